@@ -1,0 +1,56 @@
+# Test helpers.
+#
+# tarvo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [DB] [DST] [GUI]
+#                [ENV <VAR=value...>] [TIMEOUT <s>])
+#   Builds a Qt Test program and registers it with CTest.
+#   DB   the test uses the private MariaDB server of the run (fixture TarvoDb).
+#   DST  the test also runs a second time as <name>_utc under UTC; the default zone of
+#        every test is Europe/Bratislava, which has daylight-saving changes.
+#   GUI  the test runs with the offscreen platform.
+
+set(TARVO_TEST_DB_DIR ${CMAKE_BINARY_DIR}/testdb)
+set(TARVO_TEST_TZ "Europe/Bratislava")
+
+add_test(NAME tarvo_db_start
+         COMMAND ${CMAKE_SOURCE_DIR}/scripts/mariadb.sh start ${TARVO_TEST_DB_DIR})
+set_tests_properties(tarvo_db_start PROPERTIES FIXTURES_SETUP TarvoDb
+                     ENVIRONMENT "TARVO_DB_TZ=${TARVO_TEST_TZ};TARVO_DB_NAME=tarvo_test")
+add_test(NAME tarvo_db_stop
+         COMMAND ${CMAKE_SOURCE_DIR}/scripts/mariadb.sh stop ${TARVO_TEST_DB_DIR})
+set_tests_properties(tarvo_db_stop PROPERTIES FIXTURES_CLEANUP TarvoDb)
+
+function(tarvo_add_test name)
+  cmake_parse_arguments(T "DB;DST;GUI" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  if(T_DB)
+    target_link_libraries(${name} PRIVATE tarvo_testsupport)
+  endif()
+  # Keep the absolute build folder out of the objects so ccache hits across clones.
+  set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR "."
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(env "TARVO_PLUGIN_DIR=${TARVO_PLUGIN_DIR}" "TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${T_ENV})
+  if(T_GUI)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(T_DB)
+    list(APPEND env "TARVO_TEST_DB_ENV=${TARVO_TEST_DB_DIR}/server.env")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set(variants "${name}|${TARVO_TEST_TZ}")
+  if(T_DST)
+    list(APPEND variants "${name}_utc|UTC")
+  endif()
+  foreach(v IN LISTS variants)
+    string(REPLACE "|" ";" parts "${v}")
+    list(GET parts 0 tname)
+    list(GET parts 1 tz)
+    add_test(NAME ${tname} COMMAND ${name})
+    set_tests_properties(${tname} PROPERTIES ENVIRONMENT "${env};TZ=${tz}" TIMEOUT ${T_TIMEOUT})
+    if(T_DB)
+      set_tests_properties(${tname} PROPERTIES FIXTURES_REQUIRED TarvoDb)
+    endif()
+  endforeach()
+endfunction()

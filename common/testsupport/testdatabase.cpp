@@ -1,0 +1,182 @@
+#include "testdatabase.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace TestDb {
+namespace {
+
+QString g_lastError;
+QStringList g_created;
+QMutex g_mutex;
+bool g_cleanupRegistered = false;
+
+QHash<QString, QString> readEnvFile(const QString &path)
+{
+    QHash<QString, QString> values;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return values;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || eq <= 0)
+            continue;
+        values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return values;
+}
+
+QSqlDatabase connect(const Server &s, const QString &database, const QString &connectionName)
+{
+    if (QSqlDatabase::contains(connectionName))
+        QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+    db.setHostName(QStringLiteral("localhost"));
+    db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + s.socket);
+    db.setUserName(s.user);
+    db.setPassword(s.password);
+    if (!database.isEmpty())
+        db.setDatabaseName(database);
+    if (!db.open())
+        g_lastError = db.lastError().text();
+    return db;
+}
+
+void dropCreated()
+{
+    Server s;
+    if (!server(&s))
+        return;
+    const QString conn = QStringLiteral("tarvo_testdb_cleanup");
+    {
+        QSqlDatabase db = connect(s, QString(), conn);
+        if (db.isOpen()) {
+            for (const QString &name : qAsConst(g_created))
+                QSqlQuery(db).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+        }
+    }
+    QSqlDatabase::removeDatabase(conn);
+}
+
+} // namespace
+
+bool server(Server *out, QString *why)
+{
+    const QString path = qEnvironmentVariable("TARVO_TEST_DB_ENV");
+    if (path.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("TARVO_TEST_DB_ENV is not set (run the test through ctest)");
+        return false;
+    }
+    const QHash<QString, QString> env = readEnvFile(path);
+    if (env.value(QStringLiteral("TARVO_DB_SOCKET")).isEmpty()) {
+        if (why)
+            *why = QStringLiteral("no server description in %1").arg(path);
+        return false;
+    }
+    out->socket = env.value(QStringLiteral("TARVO_DB_SOCKET"));
+    out->host = env.value(QStringLiteral("TARVO_DB_HOST"));
+    out->port = env.value(QStringLiteral("TARVO_DB_PORT")).toInt();
+    out->user = env.value(QStringLiteral("TARVO_DB_USER"));
+    out->timeZone = env.value(QStringLiteral("TARVO_DB_TZ"));
+    QFile pw(env.value(QStringLiteral("TARVO_DB_PASSWORD_FILE")));
+    if (pw.open(QIODevice::ReadOnly))
+        out->password = QString::fromUtf8(pw.readAll()).trimmed();
+    return true;
+}
+
+QString databaseName(const QString &name)
+{
+    QString clean;
+    for (const QChar c : name)
+        clean += (c.isLetterOrNumber() || c == QLatin1Char('_')) ? c : QLatin1Char('_');
+    return QStringLiteral("t_%1_%2").arg(clean.left(40)).arg(QCoreApplication::applicationPid());
+}
+
+QSqlDatabase create(const QString &name, const QString &connectionName)
+{
+    Server s;
+    QString why;
+    if (!server(&s, &why)) {
+        g_lastError = why;
+        return QSqlDatabase();
+    }
+    const QString dbName = databaseName(name);
+    const QString adminConn = QStringLiteral("tarvo_testdb_admin");
+    bool ok = false;
+    {
+        QSqlDatabase admin = connect(s, QString(), adminConn);
+        if (admin.isOpen()) {
+            QSqlQuery q(admin);
+            ok = q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(dbName))
+                 && q.exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 "
+                                          "COLLATE utf8mb4_unicode_ci").arg(dbName));
+            if (!ok)
+                g_lastError = q.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(adminConn);
+    if (!ok)
+        return QSqlDatabase();
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!g_created.contains(dbName))
+            g_created << dbName;
+        if (!g_cleanupRegistered) {
+            g_cleanupRegistered = true;
+            qAddPostRoutine(dropCreated);
+        }
+    }
+    return connect(s, dbName, connectionName);
+}
+
+QSqlDatabase open(const QString &databaseName, const QString &connectionName)
+{
+    Server s;
+    QString why;
+    if (!server(&s, &why)) {
+        g_lastError = why;
+        return QSqlDatabase();
+    }
+    return connect(s, databaseName, connectionName);
+}
+
+QString lastError()
+{
+    return g_lastError;
+}
+
+bool mustHaveDatabase()
+{
+    const QString ci = qEnvironmentVariable("CI").toLower();
+    return ci == QLatin1String("true") || ci == QLatin1String("1");
+}
+
+bool execScript(QSqlDatabase &db, const QString &script, QString *error)
+{
+    const QStringList parts = script.split(QRegularExpression(QStringLiteral(";\\s*\\n")),
+                                           Qt::SkipEmptyParts);
+    for (const QString &raw : parts) {
+        const QString stmt = raw.trimmed();
+        if (stmt.isEmpty())
+            continue;
+        QSqlQuery q(db);
+        if (!q.exec(stmt)) {
+            if (error)
+                *error = q.lastError().text() + QStringLiteral(" in: ") + stmt.left(200);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace TestDb

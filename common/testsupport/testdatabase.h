@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QtTest>
+
+// Access to the private MariaDB server that the test run starts (see scripts/mariadb.sh).
+namespace TestDb {
+
+struct Server
+{
+    QString socket;
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+    QString timeZone;
+};
+
+// Reads the server description named by TARVO_TEST_DB_ENV; false (with a reason) when there is none.
+bool server(Server *out, QString *why = nullptr);
+
+// Creates an empty database for this test program (an existing one of that name is dropped)
+// and opens it as `connectionName`. The database is dropped when the program ends.
+// On failure the returned connection is not open and lastError() says why.
+QSqlDatabase create(const QString &name,
+                    const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection));
+
+// Opens one more connection to a database made by create(), e.g. for a second thread.
+QSqlDatabase open(const QString &databaseName, const QString &connectionName);
+
+// The real database name create() used for `name` (unique per process).
+QString databaseName(const QString &name);
+
+QString lastError();
+
+// With CI=true a missing server fails the test instead of skipping it.
+bool mustHaveDatabase();
+
+// Runs a script of statements separated by ";" at line ends (no DELIMITER handling).
+bool execScript(QSqlDatabase &db, const QString &script, QString *error = nullptr);
+
+} // namespace TestDb
+
+// Declares `var` as a fresh database for this test, or fails/skips the test.
+#define TARVO_TEST_DATABASE(var, name)                                                          \
+    QSqlDatabase var = TestDb::create(name);                                                    \
+    do {                                                                                        \
+        if (!var.isOpen()) {                                                                    \
+            if (TestDb::mustHaveDatabase())                                                     \
+                QFAIL(qPrintable(QStringLiteral("no test database: ") + TestDb::lastError()));  \
+            QSKIP(qPrintable(QStringLiteral("no test database: ") + TestDb::lastError()));      \
+        }                                                                                       \
+    } while (0)
