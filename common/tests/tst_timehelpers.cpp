@@ -1,0 +1,183 @@
+#include "processglobals.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QtTest>
+
+// Runs under a zone with daylight-saving changes and under UTC.
+class TestTimeHelpers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void durationText_data();
+    void durationText();
+    void secondPrecisionSwitch();
+    void parseDuration_data();
+    void parseDuration();
+    void dayBoundaries();
+    void daylightSavingDays();
+    void monthNumbers();
+    void roundingAndNames();
+    void firstAttendanceDay();
+};
+
+void TestTimeHelpers::durationText_data()
+{
+    QTest::addColumn<qint64>("secs");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << 2 << false << "00:00";
+    QTest::newRow("minute short") << qint64(3599) << 2 << false << "00:59";
+    QTest::newRow("negative") << qint64(-90) << 2 << false << "-00:01";
+    QTest::newRow("hours only no sign") << qint64(-5400) << 1 << false << "01";
+    QTest::newRow("seconds") << qint64(90061) << 3 << false << "25:01:01";
+    QTest::newRow("wrapped") << qint64(90061) << 3 << true << "01:01:01";
+    QTest::newRow("day not wrapped") << qint64(86400) << 2 << true << "24:00";
+    QTest::newRow("negative never wraps") << qint64(-90061) << 3 << true << "-25:01:01";
+    QTest::newRow("three-digit hours") << qint64(450000) << 2 << false << "125:00";
+    QTest::newRow("other form") << qint64(61) << 7 << false << "00:01:01";
+    QTest::newRow("beyond 32 bits") << qint64(5000000000LL) << 2 << false << "1388888:53";
+}
+
+void TestTimeHelpers::durationText()
+{
+    QFETCH(qint64, secs);
+    QFETCH(int, form);
+    QFETCH(bool, wrap);
+    QFETCH(QString, text);
+    QCOMPARE(secsToTimeString(secs, form, wrap), text);
+}
+
+void TestTimeHelpers::secondPrecisionSwitch()
+{
+    const quint32 t = quint32(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)).toSecsSinceEpoch());
+    Tarvo::setSecondPrecision(false);
+    QCOMPARE(secsToString(3725), QStringLiteral("01:02"));
+    QCOMPARE(secsToStringWrapped(90000), QStringLiteral("01:00"));
+    QCOMPARE(showSeconds(), 0);
+    QVERIFY(tsToDateTimeString(t).endsWith(QStringLiteral(" 07:08")));
+    Tarvo::setSecondPrecision(true);
+    QCOMPARE(secsToString(3725), QStringLiteral("01:02:05"));
+    QCOMPARE(int(secondsEnabled()), 1);
+    QCOMPARE(tsToDateTimeString(t), tsToDateString(t) + QStringLiteral(" 07:08:09"));
+    Tarvo::setSecondPrecision(false);
+}
+
+void TestTimeHelpers::parseDuration_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("secs");
+    QTest::newRow("spaces") << " 8:30 " << 30600;
+    QTest::newRow("negative") << "-1:30" << -5400;
+    QTest::newRow("negative zero hours") << "-0:30" << -1800;
+    QTest::newRow("seconds") << "1:30:15" << 5415;
+    QTest::newRow("four parts drop seconds") << "1:2:3:4" << 3720;
+    QTest::newRow("one part") << "12" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("not a number") << "x:30" << 1800;
+    QTest::newRow("round trip") << secsToTimeString(-450061, 3, false) << -450061;
+}
+
+void TestTimeHelpers::parseDuration()
+{
+    QFETCH(QString, text);
+    QFETCH(int, secs);
+    QCOMPARE(timeStringToSecs(text), secs);
+}
+
+static qint64 at(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min)).toSecsSinceEpoch();
+}
+
+void TestTimeHelpers::dayBoundaries()
+{
+    const quint32 t = quint32(at(2024, 2, 14, 13, 45));
+    QCOMPARE(qint64(tsDayStart(t)), at(2024, 2, 14));
+    QCOMPARE(tsNextDayStart(t), at(2024, 2, 15));
+    QCOMPARE(qint64(tsMonthStart(t)), at(2024, 2, 1));
+    QCOMPARE(qint64(tsMonthLastDay(t)), at(2024, 2, 29));
+    QCOMPARE(qint64(tsMonthLastDay(quint32(at(2023, 2, 1)))), at(2023, 2, 28));
+    QCOMPARE(qint64(tsMonthLastDay(quint32(at(2024, 12, 31, 23, 59)))), at(2024, 12, 31));
+    QCOMPARE(tsPrevDayStart(at(2024, 3, 1, 0, 30)), at(2024, 2, 29));
+    QCOMPARE(tsTimeOfDay(t), 13u * 3600 + 45 * 60);
+    QCOMPARE(currentDayStart(), at(QDate::currentDate().year(), QDate::currentDate().month(),
+                                   QDate::currentDate().day()));
+}
+
+void TestTimeHelpers::daylightSavingDays()
+{
+    // 2024-03-31 has 23 hours and 2024-10-27 has 25 in the zone with daylight saving.
+    const bool dst = QDateTime(QDate(2024, 7, 1), QTime(12, 0)).offsetFromUtc()
+        != QDateTime(QDate(2024, 1, 1), QTime(12, 0)).offsetFromUtc();
+    const qint64 spring = at(2024, 3, 31), autumn = at(2024, 10, 27);
+    QCOMPARE(tsNextDayStart(spring) - spring, dst ? 82800 : 86400);
+    QCOMPARE(tsNextDayStart(autumn) - autumn, dst ? 90000 : 86400);
+    QCOMPARE(tsPrevDayStart(at(2024, 4, 1)), spring);
+    QCOMPARE(tsPrevDayStart(at(2024, 10, 28)), autumn);
+    QCOMPARE(qint64(tsDayStart(quint32(tsNextDayStart(autumn) - 1))), autumn);
+    // Clock time and distance to midnight differ after the change.
+    const quint32 afternoon = quint32(at(2024, 3, 31, 15));
+    QCOMPARE(tsTimeOfDay(afternoon), 15u * 3600);
+    QCOMPARE(afternoon - tsDayStart(afternoon), dst ? 14u * 3600 : 15u * 3600);
+    QCOMPARE(qint64(tsMonthLastDay(quint32(spring))), spring);
+}
+
+void TestTimeHelpers::monthNumbers()
+{
+    QCOMPARE(tsToMonthNumber(at(2024, 3, 1)), 202403);
+    QCOMPARE(tsToMonthNumber(at(2024, 3, 1) - 1), 202402);
+    QCOMPARE(dateToMonthNumber(QDate(1999, 12, 31)), 199912);
+    QCOMPARE(tsToMonthString(at(2024, 3, 31, 23, 59)), QStringLiteral("202403"));
+}
+
+void TestTimeHelpers::roundingAndNames()
+{
+    const QList<int> secs{0, 60, 300, 900, 1800, 3600};
+    for (int i = 0; i < secs.size(); ++i) {
+        QCOMPARE(roundingIndexToSecs(i), secs[i]);
+        QCOMPARE(roundingSecsToIndex(secs[i]), i);
+    }
+    QCOMPARE(roundingIndexToSecs(6), 0);
+    QCOMPARE(roundingSecsToIndex(120), 0);
+    QCOMPARE(roundingModeName(120), QStringLiteral("bez zaokrúhľovania"));
+    QCOMPARE(roundingModeName(900), QStringLiteral("15 minút"));
+    QCOMPARE(shortRoundingIndexToSecs(3), quint16(900));
+    QCOMPARE(shortRoundingIndexToSecs(4), quint16(0));
+    QCOMPARE(shortRoundingSecsToIndex(300), 2);
+    QCOMPARE(shortRoundingSecsToIndex(1800), 3);
+    QCOMPARE(shortRoundingSecsToIndex(120), 0);
+
+    QCOMPARE(dayOfWeekName(4, false), QStringLiteral("Štvrtok"));
+    QCOMPARE(dayOfWeekName(4, true), QStringLiteral("ŠT"));
+    QCOMPARE(dayOfWeekName(0, false), QStringLiteral("Nedeľa"));
+    QCOMPARE(dayOfWeekName(7, false), QStringLiteral("Nedeľa"));
+    QCOMPARE(dayOfWeekName(200, true), QStringLiteral("NE"));
+
+    QCOMPARE(countClearedWeekdayBits(96), 5);
+    QCOMPARE(countClearedWeekdayBits(0x80), 7);
+    QCOMPARE(countClearedWeekdayBits(0x7f), 0);
+}
+
+void TestTimeHelpers::firstAttendanceDay()
+{
+    const quint32 thisMonth = tsMonthStart(quint32(currentDayStart()));
+    {
+        // No connection at all.
+        QCOMPARE(::firstAttendanceDay(), thisMonth);
+    }
+    TARVO_TEST_DATABASE(db, "timehelpers");
+    QSqlQuery q(db);
+    QVERIFY(q.exec("CREATE TABLE atten (id INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+                   "uid INT UNSIGNED NOT NULL, date INT UNSIGNED NOT NULL)"));
+    QCOMPARE(::firstAttendanceDay(), thisMonth);
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, date) VALUES (1, 0), (1, %1), (2, %2)")
+                       .arg(at(2023, 11, 16)).arg(at(2023, 11, 15))));
+    QCOMPARE(qint64(::firstAttendanceDay()), at(2023, 11, 15));
+}
+
+QTEST_GUILESS_MAIN(TestTimeHelpers)
+#include "tst_timehelpers.moc"

@@ -1,0 +1,225 @@
+#include "timehelpers.h"
+
+#include "processglobals.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+QString twoDigits(qint64 n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QDateTime localMidnight(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
+
+} // namespace
+
+QString secsToTimeString(qint64 secs, int form, bool wrap)
+{
+    const QString sign = secs < 0 ? QStringLiteral("-") : QString();
+    const qint64 magnitude = secs < 0 ? -secs : secs;
+    qint64 hours = magnitude / 3600;
+    if (wrap && secs > 86400)
+        hours %= 24;
+    const qint64 minutes = (magnitude % 3600) / 60;
+    const qint64 seconds = magnitude % 60;
+    if (form == 1)
+        return twoDigits(hours);
+    if (form == 2)
+        return sign + twoDigits(hours) + u':' + twoDigits(minutes);
+    return sign + twoDigits(hours) + u':' + twoDigits(minutes) + u':' + twoDigits(seconds);
+}
+
+QString secsToString(qint64 secs)
+{
+    return secsToTimeString(secs, Tarvo::secondPrecision() ? 3 : 2, false);
+}
+
+QString secsToStringWrapped(qint64 secs)
+{
+    return secsToTimeString(secs, Tarvo::secondPrecision() ? 3 : 2, true);
+}
+
+int timeStringToSecs(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QStringList parts = trimmed.split(u':', Qt::KeepEmptyParts);
+    if (parts.size() < 2)
+        return 0;
+    const int hours = parts.at(0).toInt();
+    const int minutes = parts.at(1).toInt();
+    const int seconds = parts.size() == 3 ? parts.at(2).toInt() : 0;
+    const int result = qAbs(hours) * 3600 + minutes * 60 + seconds;
+    return trimmed.startsWith(u'-') ? -result : result;
+}
+
+int showSeconds()
+{
+    return Tarvo::secondPrecision() ? 1 : 0;
+}
+
+quint8 secondsEnabled()
+{
+    return Tarvo::secondPrecision() ? 1 : 0;
+}
+
+quint32 tsDayStart(quint32 ts)
+{
+    return quint32(localMidnight(QDateTime::fromSecsSinceEpoch(ts).date()).toSecsSinceEpoch());
+}
+
+qint64 currentDayStart()
+{
+    return localMidnight(QDate::currentDate()).toSecsSinceEpoch();
+}
+
+qint64 tsNextDayStart(qint64 ts)
+{
+    return localMidnight(QDateTime::fromSecsSinceEpoch(ts).date().addDays(1)).toSecsSinceEpoch();
+}
+
+qint64 tsPrevDayStart(qint64 ts)
+{
+    return localMidnight(QDateTime::fromSecsSinceEpoch(ts).date().addDays(-1)).toSecsSinceEpoch();
+}
+
+quint32 tsMonthStart(quint32 ts)
+{
+    const QDate d = QDateTime::fromSecsSinceEpoch(ts).date();
+    return quint32(localMidnight(QDate(d.year(), d.month(), 1)).toSecsSinceEpoch());
+}
+
+quint32 tsMonthLastDay(quint32 ts)
+{
+    const QDate d = QDateTime::fromSecsSinceEpoch(ts).date();
+    const QDate last = QDate(d.year(), d.month(), 1).addMonths(1).addDays(-1);
+    return quint32(localMidnight(last).toSecsSinceEpoch());
+}
+
+quint32 tsTimeOfDay(quint32 ts)
+{
+    const QTime t = QDateTime::fromSecsSinceEpoch(ts).time();
+    return quint32(t.hour() * 3600 + t.minute() * 60 + t.second());
+}
+
+int tsToMonthNumber(qint64 ts)
+{
+    return dateToMonthNumber(QDateTime::fromSecsSinceEpoch(ts).date());
+}
+
+int dateToMonthNumber(const QDate &date)
+{
+    return date.year() * 100 + date.month();
+}
+
+QString tsToMonthString(qint64 ts)
+{
+    return QDateTime::fromSecsSinceEpoch(ts).toString(QStringLiteral("yyyyMM"));
+}
+
+QString tsToDateString(quint32 ts)
+{
+    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(ts).date(), QLocale::ShortFormat);
+}
+
+QString tsToDateTimeString(quint32 ts)
+{
+    const QTime t = QDateTime::fromSecsSinceEpoch(ts).time();
+    return QStringLiteral("%1 %2").arg(
+        tsToDateString(ts),
+        t.toString(Tarvo::secondPrecision() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm")));
+}
+
+quint32 firstAttendanceDay()
+{
+    QSqlQuery q(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    if (q.exec(QStringLiteral("SELECT a.date FROM atten a WHERE a.date > 0 ORDER BY a.date LIMIT 1"))
+        && q.next()) {
+        const quint32 day = q.value(0).toUInt();
+        if (day != 0)
+            return day;
+    }
+    return tsMonthStart(quint32(currentDayStart()));
+}
+
+int roundingIndexToSecs(int index)
+{
+    switch (index) {
+    case 1: return 60;
+    case 2: return 300;
+    case 3: return 900;
+    case 4: return 1800;
+    case 5: return 3600;
+    default: return 0;
+    }
+}
+
+int roundingSecsToIndex(int secs)
+{
+    switch (secs) {
+    case 60: return 1;
+    case 300: return 2;
+    case 900: return 3;
+    case 1800: return 4;
+    case 3600: return 5;
+    default: return 0;
+    }
+}
+
+QString roundingModeName(int secs)
+{
+    switch (secs) {
+    case 60: return QCoreApplication::translate("TimeHelpers", "minúta");
+    case 300: return QCoreApplication::translate("TimeHelpers", "5 minút");
+    case 900: return QCoreApplication::translate("TimeHelpers", "15 minút");
+    case 1800: return QCoreApplication::translate("TimeHelpers", "30 minút");
+    case 3600: return QCoreApplication::translate("TimeHelpers", "hodina");
+    default: return QCoreApplication::translate("TimeHelpers", "bez zaokrúhľovania");
+    }
+}
+
+quint16 shortRoundingIndexToSecs(uint index)
+{
+    switch (index) {
+    case 1: return 60;
+    case 2: return 300;
+    case 3: return 900;
+    default: return 0;
+    }
+}
+
+int shortRoundingSecsToIndex(quint16 secs)
+{
+    switch (secs) {
+    case 60: return 1;
+    case 300: return 2;
+    case 900: return 3;
+    default: return secs > 900 ? 3 : 0;
+    }
+}
+
+QString dayOfWeekName(quint8 dow, bool shortForm)
+{
+    static const char *const longNames[] = {"Pondelok", "Utorok", "Streda", "Štvrtok",
+                                            "Piatok", "Sobota", "Nedeľa"};
+    static const char *const shortNames[] = {"PO", "UT", "ST", "ŠT", "PI", "SO", "NE"};
+    const int i = (dow >= 1 && dow <= 6) ? dow - 1 : 6;
+    return QString::fromUtf8(shortForm ? shortNames[i] : longNames[i]);
+}
+
+int countClearedWeekdayBits(quint8 mask)
+{
+    int n = 0;
+    for (int i = 0; i < 7; ++i)
+        if (!(mask & (1u << i)))
+            ++n;
+    return n;
+}

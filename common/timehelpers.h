@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+// Durations and Unix times as the attendance screens show them. Days are Unix times of local
+// midnight; all conversions use the machine's local time zone.
+
+// Form 1: hours only (no sign); 2: [-]HH:MM; other: [-]HH:MM:SS. Hours have at least two
+// digits and no upper limit; with `wrap`, more than 86400 s wraps the hours at 24.
+QString secsToTimeString(qint64 secs, int form, bool wrap);
+// HH:MM, or HH:MM:SS while seconds are shown.
+QString secsToString(qint64 secs);
+QString secsToStringWrapped(qint64 secs);
+// "[-]H:M[:S]" back to seconds; 0 for fewer than two parts.
+int timeStringToSecs(const QString &text);
+int showSeconds();
+quint8 secondsEnabled();
+
+quint32 tsDayStart(quint32 ts);
+qint64 currentDayStart();
+qint64 tsNextDayStart(qint64 ts);
+qint64 tsPrevDayStart(qint64 ts);
+quint32 tsMonthStart(quint32 ts);
+quint32 tsMonthLastDay(quint32 ts);
+// Seconds of the local clock time (differs from the distance to midnight on DST days).
+quint32 tsTimeOfDay(quint32 ts);
+// year * 100 + month
+int tsToMonthNumber(qint64 ts);
+int dateToMonthNumber(const QDate &date);
+QString tsToMonthString(qint64 ts);
+QString tsToDateString(quint32 ts);
+QString tsToDateTimeString(quint32 ts);
+// The first day with a calculated attendance record (default connection), or the first day of
+// the current month when there is none.
+quint32 firstAttendanceDay();
+
+// Rounding steps offered as list indexes: 1 minute, 5, 15, 30 minutes, 1 hour.
+int roundingIndexToSecs(int index);
+int roundingSecsToIndex(int secs);
+QString roundingModeName(int secs);
+// The short list: 1, 5 and 15 minutes.
+quint16 shortRoundingIndexToSecs(uint index);
+int shortRoundingSecsToIndex(quint16 secs);
+
+// Slovak name of an ISO day of week (1 = Monday); any other value is Sunday.
+QString dayOfWeekName(quint8 dow, bool shortForm);
+// Number of clear bits 0..6 of a free-day mask (bit 0 Monday); 96 gives 5.
+int countClearedWeekdayBits(quint8 mask);
