@@ -1,0 +1,149 @@
+#include "processglobals.h"
+#include "texthelpers.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QtTest>
+
+class TestTextHelpers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void shiftKeys();
+    void planCell_data();
+    void planCell();
+    void dayTextPieces();
+    void masks();
+    void emails_data();
+    void emails();
+    void smallChecks();
+    void randomStrings();
+};
+
+void TestTextHelpers::shiftKeys()
+{
+    const quint32 sunday = quint32(QDateTime(QDate(2024, 3, 31), QTime(23, 30)).toSecsSinceEpoch());
+    QCOMPARE(makeShiftKey(sunday, 3, true), QStringLiteral("3_7"));
+    QCOMPARE(makeShiftKey(sunday, 3, false), QStringLiteral("3_0"));
+    const quint32 wednesday = quint32(QDateTime(QDate(2024, 4, 3), QTime(0, 0)).toSecsSinceEpoch());
+    QCOMPARE(makeShiftKey(wednesday, 12, true), QStringLiteral("12_3"));
+}
+
+void TestTextHelpers::planCell_data()
+{
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("hasFund");
+    QTest::addColumn<bool>("freeDay");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNull");
+    QTest::newRow("nothing") << 0 << 0 << true << false << QString() << true;
+    QTest::newRow("planned only") << 0 << 1 << true << false << "P" << false;
+    QTest::newRow("planned free") << 0 << 1 << false << true << "P V" << false;
+    QTest::newRow("shift 1 no fund") << 1 << 1 << false << false << "P V" << false;
+    QTest::newRow("shift 2 no fund") << 2 << 1 << false << false << "P 2." << false;
+    QTest::newRow("shift 2 fund") << 2 << 1 << true << false << "P 2." << false;
+    QTest::newRow("unplanned shift") << 2 << 0 << true << false << "2." << false;
+    QTest::newRow("UD") << 255 << 1 << false << false << "UD" << false;
+    QTest::newRow("free with fund") << 0 << 0 << true << true << "" << false;
+    QTest::newRow("other flag bits") << 3 << 0xfe << true << false << "3." << false;
+}
+
+void TestTextHelpers::planCell()
+{
+    QFETCH(int, shift);
+    QFETCH(int, flags);
+    QFETCH(bool, hasFund);
+    QFETCH(bool, freeDay);
+    QFETCH(QString, text);
+    QFETCH(bool, isNull);
+    const QString got = planCellText(quint8(shift), quint8(flags), hasFund, freeDay);
+    QCOMPARE(got, text);
+    QCOMPARE(got.isNull(), isNull);
+}
+
+void TestTextHelpers::dayTextPieces()
+{
+    QCOMPARE(shiftCodeFromText("M xD 8:00"), QStringLiteral("D"));
+    QCOMPARE(shiftCodeFromText("xP  8:00"), QStringLiteral("P"));
+    QVERIFY(shiftCodeFromText("M").isNull());
+    QVERIFY(shiftCodeFromText("abcd").isNull());
+    QCOMPARE(shiftCodeFromText("M x 1"), QString()); // second word has nothing after its mark
+
+    QCOMPARE(bracketedPart("12345678 [x]"), QStringLiteral("[x]"));
+    QCOMPARE(bracketedPart("a [b] c [d]"), QStringLiteral("[b]"));
+    QVERIFY(bracketedPart("1234 [x]").isNull());
+    QVERIFY(bracketedPart("12345678 ]x[").isNull());
+    QVERIFY(bracketedPart("123456789 [x").isNull());
+}
+
+void TestTextHelpers::masks()
+{
+    QCOMPARE(maskDigits("-01:30", false), QStringLiteral("#99:99"));
+    QCOMPARE(maskDigits("-01:30", true), QStringLiteral("#99:99"));
+    QCOMPARE(maskDigits("08:30", true), QStringLiteral("#99:99"));
+    QCOMPARE(maskDigits("08:30", false), QStringLiteral("99:99"));
+    QCOMPARE(maskDigits("", true), QString());
+}
+
+void TestTextHelpers::emails_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "jana.novakova@firma.sk" << true;
+    QTest::newRow("upper case") << "JANA@FIRMA.SK" << true;
+    QTest::newRow("plus and percent") << "a+b%c@x-y.example.com" << true;
+    QTest::newRow("space in front") << " jana@firma.sk" << false;
+    QTest::newRow("trailing text") << "jana@firma.sk x" << false;
+    QTest::newRow("16-letter label") << "a@b.abcdefghijklmnop" << false;
+    QTest::newRow("15-letter label") << "a@b.abcdefghijklmno" << true;
+    QTest::newRow("no at") << "firma.sk" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestTextHelpers::emails()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidEmail(text), valid);
+}
+
+void TestTextHelpers::smallChecks()
+{
+    QVERIFY(isDuplicateEntryError("1062: duplicate entry '5' for key 'PRIMARY'"));
+    QVERIFY(!isDuplicateEntryError("Deadlock found"));
+    Tarvo::setThinClient(false);
+    QCOMPARE(appCodeName(), QStringLiteral("Tarvo"));
+    Tarvo::setThinClient(true);
+    QCOMPARE(appCodeName(), QStringLiteral("T-TARVO"));
+    Tarvo::setThinClient(false);
+    const QUrl url = supportTicketUrl();
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QCOMPARE(url.path(), QStringLiteral("/ticket"));
+    QVERIFY(!url.host().isEmpty());
+}
+
+void TestTextHelpers::randomStrings()
+{
+    const QString alphabet = QStringLiteral("abcXYZ0129");
+    QVERIFY(randomString(0, alphabet).isEmpty());
+    QVERIFY(randomString(-3, alphabet).isEmpty());
+    // Two strings made within the same second differ (no time seed), and only the alphabet
+    // occurs.
+    QSet<QString> seen;
+    for (int i = 0; i < 20; ++i) {
+        const QString s = randomString(16, alphabet);
+        QCOMPARE(s.size(), 16);
+        for (QChar c : s)
+            QVERIFY(alphabet.contains(c));
+        seen.insert(s);
+    }
+    QCOMPARE(seen.size(), 20);
+    // Every character of the alphabet is reachable.
+    const QString many = randomString(2000, alphabet);
+    for (QChar c : alphabet)
+        QVERIFY(many.contains(c));
+}
+
+QTEST_GUILESS_MAIN(TestTextHelpers)
+#include "tst_texthelpers.moc"

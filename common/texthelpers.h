@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+// Short texts of the attendance screens.
+
+// "%1_%2" of the shift number and the ISO day of week of `ts` (0 without the day).
+QString makeShiftKey(quint32 ts, quint8 shift, bool withDay);
+// Shift text of a day cell; bit 0 of `flags` marks a day with a stored plan.
+QString planCellText(quint8 shift, quint8 flags, bool hasFund, bool freeDay);
+// The code of the first interruption of a day record's interruption text.
+QString shiftCodeFromText(const QString &text);
+// From the first "[" to the first "]" inclusive, or a null text.
+QString bracketedPart(const QString &text);
+// Input mask of a duration sample: digits become "9", "-" becomes "#".
+QString maskDigits(const QString &text, bool prefix);
+bool isValidEmail(const QString &text);
+bool isDuplicateEntryError(const QString &databaseError);
+// "T-TARVO" in a thin client, else "Tarvo".
+QString appCodeName();
+// https://<support host>/ticket; the host is TARVO_SUPPORT_HOST from the environment or the
+// build's default.
+QUrl supportTicketUrl();
+// `count` characters drawn from `alphabet` with the system's cryptographic generator.
+QString randomString(int count, const QString &alphabet);
