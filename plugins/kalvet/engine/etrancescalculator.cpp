@@ -1,0 +1,2 @@
+#include "engine/etrancescalculator.h"
+void EtrancesCalculator::calculate(PersonCalcContext &) {}

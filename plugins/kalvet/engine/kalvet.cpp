@@ -1,0 +1,178 @@
+#include "engine/kalvet.h"
+
+#include "engine/attenprocessor.h"
+#include "engine/personcalccontext.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSet>
+
+#if __has_include("repository/kalvetrepository.h")
+#include "repository/kalvetrepository.h"
+#define KALVET_HAS_DB_REPOSITORY 1
+#endif
+
+Kalvet::Kalvet(ICalcRepository *repository, QObject *parent)
+    : QObject(parent)
+    , m_repository(repository)
+{
+}
+
+Kalvet::Kalvet(QObject *parent)
+    : QObject(parent)
+{
+#ifdef KALVET_HAS_DB_REPOSITORY
+    auto *own = new KalvetRepository(this);
+    m_repository = own;
+    m_ownRepository = own;
+#endif
+}
+
+Kalvet::~Kalvet()
+{
+    for (IAttendanceProcessor *p : qAsConst(m_processors))
+        delete p;
+}
+
+void Kalvet::setRepository(ICalcRepository *repository)
+{
+    m_repository = repository;
+    if (m_repository)
+        m_repository->debugLevel = m_debugLevel;
+}
+
+ICalcRepository *Kalvet::repository() const
+{
+    return m_repository;
+}
+
+QObject *Kalvet::ownRepository() const
+{
+    return m_ownRepository;
+}
+
+void Kalvet::setDebugLevel(quint8 level)
+{
+    m_debugLevel = level;
+    if (m_repository)
+        m_repository->debugLevel = level;
+}
+
+quint32 Kalvet::calculationEndFor(quint32 todayMidnight, quint8 attenPlusMonths)
+{
+    const QDate today = dateOf(todayMidnight);
+    const QDate end = QDate(today.year(), today.month(), 1).addMonths(attenPlusMonths).addDays(-1);
+    return quint32(midnightOf(end));
+}
+
+PersonCalcContext *Kalvet::makeContext(const PersonRecord &person) const
+{
+    auto *ctx = new PersonCalcContext;
+    ctx->debugLevel = m_debugLevel;
+    ctx->repository = m_repository;
+    ctx->person = person;
+    ctx->groups = m_groups;
+    ctx->holidays = m_holidays;
+    ctx->interruptAttributes = m_interruptAttributes;
+    ctx->enableRegions = m_enableRegions;
+    ctx->pnIid = settings.pnInter;
+    ctx->settings = m_snapshot;
+    ctx->readinessRules = m_readinessRules;
+    ctx->readinessRuleIndex = m_readinessRuleIndex;
+    ctx->fundIids = m_fundIids;
+    return ctx;
+}
+
+void Kalvet::calculateAll()
+{
+    if (m_debugLevel)
+        qDebug("Kalvet::calculateAll() Version: %s", KalvetVersion::engine);
+
+    if (!m_repository) {
+        emit startCalculation(0);
+        qCritical("Kalvet: CalcRepository not set - exiting!");
+        emit stopCalculation();
+        return;
+    }
+    const QString dbVersion = m_repository->getDbVersion();
+    if (dbVersion < QLatin1String(KalvetVersion::requiredDb)) {
+        emit startCalculation(0);
+        qCritical("Kalvet: Database version must be greather or equal to '%s' (current version is '%s') - exiting!",
+                  KalvetVersion::requiredDb, qPrintable(dbVersion));
+        emit stopCalculation();
+        return;
+    }
+
+    m_snapshot = settings;
+    if (m_processors.isEmpty())
+        m_processors.append(new AttenProcessor);
+
+    m_calculationEnd = calculationEndFor(m_snapshot.todayMidnight, m_snapshot.attenPlusMonths);
+
+    QList<PersonRecord> people;
+    const quint32 earliest = m_repository->loadPeople4Calculation(m_calculationEnd, m_snapshot.people, people);
+    if (people.isEmpty()) {
+        emit noNeedCalculation();
+        return;
+    }
+    const int count = int(people.size());
+    emit startCalculation(count);
+
+    m_settingsMap = m_repository->loadSettings({QStringLiteral("enableRegions")});
+    m_enableRegions = m_settingsMap.value(QStringLiteral("enableRegions")).toBool();
+
+    QStringList gids;
+    QSet<quint32> seen;
+    for (const PersonRecord &p : qAsConst(people)) {
+        if (!seen.contains(p.gid)) {
+            seen.insert(p.gid);
+            gids << QString::number(p.gid);
+        }
+    }
+    m_repository->loadGroups(m_groups, gids.join(QLatin1Char(',')));
+    m_repository->loadInterruptAttributes(m_interruptAttributes);
+
+    if (!m_enableRegions) {
+        const quint32 from = earliest >= 63244801u ? earliest - 63244800u : 0;
+        m_repository->loadHolidays(from, m_holidays, 1);
+    }
+    if (m_snapshot.readinessPostProcess) {
+        m_repository->loadRPPRecords(m_readinessRules);
+        m_readinessRuleIndex.clear();
+        for (int i = 0; i < m_readinessRules.size(); ++i)
+            m_readinessRuleIndex.insert(m_readinessRules.at(i).iid, quint16(i));
+    }
+    m_repository->loadFundsIids(m_fundIids);
+
+    int n = 0;
+    for (const PersonRecord &person : qAsConst(people)) {
+        ++n;
+        const quint32 mark = m_repository->getPersonCalc(person.uid);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (now - 899 > qint64(mark)) {
+            PersonCalcContext *ctx = makeContext(person);
+            calculatePersonAtten(*ctx);
+            delete ctx;
+        } else {
+            qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
+                     qPrintable(personRecordText(person)));
+        }
+        emit progressCalculation(n, count);
+    }
+    emit stopCalculation();
+}
+
+void Kalvet::calculatePersonAtten(PersonCalcContext &ctx)
+{
+    if (m_debugLevel)
+        qDebug().noquote() << "Kalvet::calculatePersonAtten(" + personRecordText(ctx.person) + ")";
+    if (!ctx.load())
+        return; // another process holds the person's calculation mark
+    emit sigBeginCalculation(ctx.person.uid, quint32(ctx.fromDay));
+    for (IAttendanceProcessor *p : qAsConst(m_processors))
+        p->process(&ctx);
+    ctx.save();
+    for (const FundMoveDay *f : qAsConst(ctx.fundMoveDays))
+        emit sigFundMoves(ctx.person.uid, int(f->day), f->dayFund, f->dayDiff, f->sums);
+    emit sigEndCalculation(ctx.person.uid, ctx.calcTo, ctx.firstWrited);
+}

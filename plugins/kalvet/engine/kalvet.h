@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/kalvetsettings.h"
+#include "icalcrepository.h"
+
+#include <QMultiMap>
+#include <QObject>
+
+class PersonCalcContext;
+class IAttendanceProcessor;
+
+namespace KalvetVersion {
+inline const char *const engine = "3.6.2.0";
+inline const char *const requiredDb = "22.03.21";
+}
+
+// The attendance calculation engine. Synchronous: runs in the caller's thread, owns no thread
+// or connection, and reads and writes only through its ICalcRepository.
+class Kalvet : public QObject
+{
+    Q_OBJECT
+public:
+    Kalvet(ICalcRepository *repository, QObject *parent = nullptr);
+    explicit Kalvet(QObject *parent = nullptr);
+    ~Kalvet() override;
+
+    KalvetSettings settings;
+
+    virtual void calculateAll();
+    virtual void setRepository(ICalcRepository *repository);
+    virtual ICalcRepository *repository() const;
+    virtual QObject *ownRepository() const;
+    virtual void setDebugLevel(quint8 level);
+
+    quint8 debugLevel() const { return m_debugLevel; }
+    // The processor list; the first run installs the default one when it is empty.
+    QList<IAttendanceProcessor *> &processors() { return m_processors; }
+
+    // Day finalisation and the interruptions column, shared with the processor.
+    static void finalizeAttenRecord(PersonCalcContext &ctx, AttenRecord &record, const PlanRecord &plan,
+                                    qint32 startSaldo);
+    static void calculateIntersColumn(PersonCalcContext &ctx);
+
+    // Local midnight that ends calculation for the settings (last day of the horizon month).
+    static quint32 calculationEndFor(quint32 todayMidnight, quint8 attenPlusMonths);
+
+signals:
+    void startCalculation(int count);
+    void progressCalculation(int n, int count);
+    void stopCalculation();
+    void noNeedCalculation();
+    void sigFundMoves(uint uid, int day, uint dayFund, int dayDiff, ADRSumDataMap data);
+    void sigBeginCalculation(uint uid, uint day);
+    void sigEndCalculation(uint uid, uint day, QDate firstWrited);
+
+protected:
+    void calculatePersonAtten(PersonCalcContext &ctx);
+
+private:
+    PersonCalcContext *makeContext(const PersonRecord &person) const;
+
+    quint8 m_debugLevel = 0;
+    ICalcRepository *m_repository = nullptr;
+    QObject *m_ownRepository = nullptr;
+    QList<IAttendanceProcessor *> m_processors;
+
+    // Run data
+    KalvetSettings m_snapshot;
+    QHash<QString, QVariant> m_settingsMap;
+    bool m_enableRegions = false;
+    QMap<quint32, GroupRecord> m_groups;
+    QMap<quint16, InterruptAttributes> m_interruptAttributes;
+    QMap<quint32, HolidayRecord> m_holidays;
+    QList<RPPRecord> m_readinessRules;
+    QMultiMap<quint16, quint16> m_readinessRuleIndex;
+    QList<quint16> m_fundIids;
+    quint32 m_calculationEnd = 0;
+};

@@ -1,0 +1,474 @@
+#include "engine/personcalccontext.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QStringList>
+
+// ---- local-time day helpers ------------------------------------------------------------
+
+QDate dateOf(qint64 t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).date();
+}
+
+qint64 midnightOf(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+}
+
+qint64 tsDayStart(qint64 t)
+{
+    return midnightOf(dateOf(t));
+}
+
+qint64 tsNextDayStart(qint64 t)
+{
+    return midnightOf(dateOf(t).addDays(1));
+}
+
+qint64 tsPrevDayStart(qint64 t)
+{
+    return midnightOf(dateOf(t).addDays(-1));
+}
+
+qint64 tsMonthStart(qint64 t)
+{
+    const QDate d = dateOf(t);
+    return midnightOf(QDate(d.year(), d.month(), 1));
+}
+
+quint32 tsToMonthNumber(qint64 t)
+{
+    const QDate d = dateOf(t);
+    return quint32(d.year() * 100 + d.month());
+}
+
+qint64 dayLengthOf(qint64 day)
+{
+    return tsNextDayStart(day) - tsDayStart(day);
+}
+
+// ---- context ---------------------------------------------------------------------------
+
+PersonCalcContext::~PersonCalcContext()
+{
+    qDeleteAll(adrList);
+    qDeleteAll(manualAdrs);
+    qDeleteAll(fundMoveDays);
+}
+
+bool PersonCalcContext::isWorkLike(quint32 iid) const
+{
+    if (iid == workIid)
+        return true;
+    const auto it = interruptAttributes.constFind(quint16(iid));
+    return iid < 65536 && it != interruptAttributes.constEnd() && it->aliasWork;
+}
+
+InterruptAttributes PersonCalcContext::attributes(quint32 iid) const
+{
+    if (iid >= 65536)
+        return {};
+    return interruptAttributes.value(quint16(iid));
+}
+
+bool PersonCalcContext::isFreeDayByMask(int dow, bool useSetting) const
+{
+    if (dow < 1 || dow > 7)
+        return false;
+    const quint8 mask = useSetting ? settings.freeRefDays : group.days;
+    return mask & (1u << (dow - 1));
+}
+
+qint32 PersonCalcContext::refFundAllDayValue() const
+{
+    return (group.refFund && group.refFundAllDay) ? group.refFundValue : 0;
+}
+
+quint32 PersonCalcContext::roundDownToWorkStep(quint32 t) const
+{
+    return group.round_work ? t - (t % group.round_work) : t;
+}
+
+bool PersonCalcContext::holidayFreeDay(quint32 day) const
+{
+    const auto it = holidays.constFind(day);
+    return it != holidays.constEnd() && it->freeDay;
+}
+
+bool PersonCalcContext::adrsOverlap(const AttenDataRecord &a, const AttenDataRecord &b)
+{
+    return a.iid != 0 && b.iid != 0 && qint64(a.from) < qint64(b.from) + b.duration
+        && qint64(b.from) < qint64(a.from) + a.duration;
+}
+
+qint32 PersonCalcContext::weekKey(const QDate &date)
+{
+    if (!date.isValid())
+        return 0;
+    int year = 0;
+    const int week = date.weekNumber(&year);
+    return year * 100 + week;
+}
+
+bool PersonCalcContext::isOutsideContract(quint32 begin, quint32 end, qint64 t)
+{
+    if (begin == 0 && end == 0)
+        return false;
+    const qint64 beginDay = begin ? tsDayStart(begin) : 0;
+    if (t < beginDay)
+        return true;
+    if (end != 0) {
+        const qint64 endDay = (tsDayStart(end) == end) ? qint64(end) : tsDayStart(end) + 86399;
+        if (endDay > beginDay && t > endDay)
+            return true;
+    }
+    return false;
+}
+
+quint32 PersonCalcContext::centeredStart(const PlanRecord &plan, quint32 duration)
+{
+    const qint64 middle = plan.fixed_entry < plan.fixed_leave
+        ? qint64(plan.fixed_entry) + (qint64(plan.fixed_leave) - plan.fixed_entry) / 2
+        : 43200;
+    return quint32(qMax<qint64>(0, middle - duration / 2));
+}
+
+quint32 PersonCalcContext::plannedDuration(const PlanRecord &plan, quint8 durat, quint32 fallback)
+{
+    if (durat == 2)
+        return plan.fond;
+    if (durat == 1 && plan.fixed_entry < plan.fixed_leave)
+        return plan.fixed_leave - plan.fixed_entry;
+    return (plan.fond == 0 || fallback != 0) ? fallback : plan.fond;
+}
+
+PlanRecord PersonCalcContext::planFromShift(const ShiftRecord &shift)
+{
+    PlanRecord plan;
+    plan.flexi_entry = shift.flexi_entry;
+    plan.flexi_leave = shift.flexi_leave;
+    plan.fixed_entry = shift.fixed_entry;
+    plan.fixed_leave = shift.fixed_leave;
+    plan.fond = shift.fond;
+    plan.shift = shift.shift;
+    plan.break_len = shift.break_len;
+    plan.break_auto = shift.break_auto;
+    return plan;
+}
+
+ShiftRecord PersonCalcContext::shiftFromPlan(const PlanRecord &plan)
+{
+    ShiftRecord shift;
+    shift.flexi_entry = plan.flexi_entry;
+    shift.flexi_leave = plan.flexi_leave;
+    shift.fixed_entry = plan.fixed_entry;
+    shift.fixed_leave = plan.fixed_leave;
+    shift.fond = plan.fond;
+    shift.shift = plan.shift;
+    shift.break_len = plan.break_len;
+    shift.break_auto = plan.break_auto;
+    shift.calculate_meal_unit = true;
+    return shift;
+}
+
+ShiftRecord PersonCalcContext::unwrapShift(const ShiftRecord &shift, quint32 dayLength)
+{
+    ShiftRecord s = shift;
+    if (s.fixed_leave < s.fixed_entry)
+        s.fixed_leave += dayLength;
+    if (s.flexi_leave < s.flexi_entry || (s.flexi_leave != 0 && s.flexi_leave < s.fixed_leave))
+        s.flexi_leave += dayLength;
+    if (s.break_begin < s.fixed_entry)
+        s.break_begin += dayLength;
+    if (s.break_end < s.break_begin)
+        s.break_end += dayLength;
+    return s;
+}
+
+PlanRecord PersonCalcContext::unwrapPlan(const PlanRecord &plan, quint32 dayLength)
+{
+    PlanRecord p = plan;
+    if (p.fixed_leave < p.fixed_entry)
+        p.fixed_leave += dayLength;
+    if (p.flexi_leave < p.flexi_entry || (p.flexi_leave != 0 && p.flexi_leave < p.fixed_leave))
+        p.flexi_leave += dayLength;
+    return p;
+}
+
+quint32 PersonCalcContext::currentShiftLeave(bool useFlexi, quint32 dayLength) const
+{
+    if (dayShiftCandidates.isEmpty())
+        return 0;
+    const ShiftRecord s = unwrapShift(dayShiftCandidates.value(dayShiftKey), dayLength);
+    if (useFlexi && s.flexi_entry < s.flexi_leave && s.fixed_leave < s.flexi_leave)
+        return s.flexi_leave;
+    return s.fixed_leave;
+}
+
+bool PersonCalcContext::findPassageTimes(const QList<InterruptRecord> &list, qint64 from, qint64 to,
+                                         qint64 base, qint64 &firstEntry, qint64 &lastExit) const
+{
+    bool found = false;
+    for (const InterruptRecord &p : list) {
+        if (qint64(p.date) < from)
+            continue;
+        if (qint64(p.date) > to)
+            break;
+        if (p.type == PassageEntry && !found && isWorkLike(p.iid)) {
+            firstEntry = qint64(p.date) - base;
+            found = true;
+        }
+        if (p.type == PassageExit && p.iid != 0 && p.iid != lunchIid)
+            lastExit = qint64(p.date) - base;
+    }
+    return found;
+}
+
+void PersonCalcContext::selectGroup(qint64 day)
+{
+    quint32 gid = person.gid;
+    if (settings.groupsPlanEnabled && repository)
+        gid = repository->getCurrentGid(person.uid, tsToMonthNumber(day), person.gid);
+    group = groups.value(gid, GroupRecord());
+    if (enableRegions && repository)
+        repository->loadHolidays(quint32(day), holidays, group.rid);
+}
+
+AttenRecord &PersonCalcContext::dayRecord(qint64 day)
+{
+    if (!attenRecords.contains(quint32(day)))
+        prepareAttenRecords(person.uid, day, day);
+    return attenRecords[quint32(day)];
+}
+
+void PersonCalcContext::prepareAttenRecords(quint32 uid, qint64 from, qint64 to)
+{
+    if (to < from)
+        return;
+    quint32 lastMonth = 0;
+    for (qint64 d = from; d <= to; d = tsNextDayStart(d)) {
+        const quint32 month = tsToMonthNumber(d);
+        if (settings.groupsPlanEnabled && from < to && lastMonth != 0 && month != lastMonth)
+            selectGroup(d);
+        lastMonth = month;
+        const auto existing = attenRecords.constFind(quint32(d));
+        if (existing != attenRecords.constEnd() && existing->uid == uid && existing->date == quint32(d))
+            continue;
+        AttenRecord r;
+        r.uid = uid;
+        r.date = quint32(d);
+        const auto stored = storedAttenRecords.constFind(quint32(d));
+        if (stored != storedAttenRecords.constEnd() && stored->uid != 0 && stored->date != 0) {
+            if (stored->man) {
+                r = *stored;
+            } else {
+                r.freeDay = stored->freeDay;
+                r.lock = stored->lock;
+                r.ok = stored->ok;
+                r.readBegin = stored->readBegin;
+                r.readEnd = stored->readEnd;
+                r.note = stored->note;
+                r.saldo_p = stored->saldo_p;
+                r.saldo_c = stored->saldo_c;
+                r.manOvertime = stored->manOvertime;
+                if (stored->wta != 0)
+                    r.wta = stored->wta;
+            }
+        }
+        r.uid = uid;
+        r.date = quint32(d);
+        r.dayDate = dateOf(d);
+        r.dom = quint8(r.dayDate.day());
+        r.dow = quint8(r.dayDate.dayOfWeek());
+        const auto hol = holidays.constFind(quint32(d));
+        r.hid = hol != holidays.constEnd() ? hol->hid : 0;
+        const auto plan = storedPlans.constFind(quint32(d));
+        const bool hasPlan = plan != storedPlans.constEnd();
+        if (hasPlan) {
+            r.flags |= AttenHasPlan;
+            r.fond = plan->fond;
+            r.shift = plan->fond ? plan->shift : 0;
+        }
+        const bool base = r.fond == 0 && (r.flags & AttenHasPlan);
+        if (hasPlan && plan->fond != 0) {
+            r.freeDay = base;
+        } else {
+            const quint8 bit = quint8(1u << (r.dow - 1));
+            const bool holidayFree = hol != holidays.constEnd() && hol->freeDay;
+            if (group.days & bit)
+                r.freeDay = (r.hid == 0 || holidayFree) ? true : base;
+            else
+                r.freeDay = (r.hid != 0 && int(holidayFree) > int(group.HAWD)) ? true : base;
+        }
+        attenRecords.insert(quint32(d), r);
+    }
+}
+
+void PersonCalcContext::keepCheckedIfUnchanged(AttenRecord &record) const
+{
+    const auto stored = storedAttenRecords.constFind(record.date);
+    if (stored == storedAttenRecords.constEnd() || stored->uid == 0 || stored->date == 0 || !stored->checked)
+        return;
+    const AttenRecord prev = attenRecords.value(quint32(tsPrevDayStart(record.date)));
+    const bool skip = prev.total > 86399;
+    record.checked = stored->crc(skip) == record.crc(skip);
+}
+
+// ---- load ------------------------------------------------------------------------------
+
+bool PersonCalcContext::load()
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    const quint32 now = quint32(QDateTime::currentSecsSinceEpoch());
+
+    // 1. Lock: one atomic take of the calculation mark.
+    if (!repo->lockPersonCalc(uid, now)) {
+        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
+                 qPrintable(personRecordText(person)));
+        return false;
+    }
+    locked = true;
+
+    // 2. Contract end; skipped for a person without a begin date, whose contract data is
+    // incomplete and must not delete anything.
+    if (person.begin != 0 && person.end != 0 && person.end < todayMidnight())
+        repo->deleteDataOverTime(uid, 0, quint32(tsNextDayStart(tsDayStart(person.end))), true);
+
+    // 3. Contract begin; without a begin date there is nothing to clean before it.
+    if (person.begin != 0) {
+        if (repo->getFirstAttenDate(uid) < person.begin)
+            repo->deleteDataUnderTime(uid, person.begin, true);
+        if (repo->getFirstLockedAttenDate(uid) < qint32(tsMonthStart(person.begin)))
+            repo->deleteDataUnderTime(uid, quint32(tsMonthStart(person.begin)), true);
+    }
+
+    // 4. Day range.
+    const quint32 first = repo->getFirstAttenDate(uid);
+    firstAttenDay = first > 86400 ? tsDayStart(first) : 0;
+    const quint32 last = repo->getLastAttenDate(uid);
+    lastAttenDay = last > 86400 ? tsDayStart(last) : 0;
+    qint64 from = person.lastCalc ? tsNextDayStart(person.lastCalc) : 0;
+    if (lastAttenDay != 0 && lastAttenDay < from)
+        from = lastAttenDay;
+    from = qMax(from, firstAttenDay);
+    contractMonthStart = person.begin ? quint32(tsMonthStart(person.begin)) : 0;
+    from = qMax<qint64>(from, contractMonthStart);
+    fromDay = from;
+
+    // 5. Start-day adjustment.
+    InterruptRecord def;
+    def.type = PassageNone;
+    def.date = quint32(tsPrevDayStart(person.lastCalc));
+    def.dateTime = QDateTime::fromSecsSinceEpoch(def.date);
+    const auto forcesEarlierStart = [this](const InterruptRecord &r) {
+        const bool w = isWorkLike(r.iid);
+        const quint8 al = attributes(r.iid).autoleave;
+        return r.type == PassageEntry || (r.type == PassageExit && !w) || (al && !(w && r.type == PassageExit));
+    };
+    InterruptRecord r = repo->lastCalcInter(uid, quint32(fromDay), def);
+    int guard = 0;
+    while (forcesEarlierStart(r) && tsDayStart(r.date) < fromDay && guard++ < 1000) {
+        fromDay = tsDayStart(r.date);
+        r = repo->lastCalcInter(uid, quint32(fromDay), def);
+    }
+    if (fromDay < qint64(settings.realOperation)) {
+        fromDay = tsDayStart(settings.realOperation);
+        r = def;
+    }
+    if (fromDay != 0 && dateOf(fromDay).day() > 1) {
+        const qint64 old = fromDay;
+        fromDay = tsMonthStart(fromDay);
+        if (debugLevel)
+            qInfo() << "Kalvet::calculatePersonAtten(" << personRecordText(person) << ") - current date ("
+                    << dateOf(old).toString(Qt::ISODate) << ") adjusted to:" << dateOf(fromDay).toString(Qt::ISODate);
+        r = repo->lastCalcInter(uid, quint32(fromDay), def);
+    }
+    lastPassageBefore = r;
+
+    // 6. Group for the first day.
+    selectGroup(fromDay);
+
+    // 7. Working-time account.
+    wtaTotal = 0;
+    if (group.wta) {
+        wtaTotal = repo->getWta(uid, quint32(fromDay));
+        person.wta = wtaTotal;
+    }
+
+    // 8. Old data.
+    repo->deleteADRsOverContract(person);
+    repo->deleteOldADRs(uid, quint32(fromDay));
+
+    // 9. Stored day records.
+    repo->loadAttenRecords(uid, quint32(tsPrevDayStart(fromDay)), storedAttenRecords);
+    for (auto it = storedAttenRecords.begin(); it != storedAttenRecords.end(); ++it)
+        it->hid = holidays.value(it.key()).hid;
+
+    // 10. Passages.
+    const qint64 start = qMax<qint64>(fromDay, todayMidnight());
+    qint64 horizon;
+    if (person.end != 0) {
+        const QDate e = dateOf(person.end);
+        horizon = midnightOf(QDate(e.year(), e.month(), 1).addMonths(1));
+    } else {
+        const QDate s = dateOf(tsMonthStart(start));
+        horizon = midnightOf(s.addMonths(settings.attenPlusMonths));
+    }
+    repo->loadIntersData(uid, quint32(fromDay), quint32(horizon), passages);
+
+    // 11. Manual ADRs.
+    QList<AttenDataRecord> manual;
+    repo->loadManADR(uid, quint32(fromDay), manual);
+    for (const AttenDataRecord &adr : manual)
+        manualAdrs.append(new AttenDataRecord(adr));
+
+    // 12. Plans.
+    repo->loadPlans(uid, quint32(fromDay), storedPlans);
+    return true;
+}
+
+// ---- save ------------------------------------------------------------------------------
+
+void PersonCalcContext::save()
+{
+    ICalcRepository *repo = repository;
+    const quint32 uid = person.uid;
+    if (attenRecords.isEmpty()) {
+        repo->setPersonAfterCalc(uid, todayMidnight(), person.wta);
+        return;
+    }
+    lastAttenDay = attenRecords.lastKey();
+
+    if (!adrList.isEmpty()) {
+        QSet<QString> manualKeys;
+        for (const AttenDataRecord *adr : qAsConst(adrList))
+            if (adr->man)
+                manualKeys.insert(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from));
+        for (const AttenDataRecord *adr : qAsConst(manualAdrs))
+            manualKeys.insert(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from));
+        QList<AttenDataRecord> toSave;
+        for (const AttenDataRecord *adr : qAsConst(adrList)) {
+            if (adr->duration < 1 || (adr->flags & AdrDisplayOnly))
+                continue;
+            if (adr->request != 0
+                && manualKeys.contains(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from)))
+                continue;
+            toSave.append(*adr);
+        }
+        repo->saveADRList(toSave);
+    }
+
+    if (!repo->saveAttenRecords(attenRecords, &firstWrited)) {
+        repo->setPersonCalc(uid, 0);
+        return;
+    }
+    calcTo = quint32(lastAttenDay);
+    if (calcTo != 0)
+        repo->setPersonAfterCalc(uid, calcTo, person.wta);
+    else
+        repo->setPersonCalc(uid, 0);
+    if (firstAttenDay != 0 && calcTo != 0)
+        repo->deleteDataOverTime(uid, 0, calcTo, false);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/kalvetsettings.h"
+#include "icalcrepository.h"
+
+#include <QMultiMap>
+
+// Everything the calculation of one person needs and produces.
+class PersonCalcContext
+{
+public:
+    PersonCalcContext() = default;
+    ~PersonCalcContext();
+    PersonCalcContext(const PersonCalcContext &) = delete;
+    PersonCalcContext &operator=(const PersonCalcContext &) = delete;
+
+    // Copied in by the engine.
+    quint8 debugLevel = 0;
+    ICalcRepository *repository = nullptr;
+    PersonRecord person;
+    QMap<quint32, GroupRecord> groups;
+    QMap<quint32, HolidayRecord> holidays;
+    QMap<quint16, InterruptAttributes> interruptAttributes;
+    bool enableRegions = false;
+    quint16 workIid = 1;
+    quint16 lunchIid = 2;
+    quint16 vacationIid = 3;
+    quint16 pnIid = 15;
+    KalvetSettings settings;
+    QList<RPPRecord> readinessRules;
+    QMultiMap<quint16, quint16> readinessRuleIndex;
+    QList<quint16> fundIids;
+
+    // Filled by load().
+    GroupRecord group;
+    qint64 firstAttenDay = 0;
+    qint64 lastAttenDay = 0;
+    qint64 fromDay = 0;
+    quint32 contractMonthStart = 0;
+    InterruptRecord lastPassageBefore;
+    qint32 wtaTotal = 0;
+    QMap<quint32, AttenRecord> storedAttenRecords;
+    QList<InterruptRecord> passages;
+    QList<AttenDataRecord *> manualAdrs; // owned
+    QMap<quint32, PlanRecord> storedPlans;
+    bool locked = false; // the calculation mark was taken
+
+    // Built by the calculation.
+    QMap<quint32, AttenRecord> attenRecords;
+    QMap<quint32, PlanRecord> plans;
+    QMap<quint32, ShiftRecord> dayShifts;
+    QList<AttenDataRecord *> adrList; // owned
+    QList<FundMoveDay *> fundMoveDays; // owned
+    QDate firstWrited;
+    quint32 calcTo = 0;
+    QDate fromDate;
+    QMap<QString, ShiftRecord> dayShiftCandidates;
+    QString dayShiftKey;
+    qint32 runningSaldo = 0;
+    QMap<qint32, qint32> weekOvertime;
+    QHash<quint32, InterruptRecord> passageById;
+    QMap<quint32, QMap<quint32, qint32>> interruptionSums;
+    QMap<quint32, quint32> dayEnds;
+    quint32 nightBegin = 0;
+    quint32 nightEnd = 0;
+    struct Readiness {
+        bool valid = false;
+        qint64 begin = 0;
+        qint64 end = 0;
+    } dayReadiness;
+    quint32 acceptedBreakIid = 0;
+    int openAdr = -1;
+    int openBreakAdr = -1;
+
+    // Lookups
+    bool isWorkLike(quint32 iid) const;
+    InterruptAttributes attributes(quint32 iid) const;
+    bool hasNoShifts() const { return group.shifts == 0; }
+    quint16 shiftTolerance() const { return group.shifts ? 7200 : 0; }
+    bool isFreeDayByMask(int dow, bool useSetting) const;
+    qint32 refFundAllDayValue() const;
+    quint32 roundDownToWorkStep(quint32 t) const;
+    bool holidayFreeDay(quint32 day) const;
+    bool isAdrIndexValid(int i) const { return i >= 0 && i < adrList.size(); }
+    static bool adrsOverlap(const AttenDataRecord &a, const AttenDataRecord &b);
+    static bool isOpenAdr(const AttenDataRecord &adr) { return adr.from != 0 && adr.duration == 0; }
+    static qint32 weekKey(const QDate &date);
+    static bool isOutsideContract(quint32 begin, quint32 end, qint64 t);
+    static quint32 centeredStart(const PlanRecord &plan, quint32 duration);
+    static quint32 plannedDuration(const PlanRecord &plan, quint8 durat, quint32 fallback);
+    static PlanRecord planFromShift(const ShiftRecord &shift);
+    static ShiftRecord shiftFromPlan(const PlanRecord &plan);
+    static ShiftRecord unwrapShift(const ShiftRecord &shift, quint32 dayLength);
+    static PlanRecord unwrapPlan(const PlanRecord &plan, quint32 dayLength);
+    quint32 currentShiftLeave(bool useFlexi, quint32 dayLength) const;
+    bool findPassageTimes(const QList<InterruptRecord> &list, qint64 from, qint64 to, qint64 base,
+                          qint64 &firstEntry, qint64 &lastExit) const;
+    void prepareAttenRecords(quint32 uid, qint64 from, qint64 to);
+    void keepCheckedIfUnchanged(AttenRecord &record) const;
+    void selectGroup(qint64 day);
+
+    // ADR operations
+    int addAdr(quint32 uid, quint32 iid, qint64 from, qint64 duration, quint32 sourcePassageId);
+    void foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &dayRecord, bool checkManual, bool inReadiness);
+    bool closeAtPlannedEnd(int index, qint64 day);
+    RPPRecord findIntervalRule(quint32 iid, bool freeDay, qint64 startOffset, qint64 endOffset) const;
+    RPPRecord findTimeRule(quint32 iid, bool freeDay, qint64 timeOffset) const;
+    AttenRecord &dayRecord(qint64 day); // creates the record when missing
+
+    // Shifts and plans
+    void refreshShiftCandidates(qint64 day, quint32 gid);
+    quint8 recogniseShift(qint64 entryOffset, qint64 leaveOffset, bool useFlexi, qint64 dayLength) const;
+    ShiftRecord shiftFromPassages(const QList<InterruptRecord> &list, qint64 day);
+    void fillPlans(const QList<InterruptRecord> &list, qint64 fromDay, qint64 toDay);
+    ShiftRecord groupShift(quint8 number, int dow) const;
+
+    // Load and save through the repository; load answers false when the person is skipped.
+    bool load();
+    void save();
+
+    quint32 todayMidnight() const { return settings.todayMidnight; }
+};
+
+// Local-time day helpers.
+qint64 tsDayStart(qint64 t);
+qint64 tsNextDayStart(qint64 t);
+qint64 tsPrevDayStart(qint64 t);
+qint64 tsMonthStart(qint64 t);
+quint32 tsToMonthNumber(qint64 t);
+qint64 dayLengthOf(qint64 day);
+QDate dateOf(qint64 t);
+qint64 midnightOf(const QDate &date);

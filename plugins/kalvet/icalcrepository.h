@@ -1,0 +1,64 @@
+#pragma once
+
+#include "records.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+
+// Data access of the calculation engine. The engine reads and writes everything through it;
+// implementations: KalvetRepository (central database) and KalvetRepositoryIP (preview store).
+class ICalcRepository
+{
+public:
+    virtual ~ICalcRepository() = default;
+
+    quint8 debugLevel = 0;
+
+    virtual void loadGroups(QMap<quint32, GroupRecord> &groups, const QString &gids) = 0;
+    virtual void loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attributes) = 0;
+    virtual void loadPlans(quint32 uid, quint32 from, QMap<quint32, PlanRecord> &plans) = 0;
+    virtual void loadHolidays(quint32 from, QMap<quint32, HolidayRecord> &holidays, quint32 rid) = 0;
+    virtual void loadManADR(quint32 uid, quint32 from, QList<AttenDataRecord> &adrs) = 0;
+    virtual void loadAttenRecords(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records) = 0;
+    virtual void loadRPPRecords(QList<RPPRecord> &rules) = 0;
+    virtual void loadFundsIids(QList<quint16> &iids) = 0;
+    virtual QHash<QString, QVariant> loadSettings(const QStringList &names) = 0;
+    virtual InterruptRecord lastCalcInter(quint32 uid, quint32 day, const InterruptRecord &def) = 0;
+    virtual quint32 loadPeople4Calculation(quint32 endDay, const QString &people,
+                                           QList<PersonRecord> &out) = 0;
+    virtual void loadIntersData(quint32 uid, quint32 from, quint32 to,
+                                QList<InterruptRecord> &passages) = 0;
+    virtual qint32 getLastSaldo(quint32 uid, quint32 day) = 0;
+    virtual quint32 getFirstAttenDate(quint32 uid) = 0;
+    virtual qint32 getFirstLockedAttenDate(quint32 uid) = 0;
+    virtual quint32 getLastAttenDate(quint32 uid) = 0;
+    virtual quint32 getPersonCalc(quint32 uid) = 0;
+    virtual quint32 getPersonWta(quint32 uid) = 0;
+    virtual QString getDbVersion() = 0;
+    virtual qint32 getWta(quint32 uid, quint32 day) = 0;
+    virtual quint32 getCurrentGid(quint32 uid, quint32 month, quint32 gid) = 0;
+    virtual qint32 getWeekOvertime(quint32 uid, const QDate &date) = 0;
+    virtual bool saveAttenRecords(const QMap<quint32, AttenRecord> &records, QDate *firstWrited) = 0;
+    virtual void savePlans(const QMap<quint32, PlanRecord> &plans) = 0;
+    virtual void saveADRList(const QList<AttenDataRecord> &adrs) = 0;
+    virtual void setPersonAfterCalc(quint32 uid, quint32 lastCalc, qint32 wta) = 0;
+    // value != 0 takes the calculation mark: it must succeed only when the stored mark is free
+    // (NULL or 0) or older than calcLockSeconds, in one statement, and answer whether it took
+    // the mark (affected rows). value == 0 releases the mark.
+    virtual bool setPersonCalc(quint32 uid, quint32 value) = 0;
+    virtual bool setPersonWta(quint32 uid, qint32 wta) = 0;
+    virtual void deleteBadAttenRecords(quint32 uid, quint32 from) = 0;
+    virtual void deleteADRsOverContract(const PersonRecord &person) {}
+    virtual void deleteOldADRs(quint32 uid, quint32 from) {}
+    virtual void deleteDataOverTime(quint32 uid, quint32 begin, quint32 end, bool fromPlan) {}
+    virtual void deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan) {}
+
+    // Takes the person's calculation mark for a run starting at `now`; false when another
+    // process holds a mark younger than calcLockSeconds. Repositories without a shared
+    // store override it to always grant the mark.
+    virtual bool lockPersonCalc(quint32 uid, quint32 now) { return setPersonCalc(uid, now); }
+
+    // A mark at most this old means another process is calculating the person.
+    static constexpr quint32 calcLockSeconds = 900;
+};

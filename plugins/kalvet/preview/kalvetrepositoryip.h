@@ -1,0 +1,59 @@
+#pragma once
+
+#include "preview/memorycalcrepository.h"
+
+#include <QMutex>
+#include <QSqlDatabase>
+
+// Preview repository: the calculation's results go into the caller's MockDB output maps and
+// nothing else is written. Inputs come from the store's input tables.
+class KalvetRepositoryIP : public MemoryCalcRepository
+{
+public:
+    explicit KalvetRepositoryIP(MockDB *db);
+    ~KalvetRepositoryIP() override;
+
+    void loadGroups(QMap<quint32, GroupRecord> &groups, const QString &gids) override;
+    void loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attributes) override;
+    void loadAttenRecords(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records) override;
+    QHash<QString, QVariant> loadSettings(const QStringList &names) override;
+    quint32 loadPeople4Calculation(quint32 endDay, const QString &people, QList<PersonRecord> &out) override;
+    quint32 getFirstAttenDate(quint32 uid) override;
+    qint32 getFirstLockedAttenDate(quint32 uid) override;
+    quint32 getLastAttenDate(quint32 uid) override;
+    qint32 getWta(quint32 uid, quint32 day) override;
+    bool saveAttenRecords(const QMap<quint32, AttenRecord> &records, QDate *firstWrited) override;
+    void savePlans(const QMap<quint32, PlanRecord> &plans) override;
+    void saveADRList(const QList<AttenDataRecord> &adrs) override;
+    void setPersonAfterCalc(quint32 uid, quint32 lastCalc, qint32 wta) override;
+    bool setPersonCalc(quint32 uid, quint32 value) override;
+    bool setPersonWta(quint32 uid, qint32 wta) override;
+    void deleteBadAttenRecords(quint32 uid, quint32 from) override;
+    void deleteADRsOverContract(const PersonRecord &person) override;
+    void deleteOldADRs(quint32 uid, quint32 from) override;
+    void deleteDataOverTime(quint32 uid, quint32 begin, quint32 end, bool fromPlan) override;
+    void deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan) override;
+    // A preview shares nothing with other processes: the mark is always granted.
+    bool lockPersonCalc(quint32 uid, quint32 now) override;
+
+    void setDatabase(const QSqlDatabase &db);
+    void setLastCalc(quint32 uid, quint32 time);
+    void setAuxiliaryLastCalc(const quint32 &value);
+    void setAuxiliaryTodayMidnight(const quint32 &value);
+    void setDailyMaxByFund(bool value);
+    void setOverTimeLimit(const quint32 &value);
+    void setOnlyPlan(bool value);
+
+    MockDB *store() const { return m_db; }
+
+private:
+    void loadAttenRecordsLocked(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records);
+
+    QMutex m_mutex;
+    QSqlDatabase m_connection;
+    quint32 m_auxiliaryLastCalc = 0;
+    quint32 m_auxiliaryTodayMidnight = 0;
+    bool m_dailyMaxByFund = false;
+    quint32 m_overTimeLimit = 0;
+    bool m_onlyPlan = false;
+};

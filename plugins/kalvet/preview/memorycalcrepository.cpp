@@ -1,0 +1,417 @@
+#include "preview/memorycalcrepository.h"
+
+#include "engine/personcalccontext.h"
+
+#include <QDateTime>
+
+MemoryCalcRepository::MemoryCalcRepository(MockDB *db)
+    : m_db(db)
+{
+}
+
+void MemoryCalcRepository::loadGroups(QMap<quint32, GroupRecord> &groups, const QString &gids)
+{
+    groups.clear();
+    const QStringList ids = gids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &id : ids) {
+        const quint32 gid = id.trimmed().toUInt();
+        const auto it = m_db->groups.constFind(gid);
+        if (it != m_db->groups.constEnd())
+            groups.insert(gid, *it);
+    }
+}
+
+void MemoryCalcRepository::loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attributes)
+{
+    attributes = m_db->inters;
+}
+
+void MemoryCalcRepository::loadPlans(quint32 uid, quint32 from, QMap<quint32, PlanRecord> &plans)
+{
+    plans.clear();
+    const QMap<quint32, PlanRecord> all = m_db->plans.value(uid);
+    for (auto it = all.lowerBound(from); it != all.constEnd(); ++it) {
+        PlanRecord p = *it;
+        p.uid = uid;
+        p.day = it.key();
+        p.dayDate = dateOf(p.day);
+        plans.insert(it.key(), p);
+    }
+}
+
+void MemoryCalcRepository::loadHolidays(quint32 from, QMap<quint32, HolidayRecord> &holidays, quint32 rid)
+{
+    holidays.clear();
+    for (HolidayRecord h : qAsConst(m_db->holidays)) {
+        if (h.rid == rid && h.date >= from) {
+            h.dayDate = dateOf(h.date);
+            holidays.insert(h.date, h);
+        }
+    }
+}
+
+void MemoryCalcRepository::loadManADR(quint32 uid, quint32 from, QList<AttenDataRecord> &adrs)
+{
+    adrs.clear();
+    for (const AttenDataRecord &a : m_db->manualAdrs.value(uid))
+        if (!a.del && a.from >= from)
+            adrs.append(a);
+    std::stable_sort(adrs.begin(), adrs.end(),
+                     [](const AttenDataRecord &a, const AttenDataRecord &b) { return a.from < b.from; });
+    for (AttenDataRecord &a : adrs) {
+        a.uid = uid;
+        a.man = true;
+    }
+}
+
+void MemoryCalcRepository::loadAttenRecords(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records)
+{
+    records.clear();
+    const QMap<quint32, AttenRecord> all = m_db->atten.value(uid);
+    for (auto it = all.lowerBound(from); it != all.constEnd(); ++it) {
+        const AttenRecord &r = *it;
+        if (!r.note.isEmpty() || r.man || r.readBegin != r.readEnd || r.lock || r.saldo_p || r.saldo_c
+            || r.checked || r.wta || r.acWta || r.manOvertime) {
+            AttenRecord copy = r;
+            copy.dayDate = dateOf(copy.date);
+            records.insert(it.key(), copy);
+        }
+    }
+}
+
+void MemoryCalcRepository::loadRPPRecords(QList<RPPRecord> &rules)
+{
+    rules = m_db->rpp;
+}
+
+void MemoryCalcRepository::loadFundsIids(QList<quint16> &iids)
+{
+    iids = m_db->fundIids;
+}
+
+QHash<QString, QVariant> MemoryCalcRepository::loadSettings(const QStringList &names)
+{
+    QHash<QString, QVariant> out;
+    for (const QString &n : names)
+        if (m_db->vars.contains(n))
+            out.insert(n, m_db->vars.value(n));
+    return out;
+}
+
+InterruptRecord MemoryCalcRepository::lastCalcInter(quint32 uid, quint32 day, const InterruptRecord &def)
+{
+    const InterruptRecord *best = nullptr;
+    const QList<InterruptRecord> &list = m_db->passages[uid];
+    for (const InterruptRecord &p : list) {
+        if (p.date >= day || m_db->inters.value(p.iid).ignor)
+            continue;
+        if (!best || p.date > best->date || (p.date == best->date && p.id < best->id))
+            best = &p;
+    }
+    if (!best)
+        return def;
+    InterruptRecord r = *best;
+    r.uid = uid;
+    r.work = m_db->inters.value(r.iid).work;
+    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    return r;
+}
+
+quint32 MemoryCalcRepository::loadPeople4Calculation(quint32 endDay, const QString &people, QList<PersonRecord> &out)
+{
+    out.clear();
+    QSet<quint32> filter;
+    for (const QString &id : people.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        filter.insert(id.trimmed().toUInt());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    qint64 earliest = -1;
+    for (PersonRecord p : qAsConst(m_db->people)) {
+        if (!filter.isEmpty() && !filter.contains(p.uid))
+            continue;
+        const quint32 mark = m_db->calcMarks.value(p.uid);
+        if (mark != 0 && now - mark < ICalcRepository::calcLockSeconds)
+            continue;
+        if (p.end != 0 && p.lastCalc != 0 && p.end < p.lastCalc)
+            continue;
+        bool due = p.lastCalc < endDay;
+        const QMap<quint32, AttenRecord> days = m_db->atten.value(p.uid);
+        for (auto it = days.constBegin(); it != days.constEnd() && it.key() < endDay; ++it) {
+            if (it->ok < 0 && !it->lock && !it->man) {
+                const quint32 before = quint32(tsPrevDayStart(it.key()));
+                if (before < p.lastCalc)
+                    p.lastCalc = before;
+                due = true;
+                break;
+            }
+        }
+        if (!due)
+            continue;
+        out.append(p);
+        if (earliest < 0 || p.lastCalc < earliest)
+            earliest = p.lastCalc;
+    }
+    return earliest < 0 ? quint32(tsNextDayStart(endDay)) : quint32(earliest);
+}
+
+void MemoryCalcRepository::loadIntersData(quint32 uid, quint32 from, quint32 to, QList<InterruptRecord> &passages)
+{
+    passages.clear();
+    for (const InterruptRecord &p : m_db->passages.value(uid)) {
+        if (p.date < from || p.date > to)
+            continue;
+        const InterruptAttributes attr = m_db->inters.value(p.iid);
+        if (attr.ignor)
+            continue;
+        InterruptRecord r = p;
+        r.uid = uid;
+        r.engineFlag = 0;
+        r.work = attr.work;
+        r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+        passages.append(r);
+    }
+    std::stable_sort(passages.begin(), passages.end(),
+                     [](const InterruptRecord &a, const InterruptRecord &b) { return a.date < b.date; });
+}
+
+qint32 MemoryCalcRepository::getLastSaldo(quint32 uid, quint32 day)
+{
+    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    auto it = days.lowerBound(day);
+    if (it == days.constBegin())
+        return 0;
+    --it;
+    return it->saldo;
+}
+
+quint32 MemoryCalcRepository::getFirstAttenDate(quint32 uid)
+{
+    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    if (days.isEmpty() || !days.first().lock)
+        return 0;
+    for (const AttenRecord &r : days)
+        if (!r.lock)
+            return r.date;
+    return 0;
+}
+
+qint32 MemoryCalcRepository::getFirstLockedAttenDate(quint32 uid)
+{
+    for (const AttenRecord &r : m_db->atten[uid])
+        if (r.lock)
+            return qint32(r.date);
+    return 0;
+}
+
+quint32 MemoryCalcRepository::getLastAttenDate(quint32 uid)
+{
+    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    return days.isEmpty() ? 0 : days.lastKey();
+}
+
+quint32 MemoryCalcRepository::getPersonCalc(quint32 uid)
+{
+    return m_db->calcMarks.value(uid);
+}
+
+quint32 MemoryCalcRepository::getPersonWta(quint32 uid)
+{
+    return quint32(m_db->people.value(uid).wta);
+}
+
+QString MemoryCalcRepository::getDbVersion()
+{
+    return m_db->dbVersion.isEmpty() ? QStringLiteral("00.00.00") : m_db->dbVersion;
+}
+
+qint32 MemoryCalcRepository::getWta(quint32 uid, quint32 day)
+{
+    qint32 sum = 0;
+    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    for (auto it = days.constBegin(); it != days.constEnd() && it.key() < day; ++it)
+        sum += it->wta + ((it->manOvertime & 8) ? it->acWta : 0);
+    return sum;
+}
+
+quint32 MemoryCalcRepository::getCurrentGid(quint32 uid, quint32 month, quint32 gid)
+{
+    Q_UNUSED(month)
+    return m_db->groupsPlan.value(uid, gid);
+}
+
+qint32 MemoryCalcRepository::getWeekOvertime(quint32 uid, const QDate &date)
+{
+    if (!date.isValid() || date.dayOfWeek() == 1)
+        return 0;
+    const qint64 monday = midnightOf(date.addDays(1 - date.dayOfWeek()));
+    const qint64 end = midnightOf(date);
+    qint32 sum = 0;
+    const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    for (auto it = days.lowerBound(quint32(monday)); it != days.constEnd() && it.key() < end; ++it)
+        sum += it->diff;
+    return sum;
+}
+
+bool MemoryCalcRepository::saveAttenRecords(const QMap<quint32, AttenRecord> &records, QDate *firstWrited)
+{
+    if (records.isEmpty())
+        return false;
+    QDate first;
+    for (const AttenRecord &r : records) {
+        if (r.uid == 0 || r.lock || r.man > r.manRecalc)
+            continue;
+        QMap<quint32, AttenRecord> &days = m_db->atten[r.uid];
+        const auto existing = days.constFind(r.date);
+        if (existing != days.constEnd() && existing->lock)
+            continue;
+        AttenRecord stored = r;
+        if (existing != days.constEnd())
+            stored.manOvertime = existing->manOvertime;
+        stored.dayDate = dateOf(stored.date);
+        days.insert(r.date, stored);
+        if (!first.isValid() || stored.dayDate < first)
+            first = stored.dayDate;
+    }
+    if (firstWrited)
+        *firstWrited = first;
+    return true;
+}
+
+void MemoryCalcRepository::savePlans(const QMap<quint32, PlanRecord> &plans)
+{
+    for (const PlanRecord &p : plans)
+        if (p.uid != 0 && !p.locked)
+            m_db->plans[p.uid].insert(p.day, p);
+}
+
+void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
+{
+    for (const AttenDataRecord &a : adrs) {
+        if (a.man)
+            continue; // manual records live in their own table
+        QList<AttenDataRecord> &list = m_db->attenData[a.uid];
+        bool replaced = false;
+        for (AttenDataRecord &s : list) {
+            if (s.from == a.from) {
+                s = a;
+                s.del = false;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            list.append(a);
+    }
+}
+
+void MemoryCalcRepository::setPersonAfterCalc(quint32 uid, quint32 lastCalc, qint32 wta)
+{
+    auto it = m_db->people.find(uid);
+    if (it != m_db->people.end()) {
+        it->lastCalc = lastCalc;
+        it->wta = wta;
+    }
+    m_db->calcMarks.insert(uid, 0);
+}
+
+bool MemoryCalcRepository::setPersonCalc(quint32 uid, quint32 value)
+{
+    const quint32 mark = m_db->calcMarks.value(uid);
+    if (value == 0) {
+        m_db->calcMarks.insert(uid, 0);
+        return mark != 0;
+    }
+    // Take the mark only when it is free or stale, as the database's conditional UPDATE does.
+    if (mark != 0 && qint64(value) - mark < qint64(calcLockSeconds))
+        return false;
+    m_db->calcMarks.insert(uid, value);
+    return true;
+}
+
+bool MemoryCalcRepository::setPersonWta(quint32 uid, qint32 wta)
+{
+    auto it = m_db->people.find(uid);
+    if (it == m_db->people.end() || it->wta == wta)
+        return false;
+    it->wta = wta;
+    return true;
+}
+
+void MemoryCalcRepository::deleteBadAttenRecords(quint32 uid, quint32 from)
+{
+    QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    for (auto it = days.begin(); it != days.end();) {
+        if (it.key() >= from && !it->lock && tsDayStart(it.key()) != it.key())
+            it = days.erase(it);
+        else
+            ++it;
+    }
+}
+
+void MemoryCalcRepository::deleteADRsOverContract(const PersonRecord &person)
+{
+    QList<AttenDataRecord> &list = m_db->attenData[person.uid];
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const AttenDataRecord &a) {
+                                  return a.from < person.begin
+                                      || (person.end != 0 && a.from >= tsNextDayStart(person.end));
+                              }),
+               list.end());
+}
+
+void MemoryCalcRepository::deleteOldADRs(quint32 uid, quint32 from)
+{
+    QList<AttenDataRecord> &list = m_db->attenData[uid];
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const AttenDataRecord &a) { return a.from >= from && !a.man; }),
+               list.end());
+}
+
+void MemoryCalcRepository::deleteDataOverTime(quint32 uid, quint32 begin, quint32 end, bool fromPlan)
+{
+    QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    for (auto it = days.begin(); it != days.end();) {
+        if (it.key() < begin || (it.key() > end && !it->lock))
+            it = days.erase(it);
+        else
+            ++it;
+    }
+    if (fromPlan) {
+        QMap<quint32, PlanRecord> &plans = m_db->plans[uid];
+        for (auto it = plans.begin(); it != plans.end();) {
+            if (it.key() < begin || it.key() > end)
+                it = plans.erase(it);
+            else
+                ++it;
+        }
+    }
+}
+
+void MemoryCalcRepository::deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan)
+{
+    const quint32 monthStart = quint32(tsMonthStart(begin));
+    QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    for (auto it = days.begin(); it != days.end();) {
+        if (it.key() < monthStart) {
+            it = days.erase(it);
+            continue;
+        }
+        if (begin != monthStart && it.key() < begin) {
+            AttenRecord &r = *it;
+            r.entry = r.leave = r.fond = r.total = r.work = 0;
+            r.shift = r.vouchers = 0;
+            r.lunch = 0;
+            r.diff = r.saldo = 0;
+            r.ok = 1;
+        }
+        ++it;
+    }
+    if (fromPlan) {
+        QMap<quint32, PlanRecord> &plans = m_db->plans[uid];
+        for (auto it = plans.begin(); it != plans.end();) {
+            if (it.key() < begin)
+                it = plans.erase(it);
+            else
+                ++it;
+        }
+    }
+}
