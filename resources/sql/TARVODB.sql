@@ -1,0 +1,1127 @@
+-- Central database: tables and the seed rows of regions and vars.
+-- Every table is created only when missing, so the script can run over an existing schema.
+
+SET @OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS, UNIQUE_CHECKS=0;
+SET @OLD_FOREIGN_KEY_CHECKS=@@FOREIGN_KEY_CHECKS, FOREIGN_KEY_CHECKS=0;
+SET @OLD_SQL_MODE=@@SQL_MODE, SQL_MODE='TRADITIONAL,ALLOW_INVALID_DATES';
+
+CREATE TABLE IF NOT EXISTS `mastergroups` (
+  `mgid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(255) NULL DEFAULT NULL,
+  PRIMARY KEY (`mgid`),
+  UNIQUE INDEX `uniq` (`name`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `groups` (
+  `gid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(64) NOT NULL,
+  `type` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `shifts` TINYINT(1) UNSIGNED NOT NULL DEFAULT 1,
+  `flexi` TINYINT(1) UNSIGNED NOT NULL,
+  `round_entry` INT(4) UNSIGNED NOT NULL DEFAULT 0,
+  `round_leave` INT(4) UNSIGNED NOT NULL DEFAULT 0,
+  `round_work` INT(4) UNSIGNED NOT NULL DEFAULT 0,
+  `adjust_entry` INT(4) NOT NULL DEFAULT 0,
+  `adjust_leave` INT(4) NOT NULL DEFAULT 0,
+  `lunch` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `lunch_val` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `lunch_len` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `lunch2` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `lunch2_val` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `lunchBegin` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `lunchEnd` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `penalty` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `voucher_val` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `vouchers` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `voucher2_val` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `vouchers2` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `week` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `month` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `night` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `night1` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `holiday` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `holiday_over` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `annual` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `annual_rest` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `fixedLunch` TINYINT UNSIGNED NOT NULL DEFAULT 0,
+  `parent` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `created` INT UNSIGNED NOT NULL DEFAULT 0,
+  `creator` TINYINT UNSIGNED NOT NULL DEFAULT 0,
+  `edited` INT UNSIGNED NULL DEFAULT NULL,
+  `editor` TINYINT UNSIGNED NULL DEFAULT NULL,
+  `night_begin` INT(10) UNSIGNED NOT NULL DEFAULT 79200,
+  `night_end` INT(10) UNSIGNED NOT NULL DEFAULT 21600,
+  `wtnd` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `breakLimit` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `days` TINYINT(3) UNSIGNED NOT NULL DEFAULT 96,
+  `nightBreak` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `hwFund` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `annulDaily` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `refFund` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `refFundValue` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `refFundAllDay` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `checkLess` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `checkGreat` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `checkUnrecog` INT(10) UNSIGNED NOT NULL DEFAULT 1800,
+  `noHolidays` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `disOverLess` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `disOverLessType` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `disOverLessInterval` TINYINT(1) NOT NULL DEFAULT 0,
+  `disOverLessRest` TINYINT(1) NOT NULL DEFAULT 0,
+  `disOverGreat` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `entrancePenalty` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `autoCalc` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `HAWD` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `DVOW` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `quarter` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `worked` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `annulYearly` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `bonus` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `bonusBegin` INT(5) UNSIGNED NULL DEFAULT NULL,
+  `bonusEnd` INT(5) UNSIGNED NULL DEFAULT NULL,
+  `break2` INT(10) UNSIGNED NULL DEFAULT 0,
+  `wta` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `wta_limit` INT(11) NOT NULL DEFAULT 0,
+  `wta_limitAct` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `bonusBreak` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `calendarID` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `holidayBonus` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `holidayIncrease` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `harmonogram` VARCHAR(255) NULL DEFAULT NULL,
+  `irregularTime` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `rid` INT(10) UNSIGNED NOT NULL DEFAULT 1,
+  PRIMARY KEY (`gid`),
+  INDEX `type` (`type`),
+  INDEX `fk_groups_mastergroups1_idx` (`parent`),
+  INDEX `fk_groups_creator_idx` (`creator`),
+  INDEX `fk_groups_editor_idx` (`editor`),
+  INDEX `fk_groups_regions1_idx` (`rid`),
+  CONSTRAINT `fk_groups_creator` FOREIGN KEY (`creator`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_groups_editor` FOREIGN KEY (`editor`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_groups_mastergroups1` FOREIGN KEY (`parent`) REFERENCES `mastergroups` (`mgid`) ON DELETE NO ACTION ON UPDATE SET NULL,
+  CONSTRAINT `fk_groups_regions1` FOREIGN KEY (`rid`) REFERENCES `regions` (`rid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `groups_plan` (
+  `gid` INT(10) UNSIGNED NOT NULL,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `since` INT(10) UNSIGNED NOT NULL DEFAULT 201801,
+  PRIMARY KEY (`gid`, `uid`, `since`),
+  INDEX `fk_groups_plan_groups1_idx` (`gid`),
+  INDEX `fk_groups_plan_people1_idx` (`uid`),
+  UNIQUE INDEX `uid_since` (`uid`, `since` DESC),
+  CONSTRAINT `fk_groups_plan_groups1` FOREIGN KEY (`gid`) REFERENCES `groups` (`gid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_groups_plan_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `groups_month` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `gid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `month` INT(10) UNSIGNED NOT NULL DEFAULT 201801,
+  PRIMARY KEY (`id`),
+  UNIQUE INDEX `uid_month` (`uid`, `month`),
+  INDEX `fk_groups_month_groups1_idx` (`gid`),
+  INDEX `fk_groups_month_people1_idx` (`uid`),
+  CONSTRAINT `groups_month_ibfk_1` FOREIGN KEY (`gid`) REFERENCES `groups` (`gid`) ON DELETE SET NULL ON UPDATE CASCADE,
+  CONSTRAINT `fk_groups_month_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `departs` (
+  `did` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(255) NOT NULL,
+  PRIMARY KEY (`did`),
+  UNIQUE INDEX `name_UNIQUE` (`name`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `people` (
+  `uid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `pid` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `pamId` VARCHAR(16) NULL DEFAULT NULL,
+  `title` VARCHAR(15) NULL DEFAULT NULL,
+  `name` VARCHAR(30) NULL DEFAULT NULL,
+  `surname` VARCHAR(30) NULL DEFAULT NULL,
+  `title2` VARCHAR(15) NULL DEFAULT NULL,
+  `phone` VARCHAR(50) NULL DEFAULT NULL,
+  `email` VARCHAR(50) NULL DEFAULT NULL,
+  `type` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `begin` INT(8) UNSIGNED NULL DEFAULT NULL,
+  `end` INT(8) UNSIGNED NULL DEFAULT NULL,
+  `gid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `description` VARCHAR(255) NULL DEFAULT NULL,
+  `admin` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `pass` VARCHAR(50) NULL DEFAULT NULL,
+  `authstr` CHAR(41) NULL DEFAULT NULL,
+  `card` VARCHAR(255) NULL DEFAULT NULL,
+  `status` TINYINT(1) UNSIGNED NOT NULL DEFAULT 1,
+  `alert` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `pan` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `lastCalc` INT(11) NOT NULL DEFAULT 1420070400,
+  `lct` INT(11) NOT NULL DEFAULT 0,
+  `photo` BLOB NULL DEFAULT NULL,
+  `access` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `did` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `present` INT UNSIGNED NOT NULL DEFAULT 0,
+  `saldo` INT NOT NULL DEFAULT 0,
+  `calc` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `wta` INT(11) NOT NULL DEFAULT 0,
+  `bid` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `rsBegin` INT(8) UNSIGNED NULL DEFAULT NULL,
+  `rsEnd` INT(8) UNSIGNED NULL DEFAULT NULL,
+  `rsText` VARCHAR(64) NULL DEFAULT NULL,
+  `created` INT UNSIGNED NOT NULL DEFAULT 0,
+  `creator` TINYINT UNSIGNED NOT NULL DEFAULT 0,
+  `edited` INT UNSIGNED NULL DEFAULT NULL,
+  `editor` TINYINT UNSIGNED NULL DEFAULT NULL,
+  `lng` CHAR(2) NULL DEFAULT NULL,
+  `calendarID` INT(10) NULL DEFAULT NULL,
+  `tom` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`uid`),
+  UNIQUE INDEX `mapId` (`pid`),
+  INDEX `typ` (`type`),
+  INDEX `skup` (`gid`),
+  INDEX `poz` (`description`),
+  INDEX `stav` (`status`),
+  INDEX `fk_people_creator_idx` (`creator`),
+  INDEX `fk_people_editor_idx` (`editor`),
+  INDEX `lastCalc` (`lastCalc`),
+  INDEX `status` (`status`),
+  INDEX `endofcontract` (`end`),
+  INDEX `fk_people_departs1_idx` (`did`),
+  INDEX `lct` (`lct`),
+  INDEX `present` (`present`),
+  INDEX `calc` (`calc`),
+  INDEX `fk_people_branches1_idx` (`bid`),
+  CONSTRAINT `fk_people_groups1` FOREIGN KEY (`gid`) REFERENCES `groups` (`gid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_people_creator` FOREIGN KEY (`creator`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_people_editor` FOREIGN KEY (`editor`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_people_departs1` FOREIGN KEY (`did`) REFERENCES `departs` (`did`) ON DELETE SET NULL ON UPDATE CASCADE,
+  CONSTRAINT `fk_people_branches1` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE SET NULL ON UPDATE CASCADE
+) ENGINE = InnoDB AUTO_INCREMENT = 1 DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `branches` (
+  `bid` SMALLINT(5) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `number` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `name` VARCHAR(64) NULL DEFAULT NULL,
+  `address` TINYTEXT NULL DEFAULT NULL,
+  `note` MEDIUMTEXT NULL DEFAULT NULL,
+  `wh1b` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh1e` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh2b` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh2e` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh3b` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh3e` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh4b` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh4e` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh5b` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh5e` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh6b` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh6e` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh7b` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `wh7e` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `mgid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `onlyRequest` TINYINT(1) NOT NULL DEFAULT 0,
+  PRIMARY KEY (`bid`),
+  UNIQUE INDEX `name_UNIQUE` (`name`),
+  UNIQUE INDEX `number_UNIQUE` (`number`),
+  INDEX `fk_branches_mastergroups1_idx` (`mgid`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `attributes` (
+  `attrid` SMALLINT(5) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(64) NULL DEFAULT NULL,
+  `note` MEDIUMTEXT NULL DEFAULT NULL,
+  `flags` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`attrid`),
+  UNIQUE INDEX `name_UNIQUE` (`name`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `sections` (
+  `secid` SMALLINT(5) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(64) NULL DEFAULT NULL,
+  `note` MEDIUMTEXT NULL DEFAULT NULL,
+  `color` CHAR(7) NULL DEFAULT NULL,
+  PRIMARY KEY (`secid`),
+  UNIQUE INDEX `name_UNIQUE` (`name`),
+  UNIQUE INDEX `color_UNIQUE` (`color`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `bas` (
+  `bid` SMALLINT(5) UNSIGNED NOT NULL,
+  `attrid` SMALLINT(5) UNSIGNED NOT NULL,
+  `secid` SMALLINT(5) UNSIGNED NOT NULL,
+  PRIMARY KEY (`bid`, `attrid`, `secid`),
+  INDEX `fk_branches_has_attributes_attributes1_idx` (`attrid`),
+  INDEX `fk_branches_has_attributes_branches1_idx` (`bid`),
+  INDEX `fk_branches_has_attributes_sections1_idx` (`secid`),
+  CONSTRAINT `fk_branches_has_attributes_branches1` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_branches_has_attributes_attributes1` FOREIGN KEY (`attrid`) REFERENCES `attributes` (`attrid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_branches_has_attributes_sections1` FOREIGN KEY (`secid`) REFERENCES `sections` (`secid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `people_attr` (
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `attrid` SMALLINT(5) UNSIGNED NOT NULL,
+  `number` VARCHAR(45) NULL DEFAULT NULL,
+  `expiration` INT(10) UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`uid`, `attrid`),
+  INDEX `fk_people_has_attributes_attributes1_idx` (`attrid`),
+  INDEX `fk_people_has_attributes_people1_idx` (`uid`),
+  INDEX `people_attr_expiration` (`expiration`),
+  CONSTRAINT `fk_people_has_attributes_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_people_has_attributes_attributes1` FOREIGN KEY (`attrid`) REFERENCES `attributes` (`attrid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `brape` (
+  `bid` SMALLINT(5) UNSIGNED NOT NULL,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `since` INT(10) UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`bid`, `uid`),
+  INDEX `fk_branches_has_people_people1_idx` (`uid`),
+  INDEX `fk_branches_has_people_branches1_idx` (`bid`),
+  INDEX `brape_since` (`since`),
+  CONSTRAINT `fk_branches_has_people_branches1` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_branches_has_people_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `sec_branch` (
+  `secid` SMALLINT(5) UNSIGNED NOT NULL,
+  `bid` SMALLINT(5) UNSIGNED NOT NULL,
+  PRIMARY KEY (`secid`, `bid`),
+  INDEX `fk_sections_has_branches_branches1_idx` (`bid`),
+  INDEX `fk_sections_has_branches_sections1_idx` (`secid`),
+  CONSTRAINT `fk_sections_has_branches_sections1` FOREIGN KEY (`secid`) REFERENCES `sections` (`secid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_sections_has_branches_branches1` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `regions` (
+  `rid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(64) NULL DEFAULT NULL,
+  PRIMARY KEY (`rid`),
+  UNIQUE INDEX `name_UNIQUE` (`name`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `holidays` (
+  `hid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `date` INT(10) UNSIGNED NOT NULL,
+  `name` VARCHAR(50) NOT NULL,
+  `localName` VARCHAR(50) NULL DEFAULT NULL,
+  `freeDay` TINYINT(1) UNSIGNED NOT NULL DEFAULT 1,
+  `country` CHAR(2) NOT NULL DEFAULT 'SK',
+  `rid` INT(10) UNSIGNED NOT NULL DEFAULT 1,
+  PRIMARY KEY (`hid`),
+  UNIQUE INDEX `date_rid` (`date`, `rid`),
+  INDEX `fk_holidays_regions1_idx` (`rid`),
+  CONSTRAINT `fk_holidays_regions1` FOREIGN KEY (`rid`) REFERENCES `regions` (`rid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `atten` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `uid` INT(10) UNSIGNED NULL DEFAULT 0,
+  `date` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `month` INT(6) UNSIGNED NULL DEFAULT NULL,
+  `dom` TINYINT(2) UNSIGNED NOT NULL DEFAULT 0,
+  `dow` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `hid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `fond` INT UNSIGNED NOT NULL DEFAULT 0,
+  `entry` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `leave` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `total` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `work` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `shift` TINYINT(1) UNSIGNED NULL DEFAULT NULL,
+  `vouchers` DECIMAL(3,1) UNSIGNED NULL DEFAULT NULL,
+  `lunch` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `diff` INT(11) NULL DEFAULT NULL,
+  `saldo` INT(11) NULL DEFAULT NULL,
+  `saldo_p` INT(11) NULL DEFAULT NULL,
+  `saldo_c` INT(11) NULL DEFAULT NULL,
+  `ok` TINYINT(1) NOT NULL DEFAULT 0,
+  `lock` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `man` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `created` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `creator` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  `edited` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `editor` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  `note` MEDIUMTEXT NULL DEFAULT NULL,
+  `freeDay` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `inters` TINYTEXT NULL DEFAULT NULL,
+  `night` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `checked` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `flags` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  `readBegin` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `readEnd` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `wore` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `expFund` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `bonus` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `order` SMALLINT(5) UNSIGNED NOT NULL DEFAULT 0,
+  `wta` INT(11) NULL DEFAULT NULL,
+  `acWta` INT(11) NULL DEFAULT NULL,
+  `manOvertime` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  `overtimeNote` TEXT NULL DEFAULT NULL,
+  PRIMARY KEY (`id`),
+  UNIQUE INDEX `uid_date` (`uid`, `date`),
+  INDEX `uid` (`uid`),
+  INDEX `ok` (`ok`),
+  INDEX `lock` (`lock`),
+  INDEX `fk_atten_holidays1_idx` (`hid`),
+  INDEX `date` (`date`),
+  INDEX `flags` (`flags`),
+  INDEX `order` (`order`),
+  INDEX `uid_month` (`uid`, `month`),
+  INDEX `uid_lock` (`uid`, `lock`),
+  CONSTRAINT `fk_atten_holidays1` FOREIGN KEY (`hid`) REFERENCES `holidays` (`hid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_atten_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE SET NULL
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `atten_data` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `uid` INT(10) UNSIGNED NULL DEFAULT 0,
+  `iid` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `from` INT(10) UNSIGNED NOT NULL,
+  `duration` INT(10) UNSIGNED NOT NULL,
+  `man` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `del` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `request` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `lock` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `rounded` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `flags` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  `note` TEXT NULL DEFAULT NULL,
+  PRIMARY KEY (`id`),
+  UNIQUE INDEX `uniq` (`uid`, `from`, `del`),
+  INDEX `uid` (`uid`),
+  INDEX `iid` (`iid`),
+  INDEX `from` (`from`),
+  INDEX `del` (`del`),
+  INDEX `man` (`man`),
+  INDEX `request` (`request`),
+  INDEX `lock` (`lock`),
+  INDEX `uid_iid_del_from_duration` (`uid`, `iid`, `del`, `from`, `duration`),
+  CONSTRAINT `fk_atten_data_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE SET NULL,
+  CONSTRAINT `fk_atten_data_requests1` FOREIGN KEY (`request`) REFERENCES `requests` (`rid`) ON DELETE SET NULL ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `inters` (
+  `iid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(50) NOT NULL,
+  `shortcut` VARCHAR(5) NOT NULL,
+  `weight` INT(11) NOT NULL DEFAULT 0,
+  `start` VARCHAR(15) NULL DEFAULT NULL,
+  `stop` VARCHAR(15) NULL DEFAULT NULL,
+  `color` CHAR(7) NULL DEFAULT NULL,
+  `work` TINYINT(1) NOT NULL DEFAULT 0,
+  `locked` TINYINT(1) NOT NULL DEFAULT 0,
+  `lunch` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `next` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `weekend` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `saldo` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `flexi` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `autoentry` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `autoleave` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `autoentry_val` INT(11) NOT NULL DEFAULT 0,
+  `autoleave_val` INT(11) NOT NULL DEFAULT 0,
+  `durat` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `ignor` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `present` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `vouchers` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `aliasWork` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `round` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `ignorePresent` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `created` INT UNSIGNED NOT NULL DEFAULT 0,
+  `creator` TINYINT UNSIGNED NOT NULL DEFAULT 0,
+  `edited` INT UNSIGNED NULL DEFAULT NULL,
+  `editor` TINYINT UNSIGNED NULL DEFAULT NULL,
+  `noFlexi` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `request` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `country` CHAR(2) NOT NULL DEFAULT 'SK',
+  `nextBreak` SMALLINT(5) UNSIGNED NOT NULL DEFAULT 0,
+  `checkDelay` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`iid`),
+  UNIQUE INDEX `skr` (`shortcut`),
+  INDEX `fk_inters_creator_idx` (`creator`),
+  INDEX `fk_inters_editor_idx` (`editor`),
+  INDEX `ignorePresent_idx` (`ignorePresent`),
+  CONSTRAINT `fk_inters_creator` FOREIGN KEY (`creator`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_inters_editor` FOREIGN KEY (`editor`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `inters_data` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `iid` INT(10) UNSIGNED NOT NULL,
+  `type` TINYINT(4) NOT NULL DEFAULT -1,
+  `aid` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `tid` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `date` INT(10) UNSIGNED NOT NULL,
+  `created` INT(10) UNSIGNED NOT NULL,
+  `description` VARCHAR(255) NULL DEFAULT NULL,
+  `photo` BLOB NULL DEFAULT NULL,
+  `del` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `face` TINYINT(1) NULL DEFAULT NULL,
+  `refId` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `latitude` DOUBLE NULL DEFAULT NULL,
+  `longitude` DOUBLE NULL DEFAULT NULL,
+  PRIMARY KEY (`id`),
+  UNIQUE INDEX `replace` (`uid`, `iid`, `type`, `aid`, `tid`, `date`, `del`),
+  INDEX `pid` (`iid`),
+  INDEX `typ` (`type`),
+  INDEX `aid` (`aid`),
+  INDEX `tid` (`tid`),
+  INDEX `uid` (`uid`),
+  INDEX `date` (`date`),
+  INDEX `face` (`face`),
+  INDEX `refId` (`refId`),
+  INDEX `tid_ref` (`tid`, `refId`),
+  INDEX `deleted` (`del`),
+  CONSTRAINT `fk_inters_data_inters1` FOREIGN KEY (`iid`) REFERENCES `inters` (`iid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_inters_data_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `plan` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `day` INT(10) UNSIGNED NOT NULL,
+  `flexi_entry` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `fixed_entry` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `fixed_leave` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `flexi_leave` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `fond` INT(10) UNSIGNED NOT NULL,
+  `del` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `locked` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `shift` TINYINT(1) UNSIGNED NULL DEFAULT NULL,
+  `cycitid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `secid` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `break_len` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `break_auto` INT(10) UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`id`),
+  UNIQUE INDEX `uid_day` (`uid`, `day`),
+  INDEX `uid` (`uid`),
+  INDEX `day` (`day`),
+  INDEX `del` (`del`),
+  INDEX `locked` (`locked`),
+  INDEX `fk_plan_cycle_items1_idx` (`cycitid`),
+  INDEX `fk_plan_sections1_idx` (`secid`),
+  CONSTRAINT `fk_plan_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_plan_cycle_items1` FOREIGN KEY (`cycitid`) REFERENCES `cycle_items` (`id`) ON DELETE SET NULL ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `shifts` (
+  `sid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `shift` TINYINT(1) UNSIGNED NOT NULL DEFAULT 1,
+  `gid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `fond` INT(10) UNSIGNED NOT NULL,
+  `flexi_entry` INT(10) UNSIGNED NOT NULL,
+  `flexi_leave` INT(10) UNSIGNED NOT NULL,
+  `fixed_entry` INT(10) UNSIGNED NOT NULL,
+  `fixed_leave` INT(10) UNSIGNED NOT NULL,
+  `dow` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `break_len` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `break_begin` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `break_end` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `break_auto` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`sid`),
+  UNIQUE INDEX `shift_gid_dow` (`shift`, `gid`, `dow`),
+  INDEX `shift` (`shift`),
+  INDEX `dow` (`dow`),
+  INDEX `fk_shifts_groups1_idx` (`gid`),
+  CONSTRAINT `fk_shifts_groups1` FOREIGN KEY (`gid`) REFERENCES `groups` (`gid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `funds` (
+  `fid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `unit` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `iid` INT(10) UNSIGNED NOT NULL,
+  `type` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `annulYearly` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `att` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `info` TINYINT(1) NOT NULL DEFAULT 0,
+  `noNegative` TINYINT(1) NOT NULL DEFAULT 0,
+  PRIMARY KEY (`fid`),
+  UNIQUE INDEX `fk_funds_inters1_idx` (`iid`),
+  INDEX `att` (`att`),
+  CONSTRAINT `fk_funds_inters1` FOREIGN KEY (`iid`) REFERENCES `inters` (`iid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `funds_status` (
+  `id` INT(11) NOT NULL AUTO_INCREMENT,
+  `month` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `value` INT(11) NOT NULL DEFAULT 0,
+  `fid` INT(10) UNSIGNED NOT NULL,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  PRIMARY KEY (`id`),
+  INDEX `fk_funds_status_funds1_idx` (`fid`),
+  INDEX `fk_funds_status_people1_idx` (`uid`),
+  UNIQUE INDEX `unq` (`month`, `uid`, `fid`),
+  CONSTRAINT `fk_funds_status_funds1` FOREIGN KEY (`fid`) REFERENCES `funds` (`fid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_funds_status_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `funds_move` (
+  `fmid` INT(11) NOT NULL AUTO_INCREMENT,
+  `type` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `day` INT(11) NULL DEFAULT NULL,
+  `month` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `value` INT(11) NOT NULL DEFAULT 0,
+  `fid` INT(10) UNSIGNED NOT NULL,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `locked` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`fmid`),
+  INDEX `fk_funds_move_funds1_idx` (`fid`),
+  INDEX `fk_funds_move_people1_idx` (`uid`),
+  UNIQUE INDEX `unq` (`type`, `day`, `fid`, `uid`),
+  INDEX `fid_uid_month` (`fid`, `uid`, `month`),
+  CONSTRAINT `fk_funds_move_funds1` FOREIGN KEY (`fid`) REFERENCES `funds` (`fid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_funds_move_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `rpp` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `iid` INT(10) UNSIGNED NOT NULL,
+  `name` VARCHAR(255) NOT NULL,
+  `freeDay` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `condType` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `condFrom` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `condTo` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `acceptFrom` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `acceptTo` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `acceptType` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `acceptDuration` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `acceptInterrupt` INT(10) UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`id`),
+  INDEX `fk_rpp_inters1_idx` (`iid`),
+  CONSTRAINT `fk_rpp_inters1` FOREIGN KEY (`iid`) REFERENCES `inters` (`iid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_rpp_inters2` FOREIGN KEY (`acceptInterrupt`) REFERENCES `inters` (`iid`) ON DELETE SET NULL ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `cycles` (
+  `cid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(64) NULL DEFAULT NULL,
+  `shortcut` VARCHAR(5) NULL DEFAULT NULL,
+  `gid` INT(10) UNSIGNED NOT NULL,
+  `note` TEXT NULL DEFAULT NULL,
+  PRIMARY KEY (`cid`),
+  INDEX `fk_cycles_groups1_idx` (`gid`),
+  UNIQUE INDEX `uniq_short` (`shortcut`, `gid`),
+  CONSTRAINT `fk_cycles_groups1` FOREIGN KEY (`gid`) REFERENCES `groups` (`gid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `cycle_items` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `cid` INT(10) UNSIGNED NOT NULL,
+  `sid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `day` SMALLINT(6) NOT NULL DEFAULT 0,
+  `note` TEXT NULL DEFAULT NULL,
+  PRIMARY KEY (`id`),
+  INDEX `fk_cycle_items_cycles1_idx` (`cid`),
+  INDEX `fk_cycle_items_shifts1_idx` (`sid`),
+  CONSTRAINT `fk_cycle_items_cycles1` FOREIGN KEY (`cid`) REFERENCES `cycles` (`cid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_cycle_items_shifts1` FOREIGN KEY (`sid`) REFERENCES `shifts` (`sid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `atten_month` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `month` INT(6) UNSIGNED NULL DEFAULT NULL,
+  `gid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `status` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `days` SMALLINT(2) UNSIGNED NULL DEFAULT NULL,
+  `locks` SMALLINT(2) UNSIGNED NULL DEFAULT NULL,
+  `oks` SMALLINT(2) UNSIGNED NULL DEFAULT NULL,
+  `checks` SMALLINT(2) UNSIGNED NULL DEFAULT NULL,
+  `fond` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `work` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `vouchers` DECIMAL(3,1) UNSIGNED NULL DEFAULT NULL,
+  `diff` INT(11) NULL DEFAULT NULL,
+  `saldo` INT(11) NULL DEFAULT NULL,
+  `saldo_p` INT(11) NULL DEFAULT NULL,
+  `saldo_c` INT(11) NULL DEFAULT NULL,
+  `editorID` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  `edited` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `refFund` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `night` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `break` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `bonus` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `workDays` SMALLINT(2) UNSIGNED NULL DEFAULT NULL,
+  `holidays` SMALLINT(2) UNSIGNED NULL DEFAULT NULL,
+  `wFond` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `ref_workDays` SMALLINT(2) UNSIGNED NULL DEFAULT NULL,
+  `ref_holidays` SMALLINT(2) UNSIGNED NULL DEFAULT NULL,
+  `ref_wFond` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `ref_fond` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `curSaldo` INT(11) NULL DEFAULT NULL,
+  `planSaldo` INT(11) NULL DEFAULT NULL,
+  `totalSaldo` INT(11) NULL DEFAULT NULL,
+  `workDaysVal` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `day6sum` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `day7sum` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `holidayFond` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `holidaySum` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `wta` INT(11) NULL DEFAULT NULL,
+  `wtaPlus` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `wtaMinus` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `wtaTotal` INT(11) NULL DEFAULT NULL,
+  `readiness` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `readWorked` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `acv` VARCHAR(45) NULL DEFAULT NULL,
+  INDEX `fk_atten_month_people1_idx` (`uid`),
+  INDEX `fk_atten_month_groups1_idx` (`gid`),
+  UNIQUE INDEX `uid_month` (`uid`, `month`),
+  INDEX `uid_month_status` (`uid`, `month`, `status`),
+  PRIMARY KEY (`id`),
+  CONSTRAINT `fk_atten_month_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_atten_month_groups1` FOREIGN KEY (`gid`) REFERENCES `groups` (`gid`) ON DELETE SET NULL ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `admins` (
+  `aid` TINYINT UNSIGNED NOT NULL AUTO_INCREMENT,
+  `login` VARCHAR(30) NULL DEFAULT NULL,
+  `name` VARCHAR(64) NULL DEFAULT NULL,
+  `mail` VARCHAR(64) NULL DEFAULT NULL,
+  `pass` VARCHAR(64) NULL DEFAULT NULL,
+  `status` TINYINT UNSIGNED NOT NULL DEFAULT 1,
+  `perms` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `created` INT UNSIGNED NOT NULL DEFAULT 0,
+  `creator` TINYINT UNSIGNED NOT NULL DEFAULT 0,
+  `edited` INT UNSIGNED NULL DEFAULT NULL,
+  `editor` TINYINT UNSIGNED NULL DEFAULT NULL,
+  `lng` CHAR(2) NULL DEFAULT NULL,
+  `personalNumber` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `del` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`aid`),
+  UNIQUE INDEX `login_UNIQUE` (`login`),
+  UNIQUE INDEX `mail_UNIQUE` (`mail`),
+  INDEX `status` (`status`)
+) ENGINE = InnoDB;
+
+CREATE TABLE IF NOT EXISTS `term` (
+  `tid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `mac` VARCHAR(30) NOT NULL,
+  `ip` VARCHAR(20) NOT NULL DEFAULT '0.0.0.0',
+  `name` VARCHAR(30) NULL DEFAULT NULL,
+  `online` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `type` VARCHAR(30) NULL DEFAULT NULL,
+  `ver` VARCHAR(64) NULL DEFAULT NULL,
+  `ostrelID` INT UNSIGNED NULL DEFAULT NULL,
+  `btime` INT NULL DEFAULT NULL,
+  `crNum` INT UNSIGNED NULL DEFAULT NULL,
+  `accNum` INT UNSIGNED NULL DEFAULT NULL,
+  `memu` TINYINT NULL DEFAULT NULL,
+  `cpuu` TINYINT NULL DEFAULT NULL,
+  `hddu` TINYINT NULL DEFAULT NULL,
+  `sdu` TINYINT NULL DEFAULT NULL,
+  `fpu` TINYINT NULL DEFAULT NULL,
+  `status` TINYINT(1) UNSIGNED NOT NULL DEFAULT 1,
+  `syn` SMALLINT UNSIGNED NOT NULL DEFAULT 0,
+  `flags` SMALLINT UNSIGNED NOT NULL DEFAULT 0,
+  `bid` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`tid`),
+  INDEX `mac` (`mac`),
+  INDEX `syn` (`syn`),
+  INDEX `ostrelId` (`ostrelID`),
+  INDEX `flags` (`flags`),
+  INDEX `status` (`status`),
+  INDEX `fk_term_branches1_idx` (`bid`),
+  CONSTRAINT `fk_term_branches1` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE SET NULL ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `term_sync` (
+  `tid` INT(10) UNSIGNED NOT NULL,
+  `type` ENUM('I', 'U', 'D') NULL DEFAULT NULL,
+  `ref` VARCHAR(64) NOT NULL,
+  `ref_col` VARCHAR(45) NULL DEFAULT NULL,
+  `ref_id` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `ref_col2` VARCHAR(45) NULL DEFAULT NULL,
+  `ref_id2` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `created` INT(10) UNSIGNED NOT NULL,
+  `flags` SMALLINT UNSIGNED NOT NULL DEFAULT 0,
+  INDEX `fk_term_sync_term1_idx` (`tid`),
+  INDEX `type` (`type`),
+  INDEX `ref` (`ref`),
+  INDEX `ref_id` (`ref_id`),
+  INDEX `ref_ref_id` (`ref`, `ref_id`),
+  INDEX `ref_col` (`ref_col`),
+  INDEX `flags` (`flags`),
+  INDEX `created` (`created`),
+  CONSTRAINT `fk_term_sync_term1` FOREIGN KEY (`tid`) REFERENCES `term` (`tid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `pamsettings` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `active` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  `type` VARCHAR(45) NOT NULL,
+  `name` VARCHAR(64) NULL DEFAULT NULL,
+  `data` LONGBLOB NULL DEFAULT NULL,
+  PRIMARY KEY (`id`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `inters_term` (
+  `iid` INT(10) UNSIGNED NOT NULL,
+  `tid` INT(10) UNSIGNED NOT NULL,
+  `syn` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`iid`, `tid`),
+  INDEX `fk_inters_has_term_term1_idx` (`tid`),
+  INDEX `fk_inters_has_term_inters_idx` (`iid`),
+  INDEX `syn` (`syn`),
+  CONSTRAINT `fk_inters_has_term_inters` FOREIGN KEY (`iid`) REFERENCES `inters` (`iid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_inters_has_term_term1` FOREIGN KEY (`tid`) REFERENCES `term` (`tid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `people_term` (
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `tid` INT(10) UNSIGNED NOT NULL,
+  `grp` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  `syn` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`uid`, `tid`),
+  INDEX `fk_people_has_term_term1_idx` (`tid`),
+  INDEX `fk_people_has_term_people1_idx` (`uid`),
+  INDEX `grp` (`grp`),
+  INDEX `syn` (`syn`),
+  CONSTRAINT `fk_people_has_term_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_people_has_term_term1` FOREIGN KEY (`tid`) REFERENCES `term` (`tid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `perms` (
+  `pid` INT UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(30) NOT NULL,
+  `title` VARCHAR(30) NOT NULL,
+  `note` VARCHAR(255) NULL DEFAULT NULL,
+  `parent` INT UNSIGNED NULL DEFAULT NULL,
+  `maxLevel` TINYINT UNSIGNED NOT NULL DEFAULT 2,
+  PRIMARY KEY (`pid`),
+  UNIQUE INDEX `name_UNIQUE` (`name`),
+  INDEX `parent` (`parent`),
+  CONSTRAINT `fk_parent_pid` FOREIGN KEY (`parent`) REFERENCES `perms` (`pid`) ON DELETE RESTRICT ON UPDATE CASCADE
+) ENGINE = InnoDB;
+
+CREATE TABLE IF NOT EXISTS `admins_perms` (
+  `admins_aid` TINYINT UNSIGNED NOT NULL,
+  `perms_pid` INT UNSIGNED NOT NULL,
+  `level` TINYINT UNSIGNED NOT NULL DEFAULT 0,
+  `created` INT UNSIGNED NOT NULL DEFAULT 0,
+  `creator` TINYINT UNSIGNED NOT NULL DEFAULT 0,
+  `edited` INT UNSIGNED NULL DEFAULT NULL,
+  `editor` TINYINT UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`admins_aid`, `perms_pid`),
+  INDEX `fk_admins_has_perms_perms1_idx` (`perms_pid`),
+  INDEX `fk_admins_has_perms_admins1_idx` (`admins_aid`),
+  INDEX `fk_admins_perms_creator_idx` (`creator`),
+  INDEX `fk_admins_perms_editor_idx` (`editor`),
+  CONSTRAINT `fk_admins_has_perms_admins1` FOREIGN KEY (`admins_aid`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_admins_has_perms_perms1` FOREIGN KEY (`perms_pid`) REFERENCES `perms` (`pid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_admins_perms_creator` FOREIGN KEY (`creator`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_admins_perms_editor` FOREIGN KEY (`editor`) REFERENCES `admins` (`aid`) ON DELETE SET NULL ON UPDATE SET NULL
+) ENGINE = InnoDB;
+
+CREATE TABLE IF NOT EXISTS `fingers` (
+  `fid` INT NOT NULL AUTO_INCREMENT,
+  `uid` INT UNSIGNED NOT NULL,
+  `finger` TINYINT(2) UNSIGNED NOT NULL,
+  `tpl` BLOB NOT NULL,
+  UNIQUE INDEX `uid_finger` (`uid`, `finger`),
+  INDEX `uid` (`uid`),
+  PRIMARY KEY (`fid`),
+  CONSTRAINT `fingers_people` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE RESTRICT ON UPDATE CASCADE
+) ENGINE = InnoDB;
+
+CREATE TABLE IF NOT EXISTS `fingers_term` (
+  `fid` INT NOT NULL,
+  `tid` INT(10) UNSIGNED NOT NULL,
+  `syn` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`fid`, `tid`),
+  INDEX `fk_fingers_has_term_term1_idx` (`tid`),
+  INDEX `fk_fingers_has_term_fingers1_idx` (`fid`),
+  CONSTRAINT `fk_fingers_has_term_fingers1` FOREIGN KEY (`fid`) REFERENCES `fingers` (`fid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_fingers_has_term_term1` FOREIGN KEY (`tid`) REFERENCES `term` (`tid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB;
+
+CREATE TABLE IF NOT EXISTS `vars` (
+  `name` VARCHAR(64) NOT NULL,
+  `value` BLOB NULL DEFAULT NULL,
+  PRIMARY KEY (`name`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `zones` (
+  `zid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(45) NULL DEFAULT NULL,
+  `from_time` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `to_time` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  `days` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  `status` TINYINT(1) UNSIGNED NOT NULL DEFAULT 1,
+  PRIMARY KEY (`zid`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `pzt` (
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `zid` INT(10) UNSIGNED NOT NULL,
+  `tid` INT(10) UNSIGNED NOT NULL,
+  `syn` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`uid`, `zid`, `tid`),
+  INDEX `fk_zones_has_people_people1_idx` (`uid`),
+  INDEX `fk_zones_has_people_zones1_idx` (`zid`),
+  INDEX `fk_zones_has_people_term1_idx` (`tid`),
+  INDEX `syn` (`syn`),
+  CONSTRAINT `fk_zones_has_people_zones1` FOREIGN KEY (`zid`) REFERENCES `zones` (`zid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_zones_has_people_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_zones_has_people_term1` FOREIGN KEY (`tid`) REFERENCES `term` (`tid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `admins_people` (
+  `aid` TINYINT(3) UNSIGNED NOT NULL,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `request` TINYINT(1) NOT NULL DEFAULT 0,
+  PRIMARY KEY (`aid`, `uid`),
+  INDEX `fk_admins_has_people_people1_idx` (`uid`),
+  INDEX `fk_admins_has_people_admins1_idx` (`aid`),
+  CONSTRAINT `fk_admins_has_people_admins1` FOREIGN KEY (`aid`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_admins_has_people_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `emails` (
+  `mid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `type` CHAR(1) NULL DEFAULT NULL,
+  `status` CHAR(1) NOT NULL DEFAULT 'N',
+  `from` VARCHAR(127) NULL DEFAULT NULL,
+  `to` VARCHAR(127) NULL DEFAULT NULL,
+  `subject` VARCHAR(127) NULL DEFAULT NULL,
+  `body` LONGBLOB NULL DEFAULT NULL,
+  `created` INT(11) NULL DEFAULT NULL,
+  `sent` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  `done` INT(11) NULL DEFAULT NULL,
+  `aid` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  `uid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `data` LONGBLOB NULL DEFAULT NULL,
+  `apiID` VARCHAR(64) NULL DEFAULT NULL,
+  PRIMARY KEY (`mid`),
+  INDEX `fk_emails_admins1_idx` (`aid`),
+  INDEX `fk_emails_people1_idx` (`uid`),
+  INDEX `type` (`type`),
+  INDEX `sent` (`sent`),
+  INDEX `done` (`done`),
+  UNIQUE INDEX `apiID_UNIQUE` (`apiID`),
+  CONSTRAINT `fk_emails_admins1` FOREIGN KEY (`aid`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE SET NULL,
+  CONSTRAINT `fk_emails_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE SET NULL
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `requests` (
+  `rid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `type` TINYINT(1) UNSIGNED NOT NULL DEFAULT 1,
+  `status` CHAR(1) NOT NULL DEFAULT 'N',
+  `uid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `from` INT(11) NULL DEFAULT 0,
+  `to` INT(11) NULL DEFAULT NULL,
+  `reason` TEXT NULL DEFAULT NULL,
+  `aid` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  `statement` TEXT NULL DEFAULT NULL,
+  `created` INT(11) NULL DEFAULT NULL,
+  `iid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `donetime` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `shift` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`rid`),
+  INDEX `fk_requests_people1_idx` (`uid`),
+  INDEX `fk_requests_admins1_idx` (`aid`),
+  INDEX `fk_requests_inters1_idx` (`iid`),
+  INDEX `status` (`status`),
+  CONSTRAINT `fk_requests_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE SET NULL,
+  CONSTRAINT `fk_requests_admins1` FOREIGN KEY (`aid`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE SET NULL,
+  CONSTRAINT `fk_requests_inters1` FOREIGN KEY (`iid`) REFERENCES `inters` (`iid`) ON DELETE NO ACTION ON UPDATE SET NULL
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `notes` (
+  `nid` INT(11) NOT NULL AUTO_INCREMENT,
+  `aid` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  `uid` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `note` TEXT NULL DEFAULT NULL,
+  `created` INT(11) NULL DEFAULT NULL,
+  `parent` INT(11) NULL DEFAULT NULL,
+  `depth` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`nid`),
+  INDEX `fk_notes_admins1_idx` (`aid`),
+  INDEX `fk_notes_people1_idx` (`uid`),
+  INDEX `parent` (`parent`),
+  INDEX `depth` (`depth`),
+  CONSTRAINT `fk_notes_admins1` FOREIGN KEY (`aid`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE SET NULL,
+  CONSTRAINT `fk_notes_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE SET NULL,
+  CONSTRAINT `fk_notes_notes1` FOREIGN KEY (`parent`) REFERENCES `notes` (`nid`) ON DELETE NO ACTION ON UPDATE SET NULL
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `faces` (
+  `id` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `data` BLOB NOT NULL,
+  `refId` INT(10) UNSIGNED NOT NULL,
+  PRIMARY KEY (`id`),
+  INDEX `fk_faces_people1_idx` (`uid`),
+  CONSTRAINT `fk_faces_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  INDEX `fk_faces_inters_data1_idx` (`refId`),
+  CONSTRAINT `fk_faces_inters_data1` FOREIGN KEY (`refId`) REFERENCES `inters_data` (`id`) ON DELETE RESTRICT ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `bradm` (
+  `bid` SMALLINT(5) UNSIGNED NOT NULL,
+  `aid` TINYINT(3) UNSIGNED NOT NULL,
+  PRIMARY KEY (`bid`, `aid`),
+  INDEX `fk_branches_has_admins_admins1_idx` (`aid`),
+  INDEX `fk_branches_has_admins_branches1_idx` (`bid`),
+  CONSTRAINT `fk_branches_has_admins_branches1` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE NO ACTION ON UPDATE CASCADE,
+  CONSTRAINT `fk_branches_has_admins_admins1` FOREIGN KEY (`aid`) REFERENCES `admins` (`aid`) ON DELETE NO ACTION ON UPDATE CASCADE
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8 COLLATE = utf8_general_ci;
+
+CREATE TABLE IF NOT EXISTS `people_pam` (
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `id` INT(10) UNSIGNED NOT NULL,
+  PRIMARY KEY (`uid`, `id`),
+  INDEX `fk_people_has_pamsettings_pamsettings1_idx` (`id`),
+  INDEX `fk_people_has_pamsettings_people1_idx` (`uid`),
+  CONSTRAINT `fk_people_has_pamsettings_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_people_has_pamsettings_pamsettings1` FOREIGN KEY (`id`) REFERENCES `pamsettings` (`id`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_alergens` (
+  `alergenID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `title` VARCHAR(64) NOT NULL,
+  `description` TEXT NULL DEFAULT NULL,
+  PRIMARY KEY (`alergenID`),
+  UNIQUE INDEX `id_UNIQUE` (`alergenID`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_types` (
+  `typeID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(64) NOT NULL,
+  `position` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  `informative` TINYINT(1) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`typeID`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_suppliers` (
+  `supplierID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(64) NOT NULL,
+  `description` TEXT NULL DEFAULT NULL,
+  `deadline` TIME NOT NULL,
+  `color` VARCHAR(45) NULL DEFAULT NULL,
+  `shortcut` VARCHAR(5) NULL DEFAULT NULL,
+  `daysto` INT(10) UNSIGNED NOT NULL DEFAULT 1,
+  PRIMARY KEY (`supplierID`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_suppliermails` (
+  `supplierMailID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `supplierID` INT(10) UNSIGNED NOT NULL,
+  `mail` VARCHAR(64) NOT NULL,
+  PRIMARY KEY (`supplierMailID`),
+  UNIQUE INDEX `supplierMailID_UNIQUE` (`supplierMailID`),
+  INDEX `fk_cat_supplierMails_cat_suppliers1_idx` (`supplierID`),
+  CONSTRAINT `fk_cat_supplierMails_cat_suppliers1` FOREIGN KEY (`supplierID`) REFERENCES `cat_suppliers` (`supplierID`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_foods` (
+  `foodID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `typeID` INT(10) UNSIGNED NOT NULL,
+  `supplierID` INT(10) UNSIGNED NULL DEFAULT NULL,
+  `name` VARCHAR(64) NOT NULL,
+  `description` TEXT NULL DEFAULT NULL,
+  `picture` BLOB NULL DEFAULT NULL,
+  `price` DECIMAL(10,2) NOT NULL,
+  PRIMARY KEY (`foodID`),
+  UNIQUE INDEX `foodID_UNIQUE` (`foodID`),
+  INDEX `fk_cat_foods_cat_types_idx` (`typeID`),
+  INDEX `fk_cat_foods_cat_suppliers1_idx` (`supplierID`),
+  CONSTRAINT `fk_cat_foods_cat_suppliers1` FOREIGN KEY (`supplierID`) REFERENCES `cat_suppliers` (`supplierID`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_cat_foods_cat_types` FOREIGN KEY (`typeID`) REFERENCES `cat_types` (`typeID`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_foodalergen` (
+  `foodID` INT(10) UNSIGNED NOT NULL,
+  `alergenID` INT(10) UNSIGNED NOT NULL,
+  PRIMARY KEY (`foodID`, `alergenID`),
+  INDEX `fk_cat_foodAlergen_cat_alergens1_idx` (`alergenID`),
+  INDEX `fk_cat_foodAlergen_cat_foods1_idx` (`foodID`),
+  CONSTRAINT `fk_cat_foodAlergen_cat_foods1` FOREIGN KEY (`foodID`) REFERENCES `cat_foods` (`foodID`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_cat_foodAlergen_cat_alergens1` FOREIGN KEY (`alergenID`) REFERENCES `cat_alergens` (`alergenID`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_orders` (
+  `orderID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `orderableID` INT(10) UNSIGNED NOT NULL,
+  `uid` INT(10) UNSIGNED NOT NULL,
+  `quantity` TINYINT(3) UNSIGNED NOT NULL DEFAULT 1,
+  `ordered` VARCHAR(45) NULL DEFAULT NULL,
+  `delivered` TIMESTAMP NULL DEFAULT NULL,
+  PRIMARY KEY (`orderID`),
+  INDEX `delivered` (`delivered`),
+  INDEX `fk_cat_orders_people1_idx` (`uid`),
+  INDEX `fk_cat_orders_cat_orderables1_idx` (`orderableID`),
+  CONSTRAINT `fk_cat_orders_people1` FOREIGN KEY (`uid`) REFERENCES `people` (`uid`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_cat_orders_cat_orderables1` FOREIGN KEY (`orderableID`) REFERENCES `cat_orderables` (`orderableID`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_orderables` (
+  `orderableID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `foodID` INT(10) UNSIGNED NOT NULL,
+  `segmentID` INT(10) UNSIGNED NOT NULL,
+  `bid` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `date` DATE NULL DEFAULT NULL,
+  `position` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  `price` DECIMAL(10,2) NOT NULL,
+  `locked` TINYINT(3) UNSIGNED NULL DEFAULT 0,
+  `sent` TINYINT(3) UNSIGNED NULL DEFAULT 0,
+  `limit` INT(10) UNSIGNED NOT NULL DEFAULT 0,
+  PRIMARY KEY (`orderableID`),
+  INDEX `fk_cat_menus_cat_foods1_idx` (`foodID`),
+  INDEX `date` (`date`),
+  INDEX `fk_cat_orderables_cat_segments1_idx` (`segmentID`),
+  INDEX `fk_cat_orderables_branches1_idx` (`bid`),
+  CONSTRAINT `fk_cat_menus_cat_foods1` FOREIGN KEY (`foodID`) REFERENCES `cat_foods` (`foodID`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_cat_orderables_cat_segments1` FOREIGN KEY (`segmentID`) REFERENCES `cat_segments` (`segmentID`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `fk_cat_orderables_branches1` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_segments` (
+  `segmentID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `name` VARCHAR(64) NOT NULL,
+  `start` TIME NULL DEFAULT NULL,
+  `stop` TIME NULL DEFAULT NULL,
+  `position` TINYINT(3) UNSIGNED NULL DEFAULT NULL,
+  PRIMARY KEY (`segmentID`)
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_supplierbranch` (
+  `supplierID` INT(10) UNSIGNED NOT NULL,
+  `bid` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  UNIQUE INDEX `onecopy` (`supplierID`, `bid`),
+  INDEX `fk_cat_supplierBranch_branches1_idx` (`bid`),
+  INDEX `Fk supplierID suppliers SupplierID` (`supplierID`),
+  CONSTRAINT `FK supplierID` FOREIGN KEY (`supplierID`) REFERENCES `cat_suppliers` (`supplierID`) ON DELETE NO ACTION ON UPDATE NO ACTION,
+  CONSTRAINT `FK bid` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_branchmails` (
+  `branchMailID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `bid` SMALLINT(5) UNSIGNED NULL DEFAULT NULL,
+  `mail` VARCHAR(45) NOT NULL,
+  PRIMARY KEY (`branchMailID`),
+  UNIQUE INDEX `branchMailID_UNIQUE` (`branchMailID`),
+  INDEX `fk_cat_branchMails_branches1_idx` (`bid`),
+  CONSTRAINT `fk_cat_branchMails_branches1` FOREIGN KEY (`bid`) REFERENCES `branches` (`bid`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+CREATE TABLE IF NOT EXISTS `cat_promailsdelay` (
+  `proMailDelayID` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,
+  `supplierID` INT(10) UNSIGNED NOT NULL,
+  `sendtime` TIME NOT NULL,
+  `daysto` INT(10) UNSIGNED NOT NULL,
+  PRIMARY KEY (`proMailDelayID`),
+  INDEX `fk_cat_proMailsDelay_cat_suppliers1_idx` (`supplierID`),
+  CONSTRAINT `fk_cat_proMailsDelay_cat_suppliers1` FOREIGN KEY (`supplierID`) REFERENCES `cat_suppliers` (`supplierID`) ON DELETE NO ACTION ON UPDATE NO ACTION
+) ENGINE = InnoDB DEFAULT CHARACTER SET = utf8;
+
+INSERT IGNORE INTO `regions` (`rid`, `name`) VALUES (1, 'SK');
+
+INSERT IGNORE INTO `vars` (`name`, `value`) VALUES
+  ('ver_db', '22.03.21'),
+  ('ver_tarvo', '1.1.04'),
+  ('needRecalculate', '0'),
+  ('colorGroups', '#663300,#009900,#ff9900,#cc0000,#cc0099,#663399,#0033cc,#03979f'),
+  ('lastEntranceTime', '0');
+
+SET SQL_MODE=@OLD_SQL_MODE;
+SET FOREIGN_KEY_CHECKS=@OLD_FOREIGN_KEY_CHECKS;
+SET UNIQUE_CHECKS=@OLD_UNIQUE_CHECKS;

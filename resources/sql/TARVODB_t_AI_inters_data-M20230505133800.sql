@@ -1,0 +1,14 @@
+-- Recalculation mark, presence and last-change stamp after a passage is inserted.
+DROP TRIGGER IF EXISTS `t_AI_inters_data`;
+
+DELIMITER $$
+CREATE TRIGGER `t_AI_inters_data` AFTER INSERT ON `inters_data` FOR EACH ROW
+BEGIN
+  CALL setLastCalc(NEW.`uid`, NEW.`iid`, NEW.`type`, NEW.`date`);
+  IF NEW.`date` BETWEEN UNIX_TIMESTAMP() - 7776000 AND UNIX_TIMESTAMP() + 900 THEN
+    UPDATE `people` SET `present` = getPresent(NEW.`uid`), `presentID` = getPresentID(NEW.`uid`) WHERE `uid` = NEW.`uid`;
+  END IF;
+  INSERT INTO `vars` (`name`, `value`) VALUES ('lastEntranceTime', UNIX_TIMESTAMP())
+    ON DUPLICATE KEY UPDATE `value` = VALUES(`value`);
+END$$
+DELIMITER ;

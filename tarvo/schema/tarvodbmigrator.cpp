@@ -1,0 +1,231 @@
+#include "tarvodbmigrator.h"
+
+#include "processglobals.h"
+#include "sqlscript.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+using namespace Migrations;
+
+namespace {
+
+int g_lockTimeout = 600;
+
+CommandPtr script(const QString &resource)
+{
+    return CommandPtr(new ExecuteRawSql(SqlScript::readResource(resource), resource));
+}
+
+CommandPtr sql(const QString &text)
+{
+    return CommandPtr(new ExecuteRawSql(text));
+}
+
+CommandPtr column(const QString &table, const Column &c)
+{
+    return CommandPtr(new AddColumn(table, c));
+}
+
+Column plainColumn(const QString &name, const QString &type, int attributes)
+{
+    Column c;
+    c.name = name;
+    c.sqlType = type;
+    c.attributes = attributes;
+    return c;
+}
+
+// Holds the server's migration lock of the database for the lifetime of the object.
+class MigrationLock
+{
+public:
+    explicit MigrationLock(const QSqlDatabase &db) : m_db(db)
+    {
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvodb_migrate_', MD5(DATABASE())), ?)"));
+        q.addBindValue(g_lockTimeout);
+        if (!q.exec() || !q.next()) {
+            m_error = q.lastError().text();
+            return;
+        }
+        m_locked = q.value(0).toInt() == 1;
+        if (!m_locked)
+            m_error = QStringLiteral("another program is updating the database (lock wait timed out)");
+    }
+    ~MigrationLock()
+    {
+        if (!m_locked)
+            return;
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("SELECT RELEASE_LOCK(CONCAT('tarvodb_migrate_', MD5(DATABASE())))"));
+    }
+    bool locked() const { return m_locked; }
+    QString error() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    bool m_locked = false;
+    QString m_error;
+};
+
+} // namespace
+
+int TarvoDbMigrator::lockTimeoutSeconds()
+{
+    return g_lockTimeout;
+}
+
+void TarvoDbMigrator::setLockTimeoutSeconds(int seconds)
+{
+    g_lockTimeout = seconds;
+}
+
+MigrationMap TarvoDbMigrator::buildMigrations()
+{
+    MigrationMap map;
+    auto add = [&map](const QString &name, const QList<CommandPtr> &commands) {
+        Migration m(name);
+        for (const CommandPtr &c : commands)
+            m.add(c);
+        map.insert(name, m);
+    };
+
+    add(QStringLiteral("M20220527142836_init_TARVODB220321"),
+        {script(QStringLiteral(":/sql/TARVODB.sql")), script(QStringLiteral(":/sql/TARVODB_f.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_admins_perms_BINS.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_groups_BINS.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_people_BINS.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_people_au.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_inters_BINS.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AD_inters_data.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AI_inters_data.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AU_inters_data.sql"))});
+    add(QStringLiteral("M20220628084350_people_collate_utf8_slovak_ci"),
+        {sql(QStringLiteral("ALTER TABLE `people` COLLATE 'utf8_slovak_ci'"))});
+    add(QStringLiteral("M202207131343_People_presentID"),
+        {column(QStringLiteral("people"), plainColumn(QStringLiteral("presentID"), QStringLiteral("BIGINT"),
+                                                      Column::Nullable))});
+    add(QStringLiteral("M202207131623_Change_inters_data_Triggers"),
+        {script(QStringLiteral(":/sql/TARVODB_t_AD_inters_data-M202207131623.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AI_inters_data-M202207131623.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AU_inters_data-M202207131623.sql"))});
+    add(QStringLiteral("M202207131650_change_function_getPresent"),
+        {script(QStringLiteral(":/sql/TARVODB_f_getPresent.sql"))});
+    add(QStringLiteral("M202207141116_people_fill_presentID"),
+        {sql(QStringLiteral("UPDATE people SET present = getPresent(people.uid), presentID = (SELECT id FROM "
+                            "inters_data id WHERE id.uid = people.uid AND !id.del AND id.date <= "
+                            "UNIX_TIMESTAMP() +900 ORDER BY id.date DESC LIMIT 1) WHERE presentID IS NULL"))});
+    add(QStringLiteral("M20220727090600_shifts_calculate_meal_unit"),
+        {column(QStringLiteral("shifts"), Column::boolean(QStringLiteral("calculate_meal_unit"), true))});
+    add(QStringLiteral("M20220727091500_inters_ignore_shift_meal"),
+        {column(QStringLiteral("inters"), Column::boolean(QStringLiteral("ignore_shift_meal"), false))});
+    add(QStringLiteral("M20220916115500_groups_freeday_meal"),
+        {column(QStringLiteral("groups"), Column::boolean(QStringLiteral("freeday_meal"), false))});
+    add(QStringLiteral("M20220923144300_create_function_getPresentID"),
+        {script(QStringLiteral(":/sql/TARVODB_f_getPresentID.sql"))});
+    add(QStringLiteral("M20220923144400_Change_inters_data_Triggers"),
+        {script(QStringLiteral(":/sql/TARVODB_t_AD_inters_data-M20220923144400.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AI_inters_data-M20220923144400.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AU_inters_data-M20220923144400.sql"))});
+    add(QStringLiteral("M20220923151200_update_present_on_people"),
+        {sql(QStringLiteral("UPDATE people SET present = getPresent(uid), presentID = getPresentID(uid) WHERE status;"))});
+    add(QStringLiteral("M202305051336_inters_data_calculatedPresent"),
+        {column(QStringLiteral("inters_data"), plainColumn(QStringLiteral("calculatedPresent"),
+                                                           QStringLiteral("BIGINT"), Column::Nullable))});
+    add(QStringLiteral("M202305051337_inters_data_fill_calculatedPresent"),
+        {sql(QStringLiteral("UPDATE inters_data SET calculatedPresent = created WHERE calculatedPresent IS NULL"))});
+    add(QStringLiteral("M202305051338_Change_inters_data_Triggers"),
+        {script(QStringLiteral(":/sql/TARVODB_t_AD_inters_data-M20230505133800.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AI_inters_data-M20230505133800.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_AU_inters_data-M20230505133800.sql"))});
+    add(QStringLiteral("M202305051640_add_BEFORE_inters_data_triggers"),
+        {script(QStringLiteral(":/sql/TARVODB_t_BI_inters_data.sql")),
+         script(QStringLiteral(":/sql/TARVODB_t_BU_inters_data.sql"))});
+    add(QStringLiteral("M202309011330_admins_token"),
+        {column(QStringLiteral("admins"), plainColumn(QStringLiteral("apiToken"), QStringLiteral("VARCHAR(255)"),
+                                                      Column::Nullable | Column::Unique))});
+    add(QStringLiteral("M202403060945_ignore_time_shift"),
+        {column(QStringLiteral("groups"), Column::boolean(QStringLiteral("ignoreTimeShift"), false))});
+    // Face rows are stored before their image is known.
+    add(QStringLiteral("M202612161200_faces_data_nullable"),
+        {sql(QStringLiteral("ALTER TABLE `faces` MODIFY `data` BLOB NULL DEFAULT NULL"))});
+    return map;
+}
+
+QSharedPointer<Context> TarvoDbMigrator::prepareManager(const QSqlDatabase &db)
+{
+    QSharedPointer<Context> context(new Context(buildMigrations(), db, QLatin1String(trackerTable)));
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoDbMigrator::migrate() - contextBuilder prepared";
+    if (!context->prepare())
+        return {};
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoDbMigrator::migrate() - context prepared";
+    return context;
+}
+
+bool TarvoDbMigrator::migrate(const QSqlDatabase &handle, QStringList *applied, QString *error)
+{
+    QSqlDatabase db = handle;
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoDbMigrator::migrate()";
+    if (applied)
+        applied->clear();
+    if (!db.isValid()) {
+        qWarning() << "TarvoDbMigrator - invalid database!";
+        if (error)
+            *error = QStringLiteral("invalid database");
+        return false;
+    }
+    if (!db.isOpen() && !db.open()) {
+        qWarning("TarvoDbMigrator - can't open database! Error: %s", qPrintable(db.lastError().text()));
+        if (error)
+            *error = db.lastError().text();
+        return false;
+    }
+    QSharedPointer<Context> context = prepareManager(db);
+    if (!context) {
+        if (error)
+            *error = QStringLiteral("the migration tracker cannot be prepared");
+        return false;
+    }
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoDbMigrator::migrate() - manager prepared";
+    if (context->unappliedMigrations().isEmpty() && !context->appliedMigrations().isEmpty())
+        return true;
+
+    // Two programs starting at once must not run the same migrations side by side.
+    MigrationLock lock(db);
+    if (!lock.locked()) {
+        qCritical().noquote() << "TarvoDbMigrator::migrate - lock failed:" << lock.error();
+        if (error)
+            *error = lock.error();
+        return false;
+    }
+    const bool ok = context->applyAll();
+    if (applied)
+        *applied = context->appliedInThisRun();
+    if (!ok && error)
+        *error = context->lastError();
+    return ok;
+}
+
+int TarvoDbMigrator::pendingMigrationCount(const QSqlDatabase &db)
+{
+    QSharedPointer<Context> context = prepareManager(db);
+    if (!context)
+        return -1;
+    QStringList applied = context->appliedMigrations();
+    Q_UNUSED(applied)
+    return context->unappliedMigrations().size();
+}
+
+QString TarvoDbMigrator::lastAppliedMigration(const QSqlDatabase &db)
+{
+    QSharedPointer<Context> context = prepareManager(db);
+    if (!context)
+        return QString();
+    return context->lastAppliedMigration();
+}

@@ -1,0 +1,359 @@
+#include "migrationkit.h"
+#include "schemasetup.h"
+#include "tarvodbmigrator.h"
+#include "testdatabase.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+QStringList column(QSqlDatabase &db, const QString &sql)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        qWarning() << q.lastError().text() << sql;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QVariant scalar(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next()) {
+        qWarning() << q.lastError().text() << sql;
+        return QVariant();
+    }
+    return q.value(0);
+}
+
+const QString lastMigration = QStringLiteral("M202612161200_faces_data_nullable");
+
+} // namespace
+
+class TestSchemaSetup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void freshDatabase();
+    void columnsMatchTheSchema();
+    void secondRunChangesNothing();
+    void lostTrackerRowIsRecovered_data();
+    void lostTrackerRowIsRecovered();
+    void concurrentRunsAreSerialised();
+    void failedMigrationStopsAndUndoes();
+    void unknownTrackerRowsAreKept();
+    void putSqlWritesWithoutOverwriting();
+    void schemaNames_data();
+    void schemaNames();
+};
+
+void TestSchemaSetup::freshDatabase()
+{
+    TARVO_TEST_DATABASE(db, "schema_fresh");
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), TarvoDbMigrator::buildMigrations().size());
+    SchemaSetup::Report report;
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
+
+    const QStringList names = TarvoDbMigrator::buildMigrations().keys();
+    QCOMPARE(names.size(), 19);
+    QCOMPARE(report.migrationsApplied, names);
+    QCOMPARE(column(db, "SELECT version FROM tarvodb_migrations ORDER BY version"), names);
+    QCOMPARE(report.tablesCreated, 60); // the tracker was there already
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 61);
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
+    QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), lastMigration);
+    // The last migration of the original list comes right before ours.
+    QCOMPARE(names.at(17), QStringLiteral("M202403060945_ignore_time_shift"));
+
+    QStringList routines = column(db, "SELECT ROUTINE_NAME FROM information_schema.ROUTINES "
+                                      "WHERE ROUTINE_SCHEMA = DATABASE() ORDER BY ROUTINE_NAME");
+    QCOMPARE(routines, (QStringList{"getCurrentGid", "getPresent", "getPresentID", "getSaldo", "midnightFromTs",
+                                    "monthFromTimestamp", "pidToUid", "setLastCalc", "tidFromMac", "tidFromName",
+                                    "updateTermsSync"}));
+    QCOMPARE(column(db, "SELECT CONCAT(EVENT_OBJECT_TABLE, ':', TRIGGER_NAME, ':', ACTION_TIMING, ' ', "
+                        "EVENT_MANIPULATION) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
+                        "ORDER BY 1"),
+             (QStringList{"admins_perms:t_admins_perms_BINS:BEFORE INSERT", "groups:t_groups_BINS:BEFORE INSERT",
+                          "inters:t_inters_BINS:BEFORE INSERT", "inters_data:t_AD_inters_data:AFTER DELETE",
+                          "inters_data:t_AI_inters_data:AFTER INSERT", "inters_data:t_AU_inters_data:AFTER UPDATE",
+                          "inters_data:t_BI_inters_data:BEFORE INSERT",
+                          "inters_data:t_BU_inters_data:BEFORE UPDATE", "people:t_people_au:AFTER UPDATE",
+                          "people:t_people_BINS:BEFORE INSERT"}));
+    // The passage triggers are in their last form (90-day presence window).
+    QVERIFY(scalar(db, "SELECT ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
+                       "AND TRIGGER_NAME = 't_AI_inters_data'")
+                .toString()
+                .contains("7776000"));
+    QCOMPARE(scalar(db, "SELECT getPresent(1)").toInt(), 0);
+    QCOMPARE(scalar(db, "SELECT TABLE_COLLATION FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND TABLE_NAME = 'people'")
+                 .toString(),
+             QStringLiteral("utf8mb3_slovak_ci"));
+
+    // Seed rows of a new database.
+    QCOMPARE(column(db, "SELECT CONCAT(aid, ':', login, ':', IFNULL(pass, '-'), ':', status, ':', perms) "
+                        "FROM admins ORDER BY aid"),
+             (QStringList{"0:SYSTEM:*4C0D9B7A2E51F8036B9DA4E7C2F15083D6A9BE42:2:65535", "1:admin:-:2:65535"}));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters").toInt(), 15);
+    QCOMPARE(scalar(db, "SELECT CONCAT(name, shortcut, weight, work, `next`, present) FROM inters WHERE iid = 1")
+                 .toString(),
+             QStringLiteral("PrácaP-10101"));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays WHERE freeDay = 1 AND country = 'SK' AND rid = 1").toInt(), 30);
+    QCOMPARE(scalar(db, "SELECT name FROM holidays WHERE date = 1546297200").toString(),
+             QStringLiteral("Deň vzniku Slovenskej republiky"));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_alergens").toInt(), 14);
+    QCOMPARE(scalar(db, "SELECT CONCAT(name, '|', deadline, '|', daysto) FROM cat_suppliers").toString(),
+             QStringLiteral("dodávateľ 1|00:00:00|0"));
+    QCOMPARE(column(db, "SELECT CONCAT(name, '=', value) FROM vars WHERE name <> 'updateDbInProgress' ORDER BY name"),
+             (QStringList{"colorGroups=#663300,#009900,#ff9900,#cc0000,#cc0099,#663399,#0033cc,#03979f",
+                          "lastEntranceTime=0", "needRecalculate=0", "ver_db=22.03.21", "ver_tarvo=1.1.04"}));
+    QCOMPARE(scalar(db, "SELECT value FROM vars WHERE name = 'updateDbInProgress'").toString(), QStringLiteral("0"));
+    QCOMPARE(scalar(db, "SELECT CONCAT(rid, name) FROM regions").toString(), QStringLiteral("1SK"));
+}
+
+void TestSchemaSetup::columnsMatchTheSchema()
+{
+    TARVO_TEST_DATABASE(db, "schema_columns");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+
+    QFile f(":/expected/columns.txt");
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList expected;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split('\n')) {
+        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+            expected << line.trimmed();
+    }
+    QStringList live = column(db, "SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME, REPLACE(COLUMN_TYPE, ' ', '_'), "
+                                  "IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '-')) FROM information_schema.COLUMNS "
+                                  "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION");
+    QCOMPARE(live.size(), 593);
+    expected.sort();
+    live.sort();
+    QStringList missing, unexpected;
+    for (const QString &e : std::as_const(expected))
+        if (!live.contains(e))
+            missing << e;
+    for (const QString &l : std::as_const(live))
+        if (!expected.contains(l))
+            unexpected << l;
+    QVERIFY2(missing.isEmpty() && unexpected.isEmpty(),
+             qPrintable("expected but not found: " + missing.join("; ") + "\nfound but not expected: "
+                        + unexpected.join("; ")));
+}
+
+void TestSchemaSetup::secondRunChangesNothing()
+{
+    TARVO_TEST_DATABASE(db, "schema_rerun");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QSqlQuery q(db);
+    QVERIFY(q.exec("UPDATE vars SET value = 'kept' WHERE name = 'ver_tarvo'"));
+    QVERIFY(q.exec("DELETE FROM inters WHERE iid = 12"));
+    QVERIFY(q.exec("UPDATE admins SET pass = 'x' WHERE aid = 1"));
+
+    SchemaSetup::Report report;
+    QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
+    QVERIFY(report.upToDate());
+    QVERIFY(TarvoDbMigrator::migrate(db));
+    QCOMPARE(scalar(db, "SELECT value FROM vars WHERE name = 'ver_tarvo'").toString(), QStringLiteral("kept"));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters").toInt(), 14);
+    QCOMPARE(scalar(db, "SELECT pass FROM admins WHERE aid = 1").toString(), QStringLiteral("x"));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 19);
+}
+
+void TestSchemaSetup::lostTrackerRowIsRecovered_data()
+{
+    QTest::addColumn<QString>("migration");
+    QTest::addColumn<QString>("probe"); // must hold after the recovery
+    QTest::newRow("added column") << "M202403060945_ignore_time_shift"
+                                  << "SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                     "AND TABLE_NAME = 'groups' AND COLUMN_NAME = 'ignoreTimeShift'";
+    QTest::newRow("unique column") << "M202309011330_admins_token"
+                                   << "SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                                      "DATABASE() AND TABLE_NAME = 'admins' AND COLUMN_NAME = 'apiToken'";
+    QTest::newRow("trigger scripts") << "M202305051338_Change_inters_data_Triggers"
+                                     << "SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = "
+                                        "DATABASE() AND ACTION_STATEMENT LIKE '%7776000%'";
+    QTest::newRow("data fix-up") << "M202305051337_inters_data_fill_calculatedPresent"
+                                 << "SELECT COUNT(*) + 1 FROM inters_data WHERE calculatedPresent IS NULL";
+}
+
+void TestSchemaSetup::lostTrackerRowIsRecovered()
+{
+    QFETCH(QString, migration);
+    QFETCH(QString, probe);
+    TARVO_TEST_DATABASE(db, "schema_recover");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    const QVariant before = scalar(db, probe);
+    QVERIFY(before.toInt() > 0);
+
+    QSqlQuery q(db);
+    q.prepare("DELETE FROM tarvodb_migrations WHERE version = ?");
+    q.addBindValue(migration);
+    QVERIFY(q.exec());
+    QCOMPARE(q.numRowsAffected(), 1);
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 1);
+
+    QStringList applied;
+    QVERIFY2(TarvoDbMigrator::migrate(db, &applied, &error), qPrintable(error));
+    QCOMPARE(applied, QStringList{migration});
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
+    QCOMPARE(scalar(db, probe), before);
+}
+
+namespace {
+
+class MigrateThread : public QThread
+{
+public:
+    MigrateThread(const QString &dbName, const QString &connection) : m_dbName(dbName), m_connection(connection) {}
+    void run() override
+    {
+        QSqlDatabase db = TestDb::open(m_dbName, m_connection);
+        ok = db.isOpen() && SchemaSetup::createCurrent(db, &report, &error);
+        db.close();
+    }
+    bool ok = false;
+    QString error;
+    SchemaSetup::Report report;
+
+private:
+    QString m_dbName;
+    QString m_connection;
+};
+
+} // namespace
+
+void TestSchemaSetup::concurrentRunsAreSerialised()
+{
+    TARVO_TEST_DATABASE(db, "schema_concurrent");
+    const QString name = TestDb::databaseName("schema_concurrent");
+    MigrateThread a(name, "concurrent_a"), b(name, "concurrent_b");
+    a.start();
+    b.start();
+    QVERIFY(a.wait(120000));
+    QVERIFY(b.wait(120000));
+    QVERIFY2(a.ok, qPrintable(a.error));
+    QVERIFY2(b.ok, qPrintable(b.error));
+    // One of them did the work, the other found it done.
+    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 19);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 19);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 30);
+}
+
+void TestSchemaSetup::failedMigrationStopsAndUndoes()
+{
+    TARVO_TEST_DATABASE(db, "schema_kit");
+    using namespace Migrations;
+    Column extra;
+    extra.name = "extra";
+    extra.sqlType = "INT";
+    extra.attributes = Column::Nullable;
+    MigrationMap map;
+    Migration m1("M1_create");
+    m1.add(CommandPtr(new ExecuteRawSql("CREATE TABLE t (id INT PRIMARY KEY);\nINSERT INTO t VALUES (1);")));
+    Migration m2("M2_broken");
+    m2.add(CommandPtr(new AddColumn("t", extra)));
+    m2.add(CommandPtr(new ExecuteRawSql("INSERT INTO t (id) VALUES (2); INSERT INTO missing_table VALUES (1);")));
+    Migration m3("M3_later");
+    m3.add(CommandPtr(new ExecuteRawSql("CREATE TABLE t3 (id INT)")));
+    Migration m4("M4_empty");
+    map.insert(m1.name(), m1);
+    map.insert(m2.name(), m2);
+    map.insert(m3.name(), m3);
+
+    Context context(map, db, "tracker");
+    QVERIFY(context.prepare());
+    QCOMPARE(context.unappliedMigrations(), (QStringList{"M1_create", "M2_broken", "M3_later"}));
+    QVERIFY(!context.applyAll());
+    QCOMPARE(context.appliedMigrations(), QStringList{"M1_create"});
+    QCOMPARE(context.lastAppliedMigration(), QStringLiteral("M1_create"));
+    // The added column is dropped again; the raw statement that ran keeps its row.
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND TABLE_NAME = 't' AND COLUMN_NAME = 'extra'")
+                 .toInt(),
+             0);
+    QCOMPARE(column(db, "SELECT id FROM t ORDER BY id"), (QStringList{"1", "2"}));
+    QVERIFY(!db.tables().contains("t3"));
+
+    // A migration without commands or with an empty script fails.
+    map.insert(m4.name(), m4);
+    Migration m5("M5_unreadable");
+    m5.add(CommandPtr(new ExecuteRawSql(QString(), ":/sql/missing.sql")));
+    map.insert(m5.name(), m5);
+    Context again(map, db, "tracker");
+    QVERIFY(again.prepare());
+    QVERIFY(!again.apply("M4_empty"));
+    QVERIFY(!again.apply("M5_unreadable"));
+    QVERIFY(!again.apply("M9_unknown"));
+    QVERIFY(again.apply("M3_later"));
+    QVERIFY(db.tables().contains("t3"));
+}
+
+void TestSchemaSetup::unknownTrackerRowsAreKept()
+{
+    TARVO_TEST_DATABASE(db, "schema_newer");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QSqlQuery q(db);
+    QVERIFY(q.exec("INSERT INTO tarvodb_migrations VALUES ('M299901010000_from_a_newer_program')"));
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
+    QVERIFY(TarvoDbMigrator::migrate(db));
+    QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 20);
+}
+
+void TestSchemaSetup::putSqlWritesWithoutOverwriting()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        QFile existing(dir.filePath("TARVODB_a.sql"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+    }
+    QStringList written;
+    QCOMPARE(SchemaSetup::putSql(dir.path(), &written), 1);
+    QCOMPARE(written.size(), 5);
+    QFile a(dir.filePath("TARVODB_a.sql"));
+    QVERIFY(a.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll(), QByteArray("mine"));
+    QFile t(dir.filePath("TARVODB.sql"));
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QVERIFY(t.readAll().contains("CREATE TABLE IF NOT EXISTS `people`"));
+    QCOMPARE(SchemaSetup::putSql(dir.path()), 6);
+}
+
+void TestSchemaSetup::schemaNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "tarvo" << true;
+    QTest::newRow("tenant") << "tarvo_cust-01$" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("back quote") << "x`; DROP DATABASE y; --" << false;
+    QTest::newRow("space") << "tar vo" << false;
+    QTest::newRow("too long") << QString(65, 'a') << false;
+}
+
+void TestSchemaSetup::schemaNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(SchemaSetup::isValidSchemaName(name), valid);
+    QCOMPARE(SchemaSetup::quoteIdentifier("a`b"), QStringLiteral("`a``b`"));
+}
+
+QTEST_GUILESS_MAIN(TestSchemaSetup)
+#include "tst_schemasetup.moc"
