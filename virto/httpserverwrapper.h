@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class DBManager;
+class HttpServer;
+class JobsManager;
+class QSettings;
+
+// Owns the HTTP server inside the service's HTTP thread: created there on the first start,
+// given every setting stored so far, and driven by queued calls from the service object.
+class HttpServerWrapper : public QObject
+{
+    Q_OBJECT
+public:
+    HttpServerWrapper(quint16 port, JobsManager *jobsManager, DBManager *dbManager,
+                      QSettings *settings, QObject *parent = nullptr);
+    ~HttpServerWrapper() override;
+
+    void setAccountCredentials(const QString &email, const QString &token);
+    HttpServer *server() const { return m_server; }
+
+signals:
+    void recordCreated(QString tbl, uint id, QString token, uchar flags);
+    void started(bool listening, quint16 port);
+
+public slots:
+    void start();
+    void stop();
+    void pause();
+    void resume();
+    void setDebugLevel(uchar level);
+    void setKalvetVersion(const QString &value);
+    void setUsedCorePlugins(const QStringList &value);
+    void setEnabledPlugins(const QStringList &plugins);
+    void acWorkersCountChange(uint busy, uint free);
+
+private:
+    void init();
+
+    HttpServer *m_server = nullptr;
+    quint16 m_port;
+    bool m_initialized = false;
+    JobsManager *m_jobsManager;
+    DBManager *m_dbManager;
+    QSettings *m_settings;
+    quint8 m_debugLevel = 0;
+    QString m_kalvetVersion;
+    QStringList m_corePlugins;
+    QStringList m_plugins;
+    QString m_accountEmail;
+    QString m_accountToken;
+};

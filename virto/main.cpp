@@ -1,0 +1,125 @@
+#include "datadirhelper.h"
+#include "filelog.h"
+#include "logoutput.h"
+#include "serviceshell.h"
+#include "virto.h"
+#include "virtoversion.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cstdio>
+
+namespace {
+
+QString buildStamp()
+{
+    const QLocale en(QStringLiteral("en_US"));
+    const QString dateText = QString::fromLatin1(__DATE__).simplified();
+    const QDate date = en.toDate(dateText, QStringLiteral("MMM d yyyy"));
+    const QTime time = QTime::fromString(QString::fromLatin1(__TIME__), QStringLiteral("hh:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return QString();
+    return QDateTime(date, time).toString(QStringLiteral("yyMMddhhmm"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ZELVANO"));
+    QCoreApplication::setApplicationName(
+        QStringLiteral("Virto_%1.%2").arg(VIRTO_VERSION_MAJOR).arg(VIRTO_VERSION_MINOR));
+
+    QString joined;
+    for (int i = 0; i < argc; ++i)
+        joined += QString::fromLocal8Bit(argv[i]) + QLatin1Char(' ');
+    auto has = [&joined](const char *option) { return joined.contains(QLatin1String(option)); };
+
+    if (has("--version")) {
+        std::printf("Version: " VIRTO_VERSION "\n");
+        const QString stamp = buildStamp();
+        if (!stamp.isEmpty())
+            std::printf("BUILD: %s\n", qPrintable(stamp));
+        return 0;
+    }
+    if (has("--put-update-list")) {
+        LogOutput::putFileContent(QStringLiteral(":/update-list.txt"));
+        return 0;
+    }
+
+    if (argc >= 1) {
+        const QString programDir = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+        if (!QDir::setCurrent(programDir))
+            qWarning() << "Cannot change current directory to:" << programDir;
+        QCoreApplication temporary(argc, argv);
+        DataDirHelper::getDataDir(true);
+        LogOutput::setLogFilePath(DataDirHelper::getLogsDir() + QStringLiteral("/virto.log"));
+    }
+
+    if (has("--no-log")) {
+        LogOutput::setLogFilePath(QString());
+        LogOutput::setFileLogging(false);
+    }
+
+    FileLog *fileLog = nullptr;
+    if (!has("--disable-message-handler")) {
+        const QString logDir = QFileInfo(LogOutput::logFilePath()).absolutePath();
+        if (!LogOutput::logFilePath().isEmpty())
+            qInfo() << "log path:" << logDir;
+        qInstallMessageHandler(LogOutput::messageHandler);
+        if (LogOutput::fileLogging() && !has("--old-file-logger")) {
+            if (QDir().mkpath(logDir)) {
+                fileLog = new FileLog(LogOutput::logFilePath(), false, 0, 0, nullptr);
+                fileLog->setMsgFormat(QStringLiteral("{timestamp} {msg}"));
+                fileLog->setTimestampFormat(QStringLiteral("yyMMdd-hhmmss.zzz"));
+                fileLog->setMaxBackups(9);
+                LogOutput::setFileLog(fileLog);
+            } else {
+                LogOutput::setFileLogging(false);
+                LogOutput::setLogFilePath(QString());
+                qCritical("Can not create log directory '%s' - file logging is disabled!",
+                          qPrintable(logDir));
+            }
+        }
+    }
+    qDebug() << " " << "***** INIT *****";
+
+    const bool console = has("-no-service");
+    qInfo("Starting via QtService: %s", console ? "NO" : "YES");
+
+    int result;
+    if (!console) {
+        VirtoService service(argc, argv);
+        if (fileLog) {
+            service.setLogger(fileLog);
+            fileLog->flushFile(true);
+        }
+        result = service.exec();
+    } else {
+        QCoreApplication app(argc, argv);
+        installQuitSignals(&app);
+        auto *virto = new Virto(fileLog);
+        virto->init(&app);
+        if (fileLog)
+            fileLog->flushFile(true);
+        if (!virto->start())
+            qCritical("Virto not started properly!");
+        result = app.exec();
+        if (result != 0) {
+            qCritical("Application return code: %i", result);
+            qCritical("***** FAILURE *****");
+        } else {
+            qDebug("*****   END   *****");
+        }
+        delete virto;
+    }
+    if (fileLog)
+        fileLog->flushFile(true);
+    LogOutput::setFileLog(nullptr);
+    return result;
+}

@@ -1,0 +1,26 @@
+#include "testhttpplugin.h"
+
+#include <QThread>
+
+QByteArray TestHttpWorker::buildResponse(const QString &method, const QUrl &url,
+                                         const QStringList &headerLines, const QByteArray &body)
+{
+    ++requests;
+    // Echoes what the host handed over, so the tests can check it byte for byte.
+    QByteArray text = "method=" + method.toUtf8() + "\npath=" + url.path().toUtf8()
+                      + "\nquery=" + url.query().toUtf8() + "\nheaders="
+                      + QByteArray::number(headerLines.size()) + "\nlast="
+                      + (headerLines.isEmpty() ? QByteArray() : headerLines.last().toUtf8().toHex())
+                      + "\ndebug=" + QByteArray::number(debugLevel) + "\nmanager="
+                      + (dbManager ? "yes" : "no") + "\nrequests=" + QByteArray::number(requests)
+                      + "\nbody=" + toUrlSafeBase64(body);
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+           + QByteArray::number(text.size()) + "\r\n\r\n" + text;
+}
+
+HttpPluginWorker *VirtoTestHttpPlugin::getWorker()
+{
+    if (!worker)
+        worker = new TestHttpWorker(this);
+    return worker;
+}

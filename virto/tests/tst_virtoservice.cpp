@@ -1,0 +1,316 @@
+// The service program run against the private MariaDB: heartbeat, built-in endpoints, an HTTP
+// plug-in, malformed and slow clients, and a clean stop.
+#include "testdatabase.h"
+#include "virtoprocess.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QtTest>
+
+class TestVirtoService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void heartbeatIsWritten();
+    void builtInEndpoints_data();
+    void builtInEndpoints();
+    void timeProbeEchoesClientTime();
+    void infoPage();
+    void dbconnAndJobsPages();
+    void diagnosticsOnlyForLocalClients();
+    void routesToPlugin();
+    void malformedRequests_data();
+    void malformedRequests();
+    void splitHeaderAndBody();
+    void slowAndSilentClientsDoNotBlock();
+    void stopsCleanly();
+    void failedPluginStartEndsServiceWithCode2();
+
+private:
+    QSqlDatabase db;
+    VirtoProcess service;
+    quint16 port = 0;
+    QString pluginDir;
+};
+
+void TestVirtoService::initTestCase()
+{
+    TARVO_TEST_DATABASE(created, "virto_service");
+    db = created;
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS vars (name VARCHAR(64) NOT NULL PRIMARY KEY, "
+                                   "value BLOB NULL DEFAULT NULL)")),
+             qPrintable(q.lastError().text()));
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    port = VirtoProcess::freePort();
+    service.writeFile(QStringLiteral("tarvo.ini"),
+                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                          .arg(server.port).arg(db.databaseName(), server.user, server.password)
+                          .toUtf8());
+    service.writeFile(QStringLiteral("virto.ini"),
+                      "[global]\ndebugLevel=1\n[Virto]\ninterval=600\n"
+                      "[HTTP]\nport=1\nsslProxy=false\nidleTimeout=1\nrequestTimeout=3\n"
+                      "maxHeaderSize=8192\nmaxBodySize=100000\n");
+    pluginDir = QFINDTESTDATA("virto-plugins");
+    if (pluginDir.isEmpty())
+        pluginDir = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    // The first argument, a port number, wins over HTTP/port.
+    QVERIFY2(service.start({QString::number(port), QStringLiteral("--no-service")}, pluginDir, port),
+             qPrintable(service.log()));
+}
+
+void TestVirtoService::cleanupTestCase()
+{
+    if (service.process().state() != QProcess::NotRunning)
+        service.stop();
+}
+
+void TestVirtoService::heartbeatIsWritten()
+{
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'VIRTO.alive'")));
+    QVERIFY2(q.next(), "no heartbeat in vars");
+    const qint64 alive = q.value(0).toLongLong();
+    QVERIFY(qAbs(QDateTime::currentSecsSinceEpoch() - alive) < 120);
+    QVERIFY(service.log().contains(QStringLiteral("DB/pass")) == false
+            || !service.log().contains(QStringLiteral("built-in default password")));
+}
+
+void TestVirtoService::builtInEndpoints_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\n\r\nOK";
+    const QByteArray notFound =
+        "HTTP/1.1 404 NotFound\r\nContent-Type: text/html; charset=\"utf-8\"\r\n\r\n"
+        "<html>\n<head>\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n"
+        "<title>Virto - 404 NotFound</title>\n</head>\n<body>\n<h1>Requested page Not Found!</h1>\n"
+        "<p></p>\nVirto Core Version: 7.3.0.0\n</body>\n</html>\n";
+    const QByteArray badNtph = "HTTP/1.1 400 Bad request\r\n\r\n";
+    QTest::newRow("ping") << QByteArray("/ping.html") << ok;
+    QTest::newRow("ping below") << QByteArray("/ping.html/x?y=1") << ok;
+    QTest::newRow("ping other case") << QByteArray("/PING.HTML") << notFound;
+    QTest::newRow("unknown") << QByteArray("/nothing/here") << notFound;
+    QTest::newRow("root") << QByteArray("/") << notFound;
+    QTest::newRow("ntph alone") << QByteArray("/ntph") << badNtph;
+    QTest::newRow("ntph empty") << QByteArray("/ntph/") << badNtph;
+    QTest::newRow("ntph zero") << QByteArray("/ntph/0") << badNtph;
+    QTest::newRow("ntph negative") << QByteArray("/ntph/-5") << badNtph;
+    QTest::newRow("ntph text") << QByteArray("/ntph/abc") << badNtph;
+    QTest::newRow("job api without job table")
+        << QByteArray("/attcal/get/5") << QByteArray("HTTP/1.1 503 Service Unavailable\r\n\r\n");
+}
+
+void TestVirtoService::builtInEndpoints()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(VirtoProcess::get(port, path), expected);
+}
+
+void TestVirtoService::timeProbeEchoesClientTime()
+{
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const QByteArray answer = VirtoProcess::get(port, "/ntph/1234567");
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n\r\nNTPH:1234567:"), answer.constData());
+    const QList<QByteArray> parts = answer.mid(19).split(':');
+    QCOMPARE(parts.size(), 4);
+    const qint64 received = parts.at(2).toLongLong();
+    const qint64 sent = parts.at(3).toLongLong();
+    QVERIFY(received >= before - 5 && received <= sent && sent <= after + 5);
+}
+
+void TestVirtoService::infoPage()
+{
+    const QByteArray page = VirtoProcess::get(port, "/info?x=1");
+    QVERIFY2(page.startsWith("HTTP/1.1 200 OK\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
+                             "Virto Core Version: 7.3.0.0\n<h2>Info</h2>\r\n"), page.constData());
+    for (const char *line : {"Plugins HTTP: <b>VirtoTestHttpPlugin 1.2.3</b><br />\n",
+                             "Threads - max: <b>0</b><br />\n", "Workers - busy: <b>0 / 0</b><br />\n",
+                             "Workers - max: <b>5</b><br />\n", "<br /><b>Connected clients:</b>\r\n<ol>\r\n",
+                             "] 127.0.0.1</li>\r\n"})
+        QVERIFY2(page.contains(line), line);
+    QVERIFY(page.contains("MySQL processes: <b>"));
+    QVERIFY(page.endsWith("</ol>\r\n</body></html>\r\n"));
+    // Entries come in key order.
+    QVERIFY(page.indexOf("Connections:") < page.indexOf("Database connections:"));
+    QVERIFY(page.indexOf("Database connections:") < page.indexOf("Jobs - current:"));
+    // No secrets of the configuration reach the page.
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QVERIFY(!page.contains(server.password.toUtf8()));
+}
+
+void TestVirtoService::dbconnAndJobsPages()
+{
+    const QByteArray dbconn = VirtoProcess::get(port, "/dbconn");
+    QVERIFY2(dbconn.startsWith("HTTP/1.1 200 OK\r\n\r\n<html><body><h2>Database connections ["), dbconn.constData());
+    QVERIFY(dbconn.contains("<li>VIRTO.TARVODB</li>\r\n"));
+    QVERIFY(dbconn.contains(QStringLiteral("<li>VIRTO.%1.Alive</li>\r\n").arg(db.databaseName()).toUtf8()));
+    QVERIFY(dbconn.endsWith("</ol>\r\n</body></html>\r\n"));
+    QCOMPARE(VirtoProcess::get(port, "/jobs"),
+             QByteArray("HTTP/1.1 200 OK\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
+                        "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n</body></html>\r\n"));
+}
+
+void TestVirtoService::diagnosticsOnlyForLocalClients()
+{
+    // A request relayed by the gateway carries the client's address in a forwarding header.
+    for (const char *path : {"/info", "/dbconn", "/jobs"}) {
+        const QByteArray answer = VirtoProcess::get(port, path, "X-Forwarded-For: 203.0.113.9\r\n");
+        QVERIFY2(answer.startsWith("HTTP/1.1 403 Forbidden\r\n"), path);
+    }
+    QVERIFY(VirtoProcess::get(port, "/ping.html", "X-Real-IP: 203.0.113.9\r\n").endsWith("OK"));
+}
+
+void TestVirtoService::routesToPlugin()
+{
+    const QByteArray get = VirtoProcess::get(port, "/virtotest/a/b?q=1");
+    QVERIFY2(get.startsWith("HTTP/1.1 200 OK\r\n"), get.constData());
+    QVERIFY(get.contains("method=GET\npath=/virtotest/a/b\nquery=q=1\nheaders=3\nlast=0d0a\n"
+                         "debug=1\nmanager=yes\n"));
+    const QByteArray post = VirtoProcess::exchange(
+        port, "POST /virtotest HTTP/1.1\r\nContent-Length: 2\r\n\r\n\xfb\xff");
+    QVERIFY2(post.contains("method=POST\npath=/virtotest\n"), post.constData());
+    QVERIFY(post.endsWith("body=-_8@"));
+    // One worker serves every request of the plug-in.
+    const int first = get.mid(get.indexOf("requests=") + 9).split('\n').first().toInt();
+    const int second = post.mid(post.indexOf("requests=") + 9).split('\n').first().toInt();
+    QCOMPARE(second, first + 1);
+}
+
+void TestVirtoService::malformedRequests_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("expected"); // start of the answer; empty: closed without one
+    QTest::newRow("one word") << QByteArray("GET\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n");
+    QTest::newRow("no method") << QByteArray(" /ping.html HTTP/1.1\r\n\r\n")
+                               << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n\r\n");
+    QTest::newRow("HEAD") << QByteArray("HEAD /ping.html HTTP/1.1\r\n\r\n")
+                          << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n\r\n");
+    QTest::newRow("lower case") << QByteArray("get /ping.html HTTP/1.1\r\n\r\n")
+                                << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n\r\n");
+    QTest::newRow("POST body without length")
+        << QByteArray("POST /virtotest HTTP/1.1\r\n\r\nhello")
+        << QByteArray("HTTP/1.1 411 Content-Length Required\r\n\r\n");
+    QTest::newRow("POST unparsable length")
+        << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: ten\r\n\r\nhello")
+        << QByteArray("HTTP/1.1 411 Content-Length Required\r\n\r\n");
+    QTest::newRow("POST without body or length")
+        << QByteArray("POST /virtotest HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK\r\n");
+    QTest::newRow("huge length")
+        << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabc")
+        << QByteArray("HTTP/1.1 413 Payload Too Large\r\n\r\n");
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\r\n\r\n", 8)
+                                    << QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n");
+    QTest::newRow("endless header line") << QByteArray(20000, 'A')
+                                         << QByteArray("HTTP/1.1 431 Request Header Fields Too Large\r\n");
+    QTest::newRow("body never taken as request")
+        << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcGET /ping.html HTTP/1.1\r\n\r\n")
+        << QByteArray("HTTP/1.1 200 OK\r\n");
+}
+
+void TestVirtoService::malformedRequests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, expected);
+    const QByteArray answer = VirtoProcess::exchange(port, request);
+    QVERIFY2(answer.startsWith(expected), answer.left(200).constData());
+    if (QByteArray(QTest::currentDataTag()) == "body never taken as request")
+        QVERIFY2(answer.endsWith("body=YWJj"), answer.constData());
+    // The server keeps answering others.
+    QVERIFY(VirtoProcess::get(port, "/ping.html").endsWith("\r\n\r\nOK"));
+}
+
+void TestVirtoService::splitHeaderAndBody()
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(s.waitForConnected(3000));
+    s.write("POST /virtotest HTTP/1.1\r\nContent-Len");
+    QVERIFY(s.waitForBytesWritten(1000));
+    s.write("gth:   10\r\n");
+    QVERIFY(s.waitForBytesWritten(1000));
+    s.write("\r\nabcd");
+    QVERIFY(s.waitForBytesWritten(1000));
+    // Nothing is answered before the whole body is in.
+    QVERIFY(!s.waitForReadyRead(300));
+    s.write("efghij");
+    QByteArray answer;
+    QDeadlineTimer deadline(5000);
+    while (s.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        s.waitForReadyRead(200);
+        answer += s.readAll();
+    }
+    answer += s.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
+    QVERIFY(answer.endsWith("body=" + QByteArray("abcdefghij").toBase64().replace('=', '@')));
+}
+
+void TestVirtoService::slowAndSilentClientsDoNotBlock()
+{
+    QTcpSocket silent, slow;
+    silent.connectToHost(QHostAddress::LocalHost, port);
+    slow.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(silent.waitForConnected(3000) && slow.waitForConnected(3000));
+    slow.write("GET /ping.html HTTP/1.1\r\nHost: x\r\n");
+    QVERIFY(slow.waitForBytesWritten(1000));
+    // Others are served meanwhile.
+    QVERIFY(VirtoProcess::get(port, "/ping.html").endsWith("\r\n\r\nOK"));
+    // The idle timeout (1 s here) ends both: the slow one with 408, the silent one without answer.
+    QVERIFY(slow.waitForDisconnected(5000));
+    QVERIFY(slow.readAll().startsWith("HTTP/1.1 408 Request Timeout\r\n\r\n"));
+    QVERIFY(silent.waitForDisconnected(5000));
+    QCOMPARE(silent.readAll(), QByteArray());
+    // A client that trickles bytes within the idle time still meets the request deadline.
+    QTcpSocket trickle;
+    trickle.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(trickle.waitForConnected(3000));
+    trickle.write("GET /ping.html HTTP/1.1\r\n");
+    QDeadlineTimer deadline(8000);
+    while (trickle.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        trickle.write("X-A: b\r\n");
+        trickle.waitForDisconnected(500);
+    }
+    QVERIFY(trickle.state() != QAbstractSocket::ConnectedState);
+    QVERIFY(trickle.readAll().startsWith("HTTP/1.1 408 Request Timeout"));
+}
+
+void TestVirtoService::stopsCleanly()
+{
+    int code = -1;
+    QVERIFY(service.stop(&code));
+    QCOMPARE(code, 0);
+    const QString log = service.log();
+    QVERIFY(log.contains(QStringLiteral("Virto::stop()")));
+    QVERIFY(log.contains(QStringLiteral("*****   END   *****")));
+    // Secrets never reach the log.
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QVERIFY(!log.contains(server.password));
+    QVERIFY(!log.contains(QStringLiteral("built-in default password")));
+}
+
+void TestVirtoService::failedPluginStartEndsServiceWithCode2()
+{
+    VirtoProcess failing;
+    failing.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
+    failing.writeFile(QStringLiteral("virto.ini"), "[HTTP]\nsslProxy=false\nport=0\n");
+    QVERIFY(failing.start({QStringLiteral("-exec")},
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/virto-failing")));
+    QVERIFY(failing.process().waitForFinished(20000));
+    QCOMPARE(failing.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(failing.process().exitCode(), 2);
+    QVERIFY(failing.log().contains(QStringLiteral("Virto not started properly!")));
+}
+
+QTEST_GUILESS_MAIN(TestVirtoService)
+#include "tst_virtoservice.moc"

@@ -1,0 +1,200 @@
+// Pieces of the service that need neither a database nor a running server.
+#include "envirosettings.h"
+#include "httppluginworker.h"
+#include "httpserver.h"
+#include "serviceshell.h"
+#include "virto.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestVirtoUnits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void versionsCompareAsNumbers_data();
+    void versionsCompareAsNumbers();
+    void dailyMaintenance_data();
+    void dailyMaintenance();
+    void settingsFileWinsOverEnvironment();
+    void reasonPhrases_data();
+    void reasonPhrases();
+    void urlSafeBase64_data();
+    void urlSafeBase64();
+    void secretHeadersAreHidden_data();
+    void secretHeadersAreHidden();
+    void clientAddressText();
+    void systemdUnit();
+};
+
+void TestVirtoUnits::versionsCompareAsNumbers_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("engine of this system") << "3.6.2.0" << true;
+    QTest::newRow("equal") << "2.15.0" << true;
+    QTest::newRow("missing part") << "2.15" << true;
+    QTest::newRow("two digits") << "10.0.0" << true;
+    QTest::newRow("9 below 15") << "2.9.0" << false;
+    QTest::newRow("older major") << "1.99.99" << false;
+}
+
+void TestVirtoUnits::versionsCompareAsNumbers()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, accepted);
+    QCOMPARE(Virto::compareVersions(version, QStringLiteral("2.15.0")) >= 0, accepted);
+}
+
+void TestVirtoUnits::dailyMaintenance_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<uint>("time");
+    QTest::addColumn<bool>("due");
+    // Local times (the tests run in Europe/Bratislava and in UTC).
+    QTest::newRow("never ran") << "" << "2026-03-10 14:00" << 230u << true;
+    QTest::newRow("before today's time") << "2026-03-09 02:31" << "2026-03-10 02:29" << 230u << false;
+    QTest::newRow("at the time") << "2026-03-09 02:31" << "2026-03-10 02:30" << 230u << true;
+    QTest::newRow("tick missed the minute") << "2026-03-09 02:31" << "2026-03-10 02:47" << 230u << true;
+    QTest::newRow("service was down at the time") << "2026-03-07 02:30" << "2026-03-10 18:00" << 230u << true;
+    QTest::newRow("already ran today") << "2026-03-10 02:30" << "2026-03-10 23:59" << 230u << false;
+    QTest::newRow("ran early today by hand") << "2026-03-10 01:00" << "2026-03-10 02:30" << 230u << true;
+    QTest::newRow("midnight") << "2026-03-09 00:00" << "2026-03-10 00:00" << 0u << true;
+    QTest::newRow("day of the clock change") << "2026-03-28 01:00" << "2026-03-29 03:10" << 100u << true;
+}
+
+void TestVirtoUnits::dailyMaintenance()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, now);
+    QFETCH(uint, time);
+    QFETCH(bool, due);
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm");
+    const qint64 lastRun = last.isEmpty() ? 0 : QDateTime::fromString(last, format).toSecsSinceEpoch();
+    QCOMPARE(Virto::dailyMaintenanceDue(lastRun, QDateTime::fromString(now, format), time), due);
+}
+
+void TestVirtoUnits::settingsFileWinsOverEnvironment()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("virto.ini"));
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QStringLiteral("Virto/proxyPort"), 120);
+    }
+    qputenv("VIRTO_INTERVAL", "30");
+    qputenv("VIRTO_PROXYPORT", "9000");
+    qputenv("HTTP_PORT", "8081");
+    EnviroSettings s(path, QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("Virto/interval"), 60).toInt(), 30);
+    QCOMPARE(s.value(QStringLiteral("Virto/proxyPort"), 8888).toInt(), 120);
+    QCOMPARE(s.value(QStringLiteral("Virto/absent"), 7).toInt(), 7);
+    QCOMPARE(s.value(QStringLiteral("Virto/absent")).toString(), QString());
+    s.beginGroup(QStringLiteral("HTTP"));
+    QCOMPARE(s.environmentKey(QStringLiteral("HTTP/writtenTimeout")), QStringLiteral("HTTP_WRITTENTIMEOUT"));
+    QCOMPARE(s.value(QStringLiteral("port"), 1).toInt(), 8081);
+    s.endGroup();
+    QSignalSpy spy(&s, &EnviroSettings::prefixChanged);
+    s.setPrefix(QStringLiteral("tarvo"));
+    s.setPrefix(QStringLiteral("tarvo"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(s.environmentKey(QStringLiteral("DB/pass")), QStringLiteral("TARVO_DB_PASS"));
+    qunsetenv("VIRTO_INTERVAL");
+    qunsetenv("VIRTO_PROXYPORT");
+    qunsetenv("HTTP_PORT");
+}
+
+void TestVirtoUnits::reasonPhrases_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("404") << 404 << "Not Found";
+    QTest::newRow("418") << 418 << "I'm a teapot";
+    QTest::newRow("599") << 599 << "Network Connect Timeout Error";
+    QTest::newRow("203") << 203 << "Non-authoritative Information";
+    QTest::newRow("100") << 100 << "Continue";
+    QTest::newRow("150") << 150 << "Information";
+    QTest::newRow("250") << 250 << "Success";
+    QTest::newRow("306") << 306 << "Redirect";
+    QTest::newRow("419") << 419 << "Client Error";
+    QTest::newRow("509") << 509 << "Server Error";
+    QTest::newRow("0") << 0 << "Unknown";
+    QTest::newRow("99") << 99 << "Unknown";
+    QTest::newRow("600") << 600 << "Unknown";
+}
+
+void TestVirtoUnits::reasonPhrases()
+{
+    QFETCH(int, code);
+    QFETCH(QString, phrase);
+    QCOMPARE(HttpPluginWorker::httpReasonPhrase(quint16(code)), phrase);
+}
+
+void TestVirtoUnits::urlSafeBase64_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("one byte") << QByteArray("a") << QByteArray("YQ@@");
+    QTest::newRow("FB FF") << QByteArray("\xfb\xff") << QByteArray("-_8@");
+    QTest::newRow("abc") << QByteArray("abc") << QByteArray("YWJj");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestVirtoUnits::urlSafeBase64()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, encoded);
+    QCOMPARE(HttpPluginWorker::toUrlSafeBase64(data), encoded);
+    QCOMPARE(HttpPluginWorker::fromUrlSafeBase64(encoded), data);
+    // Characters outside the alphabet are skipped.
+    QCOMPARE(HttpPluginWorker::fromUrlSafeBase64("Y W\nJj"), QByteArray("abc"));
+}
+
+void TestVirtoUnits::secretHeadersAreHidden_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("authorization") << "Authorization: ZELAC dXNlcg==:a2V5\r\n" << true;
+    QTest::newRow("cookie") << "cookie: session=abc\r\n" << true;
+    QTest::newRow("tenant token") << "Pragma: 3f2a9c\r\n" << true;
+    QTest::newRow("token header") << "X-Auth-Token: abc\r\n" << true;
+    QTest::newRow("proxy") << "Proxy-Authorization: Basic abc\r\n" << true;
+    QTest::newRow("plain") << "Content-Length: 10\r\n" << false;
+    QTest::newRow("request line") << "GET /ravlo/token HTTP/1.1\r\n" << false;
+}
+
+void TestVirtoUnits::secretHeadersAreHidden()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, hidden);
+    const QString shown = HttpServer::redactHeaderLine(line);
+    QCOMPARE(shown != line, hidden);
+    if (hidden) {
+        QVERIFY(shown.endsWith(QLatin1String(": <hidden>\r\n")));
+        QVERIFY(!shown.contains(line.mid(line.indexOf(QLatin1Char(':')) + 2).trimmed()));
+    }
+}
+
+void TestVirtoUnits::clientAddressText()
+{
+    QCOMPARE(HttpServer::clientAddressText(QHostAddress(QStringLiteral("::ffff:192.0.2.7"))),
+             QStringLiteral("192.0.2.7"));
+    QCOMPARE(HttpServer::clientAddressText(QHostAddress(QStringLiteral("2001:db8::1"))),
+             QStringLiteral("2001:db8::1"));
+}
+
+void TestVirtoUnits::systemdUnit()
+{
+    const QString unit = VirtoService::unitText(QStringLiteral("/opt/tarvo/bin/Virto"), QStringLiteral("tarvo"));
+    QVERIFY(unit.contains(QLatin1String("Description=Tarvo Helper Service\n")));
+    QVERIFY(unit.contains(QLatin1String("ExecStart=\"/opt/tarvo/bin/Virto\"\n")));
+    QVERIFY(unit.contains(QLatin1String("User=tarvo\n")));
+    // Exit code 2 (a failed start) is not restarted over and over.
+    QVERIFY(unit.contains(QLatin1String("RestartPreventExitStatus=2\n")));
+    QVERIFY(unit.contains(QLatin1String("WantedBy=multi-user.target\n")));
+}
+
+QTEST_GUILESS_MAIN(TestVirtoUnits)
+#include "tst_virtounits.moc"

@@ -1,0 +1,105 @@
+#include "virtoprocess.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+VirtoProcess::VirtoProcess() = default;
+
+VirtoProcess::~VirtoProcess()
+{
+    if (proc.state() != QProcess::NotRunning) {
+        proc.terminate();
+        if (!proc.waitForFinished(10000)) {
+            proc.kill();
+            proc.waitForFinished(5000);
+        }
+    }
+}
+
+QString VirtoProcess::programPath()
+{
+    const QString plugins = qEnvironmentVariable("TARVO_PLUGIN_DIR");
+    return QFileInfo(plugins).absolutePath() + QStringLiteral("/Virto");
+}
+
+quint16 VirtoProcess::freePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+void VirtoProcess::writeFile(const QString &name, const QByteArray &text)
+{
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write(text);
+}
+
+bool VirtoProcess::start(const QStringList &args, const QString &pluginDir, quint16 waitPort)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIRTO_DATA_DIR"), dir.path());
+    env.insert(QStringLiteral("VIRTO_PLUGIN_DIR"), pluginDir);
+    proc.setProcessEnvironment(env);
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.start(programPath(), args);
+    if (!proc.waitForStarted(10000))
+        return false;
+    if (!waitPort)
+        return true;
+    // Ready once the server answers its liveness page.
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired() && proc.state() == QProcess::Running) {
+        if (get(waitPort, "/ping.html").endsWith("\r\n\r\nOK"))
+            return true;
+        proc.waitForFinished(50);
+    }
+    return false;
+}
+
+bool VirtoProcess::stop(int *exitCode)
+{
+    proc.terminate();
+    const bool ended = proc.waitForFinished(15000);
+    if (exitCode)
+        *exitCode = proc.exitCode();
+    return ended && proc.exitStatus() == QProcess::NormalExit;
+}
+
+QString VirtoProcess::log() const
+{
+    QFile f(dir.filePath(QStringLiteral("logs/virto.log")));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+QByteArray VirtoProcess::exchange(quint16 port, const QByteArray &request, int timeoutMs)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    if (!s.waitForConnected(3000))
+        return QByteArray();
+    s.write(request);
+    s.waitForBytesWritten(3000);
+    QByteArray answer;
+    QDeadlineTimer deadline(timeoutMs);
+    while (s.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        s.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        answer += s.readAll();
+    }
+    answer += s.readAll();
+    return answer;
+}
+
+QByteArray VirtoProcess::get(quint16 port, const QByteArray &path, const QByteArray &extraHeaders)
+{
+    return exchange(port, "GET " + path + " HTTP/1.1\r\nHost: localhost\r\n" + extraHeaders + "\r\n");
+}

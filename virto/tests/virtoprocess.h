@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// Runs the service program in a temporary data directory for the tests.
+class VirtoProcess
+{
+public:
+    VirtoProcess();
+    ~VirtoProcess();
+
+    QString dataDir() const { return dir.path(); }
+    // ini text per file name ("virto.ini", "tarvo.ini").
+    void writeFile(const QString &name, const QByteArray &text);
+    bool start(const QStringList &args, const QString &pluginDir, quint16 waitPort = 0);
+    bool stop(int *exitCode = nullptr);
+    QProcess &process() { return proc; }
+    QString log() const;
+
+    static QString programPath();
+    static quint16 freePort();
+    // Sends bytes and returns everything the server sends back until it closes (or timeout).
+    static QByteArray exchange(quint16 port, const QByteArray &request, int timeoutMs = 5000);
+    static QByteArray get(quint16 port, const QByteArray &path, const QByteArray &extraHeaders = QByteArray());
+
+private:
+    QTemporaryDir dir;
+    QProcess proc;
+};

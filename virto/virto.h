@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QThread>
+
+class DBManager;
+class EnviroSettings;
+class FileLog;
+class HttpServerWrapper;
+class JobsManager;
+class MaintenanceInterface;
+class QCoreApplication;
+class QPluginLoader;
+class QTimer;
+class ServerInterface;
+
+// The service's central object: configuration, connections, plug-ins, the cycle timer with the
+// heartbeat and the HTTP thread.
+class Virto : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Virto(FileLog *fileLog, QObject *parent = nullptr);
+    ~Virto() override;
+
+    bool init(QCoreApplication *app);
+    bool start();
+    void initHttpServer();
+    bool dbOpen();
+
+    void loadPlugins();
+    bool checkPluginEnabled(const QString &className) const;
+    void addUsedCorePlugin(const QString &className, const QString &version);
+    bool startPlugins();
+    void startMaintenancePlugins(const QSqlDatabase &db);
+
+    void setAlive();
+    bool initMaintainerThread(const QSqlDatabase &db, const QString &token);
+    void checkInvalidAttendance();
+
+    // Part-by-part numeric comparison of dotted versions ("2.9.0" < "2.15.0").
+    static int compareVersions(const QString &a, const QString &b);
+    // Daily maintenance is due when it never ran, or when today's time (hhmm as hour * 100 +
+    // minute) has come and the last run was before it. Missed times are caught up once.
+    static bool dailyMaintenanceDue(qint64 lastRun, const QDateTime &now, uint hhmm);
+
+    bool isRunning() const { return running; }
+    bool isHosted() const { return hosted; }
+    quint16 httpPort() const { return m_httpPort; }
+    quint8 debugLevel() const { return m_debugLevel; }
+    QStringList usedCorePlugins() const { return m_usedCorePlugins; }
+    HttpServerWrapper *httpSide() const { return httpServer; }
+
+signals:
+    void sigTimeout();
+    void sigRecordCreated(QString tbl, uint id, QString token, uchar flags);
+    void sigStop();
+    void sigPause();
+    void sigResume();
+    void sigKalvetVersionChanged(QString value);
+    void sigUsedCorePluginsChanged(QStringList value);
+    void sigEnabledPluginsChanged(QStringList plugins);
+    void sigAcWorkersCountChanged(uint busy, uint free);
+
+public slots:
+    void stop();
+    void pause();
+    void resume();
+    void doWork();
+    void slotRecordCreated(QString tbl, uint id, QString token, uchar flags);
+    void maintainerStarted(QString dbName, QString token);
+    void maintainerFinished(QString dbName, QString token, QString cName);
+    void maintenancePluginStarted(QString cName);
+    void maintenancePluginFinished(QString cName);
+    void prepareQuit();
+
+private:
+    QString minKalvetVersion = QStringLiteral("2.15.0");
+    HttpServerWrapper *httpServer = nullptr;
+    int configuredHttpPort = 0;
+    quint16 m_httpPort = 0;
+    QList<ServerInterface *> serverPlugins;
+    QMap<ServerInterface *, QString> serverPluginNames;
+    quint8 m_debugLevel = 0;
+    QTimer *timer = nullptr;
+    QSqlDatabase tarvoDb;
+    quint64 cycle = 0;
+    bool faceJobs = false;
+    QCoreApplication *app = nullptr;
+    QStringList excludedPlugins;
+    QStringList pluginsWithoutJobs;
+    JobsManager *jobsManager = nullptr;
+    DBManager *dbManager = nullptr;
+    EnviroSettings *settings = nullptr;
+    QList<MaintenanceInterface *> maintenancePlugins;
+    QList<QThread *> maintenanceThreads;
+    QList<QPluginLoader *> pluginLoaders;
+    QStringList m_usedCorePlugins;
+    QThread httpThread;
+    QThread kalvetThread;
+    bool hosted = false;
+    QSet<QString> dbInMaintenance;
+    QMutex aliveLock;
+    bool cycleBusy = false;
+    bool running = false;
+    FileLog *fileLog;
+    QString accountEmail;
+    QString accountToken;
+};
