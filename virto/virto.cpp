@@ -6,6 +6,7 @@
 #include "envirosettings.h"
 #include "filelog.h"
 #include "httpserverwrapper.h"
+#include "ikalvetplugin.h"
 #include "maintenanceinterface.h"
 #include "serverinterface.h"
 #include "tarvodbsettings.h"
@@ -26,7 +27,6 @@ namespace {
 
 const char *const kTarvoConnection = "VIRTO.TARVODB";
 const char *const kInfoConnection = "VIRTO.InfoDB";
-const char *const kKalvetIid = "com.zelvano.Tarvo.KalvetPluginInterface";
 const char *const kConnectOptions = "MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1";
 
 QStringList commaList(const QString &text)
@@ -411,13 +411,19 @@ void Virto::loadPlugins()
                 connect(this, SIGNAL(sigRecordCreated(QString,uint,QString,uchar)), object,
                         SLOT(slotRecordCreated(QString,uint,QString,uchar)));
             }
-        } else if (loader->metaData().value(QStringLiteral("IID")).toString() == QLatin1String(kKalvetIid)) {
-            // The calculation plug-in is hosted together with the recalculation jobs.
+        } else if (auto *kalvet = qobject_cast<IKalvetPlugin *>(object)) {
+            const QString version = kalvet->version();
             if (m_debugLevel)
-                qDebug() << "Virto: calculation plug-in" << file << "found; recalculation jobs are not hosted";
-            loader->unload();
-            delete loader;
-            continue;
+                qDebug() << "Loaded plugin: " << file << " version:" << version;
+            if (compareVersions(version, minKalvetVersion) < 0) {
+                qCritical("Minimum Kalvet version is %s, loaded Kalvet %s can not use!",
+                          qPrintable(minKalvetVersion), qPrintable(version));
+                loader->unload();
+                delete loader;
+                continue;
+            }
+            addUsedCorePlugin(className, version);
+            initKalvet(kalvet);
         } else if (auto *maintenance = qobject_cast<MaintenanceInterface *>(object); maintenance && !hosted) {
             maintenance->debugLevel = m_debugLevel;
             if (m_debugLevel)
@@ -439,6 +445,24 @@ void Virto::loadPlugins()
         if (auto *dbm = qobject_cast<DatabaseManagerInterface *>(object))
             dbm->setDatabaseManager(dbManager);
     }
+}
+
+void Virto::initKalvet(IKalvetPlugin *plugin)
+{
+    if (m_debugLevel)
+        qDebug("Virto::initKalvet()");
+    if (!settings->value(QStringLiteral("Kalvet/enabled"), true).toBool()) {
+        qInfo("Kalvet is disabled in virto.ini - skipping initialization");
+        return;
+    }
+    if (kalvetPlugin) {
+        qWarning("Kalvet already initialized - skipping!");
+        return;
+    }
+    kalvetPlugin = plugin;
+    kalvetPlugin->debugLevel = m_debugLevel;
+    // The recalculation manager and its job table take the plug-in from here.
+    emit sigKalvetVersionChanged(plugin->version());
 }
 
 bool Virto::startPlugins()

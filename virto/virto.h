@@ -13,6 +13,7 @@ class DBManager;
 class EnviroSettings;
 class FileLog;
 class HttpServerWrapper;
+class IKalvetPlugin;
 class JobsManager;
 class MaintenanceInterface;
 class QCoreApplication;
@@ -37,6 +38,7 @@ public:
     void loadPlugins();
     bool checkPluginEnabled(const QString &className) const;
     void addUsedCorePlugin(const QString &className, const QString &version);
+    void initKalvet(IKalvetPlugin *plugin);
     bool startPlugins();
     void startMaintenancePlugins(const QSqlDatabase &db);
 
@@ -112,4 +114,5 @@ private:
     FileLog *fileLog;
     QString accountEmail;
     QString accountToken;
+    IKalvetPlugin *kalvetPlugin = nullptr;
 };

@@ -1,5 +1,6 @@
 // The service program run against the private MariaDB: heartbeat, built-in endpoints, an HTTP
 // plug-in, malformed and slow clients, and a clean stop.
+#include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
 
@@ -43,10 +44,8 @@ void TestVirtoService::initTestCase()
 {
     TARVO_TEST_DATABASE(created, "virto_service");
     db = created;
-    QSqlQuery q(db);
-    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS vars (name VARCHAR(64) NOT NULL PRIMARY KEY, "
-                                   "value BLOB NULL DEFAULT NULL)")),
-             qPrintable(q.lastError().text()));
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
     TestDb::Server server;
     QVERIFY(TestDb::server(&server));
     port = VirtoProcess::freePort();
