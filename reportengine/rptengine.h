@@ -1,0 +1,194 @@
+#pragma once
+
+#include "rptfieldobject.h"
+
+#include <QDomDocument>
+#include <QHash>
+#include <QImage>
+#include <QJSValue>
+#include <QList>
+#include <QObject>
+#include <QPrinter>
+#include <QSet>
+#include <QVariant>
+
+class QAction;
+class QChart;
+class QPainter;
+class QPrintPreviewWidget;
+class RptBandObject;
+class RptPageObject;
+class RptScriptEngine;
+
+struct DataSetInfo
+{
+    QString dataSetName;
+    int reportPage = 0;
+    int dataSetNo = 0;
+    int recordCount = 0;
+};
+Q_DECLARE_METATYPE(DataSetInfo)
+
+struct AggregateValue
+{
+    QString name;
+    QVariant value;
+    int recordNo = 0;
+    int reportPage = 0;
+};
+
+// Report engine: holds one XML template, lays it out against data it asks for through its
+// signals (connect them directly: the slots answer through the reference arguments) and paints
+// the result on a printer, a print preview, a PDF file or an HTML document.
+class RptEngine : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<QObject *> pageList READ pageListObjects WRITE setPageListObjects)
+
+public:
+    enum HighlightAspect { Bold = 0, Italic = 1, Underline = 2, Strikeout = 3, FontColor = 4, BackgroundColor = 5 };
+    enum OutputMode { OutputPrinter = 0, OutputPdf = 1, OutputHtml = 2 };
+
+    explicit RptEngine(QObject *parent = nullptr);
+    ~RptEngine() override;
+
+    bool loadReport(const QString &fileName);
+    bool loadReport(QDomDocument &document);
+    // Text of the last load failure (empty after a successful load).
+    QString lastError() const { return m_lastError; }
+
+    void openPrintPreview(bool fitToWidth = false, bool direct = false, const QString &printerName = QString());
+    // Both return false when the file could not be written.
+    bool printToPdf(const QString &fileName, bool openAfterwards = false);
+    bool printToHtml(const QString &fileName, bool openAfterwards = false);
+
+    QList<RptPageObject *> pageList() const { return m_pageList; }
+    QList<QObject *> pageListObjects() const;
+    void setPageListObjects(const QList<QObject *> &pages);
+    const QList<DataSetInfo> &dataSets() const { return m_dataSets; }
+    QString reportScript() const { return m_script; }
+    int totalSheets() const { return m_totalSheets; }
+    int currentSheet() const { return m_curSheet; }
+    QString htmlText() const { return m_html; }
+    void setPrinterMode(QPrinter::PrinterMode mode) { m_printerMode = mode; }
+
+    // The named database connection that the SQL data sources of templates use; without one
+    // they stay closed.
+    void setSqlConnectionName(const QString &name) { m_sqlConnectionName = name; }
+    // Folder searched for data-source libraries; by default the program's "plugins" folder.
+    void setPluginDirectory(const QString &dir) { m_pluginDirectory = dir; }
+    QString pluginDirectory() const { return m_pluginDirectory; }
+
+    // Expressions.
+    QString placeholderValue(const QString &placeholder, int recNo = -1);
+    QString substitutePlaceholders(const QString &text, bool quote);
+    QVariant variableValue(const QString &name, const QString &dateFormat);
+    QString expandVariables(const QString &text, const QString &dateFormat);
+    QString fieldText(RptBandObject *band, const QString &value, bool noScript, bool collect, const QString &format);
+    void collectAggregateValues(RptBandObject *band);
+    bool isFieldPrintable(RptFieldObject *field);
+    QVariant highlightValue(RptFieldObject *field, HighlightAspect aspect);
+    QVariant aggregate(int kind, const QString &name, int groupLevel, bool showInGroup) const;
+    const QList<AggregateValue> &aggregateValues() const { return m_aggregates; }
+    QString evaluateExpression(const QString &formula, RptBandObject *band = nullptr);
+
+    RptScriptEngine *scriptEngine() const { return m_scriptEngine; }
+    int currentRecNo() const { return m_recNo; }
+    int currentReportPage() const { return m_reportPage; }
+
+    static QString escapeHtml(const QString &text);
+
+signals:
+    void setValue(const int recNo, const QString paramName, QVariant &paramValue, const int reportPage);
+    void setField(RptFieldObject &fieldObject);
+    void setValueImage(const int recNo, const QString paramName, QImage &paramValue, const int reportPage);
+    void setValueDiagram(GraphDataList &data);
+    void setChart(RptFieldObject &fieldObject, QChart &chart);
+    void newPage(int page);
+    void setDSInfo(DataSetInfo &dsInfo);
+    void previewDestroyed();
+
+public slots:
+    void printPreview(QPrinter *printer);
+    void exportTo();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPages();
+    void clearShared();
+    void ensurePrinter();
+    bool painterActive() const;
+    void applyPageSettings(int pageIndex);
+    void drawPageBorder();
+    void drawWatermark();
+    void openDataSources(int pageIndex);
+    void processReportPage(int pageIndex, bool draw, bool first);
+    void newSheet(bool withTitle, bool draw);
+    bool sheetInRange(int sheet) const;
+    void drawBand(RptBandObject *band, int top, bool draw);
+    void doPageHeader(bool draw);
+    void doReportTitle(bool draw);
+    void doPageFooter(bool draw);
+    void doMasterHeader(int n, bool draw);
+    void doMasterFooter(int n, bool draw);
+    void doReportSummary(bool draw);
+    void doDataBands(bool draw);
+    void doRecords(int n, bool draw, const QList<int> *only);
+    void doGrouping(int n, bool draw);
+    int recordCount(int n) const;
+    int printableHeight() const;
+    int reserveFor(int n) const;
+    void runReportScript();
+
+    void drawField(RptFieldObject *field, int bandTop, bool draw);
+    void drawLineField(RptFieldObject *field, int bandTop);
+    void drawRichText(RptFieldObject *field, const QRect &r, bool draw);
+    void drawChart(RptFieldObject *field, const QRect &r);
+    void drawCrossTab(RptFieldObject *field, int bandTop);
+    QPen fieldPen(RptFieldObject *field) const;
+    QImage placeholderImage(RptFieldObject *field);
+    QImage databaseImage(RptFieldObject *field);
+    void addAggregate(const QString &name, const QString &value);
+    QString scriptLiteralSubstitute(const QString &text, bool collect);
+    QString scriptEval(const QString &formula, RptBandObject *band, bool *isError = nullptr);
+    QJSValue scriptEvalValue(const QString &formula, RptBandObject *band);
+    RptScriptEngine *evalEngine();
+
+    QList<RptPageObject *> m_pageList;
+    QDomDocument m_doc;
+    QString m_script;
+    QString m_lastError;
+    RptScriptEngine *m_scriptEngine = nullptr;
+    RptScriptEngine *m_evalEngine = nullptr;
+    QPrinter *m_printer = nullptr;
+    QPrinter *m_target = nullptr;
+    QPainter *m_painter = nullptr;
+    QPrinter::PrinterMode m_printerMode = QPrinter::HighResolution;
+    int m_outputMode = OutputPrinter;
+    QString m_html;
+    int m_recNo = 0;
+    int m_lineNo = 0;
+    int m_reportPage = 0;
+    int m_pageHeight = 0, m_pageWidth = 0;
+    int m_marginsLeft = 0, m_marginsRight = 0, m_marginsTop = 0, m_marginsBottom = 0;
+    double m_vScale = 1.0, m_hScale = 1.0;
+    int m_curSheet = 1;
+    int m_totalSheets = 0;
+    int m_curOrientation = 0;
+    const QPixmap *m_watermark = nullptr;
+    float m_watermarkOpacity = 1.0f;
+    int m_fromPage = 0, m_toPage = 0;
+    int m_y = 0;
+    QList<DataSetInfo> m_dataSets;
+    QPrintPreviewWidget *m_preview = nullptr;
+    QList<QAction *> m_previewActions;
+    QString m_sqlConnectionName;
+    QString m_pluginDirectory;
+
+    // Collected values and the record numbers of the open groups belong to this engine object.
+    QList<AggregateValue> m_aggregates;
+    QSet<QString> m_aggregateKeys;
+    QList<int> m_groupRecords[3];
+};

@@ -1,0 +1,400 @@
+// Field painting and the HTML of fields.
+#include "rptbandobject.h"
+#include "rptcommon.h"
+#include "rptcrosstabobject.h"
+#include "rptdatasource.h"
+#include "rptengine.h"
+#include "rptpageobject.h"
+#include "rptscriptengine.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QBuffer>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <cmath>
+
+QPen RptEngine::fieldPen(RptFieldObject *field) const
+{
+    QPen pen = (m_painter && m_painter->isActive()) ? m_painter->pen() : QPen();
+    pen.setWidth(field->borderWidth * (m_printerMode == QPrinter::ScreenResolution ? 1 : 5));
+    pen.setStyle(Rpt::lineStyle(field->borderStyle));
+    return pen;
+}
+
+QImage RptEngine::placeholderImage(RptFieldObject *field)
+{
+    QString name = field->value;
+    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    QImage image;
+    emit setValueImage(m_recNo, name, image, m_reportPage);
+    return image;
+}
+
+QImage RptEngine::databaseImage(RptFieldObject *field)
+{
+    if (m_reportPage >= m_pageList.size())
+        return QImage();
+    RptSql *sql = m_pageList.at(m_reportPage)->dataSourceSql;
+    if (!sql)
+        return QImage();
+    QString name = field->value;
+    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    name.remove(sql->getName() + QLatin1Char('.'));
+    return sql->getImage(name, m_recNo);
+}
+
+static bool sideDrawn(const QColor &c)
+{
+    const QString s = Rpt::colorToString(c);
+    return s != QLatin1String("rgba(255,255,255,255)") && s != QLatin1String("rgba(255,255,255,0)");
+}
+
+void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
+{
+    using namespace Rpt;
+    field->setRecNo(m_recNo);
+    field->reportPage = m_reportPage;
+    if (draw)
+        field->updateHighlighting();
+    if (!field->isCrossTabCell())
+        emit setField(*field);
+    if (!isFieldPrintable(field))
+        return;
+    if (field->isCrossTabCell()) {
+        RptCrossTabObject *ct = field->parentCrossTab;
+        if (!ct->isHeader(field) && !ct->isTotal(field))
+            emit setField(*field);
+        else if (ct->isTotal(field))
+            ct->calcTotal(field);
+    }
+    if (draw && !field->name.isEmpty()) {
+        m_scriptEngine->callFunction(field->name + QStringLiteral("BeforeData"), {});
+        if (!field->isVisible())
+            return;
+    }
+
+    const int left = int(field->rect.left() * m_hScale);
+    const int width = int((field->rect.right() - field->rect.left()) * m_hScale);
+    int height = int((field->rect.bottom() - field->rect.top() + 1) * m_vScale);
+    const int top = int((field->rect.top() + bandTop) * m_vScale);
+    field->setAbsoluteTop(m_vScale > 0 ? qRound(top / m_vScale) : 0);
+    RptBandObject *band = field->parentBand;
+    if (field->autoHeight && band)
+        height = int(band->height * m_vScale);
+    const QRect r(left, top, width, height);
+    const bool paint = draw && painterActive();
+    const bool html = draw && m_outputMode == OutputHtml;
+
+    const int type = field->fieldType;
+    if (paint && (type == Text || type == TextImage || type == TextRich || type == DatabaseImage)) {
+        const QPen pen = fieldPen(field);
+        const QColor bg = field->backgroundColor;
+        // A field without a background colour (or a transparent one) is not filled.
+        if (bg.isValid() && bg.alpha() > 0 && colorToString(bg) != QLatin1String("rgba(255,255,255,255)"))
+            m_painter->fillRect(QRect(left + 1, top + 1, width - 2, height - 2), bg);
+        QPen sidePen = pen;
+        sidePen.setColor(field->borderColor.isValid() ? field->borderColor : QColor(Qt::black));
+        m_painter->setPen(sidePen);
+        if (sideDrawn(field->borderTop))
+            m_painter->drawLine(left, top, left + width, top);
+        if (sideDrawn(field->borderBottom))
+            m_painter->drawLine(left, top + height, left + width, top + height);
+        if (sideDrawn(field->borderLeft))
+            m_painter->drawLine(left, top, left, top + height);
+        if (sideDrawn(field->borderRight))
+            m_painter->drawLine(left + width, top, left + width, top + height);
+    }
+    if (paint && type >= Reactangle && type <= Rhombus) {
+        QPen pen = fieldPen(field);
+        pen.setColor(field->borderColor.isValid() ? field->borderColor : QColor(Qt::black));
+        m_painter->setPen(pen);
+        const QColor bg = field->backgroundColor;
+        m_painter->setBrush(bg.isValid() ? QBrush(bg, Qt::SolidPattern) : QBrush(Qt::NoBrush));
+        if (type == Reactangle) {
+            m_painter->drawRect(QRect(left, top, width - 2, height - 2));
+        } else if (type == RoundedReactangle) {
+            m_painter->drawRoundedRect(QRect(left, top, width - 2, height - 2), 40, 40);
+        } else if (type == Circle) {
+            m_painter->drawEllipse(QRect(left, top, width, height));
+        } else {
+            QPainterPath path;
+            if (type == Triangle) {
+                path.moveTo(left, top + height - 1);
+                path.lineTo(left + width, top + height - 1);
+                path.lineTo(left + width / 2, top);
+            } else {
+                path.moveTo(left + width / 2, top + height - 1);
+                path.lineTo(left + width, top + height / 2);
+                path.lineTo(left + width / 2, top + 1);
+                path.lineTo(left + 1, top + height / 2);
+            }
+            path.closeSubpath();
+            m_painter->drawPath(path);
+        }
+        m_painter->setBrush(Qt::NoBrush);
+    }
+    if (draw && (type == TextImage || type == DatabaseImage)) {
+        const QImage image = type == TextImage ? placeholderImage(field) : databaseImage(field);
+        if (!image.isNull()) {
+            const QImage scaled = image.scaled(r.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+            if (paint) {
+                const int x = (field->aligment & Qt::AlignHCenter) ? left + (width - scaled.width()) / 2 : left;
+                const int y = (field->aligment & Qt::AlignVCenter) ? top + (height - scaled.height()) / 2 : top;
+                m_painter->drawImage(QPoint(x, y), scaled);
+            }
+            if (html) {
+                // The HTML page uses template units, so the picture is stored at that size.
+                const QImage small = image.scaled(QSize(qMax(1, field->getWidth()), qMax(1, field->getHeight())),
+                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                QBuffer buffer(&field->picture);
+                field->picture.clear();
+                buffer.open(QIODevice::WriteOnly);
+                small.save(&buffer, "PNG");
+                m_html += field->getHTMLStyle();
+            }
+        }
+        return;
+    }
+    if (draw && type == Image) {
+        QImage image;
+        image.loadFromData(field->picture, field->imgFormat.toLatin1().constData());
+        if (paint && !image.isNull()) {
+            if (field->ignoreAspectRatio == 1)
+                m_painter->drawImage(r, image);
+            else
+                m_painter->drawImage(QPoint(left, top), image.scaled(r.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        if (html && !image.isNull())
+            m_html += field->getHTMLStyle();
+        return;
+    }
+    if (type == Diagram) {
+        if (draw)
+            drawChart(field, r);
+        return;
+    }
+    if (type == TextRich) {
+        drawRichText(field, r, paint);
+        return;
+    }
+    if (type == Text) {
+        const bool measure = !draw && field->autoHeight && band;
+        if (!draw && !measure)
+            return;
+        QString text = fieldText(band, field->value, false, false, field->format);
+        const int flags = field->aligment | Qt::TextDontClip | (field->textWrap ? Qt::TextWordWrap : 0);
+        if (measure) {
+            const QFontMetricsF fm(field->font, m_target ? static_cast<QPaintDevice *>(m_target) : nullptr);
+            const QRectF br = fm.boundingRect(QRectF(left + 10, top, width - 15, height), flags, text);
+            if (br.height() > height && m_vScale > 0) {
+                const int needed = int(br.height() / m_vScale + 0.5);
+                if (needed > band->height)
+                    band->height = needed;
+            }
+            return;
+        }
+        if (!field->name.isEmpty()) {
+            bool called = false;
+            const QJSValue v = m_scriptEngine->callFunction(field->name + QStringLiteral("AfterData"),
+                                                            {QJSValue(text)}, &called);
+            if (called && !v.isUndefined())
+                text = v.toString();
+        }
+        if (paint) {
+            m_painter->setFont(field->font);
+            m_painter->setPen(field->fontColor.isValid() ? field->fontColor : QColor(Qt::black));
+            m_painter->save();
+            switch (field->rotate) {
+            case 0:
+                m_painter->drawText(r, flags, text);
+                break;
+            case 1:
+                m_painter->translate(left + width, top);
+                m_painter->rotate(90);
+                m_painter->drawText(QRect(0, 0, height, width), flags, text);
+                break;
+            case 2:
+                m_painter->translate(left + width, top + height);
+                m_painter->rotate(180);
+                m_painter->drawText(QRect(0, 0, width, height), flags, text);
+                break;
+            case 3:
+                m_painter->translate(left, top + height);
+                m_painter->rotate(-90);
+                m_painter->drawText(QRect(0, 0, height, width), flags, text);
+                break;
+            default:
+                break;
+            }
+            m_painter->restore();
+        }
+        if (html)
+            m_html += QStringLiteral("<div ") + field->getHTMLStyle() + QLatin1Char('>') + escapeHtml(text) +
+                      QStringLiteral("</div>\n");
+        return;
+    }
+    if (type == CrossTab && draw)
+        drawCrossTab(field, bandTop);
+}
+
+void RptEngine::drawRichText(RptFieldObject *field, const QRect &r, bool paint)
+{
+    QTextDocument doc;
+    if (m_target)
+        doc.documentLayout()->setPaintDevice(m_target);
+    doc.setDefaultFont(field->font);
+    doc.setHtml(field->value.normalized(QString::NormalizationForm_KC));
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!frag.isValid())
+                continue;
+            const QString t = frag.text();
+            const bool has = (t.contains(QLatin1Char('[')) && t.contains(QLatin1Char(']'))) ||
+                             (t.contains(QLatin1Char('<')) && t.contains(QLatin1Char('>')));
+            if (!has)
+                continue;
+            const QString replacement = fieldText(field->parentBand, t, true, false, QString());
+            QTextCursor found = doc.find(t);
+            if (!found.isNull()) {
+                if (replacement.isEmpty()) {
+                    found.insertText(QStringLiteral(" "));
+                } else {
+                    const int b = replacement.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
+                    const int e = replacement.indexOf(QLatin1String("</body>"), 0, Qt::CaseInsensitive);
+                    if (b >= 0 && e >= 0)
+                        found.insertHtml(replacement.mid(b, e + 1));
+                    else
+                        found.insertText(replacement);
+                }
+            }
+            break;
+        }
+    }
+    doc.setTextWidth(r.width() - 15);
+    if (!paint)
+        return;
+    m_painter->save();
+    m_painter->translate(r.left() + 10, r.top());
+    doc.drawContents(m_painter, QRectF(0, 0, r.width() - 15, r.height()));
+    m_painter->restore();
+}
+
+void RptEngine::drawChart(RptFieldObject *field, const QRect &r)
+{
+    if (!field->chart)
+        return;
+    emit setChart(*field, *field->chart);
+    GraphDataList data = field->getChartData();
+    emit setValueDiagram(data);
+    field->setChartData(data);
+    if (!painterActive() || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QChart *chart = field->chart;
+    // The template sizes are kept; the doubled fonts are applied for this drawing only.
+    const QFont legendFont = chart->legend()->font();
+    const QFont titleFont = chart->titleFont();
+    QFont lf = legendFont;
+    lf.setPointSizeF(legendFont.pointSizeF() * 2);
+    QFont tf = titleFont;
+    tf.setPointSizeF(titleFont.pointSizeF() * 2);
+    chart->legend()->setFont(lf);
+    chart->setTitleFont(tf);
+    chart->resize(r.width(), r.height());
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    scene.render(m_painter, QRectF(r), QRectF(0, 0, r.width(), r.height()), Qt::KeepAspectRatio);
+    scene.removeItem(chart);
+    chart->legend()->setFont(legendFont);
+    chart->setTitleFont(titleFont);
+}
+
+void RptEngine::drawCrossTab(RptFieldObject *field, int bandTop)
+{
+    RptCrossTabObject *ct = field->crossTab;
+    if (!ct)
+        return;
+    if (!ct->isBuilt())
+        ct->buildCells();
+    RptBandObject *band = field->parentBand;
+    int line = -1;
+    int prevRow = -1;
+    const int v = ct->rowsPerSheet();
+    for (int i = ct->drawnCount(); i < ct->cells.size(); ++i) {
+        RptFieldObject *cell = ct->cells.at(i);
+        const int row = ct->rowOf(cell);
+        if (row != prevRow)
+            ++line;
+        prevRow = row;
+        if (v > 0 && line >= v) {
+            const int type = band ? band->type : Rpt::NoBand;
+            if (type == Rpt::PageHeader || type == Rpt::PageFooter) {
+                if (type == Rpt::PageHeader && m_curSheet == 1) {
+                    if (RptBandObject *t = m_pageList.at(m_reportPage)->getBand(Rpt::ReportTitle, 1))
+                        drawBand(t, band->baseHeight, true);
+                }
+                if (RptBandObject *pf = m_pageList.at(m_reportPage)->getBand(Rpt::PageFooter, 1))
+                    drawBand(pf, printableHeight() - pf->baseHeight, true);
+                newSheet(false, true);
+                return;
+            }
+            if (type != Rpt::MasterData)
+                return;
+            if (m_curSheet < m_totalSheets)
+                return;
+            if (RptBandObject *ph = m_pageList.at(m_reportPage)->getBand(Rpt::PageHeader, 1))
+                drawBand(ph, 0, true);
+            newSheet(false, true);
+            line = row == -1 ? -1 : 0;
+        }
+        const int top = line * ct->rowHeight() + field->rect.top();
+        cell->rect.moveTop(top);
+        cell->rect.setBottom(top + ct->rowHeight() - 1);
+        drawField(cell, bandTop, true);
+        ct->setDrawnCount(i + 1);
+    }
+}
+
+void RptEngine::drawLineField(RptFieldObject *field, int bandTop)
+{
+    if (!isFieldPrintable(field) || !painterActive())
+        return;
+    QPen pen = fieldPen(field);
+    const QColor color = field->borderColor.isValid() ? field->borderColor : QColor(Qt::black);
+    pen.setColor(color);
+    m_painter->save();
+    m_painter->setPen(pen);
+    const QPointF p1(int(field->lineStartX * m_hScale), int((bandTop + field->lineStartY) * m_vScale));
+    const QPointF p2(int(field->lineEndX * m_hScale), int((bandTop + field->lineEndY) * m_vScale));
+    m_painter->drawLine(p1, p2);
+    if (field->arrowStart || field->arrowEnd) {
+        const double size = std::floor(m_hScale * 10);
+        const double len = std::hypot(p2.x() - p1.x(), p2.y() - p1.y());
+        double angle = len > 0 ? std::acos((p2.x() - p1.x()) / len) : 0;
+        if (p2.y() - p1.y() >= 0)
+            angle = 2 * M_PI - angle;
+        m_painter->setBrush(QBrush(color, Qt::SolidPattern));
+        auto tri = [&](const QPointF &a, const QPointF &b, const QPointF &c) {
+            QPolygonF poly;
+            poly << a << b << c;
+            m_painter->drawPolygon(poly, Qt::OddEvenFill);
+        };
+        if (field->arrowStart)
+            tri(p1, p1 + size * QPointF(std::sin(angle + M_PI / 3), std::cos(angle + M_PI / 3)),
+                p1 + size * QPointF(std::sin(angle + M_PI - M_PI / 3), std::cos(angle + M_PI - M_PI / 3)));
+        if (field->arrowEnd)
+            tri(p2, p2 + size * QPointF(std::sin(angle - M_PI / 3), std::cos(angle - M_PI / 3)),
+                p2 + size * QPointF(std::sin(angle - M_PI + M_PI / 3), std::cos(angle - M_PI + M_PI / 3)));
+    }
+    m_painter->restore();
+}
