@@ -1,0 +1,47 @@
+#pragma once
+// Internal pieces shared by the model and the file writers and readers.
+
+#include "sheets.h"
+
+#include <QVector>
+
+namespace sheets {
+namespace detail {
+
+// The standard XLS palette, indexes 8 to 63, as 0xRRGGBB.
+extern const quint32 kPalette[56];
+
+bool writeXlsx(const Book& book, const QString& file, QString* error);
+bool readXlsx(Book& book, const QString& file, QString* error);
+bool writeXls(const Book& book, QByteArray* out, QString* error);
+bool readXls(Book& book, const QString& file, QString* error);
+
+// Parsed formula.
+struct FNode
+{
+    enum Kind { Num, Str, Bool, Err, Ref, Area, Func, Binary, Unary, Percent, Paren, Missing };
+    Kind kind = Num;
+    double num = 0.0;
+    QString text;   // string value, function name (upper case), operator or error text
+    QString sheet;  // sheet of a reference, empty for the formula's own sheet
+    int row = 0, col = 0, row2 = 0, col2 = 0;
+    bool rowAbs = false, colAbs = false, row2Abs = false, col2Abs = false;
+    QVector<FNode> args;
+};
+
+bool parseFormula(const QString& formula, FNode* out, QString* error);
+// Formula text in the spreadsheet's own syntax (no "=", "," between arguments).
+QString formulaText(const FNode& node);
+
+struct FunctionInfo
+{
+    const char* name;
+    int index;    // function number of the binary format
+    int minArgs;
+    int maxArgs;  // -1: any
+    bool refArgs; // takes references (ranges) as arguments
+};
+const FunctionInfo* findFunction(const QString& upperName);
+
+}  // namespace detail
+}  // namespace sheets

@@ -1,0 +1,608 @@
+#include "sheets.h"
+#include "xlsformatcache.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace sheets;
+
+namespace {
+
+const QString kSlovak = QStringLiteral("Žltý kôň úpäl ďábelské ódy: á č ľ ň š ť ž ô");
+
+struct BookDeleter
+{
+    void operator()(Book* b) const
+    {
+        if (b)
+            b->release();
+    }
+};
+using BookPtr = std::unique_ptr<Book, BookDeleter>;
+
+QString pngFile(const QString& dir)
+{
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(QColor(0, 173, 239));
+    const QString path = dir + QStringLiteral("/logo.png");
+    image.save(path, "PNG");
+    return path;
+}
+
+// A workbook that uses every operation the exports call.
+void fillBook(Book* book, const QString& picture)
+{
+    QVERIFY(book->setLocale(QStringLiteral("UTF-8")));
+    book->setDefaultFont(QStringLiteral("MS Shell Dlg 2"), 10);
+    book->setRgbMode(true);
+    const int hm = book->addCustomNumFormat(QStringLiteral("[h]:mm"));
+    const int d2 = book->addCustomNumFormat(QStringLiteral("#0.00"));
+    QVERIFY(hm >= 164);
+    QCOMPARE(book->addCustomNumFormat(QStringLiteral("[h]:mm")), hm);
+    const Color blue = book->colorPack(0, 173, 239);
+    const Color grey = book->colorPack(250, 250, 250);
+    const int pic = book->addPicture(picture);
+    QCOMPARE(pic, 0);
+
+    Font* bold = book->addFont();
+    bold->setBold();
+    bold->setSize(14);
+    bold->setColor(blue);
+    Font* red = book->addFont(bold);
+    red->setBold(false);
+    red->setColor(COLOR_RED);
+    red->setName(QStringLiteral("Arial"));
+
+    Format* header = book->addFormat();
+    header->setFont(bold);
+    header->setBorder(BORDERSTYLE_MEDIUM);
+    header->setBorderColor(COLOR_BLACK);
+    header->setAlignH(ALIGNH_CENTER);
+    header->setAlignV(ALIGNV_CENTER);
+    header->setFillPattern(FILLPATTERN_SOLID);
+    header->setPatternForegroundColor(COLOR_TURQUOISE);
+    Format* cell = book->addFormat();
+    cell->setBorder(BORDERSTYLE_THIN);
+    cell->setBorderColor(COLOR_GRAY25);
+    cell->setAlignH(ALIGNH_LEFT);
+    cell->setWrap();
+    Format* time = book->addFormat(cell);
+    time->setNumFormat(hm);
+    time->setAlignH(ALIGNH_RIGHT);
+    Format* num = book->addFormat(cell);
+    num->setNumFormat(d2);
+    Format* rotated = book->addFormat();
+    rotated->setRotation(90);
+    rotated->setFont(red);
+    Format* sep = book->addFormat();
+    sep->setBorderTop(BORDERSTYLE_THIN);
+    sep->setBorderTopColor(blue);
+    sep->setBorderBottom(BORDERSTYLE_THIN);
+    sep->setBorderBottomColor(grey);
+    sep->setFillPattern(FILLPATTERN_SOLID);
+    sep->setPatternForegroundColor(grey);
+
+    Sheet* s = book->addSheet(QStringLiteral("Evidencia ľudí"));
+    QVERIFY(s);
+    s->setDisplayGridlines(false);
+    s->setPrintGridlines(false);
+    s->setLandscape(true);
+    s->setPaper(PAPER_A4);
+    s->setMarginLeft(0.1968);
+    s->setMarginRight(0.1968);
+    s->setMarginTop(0.1968);
+    s->setMarginBottom(0.1181);
+    s->setPrintFit(1, 0);
+    s->setHCenter(true);
+    s->setPrintRowCol(false);
+    QVERIFY(s->setFooter(QStringLiteral("&C &9 Strana &P / &N ") + kSlovak.left(8), 0.0));
+    QVERIFY(s->setCol(0, 0, 5));
+    QVERIFY(s->setCol(1, 3, 20));
+    QVERIFY(s->setRow(0, 25));
+
+    QVERIFY(s->writeStr(0, 0, QStringLiteral("ID"), header));
+    QVERIFY(s->writeStr(0, 1, kSlovak, header));
+    QVERIFY(s->writeStr(0, 2, QStringLiteral("Čas"), header));
+    QVERIFY(s->writeStr(0, 3, QStringLiteral("Suma"), header));
+    for (int r = 1; r <= 5; ++r) {
+        // Blank formatted cells first, values without a format after: the format stays.
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(s->writeBlank(r, c, c == 2 ? time : (c == 3 ? num : cell)));
+        QVERIFY(s->writeNum(r, 0, r));
+        QVERIFY(s->writeStr(r, 1, QStringLiteral("Osoba %1 – ťava").arg(r)));
+        QVERIFY(s->writeNum(r, 2, r / 24.0));
+        QVERIFY(s->writeNum(r, 3, r * 1.25));
+    }
+    QVERIFY(s->writeFormula(6, 3, QStringLiteral("ROUND(SUM(D2:D6);2)"), num));
+    QVERIFY(s->writeFormula(6, 2, QStringLiteral("=SUM(C2:C6)"), time));
+    QVERIFY(s->writeBool(6, 0, true));
+    QVERIFY(s->writeStr(7, 0, QStringLiteral("Zlúčené"), rotated));
+    QVERIFY(s->setMerge(7, 8, 0, 1));
+    QVERIFY(s->setMerge(9, 9, 0, 3));
+    QVERIFY(s->setMerge(10, 10, 0, 3));
+    QVERIFY(s->delMerge(10, 2));
+    QVERIFY(s->setPicture(11, 0, pic, 1.0, 0, 0));
+    QVERIFY(s->writeStr(11, 1, QStringLiteral("Zelvano Tarvo")));
+    for (int c = 0; c < 4; ++c)
+        QVERIFY(s->writeStr(12, c, QStringLiteral(" "), sep));
+    QVERIFY(s->writeStr(20, 0, QStringLiteral("removed")));
+    QVERIFY(s->removeRow(20, 20));
+    QVERIFY(s->writeStr(13, 3, QStringLiteral("cleared")));
+    s->clear(13, 13, 0, 3);
+    s->split(1, 1);
+    QVERIFY(s->setHorPageBreak(8));
+    QVERIFY(s->setVerPageBreak(2));
+    s->setPrintRepeatRows(0, 0);
+    QCOMPARE(s->lastRow(), 13);
+
+    // A second sheet copied from the first, then changed on its own.
+    Sheet* copy = book->addSheet(QStringLiteral("Kópia"), s);
+    QVERIFY(copy);
+    QVERIFY(copy->writeStr(1, 1, QStringLiteral("iba v kópii")));
+    copy->setPrintZoom(80);
+    copy->setZoom(90);
+    copy->setLandscape(false);
+    QCOMPARE(s->readStr(1, 1), QStringLiteral("Osoba 1 – ťava"));
+
+    // Many strings and a long one cross the record size of the binary format.
+    Sheet* many = book->addSheet(QStringLiteral("Texty"));
+    for (int r = 0; r < 1500; ++r)
+        QVERIFY(many->writeStr(r, 0, QStringLiteral("riadok %1 č.").arg(r)));
+    QVERIFY(many->writeStr(0, 1, QString(3000, QChar(0x010D))));
+    QVERIFY(many->writeStr(1, 1, QString(6000, QLatin1Char('x'))));
+    QVERIFY(many->writeFormula(2, 1, QStringLiteral("'Evidencia ľudí'!D2*2")));
+    // More RGB colours than the binary palette holds.
+    for (int i = 0; i < 70; ++i) {
+        Format* f = book->addFormat();
+        f->setFillPattern(FILLPATTERN_SOLID);
+        f->setPatternForegroundColor(book->colorPack(i * 3, 255 - i * 3, 100));
+        QVERIFY(many->writeNum(i, 2, i, f));
+    }
+}
+
+QJsonObject runDump(const QString& file)
+{
+    QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFile::exists(python))
+        python = QStringLiteral("python3");
+    QProcess p;
+    p.start(python, {QFINDTESTDATA("dump_workbook.py"), file});
+    if (!p.waitForFinished(60000)) {
+        qWarning() << "dump timed out";
+        return {};
+    }
+    if (p.exitCode() != 0) {
+        qWarning().noquote() << p.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QJsonObject cellOf(const QJsonObject& sheet, int r, int c)
+{
+    return sheet.value(QStringLiteral("cells")).toObject().value(QStringLiteral("%1,%2").arg(r).arg(c)).toObject();
+}
+
+}  // namespace
+
+class TestSheets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeAndReadBack_data();
+    void writeAndReadBack();
+    void longTexts_data();
+    void longTexts();
+    void editing();
+    void badInput_data();
+    void badInput();
+    void sheetNames_data();
+    void sheetNames();
+    void formulas_data();
+    void formulas();
+    void formatCache();
+};
+
+void TestSheets::writeAndReadBack_data()
+{
+    QTest::addColumn<bool>("xlsx");
+    QTest::newRow("xls") << false;
+    QTest::newRow("xlsx") << true;
+}
+
+void TestSheets::writeAndReadBack()
+{
+    QFETCH(bool, xlsx);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (qEnvironmentVariableIsSet("SHEETS_KEEP_FILES")) {  // for looking at the files by hand
+        dir.setAutoRemove(false);
+        qInfo() << "files kept in" << dir.path();
+    }
+    const QString file = dir.filePath(xlsx ? QStringLiteral("book.xlsx") : QStringLiteral("book.xls"));
+    {
+        BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+        fillBook(book.get(), pngFile(dir.path()));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+        QCOMPARE(book->errorMessage(), QStringLiteral("ok"));
+    }
+
+    // Own reader.
+    QString error;
+    BookPtr back(loadBook(file, &error));
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(back->errorMessage(), QStringLiteral("ok"));
+    QCOMPARE(back->sheetCount(), 3);
+    Sheet* s = back->getSheet(0);
+    QCOMPARE(s->name(), QStringLiteral("Evidencia ľudí"));
+    QCOMPARE(back->getSheet(1)->name(), QStringLiteral("Kópia"));
+    QCOMPARE(s->readStr(0, 1), kSlovak);
+    QCOMPARE(s->cellType(3, 0), CELLTYPE_NUMBER);
+    QCOMPARE(s->readNum(3, 0), 3.0);
+    QCOMPARE(s->readNum(4, 3), 5.0);
+    QCOMPARE(s->cellType(3, 1), CELLTYPE_STRING);
+    QVERIFY(s->readStr(3, 0).isNull());  // a number cell holds no text
+    QCOMPARE(s->cellType(13, 3), CELLTYPE_EMPTY);
+    QCOMPARE(s->readStr(12, 0), QStringLiteral(" "));
+    QCOMPARE(back->getSheet(1)->readStr(1, 1), QStringLiteral("iba v kópii"));
+    Sheet* many = back->getSheet(2);
+    QCOMPARE(many->readStr(1499, 0), QStringLiteral("riadok 1499 č."));
+    QCOMPARE(many->readStr(0, 1), QString(3000, QChar(0x010D)));
+    QCOMPARE(many->readStr(1, 1), QString(6000, QLatin1Char('x')));
+    QCOMPARE(many->readNum(69, 2), 69.0);
+    if (xlsx) {
+        // The binary reader gives no merges; the XML reader does.
+        int r1, r2, c1, c2;
+        QVERIFY(s->getMerge(8, 1, &r1, &r2, &c1, &c2));
+        QCOMPARE(QList<int>({r1, r2, c1, c2}), QList<int>({7, 8, 0, 1}));
+        QVERIFY(!s->getMerge(10, 0, &r1, &r2, &c1, &c2));
+        QVERIFY(s->isFormula(6, 3));
+        QCOMPARE(s->readFormula(6, 3), QStringLiteral("ROUND(SUM(D2:D6),2)"));
+        QCOMPARE(s->colWidth(2), 20.0);
+    }
+
+    // Independent reader.
+    const QJsonObject dump = runDump(file);
+    const QJsonArray sheetsJson = dump.value(QStringLiteral("sheets")).toArray();
+    QCOMPARE(sheetsJson.size(), 3);
+    const QJsonObject js = sheetsJson.at(0).toObject();
+    QCOMPARE(js.value(QStringLiteral("name")).toString(), QStringLiteral("Evidencia ľudí"));
+    QCOMPARE(sheetsJson.at(2).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Texty"));
+    QCOMPARE(cellOf(js, 0, 1).value(QStringLiteral("value")).toString(), kSlovak);
+    QCOMPARE(cellOf(js, 5, 3).value(QStringLiteral("value")).toDouble(), 6.25);
+    QCOMPARE(cellOf(js, 5, 3).value(QStringLiteral("type")).toString(), QStringLiteral("number"));
+    QCOMPARE(cellOf(js, 6, 0).value(QStringLiteral("type")).toString(), QStringLiteral("bool"));
+    const QJsonObject many0 = cellOf(sheetsJson.at(2).toObject(), 0, 1);
+    QCOMPARE(many0.value(QStringLiteral("value")).toString(), QString(3000, QChar(0x010D)));
+    QCOMPARE(cellOf(sheetsJson.at(2).toObject(), 1234, 0).value(QStringLiteral("value")).toString(),
+             QStringLiteral("riadok 1234 č."));
+    QCOMPARE(cellOf(sheetsJson.at(1).toObject(), 1, 1).value(QStringLiteral("value")).toString(),
+             QStringLiteral("iba v kópii"));
+
+    // Merges.
+    const QStringList merges = [&] {
+        QStringList l;
+        for (const auto& v : js.value(QStringLiteral("merges")).toArray())
+            l << v.toString();
+        return l;
+    }();
+    if (xlsx)
+        QCOMPARE(merges, QStringList({"A10:D10", "A8:B9"}));
+    else
+        QCOMPARE(merges, QStringList({"7,8,0,1", "9,9,0,3"}));
+
+    // A sample of formats.
+    const QJsonObject hdr = cellOf(js, 0, 1).value(QStringLiteral("fmt")).toObject();
+    QCOMPARE(hdr.value(QStringLiteral("bold")).toBool(), true);
+    QCOMPARE(hdr.value(QStringLiteral("size")).toDouble(), 14.0);
+    QCOMPARE(hdr.value(QStringLiteral("color")).toString(), QStringLiteral("00ADEF"));
+    QCOMPARE(hdr.value(QStringLiteral("fill")).toString(), QStringLiteral("00FFFF"));
+    QCOMPARE(hdr.value(QStringLiteral("alignH")).toString(), QStringLiteral("center"));
+    QCOMPARE(hdr.value(QStringLiteral("alignV")).toString(), QStringLiteral("center"));
+    QCOMPARE(hdr.value(QStringLiteral("borders")).toArray().at(0).toString(), QStringLiteral("medium"));
+    const QJsonObject t = cellOf(js, 2, 2).value(QStringLiteral("fmt")).toObject();
+    QCOMPARE(t.value(QStringLiteral("numFormat")).toString(), QStringLiteral("[h]:mm"));
+    QCOMPARE(t.value(QStringLiteral("alignH")).toString(), QStringLiteral("right"));
+    QCOMPARE(t.value(QStringLiteral("wrap")).toBool(), true);
+    QCOMPARE(t.value(QStringLiteral("borders")).toArray().at(3).toString(), QStringLiteral("thin"));
+    QCOMPARE(t.value(QStringLiteral("borderColor")).toString(), QStringLiteral("C0C0C0"));
+    QCOMPARE(t.value(QStringLiteral("font")).toString(), QStringLiteral("MS Shell Dlg 2"));
+    QCOMPARE(cellOf(js, 6, 3).value(QStringLiteral("fmt")).toObject().value(QStringLiteral("numFormat")).toString(),
+             QStringLiteral("#0.00"));
+    const QJsonObject rot = cellOf(js, 7, 0).value(QStringLiteral("fmt")).toObject();
+    QCOMPARE(rot.value(QStringLiteral("rotation")).toInt(), 90);
+    QCOMPARE(rot.value(QStringLiteral("color")).toString(), QStringLiteral("FF0000"));
+    QCOMPARE(rot.value(QStringLiteral("font")).toString(), QStringLiteral("Arial"));
+    const QJsonObject sepFmt = cellOf(js, 12, 1).value(QStringLiteral("fmt")).toObject();
+    QCOMPARE(sepFmt.value(QStringLiteral("fill")).toString(), QStringLiteral("FAFAFA"));
+    QCOMPARE(sepFmt.value(QStringLiteral("borders")).toArray().at(2).toString(), QStringLiteral("thin"));
+    // Beyond the palette's room, colours fall back to the nearest; the first ones are exact.
+    const QJsonObject manyFmt = cellOf(sheetsJson.at(2).toObject(), 1, 2).value(QStringLiteral("fmt")).toObject();
+    QCOMPARE(manyFmt.value(QStringLiteral("fill")).toString(), QStringLiteral("03FC64"));
+
+    const QJsonObject widths = js.value(QStringLiteral("colWidths")).toObject();
+    const QJsonObject heights = js.value(QStringLiteral("rowHeights")).toObject();
+    QCOMPARE(heights.value(QStringLiteral("0")).toDouble(), 25.0);
+    const QJsonObject pr = js.value(QStringLiteral("print")).toObject();
+    QCOMPARE(pr.value(QStringLiteral("showGrid")).toBool(), false);
+    QCOMPARE(sheetsJson.at(2).toObject().value(QStringLiteral("print")).toObject().value(QStringLiteral("showGrid")).toBool(), true);
+    QCOMPARE(pr.value(QStringLiteral("rowBreaks")).toArray().at(0).toInt(), 8);
+    if (xlsx) {
+        QVERIFY(qAbs(widths.value(QStringLiteral("B")).toDouble() - 20.0) < 1.0);
+        QCOMPARE(pr.value(QStringLiteral("landscape")).toBool(), true);
+        QCOMPARE(pr.value(QStringLiteral("paper")).toInt(), 9);
+        QCOMPARE(pr.value(QStringLiteral("fit")).toBool(), true);
+        QCOMPARE(pr.value(QStringLiteral("fitWidth")).toInt(1), 1);  // absent means 1
+        QCOMPARE(pr.value(QStringLiteral("fitHeight")).toInt(), 0);
+        QCOMPARE(pr.value(QStringLiteral("margins")).toArray().at(3).toDouble(), 0.1181);
+        QVERIFY(pr.value(QStringLiteral("footer")).toString().contains(QStringLiteral("Strana &P / &N")));
+        QCOMPARE(pr.value(QStringLiteral("titles")).toString(), QStringLiteral("$1:$1"));
+        QCOMPARE(pr.value(QStringLiteral("frozen")).toString(), QStringLiteral("B2"));
+        QCOMPARE(pr.value(QStringLiteral("images")).toInt(), 1);
+        QCOMPARE(cellOf(js, 6, 3).value(QStringLiteral("value")).toString(), QStringLiteral("=ROUND(SUM(D2:D6),2)"));
+        QCOMPARE(cellOf(sheetsJson.at(2).toObject(), 2, 1).value(QStringLiteral("value")).toString(),
+                 QStringLiteral("='Evidencia ľudí'!D2*2"));
+    } else {
+        QCOMPARE(widths.value(QStringLiteral("1")).toDouble(), 20.0);
+        QCOMPARE(widths.value(QStringLiteral("0")).toDouble(), 5.0);
+        QCOMPARE(pr.value(QStringLiteral("frozen")).toArray(), QJsonArray({1, 1}));
+        QCOMPARE(pr.value(QStringLiteral("colBreaks")).toArray().at(0).toInt(), 2);
+        // Print titles: rows 0..0 over all columns, on this sheet.
+        QCOMPARE(pr.value(QStringLiteral("titles")).toArray().at(0).toArray(), QJsonArray({0, 1, 0, 1, 0, 256}));
+        QCOMPARE(sheetsJson.at(1).toObject().value(QStringLiteral("print")).toObject().value(QStringLiteral("zoom")).toInt(), 90);
+    }
+}
+
+void TestSheets::longTexts_data()
+{
+    writeAndReadBack_data();
+}
+
+// Texts up to the cell limit run over several records of the binary string table. Checked
+// with the independent reader only: libfreexl misreads texts continued over more than two
+// records.
+void TestSheets::longTexts()
+{
+    QFETCH(bool, xlsx);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(xlsx ? QStringLiteral("long.xlsx") : QStringLiteral("long.xls"));
+    BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+    Sheet* s = book->addSheet(QStringLiteral("dlhé"));
+    const QStringList texts = {QString(9000, QChar(0x010D)), QString(20000, QLatin1Char('x')),
+                               QStringLiteral("krátky"), QString(32767, QChar(0x0161))};
+    for (int i = 0; i < texts.size(); ++i)
+        QVERIFY(s->writeStr(i, 0, texts[i]));
+    QVERIFY(!s->writeStr(5, 0, QString(32768, QLatin1Char('y'))));
+    QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+    const QJsonObject js = runDump(file).value(QStringLiteral("sheets")).toArray().at(0).toObject();
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(cellOf(js, i, 0).value(QStringLiteral("value")).toString(), texts[i]);
+}
+
+void TestSheets::editing()
+{
+    BookPtr book(xlCreateBookA());
+    Format* f = book->addFormat();
+    f->setBorder(BORDERSTYLE_THIN);
+    Sheet* s = book->addSheet(QStringLiteral("a"));
+    QCOMPARE(s->lastRow(), 0);
+    QVERIFY(s->writeBlank(2, 1, f));
+    QVERIFY(s->writeStr(2, 1, QStringLiteral("x")));
+    QCOMPARE(s->cellFormat(2, 1), f);  // a write without a format keeps the cell's format
+    QCOMPARE(s->lastRow(), 3);
+    for (int r = 3; r < 10; ++r)
+        QVERIFY(s->writeNum(r, 0, r));
+    QVERIFY(s->setMerge(8, 9, 0, 2));
+    QVERIFY(s->setMerge(4, 5, 0, 1));
+    QVERIFY(s->setMerge(4, 4, 1, 3));  // overlaps the previous merge, which goes
+    QCOMPARE(s->mergeSize(), 2);
+    QVERIFY(s->setHorPageBreak(9));
+    QVERIFY(s->removeRow(3, 5));
+    QCOMPARE(s->readNum(3, 0), 6.0);
+    QCOMPARE(s->lastRow(), 7);
+    int r1, r2;
+    QVERIFY(s->getMerge(6, 1, &r1, &r2, nullptr, nullptr));
+    QCOMPARE(r1, 5);
+    QCOMPARE(r2, 6);
+    QCOMPARE(s->mergeSize(), 1);
+    QCOMPARE(*s->horPageBreaks().begin(), 6);
+    QVERIFY(!s->delMerge(0, 0));
+    QVERIFY(s->insertRow(0, 1));
+    QCOMPARE(s->readStr(4, 1), QStringLiteral("x"));
+    s->clear(0, 100, 0, 0);
+    QCOMPARE(s->cellType(5, 0), CELLTYPE_EMPTY);
+    QCOMPARE(s->readStr(4, 1), QStringLiteral("x"));
+    // Cells outside the sheet.
+    QVERIFY(!s->writeNum(65536, 0, 1));
+    QVERIFY(book->errorMessage().contains(QStringLiteral("outside")));
+    QVERIFY(!s->writeNum(0, 256, 1));
+    BookPtr xml(xlCreateXMLBookA());
+    QVERIFY(xml->addSheet(QStringLiteral("a"))->writeNum(65536, 300, 1));
+    // A template copy is independent of its original.
+    Sheet* copy = book->addSheet(QStringLiteral("b"), s);
+    QVERIFY(copy->writeStr(4, 1, QStringLiteral("y")));
+    QCOMPARE(s->readStr(4, 1), QStringLiteral("x"));
+    QCOMPARE(copy->cellFormat(4, 1), f);
+    QCOMPARE(book->getSheet(1), copy);
+    QVERIFY(book->delSheet(0));
+    QCOMPARE(book->getSheet(0), copy);
+    int size = 0;
+    QCOMPARE(book->defaultFont(&size), QStringLiteral("Arial"));
+    QCOMPARE(size, 10);
+    QVERIFY(!book->setLocale(QStringLiteral("Klingon")));
+    QVERIFY(book->addPicture(QStringLiteral("/nonexistent.png")) < 0);
+    QVERIFY(!book->errorMessage().isEmpty());
+    QVERIFY(!book->save(QStringLiteral("/nonexistent-folder/x.xls")));
+    QVERIFY(!book->errorMessage().isEmpty());
+    QVERIFY(!xml->save(QStringLiteral("/nonexistent-folder/x.xlsx")));
+}
+
+void TestSheets::badInput_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");  // "@xls"/"@xlsx": a valid workbook of that kind
+    QTest::addColumn<int>("truncate");        // bytes kept, -1 for all
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << "a.xls" << QByteArray() << -1 << "empty";
+    QTest::newRow("empty xlsx") << "a.xlsx" << QByteArray() << -1 << "empty";
+    QTest::newRow("missing") << "" << QByteArray() << -1 << "does not exist";
+    QTest::newRow("text as xls") << "a.xls" << QByteArray("ID;Meno\n1;Ján\n") << -1 << "not a workbook";
+    QTest::newRow("xlsx named xls") << "a.xls" << QByteArray("@xlsx") << -1 << "is an XLSX workbook";
+    QTest::newRow("xls named xlsx") << "a.xlsx" << QByteArray("@xls") << -1 << "is an XLS workbook";
+    QTest::newRow("truncated xls") << "a.xls" << QByteArray("@xls") << 3000 << "cannot read";
+    QTest::newRow("truncated xlsx") << "a.xlsx" << QByteArray("@xlsx") << 600 << "cannot read";
+    QTest::newRow("corrupt cfb") << "a.xls"
+                                 << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(600, '\x7F')
+                                 << -1 << "cannot read";
+    QTest::newRow("corrupt zip") << "a.xlsx" << QByteArray("PK\x03\x04") + QByteArray(600, 'z') << -1
+                                 << "cannot read";
+}
+
+void TestSheets::badInput()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, truncate);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name.isEmpty() ? QStringLiteral("none.xls") : name);
+    if (content.startsWith('@')) {
+        const bool xlsx = content == "@xlsx";
+        const QString src = dir.filePath(xlsx ? QStringLiteral("src.xlsx") : QStringLiteral("src.xls"));
+        BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+        Sheet* s = book->addSheet(QStringLiteral("s"));
+        for (int r = 0; r < 400; ++r)
+            s->writeStr(r, 0, QStringLiteral("text %1").arg(r));
+        QVERIFY(book->save(src));
+        QFile in(src);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        content = in.readAll();
+    }
+    if (truncate >= 0)
+        content.truncate(truncate);
+    if (!name.isEmpty()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    QString error;
+    BookPtr book(loadBook(file, &error));
+    QVERIFY(!book);
+    QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+void TestSheets::sheetNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("too long") << QString(32, QLatin1Char('a')) << "longer than 31";
+    QTest::newRow("repeated") << "Prvý" << "already used";
+    QTest::newRow("repeated other case") << "PRVÝ" << "already used";
+    QTest::newRow("empty") << "" << "empty";
+    QTest::newRow("slash") << "a/b" << "contains";
+    QTest::newRow("31 chars") << QString(31, QChar(0x017E)) << "";
+}
+
+void TestSheets::sheetNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    for (bool xlsx : {false, true}) {
+        BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+        QVERIFY(book->addSheet(QStringLiteral("Prvý")));
+        QVERIFY(book->addSheet(QStringLiteral("Druhý")));
+        Sheet* s = book->addSheet(name);
+        if (message.isEmpty()) {
+            QVERIFY(s);
+            QTemporaryDir dir;
+            const QString file = dir.filePath(xlsx ? QStringLiteral("n.xlsx") : QStringLiteral("n.xls"));
+            QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+            BookPtr back(loadBook(file));
+            QVERIFY(back);
+            QCOMPARE(back->getSheet(2)->name(), name);
+        } else {
+            QVERIFY(!s);
+            QVERIFY2(book->errorMessage().contains(message), qPrintable(book->errorMessage()));
+            QCOMPARE(book->sheetCount(), 2);
+            QVERIFY(!book->getSheet(1)->setName(name));
+            QCOMPARE(book->getSheet(1)->name(), QStringLiteral("Druhý"));
+        }
+    }
+}
+
+void TestSheets::formulas_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("normalised");  // empty: refused
+    QTest::newRow("sum") << "SUM(D8:D38)" << "SUM(D8:D38)";
+    QTest::newRow("semicolon") << "ROUND(SUM(AJ10:AJ12);2)" << "ROUND(SUM(AJ10:AJ12),2)";
+    QTest::newRow("arithmetic") << "=K2/(C2/100)" << "K2/(C2/100)";
+    QTest::newRow("absolute, unary, percent") << "-$A$1*B$2+10%" << "-$A$1*B$2+10%";
+    QTest::newRow("text and compare") << "IF(A1>=2,\"á \"\"b\"\"\",A1&\"x\")" << "IF(A1>=2,\"á \"\"b\"\"\",A1&\"x\")";
+    QTest::newRow("other sheet") << "'Iný list'!A1+Data!B2" << "'Iný list'!A1+Data!B2";
+    QTest::newRow("unclosed") << "SUM(A1" << "";
+    QTest::newRow("unknown function") << "FOO(1)" << "";
+    QTest::newRow("dangling operator") << "1+" << "";
+    QTest::newRow("empty") << "=" << "";
+    QTest::newRow("bad reference") << "A0+1" << "";
+}
+
+void TestSheets::formulas()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, normalised);
+    BookPtr book(xlCreateBookA());
+    Sheet* s = book->addSheet(QStringLiteral("Data"));
+    book->addSheet(QStringLiteral("Iný list"));
+    const bool ok = s->writeFormula(0, 0, formula);
+    QCOMPARE(ok, !normalised.isEmpty());
+    if (!ok) {
+        QVERIFY(book->errorMessage().contains(QStringLiteral("invalid formula")));
+        return;
+    }
+    QCOMPARE(s->readFormula(0, 0), normalised);
+    QTemporaryDir dir;
+    QVERIFY2(book->save(dir.filePath(QStringLiteral("f.xls"))), qPrintable(book->errorMessage()));
+}
+
+void TestSheets::formatCache()
+{
+    BookPtr book(xlCreateBookA());
+    book->setRgbMode(true);
+    const int before = book->formatSize();
+    XlsFormatCache cache(book.get());
+    Format* a = cache.format(QColor(255, 0, 0), QColor(Qt::white));
+    QVERIFY(a);
+    QCOMPARE(book->formatSize(), before + 1);
+    // Equal colours meet the same entry however they were built.
+    QCOMPARE(cache.format(QColor(QStringLiteral("#FF0000")), QColor(QStringLiteral("#ffffff"))), a);
+    QCOMPARE(cache.format(QColor(Qt::red), QColor::fromRgbF(1, 1, 1)), a);
+    QCOMPARE(book->formatSize(), before + 1);
+    Format* b = cache.format(QColor(0, 0, 255), QColor(Qt::white));
+    QVERIFY(b != a);
+    QCOMPARE(b->font(), a->font());  // one font per font colour
+    QCOMPARE(cache.format(QColor(), QColor()), cache.format(Qt::black, Qt::black));
+    QCOMPARE(a->borderLeft(), BORDERSTYLE_HAIR);
+    QCOMPARE(a->borderBottom(), BORDERSTYLE_HAIR);
+    QCOMPARE(a->fillPattern(), FILLPATTERN_SOLID);
+    QCOMPARE(a->patternForegroundColor(), book->colorPack(255, 0, 0));
+    QCOMPARE(a->font()->color(), book->colorPack(255, 255, 255));
+    QCOMPARE(a->alignH(), ALIGNH_CENTER);
+    QCOMPARE(a->alignV(), ALIGNV_CENTER);
+    QVERIFY(a->wrap());
+    QCOMPARE(XlsFormatCache::colorName(QColor(171, 205, 239)), QStringLiteral("#abcdef"));
+}
+
+QTEST_MAIN(TestSheets)
+#include "tst_sheets.moc"
