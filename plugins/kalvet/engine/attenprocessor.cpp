@@ -1,6 +1,11 @@
 #include "engine/attenprocessor.h"
+
 #include "engine/etrancescalculator.h"
+#include "engine/kalvet.h"
+#include "engine/personcalccontext.h"
 #include "engine/postprocessors.h"
+
+#include <QDebug>
 
 AttenProcessor::AttenProcessor()
 {
@@ -16,4 +21,197 @@ AttenProcessor::~AttenProcessor()
     qDeleteAll(m_postprocessors);
 }
 
-void AttenProcessor::process(PersonCalcContext *) {}
+void AttenProcessor::process(PersonCalcContext *context)
+{
+    PersonCalcContext &ctx = *context;
+    m_context = context;
+    m_debugLevel = ctx.debugLevel;
+    if (m_debugLevel)
+        qDebug("AttenProcessor::process()");
+
+    // 1. Prepare.
+    allDayRefFund = 0;
+    ctx.weekOvertime.clear();
+    ctx.passageById.clear();
+    ctx.interruptionSums.clear();
+    ctx.dayShiftKey.clear();
+    ctx.acceptedBreakIid = 0;
+    if (ctx.fromDay != 0) {
+        ctx.fillPlans(ctx.passages, ctx.fromDay, ctx.fromDay);
+        ctx.prepareAttenRecords(ctx.person.uid, ctx.fromDay, ctx.fromDay);
+        ctx.fromDate = dateOf(ctx.fromDay);
+    }
+    allDayRefFund = ctx.refFundAllDayValue();
+    defaultShift = ctx.group.shiftRecords.isEmpty() ? ShiftRecord() : ctx.group.shiftRecords.first();
+    if (ctx.group.disOverLessType && ctx.group.disOverLessInterval) {
+        ctx.weekOvertime.insert(PersonCalcContext::weekKey(ctx.fromDate),
+                                ctx.repository->getWeekOvertime(ctx.person.uid, ctx.fromDate));
+    }
+
+    // 2. Calculators.
+    for (ICalculator *c : qAsConst(m_calculators))
+        c->calculate(ctx);
+
+    // 3. Start day.
+    const quint32 today = ctx.todayMidnight();
+    if (ctx.fromDay == 0)
+        ctx.fromDay = tsMonthStart(qMax<qint64>(ctx.person.begin, today));
+
+    // 4. End day.
+    const QDate startMonth = dateOf(tsMonthStart(qMax<qint64>(ctx.fromDay, today)));
+    qint64 endDay = midnightOf(startMonth.addMonths(ctx.settings.attenPlusMonths).addDays(-1));
+    if (ctx.lastAttenDay > endDay)
+        endDay = ctx.lastAttenDay;
+    if (ctx.person.end != 0) {
+        const QDate e = dateOf(ctx.person.end);
+        const qint64 lastOfEndMonth = midnightOf(QDate(e.year(), e.month(), 1).addMonths(1).addDays(-1));
+        if (lastOfEndMonth < qint64(today))
+            endDay = lastOfEndMonth;
+    }
+
+    // 5. Continuing interruptions.
+    if (endDay > ctx.fromDay) {
+        ctx.prepareAttenRecords(ctx.person.uid, ctx.fromDay, endDay);
+        ctx.fillPlans(ctx.passages, ctx.fromDay, endDay);
+        if (ctx.isAdrIndexValid(ctx.openAdr)) {
+            AttenDataRecord &A = *ctx.adrList[ctx.openAdr];
+            if (A.from != 0 && A.duration == 0 && ctx.attributes(A.iid).autoleave) {
+                const qint64 day = tsDayStart(A.from);
+                if (ctx.closeAtPlannedEnd(ctx.openAdr, day)) {
+                    const qint64 before = qint64(A.from) + A.duration;
+                    ctx.foldAdrIntoDay(A, ctx.dayRecord(day), true, false);
+                    const qint64 after = qint64(A.from) + A.duration;
+                    if (ctx.settings.readinessPostProcess && ctx.acceptedBreakIid != 0 && after < before) {
+                        const int idx = ctx.addAdr(ctx.person.uid, ctx.acceptedBreakIid, after, before - after, 0);
+                        ctx.closeAtPlannedEnd(idx, ctx.fromDay);
+                        ctx.foldAdrIntoDay(*ctx.adrList[idx], ctx.dayRecord(ctx.fromDay), true, false);
+                    }
+                }
+            }
+        }
+        InterruptRecord last = ctx.passages.isEmpty() ? ctx.lastPassageBefore : ctx.passages.last();
+        const InterruptAttributes la = ctx.attributes(last.iid);
+        const bool opens = ctx.isWorkLike(last.iid) ? last.type == PassageEntry : last.type == PassageExit;
+        if (la.next && last.iid != 0 && opens) {
+            const qint64 passageDay = tsDayStart(last.date);
+            for (qint64 d = ctx.fromDay; d <= endDay; d = tsNextDayStart(d)) {
+                if (d < passageDay)
+                    continue;
+                AttenRecord &R = ctx.dayRecord(d);
+                bool free;
+                if ((R.flags & AttenHasPlan) && R.fond == 0)
+                    free = true;
+                else if (ctx.isFreeDayByMask(R.dow, last.iid == ctx.pnIid))
+                    free = true;
+                else
+                    free = ctx.holidayFreeDay(R.date);
+                if (R.total != 0 || (free && !la.weekend))
+                    continue;
+                quint32 fallback = quint32(allDayRefFund);
+                if (fallback == 0 && la.weekend)
+                    fallback = defaultShift.fond;
+                const PlanRecord plan = ctx.plans.value(quint32(d));
+                const quint32 duration = PersonCalcContext::plannedDuration(plan, la.durat, fallback);
+                if (duration == 0)
+                    continue;
+                const quint32 start = PersonCalcContext::centeredStart(plan, duration);
+                const int idx = ctx.addAdr(ctx.person.uid, last.iid, d + start, duration, 0);
+                ctx.foldAdrIntoDay(*ctx.adrList[idx], R, true, false);
+            }
+        }
+    }
+
+    // 6. Manual ADRs.
+    qint64 current = -1;
+    for (AttenDataRecord *m : qAsConst(ctx.manualAdrs)) {
+        if (current < 0 || qint64(m->from) > tsNextDayStart(current))
+            current = tsDayStart(m->from);
+        qint64 useDay = current;
+        const qint64 length = tsNextDayStart(current) - current;
+        if (!ctx.attenRecords.contains(quint32(useDay))) {
+            // Only outside the calculated range; nothing to fold into.
+            qWarning() << "AttenRecord for day" << useDay << "NOT exists!";
+            continue;
+        }
+        AttenRecord &R0 = ctx.attenRecords[quint32(useDay)];
+        if (R0.lock)
+            continue;
+        const qint64 prevDayStart = tsPrevDayStart(current);
+        const ShiftRecord prevShift = ctx.dayShifts.value(quint32(prevDayStart));
+        const qint64 prevLeave = prevShift.flexi_leave ? prevShift.flexi_leave : prevShift.fixed_leave;
+        if (prevLeave > length && qint64(m->from) == prevDayStart + prevLeave)
+            useDay = prevDayStart;
+        AttenRecord &R = ctx.attenRecords[quint32(useDay)];
+        if (R.lock)
+            continue;
+        if (!m->manualUsed) {
+            ctx.foldAdrIntoDay(*m, R, false, false);
+            R.hasData = 1;
+        }
+        if (ctx.isWorkLike(m->iid)) {
+            const qint64 s = qint64(m->from) - useDay;
+            const qint64 e = s + m->duration;
+            if (!R.entrySet || s < qint64(R.entry)) {
+                R.entry = quint32(qMax<qint64>(0, s));
+                R.entrySet = 1;
+            }
+            if (e > qint64(R.leave))
+                R.leave = quint32(e);
+        }
+    }
+
+    // 7. Postprocess days.
+    const QList<quint32> days = ctx.attenRecords.keys();
+    QList<quint32> dropped;
+    bool seeded = false;
+    const quint32 endMonth = tsToMonthNumber(endDay);
+    for (quint32 key : days) {
+        AttenRecord &R = ctx.attenRecords[key];
+        if (R.man) {
+            seeded = true;
+            if (tsToMonthNumber(R.date) <= endMonth) {
+                ctx.runningSaldo = R.saldo;
+                ctx.person.wta += R.wta;
+            }
+            ctx.wtaTotal += R.wta;
+            dropped << key;
+            continue;
+        }
+        if (key != R.date || R.date == 0 || R.date < ctx.contractMonthStart || qint64(R.date) > endDay) {
+            dropped << key;
+            continue;
+        }
+        if (R.lock) {
+            if (!(R.freeDay && R.saldo == 0 && R.total == 0))
+                R.saldo = ctx.runningSaldo;
+            // The locked balance is final: the following days continue from it.
+            const auto stored = ctx.storedAttenRecords.constFind(key);
+            if (stored != ctx.storedAttenRecords.constEnd() && stored->lock) {
+                ctx.runningSaldo = stored->saldo;
+                seeded = true;
+            }
+            ctx.wtaTotal += R.wta;
+            if (tsToMonthNumber(R.date) <= endMonth)
+                ctx.person.wta += R.wta;
+            ctx.calcTo = R.date;
+            continue;
+        }
+        if (!seeded) {
+            ctx.runningSaldo = ctx.repository->getLastSaldo(ctx.person.uid, R.date);
+            seeded = true;
+        }
+        if (!ctx.plans.contains(key))
+            ctx.fillPlans(ctx.passages, key, key);
+        AttenRecord copy = ctx.attenRecords.value(key);
+        for (IAttenRecordPostprocessor *p : qAsConst(m_postprocessors))
+            p->process(copy, ctx);
+        ctx.attenRecords[key] = copy;
+    }
+
+    // 8. Interruptions column.
+    Kalvet::calculateIntersColumn(ctx);
+
+    // 9. Drop.
+    for (quint32 key : qAsConst(dropped))
+        ctx.attenRecords.remove(key);
+}

@@ -3,6 +3,8 @@
 #include "engine/attenprocessor.h"
 #include "engine/personcalccontext.h"
 
+#include <QSet>
+
 // Walks a person's passages and turns them into attendance data records and day records.
 class EtrancesCalculator : public ICalculator
 {
@@ -30,6 +32,10 @@ private:
     int addFold(quint32 iid, qint64 from, qint64 duration, qint64 foldDay, quint32 source = 0,
                 bool inReadiness = false);
     void fold(int index, qint64 day, bool inReadiness = false);
+    int open(quint32 iid, qint64 from, quint32 source = 0);
+    void setEntryOnce(qint64 offset);
+    quint32 workIidOf(const InterruptRecord &p) const;
+    void resetDayValues();
     bool insideReadiness(qint64 t) const;
     bool insidePrevReadiness(qint64 t) const;
 
@@ -56,6 +62,7 @@ private:
     void interruptionExit(const InterruptRecord &cur, const InterruptRecord &next);
 
     PersonCalcContext *m_ctx = nullptr;
+    QSet<AttenDataRecord *> m_folded; // every ADR is counted into a day once
     qint64 currentDay = 0;
     bool freeDay = false;
     qint64 flexiEntry = 0, flexiLeave = 0, fixedEntry = 0, fixedLeave = 0;

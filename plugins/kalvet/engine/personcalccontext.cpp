@@ -360,7 +360,7 @@ bool PersonCalcContext::load()
     // 5. Start-day adjustment.
     InterruptRecord def;
     def.type = PassageNone;
-    def.date = quint32(tsPrevDayStart(person.lastCalc));
+    def.date = person.lastCalc ? quint32(tsPrevDayStart(person.lastCalc)) : 0;
     def.dateTime = QDateTime::fromSecsSinceEpoch(def.date);
     const auto forcesEarlierStart = [this](const InterruptRecord &r) {
         const bool w = isWorkLike(r.iid);

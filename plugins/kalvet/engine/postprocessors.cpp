@@ -1,9 +1,264 @@
 #include "engine/postprocessors.h"
+
+#include "engine/kalvet.h"
 #include "engine/personcalccontext.h"
-void AnnulOvertimePostprocessor::process(AttenRecord &, PersonCalcContext &) {}
-void AutomaticAttendancePostprocessor::process(AttenRecord &, PersonCalcContext &) {}
-void AttenLeavePostprocessor::process(AttenRecord &, PersonCalcContext &) {}
-void AutoBreakPostprocessor::process(AttenRecord &, PersonCalcContext &) {}
-void AutoBreakPostprocessor::insertBreak(PersonCalcContext &, qint64, qint64) {}
-void FinalizeAttenRecordPostprocessor::process(AttenRecord &, PersonCalcContext &) {}
-void TimeShiftPostprocessor::process(AttenRecord &, PersonCalcContext &) {}
+
+#include <QDateTime>
+
+// ---- overtime annulment ----------------------------------------------------------------
+
+void AnnulOvertimePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
+{
+    const GroupRecord &g = ctx.group;
+    const int month = dateOf(R.date).month();
+    const bool firstOfMonth = R.dom == 1;
+    const bool quarterStart = firstOfMonth && month % 3 == 1;
+    const bool yearStart = firstOfMonth && month == 1;
+    const bool weekStart = R.dow == 1;
+    const bool noGroup = g.gid == 0;
+    if (ctx.runningSaldo > 0) {
+        if ((firstOfMonth && (noGroup || g.month >= 1)) || (weekStart && g.week >= 1)
+            || (quarterStart && g.quarter >= 1) || (yearStart && g.annulYearly >= 1))
+            ctx.runningSaldo = 0;
+    } else if (ctx.runningSaldo < 0) {
+        if ((firstOfMonth && (noGroup || g.month >= 2)) || (weekStart && g.week >= 2)
+            || (quarterStart && g.quarter >= 2) || (yearStart && g.annulYearly >= 2))
+            ctx.runningSaldo = 0;
+    }
+}
+
+// ---- automatic attendance --------------------------------------------------------------
+
+void AutomaticAttendancePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
+{
+    const ShiftRecord shift = ctx.dayShifts.value(R.date);
+    if (!ctx.group.autoCalc || R.freeDay || (R.fond == 0 && (R.flags & AttenHasPlan)) || R.total != 0
+        || shift.fond == 0)
+        return;
+    R.shift = shift.shift;
+    const qint32 allDay = ctx.refFundAllDayValue();
+    const quint32 fallback = allDay != 0 ? quint32(allDay) : shift.fond;
+    const InterruptAttributes attr = ctx.attributes(ctx.workIid);
+    const PlanRecord plan = ctx.plans.value(R.date);
+    quint32 duration = PersonCalcContext::plannedDuration(plan, attr.durat, fallback);
+    if (attr.durat != 1 && shift.break_auto != 0) {
+        duration += shift.break_len;
+        R.lunchAttrTime = qint32(duration);
+    }
+    const quint32 start = PersonCalcContext::centeredStart(plan, duration);
+    R.entry = start;
+    R.leave = start + duration;
+    R.inters = QStringLiteral("Auto");
+    const int idx = ctx.addAdr(ctx.person.uid, ctx.workIid, qint64(R.date) + start, duration, 0);
+    ctx.foldAdrIntoDay(*ctx.adrList[idx], R, true, false);
+}
+
+// ---- leave of work past midnight -------------------------------------------------------
+
+void AttenLeavePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
+{
+    if (ctx.group.shifts == 0 || !(R.flags & AttenSplitAtMidnight))
+        return;
+    const qint64 dayLength = dayLengthOf(R.date);
+    if (R.entrySet == 0 && R.leave == 0) {
+        if (R.work != 0) {
+            R.entrySet = 1;
+            R.leave = R.work;
+        }
+    } else if (dayLength < qint64(R.leave)) {
+        R.leave = quint32(dayLength);
+    }
+}
+
+// ---- automatic break -------------------------------------------------------------------
+
+void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, qint64 begin, qint64 length)
+{
+    auto *lunch = new AttenDataRecord;
+    lunch->uid = ctx.person.uid;
+    lunch->iid = ctx.lunchIid;
+    lunch->dayDate = dateOf(begin);
+    lunch->from = quint32(begin);
+    lunch->duration = qint32(length);
+    const qint64 end = begin + length;
+    const int count = int(ctx.adrList.size());
+    for (int i = 0; i < count; ++i) {
+        AttenDataRecord *a = ctx.adrList[i];
+        const qint64 aFrom = a->from;
+        const qint64 aEnd = aFrom + a->duration;
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid) || aEnd <= begin || aFrom >= end)
+            continue;
+        if (aFrom < begin) {
+            a->duration = qint32(begin - aFrom);
+            ctx.adrList.append(lunch);
+            if (aEnd > end) {
+                auto *rest = new AttenDataRecord(*a);
+                rest->id = 0;
+                rest->from = quint32(end);
+                rest->dayDate = dateOf(end);
+                rest->duration = qint32(aEnd - end);
+                rest->rounded = 0;
+                rest->sourcePassageId = 0;
+                ctx.adrList.append(rest);
+            }
+        } else {
+            // A work record starting inside the break loses the part the break covers.
+            if (aEnd > end) {
+                a->from = quint32(end);
+                a->dayDate = dateOf(end);
+                a->duration = qint32(aEnd - end);
+            } else {
+                a->duration = 0;
+            }
+            ctx.adrList.append(lunch);
+        }
+        return;
+    }
+    ctx.adrList.append(lunch);
+}
+
+void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
+{
+    const GroupRecord &g = ctx.group;
+    const ShiftRecord shift = ctx.dayShifts.value(R.date);
+    const qint64 S = R.entry != 0 ? R.entry : shift.fixed_entry;
+    const bool window = shift.break_begin != shift.break_end;
+    bool inserted = false;
+    const auto reduce = [](auto &value, qint64 by) {
+        value = qMax<qint64>(0, qint64(value) - by);
+    };
+    const auto nightRule = [&]() {
+        if ((R.flags & AttenNightBreak) && R.night > shift.break_auto)
+            reduce(R.night, shift.break_len);
+    };
+
+    if (shift.break_auto != 0 && R.lunch == 0) {
+        if (R.lunchAttrTime <= qint32(shift.break_auto)) {
+            nightRule();
+            return;
+        }
+        R.lunch = shift.break_len;
+        reduce(R.voucherTime, shift.break_len);
+        reduce(R.work, shift.break_len);
+        if (ctx.settings.autoCreateBreak) {
+            if (window)
+                insertBreak(ctx, qint64(R.date) + shift.break_begin,
+                            qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin));
+            else
+                insertBreak(ctx, qint64(R.date) + S + shift.break_auto, shift.break_len);
+            inserted = true;
+        }
+        if (g.nightBreak && R.night > shift.break_auto) {
+            const quint32 nextDay = quint32(tsNextDayStart(R.date));
+            if (g.night == 2 && ctx.attenRecords.contains(nextDay) && ctx.attenRecords[nextDay].night > R.night)
+                reduce(ctx.attenRecords[nextDay].night, shift.break_len);
+            else
+                reduce(R.night, shift.break_len);
+        }
+        const qint64 s2 = qint64(R.entry) + shift.break_auto;
+        if (g.bonus && (g.bonusBreak & 0x01) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))
+            R.bonus -= qMin(R.bonus, shift.break_len);
+    } else {
+        if (!g.lunch2)
+            return;
+        int lunches = 0;
+        const qint64 from = qint64(R.date) + R.entry;
+        const qint64 to = qint64(R.date) + R.leave;
+        for (const AttenDataRecord *a : qAsConst(ctx.adrList))
+            if (a->iid == ctx.lunchIid && qint64(a->from) >= from && qint64(a->from) + a->duration <= to)
+                ++lunches;
+        if (lunches > 1)
+            return;
+        if (R.lunchAttrTime <= qint32(shift.break_auto)) {
+            nightRule();
+            return;
+        }
+    }
+
+    if (g.lunch2 && R.lunchAttrTime >= qint32(g.lunch2_val)) {
+        const quint16 L = g.break2 != 0 ? g.break2 : quint16(shift.break_len);
+        R.lunch += L;
+        reduce(R.voucherTime, L);
+        reduce(R.work, L);
+        if (ctx.settings.autoCreateBreak) {
+            insertBreak(ctx, qint64(R.date) + S + g.lunch2_val, L);
+            inserted = true;
+        }
+        if (g.nightBreak && R.night > shift.break_auto)
+            reduce(R.night, L);
+        const qint64 s2 = qint64(g.lunch2_val) + R.entry;
+        if (g.bonus && (g.bonusBreak & 0x02) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))
+            R.bonus -= qMin<quint32>(R.bonus, L);
+    }
+
+    if (!inserted && ctx.settings.viewBreakInterval && R.lunch != 0) {
+        auto *view = new AttenDataRecord;
+        view->uid = ctx.person.uid;
+        view->iid = ctx.lunchIid;
+        view->flags = AdrDisplayOnly;
+        qint64 start = qint64(R.date) + S + shift.break_auto;
+        qint64 length = R.lunch;
+        if (window) {
+            start = qint64(R.date) + shift.break_begin;
+            length = qMin<qint64>(length, qint64(shift.break_end) - shift.break_begin);
+        }
+        view->from = quint32(start);
+        view->dayDate = dateOf(start);
+        view->duration = qint32(length);
+        ctx.adrList.append(view);
+    }
+}
+
+// ---- finalising ------------------------------------------------------------------------
+
+void FinalizeAttenRecordPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
+{
+    m_context = &ctx;
+    const qint32 start = (ctx.person.end != 0 && ctx.person.end < R.date) ? 0 : ctx.runningSaldo;
+    Kalvet::finalizeAttenRecord(ctx, R, ctx.plans.value(R.date), start);
+    ctx.runningSaldo = R.saldo;
+}
+
+// ---- daylight-saving change ------------------------------------------------------------
+
+static int utcOffsetAt(qint64 t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).offsetFromUtc();
+}
+
+void TimeShiftPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
+{
+    m_context = &ctx;
+    const qint64 a = qint64(R.date) + R.entry;
+    const qint64 b = qint64(R.date) + R.leave;
+    const int before = utcOffsetAt(a);
+    const int after = utcOffsetAt(b);
+    m_shift = after < before ? -3600 : (after > before ? 3600 : 0);
+    if (m_shift == 0)
+        return;
+    m_reference = R.dow == 6 ? qint64(R.date) + 86400 : qint64(R.date);
+    const qint64 split = m_reference + (m_shift < 0 ? 10800 : 7200);
+    const int count = int(ctx.adrList.size());
+    for (int i = 0; i < count; ++i) {
+        AttenDataRecord *adr = ctx.adrList[i];
+        const qint64 end = qint64(adr->from) + adr->duration;
+        if (adr->duration > 0 && qint64(adr->from) <= split && split < end) {
+            const qint64 remainder = end - split;
+            adr->duration -= qint32(remainder);
+            ctx.addAdr(adr->uid, adr->iid, split, remainder, 0);
+        }
+    }
+    if (m_shift < 0) {
+        R.leave = quint32(qMax<qint64>(0, qint64(R.leave) - 3600));
+        R.night += 3600;
+    } else {
+        R.leave += 3600;
+    }
+    if (ctx.group.ignoreTimeShift) {
+        R.work = quint32(qMax<qint64>(0, qint64(R.work) + m_shift));
+        R.total = quint32(qMax<qint64>(0, qint64(R.total) + m_shift));
+        R.night = quint32(qMax<qint64>(0, qint64(R.night) + m_shift));
+        R.saldo += m_shift;
+        R.diff += m_shift;
+    }
+}

@@ -1,0 +1,326 @@
+#include "scenariosupport.h"
+
+#include <QtTest>
+#include <functional>
+
+using namespace Scenario;
+
+namespace {
+
+struct Setup {
+    MockDB db;
+    KalvetSettings settings;
+    QString today = QStringLiteral("2026-03-31");
+};
+
+// Only Monday and Tuesday are working days, so balances stay readable.
+const quint8 mondayTuesday = 0x7C;
+
+using Builder = std::function<void(Setup &)>;
+
+QHash<QString, Builder> builders()
+{
+    QHash<QString, Builder> b;
+    b["plain"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        in(s.db, "2026-03-02 07:55");
+        out(s.db, "2026-03-02 16:05");
+    };
+    b["overtime and early leave"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        in(s.db, "2026-03-02 08:00");
+        out(s.db, "2026-03-02 17:30");
+        in(s.db, "2026-03-03 08:00");
+        out(s.db, "2026-03-03 14:00");
+    };
+    b["entry rounding"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        s.db.groups[1].round_entry = 900;
+        in(s.db, "2026-03-02 08:05");
+        out(s.db, "2026-03-02 16:00");
+    };
+    b["entry penalty"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        s.db.groups[1].round_entry = 900;
+        s.db.groups[1].entrancePenalty = 600;
+        in(s.db, "2026-03-02 08:05");
+        out(s.db, "2026-03-02 16:00");
+    };
+    b["entry adjustment"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        s.db.groups[1].adjust_entry = -300;
+        in(s.db, "2026-03-02 07:58");
+        out(s.db, "2026-03-02 16:00");
+    };
+    b["unrecognised time"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        in(s.db, "2026-03-02 07:20");
+        out(s.db, "2026-03-02 16:00");
+    };
+    b["lunch passages"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        in(s.db, "2026-03-02 08:00");
+        out(s.db, "2026-03-02 12:00", Lunch);
+        in(s.db, "2026-03-02 12:30", Lunch);
+        out(s.db, "2026-03-02 16:30");
+    };
+    b["automatic break"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        firstShift(s.db).break_auto = hm(6);
+        firstShift(s.db).break_len = 1800;
+        s.settings.autoCreateBreak = true;
+        in(s.db, "2026-03-02 08:00");
+        out(s.db, "2026-03-02 16:30");
+        in(s.db, "2026-03-03 08:00");
+        out(s.db, "2026-03-03 14:00");
+    };
+    b["flexible time"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        GroupRecord &g = s.db.groups[1];
+        g.days = mondayTuesday;
+        g.flexi = true;
+        ShiftRecord &sh = firstShift(s.db);
+        sh.flexi_entry = hm(6);
+        sh.flexi_leave = hm(18);
+        sh.fixed_entry = hm(9);
+        sh.fixed_leave = hm(14);
+        in(s.db, "2026-03-02 07:00");
+        out(s.db, "2026-03-02 16:00");
+        in(s.db, "2026-03-03 07:00");
+        out(s.db, "2026-03-03 14:00");
+    };
+    b["free day and holiday"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        HolidayRecord h;
+        h.hid = 7;
+        h.date = day("2026-03-04");
+        h.freeDay = true;
+        h.rid = 1;
+        s.db.holidays << h;
+        in(s.db, "2026-03-07 08:00");
+        out(s.db, "2026-03-07 12:00");
+    };
+    b["night shift"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        GroupRecord &g = s.db.groups[1];
+        g.days = mondayTuesday;
+        g.shifts = 1;
+        ShiftRecord &sh = firstShift(s.db);
+        sh.fixed_entry = hm(22);
+        sh.fixed_leave = hm(6);
+        in(s.db, "2026-03-02 21:55");
+        out(s.db, "2026-03-03 06:05");
+    };
+    // Three earlier Saturdays without attendance leave a balance of -24 h.
+    const auto autumn = [](Setup &s, bool ignoreShift) {
+        baseStore(s.db, "2026-10-01");
+        s.today = QStringLiteral("2026-10-31");
+        GroupRecord &g = s.db.groups[1];
+        g.days = 0x5F; // Saturday only
+        g.shifts = 1;
+        g.ignoreTimeShift = ignoreShift;
+        ShiftRecord &sh = firstShift(s.db);
+        sh.fixed_entry = hm(22);
+        sh.fixed_leave = hm(6);
+        in(s.db, "2026-10-24 22:00");
+        out(s.db, "2026-10-25 06:00");
+    };
+    b["clocks put back"] = [autumn](Setup &s) { autumn(s, false); };
+    b["clocks put back, nominal hours"] = [autumn](Setup &s) { autumn(s, true); };
+    b["locked day"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        AttenRecord locked;
+        locked.uid = 1;
+        locked.date = day("2026-03-03");
+        locked.fond = hm(8);
+        locked.total = 30000;
+        locked.work = 30000;
+        locked.diff = 1200;
+        locked.saldo = 4800;
+        locked.ok = 1;
+        locked.lock = true;
+        s.db.atten[1].insert(locked.date, locked);
+        in(s.db, "2026-03-02 08:00");
+        out(s.db, "2026-03-02 17:00");
+        in(s.db, "2026-03-03 08:00");
+        out(s.db, "2026-03-03 12:00");
+    };
+    b["manual records"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        manualAdr(s.db, Vacation, "2026-03-02 08:00", hm(8));
+        manualAdr(s.db, Work, "2026-03-03 09:00", hm(8));
+    };
+    b["continuing vacation"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].annual = 1;
+        in(s.db, "2026-03-02 08:00");
+        out(s.db, "2026-03-02 12:00", Vacation);
+        in(s.db, "2026-03-05 08:00");
+        out(s.db, "2026-03-05 16:00");
+    };
+    return b;
+}
+
+} // namespace
+
+class TestKalvetScenarios : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dayRecords_data();
+    void dayRecords();
+    void attendanceRecords_data();
+    void attendanceRecords();
+};
+
+void TestKalvetScenarios::dayRecords_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("inters"); // "*" = not checked
+
+    // 07:55-16:05 on an 08:00-16:00 plan: 5 min unrecognised before the plan, 8:05 of work.
+    QTest::newRow("plain day") << "plain" << "2026-03-02"
+                               << "fond=28800 entry=28800 leave=57900 total=29400 work=29100 lunch=0 diff=300 "
+                                  "saldo=300 ok=1 vouchers=1 freeDay=0"
+                               << "[! 00:05] ";
+    QTest::newRow("day without passages") << "plain" << "2026-03-03"
+                                          << "fond=28800 entry=0 leave=0 total=0 work=0 diff=-28800 saldo=-28500 ok=0 vouchers=0"
+                                          << "";
+    QTest::newRow("weekend after missing days") << "plain" << "2026-03-07"
+                                                 << "fond=0 freeDay=1 diff=0 saldo=-114900 ok=1 expFund=28800" << "";
+    QTest::newRow("overtime") << "overtime and early leave" << "2026-03-02"
+                              << "entry=28800 leave=63000 total=34200 work=34200 diff=5400 saldo=5400 ok=1" << "";
+    QTest::newRow("early leave") << "overtime and early leave" << "2026-03-03"
+                                 << "entry=28800 leave=50400 total=21600 work=21600 diff=-7200 saldo=-1800 ok=1" << "";
+    QTest::newRow("rounding") << "entry rounding" << "2026-03-02"
+                              << "entry=29700 leave=57600 total=28500 work=27900 diff=-900 saldo=-900" << "[~ 00:10] ";
+    QTest::newRow("penalty") << "entry penalty" << "2026-03-02"
+                             << "entry=29700 leave=57600 total=28500 work=27900 diff=-900" << "[!! 00:10] ";
+    QTest::newRow("adjustment") << "entry adjustment" << "2026-03-02"
+                                << "entry=28800 leave=57600 total=29220 work=28800 diff=0 ok=1"
+                                << "[! 00:02] [-> 00:05] ";
+    QTest::newRow("unrecognised over the limit") << "unrecognised time" << "2026-03-02"
+                                                 << "entry=28800 total=31200 work=28800 diff=0 ok=2" << "[! 00:40] ";
+    QTest::newRow("lunch passages") << "lunch passages" << "2026-03-02"
+                                    << "entry=28800 leave=59400 total=30600 work=28800 lunch=1800 diff=0 ok=1"
+                                    << "[O 00:30] ";
+    QTest::newRow("automatic break") << "automatic break" << "2026-03-02"
+                                     << "total=30600 work=28800 lunch=1800 diff=0 saldo=0" << "[O 00:30] ";
+    QTest::newRow("no break at the threshold") << "automatic break" << "2026-03-03"
+                                               << "total=21600 work=21600 lunch=0 diff=-7200 saldo=-7200" << "";
+    QTest::newRow("flexible overtime") << "flexible time" << "2026-03-02"
+                                       << "entry=25200 leave=57600 work=32400 diff=3600 saldo=3600 ok=1" << "";
+    QTest::newRow("flexible balance") << "flexible time" << "2026-03-03"
+                                      << "entry=25200 leave=50400 work=25200 diff=-3600 saldo=0 ok=1" << "";
+    QTest::newRow("holiday") << "free day and holiday" << "2026-03-04"
+                             << "hid=7 freeDay=1 fond=0 total=0 diff=0 ok=1" << "";
+    QTest::newRow("work on a free day") << "free day and holiday" << "2026-03-07"
+                                        << "freeDay=1 fond=0 entry=28800 leave=43200 work=14400 diff=14400 ok=2" << "";
+    QTest::newRow("night shift") << "night shift" << "2026-03-02"
+                                 << "entry=79200 leave=108000 total=29400 work=28800 night=28800 diff=0 saldo=0 ok=1"
+                                 << "[! 00:05] "; // the 06:00-06:05 part is listed on the day it starts
+    QTest::newRow("clocks put back") << "clocks put back" << "2026-10-24"
+                                     << "leave=104400 total=32400 work=28800 night=32400 diff=0 saldo=-86400 ok=2"
+                                     << ""; // the unrecognised hour starts on Sunday
+    QTest::newRow("clocks put back, nominal") << "clocks put back, nominal hours" << "2026-10-24"
+                                              << "leave=104400 total=28800 work=25200 night=28800 diff=-3600 saldo=-90000"
+                                              << "*";
+    QTest::newRow("before a locked day") << "locked day" << "2026-03-02" << "work=32400 diff=3600 saldo=3600" << "*";
+    QTest::newRow("locked day untouched") << "locked day" << "2026-03-03"
+                                          << "lock=1 total=30000 work=30000 diff=1200 saldo=4800" << "*";
+    QTest::newRow("after a locked day") << "locked day" << "2026-03-04" << "freeDay=1 diff=0 saldo=4800" << "*";
+    QTest::newRow("balance continues") << "locked day" << "2026-03-09" << "diff=-28800 saldo=-24000" << "*";
+    QTest::newRow("manual vacation") << "manual records" << "2026-03-02"
+                                     << "total=28800 work=0 diff=0 ok=1" << "M [D 08:00] ";
+    QTest::newRow("manual work") << "manual records" << "2026-03-03"
+                                 << "entry=32400 leave=61200 total=28800 work=28800 diff=0 ok=1" << "M ";
+    QTest::newRow("vacation from midday") << "continuing vacation" << "2026-03-02"
+                                          << "entry=28800 leave=43200 total=28800 work=14400 diff=0 ok=1"
+                                          << "[D 04:00] ";
+    QTest::newRow("vacation day filled") << "continuing vacation" << "2026-03-03"
+                                         << "total=28800 work=0 diff=0 ok=1" << "[D 08:00] ";
+    QTest::newRow("second vacation day") << "continuing vacation" << "2026-03-04"
+                                         << "total=28800 work=0 diff=0" << "[D 08:00] ";
+    QTest::newRow("back at work") << "continuing vacation" << "2026-03-05"
+                                  << "entry=28800 leave=57600 total=28800 work=28800 diff=0 saldo=0" << "";
+}
+
+void TestKalvetScenarios::dayRecords()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, date);
+    QFETCH(QString, expected);
+    QFETCH(QString, inters);
+    static const QHash<QString, Builder> all = builders();
+    QVERIFY(all.contains(scenario));
+    Setup s;
+    all.value(scenario)(s);
+    run(s.db, s.today, s.settings);
+    const QMap<quint32, AttenRecord> &days = s.db.atten[1];
+    QVERIFY2(days.contains(day(date)), "day record not written");
+    const AttenRecord r = days.value(day(date));
+    const QStringList wrong = mismatches(r, expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    if (inters != QLatin1String("*"))
+        QCOMPARE(r.inters, inters);
+    QCOMPARE(s.db.calcMarks.value(1), 0u); // the calculation mark is released
+}
+
+void TestKalvetScenarios::attendanceRecords_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QStringList>("expected"); // "HH:mm iid duration" from the scenario day, in start order
+    QTest::addColumn<QString>("date");
+
+    QTest::newRow("plain day") << "plain" << QStringList{"07:55 1000 300", "08:00 1 29100"} << "2026-03-02";
+    QTest::newRow("rounding") << "entry rounding" << QStringList{"08:05 1001 600", "08:15 1 27900"} << "2026-03-02";
+    QTest::newRow("penalty") << "entry penalty" << QStringList{"08:05 1002 600", "08:15 1 27900"} << "2026-03-02";
+    QTest::newRow("adjustment") << "entry adjustment"
+                                << QStringList{"07:53 1003 300", "07:58 1000 120", "08:00 1 28800"} << "2026-03-02";
+    QTest::newRow("break inserted") << "automatic break"
+                                    << QStringList{"08:00 1 21600", "14:00 2 1800", "14:30 1 7200"} << "2026-03-02";
+    QTest::newRow("work cut at the clock change")
+        << "clocks put back" << QStringList{"22:00 1 18000", "+27:00 1 10800", "+30:00 1000 3600"} << "2026-10-24";
+    QTest::newRow("vacation filled around noon") << "continuing vacation" << QStringList{"08:00 3 28800"}
+                                                 << "2026-03-03";
+}
+
+void TestKalvetScenarios::attendanceRecords()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, date);
+    static const QHash<QString, Builder> all = builders();
+    Setup s;
+    all.value(scenario)(s);
+    run(s.db, s.today, s.settings);
+    const qint64 d = day(date);
+    const qint64 next = tsNextDayStart(d);
+    QList<AttenDataRecord> adrs;
+    for (const AttenDataRecord &a : s.db.attenData[1])
+        if (qint64(a.from) >= d && qint64(a.from) < next + 86400 && (qint64(a.from) < next || expected.join(' ').contains('+')))
+            adrs << a;
+    std::sort(adrs.begin(), adrs.end(), [](const AttenDataRecord &a, const AttenDataRecord &b) { return a.from < b.from; });
+    QStringList actual;
+    for (const AttenDataRecord &a : adrs) {
+        const qint64 offset = qint64(a.from) - d;
+        const QString time = offset >= 86400 ? QStringLiteral("+%1:%2").arg(offset / 3600, 2, 10, QLatin1Char('0')).arg((offset % 3600) / 60, 2, 10, QLatin1Char('0'))
+                                             : QDateTime::fromSecsSinceEpoch(a.from).toString(QStringLiteral("hh:mm"));
+        actual << QStringLiteral("%1 %2 %3").arg(time).arg(a.iid).arg(a.duration);
+    }
+    QCOMPARE(actual, expected);
+}
+
+QTEST_MAIN(TestKalvetScenarios)
+#include "tst_kalvet_scenarios.moc"
