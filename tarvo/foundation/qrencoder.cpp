@@ -12,7 +12,21 @@ QImage QREncoder::encodeToImage(const QString &text) const
         : m_level == 1                   ? QR_ECLEVEL_M
         : m_level == 2                   ? QR_ECLEVEL_Q
                                          : QR_ECLEVEL_H;
-    QRcode *code = QRcode_encodeString8bit(text.toUtf8().constData(), 0, level);
+    // Bytes in UTF-8; texts beyond ASCII announce it (ECI 26) so that readers do not take
+    // them for Latin-1.
+    const QByteArray bytes = text.toUtf8();
+    QRinput *input = QRinput_new2(0, level);
+    if (!input)
+        return QImage();
+    bool ok = true;
+    if (bytes.size() != text.size())
+        ok = QRinput_appendECIheader(input, 26) == 0;
+    ok = ok
+        && QRinput_append(input, QR_MODE_8, int(bytes.size()),
+                          reinterpret_cast<const unsigned char *>(bytes.constData()))
+            == 0;
+    QRcode *code = ok ? QRcode_encodeInput(input) : nullptr;
+    QRinput_free(input);
     if (!code)
         return QImage();
     const int modules = code->width;

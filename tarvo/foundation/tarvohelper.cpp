@@ -84,7 +84,7 @@ QColor contrastColor(const QColor &background, bool blackOrWhiteOnly)
         return luma <= 100 ? QColor(Qt::white) : QColor(Qt::black);
     QColor inverted(255 - r, 255 - g, 255 - b);
     if (luma > 127)
-        inverted = inverted.darker(200);
+        inverted = QColor(inverted.darker(200).rgb());
     return inverted;
 }
 

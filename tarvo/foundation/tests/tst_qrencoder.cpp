@@ -2,21 +2,33 @@
 
 #include <QtTest>
 
-#include <opencv2/imgproc.hpp>
-#include <opencv2/objdetect.hpp>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
-// Decodes a code with an independent reader. A white border is added as the card's paper
-// around the printed code would give.
-std::string decode(const QImage &code)
+// Decodes a code with an independent reader (zbarimg), from a PNG with a white border as the
+// card's paper around the printed code would give.
+QString decode(const QImage &code)
 {
-    QImage gray = code.convertToFormat(QImage::Format_Grayscale8);
-    cv::Mat view(gray.height(), gray.width(), CV_8UC1, gray.bits(), size_t(gray.bytesPerLine()));
-    cv::Mat padded;
-    cv::copyMakeBorder(view, padded, 40, 40, 40, 40, cv::BORDER_CONSTANT, cv::Scalar(255));
-    cv::QRCodeDetector detector;
-    return detector.detectAndDecode(padded);
+    QTemporaryDir dir;
+    QImage paper(code.width() + 80, code.height() + 80, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    for (int y = 0; y < code.height(); ++y)
+        for (int x = 0; x < code.width(); ++x)
+            paper.setPixel(x + 40, y + 40, code.pixel(x, y));
+    const QString file = dir.filePath(QStringLiteral("code.png"));
+    if (!paper.save(file))
+        return QStringLiteral("<not saved>");
+    QProcess p;
+    p.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+    if (!p.waitForFinished(30000))
+        return QStringLiteral("<zbarimg did not finish>");
+    QString out = QString::fromUtf8(p.readAllStandardOutput());
+    if (out.endsWith(u'\n'))
+        out.chop(1);
+    return out;
 }
 
 } // namespace
@@ -54,6 +66,8 @@ void TestQrEncoder::readable_data()
 
 void TestQrEncoder::readable()
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        QFAIL("zbarimg (package zbar-tools) is needed to read the codes back");
     QFETCH(QString, text);
     QFETCH(int, margin);
     QFETCH(int, level);
@@ -63,7 +77,7 @@ void TestQrEncoder::readable()
     const QPixmap pix = e.encodeToPixmap(text);
     QVERIFY(!pix.isNull());
     QVERIFY(!pix.hasAlphaChannel());
-    QCOMPARE(QString::fromStdString(decode(pix.toImage())), text);
+    QCOMPARE(decode(pix.toImage()), text);
 }
 
 void TestQrEncoder::geometry()
