@@ -28,6 +28,12 @@ void onSignal(int)
     [[maybe_unused]] ssize_t n = ::write(g_signalFd[0], &c, 1);
 }
 
+// The service manager's control program (replaceable for tests).
+QString systemctlProgram()
+{
+    return qEnvironmentVariable("VIRTO_SYSTEMCTL", QStringLiteral("systemctl"));
+}
+
 void out(const QString &text)
 {
     std::fprintf(stdout, "%s\n", qPrintable(text));
@@ -117,14 +123,14 @@ QString VirtoService::unitText(const QString &executable, const QString &account
 bool VirtoService::haveSystemd()
 {
     return QFileInfo(QStringLiteral("/run/systemd/system")).isDir()
-           && !QStandardPaths::findExecutable(QStringLiteral("systemctl")).isEmpty();
+           && !QStandardPaths::findExecutable(systemctlProgram()).isEmpty();
 }
 
 int VirtoService::systemctl(const QStringList &args, QString *output)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("systemctl"), args);
+    p.start(systemctlProgram(), args);
     if (!p.waitForStarted(10000) || !p.waitForFinished(60000))
         return -1;
     if (output)

@@ -32,6 +32,7 @@ private slots:
     void slowAndSilentClientsDoNotBlock();
     void stopsCleanly();
     void failedPluginStartEndsServiceWithCode2();
+    void commandLine();
 
 private:
     QSqlDatabase db;
@@ -309,6 +310,44 @@ void TestVirtoService::failedPluginStartEndsServiceWithCode2()
     QCOMPARE(failing.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(failing.process().exitCode(), 2);
     QVERIFY(failing.log().contains(QStringLiteral("Virto not started properly!")));
+}
+
+void TestVirtoService::commandLine()
+{
+    QTemporaryDir data;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIRTO_DATA_DIR"), data.path());
+    env.insert(QStringLiteral("VIRTO_SYSTEMD_UNIT_DIR"), data.path());
+    env.insert(QStringLiteral("VIRTO_SYSTEMCTL"), QStringLiteral("true")); // never the real one
+    auto run = [&env](const QStringList &args, QByteArray *output) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(VirtoProcess::programPath(), args);
+        p.waitForFinished(20000);
+        *output = p.readAll();
+        return p.exitCode();
+    };
+    QByteArray output;
+    QCOMPARE(run({QStringLiteral("--version")}, &output), 0);
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QByteArray("Version: 7.3.0.0"));
+    QVERIFY(QRegularExpression(QStringLiteral("^BUILD: \\d{10}$")).match(QString::fromLatin1(lines.at(1))).hasMatch());
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
+
+    QCOMPARE(run({QStringLiteral("-pause")}, &output), 1);
+    QVERIFY(output.contains("-pause is not supported"));
+
+    // The unit is written even where systemd is missing, and that is said.
+    const int installed = run({QStringLiteral("-install"), QStringLiteral("tarvo")}, &output);
+    const QString unit = data.filePath(QStringLiteral("virto.service"));
+    QVERIFY2(QFile::exists(unit), output.constData());
+    QVERIFY(installed == 0 || output.contains("systemd is not running"));
+    QCOMPARE(run({QStringLiteral("-uninstall")}, &output), 0);
+    QVERIFY(!QFile::exists(unit));
+    QCOMPARE(run({QStringLiteral("-uninstall")}, &output), 1);
+    QVERIFY(output.contains("not installed"));
 }
 
 QTEST_GUILESS_MAIN(TestVirtoService)

@@ -1,0 +1,123 @@
+// The service starts, reloads and stops Debian's nginx as its TLS gateway, finding the gateway
+// through its pid file.
+#include "virtoprocess.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+class TestVirtoGateway : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startsServesAndStopsGateway();
+    void reloadsRunningGateway();
+
+private:
+    void prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort);
+    QByteArray https(quint16 port, const QString &path);
+    qint64 gatewayPid(const VirtoProcess &service);
+    static bool alive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
+    QString nginx = QStringLiteral("/usr/sbin/nginx");
+};
+
+void TestVirtoGateway::initTestCase()
+{
+    if (!QFileInfo(nginx).isExecutable() || QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+        QSKIP("nginx, openssl or curl is not installed (scripts/install-deps.sh installs them)");
+}
+
+void TestVirtoGateway::prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort)
+{
+    const QString gw = service.dataDir() + QStringLiteral("/gateway");
+    QVERIFY(QDir().mkpath(gw + QStringLiteral("/conf")) && QDir().mkpath(gw + QStringLiteral("/logs")));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), gw + QStringLiteral("/conf/key.pem"),
+                   QStringLiteral("-out"), gw + QStringLiteral("/conf/cert.pem"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost")});
+    QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+    QFile conf(gw + QStringLiteral("/conf/nginx.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral(
+        "worker_processes 1;\nerror_log logs/error.log;\n"
+        "events { worker_connections 64; }\n"
+        "http {\n  access_log off;\n  client_body_temp_path logs/body;\n  proxy_temp_path logs/proxy;\n"
+        "  fastcgi_temp_path logs/fcgi;\n  uwsgi_temp_path logs/uwsgi;\n  scgi_temp_path logs/scgi;\n"
+        "  server {\n    listen 127.0.0.1:%1 ssl;\n    ssl_certificate cert.pem;\n"
+        "    ssl_certificate_key key.pem;\n    location / {\n"
+        "      proxy_pass http://127.0.0.1:%2;\n      proxy_set_header X-Forwarded-For $remote_addr;\n"
+        "    }\n  }\n}\n").arg(tlsPort).arg(httpPort).toUtf8());
+    conf.close();
+    service.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
+    service.writeFile(QStringLiteral("virto.ini"),
+                      QStringLiteral("[global]\ndebugLevel=1\n[HTTP]\nport=%1\nsslProxy=true\n")
+                          .arg(httpPort).toUtf8());
+}
+
+QByteArray TestVirtoGateway::https(quint16 port, const QString &path)
+{
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-sk"), QStringLiteral("--max-time"), QStringLiteral("5"),
+                                        QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path)});
+    curl.waitForFinished(10000);
+    return curl.readAllStandardOutput();
+}
+
+qint64 TestVirtoGateway::gatewayPid(const VirtoProcess &service)
+{
+    QFile f(service.dataDir() + QStringLiteral("/gateway/logs/nginx.pid"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
+}
+
+void TestVirtoGateway::startsServesAndStopsGateway()
+{
+    VirtoProcess service;
+    const quint16 httpPort = VirtoProcess::freePort();
+    const quint16 tlsPort = VirtoProcess::freePort();
+    prepare(service, httpPort, tlsPort);
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, QStringLiteral("/nonexistent"), httpPort),
+             qPrintable(service.log()));
+    const qint64 pid = gatewayPid(service);
+    QVERIFY2(alive(pid), qPrintable(service.log()));
+    QCOMPARE(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"));
+    // Relayed requests are not local: the diagnostic pages stay closed through the gateway.
+    QVERIFY(https(tlsPort, QStringLiteral("/info")).contains("<title>Virto - 403 Forbidden</title>"));
+    QVERIFY(service.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
+}
+
+void TestVirtoGateway::reloadsRunningGateway()
+{
+    VirtoProcess service;
+    const quint16 httpPort = VirtoProcess::freePort();
+    const quint16 tlsPort = VirtoProcess::freePort();
+    prepare(service, httpPort, tlsPort);
+    const QString gw = service.dataDir() + QStringLiteral("/gateway/");
+    // A gateway already running (started as the desktop program would) is reloaded, not doubled.
+    QProcess first;
+    first.start(nginx, {QStringLiteral("-p"), gw, QStringLiteral("-c"), QStringLiteral("conf/nginx.conf"),
+                        QStringLiteral("-g"), QStringLiteral("pid logs/nginx.pid;")});
+    QVERIFY(first.waitForFinished(10000) && first.exitCode() == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(alive(gatewayPid(service)), 5000);
+    const qint64 pid = gatewayPid(service);
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, QStringLiteral("/nonexistent"), httpPort),
+             qPrintable(service.log()));
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("reloading nginx")), 5000);
+    QCOMPARE(gatewayPid(service), pid);
+    QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    QVERIFY(service.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
+}
+
+QTEST_GUILESS_MAIN(TestVirtoGateway)
+#include "tst_virtogateway.moc"
