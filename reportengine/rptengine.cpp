@@ -343,6 +343,12 @@ void RptEngine::printPreview(QPrinter *printer)
         m_painter->resetTransform();
 
     runReportScript();
+    // A page the script hid is not counted.
+    total = 0;
+    for (RptPageObject *p : std::as_const(m_pageList))
+        if (p->isVisible())
+            total += p->sheetCount();
+    m_totalSheets = total;
 
     // Drawing pass.
     m_curSheet = 1;

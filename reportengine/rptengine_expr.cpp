@@ -381,7 +381,7 @@ QVariant RptEngine::highlightValue(RptFieldObject *field, HighlightAspect aspect
     const QString &h = field->highlighting;
     if (h.isEmpty()) {
         switch (aspect) {
-        case Bold: return field->font.weight() > 57;
+        case Bold: return field->font.weight() > QFont::Medium;
         case Italic: return field->font.style() != QFont::StyleNormal;
         case Underline: return field->font.underline();
         case Strikeout: return field->font.strikeOut();

@@ -234,7 +234,7 @@ QString RptFieldObject::getHTMLStyle()
         s += QStringLiteral("font-size:%1px;").arg(font.pointSize() + 5);
         s += QStringLiteral("position: absolute; left: %1;top: %2;width: %3;height: %4;")
                  .arg(rect.left()).arg(absoluteTop).arg(w).arg(h);
-        if (font.weight() > 57)
+        if (font.weight() > QFont::Medium)
             s += QStringLiteral("font-weight: bold;");
         if (font.italic())
             s += QStringLiteral("font-style: italic;");

@@ -1,0 +1,436 @@
+#include "rptbandobject.h"
+#include "rptcrosstabobject.h"
+#include "rptengine.h"
+#include "rptfieldobject.h"
+#include "rptpageobject.h"
+#include "rpttesthelpers.h"
+#include "rptuiservice.h"
+#include "rptxml.h"
+#include "sampledata.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// Answers the preview's save dialog and records what would be opened.
+class FakeUi : public RptUiService
+{
+public:
+    QString answer;
+    QList<QUrl> opened;
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return answer; }
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        return true;
+    }
+};
+
+class TestRptEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void badTemplates_data();
+    void badTemplates();
+    void loadingReplacesAndRenderingRepeats();
+    void failedWritesAreReported();
+    void htmlAfterPdfKeepsThePdf();
+    void labelWithoutBackgroundIsNotFilled();
+    void reportScriptHooks();
+    void dataSources();
+    void templateBuilder();
+    void crossTabCells();
+    void previewAndExport();
+
+private:
+    void answerAll(RptEngine &engine, int records);
+    QTemporaryDir m_dir;
+    FakeUi m_ui;
+};
+
+void TestRptEngine::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    RptUiService::setInstance(&m_ui);
+}
+
+void TestRptEngine::cleanupTestCase()
+{
+    RptUiService::setInstance(nullptr);
+}
+
+void TestRptEngine::answerAll(RptEngine &engine, int records)
+{
+    connect(&engine, &RptEngine::setValue, &engine,
+            [](int rec, const QString &name, QVariant &value, int) { value = QStringLiteral("%1-%2").arg(name).arg(rec); });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [records](DataSetInfo &d) { d.recordCount = records; });
+}
+
+void TestRptEngine::badTemplates_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("text");
+    const QString head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Reports lib=\"RptEngine\">";
+    const QString page = "<Report pageNo=\"1\" pageWidth=\"840\" pageHeight=\"1188\" marginsLeft=\"40\" marginsRight=\"40\" "
+                         "marginsTop=\"40\" marginsBottom=\"40\">";
+    QTest::newRow("malformed") << head + page + "<ReportBand type=\"MasterData\"></Report>" << false << 0 << "";
+    QTest::newRow("empty file") << "" << false << 0 << "";
+    QTest::newRow("no page") << head + "<Script><![CDATA[var a = 1;]]></Script></Reports>" << true << 0 << "";
+    QTest::newRow("unknown band type")
+        << head + page + bandXml("Footer", 40, labelXml("x", "never", 0)) + bandXml("masterdata", 40, labelXml("y", "nor", 0)) +
+               bandXml("ReportTitle", 40, labelXml("t", "title", 0)) + "</Report></Reports>"
+        << true << 1 << "title";
+    QTest::newRow("field outside page")
+        << head + page + bandXml("MasterData", 40, labelXml("x", "[v]", 5000, -300, 100, 20) + labelXml("y", "inside", 0, 0, 100, 20)) +
+               "</Report></Reports>"
+        << true << 1 << "inside";
+    QTest::newRow("band higher than the page")
+        << head + page + bandXml("MasterData", 3000, labelXml("y", "tall", 0)) + "</Report></Reports>" << true << 4 << "tall";
+    QTest::newRow("page without size")
+        << head + "<Report pageNo=\"1\">" + bandXml("ReportTitle", 40, labelXml("t", "sizeless", 0)) + "</Report></Reports>"
+        << true << 1 << "sizeless";
+    QTest::newRow("comment in band")
+        << head + page + bandXml("ReportTitle", 40, "<!-- a note -->" + labelXml("t", "after comment", 0)) + "</Report></Reports>"
+        << true << 1 << "after comment";
+}
+
+void TestRptEngine::badTemplates()
+{
+    QFETCH(QString, xml);
+    QFETCH(bool, loads);
+    QFETCH(int, pages);
+    QFETCH(QString, text);
+    const QString file = m_dir.filePath(QStringLiteral("bad.xml"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(xml.toUtf8());
+    f.close();
+    RptEngine engine;
+    if (!loads)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Report file not found"));
+    QCOMPARE(engine.loadReport(file), loads);
+    if (!loads) {
+        QVERIFY(engine.lastError().contains("line"));
+        QVERIFY(engine.pageList().isEmpty());
+    }
+    answerAll(engine, 3);
+    const QString pdf = m_dir.filePath(QStringLiteral("bad.pdf"));
+    QFile::remove(pdf);
+    QCOMPARE(engine.printToPdf(pdf), pages > 0);
+    if (pages > 0) {
+        QCOMPARE(pdfPageCount(pdf), pages);
+        QVERIFY(runTool("pdftotext", {pdf, "-"}).contains(text));
+        QVERIFY(!runTool("pdftotext", {pdf, "-"}).contains("never"));
+    } else {
+        QVERIFY(!QFile::exists(pdf));
+        const QString html = m_dir.filePath(QStringLiteral("bad.html"));
+        QVERIFY(engine.printToHtml(html));
+        QFile h(html);
+        QVERIFY(h.open(QIODevice::ReadOnly));
+        QCOMPARE(h.readAll(), QByteArray("<HTML><HEAD><meta charset=\"UTF-8\"></HEAD><BODY></BODY></HTML>"));
+    }
+    QVERIFY(!engine.loadReport(m_dir.filePath(QStringLiteral("missing.xml"))));
+}
+
+void TestRptEngine::loadingReplacesAndRenderingRepeats()
+{
+    RptEngine engine;
+    QDomDocument first = templateDoc(bandXml("MasterData", 20, labelXml("a", "first [v]", 0)) +
+                                     bandXml("ReportSummary", 20, labelXml("s", "<COUNT([v])>", 0)));
+    QDomDocument second = templateDoc(bandXml("MasterData", 20, labelXml("b", "second [v]", 0)) +
+                                      bandXml("ReportSummary", 20, labelXml("s", "<COUNT([v])>", 0)));
+    QVERIFY(engine.loadReport(first));
+    QVERIFY(engine.loadReport(second));
+    int asked = 0;
+    QList<DataSetInfo> infos;
+    connect(&engine, &RptEngine::setValue, &engine, [&](int rec, const QString &, QVariant &value, int) {
+        ++asked;
+        value = rec;
+    });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [&](DataSetInfo &d) {
+        infos << d;
+        d.recordCount = 4;
+    });
+    const QString a = m_dir.filePath("r1.html"), b = m_dir.filePath("r2.html");
+    QVERIFY(engine.printToHtml(a));
+    const int firstAsked = asked;
+    // Page objects changed through the property do not survive into the next rendering.
+    engine.pageList().first()->bands.first()->fieldList.first()->value = QStringLiteral("changed");
+    QVERIFY(engine.printToHtml(b));
+    QCOMPARE(asked, 2 * firstAsked);
+    QCOMPARE(infos.size(), 2);
+    QCOMPARE(infos.first().dataSetNo, 1);
+    QCOMPARE(infos.first().reportPage, 0);
+    QFile fa(a), fb(b);
+    QVERIFY(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+    const QByteArray ha = fa.readAll();
+    QCOMPARE(ha, fb.readAll());
+    QVERIFY(ha.contains("second 3"));
+    QVERIFY(!ha.contains("first"));
+    QVERIFY(ha.contains(">4</div>"));
+}
+
+void TestRptEngine::failedWritesAreReported()
+{
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 20, labelXml("t", "title", 0)));
+    QVERIFY(engine.loadReport(doc));
+    const QString nowhere = m_dir.filePath(QStringLiteral("no/such/folder/out"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("printToPdf.*cannot write"));
+    QVERIFY(!engine.printToPdf(nowhere + ".pdf", true));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("printToHtml.*cannot write"));
+    QVERIFY(!engine.printToHtml(nowhere + ".html", true));
+    QVERIFY(m_ui.opened.isEmpty());
+    // The engine recovers for the next output.
+    QVERIFY(engine.printToPdf(m_dir.filePath("after-failure.pdf")));
+}
+
+void TestRptEngine::htmlAfterPdfKeepsThePdf()
+{
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("MasterData", 20, labelXml("a", "row [v]", 0)));
+    QVERIFY(engine.loadReport(doc));
+    int records = 3;
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &, QVariant &v, int) { v = rec; });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [&](DataSetInfo &d) { d.recordCount = records; });
+    const QString pdf = m_dir.filePath("keep.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    records = 200;
+    QVERIFY(engine.printToHtml(m_dir.filePath("keep.html")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+void TestRptEngine::labelWithoutBackgroundIsNotFilled()
+{
+    // Left: no background colour; right: a red one. Neither has a frame.
+    const QString none = "borderTop=\"rgba(255,255,255,0)\" borderBottom=\"rgba(255,255,255,0)\" "
+                         "borderLeft=\"rgba(255,255,255,0)\" borderRight=\"rgba(255,255,255,0)\"";
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 200,
+                                           labelXml("plain", "", 0, 0, 300, 200, none) +
+                                               labelXml("red", "", 400, 0, 300, 200, none + " backgroundColor=\"rgba(255,0,0,255)\"")));
+    QVERIFY(engine.loadReport(doc));
+    const QString pdf = m_dir.filePath("fill.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    const QString png = m_dir.filePath("fill");
+    runTool("pdftoppm", {"-r", "20", "-png", "-singlefile", pdf, png});
+    QImage image(png + ".png");
+    QVERIFY(!image.isNull());
+    const double px = 20 / 25.4 / 4; // pixels per template unit
+    const QColor plain = image.pixelColor(int((40 + 150) * px), int((40 + 100) * px));
+    const QColor red = image.pixelColor(int((40 + 550) * px), int((40 + 100) * px));
+    QCOMPARE(plain, QColor(Qt::white));
+    QVERIFY(red.red() > 200 && red.green() < 60);
+}
+
+void TestRptEngine::reportScriptHooks()
+{
+    const QString script = "function totalBeforeData() { total.setVisible(false); }\n"
+                           "function amountAfterData(t) { return '#' + t; }\n"
+                           "RptEngine.pageList[1].setVisible(false);";
+    const QString bands = bandXml("MasterData", 20, labelXml("amount", "[v]", 0) + labelXml("total", "TOTAL", 200));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(templateDoc(bands, script).toString().replace(
+        "</Reports>", "<Report pageNo=\"2\" pageWidth=\"840\" pageHeight=\"1188\">" +
+                          bandXml("ReportTitle", 20, labelXml("hidden", "HIDDEN PAGE", 0)) + "</Report></Reports>")));
+    RptEngine engine;
+    QVERIFY(engine.loadReport(doc));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &, QVariant &v, int) { v = rec + 1; });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 2; });
+    const QString pdf = m_dir.filePath("script.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(pdfPageCount(pdf), 1);
+    QCOMPARE(engine.totalSheets(), 1);
+    const QString text = runTool("pdftotext", {pdf, "-"});
+    QVERIFY2(text.contains("#1") && text.contains("#2"), qPrintable(text));
+    QVERIFY(!text.contains("TOTAL"));
+    QVERIFY(!text.contains("HIDDEN"));
+}
+
+void TestRptEngine::dataSources()
+{
+    // A caller-named SQLite connection; the template's own connection data and password are not used.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rpt_source");
+        db.setDatabaseName(m_dir.filePath("source.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE t (name TEXT, amount INT)"));
+        QVERIFY(q.exec("INSERT INTO t VALUES ('Ďuro', 5), ('Eva', 7)"));
+    }
+    const QString bands = bandXml("MasterData", 20,
+                                  labelXml("a", "[people.name]:[people.amount]", 0, 0, 200) +
+                                      labelXml("b", "[codes.code]/[codes.text]", 300), "dataSourceName=\"people\"") +
+                          bandXml("ReportSummary", 20, labelXml("s", "<SUM([people.amount])>", 0));
+    const QString sources =
+        "<DataSource type=\"SQL\" name=\"people\" dbType=\"QMYSQL\" dbName=\"prod\" dbUser=\"root\" dbPassword=\"secret\">"
+        "SELECT name, amount FROM t ORDER BY name</DataSource>"
+        "<DataSource type=\"INLINE\" name=\"codes\" rowCount=\"3\" delimiter=\";\"><Row value=\"code;text\"/>"
+        "<Row value=\"A;first\"/><Row value=\"B\"/></DataSource>"
+        "<DataSource type=\"XML\" name=\"ignored\"/>";
+    QDomDocument doc = templateDoc(sources + bands);
+    RptEngine engine;
+    engine.setSqlConnectionName("rpt_source");
+    QVERIFY(engine.loadReport(doc));
+    const QString file = m_dir.filePath("sources.html");
+    QVERIFY(engine.printToHtml(file));
+    const QList<HtmlCell> cells = htmlCells(file);
+    QCOMPARE(cellTexts(cells, 0), (QStringList{"Eva:7", QStringLiteral("Ďuro:5"), "12"}));
+    QCOMPARE(cellTexts(cells, 300), (QStringList{"A/first", "B/"}));
+    QVERIFY(!QSqlDatabase::connectionNames().contains(QSqlDatabase::defaultConnection));
+
+    // Without a named connection the SQL source stays closed and prints nothing.
+    RptEngine closed;
+    QVERIFY(closed.loadReport(doc));
+    QVERIFY(closed.printToHtml(file));
+    QCOMPARE(cellTexts(htmlCells(file), 0), (QStringList{"0"}));
+
+    // A library named with a path is never loaded.
+    QDomDocument plugin = templateDoc("<DataSource type=\"INLINE\" name=\"p\" plugin=\"/tmp/evil.so\"/>" +
+                                      bandXml("MasterData", 20, labelXml("a", "[p.x]", 0), "dataSourceName=\"p\""));
+    RptEngine withPlugin;
+    withPlugin.setPluginDirectory(m_dir.path());
+    QVERIFY(withPlugin.loadReport(plugin));
+    QVERIFY(withPlugin.printToHtml(file));
+    QVERIFY(htmlCells(file).isEmpty());
+    QCOMPARE(withPlugin.dataSets().last().recordCount, 0);
+}
+
+void TestRptEngine::templateBuilder()
+{
+    const QString file = m_dir.filePath("builder.xml");
+    QDomDocument base = templateDoc(
+        bandXml("MasterFooter", 130,
+                labelXml("model", "[strX]", 50, 100, 200, 20) +
+                    labelXml("style", "", 0, 0, 10, 10, "fontBold=\"1\" fontColor=\"rgba(255,0,0,255)\" aligmentH=\"hRight\"")) +
+        "<TContainerLine name=\"ln\" type=\"line\"/>");
+    QString xml = base.toString().replace("</Reports>", "<Report pageNo=\"2\"/></Reports>");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(xml.toUtf8());
+    f.close();
+    RptXml builder(file);
+    QTest::ignoreMessage(QtWarningMsg, "Ziadany report neexistuje");
+    builder.SetActiveBand("MasterFooterBand", 1);
+    QVERIFY(!builder.band.isNull());
+    for (int row = 1; row <= 3; ++row)
+        builder.writeRptField(row, "model", "style", QStringLiteral("line %1").arg(row));
+    QCOMPARE(builder.band.attribute("height").toInt(), 190);
+    QCOMPARE(builder.fieldByName("style").attribute("printing"), QStringLiteral("0"));
+    QVERIFY(builder.fieldByName("ln").isNull());
+    const QDomNodeList fields = builder.band.elementsByTagName("TContainerField");
+    QStringList names, tops;
+    for (int i = 0; i < fields.size(); ++i) {
+        names << fields.at(i).toElement().attribute("name");
+        tops << fields.at(i).toElement().attribute("top");
+    }
+    QCOMPARE(names, (QStringList{"model", "style", "modelRow1", "modelRow2", "modelRow3"}));
+    QCOMPARE(tops.mid(2), (QStringList{"121", "141", "161"}));
+    const QDomElement generated = fields.at(2).toElement();
+    QCOMPARE(generated.attribute("fontBold"), QStringLiteral("1"));
+    QCOMPARE(generated.attribute("aligmentH"), QStringLiteral("hRight"));
+    QCOMPARE(generated.attribute("printing"), QStringLiteral("1"));
+
+    RptEngine engine;
+    QDomDocument adapted = builder.document.cloneNode(true).toDocument();
+    QVERIFY(engine.loadReport(adapted));
+    connect(&engine, &RptEngine::setValue, &engine, [](int, const QString &n, QVariant &v, int) { v = n; });
+    const QString html = m_dir.filePath("builder.html");
+    QVERIFY(engine.printToHtml(html));
+    QCOMPARE(cellTexts(htmlCells(html), 50), (QStringList{"strX", "line 1", "line 2", "line 3"}));
+
+    // A missing template leaves an empty document and adds nothing.
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Nepodarilo sa otvori"));
+    RptXml missing(m_dir.filePath("nothing.xml"));
+    missing.SetActiveBand("MasterFooterBand", 1);
+    missing.writeRptField(1, "model", "style", "x");
+    QVERIFY(missing.band.isNull());
+}
+
+void TestRptEngine::crossTabCells()
+{
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral(
+        "<f type=\"crossTab\" left=\"50\" top=\"0\" width=\"300\" height=\"60\" rowHeight=\"20\" colCount=\"3\" "
+        "headerIsVisible=\"1\"><c caption=\"A\" width=\"150\"/><c caption=\"B\"/></f>")));
+    RptFieldObject field;
+    field.loadFromElement(nullptr, doc.documentElement());
+    RptCrossTabObject *ct = field.crossTab;
+    QVERIFY(ct);
+    ct->buildCells();
+    QCOMPARE(ct->cells.size(), 9);
+    QStringList names;
+    for (RptFieldObject *c : ct->cells)
+        names << c->name;
+    QCOMPARE(names, (QStringList{"f00", "f10", "f20", "f01", "f11", "f21", "f02", "f12", "f22"}));
+    QCOMPARE(ct->cells.at(0)->rect.left(), 0);
+    QCOMPARE(ct->cells.at(0)->rect.right(), 149);
+    QCOMPARE(ct->cells.at(1)->rect.right(), 249);
+    QCOMPARE(ct->cells.at(2)->rect.right(), 349);
+    QVERIFY(ct->isHeader(ct->cells.at(0)));
+    QCOMPARE(ct->cells.at(1)->value, QStringLiteral("B"));
+    QVERIFY(ct->isTotal(ct->cells.at(5)));
+    QVERIFY(ct->isTotal(ct->cells.at(6)));
+    ct->cells.at(3)->value = "1.5";
+    ct->cells.at(4)->value = "2";
+    ct->calcTotal(ct->cells.at(6));
+    QCOMPARE(ct->cells.at(6)->value, QStringLiteral("1.5"));
+    ct->calcTotal(ct->cells.at(5));
+    QCOMPARE(ct->cells.at(5)->value, QStringLiteral("3.5"));
+    ct->cells.at(3)->value = "1234567";
+    ct->calcTotal(ct->cells.at(6));
+    QCOMPARE(ct->cells.at(6)->value, QStringLiteral("1.23457e+06"));
+}
+
+void TestRptEngine::previewAndExport()
+{
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 20, labelXml("t", "Ďakujeme", 0)));
+    QVERIFY(engine.loadReport(doc));
+    QSignalSpy destroyed(&engine, &RptEngine::previewDestroyed);
+    int renders = 0;
+    connect(&engine, &RptEngine::setDSInfo, &engine, [] (DataSetInfo &) {});
+    connect(&engine, &RptEngine::setField, &engine, [&](RptFieldObject &) { ++renders; });
+    const QString html = m_dir.filePath("preview.html");
+    const QString pdf = m_dir.filePath("preview.pdf");
+    QTimer::singleShot(300, this, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *toHtml = engine.findChild<QAction *>("actExpToHtml");
+        auto *toPdf = engine.findChild<QAction *>("actExpToPdf");
+        QVERIFY(toHtml && toPdf);
+        m_ui.answer = html;
+        toHtml->trigger();
+        m_ui.answer = pdf;
+        toPdf->trigger();
+        m_ui.answer.clear();
+        toPdf->trigger();
+        dialog->reject();
+    });
+    m_ui.opened.clear();
+    engine.openPrintPreview(true, false, QString());
+    QCOMPARE(destroyed.count(), 1);
+    QVERIFY(renders > 0);
+    QVERIFY(QFile::exists(html));
+    QVERIFY(runTool("pdftotext", {pdf, "-"}).contains(QStringLiteral("Ďakujeme")));
+    // Saving HTML opens it; saving PDF does not.
+    QCOMPARE(m_ui.opened, (QList<QUrl>{QUrl::fromLocalFile(html)}));
+    QVERIFY(engine.printToPdf(m_dir.filePath("after-preview.pdf")));
+}
+
+QTEST_MAIN(TestRptEngine)
+#include "tst_rptengine.moc"
