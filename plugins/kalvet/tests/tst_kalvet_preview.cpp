@@ -1,0 +1,160 @@
+#include "preview/kalvetrepositoryip.h"
+#include "scenariosupport.h"
+
+#include <QtTest>
+
+using namespace Scenario;
+
+namespace {
+
+AttenRecord dayRecord(const QString &date, qint32 diff, quint32 fond = hm(8), bool freeDay = false)
+{
+    AttenRecord r;
+    r.uid = 1;
+    r.date = day(date);
+    const QDate d = QDate::fromString(date, Qt::ISODate);
+    r.dom = quint8(d.day());
+    r.dow = quint8(d.dayOfWeek());
+    r.fond = fond;
+    r.work = quint32(qint64(fond) + diff);
+    r.leave = hm(16) + quint32(qMax(0, diff));
+    r.diff = diff;
+    r.freeDay = freeDay;
+    r.flags = AttenHasPlan;
+    r.ok = 1;
+    return r;
+}
+
+} // namespace
+
+class TestKalvetPreview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storesOneMonthAfterLastCalc();
+    void overtimeLimit();
+    void onlyPlan();
+    void attendanceDataAndMarks();
+    void previewRun();
+};
+
+void TestKalvetPreview::storesOneMonthAfterLastCalc()
+{
+    MockDB db;
+    KalvetRepositoryIP repo(&db);
+    repo.setAuxiliaryLastCalc(day("2026-03-15"));
+    QMap<quint32, AttenRecord> in;
+    for (const QString &d : {"2026-03-20", "2026-04-01", "2026-04-02", "2026-05-01", "2026-05-02"})
+        in.insert(day(d), dayRecord(d, 0));
+    AttenRecord orphan = dayRecord("2026-04-03", 0);
+    orphan.uid = 0;
+    in.insert(orphan.date, orphan);
+    QVERIFY(repo.saveAttenRecords(in, nullptr));
+    // March lies before the first 1st after the mark; 1 May is skipped (its day number is
+    // below the last stored one), 2 May is not; the record without a person is not stored.
+    QStringList expected{QStringLiteral("1_%1").arg(day("2026-04-01")), QStringLiteral("1_%1").arg(day("2026-04-02")),
+                         QStringLiteral("1_%1").arg(day("2026-05-02"))};
+    expected.sort();
+    QCOMPARE(db.attenRecords.keys(), expected);
+}
+
+void TestKalvetPreview::overtimeLimit()
+{
+    MockDB db;
+    KalvetRepositoryIP repo(&db);
+    repo.setAuxiliaryLastCalc(day("2026-03-31"));
+    repo.setDailyMaxByFund(true);
+    repo.setOverTimeLimit(hm(3));
+    QMap<quint32, AttenRecord> in;
+    for (const QString &d : {"2026-04-01", "2026-04-02", "2026-04-03"})
+        in.insert(day(d), dayRecord(d, hm(2)));
+    QVERIFY(repo.saveAttenRecords(in, nullptr));
+    for (const AttenRecord &r : db.attenRecords) {
+        QCOMPARE(r.diff, qint32(hm(1)));
+        QCOMPARE(r.work, hm(9));
+        QCOMPARE(r.leave, hm(17));
+    }
+
+    // A balance equal to the limit keeps every day.
+    MockDB same;
+    KalvetRepositoryIP equal(&same);
+    equal.setAuxiliaryLastCalc(day("2026-03-31"));
+    equal.setDailyMaxByFund(true);
+    equal.setOverTimeLimit(hm(6));
+    QVERIFY(equal.saveAttenRecords(in, nullptr));
+    for (const AttenRecord &r : same.attenRecords)
+        QCOMPARE(r.diff, qint32(hm(2)));
+}
+
+void TestKalvetPreview::onlyPlan()
+{
+    MockDB db;
+    KalvetRepositoryIP repo(&db);
+    repo.setAuxiliaryLastCalc(day("2026-03-31"));
+    repo.setOnlyPlan(true);
+    QMap<quint32, AttenRecord> in;
+    AttenRecord planned = dayRecord("2026-04-01", 0);
+    AttenRecord unplanned = dayRecord("2026-04-02", 0);
+    unplanned.flags = 0;
+    unplanned.hid = 4;
+    unplanned.ok = 0;
+    in.insert(planned.date, planned);
+    in.insert(unplanned.date, unplanned);
+    QVERIFY(repo.saveAttenRecords(in, nullptr));
+    const AttenRecord a = db.attenRecords.value(QStringLiteral("1_%1").arg(planned.date));
+    const AttenRecord b = db.attenRecords.value(QStringLiteral("1_%1").arg(unplanned.date));
+    QCOMPARE(a.work, hm(8));
+    QCOMPARE(b.work, 0u);
+    QCOMPARE(b.hid, 4u);
+    QCOMPARE(b.ok, 1);
+}
+
+void TestKalvetPreview::attendanceDataAndMarks()
+{
+    MockDB db;
+    baseStore(db, "2026-03-01");
+    db.atten[1].insert(day("2026-03-02"), dayRecord("2026-03-02", 0));
+    KalvetRepositoryIP repo(&db);
+    AttenDataRecord work;
+    work.uid = 1;
+    work.iid = Work;
+    work.from = quint32(at("2026-03-02 08:00"));
+    work.duration = hm(8);
+    AttenDataRecord unrecognised = work;
+    unrecognised.iid = InterUnrecognised;
+    unrecognised.from += 60;
+    repo.saveADRList({work, unrecognised});
+    QCOMPARE(db.attenDataRecords.keys(), QStringList{QStringLiteral("1_%1").arg(work.from)});
+    QVERIFY(!repo.setPersonCalc(1, 100));
+    QCOMPARE(db.calcMarks.value(1), 0u);
+    QCOMPARE(repo.getFirstAttenDate(1), 0u);
+    QCOMPARE(repo.getLastAttenDate(1), 0u);
+    QCOMPARE(repo.getFirstLockedAttenDate(1), 0);
+    QVERIFY(repo.loadSettings({QStringLiteral("enableRegions")}).isEmpty());
+}
+
+void TestKalvetPreview::previewRun()
+{
+    MockDB db;
+    baseStore(db, "2026-03-01");
+    db.groups[1].days = 0x7C;
+    in(db, "2026-03-02 08:00");
+    out(db, "2026-03-02 17:00");
+    KalvetRepositoryIP repo(&db);
+    repo.setAuxiliaryLastCalc(day("2026-02-28"));
+    repo.setAuxiliaryTodayMidnight(day("2026-03-31"));
+    Kalvet engine(&repo);
+    engine.settings.todayMidnight = day("2026-03-31");
+    engine.settings.people = QStringLiteral("1");
+    engine.calculateAll();
+    const AttenRecord monday = db.attenRecords.value(QStringLiteral("1_%1").arg(day("2026-03-02")));
+    // The hour of overtime is balanced against the missing Tuesdays of the month.
+    QCOMPARE(monday.work, hm(8));
+    QCOMPARE(monday.diff, 0);
+    QVERIFY(db.atten.value(1).isEmpty()); // nothing written besides the store's output
+    QCOMPARE(db.groupRecords.keys(), QList<quint32>{1});
+    QVERIFY(!db.attenDataRecords.isEmpty());
+}
+
+QTEST_MAIN(TestKalvetPreview)
+#include "tst_kalvet_preview.moc"
