@@ -9,6 +9,7 @@
 #include "sampledata.h"
 
 #include <QAction>
+#include <QChart>
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QSqlDatabase>
@@ -48,6 +49,10 @@ private slots:
     void templateBuilder();
     void crossTabCells();
     void previewAndExport();
+    void pluginSource();
+    void printRange();
+    void autoHeightAndRichText();
+    void charts();
 
 private:
     void answerAll(RptEngine &engine, int records);
@@ -430,6 +435,123 @@ void TestRptEngine::previewAndExport()
     // Saving HTML opens it; saving PDF does not.
     QCOMPARE(m_ui.opened, (QList<QUrl>{QUrl::fromLocalFile(html)}));
     QVERIFY(engine.printToPdf(m_dir.filePath("after-preview.pdf")));
+}
+
+void TestRptEngine::pluginSource()
+{
+    const QString dir = qEnvironmentVariable("RPT_TEST_SOURCE_DIR");
+    QVERIFY(QDir(dir).exists());
+    QDomDocument doc = templateDoc(
+        "<DataSource type=\"INLINE\" name=\"src\" plugin=\"rptdstestsource\" dsAliasName=\"all\" fileName=\"ignored.txt\">"
+        "<Data><![CDATA[alpha\nbeta\ngamma]]></Data></DataSource>" +
+        bandXml("MasterData", 20, labelXml("a", "[src.line]=[src.length]", 0), "dataSourceName=\"src\""));
+    RptEngine engine;
+    engine.setPluginDirectory(dir);
+    QVERIFY(engine.loadReport(doc));
+    const QString file = m_dir.filePath("plugin.html");
+    QVERIFY(engine.printToHtml(file));
+    QCOMPARE(cellTexts(htmlCells(file), 0), (QStringList{"alpha=5", "beta=4", "gamma=5"}));
+
+    // The same library outside the program's plug-in folder is not found.
+    RptEngine elsewhere;
+    elsewhere.setPluginDirectory(m_dir.path());
+    QVERIFY(elsewhere.loadReport(doc));
+    QVERIFY(elsewhere.printToHtml(file));
+    QVERIFY(htmlCells(file).isEmpty());
+}
+
+void TestRptEngine::printRange()
+{
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("PageHeader", 40, labelXml("h", "head <Page>", 0)) +
+                                   bandXml("MasterData", 400, labelXml("a", "record [v]", 0)));
+    QVERIFY(engine.loadReport(doc));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &, QVariant &v, int) { v = rec; });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 6; });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_dir.filePath("range.pdf");
+    printer.setOutputFileName(pdf);
+    printer.setFromTo(2, 2);
+    engine.printPreview(&printer);
+    QCOMPARE(engine.totalSheets(), 3);
+    QCOMPARE(pdfPageCount(pdf), 1);
+    const QString text = runTool("pdftotext", {pdf, "-"});
+    QVERIFY2(text.contains("head 2") && text.contains("record 2") && text.contains("record 3"), qPrintable(text));
+    QVERIFY(!text.contains("record 1") && !text.contains("head 1") && !text.contains("record 4"));
+}
+
+void TestRptEngine::autoHeightAndRichText()
+{
+    const QString bands =
+        bandXml("MasterData", 20,
+                labelXml("a", "[text]", 0, 0, 100, 20, "autoHeight=\"1\"") + labelXml("b", "next [n]", 200)) +
+        bandXml("ReportSummary", 100,
+                "<TContainerField name=\"rich\" type=\"textRich\" left=\"0\" top=\"0\" width=\"600\" height=\"60\" "
+                "value=\"&lt;p&gt;&lt;b&gt;[a]&lt;/b&gt; and [b]&lt;/p&gt;\"/>");
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bands);
+    QVERIFY(engine.loadReport(doc));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &name, QVariant &v, int) {
+        if (name == QLatin1String("text"))
+            v = rec == 1 ? QStringLiteral("one two three four five six seven eight nine ten eleven twelve") : QStringLiteral("x");
+        else if (name == QLatin1String("a"))
+            v = QStringLiteral("AAA");
+        else
+            v = rec;
+    });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 3; });
+    const QString html = m_dir.filePath("auto.html");
+    QVERIFY(engine.printToHtml(html));
+    QList<int> tops;
+    for (const HtmlCell &c : htmlCells(html))
+        if (c.left == 200)
+            tops << c.top;
+    QCOMPARE(tops.size(), 3);
+    QCOMPARE(tops.at(1) - tops.at(0), 20);
+    QVERIFY2(tops.at(2) - tops.at(1) > 40, qPrintable(QString::number(tops.at(2) - tops.at(1))));
+    const QString pdf = m_dir.filePath("rich.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    const QString text = runTool("pdftotext", {pdf, "-"});
+    QVERIFY2(text.contains("AAA and [b]"), qPrintable(text));
+}
+
+void TestRptEngine::charts()
+{
+    const QString pie = "<TContainerField name=\"pie\" type=\"diagram\" left=\"0\" top=\"0\" width=\"400\" height=\"300\" "
+                        "chartType=\"SeriesTypePie\" staticChart=\"0\" caption=\"Podiel\" graphDS=\"ds\">"
+                        "<s caption=\"a\" value=\"1\" color=\"rgba(255,0,0,255)\"/><s caption=\"b\" value=\"2\"/>"
+                        "</TContainerField>";
+    const QString line = "<TContainerField name=\"line\" type=\"diagram\" left=\"400\" top=\"0\" width=\"360\" "
+                         "height=\"300\" chartType=\"xSeriesTypeLinex\" staticChart=\"1\">"
+                         "<s caption=\"L\"><p x=\"1\" y=\"2\"/><!-- zero --><p x=\"3\" y=\"4\"/></s></TContainerField>";
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 300, pie + line));
+    QVERIFY(engine.loadReport(doc));
+    QStringList seen;
+    connect(&engine, &RptEngine::setChart, &engine, [&](RptFieldObject &f, QChart &) { seen << f.name; });
+    connect(&engine, &RptEngine::setValueDiagram, &engine, [&](GraphDataList &data) {
+        if (data.size() == 1 && data.first().graphDS == QLatin1String("ds")) {
+            GraphData first, second;
+            first.valueList = {GraphValue{"x", 0, 5}};
+            second.valueList = {GraphValue{"y", 0, 6}, GraphValue{"z", 0, 7}};
+            data = {first, second};
+        } else {
+            QCOMPARE(data.first().valueList.size(), 3);
+            data.first().valueList.clear();
+        }
+    });
+    QVERIFY(engine.printToPdf(m_dir.filePath("chart.pdf")));
+    QCOMPARE(seen, (QStringList{"pie", "line"}));
+    RptFieldObject *pieField = engine.pageList().first()->bands.first()->fieldList.at(0);
+    RptFieldObject *lineField = engine.pageList().first()->bands.first()->fieldList.at(1);
+    // The pie shows the last entry; the static line chart keeps its template points.
+    const GraphDataList pieData = pieField->getChartData();
+    QCOMPARE(pieData.size(), 1);
+    QCOMPARE(pieData.first().valueList.size(), 2);
+    QCOMPARE(pieData.first().valueList.at(1).caption, QStringLiteral("z"));
+    QCOMPARE(lineField->getChartData().first().valueList.size(), 3);
+    QVERIFY(QFileInfo(m_dir.filePath("chart.pdf")).size() > 1000);
 }
 
 QTEST_MAIN(TestRptEngine)
