@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -61,11 +60,7 @@ bool RptSql::openQuery()
     else
         qDebug() << "open DB";
     m_query = new QSqlQuery(db);
-    if (!m_connection.dbCoding.isEmpty() && db.driverName().contains(QLatin1String("MYSQL"))) {
-        static const QRegularExpression ident(QStringLiteral("^[A-Za-z0-9_]+$"));
-        if (ident.match(m_connection.dbCoding).hasMatch())
-            m_query->exec(QStringLiteral("SET NAMES ") + m_connection.dbCoding);
-    }
+    // The connection belongs to the program: its character set stays as the program set it.
     if (!m_query->exec(m_connection.sqlQuery)) {
         qDebug() << "RptSql::openQuery() SQL ERROR:" << m_query->lastError().text();
         return false;
