@@ -1,6 +1,7 @@
 // XLS: the BIFF8 workbook stream in a compound file, written here; read through libfreexl.
 #include "sheets_p.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
 #include <QHash>
@@ -569,6 +570,101 @@ QByteArray compoundFile(QByteArray stream)
     return out;
 }
 
+
+// Office drawing records for pictures.
+QByteArray escher(int ver, int inst, int type, const QByteArray& body)
+{
+    QByteArray b;
+    put16(b, (ver & 0xF) | (inst << 4));
+    put16(b, type);
+    put32(b, quint32(body.size()));
+    b.append(body);
+    return b;
+}
+
+int colPixels(const Sheet* s, int col)
+{
+    const double w = s->colWidth(col) < 0 ? 8.43 : s->colWidth(col);
+    if (s->colHidden(col))
+        return 0;
+    return w < 1.0 ? int(w * 12.0 + 0.5) : int(w * 7.0 + 0.5) + 5;
+}
+
+int rowPixels(const Sheet* s, int row)
+{
+    if (s->rowHidden(row))
+        return 0;
+    const double h = s->rowHeight(row) < 0 ? 12.75 : s->rowHeight(row);
+    return int(h * 4.0 / 3.0 + 0.5);
+}
+
+// Cell and offset (in 1/1024 of the column, 1/256 of the row) of a pixel position.
+void anchorPoint(const Sheet* s, int col, int row, int x, int y, int* outCol, int* dx, int* outRow,
+                 int* dy)
+{
+    while (col < 255 && x >= colPixels(s, col)) {
+        x -= colPixels(s, col);
+        ++col;
+    }
+    while (row < 65535 && y >= rowPixels(s, row)) {
+        y -= rowPixels(s, row);
+        ++row;
+    }
+    const int cw = std::max(1, colPixels(s, col));
+    const int rh = std::max(1, rowPixels(s, row));
+    *outCol = col;
+    *outRow = row;
+    *dx = std::min(1023, x * 1024 / cw);
+    *dy = std::min(255, y * 256 / rh);
+}
+
+QByteArray pictureShape(const Sheet* s, const PicturePlacement& p, const Picture& pic, int spid, int bse)
+{
+    QByteArray fsp;
+    put32(fsp, quint32(spid));
+    put32(fsp, 0x0A00);  // has an anchor and a shape type
+    QByteArray opt;
+    put16(opt, 0x4104);  // picture: index into the blip store
+    put32(opt, quint32(bse));
+    const int w = std::max(1, int(pic.width * p.scale + 0.5));
+    const int h = std::max(1, int(pic.height * p.scale + 0.5));
+    int c1, dx1, r1, dy1, c2, dx2, r2, dy2;
+    anchorPoint(s, p.col, p.row, p.offsetX, p.offsetY, &c1, &dx1, &r1, &dy1);
+    anchorPoint(s, p.col, p.row, p.offsetX + w, p.offsetY + h, &c2, &dx2, &r2, &dy2);
+    QByteArray anchor;
+    put16(anchor, 2);  // moves with the cells, keeps its size
+    put16(anchor, c1);
+    put16(anchor, dx1);
+    put16(anchor, r1);
+    put16(anchor, dy1);
+    put16(anchor, c2);
+    put16(anchor, dx2);
+    put16(anchor, r2);
+    put16(anchor, dy2);
+    return escher(0xF, 0, 0xF004,
+                  escher(2, 75, 0xF00A, fsp) + escher(3, 1, 0xF00B, opt) +
+                      escher(0, 0, 0xF010, anchor) + escher(0, 0, 0xF011, QByteArray()));
+}
+
+QByteArray pictureObj(int id)
+{
+    QByteArray b;
+    put16(b, 0x0015);  // common object data
+    put16(b, 18);
+    put16(b, 0x0008);  // picture
+    put16(b, id);
+    put16(b, 0x6011);
+    b.append(QByteArray(12, '\0'));
+    put16(b, 0x0007);  // clipboard format
+    put16(b, 2);
+    put16(b, 0xFFFF);
+    put16(b, 0x0008);  // picture option flags
+    put16(b, 2);
+    put16(b, 0x0001);
+    put32(b, 0);  // end
+    return b;
+}
+
 }  // namespace
 
 bool writeXls(const Book& book, QByteArray* out, QString* error)
@@ -704,6 +800,75 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         titles.push_back({si, f});
     }
 
+    // Pictures: one blip store entry per picture in use, one drawing per sheet with pictures.
+    const auto& pictures = book.pictures();
+    std::vector<int> bseOf(pictures.size(), 0);
+    std::vector<int> refCount(pictures.size(), 0);
+    std::vector<int> bseOrder;
+    std::vector<int> drawingOf(size_t(book.sheetCount()), 0);
+    int drawings = 0, lastBase = 0, lastShapes = 0, savedShapes = 0;
+    QByteArray clusters;
+    for (int si = 0; si < book.sheetCount(); ++si) {
+        const Sheet* s = book.getSheet(si);
+        if (s->pictures().empty())
+            continue;
+        drawingOf[size_t(si)] = ++drawings;
+        for (const PicturePlacement& p : s->pictures()) {
+            if (!bseOf[size_t(p.pictureId)]) {
+                bseOrder.push_back(p.pictureId);
+                bseOf[size_t(p.pictureId)] = int(bseOrder.size());
+            }
+            ++refCount[size_t(p.pictureId)];
+        }
+        const int shapes = int(s->pictures().size()) + 1;
+        lastBase = drawings * 1024;
+        lastShapes = shapes;
+        savedShapes += shapes;
+        put32(clusters, quint32(drawings));
+        put32(clusters, quint32(shapes + 1));
+    }
+    QByteArray drawingGroup;
+    if (drawings) {
+        QByteArray dgg;
+        put32(dgg, quint32(lastBase + lastShapes));
+        put32(dgg, quint32(drawings + 1));
+        put32(dgg, quint32(savedShapes));
+        put32(dgg, quint32(drawings));
+        dgg.append(clusters);
+        QByteArray store;
+        for (int id : bseOrder) {
+            const Picture& pic = pictures[size_t(id)];
+            const bool png = pic.type == "png";
+            const QByteArray uid = QCryptographicHash::hash(pic.data, QCryptographicHash::Md5);
+            QByteArray blipBody = uid;
+            put8(blipBody, 0xFF);
+            blipBody.append(pic.data);
+            const QByteArray blip = escher(0, png ? 0x6E0 : 0x46A, png ? 0xF01E : 0xF01D, blipBody);
+            QByteArray bse;
+            put8(bse, png ? 6 : 5);
+            put8(bse, png ? 6 : 5);
+            bse.append(uid);
+            put16(bse, 0x00FF);
+            put32(bse, quint32(blip.size()));
+            put32(bse, quint32(refCount[size_t(id)]));
+            put32(bse, 0);
+            put32(bse, 0);
+            bse.append(blip);
+            store.append(escher(2, png ? 6 : 5, 0xF007, bse));
+        }
+        QByteArray opt;
+        put16(opt, 0x00BF);
+        put32(opt, 0x00080008);
+        put16(opt, 0x0181);
+        put32(opt, 0x08000041);
+        put16(opt, 0x01C0);
+        put32(opt, 0x08000040);
+        drawingGroup = escher(0xF, 0, 0xF000,
+                              escher(0, 0, 0xF006, dgg) +
+                                  escher(0xF, int(bseOrder.size()), 0xF001, store) +
+                                  escher(3, 3, 0xF00B, opt));
+    }
+
     // Workbook globals.
     Stream g;
     {
@@ -809,6 +974,8 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         b.append(t.formula);
         g.record(0x0018, b);
     }
+    if (!drawingGroup.isEmpty())
+        g.record(0x00EB, drawingGroup);
     g.data.append(sstRecords(strings, stringTotal));
     g.record(0x000A);
 
@@ -1040,6 +1207,40 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
                 }
             }
             i = j;
+        }
+        if (const int d = drawingOf[size_t(si)]) {
+            const int base = d * 1024;
+            const auto& placed = s->pictures();
+            QByteArrayList shapes;
+            for (size_t k = 0; k < placed.size(); ++k)
+                shapes << pictureShape(s, placed[k], pictures[size_t(placed[k].pictureId)],
+                                       base + 1 + int(k), bseOf[size_t(placed[k].pictureId)]);
+            QByteArray spgr(16, '\0');
+            QByteArray groupFsp;
+            put32(groupFsp, quint32(base));
+            put32(groupFsp, 0x0005);  // group, patriarch
+            const QByteArray group =
+                escher(0xF, 0, 0xF004, escher(1, 0, 0xF009, spgr) + escher(2, 0, 0xF00A, groupFsp));
+            int spgrLen = int(group.size());
+            for (const QByteArray& sp : shapes)
+                spgrLen += int(sp.size());
+            QByteArray fdg;
+            put32(fdg, quint32(placed.size() + 1));
+            put32(fdg, quint32(base + int(placed.size())));
+            // The containers' lengths cover the shapes that follow in later records.
+            QByteArray head;
+            put16(head, 0xF);
+            put16(head, 0xF002);
+            put32(head, quint32(16 + 8 + spgrLen));
+            head.append(escher(0, d, 0xF008, fdg));
+            put16(head, 0xF);
+            put16(head, 0xF003);
+            put32(head, quint32(spgrLen));
+            head.append(group);
+            for (int k = 0; k < int(shapes.size()); ++k) {
+                w.record(0x00EC, k == 0 ? head + shapes[k] : shapes[k]);
+                w.record(0x005D, pictureObj(k + 1));
+            }
         }
         // Window settings.
         const bool frozen = s->splitRow() > 0 || s->splitCol() > 0;
