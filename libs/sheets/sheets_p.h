@@ -43,5 +43,17 @@ struct FunctionInfo
 };
 const FunctionInfo* findFunction(const QString& upperName);
 
+// Result of a formula as far as it can be worked out here, kept in the file so that
+// readers which do not calculate see the value. `known` is false for functions and
+// cases this evaluator does not cover.
+struct FormulaValue
+{
+    bool known = false;
+    CellType type = CELLTYPE_NUMBER;  // NUMBER, STRING, BOOLEAN or ERROR
+    double num = 0.0;
+    QString text;  // string value or error text
+};
+FormulaValue evaluateCell(const Book& book, const Sheet* sheet, int row, int col);
+
 }  // namespace detail
 }  // namespace sheets

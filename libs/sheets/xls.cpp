@@ -1,4 +1,4 @@
-// XLS: the BIFF8 workbook stream in a compound file, written here; read through libfreexl.
+// XLS: the BIFF8 workbook stream in a compound file. Older workbooks are read through libfreexl.
 #include "sheets_p.h"
 
 #include <QCryptographicHash>
@@ -1153,19 +1153,20 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
                     put16(b, cc.first);
                     put16(b, xfOf(c.format));
                     if (!c.formula.isEmpty()) {
-                        const bool str = c.type == CELLTYPE_STRING;
+                        const FormulaValue v = evaluateCell(book, s, r, cc.first);
+                        const bool str = v.known && v.type == CELLTYPE_STRING;
                         if (str) {
-                            put8(b, 0);
+                            put8(b, v.text.isEmpty() ? 3 : 0);
                             b.append(QByteArray(5, '\0'));
                             put16(b, 0xFFFF);
-                        } else if (c.type == CELLTYPE_BOOLEAN || c.type == CELLTYPE_ERROR) {
-                            put8(b, c.type == CELLTYPE_BOOLEAN ? 1 : 2);
+                        } else if (v.known && (v.type == CELLTYPE_BOOLEAN || v.type == CELLTYPE_ERROR)) {
+                            put8(b, v.type == CELLTYPE_BOOLEAN ? 1 : 2);
                             put8(b, 0);
-                            put8(b, int(c.num));
+                            put8(b, v.type == CELLTYPE_BOOLEAN ? int(v.num) : errorCode(v.text));
                             b.append(QByteArray(3, '\0'));
                             put16(b, 0xFFFF);
                         } else {
-                            putDouble(b, c.num);
+                            putDouble(b, v.known ? v.num : 0.0);
                         }
                         put16(b, 0x0003);  // always calculate, calculate on load
                         put32(b, 0);
@@ -1174,9 +1175,9 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
                         put16(b, int(tokens.size()));
                         b.append(tokens);
                         w.record(0x0006, b);
-                        if (str) {
+                        if (str && !v.text.isEmpty()) {
                             QByteArray sb;
-                            putString(sb, c.text, true);
+                            putString(sb, v.text, true);
                             w.record(0x0207, sb);
                         }
                         continue;
@@ -1375,7 +1376,7 @@ double serialFromText(int type, const char* text, bool* ok)
 
 }  // namespace
 
-bool readXls(Book& book, const QString& file, QString* error)
+bool readXlsWithFreexl(Book& book, const QString& file, QString* error)
 {
     const void* handle = nullptr;
     const QByteArray path = QFile::encodeName(file);

@@ -3,6 +3,7 @@
 
 #include <QtGui/private/qzipreader_p.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -203,13 +204,16 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
                 lxw_format* fmt = formats.get(cell.format);
                 if (!cell.formula.isEmpty()) {
                     const QByteArray f = cell.formula.toUtf8();
-                    if (cell.type == CELLTYPE_STRING)
+                    const FormulaValue v = evaluateCell(book, s, row.first, cc.first);
+                    if (v.known && v.type == CELLTYPE_STRING)
                         check(worksheet_write_formula_str(ws, r, c, f.constData(), fmt,
-                                                          cell.text.toUtf8().constData()),
+                                                          v.text.toUtf8().constData()),
+                              "formula");
+                    else if (v.known && v.type != CELLTYPE_ERROR)
+                        check(worksheet_write_formula_num(ws, r, c, f.constData(), fmt, v.num),
                               "formula");
                     else
-                        check(worksheet_write_formula_num(ws, r, c, f.constData(), fmt, cell.num),
-                              "formula");
+                        check(worksheet_write_formula(ws, r, c, f.constData(), fmt), "formula");
                     continue;
                 }
                 switch (cell.type) {
@@ -390,7 +394,21 @@ QString readRichText(QXmlStreamReader& x)
 
 bool readXlsx(Book& book, const QString& file, QString* error)
 {
-    QZipReader zip(file);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return false;
+    }
+    QByteArray bytes = f.readAll();
+    f.close();
+    // The zip directory ends within the last 64 KiB; without it the file is cut short.
+    if (bytes.lastIndexOf(QByteArrayLiteral("PK\x05\x06"), -1) < std::max<qsizetype>(0, bytes.size() - 65557)) {
+        *error = QStringLiteral("the zip container is truncated or damaged");
+        return false;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QZipReader zip(&buffer);
     if (zip.status() != QZipReader::NoError || !zip.isReadable()) {
         *error = QStringLiteral("not a valid zip container");
         return false;

@@ -22,6 +22,7 @@ def dump_xlsx(path):
     import openpyxl
     import zipfile
     wb = openpyxl.load_workbook(path)
+    cached = openpyxl.load_workbook(path, data_only=True)
     out = {"sheets": []}
     # openpyxl keeps pictures only with PIL present; count the drawing parts instead.
     with zipfile.ZipFile(path) as z:
@@ -62,7 +63,10 @@ def dump_xlsx(path):
                     "wrap": bool(c.alignment.wrap_text),
                     "rotation": c.alignment.text_rotation or 0,
                 }
-                s["cells"]["%d,%d" % (c.row - 1, c.column - 1)] = {"type": t, "value": v, "fmt": fmt}
+                entry = {"type": t, "value": v, "fmt": fmt}
+                if t == "formula":
+                    entry["cached"] = cached[ws.title].cell(c.row, c.column).value
+                s["cells"]["%d,%d" % (c.row - 1, c.column - 1)] = entry
         s["colWidths"] = {k: d.width for k, d in ws.column_dimensions.items() if d.width}
         s["rowHeights"] = {str(k - 1): d.height for k, d in ws.row_dimensions.items() if d.height}
         ps = ws.page_setup

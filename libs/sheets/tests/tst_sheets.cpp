@@ -204,6 +204,8 @@ private slots:
     void editing();
     void badInput_data();
     void badInput();
+    void damagedFiles_data();
+    void damagedFiles();
     void sheetNames_data();
     void sheetNames();
     void formulas_data();
@@ -260,15 +262,21 @@ void TestSheets::writeAndReadBack()
     QCOMPARE(many->readStr(0, 1), QString(3000, QChar(0x010D)));
     QCOMPARE(many->readStr(1, 1), QString(6000, QLatin1Char('x')));
     QCOMPARE(many->readNum(69, 2), 69.0);
+    // Formula results are stored with the formulas.
+    QCOMPARE(s->readNum(6, 3), 18.75);
+    QCOMPARE(many->readNum(2, 1), 2.5);
+    int r1, r2, c1, c2;
+    QVERIFY(s->getMerge(8, 1, &r1, &r2, &c1, &c2));
+    QCOMPARE(QList<int>({r1, r2, c1, c2}), QList<int>({7, 8, 0, 1}));
+    QVERIFY(!s->getMerge(10, 0, &r1, &r2, &c1, &c2));
+    QCOMPARE(s->mergeSize(), 2);
+    QCOMPARE(s->colWidth(2), 20.0);
+    QCOMPARE(s->rowHeight(0), 25.0);
+    QCOMPARE(s->cellType(6, 0), CELLTYPE_BOOLEAN);
     if (xlsx) {
-        // The binary reader gives no merges; the XML reader does.
-        int r1, r2, c1, c2;
-        QVERIFY(s->getMerge(8, 1, &r1, &r2, &c1, &c2));
-        QCOMPARE(QList<int>({r1, r2, c1, c2}), QList<int>({7, 8, 0, 1}));
-        QVERIFY(!s->getMerge(10, 0, &r1, &r2, &c1, &c2));
+        // Formula texts are read back from XLSX only.
         QVERIFY(s->isFormula(6, 3));
         QCOMPARE(s->readFormula(6, 3), QStringLiteral("ROUND(SUM(D2:D6),2)"));
-        QCOMPARE(s->colWidth(2), 20.0);
     }
 
     // Independent reader.
@@ -337,6 +345,8 @@ void TestSheets::writeAndReadBack()
     QCOMPARE(pr.value(QStringLiteral("showGrid")).toBool(), false);
     QCOMPARE(sheetsJson.at(2).toObject().value(QStringLiteral("print")).toObject().value(QStringLiteral("showGrid")).toBool(), true);
     QCOMPARE(pr.value(QStringLiteral("rowBreaks")).toArray().at(0).toInt(), 8);
+    const QJsonObject sum = cellOf(js, 6, 3);
+    QCOMPARE(sum.value(xlsx ? QStringLiteral("cached") : QStringLiteral("value")).toDouble(), 18.75);
     if (xlsx) {
         QVERIFY(qAbs(widths.value(QStringLiteral("B")).toDouble() - 20.0) < 1.0);
         QCOMPARE(pr.value(QStringLiteral("landscape")).toBool(), true);
@@ -368,9 +378,7 @@ void TestSheets::longTexts_data()
     writeAndReadBack_data();
 }
 
-// Texts up to the cell limit run over several records of the binary string table. Checked
-// with the independent reader only: libfreexl misreads texts continued over more than two
-// records.
+// Texts up to the cell limit run over several records of the binary string table.
 void TestSheets::longTexts()
 {
     QFETCH(bool, xlsx);
@@ -385,8 +393,12 @@ void TestSheets::longTexts()
     QVERIFY(!s->writeStr(5, 0, QString(32768, QLatin1Char('y'))));
     QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
     const QJsonObject js = runDump(file).value(QStringLiteral("sheets")).toArray().at(0).toObject();
-    for (int i = 0; i < texts.size(); ++i)
+    BookPtr back(loadBook(file));
+    QVERIFY(back);
+    for (int i = 0; i < texts.size(); ++i) {
         QCOMPARE(cellOf(js, i, 0).value(QStringLiteral("value")).toString(), texts[i]);
+        QCOMPARE(back->getSheet(0)->readStr(i, 0), texts[i]);
+    }
 }
 
 void TestSheets::editing()
@@ -502,6 +514,55 @@ void TestSheets::badInput()
     QVERIFY2(error.contains(message), qPrintable(error));
 }
 
+void TestSheets::damagedFiles_data()
+{
+    writeAndReadBack_data();
+}
+
+// Damage anywhere in a workbook gives an error or a readable book, never a crash.
+void TestSheets::damagedFiles()
+{
+    QFETCH(bool, xlsx);
+    QTemporaryDir dir;
+    const QString src = dir.filePath(xlsx ? QStringLiteral("src.xlsx") : QStringLiteral("src.xls"));
+    {
+        BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+        Sheet* s = book->addSheet(QStringLiteral("ľudia"));
+        for (int r = 0; r < 300; ++r) {
+            s->writeStr(r, 0, QStringLiteral("meno %1 č").arg(r));
+            s->writeNum(r, 1, r);
+            s->writeFormula(r, 2, QStringLiteral("B%1*2").arg(r + 1));
+        }
+        s->setMerge(0, 1, 3, 4);
+        QVERIFY(book->save(src));
+    }
+    QFile in(src);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray good = in.readAll();
+    const QString file = dir.filePath(xlsx ? QStringLiteral("bad.xlsx") : QStringLiteral("bad.xls"));
+    int failures = 0;
+    for (int i = 0; i < 160; ++i) {
+        QByteArray bad = good;
+        const int at = int((qint64(i) * 7919) % bad.size());
+        if (i % 2)
+            bad.truncate(at);
+        else
+            for (int k = at; k < std::min<int>(at + 16, bad.size()); ++k)
+                bad[k] = char(0xFF - bad.at(k));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bad);
+        out.close();
+        QString error;
+        BookPtr book(loadBook(file, &error));
+        if (!book) {
+            ++failures;
+            QVERIFY(!error.isEmpty());
+        }
+    }
+    QVERIFY(failures > 0);
+}
+
 void TestSheets::sheetNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -545,35 +606,57 @@ void TestSheets::formulas_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("normalised");  // empty: refused
-    QTest::newRow("sum") << "SUM(D8:D38)" << "SUM(D8:D38)";
-    QTest::newRow("semicolon") << "ROUND(SUM(AJ10:AJ12);2)" << "ROUND(SUM(AJ10:AJ12),2)";
-    QTest::newRow("arithmetic") << "=K2/(C2/100)" << "K2/(C2/100)";
-    QTest::newRow("absolute, unary, percent") << "-$A$1*B$2+10%" << "-$A$1*B$2+10%";
-    QTest::newRow("text and compare") << "IF(A1>=2,\"á \"\"b\"\"\",A1&\"x\")" << "IF(A1>=2,\"á \"\"b\"\"\",A1&\"x\")";
-    QTest::newRow("other sheet") << "'Iný list'!A1+Data!B2" << "'Iný list'!A1+Data!B2";
-    QTest::newRow("unclosed") << "SUM(A1" << "";
-    QTest::newRow("unknown function") << "FOO(1)" << "";
-    QTest::newRow("dangling operator") << "1+" << "";
-    QTest::newRow("empty") << "=" << "";
-    QTest::newRow("bad reference") << "A0+1" << "";
+    QTest::addColumn<QVariant>("result");     // stored result; null when left to the program
+    // Cells of sheet Data: A1 = 2, B1 = 3.5, C1 = "x", A2 = 10, B2 = 4; of "Iný list": A1 = 7.
+    QTest::newRow("sum") << "SUM(A1:B2)" << "SUM(A1:B2)" << QVariant(19.5);
+    QTest::newRow("semicolon") << "ROUND(SUM(A1:B1)/3;2)" << "ROUND(SUM(A1:B1)/3,2)" << QVariant(1.83);
+    QTest::newRow("arithmetic") << "=A2/(B2/100)" << "A2/(B2/100)" << QVariant(250.0);
+    QTest::newRow("absolute, unary, percent") << "-$A$1*B$2+10%" << "-$A$1*B$2+10%" << QVariant(-7.9);
+    QTest::newRow("text and compare") << "IF(A1>=2,\"á \"\"b\"\"\",A1&\"x\")"
+                                      << "IF(A1>=2,\"á \"\"b\"\"\",A1&\"x\")" << QVariant(QStringLiteral("á \"b\""));
+    QTest::newRow("other sheet") << "'Iný list'!A1+Data!B2" << "'Iný list'!A1+Data!B2" << QVariant(11.0);
+    QTest::newRow("division by zero") << "A1/(B2-4)" << "A1/(B2-4)" << QVariant();
+    QTest::newRow("date function") << "YEAR(TODAY())" << "YEAR(TODAY())" << QVariant();
+    QTest::newRow("unclosed") << "SUM(A1" << "" << QVariant();
+    QTest::newRow("unknown function") << "FOO(1)" << "" << QVariant();
+    QTest::newRow("dangling operator") << "1+" << "" << QVariant();
+    QTest::newRow("empty") << "=" << "" << QVariant();
+    QTest::newRow("bad reference") << "A0+1" << "" << QVariant();
 }
 
 void TestSheets::formulas()
 {
     QFETCH(QString, formula);
     QFETCH(QString, normalised);
-    BookPtr book(xlCreateBookA());
-    Sheet* s = book->addSheet(QStringLiteral("Data"));
-    book->addSheet(QStringLiteral("Iný list"));
-    const bool ok = s->writeFormula(0, 0, formula);
-    QCOMPARE(ok, !normalised.isEmpty());
-    if (!ok) {
-        QVERIFY(book->errorMessage().contains(QStringLiteral("invalid formula")));
-        return;
+    QFETCH(QVariant, result);
+    for (bool xlsx : {false, true}) {
+        BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+        Sheet* s = book->addSheet(QStringLiteral("Data"));
+        s->writeNum(0, 0, 2);
+        s->writeNum(0, 1, 3.5);
+        s->writeStr(0, 2, QStringLiteral("x"));
+        s->writeNum(1, 0, 10);
+        s->writeNum(1, 1, 4);
+        book->addSheet(QStringLiteral("Iný list"))->writeNum(0, 0, 7);
+        const bool ok = s->writeFormula(5, 0, formula);
+        QCOMPARE(ok, !normalised.isEmpty());
+        if (!ok) {
+            QVERIFY(book->errorMessage().contains(QStringLiteral("invalid formula")));
+            QCOMPARE(s->cellType(5, 0), CELLTYPE_EMPTY);
+            return;
+        }
+        QCOMPARE(s->readFormula(5, 0), normalised);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(xlsx ? QStringLiteral("f.xlsx") : QStringLiteral("f.xls"));
+        QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+        BookPtr back(loadBook(file));
+        QVERIFY(back);
+        Sheet* b = back->getSheet(0);
+        if (result.typeId() == QMetaType::Double)
+            QVERIFY2(qAbs(b->readNum(5, 0) - result.toDouble()) < 1e-9, qPrintable(QString::number(b->readNum(5, 0))));
+        else if (result.typeId() == QMetaType::QString)
+            QCOMPARE(b->readStr(5, 0), result.toString());
     }
-    QCOMPARE(s->readFormula(0, 0), normalised);
-    QTemporaryDir dir;
-    QVERIFY2(book->save(dir.filePath(QStringLiteral("f.xls"))), qPrintable(book->errorMessage()));
 }
 
 void TestSheets::formatCache()
