@@ -9,6 +9,7 @@
 #include "sampledata.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QChart>
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -53,6 +54,7 @@ private slots:
     void printRange();
     void autoHeightAndRichText();
     void charts();
+    void borderAndWatermark();
 
 private:
     void answerAll(RptEngine &engine, int records);
@@ -552,6 +554,38 @@ void TestRptEngine::charts()
     QCOMPARE(pieData.first().valueList.at(1).caption, QStringLiteral("z"));
     QCOMPARE(lineField->getChartData().first().valueList.size(), 3);
     QVERIFY(QFileInfo(m_dir.filePath("chart.pdf")).size() > 1000);
+}
+
+void TestRptEngine::borderAndWatermark()
+{
+    QImage mark(8, 8, QImage::Format_ARGB32);
+    mark.fill(QColor(255, 0, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    mark.save(&buffer, "PNG");
+    const QString attrs = QStringLiteral("border=\"1\" borderWidth=\"4\" borderColor=\"rgba(0,0,255,255)\" watermark=\"1\" "
+                                         "watermarkOpacity=\"0.5\" watermarkPixmap=\"%1\"")
+                              .arg(QString::fromLatin1(png.toBase64()));
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 20, labelXml("t", "", 0)), QString(), attrs);
+    QVERIFY(engine.loadReport(doc));
+    QCOMPARE(engine.pageList().first()->watermarkOpacity, 0.5f);
+    const QString pdf = m_dir.filePath("border.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    const QString out = m_dir.filePath("border");
+    runTool("pdftoppm", {"-r", "30", "-png", "-singlefile", pdf, out});
+    QImage image(out + ".png");
+    QVERIFY(!image.isNull());
+    // Half-transparent red inside the printable area, a blue frame near the paper's edge.
+    const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+    QVERIFY2(middle.red() > 200 && middle.green() > 90 && middle.green() < 170, qPrintable(middle.name()));
+    bool blue = false;
+    for (int x = 0; x < image.width() / 4 && !blue; ++x) {
+        const QColor c = image.pixelColor(x, image.height() / 2);
+        blue = c.blue() > 150 && c.red() < 100;
+    }
+    QVERIFY(blue);
 }
 
 QTEST_MAIN(TestRptEngine)
