@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+
+// Builds the monthly attendance records (`atten_month`) from a person's day records.
+// No lock of its own: use it from the thread that owns its connection.
+class AttenMonthCalculator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AttenMonthCalculator(QObject *parent = nullptr);
+    ~AttenMonthCalculator() override;
+
+    virtual int createAbsentAttenMonthRecords();
+    virtual int createAttenMonthRecords(const QMap<uint, QSet<uint>> &months, bool force);
+    virtual bool createAttenMonthRecord(uint uid, uint month, bool force);
+    virtual void setDB(const QSqlDatabase &db);
+    virtual void setUseAdminId(bool use, uint adminId);
+    virtual void setKalvetVersion(const QString &version);
+    virtual int calculateAbsentWtaTotal();
+    virtual void setDebugLevel(const quint8 &level);
+
+    void loadGlobalSettings();
+    QVariantMap collectAttenMonthData(uint uid, uint month) const;
+    int calculateWtaTotal(uint uid, uint month, int monthWta) const;
+    uint getOveralSaldoSum(uint uid, uint month) const;
+    quint8 workingDaysInWeek(quint8 mask) const;
+    QString tsToTimeString(qint64 seconds, uint kind, bool wrapDays) const;
+    bool checkAttenMonthStatus(uint uid, uint month) const;
+    int getMonthWta(uint uid, uint month) const;
+
+    quint8 debugLevel() const { return m_debugLevel; }
+    quint8 freeRefDays() const { return m_freeRefDays; }
+    quint8 saldoMode() const { return m_saldoMode; }
+    bool groupsPlanEnabled() const { return m_groupsPlanEnabled; }
+
+    // The columns of a monthly record in table order (without `id`).
+    static const QStringList &columns();
+
+signals:
+    void createAttenMonthRecordsProgress(uint current, uint total, uint curUid = 0, uint curMonth = 0);
+    void calculateAbsentWtaTotalProgress(int current, int total, uint curUid = 0, uint curMonth = 0);
+
+private:
+    QSqlDatabase m_db;
+    quint8 m_debugLevel = 0;
+    bool m_useAdminId = false;
+    uint m_adminId = 0;
+    quint8 m_freeRefDays = 96;
+    quint8 m_saldoMode = 0;
+    bool m_groupsPlanEnabled = false;
+    QString m_kalvetVersion;
+};

@@ -1,0 +1,1037 @@
+#include "funds/fundsrepository.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "repository/sqlhelpers.h"
+
+using namespace KalvetSql;
+
+// Holds the object's mutex while it is switched on.
+class FundsRepository::Guard
+{
+public:
+    explicit Guard(FundsRepository *r) : m_mutex(r->m_useMutex ? &r->m_mutex : nullptr)
+    {
+        if (m_mutex)
+            m_mutex->lock();
+    }
+    ~Guard() { unlock(); }
+    void unlock()
+    {
+        if (m_mutex)
+            m_mutex->unlock();
+        m_mutex = nullptr;
+    }
+
+private:
+    QMutex *m_mutex;
+};
+
+namespace {
+
+QString shortDateTime(qint64 ts)
+{
+    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(ts), QLocale::ShortFormat);
+}
+
+QString isoDateTime(qint64 ts)
+{
+    return QDateTime::fromSecsSinceEpoch(ts).toString(Qt::ISODate);
+}
+
+FundRecord mapQueryToFund(const QSqlQuery &q)
+{
+    FundRecord f;
+    f.noNegative = q.value(QLatin1String("noNegative")).toInt() != 0;
+    f.info = q.value(QLatin1String("info")).toInt() != 0;
+    f.annulYearly = q.value(QLatin1String("annulYearly")).toInt() != 0;
+    f.type = quint8(q.value(QLatin1String("type")).toUInt());
+    f.iid = quint16(q.value(QLatin1String("iid")).toUInt());
+    f.unit = quint8(q.value(QLatin1String("unit")).toUInt());
+    f.fid = q.value(QLatin1String("fid")).toUInt();
+    return f;
+}
+
+FundMoveRecord mapQueryToFundMove(const QSqlQuery &q)
+{
+    FundMoveRecord m;
+    m.locked = quint8(q.value(QLatin1String("locked")).toUInt());
+    m.uid = q.value(QLatin1String("uid")).toUInt();
+    m.fid = q.value(QLatin1String("fid")).toUInt();
+    m.value = q.value(QLatin1String("value")).toInt();
+    m.day = q.value(QLatin1String("day")).toUInt();
+    m.type = quint8(q.value(QLatin1String("type")).toUInt());
+    m.fmid = q.value(QLatin1String("fmid")).toUInt();
+    return m;
+}
+
+} // namespace
+
+FundsRepository::FundsRepository(bool initNow, QObject *parent) : QObject(parent)
+{
+    if (initNow)
+        init();
+}
+
+FundsRepository::~FundsRepository() = default;
+
+bool FundsRepository::exec(QSqlQuery &q, const char *prefix)
+{
+    if (q.exec())
+        return true;
+    ++m_sqlErrors;
+    qCritical().noquote() << QString::fromLatin1(prefix) << q.lastError().text();
+    return false;
+}
+
+bool FundsRepository::exec(QSqlQuery &q, const QString &sql, const char *prefix)
+{
+    if (q.exec(sql))
+        return true;
+    ++m_sqlErrors;
+    qCritical().noquote() << QString::fromLatin1(prefix) << q.lastError().text();
+    return false;
+}
+
+void FundsRepository::setUseMutex(bool use)
+{
+    m_useMutex = use;
+}
+
+void FundsRepository::setDebugLevel(const uchar &level)
+{
+    m_debugLevel = level;
+}
+
+void FundsRepository::setDatabase(const QSqlDatabase &db, bool clone)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::setDatabase()");
+    if (m_db.isValid() && m_db.isOpen())
+        m_db.close();
+    if (clone) {
+        const QString name = QStringLiteral("%1.FundsRepository").arg(db.connectionName());
+        m_db = QSqlDatabase();
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+        m_db = QSqlDatabase::cloneDatabase(db, name);
+    } else {
+        m_db = db;
+    }
+    if (!m_db.isOpen() && !m_db.open())
+        qCritical().noquote() << "FundsRepository::setDatabase() - ERROR: " + m_db.lastError().text();
+}
+
+void FundsRepository::init()
+{
+    if (m_debugLevel >= 2)
+        qDebug("FundsRepository::init()");
+    m_funds.clear();
+    loadFunds(m_funds, QString());
+    Guard g(this);
+    m_iidFidMap.clear();
+    m_annulFids.clear();
+    for (const FundRecord &f : qAsConst(m_funds)) {
+        m_iidFidMap.insert(f.iid, f.fid);
+        if (f.annulYearly)
+            m_annulFids.insert(f.fid);
+    }
+}
+
+bool FundsRepository::loadFunds(QMap<uint, FundRecord> &funds, const QString &excludeIids)
+{
+    if (m_debugLevel >= 2)
+        qDebug().noquote() << "FundsRepository::loadFunds(" + excludeIids + ")";
+    funds.clear();
+    const QList<quint32> ex = parseIdList(excludeIids);
+    Guard g(this);
+    QSqlQuery q(m_db);
+    if (ex.isEmpty()) {
+        q.prepare(QStringLiteral("SELECT * FROM funds"));
+    } else {
+        q.prepare(QStringLiteral("SELECT * FROM funds WHERE iid NOT IN(%1)").arg(placeholders(int(ex.size()))));
+        for (quint32 iid : ex)
+            q.addBindValue(iid);
+    }
+    if (!exec(q, "FundsRepository::loadFunds:"))
+        return false;
+    while (q.next()) {
+        const FundRecord f = mapQueryToFund(q);
+        funds.insert(f.fid, f);
+    }
+    return !funds.isEmpty();
+}
+
+FundRecord FundsRepository::getFund(uint fid)
+{
+    if (m_debugLevel >= 2)
+        qDebug("FundsRepository::getFund(%u)", fid);
+    Guard g(this);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT * FROM funds WHERE fid = ?"));
+    q.addBindValue(fid);
+    if (!exec(q, "FundsRepository::getFund:") || !q.next())
+        return FundRecord();
+    return mapQueryToFund(q);
+}
+
+int FundsRepository::addFund(const FundRecord &fund)
+{
+    if (m_debugLevel >= 2)
+        qDebug().noquote() << "FundsRepository::addFund(" + fundRecordText(fund) + ")";
+    Guard g(this);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO funds (unit, iid, type, annulYearly, info, noNegative) VALUES(?, ?, ?, ?, "
+                             "?, ?) ON DUPLICATE KEY UPDATE unit=VALUES(unit), type=VALUES(type), "
+                             "annulYearly=VALUES(annulYearly), info=VALUES(info), noNegative=VALUES(noNegative)"));
+    q.addBindValue(uint(fund.unit));
+    q.addBindValue(uint(fund.iid));
+    q.addBindValue(uint(fund.type));
+    q.addBindValue(int(fund.annulYearly));
+    q.addBindValue(int(fund.info));
+    q.addBindValue(int(fund.noNegative));
+    if (!q.exec()) {
+        ++m_sqlErrors;
+        const QString e = q.lastError().text();
+        if (e.toLower().contains(QLatin1String("duplicate"))) {
+            qWarning().noquote() << "FundsRepository::addFund:" << e;
+            return 0;
+        }
+        qCritical().noquote() << "FundsRepository::addFund:" << e;
+        return -1;
+    }
+    const int id = q.lastInsertId().toInt();
+    if (id)
+        m_iidFidMap.insert(fund.iid, uint(id));
+    return id;
+}
+
+bool FundsRepository::updateFund(const FundRecord &fund)
+{
+    if (m_debugLevel >= 2)
+        qDebug().noquote() << "FundsRepository::updateFund(" + fundRecordText(fund) + ")";
+    Guard g(this);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("UPDATE funds SET unit = ?, iid = ?, type = ?, annulYearly = ?, info = ?, noNegative = ? "
+                             "WHERE fid = ?"));
+    q.addBindValue(uint(fund.unit));
+    q.addBindValue(uint(fund.iid));
+    q.addBindValue(uint(fund.type));
+    q.addBindValue(int(fund.annulYearly));
+    q.addBindValue(int(fund.info));
+    q.addBindValue(int(fund.noNegative));
+    q.addBindValue(fund.fid);
+    if (!exec(q, "FundsRepository::updateFund:") || q.numRowsAffected() != 1)
+        return false;
+    m_iidFidMap.insert(fund.iid, fund.fid);
+    return true;
+}
+
+bool FundsRepository::deleteFund(uint fid)
+{
+    if (m_debugLevel >= 2)
+        qDebug("FundsRepository::deleteFund(%u)", fid);
+    Guard g(this);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM funds WHERE fid = ?"));
+    q.addBindValue(fid);
+    if (!exec(q, "FundsRepository::deleteFund:") || q.numRowsAffected() != 1)
+        return false;
+    for (auto it = m_iidFidMap.begin(); it != m_iidFidMap.end(); ++it) {
+        if (it.value() == fid) {
+            m_iidFidMap.erase(it);
+            break;
+        }
+    }
+    return true;
+}
+
+bool FundsRepository::deleteFundData(uint fid)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::deleteFundData(%u)", fid);
+    bool ok = true;
+    {
+        Guard g(this);
+        QSqlQuery m(m_db);
+        m.prepare(QStringLiteral("DELETE FROM funds_move WHERE fid=?"));
+        m.addBindValue(fid);
+        ok = exec(m, "FundsRepository::deleteFundData [funds_move]:") && ok;
+        QSqlQuery s(m_db);
+        s.prepare(QStringLiteral("DELETE FROM funds_status WHERE fid=?"));
+        s.addBindValue(fid);
+        ok = exec(s, "FundsRepository::deleteFundData [funds_status]:") && ok;
+    }
+    if (!deleteFund(fid))
+        ok = false;
+    emit deleteFundDataDone(fid, ok);
+    return ok;
+}
+
+FundMoveRecord FundsRepository::makeFundMove(uint uid, uint fid, uint day, int value, int dayFund, uchar type) const
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::makeFundMove(uid: %u, fid: %u, day: %u, value: %i, dayFund: %i, type: %u)", uid, fid,
+               day, value, dayFund, uint(type));
+    const auto it = m_funds.constFind(fid);
+    qint32 v = value;
+    if (it != m_funds.cend() && it->unit == 2)
+        v = dayFund ? qint32(qint64(value) * 100 / dayFund) : 0;
+    if (it == m_funds.cend() || it->type == 0)
+        v = -v;
+    FundMoveRecord m;
+    m.type = type;
+    m.day = day;
+    m.value = v;
+    m.fid = fid;
+    m.uid = uid;
+    return m;
+}
+
+qint32 FundsRepository::monthFromDay(qint64 day) const
+{
+    return qint32(monthKeyOf(day));
+}
+
+uint FundsRepository::getPersonLocked(uint uid, uint month) const
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::getPersonLocked(uid: %u, month: %u)", uid, month);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT status FROM atten_month WHERE uid=? AND month=?"));
+    q.addBindValue(uid);
+    q.addBindValue(month);
+    if (!q.exec()) {
+        qCritical().noquote() << "FundsRepository::getPersonLocked SQL ERROR:" << q.lastError().text();
+        return 0;
+    }
+    return q.next() ? q.value(0).toUInt() : 0;
+}
+
+bool FundsRepository::canAddFundMove(const FundMoveRecord &move)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT `lock` FROM `atten` WHERE uid=? AND `date`=?"));
+    q.addBindValue(move.uid);
+    q.addBindValue(move.day);
+    bool result;
+    if (!exec(q, "FundsRepository::canAddFundMove() SQL ERROR:"))
+        result = false;
+    else
+        result = !q.next() || q.value(0).toUInt() == 0;
+    if (m_debugLevel >= 2)
+        qDebug().noquote() << "FundsRepository::canAddFundMove(" + fundMoveRecordText(move) + "):"
+                           << (result ? "YES" : "NO");
+    return result;
+}
+
+uint FundsRepository::addFundMove(const FundMoveRecord &move, bool updateStatus)
+{
+    if (m_debugLevel >= 2)
+        qDebug().noquote() << "FundsRepository::addFundMove(" + fundMoveRecordText(move) + ")";
+    uint id = 0;
+    {
+        Guard g(this);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("INSERT INTO funds_move (type, day, value, fid, uid, locked) VALUES(?, ?, ?, ?, ?, ?) "
+                                 "ON DUPLICATE KEY UPDATE value=IF(`locked` > 0, value, VALUES(value))"));
+        q.addBindValue(uint(move.type));
+        q.addBindValue(move.day);
+        q.addBindValue(move.value);
+        q.addBindValue(move.fid);
+        q.addBindValue(move.uid);
+        q.addBindValue(uint(move.locked));
+        if (exec(q, "FundsRepository::addFundMove:"))
+            id = q.lastInsertId().toUInt();
+    }
+    if (id && updateStatus)
+        updateFundStatus(move.uid, move.fid, move.day, 0);
+    return id;
+}
+
+bool FundsRepository::updateFundMove(const FundMoveRecord &move)
+{
+    if (m_debugLevel >= 2)
+        qDebug().noquote() << "FundsRepository::updateFundMove(" + fundMoveRecordText(move) + ")";
+    if (move.fmid == 0)
+        return false;
+    int affected = 0;
+    {
+        Guard g(this);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("UPDATE funds_move SET type=?, day=?, value=?, fid=?, uid=? WHERE locked=0 AND fmid=?"));
+        q.addBindValue(uint(move.type));
+        q.addBindValue(move.day);
+        q.addBindValue(move.value);
+        q.addBindValue(move.fid);
+        q.addBindValue(move.uid);
+        q.addBindValue(move.fmid);
+        if (exec(q, "FundsRepository::updateFundMove:"))
+            affected = q.numRowsAffected();
+    }
+    if (affected < 1)
+        return false;
+    updateFundStatus(move.uid, move.fid, move.day, 0);
+    return true;
+}
+
+bool FundsRepository::deleteFundMove(uint uid, uint fid, int day, uchar type)
+{
+    if (m_debugLevel >= 2)
+        qDebug("FundsRepository::deleteFundMove(%u, %u, %i, %u)", uid, fid, day, uint(type));
+    Guard g(this);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM funds_move WHERE locked=0 AND type = ? AND day= ? AND fid=? AND uid=?"));
+    q.addBindValue(uint(type));
+    q.addBindValue(day);
+    q.addBindValue(fid);
+    q.addBindValue(uid);
+    return exec(q, "FundsRepository::deleteFundMove:") && q.numRowsAffected() > 0;
+}
+
+bool FundsRepository::setFundMove(uint uid, ushort iid, uint day, int value, int dayFund, uchar type, bool updateStatus)
+{
+    if (m_debugLevel >= 2)
+        qDebug("FundsRepository::setFundMove(%u, %u, %i)", uid, uint(iid), value);
+    const auto it = m_iidFidMap.constFind(iid);
+    if (it == m_iidFidMap.cend()) {
+        if (m_debugLevel >= 2)
+            qWarning("FundsRepository::setFundMove(%u, %u, %i): iidFidMap NOT contains iid - skipping!", uid, uint(iid),
+                     value);
+        return false;
+    }
+    const FundMoveRecord move = makeFundMove(uid, it.value(), day, value, dayFund, type);
+    if (addFundMove(move, updateStatus))
+        return true;
+    if (m_debugLevel >= 2)
+        qWarning().noquote() << "FundsRepository::setFundMove:" << fundMoveRecordText(move) << "NOT created!";
+    return false;
+}
+
+bool FundsRepository::setFundMove(uint uid, ushort iid, uint day, int value, int dayFund, uchar type)
+{
+    return setFundMove(uid, iid, day, value, dayFund, type, true);
+}
+
+bool FundsRepository::setFundMove(uint uid, ushort iid, uint day, int value, int dayFund)
+{
+    return setFundMove(uid, iid, day, value, dayFund, 0, true);
+}
+
+void FundsRepository::setFundMoves(uint uid, int day, uint dayFund, int dayDiff, ADRSumDataMap data)
+{
+    if (m_debugLevel >= 2)
+        qDebug("FundsRepository::setFundMoves(uid: %u, day: %i (%s), dayFund: %u, dayDiff: %i, data count: %i", uid,
+               day, qPrintable(shortDateTime(day)), dayFund, dayDiff, int(data.size()));
+    if (m_batchUid && uid == m_batchUid && qint64(day) >= m_batchFrom && !m_batchActive) {
+        Guard g(this);
+        m_batchQueue.append({qint64(day), dayFund, dayDiff, data});
+        return;
+    }
+    writeFundMovesNow(uid, day, dayFund, data);
+}
+
+void FundsRepository::writeFundMovesNow(uint uid, qint64 day, uint dayFund, const ADRSumDataMap &data)
+{
+    QStringList iids;
+    for (auto it = data.cbegin(); it != data.cend(); ++it)
+        iids << QString::number(it.key());
+    QMap<uint, FundRecord> others;
+    loadFunds(others, iids.join(QLatin1Char(',')));
+    for (const FundRecord &f : qAsConst(others)) {
+        if (deleteFundMove(uid, f.fid, int(day), 0))
+            updateFundStatus(uid, f.fid, day, 0);
+        else if (m_debugLevel >= 2)
+            qWarning("FundsRepository::setFundMoves() - deleteFundMove() NOT DELETED!");
+    }
+    for (auto it = data.cbegin(); it != data.cend(); ++it) {
+        if (it.key() >= 1000)
+            continue;
+        setFundMove(uid, it.key(), uint(day), it.value().total, int(dayFund), 0, true);
+    }
+}
+
+bool FundsRepository::deleteAllMovesFrom(uint uid, qlonglong day, bool updateStatus)
+{
+    if (m_debugLevel >= 2)
+        qDebug("FundsRepository::deleteAllMovesFrom(uid: %u, day: %lli, updateStatus: %s)", uid, day,
+               updateStatus ? "YES" : "NO");
+    QList<uint> fids;
+    if (updateStatus) {
+        Guard g(this);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT DISTINCT fid FROM funds_move WHERE locked=0 AND uid=? AND day >= ?"));
+        q.addBindValue(uid);
+        q.addBindValue(day);
+        if (exec(q, "FundsRepository::deleteAllMovesFrom() SQL ERROR:")) {
+            while (q.next())
+                if (const uint fid = q.value(0).toUInt())
+                    fids << fid;
+        }
+        if (fids.isEmpty())
+            return false;
+    }
+    int deleted = 0;
+    {
+        Guard g(this);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("DELETE FROM funds_move WHERE locked=0 AND type=0 AND uid=? AND day >= ?"));
+        q.addBindValue(uid);
+        q.addBindValue(day);
+        if (!exec(q, "FundsRepository::deleteAllMovesFrom() SQL ERROR:"))
+            return false;
+        deleted = q.numRowsAffected();
+    }
+    if (deleted <= 0)
+        return false;
+    if (updateStatus)
+        for (uint fid : qAsConst(fids))
+            updateFundStatus(uid, fid, day, 0);
+    return true;
+}
+
+bool FundsRepository::deleteAllMovesFrom(uint uid, qlonglong day)
+{
+    return deleteAllMovesFrom(uid, day, false);
+}
+
+// --- batch ------------------------------------------------------------------------------------
+
+QString FundsRepository::fundMovesBatchText() const
+{
+    return QStringLiteral("%1|%2-%3|%4|%5")
+        .arg(m_batchUid)
+        .arg(isoDateTime(m_batchFrom), isoDateTime(m_batchTo))
+        .arg(m_batchQueue.size())
+        .arg(m_batchActive ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE"));
+}
+
+bool FundsRepository::batchValid() const
+{
+    return m_batchUid != 0 && m_batchFrom != 0 && m_batchTo >= m_batchFrom;
+}
+
+void FundsRepository::resetBatch()
+{
+    m_batchUid = 0;
+    m_batchFrom = 0;
+    m_batchTo = 0;
+    m_batchQueue.clear();
+    m_batchActive = false;
+}
+
+void FundsRepository::batchFundMovesStart(uint uid, uint fromDay)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::batchFundMovesStart(uid: %u, fromDay: %u)", uid, fromDay);
+    if (m_batchActive) {
+        qWarning("FundsRepository - cannot start new batch, because previous batch is active! (previous batch: '%s')",
+                 qPrintable(fundMovesBatchText()));
+        return;
+    }
+    if (batchValid()) {
+        qWarning("FundsRepository - cannot start new batch, because previous batch is not processed! (previous batch: "
+                 "'%s')",
+                 qPrintable(fundMovesBatchText()));
+        return;
+    }
+    resetBatch();
+    m_batchUid = uid;
+    m_batchFrom = fromDay;
+}
+
+void FundsRepository::batchFundMovesEnd(uint uid, uint toDay, QDate firstWrited)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::batchFundMovesEnd(uid: %u, toDay: %u, firstWrited: %s)", uid, toDay,
+               firstWrited.isValid() ? qPrintable(firstWrited.toString(Qt::ISODate)) : "invalid");
+    if (m_batchActive) {
+        qWarning("FundsRepository::batchFundMovesEnd() - batch is already active! ('%s')", qPrintable(fundMovesBatchText()));
+        return;
+    }
+    if (uid != m_batchUid) {
+        qWarning("FundsRepository::batchFundMovesEnd() - uid mismatch! (uid: %u, batch: '%s')", uid,
+                 qPrintable(fundMovesBatchText()));
+        return;
+    }
+    m_batchTo = toDay;
+    if (firstWrited.isValid()) {
+        const qint64 first = midnightOf(firstWrited);
+        if (first != m_batchFrom) {
+            qInfo("FundsRepository::batchFundMovesEnd() - changing fromDay on batch: %lli(%s) -> %lli(%s)",
+                  m_batchFrom, qPrintable(isoDateTime(m_batchFrom)), first, qPrintable(isoDateTime(first)));
+            m_batchFrom = first;
+        }
+    }
+    if (batchValid()) {
+        processBatchFundMoves();
+        return;
+    }
+    qCritical("FundsRepository::batchFundMovesEnd() - current batch is not valid - cannot process! (%s)",
+              qPrintable(fundMovesBatchText()));
+    const uint person = m_batchUid;
+    resetBatch();
+    emit fundMovesBatchDone(person, false);
+}
+
+bool FundsRepository::hasJanuary(qint64 ts1, qint64 ts2) const
+{
+    bool result = false;
+    if (ts2 >= ts1) {
+        const QDate d1 = localDate(ts1), d2 = localDate(ts2);
+        result = d1.month() == 1 || d2.year() > d1.year();
+    }
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::hasJanuary(ts1: %lli (%s), ts2: %lli (%s)) : %s ", ts1,
+               qPrintable(QLocale::system().toString(localDate(ts1), QLocale::ShortFormat)), ts2,
+               qPrintable(QLocale::system().toString(localDate(ts2), QLocale::ShortFormat)), result ? "TRUE" : "FALSE");
+    return result;
+}
+
+bool FundsRepository::processBatchFundMoves()
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::processBatchFundMoves()");
+    if (!batchValid()) {
+        qWarning("FundsRepository::processBatchFundMoves() - invalid batch!");
+        const uint person = m_batchUid;
+        resetBatch();
+        emit fundMovesBatchDone(person, false);
+        return false;
+    }
+    m_batchActive = true;
+    const uint person = m_batchUid;
+    const quint64 errorsBefore = m_sqlErrors;
+
+    // The moves and the statuses they lead to are written in one transaction, so a failure
+    // leaves the person's funds as they were before the batch.
+    const bool tx = m_db.transaction();
+    if (!tx)
+        qWarning("FundsRepository::processBatchFundMoves() - failed to start 1. database transaction!");
+
+    bool changed = deleteAllMovesFrom(person, m_batchFrom, false);
+    QSet<uint> fids;
+    if (hasJanuary(m_batchFrom, m_batchTo))
+        fids = m_annulFids;
+
+    int written = 0;
+    for (const BatchDay &d : qAsConst(m_batchQueue)) {
+        for (auto it = d.data.cbegin(); it != d.data.cend(); ++it) {
+            if (it.key() >= 1000)
+                continue;
+            const auto f = m_iidFidMap.constFind(it.key());
+            if (f == m_iidFidMap.cend())
+                continue;
+            fids.insert(f.value());
+            if (setFundMove(person, it.key(), uint(d.day), it.value().total, int(d.dayFund), 0, false))
+                ++written;
+        }
+    }
+    if (written > 0)
+        changed = true;
+
+    const qint32 fromMonth = monthFromDay(m_batchFrom);
+    {
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT DISTINCT fid FROM funds_move WHERE uid=? AND (type=1 OR type=3) AND `day` >= ?"));
+        q.addBindValue(person);
+        q.addBindValue(m_batchFrom);
+        if (exec(q, "FundsRepository::processBatchFundMoves() SQL 'SELECT DISTINCT fid FROM funds_move..' raise ERROR:"))
+            while (q.next())
+                if (const uint fid = q.value(0).toUInt())
+                    fids.insert(fid);
+        QSqlQuery s(m_db);
+        s.prepare(QStringLiteral("SELECT DISTINCT fid FROM funds_status WHERE uid=? AND month >= ?"));
+        s.addBindValue(person);
+        s.addBindValue(fromMonth);
+        if (exec(s, "FundsRepository::processBatchFundMoves() SQL 'SELECT DISTINCT fid FROM funds_status..' raise ERROR:"))
+            while (s.next())
+                if (const uint fid = s.value(0).toUInt())
+                    fids.insert(fid);
+    }
+    if (deleteAllFundStatuses(person, uint(fromMonth)) > 0)
+        changed = true;
+    QList<uint> sorted(fids.cbegin(), fids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    for (uint fid : qAsConst(sorted)) {
+        updateFundStatus(person, fid, m_batchFrom, m_batchTo);
+        changed = true;
+    }
+
+    bool ok = m_sqlErrors == errorsBefore;
+    if (tx) {
+        if (ok && !m_db.commit()) {
+            qCritical("FundsRepository::processBatchFundMoves() - failed to commit database transaction: %s",
+                      qPrintable(m_db.lastError().text()));
+            ok = false;
+        }
+        if (!ok) {
+            qCritical("FundsRepository::processBatchFundMoves() - batch of person %u rolled back", person);
+            if (!m_db.rollback())
+                qCritical("FundsRepository::processBatchFundMoves() - rollback failed: %s",
+                          qPrintable(m_db.lastError().text()));
+        }
+    } else if (!ok) {
+        qCritical("FundsRepository::processBatchFundMoves() - batch of person %u failed without a transaction", person);
+    }
+    resetBatch();
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::processBatchFundMoves() - DONE (inTransaction: %s, changeInTransacion %s)",
+               tx ? "YES" : "NO", changed ? "YES" : "NO");
+    emit fundMovesBatchDone(person, ok);
+    return ok;
+}
+
+// --- statuses ---------------------------------------------------------------------------------
+
+int FundsRepository::setFundStatus(const FundStatusRecord &status)
+{
+    if (m_debugLevel >= 2)
+        qDebug().noquote() << "FundsRepository::setFundStatus(" + fundStatusRecordText(status) + ")";
+    Guard g(this);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES(?, ?, ?, ?) ON DUPLICATE KEY "
+                             "UPDATE value=VALUES(value)"));
+    q.addBindValue(status.month);
+    q.addBindValue(status.value);
+    q.addBindValue(status.fid);
+    q.addBindValue(status.uid);
+    if (!exec(q, "FundsRepository::setFundStatus - SQL ERROR:"))
+        return -1;
+    const int id = q.lastInsertId().toInt();
+    return id ? id : q.numRowsAffected();
+}
+
+int FundsRepository::updateFundStatus(uint uid, uint fid, qint64 from, qint64 to)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::updateFundStatus(%u, %u, %lli, %lli)", uid, fid, from, to);
+    QMap<qint32, qint32> values;
+    const auto f = m_funds.constFind(fid);
+    const bool yearly = f != m_funds.cend() && f->annulYearly;
+    QString sql;
+    if (yearly) {
+        sql = QStringLiteral(
+            "SELECT DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') month, (SELECT SUM(value) FROM funds_move fm2 WHERE "
+            "type != 2 AND fm2.fid = fm.fid AND fm2.uid = fm.uid AND YEAR(FROM_UNIXTIME(fm2.day)) = "
+            "YEAR(FROM_UNIXTIME(fm.day)) AND DATE_FORMAT(FROM_UNIXTIME(fm2.day), '%Y%m') <= "
+            "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m')) AS value FROM funds_move fm WHERE fid = ? AND uid = ? AND "
+            "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') >= DATE_FORMAT(FROM_UNIXTIME(?), '%Y%m') GROUP BY "
+            "DATE_FORMAT(FROM_UNIXTIME(day), '%Y%m')");
+        QDate d = localDate(from);
+        d = QDate(d.year(), d.month(), 1);
+        const QDate e = localDate(to ? to : QDateTime::currentSecsSinceEpoch());
+        while (d <= e) {
+            if (d.month() == 1) {
+                values.insert(d.year() * 100 + 1, 0);
+                d = d.addYears(1);
+            } else {
+                d = d.addMonths(1);
+            }
+        }
+    } else {
+        sql = QStringLiteral(
+            "SELECT DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') month, (SELECT SUM(value) FROM funds_move fm2 WHERE "
+            "type != 2 AND fm2.fid = fm.fid AND fm2.uid = fm.uid AND DATE_FORMAT(FROM_UNIXTIME(fm2.day), '%Y%m') <= "
+            "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m')) AS value FROM funds_move fm WHERE fid = ? AND uid = ? AND "
+            "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') >= DATE_FORMAT(FROM_UNIXTIME(?), '%Y%m') GROUP BY "
+            "DATE_FORMAT(FROM_UNIXTIME(day), '%Y%m')");
+    }
+    int result = 0;
+    {
+        Guard g(this);
+        QSqlQuery q(m_db);
+        q.prepare(sql);
+        q.addBindValue(fid);
+        q.addBindValue(uid);
+        q.addBindValue(from);
+        if (exec(q, "FundsRepository::updateFundStatus:")) {
+            while (q.next()) {
+                const qint32 month = q.value(0).toInt();
+                if (month)
+                    values.insert(month, q.value(1).toInt());
+                result = qMax(result, month);
+            }
+        }
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        FundStatusRecord s;
+        s.month = quint32(it.key());
+        s.value = it.value();
+        s.fid = fid;
+        s.uid = uid;
+        setFundStatus(s);
+    }
+    return result;
+}
+
+bool FundsRepository::recalculateFundStatuses(uint uid, uint fid, uint fromMonth)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::recalculateFundStatuses(uid: %u, fid: %u, from: %u)", uid, fid, fromMonth);
+    const qint64 start = midnightOf(monthFirstDay(fromMonth));
+    const auto logError = [](const QSqlQuery &q) {
+        qCritical("FundsRepository::recalculateFundStatuses() - SQL ERROR [%s]: %s\nSQL: '%s'",
+                  qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()),
+                  qPrintable(q.lastQuery()));
+    };
+    QSqlQuery lock(m_db);
+    if (!lock.exec(QStringLiteral("LOCK TABLES funds_status WRITE, funds_move READ, funds_move fm READ, funds_move fm2 READ"))) {
+        logError(lock);
+        return false;
+    }
+    int total = 0;
+    if (uid && fid) {
+        QSqlQuery d(m_db);
+        d.prepare(QStringLiteral("DELETE FROM funds_status WHERE uid=? AND fid = ? AND month >= ?"));
+        d.addBindValue(uid);
+        d.addBindValue(fid);
+        d.addBindValue(fromMonth);
+        if (!d.exec())
+            logError(d);
+        total = updateFundStatus(uid, fid, start, 0);
+    } else {
+        QStringList conds{QStringLiteral("(day >= ?)")};
+        if (uid)
+            conds << QStringLiteral("(uid=?)");
+        else if (fid)
+            conds << QStringLiteral("(fid=?)");
+        QSqlQuery s(m_db);
+        s.prepare(QStringLiteral("SELECT uid, fid FROM funds_move WHERE %1 GROUP BY uid, fid").arg(conds.join(" AND ")));
+        s.addBindValue(start);
+        if (uid)
+            s.addBindValue(uid);
+        else if (fid)
+            s.addBindValue(fid);
+        QVariantList uids, fids;
+        if (!s.exec()) {
+            logError(s);
+        } else {
+            while (s.next()) {
+                uids << s.value(0).toUInt();
+                fids << s.value(1).toUInt();
+            }
+        }
+        if (!uids.isEmpty()) {
+            QSqlQuery d(m_db);
+            d.prepare(QStringLiteral("DELETE FROM funds_status WHERE uid=? AND fid=? AND month >= ?"));
+            QVariantList months;
+            for (int i = 0; i < uids.size(); ++i)
+                months << fromMonth;
+            d.addBindValue(uids);
+            d.addBindValue(fids);
+            d.addBindValue(months);
+            if (!d.execBatch())
+                logError(d);
+            for (int i = 0; i < uids.size(); ++i)
+                total += updateFundStatus(uids.at(i).toUInt(), fids.at(i).toUInt(), start, 0);
+        }
+    }
+    QSqlQuery unlock(m_db);
+    if (!unlock.exec(QStringLiteral("UNLOCK TABLES")))
+        logError(unlock);
+    return total > 0;
+}
+
+void FundsRepository::checkUpdateFundStatuses(uint uid, qint64 from, qint64 to, QSet<uint> fids)
+{
+    if (m_debugLevel >= 1) {
+        QStringList l;
+        for (uint f : qAsConst(fids))
+            l << QString::number(f);
+        qDebug("FundsRepository::checkUpdateFundStatuses(%u, %lli, %lli, QSet(%s))", uid, from, to,
+               qPrintable(l.join(QStringLiteral(", "))));
+    }
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT month, fid FROM `funds_status` fs WHERE uid=? AND month >= ? AND month <= ?"));
+    q.addBindValue(uid);
+    q.addBindValue(monthKeyOf(from));
+    q.addBindValue(monthKeyOf(to));
+    if (!exec(q, "FundsRepository::checkUpdateFundStatuses  - SQL ERROR:"))
+        return;
+    QList<uint> rows;
+    while (q.next())
+        rows << q.value(1).toUInt();
+    if (rows.isEmpty())
+        return;
+    const QDate fd = localDate(from);
+    const qint64 nextStart = midnightOf(QDate(fd.year(), fd.month(), 1).addMonths(1));
+    QSet<QString> seen;
+    for (uint fid : qAsConst(rows)) {
+        const qint64 start = fids.contains(fid) ? nextStart : from;
+        const QString key = QStringLiteral("%1-%2").arg(fid).arg(start);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        updateFundStatus(uid, fid, start, 0);
+    }
+}
+
+void FundsRepository::updateAllFundsStatuses(qint64 day)
+{
+    const qint32 month = monthFromDay(day);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT uid, fid FROM funds_status WHERE month = ? GROUP BY uid, fid"));
+    q.addBindValue(month);
+    if (!exec(q, "FundsRepository::updateAllFundsStatuses:"))
+        return;
+    QList<QPair<uint, uint>> pairs;
+    while (q.next())
+        pairs.append({q.value(0).toUInt(), q.value(1).toUInt()});
+    for (const auto &p : qAsConst(pairs))
+        updateFundStatus(p.first, p.second, day, 0);
+}
+
+int FundsRepository::deleteGreatherFundStatuses(uint uid, uint fid, uint month)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::deleteGreatherFundStatuses(%u, %u, %u)", uid, fid, month);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM funds_status WHERE uid=? AND fid = ? AND month > ?"));
+    q.addBindValue(uid);
+    q.addBindValue(fid);
+    q.addBindValue(month);
+    if (!exec(q, "FundsRepository::deleteGreatherFundStatuses - SQL EROR:"))
+        return -1;
+    return q.numRowsAffected();
+}
+
+int FundsRepository::deleteAllFundStatuses(uint uid, uint month)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::deleteAllFundStatuses(%u, %u)", uid, month);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM funds_status WHERE uid=? AND month >= ?"));
+    q.addBindValue(uid);
+    q.addBindValue(month);
+    if (!exec(q, "FundsRepository::deleteAllFundStatuses - SQL EROR:"))
+        return -1;
+    return q.numRowsAffected();
+}
+
+bool FundsRepository::getFundStatus4AttenData(const QList<QVariant> &data, uint month, int &balance)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::getFundStatus4AttenData(data items: %i, month: %u)", int(data.size()), month);
+    if (data.isEmpty())
+        return false;
+    const QVariantMap first = data.first().toMap();
+    const uint uid = first.value("uid").toUInt();
+    const quint16 iid = quint16(first.value("iid").toUInt());
+    const auto f = m_iidFidMap.constFind(iid);
+    if (f == m_iidFidMap.cend()) {
+        qWarning("FundsRepository::getFundStatus4AttenData(data items: %i, month: %u) - FID not found for IID %u",
+                 int(data.size()), month, uint(iid));
+        return false;
+    }
+    const uint fid = f.value();
+    const QDate firstDay = localDate(first.value("from").toLongLong());
+    const qint64 start = midnightOf(QDate(firstDay.year(), firstDay.month(), 1));
+    const qint64 end = midnightOf(monthFirstDay(month).addMonths(1));
+
+    QMap<QString, FundMoveRecord> moves;
+    {
+        Guard g(this);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT * FROM funds_move WHERE fid = ? AND uid=? AND day >= ? AND day < ?"));
+        q.addBindValue(fid);
+        q.addBindValue(uid);
+        q.addBindValue(start);
+        q.addBindValue(end);
+        if (!exec(q, "FundsRepository::getFundStatus4AttenData() - load from [funds_move] failed! Error:"))
+            return false;
+        while (q.next()) {
+            const FundMoveRecord m = mapQueryToFundMove(q);
+            moves.insert(fundStatusKey(m), m);
+        }
+    }
+    for (const QVariant &item : data) {
+        const QVariantMap m = item.toMap();
+        const FundMoveRecord move = makeFundMove(uid, fid, uint(localMidnight(m.value("from").toLongLong())),
+                                                 m.value("duration").toInt(), m.value("fond").toInt(), 0);
+        moves.insert(fundStatusKey(move), move);
+    }
+    int base = 0;
+    {
+        Guard g(this);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT value FROM funds_status WHERE month < ? AND uid=? AND fid = ? ORDER BY month "
+                                 "DESC LIMIT 1"));
+        q.addBindValue(monthKeyOf(start));
+        q.addBindValue(uid);
+        q.addBindValue(fid);
+        if (!exec(q, "FundsRepository::getFundStatus4AttenData() - load from [funds_status] failed! Error:"))
+            return false;
+        if (q.next())
+            base = q.value(0).toInt();
+    }
+    for (const FundMoveRecord &m : qAsConst(moves))
+        base += m.value;
+    balance = base;
+    return true;
+}
+
+// --- yearly annulment ---------------------------------------------------------------------------
+
+int FundsRepository::annulFunds(const QDate &date)
+{
+    if (m_debugLevel >= 1)
+        qDebug().noquote() << "FundsRepository::annulFunds(" + QLocale::system().toString(date, QLocale::ShortFormat) + ")";
+    if (!date.isValid()) {
+        qWarning("FundsRepository::annulFunds() - invalid date, nothing annulled");
+        return 0;
+    }
+    QMap<uint, FundRecord> all;
+    if (!loadFunds(all, QString()))
+        return 0;
+    QList<uint> fids;
+    for (const FundRecord &f : qAsConst(all))
+        if (f.annulYearly)
+            fids << f.fid;
+    if (fids.isEmpty())
+        return 0;
+    const qint64 day = midnightOf(date);
+    const qint64 previousDay = midnightOf(date.addDays(-1));
+    {
+        // Locked annulment moves stay: a closed month is never changed.
+        Guard g(this);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("DELETE FROM funds_move WHERE type= 2 AND locked = 0 AND fid IN(%1) AND `day` = ?")
+                      .arg(placeholders(int(fids.size()))));
+        for (uint fid : qAsConst(fids))
+            q.addBindValue(fid);
+        q.addBindValue(previousDay);
+        exec(q, "FundsRepository::annulFunds() [DELETE FROM funds_move] - SQl ERROR:");
+    }
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT uid, fid, SUM(value) sumVal, MAX(locked) maxLocked FROM `funds_move` WHERE fid "
+                             "IN(%1) AND `day` < ? GROUP BY uid, fid HAVING sumVal != 0")
+                  .arg(placeholders(int(fids.size()))));
+    for (uint fid : qAsConst(fids))
+        q.addBindValue(fid);
+    q.addBindValue(day);
+    if (!exec(q, "FundsRepository::annulFunds() [SELECT FROM funds_move] - SQl ERROR:"))
+        return 0;
+    QList<FundMoveRecord> moves;
+    const uint month = uint(monthFromDay(day));
+    while (q.next()) {
+        FundMoveRecord m;
+        m.type = FundMoveAnnulment;
+        m.day = uint(day);
+        m.value = -q.value(2).toInt();
+        m.fid = q.value(1).toUInt();
+        m.uid = q.value(0).toUInt();
+        moves << m;
+    }
+    QSet<uint> people;
+    for (FundMoveRecord &m : moves) {
+        m.locked = quint8(getPersonLocked(m.uid, month));
+        if (addFundMove(m, true))
+            people.insert(m.uid);
+    }
+    return int(people.size());
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+
+#include "funds/ifundsrepository.h"
+#include "records.h"
+
+// Time-account funds: definitions, fund moves and monthly fund statuses. The calculation feeds
+// it through the batch slots (one person at a time); forms use the single operations.
+class FundsRepository : public QObject, public IFundsRepository
+{
+    Q_OBJECT
+    Q_INTERFACES(IFundsRepository)
+
+public:
+    explicit FundsRepository(bool initNow = false, QObject *parent = nullptr);
+    ~FundsRepository() override;
+
+    virtual void init();
+    virtual void setDatabase(const QSqlDatabase &db, bool clone);
+    int addFund(const FundRecord &fund) override;
+    bool updateFund(const FundRecord &fund) override;
+    bool deleteFund(uint fid) override;
+    FundRecord getFund(uint fid) override;
+    bool loadFunds(QMap<uint, FundRecord> &funds, const QString &excludeIids) override;
+    virtual bool canAddFundMove(const FundMoveRecord &move);
+    uint addFundMove(const FundMoveRecord &move, bool updateStatus) override;
+    bool updateFundMove(const FundMoveRecord &move) override;
+    bool deleteFundMove(uint uid, uint fid, int day, uchar type) override;
+    int setFundStatus(const FundStatusRecord &status) override;
+    int annulFunds(const QDate &date) override;
+    virtual int updateFundStatus(uint uid, uint fid, qint64 from, qint64 to);
+    virtual void checkUpdateFundStatuses(uint uid, qint64 from, qint64 to, QSet<uint> fids);
+    virtual void updateAllFundsStatuses(qint64 day);
+    virtual int deleteGreatherFundStatuses(uint uid, uint fid, uint month);
+    virtual int deleteAllFundStatuses(uint uid, uint month);
+    virtual bool recalculateFundStatuses(uint uid, uint fid, uint fromMonth);
+    virtual void setUseMutex(bool use);
+    virtual void setDebugLevel(const uchar &level);
+    bool getFundStatus4AttenData(const QList<QVariant> &data, uint month, int &balance) override;
+
+    FundMoveRecord makeFundMove(uint uid, uint fid, uint day, int value, int dayFund, uchar type) const;
+    qint32 monthFromDay(qint64 day) const;
+    uint getPersonLocked(uint uid, uint month) const;
+    bool hasJanuary(qint64 ts1, qint64 ts2) const;
+    bool processBatchFundMoves();
+    QString fundMovesBatchText() const;
+
+    uchar debugLevel() const { return m_debugLevel; }
+    bool useMutex() const { return m_useMutex; }
+    QMap<uint, FundRecord> funds() const { return m_funds; }
+    QHash<quint16, uint> iidFidMap() const { return m_iidFidMap; }
+    QSet<uint> annulFids() const { return m_annulFids; }
+    QSqlDatabase database() const { return m_db; }
+
+signals:
+    void deleteFundDataDone(uint fid, bool deleted);
+    // The batch of one person has been written (ok) or rolled back.
+    void fundMovesBatchDone(uint uid, bool ok);
+
+public slots:
+    bool deleteFundData(uint fid);
+    bool setFundMove(uint uid, ushort iid, uint day, int value, int dayFund, uchar type, bool updateStatus);
+    bool setFundMove(uint uid, ushort iid, uint day, int value, int dayFund, uchar type);
+    bool setFundMove(uint uid, ushort iid, uint day, int value, int dayFund);
+    void setFundMoves(uint uid, int day, uint dayFund, int dayDiff, ADRSumDataMap data);
+    bool deleteAllMovesFrom(uint uid, qlonglong day, bool updateStatus);
+    bool deleteAllMovesFrom(uint uid, qlonglong day);
+    void batchFundMovesStart(uint uid, uint fromDay);
+    void batchFundMovesEnd(uint uid, uint toDay, QDate firstWrited);
+
+private:
+    struct BatchDay {
+        qint64 day = 0;
+        quint32 dayFund = 0;
+        qint32 dayDiff = 0;
+        ADRSumDataMap data;
+    };
+    class Guard;
+
+    bool exec(QSqlQuery &q, const char *prefix);
+    bool exec(QSqlQuery &q, const QString &sql, const char *prefix);
+    bool batchValid() const;
+    void resetBatch();
+    void writeFundMovesNow(uint uid, qint64 day, uint dayFund, const ADRSumDataMap &data);
+
+    bool m_useMutex = false;
+    uchar m_debugLevel = 0;
+    QMap<uint, FundRecord> m_funds;
+    QHash<quint16, uint> m_iidFidMap;
+    QSet<uint> m_annulFids;
+    QSqlDatabase m_db;
+    QMutex m_mutex;
+    // Failed statements so far; the batch compares it to see whether anything failed.
+    quint64 m_sqlErrors = 0;
+
+    uint m_batchUid = 0;
+    qint64 m_batchFrom = 0;
+    qint64 m_batchTo = 0;
+    QList<BatchDay> m_batchQueue;
+    bool m_batchActive = false;
+};

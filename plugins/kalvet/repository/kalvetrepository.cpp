@@ -1,0 +1,1349 @@
+#include "kalvetrepository.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <QMutexLocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "funds/attenmonthcalculator.h"
+#include "repository/sqlhelpers.h"
+
+using namespace KalvetSql;
+
+namespace {
+
+QString tsText(qint64 ts)
+{
+    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(ts), QLocale::ShortFormat);
+}
+
+QString boundSql(const QSqlQuery &q)
+{
+    return q.lastQuery();
+}
+
+void addIds(QSqlQuery &q, const QList<quint32> &ids)
+{
+    if (ids.isEmpty())
+        q.addBindValue(0u);
+    for (quint32 id : ids)
+        q.addBindValue(id);
+}
+
+uint u32(const QSqlQuery &q, const char *col)
+{
+    return q.value(QLatin1String(col)).toUInt();
+}
+
+int i32(const QSqlQuery &q, const char *col)
+{
+    return q.value(QLatin1String(col)).toInt();
+}
+
+bool flag(const QSqlQuery &q, const char *col)
+{
+    return q.value(QLatin1String(col)).toLongLong() != 0;
+}
+
+QVariant nullIfZero(quint32 v)
+{
+    return v ? QVariant(v) : QVariant();
+}
+
+QVariant nullIfZeroSigned(qint32 v)
+{
+    return v ? QVariant(v) : QVariant();
+}
+
+} // namespace
+
+KalvetRepository::KalvetRepository(QObject *parent) : QObject(parent)
+{
+    m_amc = new AttenMonthCalculator(this);
+    m_amc->setKalvetVersion(QStringLiteral("3.6.2.0"));
+    m_amc->setDebugLevel(debugLevel);
+    m_amc->setDB(m_db);
+    connect(m_amc, &AttenMonthCalculator::createAttenMonthRecordsProgress, this,
+            &KalvetRepository::createAttenMonthRecordsProgress);
+}
+
+KalvetRepository::~KalvetRepository()
+{
+    // Only a connection this object was given is touched: an engine owned by a plug-in may be
+    // destroyed at process exit, after the SQL module's own objects.
+    if (m_hasConnection && m_db.isOpen())
+        m_db.close();
+}
+
+void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::setDatabase(%s)", qPrintable(db.databaseName()));
+    if (m_db.isValid() && m_db.isOpen())
+        m_db.close();
+    if (clone) {
+        const QString name = QStringLiteral("%1.KalvetRepository").arg(db.connectionName());
+        m_db = QSqlDatabase();
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+        m_db = QSqlDatabase::cloneDatabase(db, name);
+    } else {
+        m_db = db;
+    }
+    m_hasConnection = true;
+    if (!m_db.isOpen() && !m_db.open())
+        qCritical().noquote() << "KalvetRepository::setDatabase() - ERROR: " + m_db.lastError().text();
+    m_amc->setDB(m_db);
+}
+
+void KalvetRepository::setLctPeriod(const quint32 &period)
+{
+    m_lctPeriod = period;
+}
+
+QString KalvetRepository::getDbVersion()
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getDbVersion()");
+    QString result = QStringLiteral("00.00.00");
+    QMutexLocker lock(&m_mutex);
+    m_thinClient = false;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name IN('ver_db', 'T-TARVO')"))) {
+        qCritical().noquote() << "KalvetRepository::getDbVersion() ERROR:\n" + errorText(q) + "\n"
+                + q.lastQuery();
+        return result;
+    }
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (name == QLatin1String("ver_db"))
+            result = q.value(1).toString();
+        else if (name == QLatin1String("T-TARVO"))
+            m_thinClient = q.value(1).toInt() != 0 || q.value(1).toString().compare("true", Qt::CaseInsensitive) == 0;
+    }
+    return result;
+}
+
+QHash<QString, QVariant> KalvetRepository::loadSettings(const QStringList &names)
+{
+    if (debugLevel >= 1)
+        qDebug().noquote() << "KalvetRepository::loadSettings(" + names.join(QLatin1Char(',')) + ")";
+    QHash<QString, QVariant> out;
+    if (names.isEmpty())
+        return out;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name IN(%1)").arg(placeholders(int(names.size()))));
+    for (const QString &n : names)
+        q.addBindValue(n);
+    if (!q.exec())
+        return out;
+    while (q.next())
+        out.insert(q.value(0).toString(), q.value(1));
+    return out;
+}
+
+void KalvetRepository::calculateLastDay()
+{
+    uint months = 0;
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("SELECT value FROM vars WHERE name='attenPlusMonths' LIMIT 1"))) {
+        if (q.next())
+            months = q.value(0).toUInt();
+    } else {
+        qCritical("KalvetRepository::calculateLastDay - SQL ERROR:");
+        qCritical().noquote() << errorText(q);
+    }
+    QDate d = QDate::currentDate().addMonths(int(months));
+    d = QDate(d.year(), d.month(), d.daysInMonth());
+    m_lastDay = uint(midnightOf(d));
+}
+
+uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, QList<PersonRecord> &people)
+{
+    people.clear();
+    QMutexLocker lock(&m_mutex);
+    uint result = uint(nextMidnight(limit));
+    calculateLastDay();
+
+    // The lock and this filter use one clock: the caller's, which also writes the marks.
+    const qint64 lockLimit = QDateTime::currentSecsSinceEpoch() - CalcLockSeconds;
+    const QList<quint32> filter = parseIdList(uids);
+    QString sql;
+    if (m_thinClient) {
+        sql = QStringLiteral(
+            "SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, rsText FROM people p "
+            "WHERE status=1 AND (end IS NULL OR midnightFromTS(end) > midnightFromTS(lastCalc)) "
+            "AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW())) AND (calc < ?)");
+        if (!filter.isEmpty())
+            sql += QStringLiteral(" AND p.uid IN(%1)").arg(placeholders(int(filter.size())));
+    } else {
+        // A person may come from both parts (and with several marked days): the earliest mark wins.
+        sql = QStringLiteral(
+            "SELECT u.uid, u.gid, MIN(u.lastCalc) lastCalc, u.begin, u.end, u.wta, u.calc, u.rsBegin, "
+            "u.rsEnd, u.rsText FROM (SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, "
+            "rsText FROM people p WHERE status=1 AND (end IS NULL OR midnightFromTS(end) > "
+            "midnightFromTS(lastCalc)) AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW())) "
+            "UNION SELECT a.uid, pe.gid, IF(pe.lastCalc < MIN(a.date), pe.lastCalc, "
+            "midnightFromTS(MIN(a.date) - 86400)) lastCalc, pe.begin, pe.end, pe.wta, pe.calc, pe.rsBegin, "
+            "pe.rsEnd, pe.rsText FROM `atten` a JOIN `people` pe ON a.uid = pe.uid WHERE a.lock = 0 AND "
+            "a.man = 0 AND pe.status > 0 AND (pe.end IS NULL OR (pe.end > pe.lastCalc)) AND a.ok < 0 AND "
+            "a.`date` < ? GROUP BY a.uid) u GROUP BY u.uid HAVING (u.calc < ?)");
+        if (!filter.isEmpty())
+            sql += QStringLiteral(" AND u.uid IN(%1)").arg(placeholders(int(filter.size())));
+    }
+    QSqlQuery q(m_db);
+    q.prepare(sql);
+    q.addBindValue(limit);
+    if (!m_thinClient)
+        q.addBindValue(m_lastDay);
+    q.addBindValue(lockLimit);
+    for (quint32 id : filter)
+        q.addBindValue(id);
+    if (debugLevel >= 3)
+        qDebug().noquote() << "loadPeople4Calculation - SQL:" << sql;
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadPeople4Calculation() ERROR:\n" + errorText(q) + "\nSQL:"
+                + sql;
+        return result;
+    }
+    while (q.next()) {
+        PersonRecord p;
+        p.uid = u32(q, "uid");
+        p.gid = u32(q, "gid");
+        p.begin = u32(q, "begin");
+        p.end = u32(q, "end");
+        p.lastCalc = uint(q.value(QLatin1String("lastCalc")).toLongLong());
+        p.rsBegin = u32(q, "rsBegin");
+        p.rsEnd = i32(q, "rsEnd");
+        p.wta = i32(q, "wta");
+        p.rsText = q.value(QLatin1String("rsText")).toString();
+        people << p;
+        result = qMin(result, p.lastCalc);
+    }
+    return result;
+}
+
+void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString &gids)
+{
+    if (debugLevel >= 2)
+        qDebug().noquote() << "KalvetRepository::loadGroups(" + gids + ")";
+    groups.clear();
+    const QList<quint32> ids = parseIdList(gids);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT * FROM groups WHERE gid IN(%1)").arg(placeholders(int(ids.size()))));
+    addIds(q, ids);
+    if (ids.isEmpty() || !q.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n"
+                + (ids.isEmpty() ? QStringLiteral("empty group list") : errorText(q));
+        return;
+    }
+    while (q.next()) {
+        GroupRecord g;
+        g.gid = u32(q, "gid");
+        g.name = q.value(QLatin1String("name")).toString();
+        g.type = quint8(u32(q, "type"));
+        g.shifts = quint8(u32(q, "shifts"));
+        g.flexi = flag(q, "flexi");
+        g.lunch_len = u32(q, "lunch_len");
+        g.lunchBegin = u32(q, "lunchBegin");
+        g.lunchEnd = u32(q, "lunchEnd");
+        g.voucher_val = u32(q, "voucher_val");
+        g.vouchers = quint8(u32(q, "vouchers"));
+        g.voucher2_val = u32(q, "voucher2_val");
+        g.vouchers2 = quint8(u32(q, "vouchers2"));
+        g.week = quint8(u32(q, "week"));
+        g.month = quint8(u32(q, "month"));
+        g.quarter = quint8(u32(q, "quarter"));
+        g.annulYearly = quint8(u32(q, "annulYearly"));
+        g.fixedLunch = flag(q, "fixedLunch");
+        g.lunch = flag(q, "lunch");
+        g.lunch_val = u32(q, "lunch_val");
+        g.lunch2 = flag(q, "lunch2");
+        g.lunch2_val = u32(q, "lunch2_val");
+        g.holiday = u32(q, "holiday") != 0;
+        g.holiday_over = u32(q, "holiday_over") != 0;
+        g.night = quint8(u32(q, "night"));
+        g.night1 = quint8(u32(q, "night1"));
+        g.night_begin = u32(q, "night_begin");
+        g.night_end = u32(q, "night_end");
+        g.wtnd = flag(q, "wtnd");
+        g.breakLimit = flag(q, "breakLimit");
+        g.days = quint8(u32(q, "days"));
+        g.nightBreak = flag(q, "nightBreak");
+        g.round_entry = u32(q, "round_entry");
+        g.round_leave = u32(q, "round_leave");
+        g.round_work = u32(q, "round_work");
+        g.annulDaily = flag(q, "annulDaily");
+        g.refFund = flag(q, "refFund");
+        g.refFundValue = i32(q, "refFundValue");
+        g.refFundAllDay = flag(q, "refFundAllDay");
+        g.checkLess = i32(q, "checkLess");
+        g.checkGreat = i32(q, "checkGreat");
+        g.checkUnrecog = i32(q, "checkUnrecog");
+        g.noHolidays = flag(q, "noHolidays");
+        g.disOverLess = i32(q, "disOverLess");
+        g.disOverGreat = i32(q, "disOverGreat");
+        g.entrancePenalty = u32(q, "entrancePenalty");
+        g.autoCalc = flag(q, "autoCalc");
+        g.adjust_entry = i32(q, "adjust_entry");
+        g.adjust_leave = i32(q, "adjust_leave");
+        g.HAWD = flag(q, "HAWD");
+        g.DVOW = flag(q, "DVOW");
+        g.worked = quint8(u32(q, "worked"));
+        g.annual = quint8(u32(q, "annual"));
+        g.annual_rest = quint8(u32(q, "annual_rest"));
+        g.bonus = flag(q, "bonus");
+        g.bonusBegin = u32(q, "bonusBegin");
+        g.bonusEnd = u32(q, "bonusEnd");
+        g.break2 = quint16(u32(q, "break2"));
+        g.wta = flag(q, "wta");
+        g.wta_limit = i32(q, "wta_limit");
+        g.wta_limitAct = quint8(u32(q, "wta_limitAct"));
+        g.disOverLessType = quint8(u32(q, "disOverLessType"));
+        g.bonusBreak = quint8(u32(q, "bonusBreak"));
+        g.holidayBonus = flag(q, "holidayBonus");
+        g.holidayIncrease = flag(q, "holidayIncrease");
+        g.irregularTime = flag(q, "irregularTime");
+        g.hwFund = flag(q, "hwFund");
+        g.disOverLessInterval = qint8(i32(q, "disOverLessInterval"));
+        g.disOverLessRest = qint8(i32(q, "disOverLessRest"));
+        g.rid = u32(q, "rid");
+        g.freeday_meal = flag(q, "freeday_meal");
+        g.ignoreTimeShift = flag(q, "ignoreTimeShift");
+        groups.insert(g.gid, g);
+    }
+
+    QSqlQuery s(m_db);
+    s.prepare(QStringLiteral("SELECT * FROM shifts WHERE gid IN(%1) ORDER BY gid, dow, shift")
+                  .arg(placeholders(int(ids.size()))));
+    addIds(s, ids);
+    if (!s.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n" + errorText(s);
+        return;
+    }
+    while (s.next()) {
+        ShiftRecord r;
+        r.sid = u32(s, "sid");
+        r.shift = quint8(u32(s, "shift"));
+        r.gid = u32(s, "gid");
+        r.fond = u32(s, "fond");
+        r.flexi_entry = u32(s, "flexi_entry");
+        r.flexi_leave = u32(s, "flexi_leave");
+        r.fixed_entry = u32(s, "fixed_entry");
+        r.fixed_leave = u32(s, "fixed_leave");
+        r.dow = quint8(u32(s, "dow"));
+        r.break_len = u32(s, "break_len");
+        r.break_begin = u32(s, "break_begin");
+        r.break_end = u32(s, "break_end");
+        r.break_auto = u32(s, "break_auto");
+        r.calculate_meal_unit = flag(s, "calculate_meal_unit");
+        GroupRecord &g = groups[r.gid];
+        g.shiftRecords.insert(QStringLiteral("%1_%2").arg(r.shift).arg(r.dow), r);
+    }
+}
+
+void KalvetRepository::loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attrs)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::loadInterruptAttributes()");
+    attrs.clear();
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT * FROM inters"))) {
+        qCritical().noquote() << "KalvetRepository::loadInterruptAttributes() ERROR:\n" + errorText(q);
+        return;
+    }
+    while (q.next()) {
+        InterruptAttributes a;
+        a.iid = quint16(u32(q, "iid"));
+        a.work = flag(q, "work");
+        a.lunch = flag(q, "lunch");
+        a.next = flag(q, "next");
+        a.weekend = flag(q, "weekend");
+        a.saldo = flag(q, "saldo");
+        a.flexi = flag(q, "flexi");
+        a.autoentry = quint8(u32(q, "autoentry"));
+        a.autoleave = quint8(u32(q, "autoleave"));
+        a.autoentry_val = i32(q, "autoentry_val");
+        a.autoleave_val = i32(q, "autoleave_val");
+        a.durat = quint8(u32(q, "durat"));
+        a.ignor = flag(q, "ignor");
+        a.shortcut = q.value(QLatin1String("shortcut")).toString();
+        a.vouchers = flag(q, "vouchers");
+        a.aliasWork = flag(q, "aliasWork");
+        a.round = u32(q, "round");
+        a.noFlexi = flag(q, "noFlexi");
+        a.nextBreak = quint16(u32(q, "nextBreak"));
+        a.checkDelay = u32(q, "checkDelay");
+        a.ignore_shift_meal = flag(q, "ignore_shift_meal");
+        attrs.insert(a.iid, a);
+    }
+}
+
+void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holidays, uint rid)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::loadHolidays(%u, %u)", from, rid);
+    holidays.clear();
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT * FROM holidays h WHERE h.date >= ? AND rid = ?"));
+    q.addBindValue(from);
+    q.addBindValue(rid);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadHolidays() ERROR:\n" + errorText(q);
+        return;
+    }
+    while (q.next()) {
+        HolidayRecord h;
+        h.hid = u32(q, "hid");
+        h.date = u32(q, "date");
+        h.dayDate = localDate(h.date);
+        h.name = q.value(QLatin1String("name")).toString();
+        h.localName = q.value(QLatin1String("localName")).toString();
+        h.freeDay = flag(q, "freeDay");
+        h.rid = u32(q, "rid");
+        holidays.insert(h.date, h);
+    }
+}
+
+void KalvetRepository::loadRPPRecords(QList<RPPRecord> &rules)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::loadRPPRecords()");
+    QMutexLocker lock(&m_mutex);
+    rules.clear();
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT * FROM rpp"))) {
+        qCritical().noquote() << "KalvetRepository::loadRPPRecords() ERROR:\n" + errorText(q);
+        return;
+    }
+    while (q.next()) {
+        RPPRecord r;
+        r.id = quint16(u32(q, "id"));
+        r.iid = quint16(u32(q, "iid"));
+        r.name = q.value(QLatin1String("name")).toString();
+        r.freeDay = flag(q, "freeDay");
+        r.condType = quint8(u32(q, "condType"));
+        r.condFrom = u32(q, "condFrom");
+        r.condTo = u32(q, "condTo");
+        r.acceptFrom = u32(q, "acceptFrom");
+        r.acceptTo = u32(q, "acceptTo");
+        r.acceptType = quint8(u32(q, "acceptType"));
+        r.acceptDuration = u32(q, "acceptDuration");
+        r.acceptInterrupt = u32(q, "acceptInterrupt");
+        rules << r;
+    }
+}
+
+void KalvetRepository::loadFundsIids(QList<quint16> &iids)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::loadFundsIids()");
+    iids.clear();
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT iid FROM funds"))) {
+        qCritical().noquote() << "KalvetRepository::loadFundsIids() ERROR:\n" + errorText(q);
+        return;
+    }
+    while (q.next())
+        iids << quint16(q.value(0).toUInt());
+}
+
+uint KalvetRepository::getPersonCalc(uint uid)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getPersonCalc(%u)", uid);
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT calc FROM people WHERE uid=?"));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::getPersonCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        return 0;
+    }
+    return q.next() ? q.value(0).toUInt() : 0;
+}
+
+uint KalvetRepository::getPersonWta(uint uid)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getPersonWta(%u)", uid);
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT wta FROM people WHERE uid=?"));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::getPersonWta() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        return 0;
+    }
+    return q.next() ? uint(q.value(0).toInt()) : 0;
+}
+
+int KalvetRepository::getWta(uint uid, uint day)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getWta(%u, %u)", uid, day);
+    QMutexLocker lock(&m_mutex);
+    const quint32 month = previousMonth(monthKeyOf(day));
+    QSqlQuery m(m_db);
+    m.prepare(QStringLiteral("SELECT wtaTotal FROM atten_month WHERE uid = ? AND month = ? AND wtaTotal IS NOT "
+                             "NULL ORDER BY month DESC LIMIT 1"));
+    m.addBindValue(uid);
+    m.addBindValue(month);
+    if (!m.exec())
+        qCritical("KalvetRepository::getWta() [atten_month] - exec failed with ERROR: %s", qPrintable(errorText(m)));
+    else if (m.next())
+        return m.value(0).toInt();
+
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT SUM(%1) FROM `atten` a WHERE uid=? AND a.date < ?").arg(wtaDayExpr(QStringLiteral("a"))));
+    q.addBindValue(uid);
+    q.addBindValue(day);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::getWta() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        return 0;
+    }
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+uint KalvetRepository::getCurrentGid(uint uid, uint month, uint defaultGid)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getCurrentGid(%u, %u, %u)", uid, month, defaultGid);
+    QSqlQuery q(m_db);
+    QString sql = QStringLiteral("SELECT gid FROM groups_plan WHERE uid = ? ");
+    sql += month ? QStringLiteral("AND since <= ?") : QStringLiteral("AND since <= DATE_FORMAT(NOW(), '%Y%m')");
+    sql += QStringLiteral(" ORDER BY since DESC LIMIT 1");
+    q.prepare(sql);
+    q.addBindValue(uid);
+    if (month)
+        q.addBindValue(month);
+    if (!q.exec()) {
+        qCritical("KalvetRepository::getCurrentGid() - ERROR[%s]: %s", qPrintable(q.lastError().nativeErrorCode()),
+                  qPrintable(errorText(q)));
+        return defaultGid;
+    }
+    const uint gid = q.next() ? q.value(0).toUInt() : 0;
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getCurrentGid() gid from plan: %u", gid);
+    return gid ? gid : defaultGid;
+}
+
+void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<InterruptRecord> &inters)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::loadIntersData(%u, %u, %u)", uid, from, to);
+    QMutexLocker lock(&m_mutex);
+    inters.clear();
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work FROM inters_data d LEFT JOIN "
+                             "inters i USING(iid) WHERE d.uid = ? AND d.del=0 AND i.ignor = 0 AND d.date >= ? AND "
+                             "d.date <= ? ORDER BY d.date"));
+    q.addBindValue(uid);
+    q.addBindValue(from);
+    q.addBindValue(to);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadIntersData() ERROR:\n" + errorText(q);
+        return;
+    }
+    while (q.next()) {
+        InterruptRecord r;
+        r.id = q.value(0).toUInt();
+        r.iid = quint16(q.value(1).toUInt());
+        r.type = quint8(q.value(2).toInt());
+        r.date = q.value(3).toUInt();
+        r.aid = q.value(4).toUInt();
+        r.tid = q.value(5).toUInt();
+        r.work = q.value(6).toInt() != 0;
+        r.uid = uid;
+        r.engineFlag = 0;
+        r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+        inters << r;
+    }
+}
+
+InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const InterruptRecord &fallback)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::lastCalcInter(%u, %u)", uid, before);
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT d.iid, d.type, d.date, d.aid, d.tid FROM inters_data d LEFT JOIN inters i "
+                             "USING(iid) WHERE d.del=0 AND i.ignor = 0 AND d.date < ? AND d.uid = ? ORDER BY "
+                             "d.date DESC, d.id LIMIT 1"));
+    q.addBindValue(before);
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qCritical().noquote() << "Kalvet ERROR:\n" + errorText(q);
+        return fallback;
+    }
+    if (!q.next())
+        return fallback;
+    InterruptRecord r;
+    r.iid = quint16(q.value(0).toUInt());
+    r.type = quint8(q.value(1).toInt());
+    r.date = q.value(2).toUInt();
+    r.aid = q.value(3).toUInt();
+    r.tid = q.value(4).toUInt();
+    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    r.id = 0;
+    r.uid = 0;
+    r.engineFlag = 0;
+    r.work = false;
+    return r;
+}
+
+void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &adrs)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::loadManADR(%u, %u)", uid, from);
+    QMutexLocker lock(&m_mutex);
+    adrs.clear();
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT * FROM atten_data WHERE del=0 AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
+    q.addBindValue(uid);
+    q.addBindValue(from);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadManADR() ERROR:\n" + errorText(q);
+        return;
+    }
+    while (q.next()) {
+        if (flag(q, "del")) {
+            if (debugLevel >= 1)
+                qDebug("Skipping deleted AttenDataRecord: %u", u32(q, "id"));
+            continue;
+        }
+        AttenDataRecord r;
+        r.id = u32(q, "id");
+        r.uid = u32(q, "uid");
+        r.iid = u32(q, "iid");
+        r.from = u32(q, "from");
+        r.duration = u32(q, "duration");
+        r.man = flag(q, "man");
+        r.del = flag(q, "del");
+        r.request = u32(q, "request");
+        r.rounded = u32(q, "rounded");
+        r.flags = quint8(u32(q, "flags"));
+        adrs << r;
+    }
+}
+
+void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRecord> &records)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::loadAttenRecords(%u, %u)", uid, from);
+    records.clear();
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT * FROM atten a WHERE uid=? AND a.date >= ? AND (note IS NOT NULL OR man=1 OR "
+                             "readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 OR saldo_c > 0 OR checked > 0 OR wta "
+                             "OR acWta OR manOvertime OR overtimeNote IS NOT NULL)"));
+    q.addBindValue(uid);
+    q.addBindValue(from);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadAttenRecords() ERROR:\n" + errorText(q);
+        return;
+    }
+    while (q.next()) {
+        AttenRecord r;
+        r.date = u32(q, "date");
+        r.uid = u32(q, "uid");
+        r.dom = quint8(u32(q, "dom"));
+        r.dow = quint8(u32(q, "dow"));
+        r.hid = u32(q, "hid");
+        r.saldo = i32(q, "saldo");
+        r.man = flag(q, "man");
+        r.freeDay = flag(q, "freeDay");
+        r.lock = flag(q, "lock");
+        r.ok = i32(q, "ok");
+        r.readBegin = u32(q, "readBegin");
+        r.readEnd = u32(q, "readEnd");
+        r.note = q.value(QLatin1String("note")).toString();
+        r.saldo_p = i32(q, "saldo_p");
+        r.saldo_c = i32(q, "saldo_c");
+        r.wta = i32(q, "wta");
+        r.acWta = i32(q, "acWta");
+        r.checked = flag(q, "checked");
+        r.fond = u32(q, "fond");
+        r.entry = u32(q, "entry");
+        r.leave = u32(q, "leave");
+        r.total = u32(q, "total");
+        r.work = u32(q, "work");
+        r.shift = quint8(u32(q, "shift"));
+        r.night = u32(q, "night");
+        r.vouchers = quint8(u32(q, "vouchers"));
+        r.lunch = u32(q, "lunch");
+        r.diff = i32(q, "diff");
+        r.manOvertime = quint8(u32(q, "manOvertime"));
+        r.dayDate = localDate(r.date);
+        if (debugLevel >= 2)
+            qDebug().noquote() << attenRecordText(r);
+        records.insert(r.date, r);
+    }
+}
+
+void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &plans)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::loadPlans(%u, %u)", uid, from);
+    plans.clear();
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT * FROM plan WHERE del=0 AND uid = ? AND day >= ?"));
+    q.addBindValue(uid);
+    q.addBindValue(qlonglong(localMidnight(from)));
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadPlans() ERROR:\n" + errorText(q);
+        return;
+    }
+    while (q.next()) {
+        PlanRecord p;
+        p.id = u32(q, "id");
+        p.uid = u32(q, "uid");
+        p.day = u32(q, "day");
+        p.dayDate = localDate(p.day);
+        p.flexi_entry = u32(q, "flexi_entry");
+        p.flexi_leave = u32(q, "flexi_leave");
+        p.fixed_entry = u32(q, "fixed_entry");
+        p.fixed_leave = u32(q, "fixed_leave");
+        p.fond = u32(q, "fond");
+        p.locked = flag(q, "locked");
+        p.shift = quint8(u32(q, "shift"));
+        p.cycitid = u32(q, "cycitid");
+        p.break_len = u32(q, "break_len");
+        p.break_auto = u32(q, "break_auto");
+        plans.insert(p.day, p);
+    }
+}
+
+int KalvetRepository::getLastSaldo(uint uid, uint day)
+{
+    if (debugLevel >= 1)
+        qDebug("KalvetRepository::getLastSaldo(%u, %u)", uid, day);
+    int result = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT saldo FROM atten a WHERE uid = ? AND a.date < ? AND saldo IS NOT NULL "
+                                 "ORDER BY a.date DESC LIMIT 1"));
+        q.addBindValue(uid);
+        q.addBindValue(day);
+        if (!q.exec())
+            qCritical().noquote() << "KalvetRepository::getLastSaldo() ERROR:\n" + errorText(q);
+        else if (q.next())
+            result = q.value(0).toInt();
+    }
+    if (result && debugLevel >= 1)
+        qDebug("KalvetRepository::getLastSaldo(): %i", result);
+    return result;
+}
+
+uint KalvetRepository::getFirstAttenDate(uint uid)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getFirstAttenDate(%u)", uid);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT (SELECT MIN(a.date) FROM atten a WHERE uid = ? AND a.lock=0) minUnlocked, "
+                             "(SELECT MIN(a.date) FROM atten a WHERE uid = ?) minTotal"));
+    q.addBindValue(uid);
+    q.addBindValue(uid);
+    uint result = 0;
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::getFirstAttenDate() ERROR:\n" + errorText(q);
+    } else if (q.next()) {
+        const QVariant minUnlocked = q.value(0), minTotal = q.value(1);
+        if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
+            result = minUnlocked.toUInt();
+    }
+    if (debugLevel >= 2)
+        qDebug().noquote() << "KalvetRepository::getFirstAttenDate():" << result << tsText(result);
+    return result;
+}
+
+qint32 KalvetRepository::getFirstLockedAttenDate(uint uid)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getFirstLockedAttenDate(%u)", uid);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"));
+    q.addBindValue(uid);
+    uint result = 0;
+    if (!q.exec())
+        qCritical().noquote() << "KalvetRepository::getFirstLockedAttenDate() ERROR:\n" + errorText(q);
+    else if (q.next())
+        result = q.value(0).toUInt();
+    if (debugLevel >= 2)
+        qDebug().noquote() << "KalvetRepository::getFirstLockedAttenDate():" << result << tsText(result);
+    return qint32(result);
+}
+
+uint KalvetRepository::getLastAttenDate(uint uid)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getLastAttenDate(%u)", uid);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"));
+    q.addBindValue(uid);
+    uint result = 0;
+    if (!q.exec())
+        qCritical().noquote() << "KalvetRepository::getLastAttenDate() ERROR:\n" + errorText(q);
+    else if (q.next())
+        result = q.value(0).toUInt();
+    if (debugLevel >= 2)
+        qDebug().noquote() << "KalvetRepository::getLastAttenDate():" << result << tsText(result);
+    return result;
+}
+
+int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::getWeekOvertime(%u, %s)", uid, qPrintable(date.toString(Qt::ISODate)));
+    if (!date.isValid() || date.dayOfWeek() == 1)
+        return 0;
+    const qint64 start = midnightOf(date.addDays(1 - date.dayOfWeek()));
+    const qint64 end = midnightOf(date);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT SUM(diff) FROM atten a WHERE uid=? AND a.date >= ? AND a.date < ?"));
+    q.addBindValue(uid);
+    q.addBindValue(qlonglong(start));
+    q.addBindValue(qlonglong(end));
+    if (!q.exec()) {
+        qCritical("KalvetRepository::getWeekOvertime - SQL ERROR: %s", qPrintable(errorText(q)));
+        return 0;
+    }
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+// --- clean-up ---------------------------------------------------------------------------------
+
+bool KalvetRepository::beginTransaction(const char *where)
+{
+    if (m_db.transaction())
+        return true;
+    qWarning("KalvetRepository::%s - cannot start a transaction: %s", where, qPrintable(m_db.lastError().text()));
+    return false;
+}
+
+// Commits when everything succeeded, otherwise (or when the commit fails) rolls back.
+// Returns whether the work is stored.
+bool KalvetRepository::commitOrRollback(const char *where, bool ok)
+{
+    if (ok && m_db.commit())
+        return true;
+    if (ok)
+        qCritical("KalvetRepository::%s - COMMIT failed, rolled back: %s", where,
+                  qPrintable(m_db.lastError().text()));
+    else
+        qCritical("KalvetRepository::%s - a statement failed, rolled back", where);
+    if (!m_db.rollback())
+        qCritical("KalvetRepository::%s - rollback failed: %s", where, qPrintable(m_db.lastError().text()));
+    return false;
+}
+
+void KalvetRepository::deleteBadAttenRecords(uint uid, uint from)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::deleteBadAttenRecords(%u, %u)", uid, from);
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM `atten` WHERE uid = ? AND `lock`=0 AND `date` >= ? AND `date` != "
+                             "midnightFromTs(`date`)"));
+    q.addBindValue(uid);
+    q.addBindValue(from);
+    if (!q.exec())
+        qCritical().noquote() << "SQL ERROR:\n" + errorText(q);
+}
+
+void KalvetRepository::deleteOldADRsUnlocked(uint uid, uint from, bool *ok)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM atten_data WHERE uid=? AND man=0 AND `lock` = 0 AND `from` >= ?"));
+    q.addBindValue(uid);
+    q.addBindValue(from);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::deleteOldADRs() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        if (ok)
+            *ok = false;
+    }
+}
+
+void KalvetRepository::deleteOldADRs(uint uid, uint from)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::deleteOldADRs(%u, %u)", uid, from);
+    QMutexLocker lock(&m_mutex);
+    deleteOldADRsUnlocked(uid, from, nullptr);
+}
+
+void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool withPlans)
+{
+    if (debugLevel >= 1)
+        qDebug("KalvetRepository::deleteDataOverTime(uid: %u, begin: %u, end: %u, fromPlan: %i", uid, begin, end,
+               int(withPlans));
+    QMutexLocker lock(&m_mutex);
+    // The deletes of several tables stand or fall together.
+    const bool tx = beginTransaction("deleteDataOverTime()");
+    bool ok = true;
+
+    QSqlQuery a(m_db);
+    a.prepare(QStringLiteral("DELETE FROM atten WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))"));
+    a.addBindValue(uid);
+    a.addBindValue(begin);
+    a.addBindValue(end);
+    if (!a.exec()) {
+        ok = false;
+        qCritical().noquote() << "KalvetRepository::deleteDataOverTime() [atten] ERROR:\n" + errorText(a) + "\n"
+                + boundSql(a);
+    }
+
+    if (ok || !tx) {
+        QSqlQuery m(m_db);
+        m.prepare(QStringLiteral("DELETE FROM atten_month WHERE uid=? AND (month < ? OR (`status` = 0 AND `month` > ?))"));
+        m.addBindValue(uid);
+        m.addBindValue(qlonglong(monthKeyOf(begin)));
+        m.addBindValue(qlonglong(monthKeyOf(end)));
+        if (!m.exec()) {
+            ok = false;
+            qCritical().noquote() << "KalvetRepository::deleteDataOverTime() [atten_month] ERROR:\n" + errorText(m)
+                    + "\n" + boundSql(m);
+        }
+    }
+
+    if (withPlans && (ok || !tx)) {
+        QSqlQuery p(m_db);
+        p.prepare(QStringLiteral("DELETE FROM plan WHERE uid=? AND (`day` < ? OR `day` > ?)"));
+        p.addBindValue(uid);
+        p.addBindValue(begin);
+        p.addBindValue(end);
+        if (!p.exec()) {
+            ok = false;
+            qCritical().noquote() << "KalvetRepository::deleteDataOverTime() [plan] ERROR:\n" + errorText(p) + "\n"
+                    + boundSql(p);
+        }
+    }
+
+    if (ok || !tx)
+        deleteOldADRsUnlocked(uid, uint(nextMidnight(end)), &ok);
+    if (tx)
+        commitOrRollback("deleteDataOverTime()", ok);
+}
+
+void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
+{
+    if (debugLevel >= 1)
+        qDebug("KalvetRepository::deleteDataUnderTime(uid: %u, begin: %u,  fromPlan: %i", uid, begin, int(withPlans));
+    QMutexLocker lock(&m_mutex);
+    const QDate beginDate = localDate(begin);
+    const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
+    const bool tx = beginTransaction("deleteDataUnderTime()");
+    bool ok = true;
+
+    QSqlQuery a(m_db);
+    a.prepare(QStringLiteral("DELETE FROM atten WHERE uid=? AND `date` < ?"));
+    a.addBindValue(uid);
+    a.addBindValue(qlonglong(monthStart));
+    if (!a.exec()) {
+        ok = false;
+        qCritical().noquote() << "KalvetRepository::deleteDataUnderTime() [atten] ERROR:\n" + errorText(a) + "\n"
+                + boundSql(a);
+    }
+
+    if (monthStart < qint64(begin) && (ok || !tx)) {
+        QSqlQuery u(m_db);
+        u.prepare(QStringLiteral("UPDATE atten SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, `shift` = 0, "
+                                 "`vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, `fond` = 0 WHERE "
+                                 "uid = ? AND date >= ? AND date < ?"));
+        u.addBindValue(uid);
+        u.addBindValue(qlonglong(monthStart));
+        u.addBindValue(begin);
+        if (!u.exec()) {
+            ok = false;
+            qCritical().noquote() << "KalvetRepository::deleteDataUnderTime() [atten] ERROR:\n" + errorText(u) + "\n"
+                    + boundSql(u);
+        }
+    }
+
+    if (ok || !tx) {
+        QSqlQuery m(m_db);
+        m.prepare(QStringLiteral("DELETE FROM atten_month WHERE uid=? AND month < ?"));
+        m.addBindValue(uid);
+        m.addBindValue(qlonglong(monthKey(beginDate)));
+        if (!m.exec()) {
+            ok = false;
+            qCritical().noquote() << "KalvetRepository::deleteDataUnderTime() [atten_month] ERROR:\n" + errorText(m)
+                    + "\n" + boundSql(m);
+        }
+    }
+
+    if (withPlans && (ok || !tx)) {
+        QSqlQuery p(m_db);
+        p.prepare(QStringLiteral("DELETE FROM plan WHERE uid=? AND `day` < ?"));
+        p.addBindValue(uid);
+        p.addBindValue(begin);
+        if (!p.exec()) {
+            ok = false;
+            qCritical().noquote() << "KalvetRepository::deleteDataUnderTime() [plan] ERROR:\n" + errorText(p) + "\n"
+                    + boundSql(p);
+        }
+    }
+    if (tx)
+        commitOrRollback("deleteDataUnderTime()", ok);
+}
+
+void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
+{
+    if (debugLevel >= 2)
+        qDebug().noquote() << "KalvetRepository::deleteADRsOverContract(" + personRecordText(person) + ")";
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    if (person.end) {
+        q.prepare(QStringLiteral("DELETE FROM `atten_data` WHERE uid = ? AND (`from` < ? OR `from` > ?)"));
+        q.addBindValue(person.uid);
+        q.addBindValue(person.begin);
+        q.addBindValue(qlonglong(nextMidnight(person.end)));
+    } else {
+        q.prepare(QStringLiteral("DELETE FROM `atten_data` WHERE uid = ? AND `from` < ?"));
+        q.addBindValue(person.uid);
+        q.addBindValue(person.begin);
+    }
+    if (!q.exec())
+        qCritical().noquote() << "SQL ERROR:\n" + errorText(q);
+}
+
+// --- saving ------------------------------------------------------------------------------------
+
+quint16 KalvetRepository::getCrc(const AttenRecord &r) const
+{
+    const QString text = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
+                             .arg(r.fond)
+                             .arg(r.entry)
+                             .arg(r.leave)
+                             .arg(r.total)
+                             .arg(r.work)
+                             .arg(uint(r.shift))
+                             .arg(r.night)
+                             .arg(uint(r.vouchers))
+                             .arg(r.lunch)
+                             .arg(r.diff)
+                             .arg(r.ok);
+    const QByteArray bytes = text.toLatin1();
+    const quint16 crc = qChecksum(QByteArrayView(bytes));
+    if (debugLevel >= 2)
+        qDebug("getCrc() %u CRC %u: %s", r.date, crc, bytes.constData());
+    return crc;
+}
+
+bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited)
+{
+    if (debugLevel >= 1)
+        qDebug("KalvetRepository::saveAttenRecords(count: %u)", uint(records.size()));
+    if (records.isEmpty())
+        return false;
+
+    static const QStringList columns = {
+        "uid", "date", "month", "dom", "dow", "hid", "fond", "entry", "leave", "total", "work",
+        "shift", "vouchers", "lunch", "diff", "wta", "saldo", "saldo_p", "saldo_c", "ok", "note", "inters",
+        "freeDay", "night", "man", "readBegin", "readEnd", "flags", "wore", "expFund", "bonus", "checked", "acWta"};
+    static const QString sql = [] {
+        QStringList names, holders, updates;
+        for (const QString &c : columns) {
+            const bool quote = c == "date" || c == "entry" || c == "leave" || c == "lock";
+            const QString n = quote ? QStringLiteral("`%1`").arg(c) : c;
+            names << n;
+            holders << QStringLiteral(":") + c;
+        }
+        for (int i = 2; i < names.size(); ++i)
+            updates << QStringLiteral("%1 = IF(`lock`, %1, VALUES(%1))").arg(names.at(i));
+        return QStringLiteral("INSERT INTO atten (%1) VALUES(%2) ON DUPLICATE KEY UPDATE %3")
+            .arg(names.join(','), holders.join(','), updates.join(','));
+    }();
+
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    if (!q.prepare(sql)) {
+        qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + errorText(q);
+        return false;
+    }
+    if (!m_db.transaction()) {
+        qCritical().noquote() << "KalvetRepository::saveAttenRecords() - cannot start a transaction:"
+                              << m_db.lastError().text();
+        if (firstWrited)
+            *firstWrited = QDate();
+        return false;
+    }
+
+    QHash<uint, QSet<uint>> months;
+    QDate first;
+    int affected = 0;
+    int errors = 0;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        const AttenRecord &r = it.value();
+        if (r.uid == 0 || r.lock || quint8(r.man) > r.manRecalc || (m_lastDay && r.date > m_lastDay)) {
+            if (debugLevel >= 1)
+                qDebug().noquote() << "Skipping AttenRecord:" << attenRecordText(r);
+            continue;
+        }
+        if (debugLevel >= 3)
+            qDebug().noquote() << tsText(r.date) << attenRecordText(r);
+
+        const bool freeNoWork = r.freeDay && r.fond == 0 && r.total == 0 && r.night == 0;
+        const bool bit0 = r.flags & 1;
+        const bool bit12 = r.flags & 6;
+        bool shiftNull;
+        if (freeNoWork)
+            shiftNull = !(!bit0 && bit12);
+        else
+            shiftNull = (bit0 && r.fond == 0) || (r.entry == 0 && !r.present && bit12);
+        const quint32 month = monthKeyOf(r.date);
+
+        q.bindValue(":uid", r.uid);
+        q.bindValue(":date", r.date);
+        q.bindValue(":month", month);
+        q.bindValue(":dom", int(r.dom));
+        q.bindValue(":dow", int(r.dow));
+        q.bindValue(":hid", nullIfZero(r.hid));
+        q.bindValue(":fond", r.fond);
+        q.bindValue(":entry", (r.entry == 0 && !r.present) ? QVariant() : QVariant(r.entry));
+        q.bindValue(":leave", nullIfZero(r.leave));
+        q.bindValue(":total", freeNoWork ? QVariant() : QVariant(r.total));
+        q.bindValue(":work", freeNoWork ? QVariant() : QVariant(r.work));
+        q.bindValue(":shift", shiftNull ? QVariant() : QVariant(int(r.shift)));
+        q.bindValue(":vouchers", freeNoWork ? QVariant() : QVariant(int(r.vouchers)));
+        q.bindValue(":lunch", freeNoWork ? QVariant() : QVariant(r.lunch));
+        q.bindValue(":diff", freeNoWork ? QVariant() : QVariant(r.diff));
+        q.bindValue(":wta", nullIfZeroSigned(r.wta));
+        q.bindValue(":saldo", r.saldo);
+        q.bindValue(":saldo_p", r.saldo_p);
+        q.bindValue(":saldo_c", r.saldo_c);
+        q.bindValue(":ok", (freeNoWork && r.ok == 0) ? 1 : int(r.ok));
+        q.bindValue(":note", r.note.isEmpty() ? QVariant() : QVariant(r.note));
+        q.bindValue(":inters", r.inters);
+        q.bindValue(":freeDay", bool(r.freeDay));
+        q.bindValue(":night", freeNoWork ? QVariant() : QVariant(r.night));
+        q.bindValue(":man", bool(r.man));
+        q.bindValue(":readBegin", r.readBegin);
+        q.bindValue(":readEnd", r.readEnd);
+        q.bindValue(":flags", int(r.flags));
+        q.bindValue(":wore", r.wore);
+        q.bindValue(":expFund", nullIfZero(r.expFund));
+        q.bindValue(":bonus", nullIfZero(r.bonus));
+        q.bindValue(":checked", bool(r.checked));
+        q.bindValue(":acWta", r.acWta);
+        if (!q.exec()) {
+            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + errorText(q);
+            ++errors;
+            continue;
+        }
+        if (q.numRowsAffected() > 0)
+            affected += q.numRowsAffected();
+        if (!first.isValid() || r.dayDate < first)
+            first = r.dayDate.isValid() ? r.dayDate : localDate(r.date);
+        months[r.uid].insert(month);
+    }
+
+    // One person's days are stored whole or not at all: the engine keeps the person's mark and
+    // recalculates later when this returns false.
+    const bool stored = commitOrRollback("saveAttenRecords()", errors == 0);
+    if (firstWrited)
+        *firstWrited = stored ? first : QDate();
+    if (debugLevel >= 2) {
+        const AttenRecord &last = records.last();
+        qDebug().noquote() << "KalvetRepository::saveAttenRecords() - lastAttenRecord:" << attenRecordText(last)
+                           << tsText(last.date);
+        qDebug().noquote() << "KalvetRepository::saveAttenRecords() - affected rows:" << affected
+                           << " errors:" << errors;
+    }
+    lock.unlock();
+
+    if (stored && !months.isEmpty()) {
+        createGroupsMonthRecords(months);
+        createAttenMonthRecords(months, false);
+    }
+    return stored;
+}
+
+void KalvetRepository::savePlans(const QMap<uint, PlanRecord> &plans)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::savePlans()");
+    if (plans.isEmpty())
+        return;
+    QMutexLocker lock(&m_mutex);
+    for (const PlanRecord &p : plans) {
+        if (p.uid == 0 || p.locked) {
+            if (debugLevel >= 1)
+                qDebug().noquote() << "skipping plan:" << planRecordText(p);
+            continue;
+        }
+        if (debugLevel >= 3)
+            qDebug().noquote() << planRecordText(p);
+        QSqlQuery q(m_db);
+        if (p.id) {
+            q.prepare(QStringLiteral("UPDATE plan SET uid=?, day=?, flexi_entry=?, flexi_leave=?, fixed_entry=?, "
+                                     "fixed_leave=?, fond=? WHERE id=?"));
+        } else {
+            q.prepare(QStringLiteral("REPLACE INTO plan (uid, day, flexi_entry, flexi_leave, fixed_entry, "
+                                     "fixed_leave, fond) VALUES(?, ?, ?, ?, ?, ?, ?)"));
+        }
+        q.addBindValue(p.uid);
+        q.addBindValue(p.day);
+        q.addBindValue(p.flexi_entry);
+        q.addBindValue(p.flexi_leave);
+        q.addBindValue(p.fixed_entry);
+        q.addBindValue(p.fixed_leave);
+        q.addBindValue(p.fond);
+        if (p.id)
+            q.addBindValue(p.id);
+        if (!q.exec())
+            qCritical().noquote() << "KalvetRepository::savePlans() ERROR:\n" + errorText(q);
+    }
+}
+
+void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::saveADRList()");
+    QList<const AttenDataRecord *> rows;
+    for (const AttenDataRecord &r : adrs) {
+        if (debugLevel >= 3)
+            qDebug().noquote() << attenDataRecordText(r);
+        if (!r.man)
+            rows << &r;
+    }
+    if (rows.isEmpty())
+        return;
+    QStringList groups;
+    for (int i = 0; i < rows.size(); ++i)
+        groups << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
+    const QString sql = QStringLiteral(
+        "INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) VALUES %1 ON DUPLICATE KEY UPDATE "
+        "iid=IF(`lock`, `iid`, VALUES(iid)), `from` = IF(`lock`, `from`, VALUES(`from`)), duration = IF(`lock`, "
+        "`duration`, VALUES(duration)), man = IF(`lock`, `man`, VALUES(`man`)), del = IF(`lock`, `del`, 0), request "
+        "=IF(`lock`, `request`, VALUES(`request`)), `flags` = IF(`lock`, `flags`, VALUES(`flags`))")
+                            .arg(groups.join(QStringLiteral(", ")));
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(sql);
+    for (const AttenDataRecord *r : rows) {
+        q.addBindValue(r->uid);
+        q.addBindValue(r->iid);
+        q.addBindValue(r->from);
+        q.addBindValue(qint32(r->duration));
+        q.addBindValue(int(r->flags));
+        q.addBindValue(0);
+        q.addBindValue(nullIfZero(r->request));
+    }
+    if (!q.exec())
+        qCritical().noquote() << "KalvetRepository::saveADRList() ERROR:\n" + errorText(q) + "\n" + sql;
+}
+
+void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::setPersonAfterCalc(%u, %u, %i)", uid, lastCalc, wta);
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("UPDATE people SET lastCalc=?, saldo=COALESCE(getSaldo(uid, "
+                             "midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0), wta=?, calc=0, lct=UNIX_TIMESTAMP() "
+                             "WHERE uid=?"));
+    q.addBindValue(lastCalc);
+    q.addBindValue(wta);
+    q.addBindValue(uid);
+    if (!q.exec())
+        qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+}
+
+bool KalvetRepository::setPersonCalc(uint uid, uint mark)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::setPersonCalc(%u, %u)", uid, mark);
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    if (mark) {
+        // Taking the lock is one statement: it changes the row only while nobody else holds a
+        // mark younger than the limit, measured on the clock that wrote the marks.
+        q.prepare(QStringLiteral("UPDATE people SET calc=? WHERE uid=? AND calc < ?"));
+        q.addBindValue(mark);
+        q.addBindValue(uid);
+        q.addBindValue(qlonglong(mark) - CalcLockSeconds);
+    } else {
+        q.prepare(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
+        q.addBindValue(uid);
+    }
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+bool KalvetRepository::setPersonWta(uint uid, int wta)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::setPersonWta(%u, %u)", uid, uint(wta));
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("UPDATE people SET wta=? WHERE uid=?"));
+    q.addBindValue(wta);
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::setPersonWta() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+// --- month records -----------------------------------------------------------------------------
+
+int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &months, bool force)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::createAttenMonthRecords() count: %i, force: %s", int(months.size()),
+               force ? "YES" : "NO");
+    if (months.isEmpty())
+        return -1;
+    m_amc->setDebugLevel(debugLevel);
+    QMap<uint, QSet<uint>> request;
+    for (auto it = months.cbegin(); it != months.cend(); ++it)
+        request.insert(it.key(), it.value());
+    return m_amc->createAttenMonthRecords(request, force);
+}
+
+void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &months)
+{
+    if (debugLevel >= 2)
+        qDebug("KalvetRepository::createGroupsMonthRecords()");
+    QVariantList uids, monthList;
+    for (auto it = months.cbegin(); it != months.cend(); ++it) {
+        for (uint m : it.value()) {
+            if (debugLevel >= 3)
+                qDebug("uid: %u, month: %u", it.key(), m);
+            uids << it.key();
+            monthList << m;
+        }
+    }
+    if (uids.isEmpty())
+        return;
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral("INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT getCurrentGid(?, ?, p.gid) "
+                                  "`gid`, ? `uid`, ? `month` FROM people p WHERE p.uid = ? ON DUPLICATE KEY UPDATE "
+                                  "`gid`=VALUES(`gid`)"))) {
+        qCritical("KalvetRepository::createGroupsMonthRecords - prepare failed with ERROR: %s", qPrintable(errorText(q)));
+        return;
+    }
+    q.addBindValue(uids);
+    q.addBindValue(monthList);
+    q.addBindValue(uids);
+    q.addBindValue(monthList);
+    q.addBindValue(uids);
+    if (!m_db.transaction())
+        return;
+    const bool ok = q.execBatch();
+    if (!ok)
+        qCritical("KalvetRepository::createGroupsMonthRecords - execBatch failed with ERROR: %s", qPrintable(errorText(q)));
+    commitOrRollback("createGroupsMonthRecords()", ok);
+}

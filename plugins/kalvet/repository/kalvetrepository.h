@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+
+#include "icalcrepository.h"
+
+class AttenMonthCalculator;
+
+// The calculation engine's repository on the central database. Each object works on its own
+// connection (usually a clone of the host's) and serialises its locking operations with one
+// non-recursive mutex.
+class KalvetRepository : public QObject, public ICalcRepository
+{
+    Q_OBJECT
+
+public:
+    explicit KalvetRepository(QObject *parent = nullptr);
+    ~KalvetRepository() override;
+
+    virtual void setDatabase(const QSqlDatabase &db, bool clone);
+
+    void loadGroups(QMap<uint, GroupRecord> &groups, const QString &gids) override;
+    void loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attrs) override;
+    void loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &plans) override;
+    void loadHolidays(uint from, QMap<uint, HolidayRecord> &holidays, uint rid) override;
+    void loadManADR(uint uid, uint from, QList<AttenDataRecord> &adrs) override;
+    void loadAttenRecords(uint uid, uint from, QMap<uint, AttenRecord> &records) override;
+    InterruptRecord lastCalcInter(uint uid, uint before, const InterruptRecord &fallback) override;
+    uint loadPeople4Calculation(uint limit, const QString &uids, QList<PersonRecord> &people) override;
+    void loadIntersData(uint uid, uint from, uint to, QList<InterruptRecord> &inters) override;
+    void loadRPPRecords(QList<RPPRecord> &rules) override;
+    void loadFundsIids(QList<quint16> &iids) override;
+    QHash<QString, QVariant> loadSettings(const QStringList &names) override;
+    int getLastSaldo(uint uid, uint day) override;
+    uint getFirstAttenDate(uint uid) override;
+    qint32 getFirstLockedAttenDate(uint uid) override;
+    uint getLastAttenDate(uint uid) override;
+    bool saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited) override;
+    void savePlans(const QMap<uint, PlanRecord> &plans) override;
+    void saveADRList(const QList<AttenDataRecord> &adrs) override;
+    void setPersonAfterCalc(uint uid, uint lastCalc, int wta) override;
+    void deleteBadAttenRecords(uint uid, uint from) override;
+    void deleteADRsOverContract(const PersonRecord &person) override;
+    void deleteOldADRs(uint uid, uint from) override;
+    void deleteDataOverTime(uint uid, uint begin, uint end, bool withPlans) override;
+    void deleteDataUnderTime(uint uid, uint begin, bool withPlans) override;
+    uint getPersonCalc(uint uid) override;
+    bool setPersonCalc(uint uid, uint mark) override;
+    uint getPersonWta(uint uid) override;
+    bool setPersonWta(uint uid, int wta) override;
+    QString getDbVersion() override;
+    int getWta(uint uid, uint day) override;
+    uint getCurrentGid(uint uid, uint month, uint defaultGid) override;
+    int getWeekOvertime(uint uid, const QDate &date) override;
+
+    virtual void setLctPeriod(const quint32 &period);
+    virtual int createAttenMonthRecords(const QHash<uint, QSet<uint>> &months, bool force);
+    void createGroupsMonthRecords(const QHash<uint, QSet<uint>> &months);
+    void calculateLastDay();
+
+    AttenMonthCalculator *getAmc() const { return m_amc; }
+    quint16 getCrc(const AttenRecord &rec) const;
+
+    // State read by tests and the engine's log lines.
+    bool thinClient() const { return m_thinClient; }
+    uint lastDay() const { return m_lastDay; }
+    QSqlDatabase database() const { return m_db; }
+
+    // Seconds after which a calculation mark no longer holds a person.
+    static constexpr qint64 CalcLockSeconds = 900;
+
+signals:
+    void createAttenMonthRecordsProgress(uint current, uint total, uint curUid = 0, uint curMonth = 0);
+
+private:
+    void deleteOldADRsUnlocked(uint uid, uint from, bool *ok);
+    bool beginTransaction(const char *where);
+    bool commitOrRollback(const char *where, bool ok);
+
+    QSqlDatabase m_db;
+    bool m_hasConnection = false;
+    QMutex m_mutex;
+    quint32 m_lctPeriod = 86400;
+    uint m_lastDay = 0;
+    bool m_thinClient = false;
+    AttenMonthCalculator *m_amc = nullptr;
+};

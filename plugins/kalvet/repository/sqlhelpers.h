@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Small helpers shared by the calculation repositories: local-day arithmetic, month keys and
+// bound IN lists.
+namespace KalvetSql {
+
+// Unix time of the local midnight that starts the day containing `ts`.
+inline qint64 localMidnight(qint64 ts)
+{
+    return QDateTime::fromSecsSinceEpoch(ts).date().startOfDay().toSecsSinceEpoch();
+}
+
+inline QDate localDate(qint64 ts)
+{
+    return QDateTime::fromSecsSinceEpoch(ts).date();
+}
+
+inline qint64 midnightOf(const QDate &d)
+{
+    return d.startOfDay().toSecsSinceEpoch();
+}
+
+// Local midnight of the day after the day containing `ts`.
+inline qint64 nextMidnight(qint64 ts)
+{
+    return midnightOf(localDate(ts).addDays(1));
+}
+
+inline quint32 monthKey(const QDate &d)
+{
+    return d.isValid() ? quint32(d.year() * 100 + d.month()) : 0;
+}
+
+// yyyyMM of the local date of `ts`.
+inline quint32 monthKeyOf(qint64 ts)
+{
+    return monthKey(localDate(ts));
+}
+
+inline QDate monthFirstDay(quint32 month)
+{
+    return QDate(int(month / 100), int(month % 100), 1);
+}
+
+inline quint32 previousMonth(quint32 month)
+{
+    return (month % 100) <= 1 ? (month / 100 - 1) * 100 + 12 : month - 1;
+}
+
+// "?,?,?" with n placeholders (at least one, so an empty list still yields valid SQL that
+// matches nothing when bound with a value no row has).
+inline QString placeholders(int n)
+{
+    QStringList l;
+    for (int i = 0; i < qMax(n, 1); ++i)
+        l << QStringLiteral("?");
+    return l.join(QLatin1Char(','));
+}
+
+// Comma-separated ids; an item that is not a number reads as 0.
+inline QList<quint32> parseIdList(const QString &text)
+{
+    QList<quint32> ids;
+    if (text.trimmed().isEmpty())
+        return ids;
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (const QString &p : parts)
+        ids << p.trimmed().toUInt();
+    return ids;
+}
+
+inline QString errorText(const QSqlQuery &q)
+{
+    return q.lastError().text();
+}
+
+// Working-time-account change of one `atten` row: the day value plus the adjusted value on days
+// whose manual-overtime flags carry bit 8. Every sum of the account uses this expression, so a
+// balance read from the day rows equals one built from monthly records. NULL columns count as 0
+// (a plain SUM(wta + ...) would drop a whole day whose `wta` is NULL, adjustment included).
+inline QString wtaDayExpr(const QString &alias = QString())
+{
+    const QString p = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return QStringLiteral("(COALESCE(%1wta, 0) + IF(COALESCE(%1manOvertime, 0) & 8, COALESCE(%1acWta, 0), 0))")
+        .arg(p);
+}
+
+} // namespace KalvetSql
