@@ -114,6 +114,7 @@ void RptEngine::buildPages()
 {
     qDeleteAll(m_pageList);
     m_pageList.clear();
+    m_script.clear();
     const QDomElement root = m_doc.documentElement();
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("Report")) {

@@ -1,4 +1,5 @@
 #include "rptengine.h"
+#include "rptxml.h"
 #include "sampledata.h"
 
 #include <QImage>
@@ -16,6 +17,8 @@ private slots:
     void render_data();
     void render();
     void htmlStructure();
+    void fundsGroupedByEmployee();
+    void attendanceCardFooterLines();
 
 private:
     void connectSample(RptEngine &engine, int records);
@@ -199,6 +202,58 @@ void TestRptTemplates::htmlStructure()
         dataLefts << c.first;
     QCOMPARE(dataLefts, headerLefts);
     QCOMPARE(headerTop + 40, dataTops.first());
+}
+
+// With grouping on, the records of each employee come under a header with the employee's name.
+void TestRptTemplates::fundsGroupedByEmployee()
+{
+    RptEngine engine;
+    QVERIFY(engine.loadReport(QStringLiteral(":/reports/fundsstatus.xml")));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &name, QVariant &value, int) {
+        const int person = rec / 3;
+        if (name == QLatin1String("grouping"))
+            value = 10 + person;
+        else if (name == QLatin1String("name"))
+            value = QStringLiteral("Šimon Ďurček %1").arg(person);
+        else if (name == QLatin1String("fund"))
+            value = QStringLiteral("Fond %1").arg(rec);
+        else
+            value = sampleValue(name, rec);
+    });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 9; });
+    const QString file = QDir(m_out).filePath(QStringLiteral("fundsgrouped.html"));
+    QVERIFY(engine.printToHtml(file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    QStringList order;
+    const QRegularExpression div(QStringLiteral(">(Šimon Ďurček \\d|Fond \\d)</div>"));
+    auto it = div.globalMatch(html);
+    while (it.hasNext())
+        order << it.next().captured(1);
+    QCOMPARE(order, (QStringList{"Šimon Ďurček 0", "Fond 0", "Fond 1", "Fond 2", "Šimon Ďurček 1", "Fond 3", "Fond 4",
+                                 "Fond 5", "Šimon Ďurček 2", "Fond 6", "Fond 7", "Fond 8"}));
+}
+
+// The printing form adds one footer line per interruption type with the template builder.
+void TestRptTemplates::attendanceCardFooterLines()
+{
+    RptXml builder(QStringLiteral(":/reports/attencard.xml"));
+    builder.SetActiveBand(QStringLiteral("MasterFooterBand"), 1);
+    const QStringList types{"Dovolenka", "Lekár", "Služobná cesta"};
+    for (int i = 0; i < types.size(); ++i) {
+        builder.writeRptField(i + 1, QStringLiteral("mfh_prerus"), QStringLiteral("pattern1"), types.at(i));
+        builder.writeRptField(i + 1, QStringLiteral("mfh_celkom"), QStringLiteral("pattern2"), QStringLiteral("[sum%1]").arg(i));
+    }
+    QDomDocument doc = builder.document.cloneNode(true).toDocument();
+    RptEngine engine;
+    QVERIFY(engine.loadReport(doc));
+    connectSample(engine, 30);
+    const QString pdf = QDir(m_out).filePath(QStringLiteral("attencard-lines.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    QVERIFY2(text.contains(QStringLiteral("Dovolenka 9")) && text.contains(QStringLiteral("Služobná cesta 9")), qPrintable(text));
 }
 
 QTEST_MAIN(TestRptTemplates)
