@@ -82,7 +82,20 @@ bool Sheet::checkCell(int row, int col) const
 
 Cell* Sheet::touch(int row, int col, Format* format)
 {
-    Cell& c = m_cells[row][col];
+    auto& rowCells = m_cells[row];
+    auto it = rowCells.find(col);
+    if (it == rowCells.end()) {
+        // A new cell without a format takes its row's format, else its column's.
+        if (!format) {
+            auto ri = m_rows.find(row);
+            auto ci = m_cols.find(col);
+            format = (ri != m_rows.end() && ri->second.format) ? ri->second.format
+                     : (ci != m_cols.end())                     ? ci->second.format
+                                                                : nullptr;
+        }
+        it = rowCells.emplace(col, Cell()).first;
+    }
+    Cell& c = it->second;
     if (format)
         c.format = format;
     c.formula.clear();

@@ -264,6 +264,8 @@ public:
     QString name() const { return m_name; }
     bool setName(const QString& name);
 
+    // Writes without a format keep the cell's format; a new cell then takes the format of
+    // its row or column, if they have one.
     bool writeStr(int row, int col, const QString& value, Format* format = nullptr);
     bool writeNum(int row, int col, double value, Format* format = nullptr);
     bool writeBool(int row, int col, bool value, Format* format = nullptr);

@@ -411,6 +411,11 @@ void TestSheets::editing()
     QVERIFY(s->writeBlank(2, 1, f));
     QVERIFY(s->writeStr(2, 1, QStringLiteral("x")));
     QCOMPARE(s->cellFormat(2, 1), f);  // a write without a format keeps the cell's format
+    Format* colFormat = book->addFormat();
+    QVERIFY(s->setCol(5, 5, 12, colFormat));
+    QVERIFY(s->writeNum(0, 5, 1));
+    QCOMPARE(s->cellFormat(0, 5), colFormat);  // a new cell takes its column's format
+    s->clear(0, 0, 5, 5);
     QCOMPARE(s->lastRow(), 3);
     for (int r = 3; r < 10; ++r)
         QVERIFY(s->writeNum(r, 0, r));
