@@ -338,7 +338,7 @@ uint FundsRepository::addFundMove(const FundMoveRecord &move, bool updateStatus)
         Guard g(this);
         QSqlQuery q(m_db);
         q.prepare(QStringLiteral("INSERT INTO funds_move (type, day, value, fid, uid, locked) VALUES(?, ?, ?, ?, ?, ?) "
-                                 "ON DUPLICATE KEY UPDATE value=IF(`locked` > 0, value, VALUES(value))"));
+                                 "ON DUPLICATE KEY UPDATE fmid=LAST_INSERT_ID(fmid), value=IF(`locked` > 0, value, VALUES(value))"));
         q.addBindValue(uint(move.type));
         q.addBindValue(move.day);
         q.addBindValue(move.value);

@@ -1,3 +1,4 @@
 # Database tests of the repository, the funds and the monthly records.
 tarvo_add_test(tst_kalvetrepository SOURCES tst_kalvetrepository.cpp tst_kalvetrepository_db.h
                LIBS kalvet_core tarvo_schema DB)
+tarvo_add_test(tst_funds SOURCES tst_funds.cpp tst_kalvetrepository_db.h LIBS kalvet_core tarvo_schema DB)
