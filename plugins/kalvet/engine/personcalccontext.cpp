@@ -481,6 +481,7 @@ void PersonCalcContext::save()
         for (const AttenDataRecord *adr : qAsConst(manualAdrs))
             manualKeys.insert(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from));
         QList<AttenDataRecord> toSave;
+        toSave.reserve(adrList.size());
         for (const AttenDataRecord *adr : qAsConst(adrList)) {
             if (adr->duration < 1 || (adr->flags & AdrDisplayOnly))
                 continue;

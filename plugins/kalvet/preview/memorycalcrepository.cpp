@@ -285,6 +285,8 @@ void MemoryCalcRepository::savePlans(const QMap<quint32, PlanRecord> &plans)
 
 void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 {
+    if (!adrs.isEmpty())
+        m_db->attenData[adrs.first().uid].reserve(m_db->attenData[adrs.first().uid].size() + adrs.size());
     for (const AttenDataRecord &a : adrs) {
         if (a.man)
             continue; // manual records live in their own table
