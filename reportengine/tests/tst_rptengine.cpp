@@ -49,6 +49,7 @@ private slots:
     void dataSources();
     void templateBuilder();
     void crossTabCells();
+    void crossTabRendering();
     void previewAndExport();
     void pluginSource();
     void printRange();
@@ -401,6 +402,29 @@ void TestRptEngine::crossTabCells()
     ct->cells.at(3)->value = "1234567";
     ct->calcTotal(ct->cells.at(6));
     QCOMPARE(ct->cells.at(6)->value, QStringLiteral("1.23457e+06"));
+}
+
+void TestRptEngine::crossTabRendering()
+{
+    const QString grid = "<TContainerField name=\"grid\" type=\"crossTab\" left=\"0\" top=\"0\" width=\"300\" height=\"60\" "
+                         "headerIsVisible=\"1\"><c caption=\"Hodiny\"/><c caption=\"Dni\"/><c caption=\"Spolu\"/></TContainerField>";
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 60, grid));
+    QVERIFY(engine.loadReport(doc));
+    QStringList asked;
+    connect(&engine, &RptEngine::setField, &engine, [&](RptFieldObject &f) {
+        if (!f.isCrossTabCell())
+            return;
+        asked << f.name;
+        f.value = f.name == QLatin1String("f01") ? QStringLiteral("1.5") : QStringLiteral("2");
+    });
+    const QString file = m_dir.filePath("crosstab.html");
+    QVERIFY(engine.printToHtml(file));
+    QCOMPARE(asked, (QStringList{"f01", "f11"}));
+    QStringList texts;
+    for (const HtmlCell &c : htmlCells(file))
+        texts << c.text;
+    QCOMPARE(texts, (QStringList{"Hodiny", "Dni", "", "1.5", "2", "3.5", "1.5", "2", "3.5"}));
 }
 
 void TestRptEngine::previewAndExport()
