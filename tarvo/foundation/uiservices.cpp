@@ -1,0 +1,147 @@
+#include "uiservices.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace {
+
+class DefaultUiServices : public UiServices
+{
+public:
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        QMessageBox box(icon, title, text, buttons, parent);
+        if (defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(defaultButton);
+        return QMessageBox::StandardButton(box.exec());
+    }
+    QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text) override
+    {
+        bool ok = false;
+        const QString t = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+        return ok ? t : QString();
+    }
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    }
+    QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
+    bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+};
+
+DefaultUiServices g_default;
+UiServices *g_current = nullptr;
+
+} // namespace
+
+UiServices *UiServices::instance()
+{
+    return g_current ? g_current : &g_default;
+}
+
+void UiServices::install(UiServices *services)
+{
+    g_current = services;
+}
+
+void UiServices::information(QWidget *parent, const QString &title, const QString &text)
+{
+    instance()->message(parent, QMessageBox::Information, title, text);
+}
+
+void UiServices::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    instance()->message(parent, QMessageBox::Warning, title, text);
+}
+
+void UiServices::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    instance()->message(parent, QMessageBox::Critical, title, text);
+}
+
+bool UiServices::askYesNo(QWidget *parent, const QString &title, const QString &text,
+                          QMessageBox::StandardButton defaultButton)
+{
+    return instance()->message(parent, QMessageBox::Question, title, text,
+                               QMessageBox::Yes | QMessageBox::No, defaultButton)
+           == QMessageBox::Yes;
+}
+
+RecordingUiServices::RecordingUiServices()
+{
+    UiServices::install(this);
+}
+
+RecordingUiServices::~RecordingUiServices()
+{
+    if (UiServices::instance() == this)
+        UiServices::install(nullptr);
+}
+
+QMessageBox::StandardButton RecordingUiServices::message(QWidget *, QMessageBox::Icon icon, const QString &title,
+                                                         const QString &text, QMessageBox::StandardButtons buttons,
+                                                         QMessageBox::StandardButton defaultButton)
+{
+    messages.append({icon, title, text});
+    if (!buttonAnswers.isEmpty())
+        return buttonAnswers.takeFirst();
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
+        if (buttons & b)
+            return QMessageBox::StandardButton(b);
+    }
+    return QMessageBox::NoButton;
+}
+
+QString RecordingUiServices::getText(QWidget *, const QString &, const QString &, const QString &)
+{
+    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+}
+
+QString RecordingUiServices::getOpenFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString RecordingUiServices::getSaveFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString RecordingUiServices::getExistingDirectory(QWidget *, const QString &, const QString &)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+bool RecordingUiServices::openUrl(const QUrl &url)
+{
+    openedUrls.append(url);
+    return openUrlResult;
+}
+
+QStringList RecordingUiServices::texts() const
+{
+    QStringList out;
+    for (const Message &m : messages)
+        out << m.text;
+    return out;
+}
+
+void RecordingUiServices::clear()
+{
+    messages.clear();
+    openedUrls.clear();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// Message boxes, file dialogs and opening files with the desktop, behind one replaceable
+// service so that forms can be driven without a screen. Main thread only.
+class UiServices
+{
+public:
+    virtual ~UiServices() = default;
+
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
+                                                const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+    // The text entered, or a null text when cancelled.
+    virtual QString getText(QWidget *parent, const QString &title, const QString &label,
+                            const QString &text) = 0;
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter) = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter) = 0;
+    virtual QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) = 0;
+    virtual bool openUrl(const QUrl &url) = 0;
+
+    // The service in use; a default one over QMessageBox, QFileDialog and QDesktopServices
+    // until another is installed.
+    static UiServices *instance();
+    // Installs `services` (not owned; null restores the default).
+    static void install(UiServices *services);
+
+    // Shortcuts over instance().
+    static void information(QWidget *parent, const QString &title, const QString &text);
+    static void warning(QWidget *parent, const QString &title, const QString &text);
+    static void critical(QWidget *parent, const QString &title, const QString &text);
+    static bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+                         QMessageBox::StandardButton defaultButton = QMessageBox::No);
+};
+
+// Records every request and answers from queues; for tests. Installs itself while it lives.
+class RecordingUiServices : public UiServices
+{
+public:
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    RecordingUiServices();
+    ~RecordingUiServices() override;
+
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text) override;
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter) override;
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter) override;
+    QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override;
+    bool openUrl(const QUrl &url) override;
+
+    QList<Message> messages;
+    QList<QUrl> openedUrls;
+    // Answers used in order; when empty a message gets its default button (or the first of
+    // its buttons), a text or file request gets a null text, openUrl gets `openUrlResult`.
+    QList<QMessageBox::StandardButton> buttonAnswers;
+    QStringList textAnswers;
+    QStringList fileAnswers;
+    bool openUrlResult = true;
+
+    QStringList texts() const;
+    void clear();
+};

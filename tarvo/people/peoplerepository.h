@@ -1,0 +1,87 @@
+#pragma once
+
+#include "personrecord.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+
+// The people operations the employee screens use.
+class IPeopleRepository
+{
+public:
+    // 1 stored, 0 refused as a duplicate card, -1 other failure.
+    virtual int setCard(uint uid, const QString &card) = 0;
+    virtual bool clearCard(uint uid) = 0;
+    // uid of the active person with that card, 0 when none.
+    virtual uint findByCard(const QString &card) = 0;
+    // New uid, 0 on failure.
+    virtual uint insertPerson(const PersonRecord &person, bool updateDuplicate = false,
+                              bool *duplicateError = nullptr, bool keepPassword = false) = 0;
+    virtual bool updatePerson(const PersonRecord &person, bool *duplicateError = nullptr,
+                              bool keepPassword = false) = 0;
+    uint savePerson(const PersonRecord &person, bool updateDuplicate = false, bool keepPassword = false);
+    virtual bool deletePerson(uint uid) = 0;
+    virtual bool undeletePerson(uint uid) = 0;
+    virtual PersonRecord personByUid(uint uid) = 0;
+    virtual PersonRecord personByPid(uint pid) = 0;
+    // `uids`: empty for every person, else ids joined with ",".
+    virtual QList<PersonRecord> personList(const QString &uids) = 0;
+    virtual QHash<uint, PersonRecord> personHash(const QString &uids) = 0;
+    virtual QMap<uint, PersonRecord> personMap(const QString &uids) = 0;
+    virtual bool addPersonIntoPam(uint pid) = 0;
+    virtual uint activePersonsCount(uint at = 0) = 0;
+    virtual uint maxPid() = 0;
+    bool isActive(uint uid);
+    bool isActive(const PersonRecord &person) const;
+    virtual bool checkPersonFunds(uint uid, qint64 day) = 0;
+    virtual bool removePersonFunds(uint uid, qint64 day) = 0;
+
+protected:
+    ~IPeopleRepository() = default;
+};
+
+// `people` on the default connection.
+class PeopleRepository : public QObject, public IPeopleRepository
+{
+    Q_OBJECT
+public:
+    explicit PeopleRepository(QObject *parent = nullptr);
+
+    int setCard(uint uid, const QString &card) override;
+    bool clearCard(uint uid) override;
+    uint findByCard(const QString &card) override;
+    uint insertPerson(const PersonRecord &person, bool updateDuplicate = false, bool *duplicateError = nullptr,
+                      bool keepPassword = false) override;
+    bool updatePerson(const PersonRecord &person, bool *duplicateError = nullptr, bool keepPassword = false) override;
+    bool deletePerson(uint uid) override;
+    bool undeletePerson(uint uid) override;
+    PersonRecord personByUid(uint uid) override;
+    PersonRecord personByPid(uint pid) override;
+    QList<PersonRecord> personList(const QString &uids) override;
+    QHash<uint, PersonRecord> personHash(const QString &uids) override;
+    QMap<uint, PersonRecord> personMap(const QString &uids) override;
+    bool addPersonIntoPam(uint pid) override;
+    uint activePersonsCount(uint at = 0) override;
+    uint maxPid() override;
+    bool checkPersonFunds(uint uid, qint64 day) override;
+    bool removePersonFunds(uint uid, qint64 day) override;
+
+    uint allPersons(bool includeDeleted);
+    uint offRegisterCount(uint at = 0);
+    int convertPasswords();
+    void addPersonEverywhere(uint uid);
+    bool addPersonIntoBranch(uint uid, uint bid);
+    static QStringList personFields();
+
+    quint32 activeCount = 0;
+    quint32 offRegisterCountValue = 0;
+    bool allEverywhere = false;
+    bool settingsLoaded = false;
+
+private:
+    bool updateActivePersons(uint at);
+    QList<PersonRecord> loadPersons(const QString &uids);
+};
