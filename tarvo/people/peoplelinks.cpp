@@ -20,6 +20,12 @@ bool run(QSqlQuery &q, const QString &sql, const char *where, QString *error)
 
 } // namespace
 
+int &PeopleLinks::transactionDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
 QList<quint32> PeopleLinks::parseIds(const QString &ids)
 {
     QList<quint32> out;

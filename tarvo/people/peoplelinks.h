@@ -31,12 +31,17 @@ QList<quint32> loadAllBranchIds();
 
 // Runs `body` in a transaction on the default connection unless one is already open
 // (then the caller's transaction decides). Returns body's result; rolls back on false.
+// Nesting depth of inTransaction (a second BEGIN would commit the open transaction).
+int &transactionDepth();
+
 template<typename F>
 bool inTransaction(F body)
 {
     QSqlDatabase db = QSqlDatabase::database();
-    const bool own = db.transaction();
+    const bool own = transactionDepth() == 0 && db.transaction();
+    ++transactionDepth();
     const bool ok = body(db);
+    --transactionDepth();
     if (own) {
         if (ok)
             return db.commit();
