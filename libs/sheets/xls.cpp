@@ -103,7 +103,7 @@ public:
 
 // Shared string table, split into CONTINUE records as the format asks: a string's
 // header never splits, and a continued string repeats its compression flag.
-QByteArray sstRecords(const QStringList& strings, int total)
+QByteArray sstRecords(const QStringList& strings, int total, int streamOffset)
 {
     QByteArray out;
     QByteArray cur;
@@ -117,11 +117,21 @@ QByteArray sstRecords(const QStringList& strings, int total)
         cur.clear();
         recId = 0x003C;
     };
-    for (const QString& s : strings) {
+    // Index of the table: where every dsst-th string starts, in at most 128 buckets.
+    const int dsst = std::max<int>(8, int((strings.size() + 127) / 128));
+    QByteArray index;
+    put16(index, dsst);
+    for (int k = 0; k < strings.size(); ++k) {
+        const QString& s = strings[k];
         const bool compressed = fitsLatin1(s);
         const int charSize = compressed ? 1 : 2;
         if (cur.size() + 3 + charSize > kMaxRecord)
             flush();
+        if (k % dsst == 0) {
+            put32(index, quint32(streamOffset + out.size() + 4 + cur.size()));
+            put16(index, int(4 + cur.size()));
+            put16(index, 0);
+        }
         put16(cur, int(s.size()));
         put8(cur, compressed ? 0 : 1);
         int i = 0;
@@ -138,6 +148,9 @@ QByteArray sstRecords(const QStringList& strings, int total)
         }
     }
     flush();
+    put16(out, 0x00FF);
+    put16(out, int(index.size()));
+    out.append(index);
     return out;
 }
 
@@ -976,7 +989,7 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
     }
     if (!drawingGroup.isEmpty())
         g.record(0x00EB, drawingGroup);
-    g.data.append(sstRecords(strings, stringTotal));
+    g.data.append(sstRecords(strings, stringTotal, g.size()));
     g.record(0x000A);
 
     // Sheets.
