@@ -190,6 +190,199 @@ QJsonObject cellOf(const QJsonObject& sheet, int r, int c)
     return sheet.value(QStringLiteral("cells")).toObject().value(QStringLiteral("%1,%2").arg(r).arg(c)).toObject();
 }
 
+
+// Little-endian writers for hand-made files.
+void le(QByteArray& b, quint32 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+QByteArray rec(int id, const QByteArray& body)
+{
+    QByteArray b;
+    le(b, quint32(id), 2);
+    le(b, quint32(body.size()), 2);
+    return b + body;
+}
+
+// A small workbook as other programs write it: numbers as RK and MULRK records, texts in
+// LABEL records and a table string with formatting runs, MULBLANK, booleans, errors and
+// a formula with a text result, in a compound file whose stream lives in the mini stream.
+QByteArray foreignXls()
+{
+    auto cellHead = [](int row, int col) {
+        QByteArray b;
+        le(b, quint32(row), 2);
+        le(b, quint32(col), 2);
+        le(b, 15, 2);
+        return b;
+    };
+    QByteArray bof;
+    le(bof, 0x0600, 2);
+    le(bof, 0x0005, 2);
+    bof.append(QByteArray(12, '\0'));
+    QByteArray sheetBof = bof;
+    sheetBof[2] = 0x10;
+    QByteArray sst;
+    le(sst, 2, 4);
+    le(sst, 2, 4);
+    le(sst, 2, 2);  // "ID"
+    le(sst, 0, 1);
+    sst.append("ID");
+    le(sst, 4, 2);  // "Meno" with one formatting run
+    le(sst, 0x08, 1);
+    le(sst, 1, 2);
+    sst.append("Meno");
+    le(sst, 0, 4);
+    QByteArray globals = rec(0x0809, bof);
+    const int boundsheetAt = int(globals.size()) + 4;
+    QByteArray bs;
+    le(bs, 0, 4);
+    le(bs, 0, 2);
+    le(bs, 6, 1);
+    le(bs, 0, 1);
+    bs.append("H\xE1rok1", 6);
+    globals += rec(0x0085, bs) + rec(0x00FC, sst) + rec(0x000A, {});
+
+    QByteArray sh = rec(0x0809, sheetBof);
+    auto labelSst = [&](int row, int col, int idx) {
+        QByteArray b = cellHead(row, col);
+        le(b, quint32(idx), 4);
+        sh += rec(0x00FD, b);
+    };
+    labelSst(0, 0, 0);
+    labelSst(0, 1, 1);
+    QByteArray rk = cellHead(1, 0);
+    le(rk, (42u << 2) | 2u, 4);
+    sh += rec(0x027E, rk);
+    rk = cellHead(1, 1);
+    le(rk, (1250u << 2) | 3u, 4);  // 12.50
+    sh += rec(0x027E, rk);
+    QByteArray mulrk;
+    le(mulrk, 2, 2);
+    le(mulrk, 0, 2);
+    for (quint32 v : {(7u << 2) | 2u, 0x400C0000u /* 3.5 */, 0xFFFFFFFEu /* -1 */}) {
+        le(mulrk, 15, 2);
+        le(mulrk, v, 4);
+    }
+    le(mulrk, 2, 2);
+    sh += rec(0x00BD, mulrk);
+    QByteArray label = cellHead(3, 0);
+    le(label, 3, 2);
+    le(label, 0, 1);
+    label.append("J\xE1n", 3);
+    sh += rec(0x0204, label);
+    QByteArray mulblank;
+    le(mulblank, 4, 2);
+    le(mulblank, 0, 2);
+    le(mulblank, 15, 2);
+    le(mulblank, 15, 2);
+    le(mulblank, 15, 2);
+    le(mulblank, 2, 2);
+    sh += rec(0x00BE, mulblank);
+    QByteArray boolerr = cellHead(5, 0);
+    le(boolerr, 1, 1);
+    le(boolerr, 0, 1);
+    sh += rec(0x0205, boolerr);
+    boolerr = cellHead(5, 1);
+    le(boolerr, 0x07, 1);
+    le(boolerr, 1, 1);
+    sh += rec(0x0205, boolerr);
+    QByteArray formula = cellHead(6, 0);
+    formula.append(QByteArray("\0\0\0\0\0\0\xFF\xFF", 8));
+    le(formula, 0, 2);
+    le(formula, 0, 4);
+    le(formula, 3, 2);
+    formula.append(QByteArray("\x1E\x01\x00", 3));
+    sh += rec(0x0006, formula);
+    const QString text = QStringLiteral("výsledok č");
+    QByteArray str;
+    le(str, quint32(text.size()), 2);
+    le(str, 1, 1);
+    for (QChar c : text)
+        le(str, c.unicode(), 2);
+    sh += rec(0x0207, str);
+    QByteArray number = cellHead(7, 0);
+    const double v = 44197.0;
+    quint64 bits;
+    std::memcpy(&bits, &v, 8);
+    le(number, quint32(bits), 4);
+    le(number, quint32(bits >> 32), 4);
+    sh += rec(0x0203, number);
+    QByteArray merge;
+    le(merge, 1, 2);
+    for (int x : {8, 9, 0, 1})
+        le(merge, quint32(x), 2);
+    sh += rec(0x00E5, merge) + rec(0x000A, {});
+    QByteArray stream = globals + sh;
+    const quint32 at = quint32(globals.size());
+    for (int i = 0; i < 4; ++i)
+        stream[boundsheetAt + i] = char((at >> (8 * i)) & 0xFF);
+
+    // Compound file: FAT, directory, mini FAT, then the mini stream's container.
+    const quint32 end = 0xFFFFFFFE, fre = 0xFFFFFFFF;
+    const int miniSectors = int((stream.size() + 63) / 64);
+    QByteArray mini = stream + QByteArray(miniSectors * 64 - stream.size(), '\0');
+    const int containerSectors = int((mini.size() + 511) / 512);
+    mini.append(QByteArray(containerSectors * 512 - mini.size(), '\0'));
+    QByteArray header("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header.append(QByteArray(16, '\0'));
+    le(header, 0x3E, 2);
+    le(header, 3, 2);
+    le(header, 0xFFFE, 2);
+    le(header, 9, 2);
+    le(header, 6, 2);
+    header.append(QByteArray(10, '\0'));
+    le(header, 1, 4);  // FAT sectors
+    le(header, 1, 4);  // directory
+    le(header, 0, 4);
+    le(header, 4096, 4);
+    le(header, 2, 4);  // mini FAT
+    le(header, 1, 4);
+    le(header, end, 4);
+    le(header, 0, 4);
+    le(header, 0, 4);  // FAT in sector 0
+    for (int i = 1; i < 109; ++i)
+        le(header, fre, 4);
+    QByteArray fat;
+    le(fat, 0xFFFFFFFD, 4);
+    le(fat, end, 4);
+    le(fat, end, 4);
+    for (int i = 0; i < containerSectors; ++i)
+        le(fat, i + 1 < containerSectors ? quint32(4 + i) : end, 4);
+    while (fat.size() < 512)
+        le(fat, fre, 4);
+    QByteArray dir;
+    auto entry = [&](const QString& name, int type, quint32 child, quint32 start, quint32 size) {
+        QByteArray e;
+        for (QChar c : name)
+            le(e, c.unicode(), 2);
+        e.append(QByteArray(64 - e.size(), '\0'));
+        le(e, quint32(name.isEmpty() ? 0 : (name.size() + 1) * 2), 2);
+        le(e, quint32(type), 1);
+        le(e, 1, 1);
+        le(e, fre, 4);
+        le(e, fre, 4);
+        le(e, child, 4);
+        e.append(QByteArray(36, '\0'));
+        le(e, start, 4);
+        le(e, size, 4);
+        le(e, 0, 4);
+        dir += e;
+    };
+    entry(QStringLiteral("Root Entry"), 5, 1, 3, quint32(miniSectors * 64));
+    entry(QStringLiteral("Workbook"), 2, fre, 0, quint32(stream.size()));
+    entry(QString(), 0, fre, 0, 0);
+    entry(QString(), 0, fre, 0, 0);
+    QByteArray miniFat;
+    for (int i = 0; i < miniSectors; ++i)
+        le(miniFat, i + 1 < miniSectors ? quint32(i + 1) : end, 4);
+    while (miniFat.size() < 512)
+        le(miniFat, fre, 4);
+    return header + fat + dir + miniFat + mini;
+}
+
 }  // namespace
 
 class TestSheets : public QObject
@@ -201,6 +394,7 @@ private slots:
     void writeAndReadBack();
     void longTexts_data();
     void longTexts();
+    void foreignRecords();
     void editing();
     void badInput_data();
     void badInput();
@@ -399,6 +593,41 @@ void TestSheets::longTexts()
         QCOMPARE(cellOf(js, i, 0).value(QStringLiteral("value")).toString(), texts[i]);
         QCOMPARE(back->getSheet(0)->readStr(i, 0), texts[i]);
     }
+}
+
+void TestSheets::foreignRecords()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foreign.xls"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(foreignXls());
+    out.close();
+    QString error;
+    BookPtr book(loadBook(file, &error));
+    QVERIFY2(book, qPrintable(error));
+    Sheet* s = book->getSheet(0);
+    QCOMPARE(s->name(), QStringLiteral("Hárok1"));
+    QCOMPARE(s->readStr(0, 0), QStringLiteral("ID"));
+    QCOMPARE(s->readStr(0, 1), QStringLiteral("Meno"));
+    QCOMPARE(s->readNum(1, 0), 42.0);
+    QCOMPARE(s->readNum(1, 1), 12.5);
+    QCOMPARE(s->readNum(2, 0), 7.0);
+    QCOMPARE(s->readNum(2, 1), 3.5);
+    QCOMPARE(s->readNum(2, 2), -1.0);
+    QCOMPARE(s->readStr(3, 0), QStringLiteral("Ján"));
+    QCOMPARE(s->cellType(4, 1), CELLTYPE_BLANK);
+    QCOMPARE(s->cellType(4, 3), CELLTYPE_EMPTY);
+    QCOMPARE(s->cellType(5, 0), CELLTYPE_BOOLEAN);
+    QCOMPARE(s->readBool(5, 0), true);
+    QCOMPARE(s->cellType(5, 1), CELLTYPE_ERROR);
+    QCOMPARE(s->readStr(6, 0), QStringLiteral("výsledok č"));
+    QCOMPARE(s->readNum(7, 0), 44197.0);
+    QCOMPARE(s->firstRow(), 0);
+    QCOMPARE(s->lastRow(), 8);
+    int r1, r2, c1, c2;
+    QVERIFY(s->getMerge(9, 1, &r1, &r2, &c1, &c2));
+    QCOMPARE(QList<int>({r1, r2, c1, c2}), QList<int>({8, 9, 0, 1}));
 }
 
 void TestSheets::editing()
