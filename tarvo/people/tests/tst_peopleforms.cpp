@@ -6,6 +6,7 @@
 #include "dialoglogin.h"
 #include "dialogpass.h"
 #include "formadmini.h"
+#include "forminfo.h"
 #include "pelkoapi.h"
 #include "peoplefilterproxies.h"
 #include "programstate.h"
@@ -16,6 +17,7 @@
 #include "ui_dialoglogin.h"
 #include "ui_dialogpass.h"
 #include "ui_formadmini.h"
+#include "ui_forminfo.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -127,6 +129,9 @@ private Q_SLOTS:
     void formSafeMode();
     void filterProxies_data();
     void filterProxies();
+    void infoPagePerAdministrator_data();
+    void infoPagePerAdministrator();
+    void infoPageAutoLoginAndUpdates();
 
 private:
     QTemporaryDir m_dir;
@@ -942,6 +947,78 @@ void TestPeopleForms::filterProxies()
     QCOMPARE(PeopleFreeGroupsFilterProxyModel().searchedColumns(), (QList<int>{0, 1, 3, 4}));
     QCOMPARE(PeopleUsedGroupsFilterProxyModel().searchedColumns(), (QList<int>{0, 1, 3}));
     QCOMPARE(PeopleUsedTerminalsFilterProxyModel().searchedColumns(), (QList<int>{0, 1, 3}));
+}
+
+void TestPeopleForms::infoPagePerAdministrator_data()
+{
+    QTest::addColumn<int>("aid");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<bool>("tokenShown");
+    QTest::newRow("built-in account") << 0 << false << true;
+    QTest::newRow("main administrator") << 1 << true << true;
+    QTest::newRow("other administrator") << 2 << true << false;
+}
+
+void TestPeopleForms::infoPagePerAdministrator()
+{
+    QFETCH(int, aid);
+    QFETCH(bool, editable);
+    QFETCH(bool, tokenShown);
+    exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('LCNST', 'abc'), ('LCNSI', '42') "
+                        "ON DUPLICATE KEY UPDATE value=VALUES(value)"));
+    loginAs(quint8(aid));
+    FormInfo page(nullptr, false, m_settings);
+    QCOMPARE(page.ui->butEditAdmin->isEnabled(), editable);
+    QCOMPARE(!page.ui->widget_ravlo->isHidden(), tokenShown);
+    QCOMPARE(page.ui->labAdminLogin->text(), curAdmin.login);
+    if (tokenShown)
+        QCOMPARE(page.ui->lineApiToken->text(), QString::fromLatin1(QByteArray("abc:42").toBase64()).remove(QLatin1Char('=')));
+    else
+        QVERIFY(page.ui->lineApiToken->text().isEmpty());
+}
+
+void TestPeopleForms::infoPageAutoLoginAndUpdates()
+{
+    loginAs(2);
+    FormInfo page(nullptr, true, m_settings);
+    QVERIFY(!page.ui->butChat->isEnabled());
+    page.onChatWindowVisibleChanged(false);
+    QVERIFY(page.ui->butChat->isEnabled());
+    QVERIFY(!page.ui->cbAutologin->isChecked());
+    page.ui->cbAutologin->click();
+    const QString token = m_settings->value(QStringLiteral("at")).toString();
+    QCOMPARE(AdminAuth::checkAutoLoginToken(QStringLiteral("jana"), token).result, AdminAuth::LoginResult::Ok);
+    // After an own password change the ticked box keeps the automatic login working.
+    QCOMPARE(AdminAuth::changePassword(2, QStringLiteral("tajne1"), QStringLiteral("nove12")), 1);
+    page.reloadAdminAccount();
+    const QString renewed = m_settings->value(QStringLiteral("at")).toString();
+    QVERIFY(renewed != token);
+    QCOMPARE(AdminAuth::checkAutoLoginToken(QStringLiteral("jana"), renewed).result, AdminAuth::LoginResult::Ok);
+    QVERIFY(!curAdmin.pass.isEmpty());
+    page.ui->cbAutologin->click();
+    QVERIFY(!m_settings->contains(QStringLiteral("al")));
+    QCOMPARE(AdminAuth::checkAutoLoginToken(QStringLiteral("jana"), renewed).result, AdminAuth::LoginResult::Wrong);
+
+    QSignalSpy check(&page, &FormInfo::checkUpdate);
+    page.ui->butUpdateCheck->click();
+    QCOMPARE(check.size(), 1);
+    QVERIFY(!page.ui->butUpdateCheck->isEnabled());
+    page.updatesChecked(0);
+    page.ui->butUpdateCheck->click();
+    page.updatesChecked(-1);
+    page.ui->butUpdateCheck->click();
+    page.updatesChecked(2);
+    QVERIFY(page.ui->butUpdateCheck->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(m_ui->texts(), (QStringList{QStringLiteral("Vaša verzia Tarvo je aktuálna"),
+                                         QStringLiteral("Aktualizácie sa nepodarilo skontrolovať!")}));
+
+    m_ui->clear();
+    m_ui->openUrlResult = false;
+    page.ui->butSupport->click();
+    QVERIFY(!page.ui->butSupport->isEnabled());
+    QCOMPARE(m_ui->openedUrls.size(), 1);
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Klienta vzdialenej podpory sa nepodarilo spustiť!")});
 }
 
 QTEST_MAIN(TestPeopleForms)
