@@ -1,0 +1,131 @@
+#include <QtTest>
+
+#include "engine/kalvet.h"
+#include "funds/attenmonthcalculator.h"
+#include "funds/fundsrepository.h"
+#include "repository/kalvetrepository.h"
+#include "repository/sqlhelpers.h"
+#include "tst_kalvetrepository_db.h"
+
+using namespace KdTest;
+using KalvetSql::midnightOf;
+
+// One full recalculation of a small company on the database, with the funds repository on the
+// engine's signals: the stored days, monthly records, fund moves and statuses agree.
+class TestKalvetEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fullRecalculation();
+
+private:
+    int count(const QString &sql, const QVariantList &binds = {}) { return scalar(m_db, sql, binds).toInt(); }
+    QSqlDatabase m_db;
+};
+
+void TestKalvetEndToEnd::initTestCase()
+{
+    KD_SETUP_DB(m_db, "kalvete2e");
+    registerKalvetMetaTypes();
+}
+
+void TestKalvetEndToEnd::fullRecalculation()
+{
+    reset(m_db);
+    setVar(m_db, "ver_db", "22.03.21");
+    addGroup(m_db, 1, "checkUnrecog, vouchers, voucher_val, night_begin, night_end", {1800, 1, 14400, 79200, 21600});
+    exec(m_db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, "
+               "break_auto, break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800)");
+    // Vacation (3) in days, doctor (8) in seconds, both taken from the fund.
+    exec(m_db, "INSERT INTO funds (unit, iid, type) VALUES (2, 3, 0), (0, 8, 0)");
+    const uint vacation = scalar(m_db, "SELECT fid FROM funds WHERE iid=3").toUInt();
+    const uint doctor = scalar(m_db, "SELECT fid FROM funds WHERE iid=8").toUInt();
+    const QDate month(2024, 2, 1);
+    QVariantList rows;
+    int id = 0;
+    for (uint uid = 1; uid <= 3; ++uid) {
+        addPerson(m_db, uid, 1, day(2020, 1, 1), 0, midnightOf(month.addDays(-1)));
+        for (QDate d = month; d.month() == 2; d = d.addDays(1)) {
+            if (d.dayOfWeek() > 5 || (uid == 2 && d.day() >= 13 && d.day() <= 15))
+                continue;
+            const uint m = uint(midnightOf(d));
+            exec(m_db, "INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (?, ?, 1, 1, ?, 0)",
+                 {++id, uid, m + 8 * 3600 - 120});
+            if (uid == 3 && d.day() == 14) {
+                exec(m_db, "INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (?, ?, 8, 0, ?, 0), "
+                           "(?, ?, 8, 1, ?, 0)",
+                     {++id, uid, m + 11 * 3600, ++id, uid, m + 12 * 3600 + 1800});
+            }
+            // Person 2 leaves for a vacation after the 12th and is back on the 16th.
+            const int iid = (uid == 2 && d.day() == 12) ? 3 : 1;
+            exec(m_db, "INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (?, ?, ?, 0, ?, 0)",
+                 {++id, uid, iid, m + 16 * 3600 + 1800 + uid * 60});
+        }
+    }
+
+    Kalvet engine;
+    auto *repo = qobject_cast<KalvetRepository *>(engine.ownRepository());
+    QVERIFY(repo);
+    QSqlDatabase host = TestDb::open(m_db.databaseName(), "host");
+    repo->setDatabase(host, true);
+    FundsRepository funds(false);
+    funds.setDatabase(host, true);
+    funds.init();
+    connect(&engine, &Kalvet::sigBeginCalculation, &funds, &FundsRepository::batchFundMovesStart);
+    connect(&engine, &Kalvet::sigFundMoves, &funds, &FundsRepository::setFundMoves);
+    connect(&engine, &Kalvet::sigEndCalculation, &funds, &FundsRepository::batchFundMovesEnd);
+    QSignalSpy batches(&funds, &FundsRepository::fundMovesBatchDone);
+    engine.settings.todayMidnight = uint(midnightOf(QDate(2024, 2, 29)));
+    engine.calculateAll();
+
+    QCOMPARE(batches.size(), 3);
+    for (const QList<QVariant> &b : qAsConst(batches))
+        QVERIFY(b.at(1).toBool());
+    for (uint uid = 1; uid <= 3; ++uid) {
+        QVERIFY2(count("SELECT COUNT(*) FROM atten WHERE uid=? AND month=202402", {uid}) >= 20, "days stored");
+        QCOMPARE(count("SELECT calc FROM people WHERE uid=?", {uid}), 0);
+        QCOMPARE(count("SELECT gid FROM groups_month WHERE uid=? AND month=202402", {uid}), 1);
+        // The monthly record sums the stored days.
+        const QVariantMap m = row(m_db, "SELECT * FROM atten_month WHERE uid=? AND month=202402", {uid});
+        QVERIFY(!m.isEmpty());
+        QCOMPARE(m.value("days").toInt(), count("SELECT COUNT(*) FROM atten WHERE uid=? AND month=202402 AND ok < 3", {uid}));
+        QCOMPARE(m.value("work").toInt(),
+                 count("SELECT COALESCE(SUM(work), 0) FROM atten WHERE uid=? AND month=202402 AND ok < 3 AND ok & 96 = 0",
+                       {uid}));
+        QCOMPARE(m.value("diff").toInt(), count("SELECT COALESCE(SUM(diff), 0) FROM atten WHERE uid=? AND month=202402 "
+                                                "AND ok < 3", {uid}));
+        QVERIFY(m.value("work").toInt() > 0);
+    }
+    // Fund statuses are the running sums of the moves.
+    QSqlQuery s(m_db);
+    QVERIFY(s.exec("SELECT uid, fid, month, value FROM funds_status"));
+    int statuses = 0;
+    while (s.next()) {
+        ++statuses;
+        const uint month = s.value(2).toUInt();
+        const int sum = count("SELECT COALESCE(SUM(value), 0) FROM funds_move WHERE uid=? AND fid=? AND type != 2 AND "
+                              "DATE_FORMAT(FROM_UNIXTIME(`day`), '%Y%m') <= ?",
+                              {s.value(0), s.value(1), month});
+        QCOMPARE(s.value(3).toInt(), sum);
+    }
+    QVERIFY(statuses >= 2);
+    // The doctor's visit is taken from the fund in seconds, the vacation in hundredths of days.
+    const int visit = count("SELECT COALESCE(SUM(duration), 0) FROM atten_data WHERE uid=3 AND iid=8");
+    QVERIFY(visit > 0);
+    QCOMPARE(count("SELECT SUM(value) FROM funds_move WHERE uid=3 AND fid=?", {doctor}), -visit);
+    QVERIFY(count("SELECT COUNT(*) FROM funds_move WHERE uid=2 AND fid=?", {vacation}) >= 3);
+    QVERIFY(count("SELECT MAX(value) FROM funds_move WHERE uid=2 AND fid=?", {vacation}) < 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_move WHERE uid IN (1, 3) AND fid=?", {vacation}), 0);
+
+    // A second run finds nobody due and changes nothing.
+    const int moves = count("SELECT COUNT(*) FROM funds_move");
+    QSignalSpy none(&engine, &Kalvet::noNeedCalculation);
+    engine.calculateAll();
+    QCOMPARE(none.size(), 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_move"), moves);
+}
+
+QTEST_GUILESS_MAIN(TestKalvetEndToEnd)
+#include "tst_kalvetrepository_e2e.moc"
