@@ -25,6 +25,7 @@ private slots:
     void grouping();
     void pageVariables();
     void enginesInThreadsKeepOwnTotals();
+    void reportScriptTakesValuesAsData();
 
 private:
     QTemporaryDir m_dir;
@@ -290,6 +291,38 @@ void TestRptExpressions::enginesInThreadsKeepOwnTotals()
     // 0..39 sums to 780; 1000..1039 to 40780.
     QCOMPARE(a.result, QStringLiteral("780 780 780 780 780 "));
     QCOMPARE(b.result, QStringLiteral("40780 40780 40780 40780 40780 "));
+}
+
+void TestRptExpressions::reportScriptTakesValuesAsData()
+{
+    const QString hostile = QStringLiteral("x'; while(1){}; '\\ \"[n]\" <b>");
+    const QString script = "var who = '[who]'; var plain = [who];\n"
+                           "function labelAfterData(t) { return who + '|' + plain; }";
+    const QString bands = bandXml("ReportTitle", 20, labelXml("label", "ignored", 0, 0, 700));
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bands, script);
+    QVERIFY(engine.loadReport(doc));
+    int asked = 0;
+    connect(&engine, &RptEngine::setValue, &engine, [&](int, const QString &name, QVariant &value, int) {
+        ++asked;
+        value = name == QLatin1String("who") ? QVariant(hostile) : QVariant(QStringLiteral("inner"));
+    });
+    const QString file = m_dir.filePath("script.html");
+    QVERIFY(engine.printToHtml(file));
+    const QList<HtmlCell> cells = htmlCells(file);
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(cells.first().text, RptEngine::escapeHtml(hostile + "|" + hostile));
+    QCOMPARE(asked, 2);
+
+    // A report script that never ends is stopped and the report still comes out.
+    const int old = RptScriptEngine::timeLimit();
+    RptScriptEngine::setTimeLimit(200);
+    RptEngine stuck;
+    QDomDocument loop = templateDoc(bandXml("ReportTitle", 20, labelXml("t", "still printed", 0)), "while (true) {}");
+    QVERIFY(stuck.loadReport(loop));
+    QVERIFY(stuck.printToHtml(file));
+    RptScriptEngine::setTimeLimit(old);
+    QCOMPARE(htmlCells(file).first().text, QStringLiteral("still printed"));
 }
 
 QTEST_MAIN(TestRptExpressions)
