@@ -2,6 +2,7 @@
 
 #include "globaldefaults.h"
 #include "globalsettings.h"
+#include "pelkoapi.h"
 #include "texthelpers.h"
 
 #include <QCryptographicHash>
@@ -23,19 +24,6 @@ QString tokenKey(const QString &token)
 {
     const QByteArray h = QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex();
     return QLatin1String(tokenPrefix) + QString::fromLatin1(h.left(60));
-}
-
-QByteArray urlSafe(const QByteArray &in)
-{
-    QByteArray b = in.toBase64();
-    b.replace('+', '-').replace('/', '_').replace('=', '@');
-    return b;
-}
-
-QByteArray fromUrlSafe(QByteArray b)
-{
-    b.replace('-', '+').replace('_', '/').replace('@', '=');
-    return QByteArray::fromBase64(b);
 }
 
 QString upToZero(const QByteArray &b)
@@ -183,7 +171,7 @@ bool AdminAuth::revokeAllAutoLoginTokens(quint8 aid, QSqlDatabase db)
 AdminAuth::AutoLoginEntries AdminAuth::readAutoLogin(QSettings &settings)
 {
     AutoLoginEntries e;
-    e.login = upToZero(fromUrlSafe(settings.value(QStringLiteral("al")).toByteArray()));
+    e.login = upToZero(fromUrlSafeBase64(settings.value(QStringLiteral("al")).toByteArray()));
     e.token = settings.value(QStringLiteral("at")).toString();
     if (settings.contains(QStringLiteral("ap")) || settings.contains(QStringLiteral("ar"))) {
         e.hadLegacy = true;
@@ -206,7 +194,7 @@ bool AdminAuth::enableAutoLogin(QSettings &settings, const AdminRecord &admin)
         settings.sync();
         return false;
     }
-    settings.setValue(QStringLiteral("al"), urlSafe(admin.login.toUtf8()));
+    settings.setValue(QStringLiteral("al"), toUrlSafeBase64(admin.login.toUtf8()));
     settings.setValue(QStringLiteral("at"), token);
     settings.sync();
     return true;

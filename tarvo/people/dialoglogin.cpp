@@ -86,62 +86,49 @@ void DialogLogin::runAutologin()
         AdminAuth::disableAutoLogin(*m_settings);
         m_pendingToken.clear();
     }
-    int r = int(out.result);
-    if (out.result == AdminAuth::LoginResult::Ok) {
-        AdminAuth::LoginOutcome copy = out;
-        if (copy.mustSetPassword && !(firstPasswordPrompt && firstPasswordPrompt(copy.admin.aid)))
-            r = -1;
-        else
-            AdminAuth::makeCurrent(copy.admin);
-    }
-    if (r == int(AdminAuth::LoginResult::Blocked))
-        UiServices::warning(this, tr(title), tr("Administrátor '%1' má blokovaný prístup!").arg(out.admin.login));
-    else
-        finishLogin(r, false, true);
+    evaluate(out, false);
 }
 
 void DialogLogin::on_pushButton_clicked()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString login = ui->editLogin->text().trimmed();
-    const AdminAuth::LoginOutcome out = AdminAuth::checkPassword(login, ui->editPass->text());
+    const AdminAuth::LoginOutcome out = AdminAuth::checkPassword(ui->editLogin->text(), ui->editPass->text());
     QApplication::restoreOverrideCursor();
-    if (out.result == AdminAuth::LoginResult::Blocked) {
-        UiServices::warning(this, tr(title), tr("Administrátor '%1' má blokovaný prístup!").arg(out.admin.login));
-        return;
-    }
-    int r = int(out.result);
-    if (out.result == AdminAuth::LoginResult::Ok) {
-        AdminRecord admin = out.admin;
-        if (out.mustSetPassword) {
-            // The main administrator may not go on without a password of its own.
-            if (!(firstPasswordPrompt && firstPasswordPrompt(admin.aid))) {
-                UiServices::warning(this, tr(title),
-                                    tr("Hlavný administrátor musí mať nastavené heslo - bez neho sa nie je možné prihlásiť."));
-                return;
-            }
-            AdminRecord reloaded;
-            if (AdminAuth::loadAdmin(admin.aid, &reloaded))
-                admin.pass = reloaded.pass;
-        }
-        AdminAuth::makeCurrent(admin);
-        if (ui->cbAutologin->isChecked())
-            AdminAuth::enableAutoLogin(*m_settings, admin);
-    }
-    finishLogin(r, ui->cbAutologin->isChecked(), false);
+    evaluate(out, ui->cbAutologin->isChecked());
 }
 
-bool DialogLogin::finishLogin(int r, bool, bool)
+bool DialogLogin::evaluate(const AdminAuth::LoginOutcome &out, bool remember)
 {
-    if (r == int(AdminAuth::LoginResult::Ok)) {
-        accept();
-        return true;
-    }
-    if (r == int(AdminAuth::LoginResult::DbError))
+    switch (out.result) {
+    case AdminAuth::LoginResult::DbError:
         UiServices::critical(this, tr(title), tr("Prihlasovacie údaje sa nepodarilo overiť!"));
-    else if (r == int(AdminAuth::LoginResult::Wrong))
+        return false;
+    case AdminAuth::LoginResult::Wrong:
         UiServices::warning(this, tr(title), tr("Nesprávne prihlasovacie údaje!"));
-    return false;
+        return false;
+    case AdminAuth::LoginResult::Blocked:
+        UiServices::warning(this, tr(title), tr("Administrátor '%1' má blokovaný prístup!").arg(out.admin.login));
+        return false;
+    case AdminAuth::LoginResult::Ok:
+        break;
+    }
+    AdminRecord admin = out.admin;
+    if (out.mustSetPassword) {
+        // The main administrator may not go on without a password of its own.
+        if (!(firstPasswordPrompt && firstPasswordPrompt(admin.aid))) {
+            UiServices::warning(this, tr(title),
+                                tr("Hlavný administrátor musí mať nastavené heslo - bez neho sa nie je možné prihlásiť."));
+            return false;
+        }
+        AdminRecord reloaded;
+        if (AdminAuth::loadAdmin(admin.aid, &reloaded))
+            admin.pass = reloaded.pass;
+    }
+    AdminAuth::makeCurrent(admin);
+    if (remember)
+        AdminAuth::enableAutoLogin(*m_settings, admin);
+    accept();
+    return true;
 }
 
 void DialogLogin::on_cbAutologin_clicked(bool checked)

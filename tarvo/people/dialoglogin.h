@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adminauth.h"
+
 #include <QDialog>
 #include <QTimer>
 #include <functional>
@@ -39,7 +41,8 @@ public Q_SLOTS:
     bool renewPassword(const QString &login);
 
 private:
-    bool finishLogin(int result, bool remember, bool fromAutoLogin);
+    // Accepts a successful login (the main administrator first sets a password) or shows why not.
+    bool evaluate(const AdminAuth::LoginOutcome &outcome, bool remember);
     void stopRoller();
 
     QSettings *m_settings;

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void formRightsPerAdministrator_data();
     void formRightsPerAdministrator();
     void formFiltersAndInfo();
+    void formOpensAdministratorDialog();
     void formAssignsPeople();
     void formRequests();
     void formAssignsBranches();
@@ -764,6 +765,31 @@ void TestPeopleForms::formFiltersAndInfo()
     form.ui->cbDeleted->setChecked(true);
     form.refreshData();
     QCOMPARE(form.chosenAid(), chosen);
+}
+
+void TestPeopleForms::formOpensAdministratorDialog()
+{
+    FormAdmini form;
+    form.ui->tableAdmins->setCurrentIndex(form.adminsProxy->index(1, 1)); // jana
+    QTimer::singleShot(0, this, []() {
+        auto *dlg = qobject_cast<DialogAdmin *>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        QCOMPARE(dlg->editedAid(), quint8(2));
+        dlg->ui->editName->setText(QStringLiteral("Jana Upravená"));
+        dlg->ui->butUlozit->click();
+    });
+    form.on_tableAdmins_doubleClicked(QModelIndex());
+    QCOMPARE(scalar(QStringLiteral("SELECT name FROM admins WHERE aid=2")).toString(), QStringLiteral("Jana Upravená"));
+    QCOMPARE(form.ui->label_name->text(), QStringLiteral("Jana Upravená"));
+
+    // Without the edit right a double click opens nothing.
+    loginAs(5);
+    FormAdmini viewer;
+    viewer.ui->tableAdmins->setCurrentIndex(viewer.adminsProxy->index(1, 1));
+    QVERIFY(!viewer.ui->butUpravit->isEnabled());
+    viewer.on_tableAdmins_doubleClicked(QModelIndex());
+    viewer.on_butUpravit_clicked();
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestPeopleForms::formAssignsPeople()
