@@ -86,6 +86,7 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
     if (clone) {
         const QString name = QStringLiteral("%1.KalvetRepository").arg(db.connectionName());
         m_db = QSqlDatabase();
+        m_amc->setDB(m_db);
         if (QSqlDatabase::contains(name))
             QSqlDatabase::removeDatabase(name);
         m_db = QSqlDatabase::cloneDatabase(db, name);

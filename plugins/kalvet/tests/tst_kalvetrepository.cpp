@@ -31,6 +31,7 @@ private slots:
     void wtaAtDayStart();
     void adrUpsertKeepsLocked();
     void groupsWithShifts();
+    void plans();
 
 private:
     KalvetRepository *newRepo(const QString &connection = QStringLiteral("repo"));
@@ -617,6 +618,38 @@ void TestKalvetRepository::groupsWithShifts()
     QMap<quint16, InterruptAttributes> attrs;
     r->loadInterruptAttributes(attrs);
     QVERIFY(attrs.contains(iids.first()));
+}
+
+void TestKalvetRepository::plans()
+{
+    addGroup(m_db, 1);
+    addPerson(m_db, 1, 1, day(2023, 1, 1));
+    exec(m_db, "INSERT INTO plan (uid, day, fond, shift, break_len, del) VALUES (1, ?, 100, 3, 600, 0), "
+               "(1, ?, 200, 1, 0, 0), (1, ?, 300, 1, 0, 1)",
+         {day(2024, 2, 5), day(2024, 2, 6), day(2024, 2, 7)});
+    QScopedPointer<KalvetRepository> r(newRepo());
+    QMap<uint, PlanRecord> plans;
+    r->loadPlans(1, day(2024, 2, 5) + 3600, plans);       // from the day's midnight on, not deleted
+    QCOMPARE(plans.keys(), QList<uint>({day(2024, 2, 5), day(2024, 2, 6)}));
+    QCOMPARE(plans.first().break_len, 600u);
+    QCOMPARE(plans.first().dayDate, QDate(2024, 2, 5));
+
+    // An update by id keeps the other columns; a plan without id replaces the day's row.
+    PlanRecord byId = plans.value(day(2024, 2, 6));
+    byId.fond = 250;
+    PlanRecord fresh = plans.first();
+    fresh.id = 0;
+    fresh.fond = 150;
+    PlanRecord locked = fresh;
+    locked.day = day(2024, 2, 8);
+    locked.locked = true;
+    r->savePlans({{byId.day, byId}, {fresh.day, fresh}, {locked.day, locked}});
+    const QVariantMap replaced = row(m_db, "SELECT fond, shift, break_len FROM plan WHERE uid=1 AND day=?", {day(2024, 2, 5)});
+    QCOMPARE(replaced.value("fond").toUInt(), 150u);
+    QVERIFY(replaced.value("shift").isNull());           // reset to its default
+    QVERIFY(replaced.value("break_len").isNull());
+    QCOMPARE(scalar(m_db, "SELECT fond FROM plan WHERE uid=1 AND day=?", {day(2024, 2, 6)}).toUInt(), 250u);
+    QCOMPARE(count("SELECT COUNT(*) FROM plan WHERE day=?", {day(2024, 2, 8)}), 0);
 }
 
 QTEST_GUILESS_MAIN(TestKalvetRepository)
