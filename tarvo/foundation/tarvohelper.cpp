@@ -3,7 +3,10 @@
 #include "processglobals.h"
 #include "timehelpers.h"
 
+#include <QActionGroup>
 #include <QComboBox>
+#include <QMenu>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -12,6 +15,57 @@
 #include <exception>
 
 namespace TarvoHelper {
+
+uint breakLength(const PlanRecord &plan, quint8 mode, quint32 reference)
+{
+    if (mode == 2)
+        return plan.fond;
+    if (mode == 1 && plan.fixed_leave > plan.fixed_entry)
+        return plan.fixed_leave - plan.fixed_entry;
+    if (plan.fond == 0 || reference != 0)
+        return reference;
+    return plan.fond;
+}
+
+int breakBegin(const PlanRecord &plan, uint length)
+{
+    qint64 centre = 43200;
+    if (plan.fixed_leave > plan.fixed_entry) {
+        const quint32 span = plan.fixed_leave - plan.fixed_entry;
+        centre = span >= length ? qint64(plan.fixed_entry) + span / 2
+                                : qint64(plan.fixed_entry) + length / 2;
+    }
+    const qint64 start = centre - qint64(length / 2);
+    return start < 0 ? 0 : int(start);
+}
+
+void fillShiftMenu(const GroupRecord &group, QMenu *menu, QObject *receiver, const char *slot,
+                   quint8 dayOfWeek, bool checkable)
+{
+    if (!menu)
+        return;
+    if (!menu->actions().isEmpty())
+        menu->clear();
+    auto *actions = new QActionGroup(menu);
+    actions->setExclusive(checkable);
+    for (auto it = group.shiftRecords.cbegin(); it != group.shiftRecords.cend(); ++it) {
+        const ShiftRecord &s = it.value();
+        if (!(group.type == 0 || s.dow == dayOfWeek) || s.shift > group.shifts)
+            continue;
+        QAction *action = menu->addAction(
+            QCoreApplication::translate("TarvoHelper", "Zmena %1 [%5 [%2 - %3] %6]  %4")
+                .arg(QString::number(s.shift), secsToString(s.fixed_entry),
+                     secsToString(s.fixed_leave), secsToString(s.fond), secsToString(s.flexi_entry),
+                     secsToString(s.flexi_leave)));
+        if (receiver && slot)
+            QObject::connect(action, SIGNAL(triggered()), receiver, slot);
+        action->setProperty("shift", QString::number(s.shift));
+        action->setProperty("shiftKey", QStringLiteral("%1_%2").arg(s.shift).arg(s.dow));
+        action->setCheckable(checkable);
+        actions->addAction(action);
+    }
+    menu->setEnabled(group.shifts != 0);
+}
 
 void fillMonthCombo(QComboBox *combo, qint8 monthsAhead)
 {

@@ -2,7 +2,10 @@
 #include "tarvohelper.h"
 #include "testdatabase.h"
 
+#include <QActionGroup>
 #include <QComboBox>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -12,6 +15,9 @@ class TestTarvoHelper : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void breakPlacement_data();
+    void breakPlacement();
+    void shiftMenu();
     void monthCombo();
     void colors();
     void terminalPictures();
@@ -21,6 +27,90 @@ private Q_SLOTS:
 static qint64 midnight(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0)).toSecsSinceEpoch();
+}
+
+void TestTarvoHelper::breakPlacement_data()
+{
+    QTest::addColumn<uint>("fixedEntry");
+    QTest::addColumn<uint>("fixedLeave");
+    QTest::addColumn<uint>("fond");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<uint>("reference");
+    QTest::addColumn<uint>("length");
+    QTest::addColumn<int>("begin");
+    const uint h = 3600;
+    QTest::newRow("fund") << 6 * h << 14 * h << 28800u << 2 << 0u << 28800u << 6 * 3600;
+    QTest::newRow("fixed span") << 6 * h << 14 * h << 27000u << 1 << 0u << 28800u << 6 * 3600;
+    QTest::newRow("no span, fund") << 0u << 0u << 27000u << 1 << 0u << 27000u << 43200 - 13500;
+    QTest::newRow("no span, reference") << 0u << 0u << 27000u << 1 << 30000u << 30000u << 43200 - 15000;
+    QTest::newRow("no fund, no reference") << 0u << 0u << 0u << 0 << 0u << 0u << 43200;
+    QTest::newRow("no fund, reference") << 0u << 0u << 0u << 0 << 7200u << 7200u << 43200 - 3600;
+    // Start of a 4 h interruption: centred in a longer span, at the span's start in a shorter one.
+    QTest::newRow("span 7-15, 4 h") << 7 * h << 15 * h << 4 * h << 2 << 0u << 4 * h << 9 * 3600;
+    QTest::newRow("span 7-9, 4 h") << 7 * h << 9 * h << 4 * h << 2 << 0u << 4 * h << 7 * 3600;
+    QTest::newRow("no span, 8 h") << 0u << 0u << 8 * h << 2 << 0u << 8 * h << 8 * 3600;
+    QTest::newRow("no span, 30 h") << 0u << 0u << 30 * h << 2 << 0u << 30 * h << 0;
+    QTest::newRow("night span") << 22 * h << 30 * h << 8 * h << 1 << 0u << 8 * h << 22 * 3600;
+}
+
+void TestTarvoHelper::breakPlacement()
+{
+    QFETCH(uint, fixedEntry);
+    QFETCH(uint, fixedLeave);
+    QFETCH(uint, fond);
+    QFETCH(int, mode);
+    QFETCH(uint, reference);
+    QFETCH(uint, length);
+    QFETCH(int, begin);
+    PlanRecord plan;
+    plan.fixed_entry = fixedEntry;
+    plan.fixed_leave = fixedLeave;
+    plan.fond = fond;
+    QCOMPARE(TarvoHelper::breakLength(plan, quint8(mode), reference), length);
+    QCOMPARE(TarvoHelper::breakBegin(plan, length), begin);
+}
+
+void TestTarvoHelper::shiftMenu()
+{
+    GroupRecord group;
+    group.type = 1;
+    group.shifts = 2;
+    for (quint8 n = 1; n <= 3; ++n) {
+        ShiftRecord s;
+        s.shift = n;
+        s.dow = 1;
+        s.fixed_entry = 6 * 3600 * n;
+        s.fixed_leave = s.fixed_entry + 8 * 3600;
+        s.flexi_entry = s.fixed_entry - 3600;
+        s.flexi_leave = s.fixed_leave + 3600;
+        s.fond = 27000;
+        group.shiftRecords.insert(QStringLiteral("%1_1").arg(n), s);
+    }
+    ShiftRecord tuesday = group.shiftRecords.value("1_1");
+    tuesday.dow = 2;
+    group.shiftRecords.insert("1_2", tuesday);
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("old"));
+    QAction receiverAction; // any object with a slot
+    QSignalSpy toggled(&receiverAction, &QAction::triggered);
+    TarvoHelper::fillShiftMenu(group, &menu, &receiverAction, SLOT(trigger()), 1, true);
+    const QList<QAction *> actions = menu.actions();
+    QCOMPARE(actions.size(), 2); // shift 3 exceeds the group's two shifts; Tuesday left out
+    QVERIFY(menu.isEnabled());
+    QCOMPARE(actions[1]->text(), QStringLiteral("Zmena 2 [11:00 [12:00 - 20:00] 21:00]  07:30"));
+    QCOMPARE(actions[1]->property("shift").toString(), QStringLiteral("2"));
+    QCOMPARE(actions[1]->property("shiftKey").toString(), QStringLiteral("2_1"));
+    QVERIFY(actions[0]->isCheckable());
+    QVERIFY(actions[0]->actionGroup()->isExclusive());
+    actions[0]->trigger();
+    QCOMPARE(toggled.count(), 1);
+
+    group.shifts = 0;
+    TarvoHelper::fillShiftMenu(group, &menu, nullptr, nullptr, 1, false);
+    QVERIFY(menu.actions().isEmpty());
+    QVERIFY(!menu.isEnabled());
+    TarvoHelper::fillShiftMenu(group, nullptr, nullptr, nullptr, 1, false); // no menu: nothing
 }
 
 void TestTarvoHelper::monthCombo()
