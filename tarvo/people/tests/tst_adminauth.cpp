@@ -1,4 +1,5 @@
 #include "adminauth.h"
+#include "pelkoapi.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 
@@ -10,6 +11,8 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void renewal();
     void renewalSkipsAndRollsBack();
     void apiTokens();
+    void unreachableAccountServiceIsAFailure();
 
 private:
     QTemporaryDir m_dir;
@@ -290,6 +294,20 @@ void TestAdminAuth::apiTokens()
     QCOMPARE(h.size(), 64);
     QVERIFY(!h.contains(t));
     QCOMPARE(AdminAuth::hashApiToken(t), h);
+}
+
+void TestAdminAuth::unreachableAccountServiceIsAFailure()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    PelkoAPI api;
+    api.setBaseUrl(QStringLiteral("http://127.0.0.1:%1/v1").arg(port));
+    QSignalSpy spy(&api, &PelkoAPI::accSetResponse);
+    api.accSet({{QStringLiteral("aid"), 2}});
+    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.first().at(0).toInt() != 0);
 }
 
 QTEST_GUILESS_MAIN(TestAdminAuth)

@@ -268,6 +268,15 @@ void TestPeopleRepository::readsAndCounts()
     QCOMPARE(repo.activePersonsCount(1500), 3u);
     QCOMPARE(repo.activePersonsCount(), 2u);
     QCOMPARE(repo.allPersons(true), 3u);
+    exec(QStringLiteral("UPDATE people SET rsBegin = 1000, rsEnd = NULL WHERE uid=%1").arg(a));
+    exec(QStringLiteral("UPDATE people SET rsBegin = 1000, rsEnd = 1200 WHERE uid=%1").arg(b));
+    QCOMPARE(repo.offRegisterCount(1100), 2u);
+    QCOMPARE(repo.offRegisterCount(), 1u);
+    // Legacy plain passwords become hashes.
+    exec(QStringLiteral("UPDATE people SET pass = 'plain' WHERE uid=%1").arg(a));
+    QCOMPARE(repo.convertPasswords(), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT CONCAT(pass IS NULL, authstr = PASSWORD('plain')) FROM people WHERE uid=%1").arg(a))
+                 .toString(), QStringLiteral("11"));
     QVERIFY(repo.isActive(a));
     QVERIFY(!repo.isActive(c));
     PersonRecord today = person(1, QStringLiteral("T"));
