@@ -49,6 +49,7 @@ private slots:
     void annulment();
     void projectedBalance();
     void fundDefinitions();
+    void statusRepairs();
 
 private:
     void run(uint uid, uint from, uint to, const QList<QPair<uint, ADRSumDataMap>> &days, QDate firstWrited = QDate());
@@ -347,6 +348,27 @@ void TestFunds::fundDefinitions()
     QCOMPARE(m_repo->getFund(m_over).fid, 0u);
     QCOMPARE(fundMoveRecordText(m_repo->makeFundMove(1, m_leave, 5, 10, 100, 0)),
              QStringLiteral("|0|0|5|-10|%1|1|0").arg(m_leave));
+}
+
+// The repairs recompute the statuses of the pairs that have rows in the months asked for.
+void TestFunds::statusRepairs()
+{
+    m_repo->setFundMove(1, 902, day(2024, 3, 4), 60, 28800);
+    m_repo->setFundMove(1, 902, day(2024, 4, 4), 40, 28800);
+    m_repo->setFundMove(2, 903, day(2024, 3, 4), 30, 28800);
+    exec(m_db, "UPDATE funds_status SET value = 1");
+    m_repo->updateAllFundsStatuses(day(2024, 3, 15));
+    QCOMPARE(status(m_over, 202403).toInt(), 60);
+    QCOMPARE(status(m_over, 202404).toInt(), 100);
+    QCOMPARE(status(m_hours, 202403, 2).toInt(), -30);
+
+    // A fund named in the set starts from the next month, so March keeps its row as it is.
+    exec(m_db, "UPDATE funds_status SET value = 1");
+    m_repo->checkUpdateFundStatuses(1, day(2024, 3, 10), day(2024, 4, 10), {m_over});
+    QCOMPARE(status(m_over, 202403).toInt(), 1);
+    QCOMPARE(status(m_over, 202404).toInt(), 100);
+    m_repo->checkUpdateFundStatuses(1, day(2024, 3, 10), day(2024, 4, 10), {});
+    QCOMPARE(status(m_over, 202403).toInt(), 60);
 }
 
 QTEST_GUILESS_MAIN(TestFunds)
