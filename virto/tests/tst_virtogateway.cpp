@@ -26,6 +26,7 @@ private:
     qint64 gatewayPid(const VirtoProcess &service);
     static bool alive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
     QString nginx = QStringLiteral("/usr/sbin/nginx");
+    QTemporaryDir certDir;
 };
 
 void TestVirtoGateway::initTestCase()
@@ -33,19 +34,23 @@ void TestVirtoGateway::initTestCase()
     if (!QFileInfo(nginx).isExecutable() || QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
         QSKIP("nginx, openssl or curl is not installed (scripts/install-deps.sh installs them)");
+    // One self-signed certificate (a quick EC key) serves every gateway of the test.
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), certDir.filePath(QStringLiteral("key.pem")),
+                   QStringLiteral("-out"), certDir.filePath(QStringLiteral("cert.pem")), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost")});
+    QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
 }
 
 void TestVirtoGateway::prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort)
 {
     const QString gw = service.dataDir() + QStringLiteral("/gateway");
     QVERIFY(QDir().mkpath(gw + QStringLiteral("/conf")) && QDir().mkpath(gw + QStringLiteral("/logs")));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), gw + QStringLiteral("/conf/key.pem"),
-                   QStringLiteral("-out"), gw + QStringLiteral("/conf/cert.pem"), QStringLiteral("-days"),
-                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost")});
-    QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+    for (const QString &name : {QStringLiteral("key.pem"), QStringLiteral("cert.pem")})
+        QVERIFY(QFile::copy(certDir.filePath(name), gw + QStringLiteral("/conf/") + name));
     QFile conf(gw + QStringLiteral("/conf/nginx.conf"));
     QVERIFY(conf.open(QIODevice::WriteOnly));
     conf.write(QStringLiteral(

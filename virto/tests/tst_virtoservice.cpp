@@ -185,6 +185,10 @@ void TestVirtoService::routesToPlugin()
     const int first = get.mid(get.indexOf("requests=") + 9).split('\n').first().toInt();
     const int second = post.mid(post.indexOf("requests=") + 9).split('\n').first().toInt();
     QCOMPARE(second, first + 1);
+    // A plug-in's notification reaches the service object in the main thread.
+    QVERIFY(VirtoProcess::get(port, "/virtotest/record").startsWith("HTTP/1.1 200 OK\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(
+        QStringLiteral("Virto::slotRecordCreated() table: \"inters_data\"  ID: 4242")), 5000);
 }
 
 void TestVirtoService::malformedRequests_data()

@@ -6,6 +6,8 @@ QByteArray TestHttpWorker::buildResponse(const QString &method, const QUrl &url,
                                          const QStringList &headerLines, const QByteArray &body)
 {
     ++requests;
+    if (url.path() == QLatin1String("/virtotest/record"))
+        emit recordCreated(QStringLiteral("inters_data"), 4242, QString(), 3);
     // Echoes what the host handed over, so the tests can check it byte for byte.
     QByteArray text = "method=" + method.toUtf8() + "\npath=" + url.path().toUtf8()
                       + "\nquery=" + url.query().toUtf8() + "\nheaders="
@@ -20,7 +22,9 @@ QByteArray TestHttpWorker::buildResponse(const QString &method, const QUrl &url,
 
 HttpPluginWorker *VirtoTestHttpPlugin::getWorker()
 {
-    if (!worker)
+    if (!worker) {
         worker = new TestHttpWorker(this);
+        connect(worker, &TestHttpWorker::recordCreated, this, &VirtoTestHttpPlugin::recordCreated);
+    }
     return worker;
 }

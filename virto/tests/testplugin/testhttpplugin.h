@@ -14,6 +14,9 @@ public:
                              const QByteArray &body) override;
     bool useText() override { return false; }
     int requests = 0;
+
+signals:
+    void recordCreated(QString tbl, uint id, QString token, uchar flags);
 };
 
 class VirtoTestHttpPlugin : public QObject, public HttpPluginInterface

@@ -1,0 +1,152 @@
+// One timer cycle of the service object on the real database: heartbeat, maintenance schedule
+// and the diagnostic attendance query.
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "virto.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QStringList g_messages;
+QtMessageHandler g_previous = nullptr;
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_messages << message;
+    if (type != QtDebugMsg)
+        g_previous(type, context, message);
+}
+} // namespace
+
+class TestVirtoCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cycleWritesHeartbeatAndDailyMaintenanceOnce();
+    void maintenanceEveryNthCycle();
+    void invalidAttendanceIsReported();
+
+private:
+    void writeIni(const QByteArray &virtoIni);
+    QVariant var(const QString &name);
+    int dueMessages() const;
+
+    QSqlDatabase db;
+    QTemporaryDir dir;
+};
+
+void TestVirtoCycle::initTestCase()
+{
+    TARVO_TEST_DATABASE(created, "virto_cycle");
+    db = created;
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QFile tarvo(dir.filePath(QStringLiteral("tarvo.ini")));
+    QVERIFY(tarvo.open(QIODevice::WriteOnly));
+    tarvo.write(QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                    .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    tarvo.close();
+    qputenv("VIRTO_DATA_DIR", dir.path().toUtf8());
+    qputenv("VIRTO_PLUGIN_DIR", dir.filePath(QStringLiteral("none")).toUtf8());
+    g_previous = qInstallMessageHandler(capture);
+}
+
+void TestVirtoCycle::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previous);
+}
+
+void TestVirtoCycle::writeIni(const QByteArray &virtoIni)
+{
+    QFile f(dir.filePath(QStringLiteral("virto.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(virtoIni);
+}
+
+QVariant TestVirtoCycle::var(const QString &name)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT value FROM vars WHERE name = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next() ? q.value(0) : QVariant();
+}
+
+int TestVirtoCycle::dueMessages() const
+{
+    return int(g_messages.filter(QStringLiteral("database maintenance of")).size());
+}
+
+void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
+{
+    QSqlQuery(db).exec(QStringLiteral("DELETE FROM vars WHERE name IN ('VIRTO.alive', 'maintenance.last')"));
+    writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceTime=100\n");
+    Virto virto(nullptr);
+    QVERIFY(virto.init(QCoreApplication::instance()));
+    g_messages.clear();
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    virto.doWork();
+    QVERIFY(var(QStringLiteral("VIRTO.alive")).toLongLong() >= before);
+    // Never ran: due at once, stamped in vars.
+    const qint64 last = var(QStringLiteral("maintenance.last")).toLongLong();
+    QVERIFY(last >= before);
+    QCOMPARE(dueMessages(), 1);
+    // The same day it is not due again, however many cycles come.
+    virto.doWork();
+    virto.doWork();
+    QCOMPARE(dueMessages(), 1);
+    QCOMPARE(var(QStringLiteral("maintenance.last")).toLongLong(), last);
+    // A stamp from before today's time makes it due once more.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'maintenance.last'"));
+    q.addBindValue(QDateTime::currentDateTime().addDays(-2).toSecsSinceEpoch());
+    QVERIFY(q.exec());
+    virto.doWork();
+    QCOMPARE(dueMessages(), 2);
+    QVERIFY(g_messages.filter(QStringLiteral("checkInvalidAttendance() FAILED")).isEmpty());
+}
+
+void TestVirtoCycle::maintenanceEveryNthCycle()
+{
+    writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceInterval=3\n");
+    Virto virto(nullptr);
+    QVERIFY(virto.init(QCoreApplication::instance()));
+    g_messages.clear();
+    QList<int> due;
+    for (int cycle = 1; cycle <= 7; ++cycle) {
+        const int before = dueMessages();
+        virto.doWork();
+        if (dueMessages() > before)
+            due << cycle;
+    }
+    QCOMPARE(due, QList<int>({3, 6}));
+}
+
+void TestVirtoCycle::invalidAttendanceIsReported()
+{
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname) VALUES (901, 901, 'Eva', 'Nova')")),
+             qPrintable(q.lastError().text()));
+    QVERIFY2(q.exec(QStringLiteral("INSERT INTO atten (uid, month, dom, entry, `leave`, total, diff) "
+                                   "VALUES (901, 202401, 5, 100, 200000, 100, 0)")),
+             qPrintable(q.lastError().text()));
+    writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceEnabled=false\n");
+    Virto virto(nullptr);
+    QVERIFY(virto.init(QCoreApplication::instance()));
+    g_messages.clear();
+    virto.doWork();
+    QVERIFY2(g_messages.contains(QStringLiteral("TODO 5668 - invalid attendance records: 1")),
+             qPrintable(g_messages.join(QLatin1Char('\n'))));
+    QVERIFY(!g_messages.filter(QStringLiteral("Nova | Eva | 901 | 901 | 202401 | 5 | 100 | 200000")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestVirtoCycle)
+#include "tst_virtocycle.moc"
