@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <exception>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -450,9 +451,17 @@ void HttpServer::answer(QTcpSocket *socket, const QByteArray &response, bool tex
     const QByteArray bytes = textMode ? QString::fromUtf8(response).toUtf8() : response;
     if (socket->write(bytes) < bytes.size())
         qWarning("HTTPServer: DATA not written to TCPSocket properly!");
-    // The answer is flushed without blocking the thread; the sweep aborts a client that does
-    // not take it within writtenTimeout.
-    socket->disconnectFromHost();
+    // The answer is flushed without blocking the thread. Then only the sending side is shut:
+    // closing at once while the client still sends (an oversized or refused request) would reset
+    // the connection and lose the answer. Input is discarded until the client closes; the sweep
+    // aborts a client that neither takes the answer nor closes within writtenTimeout.
+    auto halfClose = [socket] {
+        if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, halfClose);
+    socket->flush();
+    halfClose();
     if (level >= 2)
         qDebug("HTTPServer: Wrote to client %p", (void *)socket);
 }

@@ -213,6 +213,9 @@ void TestVirtoService::malformedRequests_data()
     QTest::newRow("huge length")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabc")
         << QByteArray("HTTP/1.1 413 Payload Too Large\r\n\r\n");
+    QTest::newRow("huge body sent anyway")
+        << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 400000\r\n\r\n") + QByteArray(400000, 'x')
+        << QByteArray("HTTP/1.1 413 Payload Too Large\r\n\r\n");
     QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\r\n\r\n", 8)
                                     << QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n");
     QTest::newRow("endless header line") << QByteArray(20000, 'A')
