@@ -74,10 +74,14 @@ void TestVirtoService::cleanupTestCase()
 
 void TestVirtoService::heartbeatIsWritten()
 {
-    QSqlQuery q(db);
-    QVERIFY(q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'VIRTO.alive'")));
-    QVERIFY2(q.next(), "no heartbeat in vars");
-    const qint64 alive = q.value(0).toLongLong();
+    // The first heartbeat is written at start, while the HTTP thread may already answer.
+    auto heartbeat = [this] {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'VIRTO.alive'")) && q.next()
+                   ? q.value(0).toLongLong() : qint64(0);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heartbeat() > 0, 10000);
+    const qint64 alive = heartbeat();
     QVERIFY(qAbs(QDateTime::currentSecsSinceEpoch() - alive) < 120);
     QVERIFY(service.log().contains(QStringLiteral("DB/pass")) == false
             || !service.log().contains(QStringLiteral("built-in default password")));
