@@ -87,9 +87,17 @@ void FileLog::write(const QString &message)
         QWriteLocker locker(&m_lock);
         out = m_msgFormat;
         useThread = m_useThread;
-        if (m_useTimestamp)
-            out.replace(QLatin1String("{timestamp}"),
-                        QDateTime::currentDateTime().toString(m_timestampFormat));
+        if (m_useTimestamp) {
+            // Formatting local time is costly: reuse the text while it cannot change.
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            const qint64 key = m_timestampFormat.contains(u'z') ? now : now / 1000;
+            if (key != m_stampKey || m_stampFormat != m_timestampFormat) {
+                m_stampKey = key;
+                m_stampFormat = m_timestampFormat;
+                m_stampText = QDateTime::fromMSecsSinceEpoch(now).toString(m_timestampFormat);
+            }
+            out.replace(QLatin1String("{timestamp}"), m_stampText);
+        }
     }
     out += u'\n';
     out.replace(QLatin1String("{msg}"), message);

@@ -73,4 +73,8 @@ private:
     int m_flushInterval;
     QBasicTimer m_flushTimer;
     mutable QReadWriteLock m_lock{QReadWriteLock::Recursive};
+    // The last time stamp text, for the millisecond (or second) it was made in.
+    qint64 m_stampKey = -1;
+    QString m_stampFormat;
+    QString m_stampText;
 };

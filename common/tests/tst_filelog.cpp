@@ -70,6 +70,7 @@ class TestFileLog : public QObject
 private Q_SLOTS:
     void init();
     void lineFormat();
+    void timestampFollowsClock();
     void formatSettings();
     void timerFlushes();
     void rotation_data();
@@ -115,6 +116,32 @@ void TestFileLog::lineFormat()
                  .match(lines[0]).hasMatch(), qPrintable(lines[0]));
     const QString id = QString::asprintf("%p", static_cast<void *>(QThread::currentThreadId()));
     QCOMPARE(lines[1], QStringLiteral("[%1] x %1").arg(id));
+}
+
+void TestFileLog::timestampFollowsClock()
+{
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    QDateTime first;
+    {
+        FileLog log(path(), true, 0, 0);
+        log.setMsgFormat(QStringLiteral("{timestamp}|{msg}"));
+        log.setTimestampFormat(format);
+        first = QDateTime::currentDateTime();
+        log.write(QStringLiteral("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTime().toSecsSinceEpoch()
+                                     >= first.toSecsSinceEpoch() + 2, 5000);
+        log.write(QStringLiteral("b"));
+        log.setTimestampFormat(QStringLiteral("hh"));
+        log.write(QStringLiteral("c"));
+    }
+    const QStringList lines = QString::fromUtf8(readAll(path())).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const QDateTime a = QDateTime::fromString(lines[0].section(u'|', 0, 0), format);
+    const QDateTime b = QDateTime::fromString(lines[1].section(u'|', 0, 0), format);
+    QVERIFY(a.isValid() && b.isValid());
+    QVERIFY(qAbs(a.secsTo(first)) <= 1);
+    QVERIFY(a.secsTo(b) >= 1);
+    QCOMPARE(lines[2].section(u'|', 0, 0).size(), 2); // a new format takes effect at once
 }
 
 void TestFileLog::formatSettings()
