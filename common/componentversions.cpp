@@ -114,6 +114,12 @@ void printComponentVersions()
     fflush(stdout);
 }
 
+void putComponentVersions(const QString &programVersion)
+{
+    table().insert(QStringLiteral("Tarvo"), normalizeVersion(programVersion));
+    printComponentVersions();
+}
+
 QString componentCodeName(const QString &code)
 {
     static const QMap<QString, QString> names{{"BK", "Backup"},

@@ -161,7 +161,7 @@ void TestComponentVersions::printsTable()
 {
     if (qEnvironmentVariableIsSet("TARVO_PRINT_VERSIONS")) {
         initRequiredVersions();
-        printComponentVersions();
+        putComponentVersions(QStringLiteral("2.0.382.0"));
         return;
     }
     QProcess p;
@@ -172,7 +172,11 @@ void TestComponentVersions::printsTable()
     QVERIFY(p.waitForFinished(30000));
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     QVERIFY2(out.contains("Backup=1.2.4\nDinora=1.0.3\n"), qPrintable(out));
-    QVERIFY(out.contains("WEB=2.17.1\nupdater=2.4.9\n"));
+    QVERIFY(out.contains("Scrivo=0.2.3\nTARVODB=22.03.21\nTarvo=2.0.382.00\nVirto=5.1.0\n"));
+    // The test log follows the table in the child's output.
+    const QStringList rows = out.split(u'\n').filter(QRegularExpression("^[A-Za-z.]+=[0-9.]+$"));
+    QCOMPARE(rows.size(), 32);
+    QCOMPARE(rows.last(), QStringLiteral("updater=2.4.9"));
 }
 
 QTEST_GUILESS_MAIN(TestComponentVersions)
