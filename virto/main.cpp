@@ -72,18 +72,18 @@ int main(int argc, char *argv[])
         if (!LogOutput::logFilePath().isEmpty())
             qInfo() << "log path:" << logDir;
         qInstallMessageHandler(LogOutput::messageHandler);
-        if (LogOutput::fileLogging() && !has("--old-file-logger")) {
-            if (QDir().mkpath(logDir)) {
+        if (LogOutput::fileLogging()) {
+            if (!QDir().mkpath(logDir)) {
+                LogOutput::setFileLogging(false);
+                LogOutput::setLogFilePath(QString());
+                qCritical("Can not create log directory '%s' - file logging is disabled!",
+                          qPrintable(logDir));
+            } else if (!has("--old-file-logger")) {
                 fileLog = new FileLog(LogOutput::logFilePath(), false, 0, 0, nullptr);
                 fileLog->setMsgFormat(QStringLiteral("{timestamp} {msg}"));
                 fileLog->setTimestampFormat(QStringLiteral("yyMMdd-hhmmss.zzz"));
                 fileLog->setMaxBackups(9);
                 LogOutput::setFileLog(fileLog);
-            } else {
-                LogOutput::setFileLogging(false);
-                LogOutput::setLogFilePath(QString());
-                qCritical("Can not create log directory '%s' - file logging is disabled!",
-                          qPrintable(logDir));
             }
         }
     }
