@@ -7,10 +7,7 @@
 #include <QDebug>
 #include <QSet>
 
-#if __has_include("repository/kalvetrepository.h")
 #include "repository/kalvetrepository.h"
-#define KALVET_HAS_DB_REPOSITORY 1
-#endif
 
 Kalvet::Kalvet(ICalcRepository *repository, QObject *parent)
     : QObject(parent)
@@ -21,11 +18,9 @@ Kalvet::Kalvet(ICalcRepository *repository, QObject *parent)
 Kalvet::Kalvet(QObject *parent)
     : QObject(parent)
 {
-#ifdef KALVET_HAS_DB_REPOSITORY
     auto *own = new KalvetRepository(this);
     m_repository = own;
     m_ownRepository = own;
-#endif
 }
 
 Kalvet::~Kalvet()

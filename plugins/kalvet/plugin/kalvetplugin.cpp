@@ -6,14 +6,8 @@
 #include <QDateTime>
 #include <QLocale>
 
-#if __has_include("funds/fundsrepository.h")
 #include "funds/fundsrepository.h"
-#define KALVET_HAS_FUNDS 1
-#endif
-#if __has_include("funds/attenmonthcalculator.h")
 #include "funds/attenmonthcalculator.h"
-#define KALVET_HAS_MONTHS 1
-#endif
 
 KalvetPlugin::KalvetPlugin(QObject *parent)
     : QObject(parent)
@@ -45,29 +39,16 @@ QString KalvetPlugin::version() const
 
 FundsRepository *KalvetPlugin::newFundsRepository(bool initNow, QObject *parent)
 {
-#ifdef KALVET_HAS_FUNDS
     auto *repo = new FundsRepository(initNow, parent);
     repo->setDebugLevel(debugLevel);
     return repo;
-#else
-    Q_UNUSED(initNow)
-    Q_UNUSED(parent)
-    qWarning("KalvetPlugin::newFundsRepository - funds repository not built");
-    return nullptr;
-#endif
 }
 
 AttenMonthCalculator *KalvetPlugin::newAttenMonthCalculator(QObject *parent)
 {
-#ifdef KALVET_HAS_MONTHS
     auto *calc = new AttenMonthCalculator(parent);
     calc->setDebugLevel(debugLevel);
     return calc;
-#else
-    Q_UNUSED(parent)
-    qWarning("KalvetPlugin::newAttenMonthCalculator - month calculator not built");
-    return nullptr;
-#endif
 }
 
 KalvetRepositoryIP *KalvetPlugin::newRepositoryIP(MockDB *db)
