@@ -1,4 +1,6 @@
 #include "engine/kalvet.h"
+#include "funds/attenmonthcalculator.h"
+#include "funds/fundsrepository.h"
 #include "engine/timetexts.h"
 #include "plugin/ikalvetplugin.h"
 #include "preview/kalvetrepositoryip.h"
@@ -53,13 +55,20 @@ void TestKalvetPlugin::loadsAndAnswersInterface()
     QVERIFY(shared);
     QCOMPARE(plugin->sharedCalculator(), shared);
     QCOMPARE(shared->parent(), instance);
+    QVERIFY(shared->ownRepository());
+    QVERIFY(shared->repository());
 
     Kalvet *a = plugin->newCalculator();
     Kalvet *b = plugin->newCalculator();
     QVERIFY(a && b && a != b);
     QVERIFY(!a->parent() && !b->parent());
+    QVERIFY(a->ownRepository() && a->ownRepository() != b->ownRepository());
     delete a;
     delete b;
+
+    QObject owner;
+    QVERIFY(plugin->newFundsRepository(false, &owner));
+    QVERIFY(plugin->newAttenMonthCalculator(&owner));
 
     MockDB store;
     plugin->debugLevel = 3;
