@@ -43,10 +43,12 @@ class TestSchemaSetup : public QObject
 private Q_SLOTS:
     void freshDatabase();
     void columnsMatchTheSchema();
+    void keysMatchTheSchema();
     void secondRunChangesNothing();
     void lostTrackerRowIsRecovered_data();
     void lostTrackerRowIsRecovered();
     void concurrentRunsAreSerialised();
+    void updateFlagWhileWaitingForTheLock();
     void failedMigrationStopsAndUndoes();
     void unknownTrackerRowsAreKept();
     void putSqlWritesWithoutOverwriting();
@@ -138,6 +140,46 @@ void TestSchemaSetup::columnsMatchTheSchema()
     QCOMPARE(live.size(), 593);
     expected.sort();
     live.sort();
+    QStringList missing, unexpected;
+    for (const QString &e : std::as_const(expected))
+        if (!live.contains(e))
+            missing << e;
+    for (const QString &l : std::as_const(live))
+        if (!expected.contains(l))
+            unexpected << l;
+    QVERIFY2(missing.isEmpty() && unexpected.isEmpty(),
+             qPrintable("expected but not found: " + missing.join("; ") + "\nfound but not expected: "
+                        + unexpected.join("; ")));
+}
+
+void TestSchemaSetup::keysMatchTheSchema()
+{
+    TARVO_TEST_DATABASE(db, "schema_keys");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+
+    QFile f(":/expected/keys.txt");
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList expected;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split('\n')) {
+        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+            expected << line.trimmed();
+    }
+    QStringList live = column(
+        db, "SELECT CONCAT_WS(' ', TABLE_NAME, 'key', REPLACE(INDEX_NAME, ' ', '_'), IF(NON_UNIQUE, 'index', 'unique'), "
+            "GROUP_CONCAT(CONCAT(COLUMN_NAME, IF(COLLATION = 'D', ' DESC', '')) ORDER BY SEQ_IN_INDEX SEPARATOR ',')) "
+            "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+            "GROUP BY TABLE_NAME, INDEX_NAME, NON_UNIQUE "
+            "UNION ALL "
+            "SELECT CONCAT_WS(' ', r.TABLE_NAME, 'fk', REPLACE(r.CONSTRAINT_NAME, ' ', '_'), "
+            "GROUP_CONCAT(k.COLUMN_NAME ORDER BY k.ORDINAL_POSITION SEPARATOR ','), "
+            "CONCAT(r.REFERENCED_TABLE_NAME, '(', GROUP_CONCAT(k.REFERENCED_COLUMN_NAME ORDER BY k.ORDINAL_POSITION "
+            "SEPARATOR ','), ')'), REPLACE(r.DELETE_RULE, ' ', '_'), REPLACE(r.UPDATE_RULE, ' ', '_')) "
+            "FROM information_schema.REFERENTIAL_CONSTRAINTS r JOIN information_schema.KEY_COLUMN_USAGE k "
+            "ON k.CONSTRAINT_SCHEMA = r.CONSTRAINT_SCHEMA AND k.CONSTRAINT_NAME = r.CONSTRAINT_NAME "
+            "AND k.TABLE_NAME = r.TABLE_NAME WHERE r.CONSTRAINT_SCHEMA = DATABASE() "
+            "GROUP BY r.TABLE_NAME, r.CONSTRAINT_NAME, r.REFERENCED_TABLE_NAME, r.DELETE_RULE, r.UPDATE_RULE");
+    QCOMPARE(live.size(), 346);
     QStringList missing, unexpected;
     for (const QString &e : std::as_const(expected))
         if (!live.contains(e))
@@ -250,6 +292,63 @@ void TestSchemaSetup::concurrentRunsAreSerialised()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 19);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 30);
+}
+
+namespace {
+
+class PendingThread : public QThread
+{
+public:
+    PendingThread(const QString &dbName) : m_dbName(dbName) {}
+    void run() override
+    {
+        QSqlDatabase db = TestDb::open(m_dbName, "pending_thread");
+        ok = db.isOpen() && SchemaSetup::applyPendingMigrations(db, &applied, &error);
+        db.close();
+    }
+    bool ok = false;
+    QStringList applied;
+    QString error;
+
+private:
+    QString m_dbName;
+};
+
+} // namespace
+
+void TestSchemaSetup::updateFlagWhileWaitingForTheLock()
+{
+    TARVO_TEST_DATABASE(db, "schema_flag");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QSqlQuery q(db);
+    QVERIFY(q.exec("DELETE FROM tarvodb_migrations WHERE version = 'M202403060945_ignore_time_shift'"));
+    // This connection plays another program that is migrating the database.
+    QVERIFY(q.exec("SELECT GET_LOCK(CONCAT('tarvodb_migrate_', MD5(DATABASE())), 0)"));
+    QVERIFY(q.next() && q.value(0).toInt() == 1);
+    auto flag = [&db]() { return scalar(db, "SELECT value FROM vars WHERE name = 'updateDbInProgress'").toString(); };
+
+    const QString name = TestDb::databaseName("schema_flag");
+    {
+        // Whoever waits too long gives up and says so; the flag goes back to 0.
+        TarvoDbMigrator::setLockTimeoutSeconds(1);
+        PendingThread impatient(name);
+        impatient.start();
+        QVERIFY(impatient.wait(30000));
+        TarvoDbMigrator::setLockTimeoutSeconds(600);
+        QVERIFY(!impatient.ok);
+        QVERIFY2(impatient.error.contains("another program"), qPrintable(impatient.error));
+        QCOMPARE(flag(), QStringLiteral("0"));
+    }
+    PendingThread waiting(name);
+    waiting.start();
+    QTRY_COMPARE_WITH_TIMEOUT(flag(), QStringLiteral("1"), 20000);
+    QVERIFY(!waiting.isFinished());
+    QVERIFY(q.exec("SELECT RELEASE_LOCK(CONCAT('tarvodb_migrate_', MD5(DATABASE())))"));
+    QVERIFY(waiting.wait(30000));
+    QVERIFY2(waiting.ok, qPrintable(waiting.error));
+    QCOMPARE(waiting.applied, QStringList{"M202403060945_ignore_time_shift"});
+    QCOMPARE(flag(), QStringLiteral("0"));
 }
 
 void TestSchemaSetup::failedMigrationStopsAndUndoes()
