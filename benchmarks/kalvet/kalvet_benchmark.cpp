@@ -1,15 +1,24 @@
 // Calculates one month of attendance for a generated company through the in-memory
 // repository and prints person-months per second and the peak memory.
 //
-//   kalvet_benchmark [people=1000]
+//   kalvet_benchmark [people=1000] [--db]
+//
+// With --db the same company is written into a fresh database on the private MariaDB named
+// by TARVO_TEST_DB_ENV (scripts/mariadb.sh start DIR; DIR/server.env) and calculated once more
+// through the database repository on one connection.
 
 #include "engine/kalvet.h"
 #include "engine/personcalccontext.h"
 #include "preview/memorycalcrepository.h"
+#include "repository/kalvetrepository.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cstdio>
 #include <random>
@@ -156,6 +165,77 @@ void buildPerson(MockDB &db, quint32 uid, const QDate &month, std::mt19937 &rng)
     }
 }
 
+bool execBatch(QSqlDatabase &db, const QString &head, const QStringList &rows)
+{
+    for (int i = 0; i < rows.size(); i += 500) {
+        QSqlQuery q(db);
+        if (!q.exec(head + rows.mid(i, 500).join(QLatin1Char(',')))) {
+            std::fprintf(stderr, "insert failed: %s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Generated values only (numbers and fixed names), so the rows are written as literals in
+// multi-row inserts.
+bool writeCompany(QSqlDatabase &db, const MockDB &m)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES('ver_db', '22.03.21')"));
+    QStringList inters;
+    for (const InterruptAttributes &a : m.inters) {
+        q.exec(QStringLiteral("DELETE FROM inters WHERE iid = %1").arg(a.iid));
+        const QString code = QStringLiteral("B") + a.shortcut + QString::number(a.iid);
+        inters << QStringLiteral("(%1,'%2','%2',%3,%4,%5,%6,%7)")
+                      .arg(QString::number(a.iid), code, QString::number(int(a.work)), QString::number(int(a.lunch)),
+                           QString::number(int(a.next)), QString::number(int(a.saldo)),
+                           QString::number(int(a.vouchers)));
+    }
+    QStringList groups;
+    QStringList shifts;
+    for (const GroupRecord &g : m.groups) {
+        groups << QStringLiteral("(%1,'G%1',%2,%3,%4,%5,%6,%7,%8,%9)")
+                      .arg(g.gid)
+                      .arg(g.shifts)
+                      .arg(int(g.flexi))
+                      .arg(g.days)
+                      .arg(g.checkUnrecog)
+                      .arg(g.vouchers)
+                      .arg(g.voucher_val)
+                      .arg(g.night_begin)
+                      .arg(g.night_end);
+        for (const ShiftRecord &s : g.shiftRecords)
+            shifts << QStringLiteral("(%1,%2,%3,%4,%5,%6,%7,0,%8,%9)")
+                          .arg(s.shift)
+                          .arg(g.gid)
+                          .arg(s.fond)
+                          .arg(s.flexi_entry)
+                          .arg(s.flexi_leave)
+                          .arg(s.fixed_entry)
+                          .arg(s.fixed_leave)
+                          .arg(s.break_len)
+                          .arg(s.break_auto);
+    }
+    QStringList people;
+    for (const PersonRecord &p : m.people)
+        people << QStringLiteral("(%1,%1,%2,%3,%4,1)").arg(p.uid).arg(p.gid).arg(p.begin).arg(p.lastCalc);
+    QStringList passages;
+    for (const QList<InterruptRecord> &list : m.passages)
+        for (const InterruptRecord &r : list)
+            passages << QStringLiteral("(%1,%2,%3,%4,%5,%5,0)").arg(r.id).arg(r.uid).arg(r.iid).arg(r.type).arg(r.date);
+    db.transaction();
+    const bool ok = execBatch(db, "INSERT INTO inters (iid, name, shortcut, work, lunch, `next`, saldo, vouchers) VALUES ", inters)
+        && execBatch(db, "INSERT INTO `groups` (gid, name, shifts, flexi, days, checkUnrecog, vouchers, voucher_val, "
+                         "night_begin, night_end) VALUES ", groups)
+        && execBatch(db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, dow, "
+                         "break_len, break_auto) VALUES ", shifts)
+        && execBatch(db, "INSERT INTO people (uid, pid, gid, begin, lastCalc, status) VALUES ", people)
+        && execBatch(db, "INSERT INTO inters_data (id, uid, iid, type, `date`, created, del) VALUES ", passages);
+    db.commit();
+    return ok;
+}
+
 long peakRssKb()
 {
     rusage usage{};
@@ -203,5 +283,33 @@ int main(int argc, char **argv)
     std::printf("  calculated %lld day records and %lld attendance records in %lld ms\n", days, adrs, ms);
     std::printf("  person-months per second: %.0f\n", people * 1000.0 / ms);
     std::printf("  peak memory: %ld MB (after generating: %ld MB)\n", peakRssKb() / 1024, rssBefore / 1024);
-    return days > 0 ? 0 : 1;
+    if (!app.arguments().contains(QStringLiteral("--db")))
+        return days > 0 ? 0 : 1;
+
+    QSqlDatabase sql = TestDb::create(QStringLiteral("kalvet_bench"));
+    QString error;
+    if (!sql.isOpen() || !SchemaSetup::createCurrent(sql, &error)) {
+        std::fprintf(stderr, "no database: %s %s\n", qPrintable(TestDb::lastError()), qPrintable(error));
+        return 1;
+    }
+    timer.restart();
+    if (!writeCompany(sql, db))
+        return 1;
+    const qint64 writeMs = timer.elapsed();
+    KalvetRepository dbRepo;
+    dbRepo.setDatabase(sql, true);
+    Kalvet dbEngine(static_cast<ICalcRepository *>(&dbRepo));
+    dbEngine.settings.todayMidnight = engine.settings.todayMidnight;
+    timer.restart();
+    dbEngine.calculateAll();
+    const qint64 dbMs = qMax<qint64>(1, timer.elapsed());
+    QSqlQuery count(sql);
+    count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
+    count.next();
+    std::printf("kalvet_benchmark: database repository (MariaDB, one connection)\n");
+    std::printf("  company written in %lld ms\n", writeMs);
+    std::printf("  calculated %lld day records in %lld ms\n", count.value(0).toLongLong(), dbMs);
+    std::printf("  person-months per second: %.0f\n", people * 1000.0 / dbMs);
+    std::printf("  peak memory: %ld MB\n", peakRssKb() / 1024);
+    return 0;
 }
