@@ -226,7 +226,8 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
     int positiveDays = 0;
     int negativeDays = 0;
     qint64 negativeSum = 0;
-    int stored = 0;
+    // Keys of the days stored by this call: the cap and the balancing below touch only these.
+    QStringList storedKeys;
     for (AttenRecord r : qAsConst(work)) {
         if (!started && r.dom == 1 && r.date > m_auxiliaryLastCalc)
             started = true;
@@ -273,8 +274,9 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
             r.entry = r.firstEntry;
             r.leave = r.lastLeave;
         }
-        m_db->attenRecords.insert(storeKey(r.uid, r.date), r);
-        ++stored;
+        const QString key = storeKey(r.uid, r.date);
+        m_db->attenRecords.insert(key, r);
+        storedKeys << key;
         lastDom = r.dom;
     }
 
@@ -289,8 +291,8 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
         qint64 cutTotal = 0;
         negativeDays = 0;
         negativeSum = 0;
-        for (auto it = m_db->attenRecords.begin(); it != m_db->attenRecords.end(); ++it) {
-            AttenRecord &r = *it;
+        for (const QString &key : qAsConst(storedKeys)) {
+            AttenRecord &r = m_db->attenRecords[key];
             if (r.freeDay)
                 continue;
             qint64 cut;
@@ -326,12 +328,12 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
     }
 
     if (negativeDays == 0 || (positiveDays > 0 && positiveDays == negativeDays))
-        return stored > 0;
+        return !storedKeys.isEmpty();
 
     if (!m_dailyMaxByFund) {
         carry = 0;
-        if (!m_db->attenRecords.isEmpty()) {
-            const AttenRecord last = m_db->attenRecords.last();
+        if (!storedKeys.isEmpty()) {
+            const AttenRecord last = m_db->attenRecords.value(storedKeys.last());
             lock.unlock();
             carry = getLastSaldo(last.uid, quint32(tsNextDayStart(last.date)));
             lock.relock();
@@ -340,8 +342,8 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
         carry = diffSum;
     }
     qint64 running = 0;
-    for (auto it = m_db->attenRecords.begin(); it != m_db->attenRecords.end(); ++it) {
-        AttenRecord &r = *it;
+    for (const QString &key : qAsConst(storedKeys)) {
+        AttenRecord &r = m_db->attenRecords[key];
         qint64 change = 0;
         if (r.diff < 0 && carry > 0) {
             change = qMin<qint64>(-qint64(r.diff), carry);
@@ -358,7 +360,7 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
         if (r.present)
             r.leave = r.work + r.lunch + r.entry + r.otherTime;
     }
-    return stored > 0;
+    return !storedKeys.isEmpty();
 }
 
 void KalvetRepositoryIP::savePlans(const QMap<quint32, PlanRecord> &) {}

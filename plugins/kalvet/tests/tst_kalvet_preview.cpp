@@ -84,6 +84,34 @@ void TestKalvetPreview::overtimeLimit()
     QVERIFY(equal.saveAttenRecords(in, nullptr));
     for (const AttenRecord &r : same.attenRecords)
         QCOMPARE(r.diff, qint32(hm(2)));
+
+    // The cap and the balancing leave other people's days and earlier months alone.
+    for (bool capped : {true, false}) {
+        MockDB shared;
+        AttenRecord other = dayRecord("2026-04-02", hm(2));
+        other.uid = 2;
+        AttenRecord short2 = dayRecord("2026-04-03", -hm(1));
+        short2.uid = 2;
+        AttenRecord earlier = dayRecord("2026-03-02", hm(2));
+        const QString otherKey = QStringLiteral("2_%1").arg(other.date);
+        const QString short2Key = QStringLiteral("2_%1").arg(short2.date);
+        const QString earlierKey = QStringLiteral("1_%1").arg(earlier.date);
+        shared.attenRecords.insert(otherKey, other);
+        shared.attenRecords.insert(short2Key, short2);
+        shared.attenRecords.insert(earlierKey, earlier);
+        KalvetRepositoryIP mixed(&shared);
+        mixed.setAuxiliaryLastCalc(day("2026-03-31"));
+        mixed.setDailyMaxByFund(capped);
+        mixed.setOverTimeLimit(hm(3));
+        QMap<quint32, AttenRecord> own = in;
+        own.insert(day("2026-04-06"), dayRecord("2026-04-06", -hm(1)));
+        QVERIFY(mixed.saveAttenRecords(own, nullptr));
+        QCOMPARE(shared.attenRecords.value(otherKey).diff, other.diff);
+        QCOMPARE(shared.attenRecords.value(otherKey).work, other.work);
+        QCOMPARE(shared.attenRecords.value(short2Key).diff, short2.diff);
+        QCOMPARE(shared.attenRecords.value(earlierKey).diff, earlier.diff);
+        QCOMPARE(shared.attenRecords.value(earlierKey).saldo, earlier.saldo);
+    }
 }
 
 void TestKalvetPreview::onlyPlan()
