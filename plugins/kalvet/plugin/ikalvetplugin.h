@@ -5,6 +5,8 @@
 #include <QVariantMap>
 #include <QtPlugin>
 
+#include "verinfointerface.h"
+
 class Kalvet;
 class FundsRepository;
 class AttenMonthCalculator;
@@ -31,13 +33,3 @@ public:
 #define IKalvetPlugin_iid "com.zelvano.Tarvo.KalvetPluginInterface"
 Q_DECLARE_INTERFACE(IKalvetPlugin, IKalvetPlugin_iid)
 
-// Version information of a plug-in library.
-class VerInfoInterface
-{
-public:
-    virtual ~VerInfoInterface() = default;
-    virtual QVariantMap getVerInfo() const = 0;
-};
-
-#define VerInfoInterface_iid "com.zelvano.VerInfoInterface"
-Q_DECLARE_INTERFACE(VerInfoInterface, VerInfoInterface_iid)

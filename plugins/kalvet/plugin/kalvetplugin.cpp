@@ -67,9 +67,9 @@ QString KalvetPlugin::buildStamp(const char *dateText, const char *timeText)
     return QDateTime(date, time).toString(QStringLiteral("yyMMddhhmm"));
 }
 
-QVariantMap KalvetPlugin::getVerInfo() const
+QMap<QString, QString> KalvetPlugin::getVerInfo() const
 {
-    QVariantMap info;
+    QMap<QString, QString> info;
     info.insert(QStringLiteral("VER"), QString::fromLatin1(KalvetVersion::engine));
     info.insert(QStringLiteral("ostrelType"), QStringLiteral("PLG.Kalvet"));
     info.insert(QStringLiteral("BUILD"), buildStamp(__DATE__, __TIME__));

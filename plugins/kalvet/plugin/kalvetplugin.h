@@ -21,7 +21,7 @@ public:
     AttenMonthCalculator *newAttenMonthCalculator(QObject *parent) override;
     KalvetRepositoryIP *newRepositoryIP(MockDB *db) override;
 
-    QVariantMap getVerInfo() const override;
+    QMap<QString, QString> getVerInfo() const override;
 
     // "yyMMddhhmm" of the compiler's date and time texts.
     static QString buildStamp(const char *dateText, const char *timeText);

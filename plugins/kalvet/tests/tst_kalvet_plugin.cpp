@@ -43,12 +43,12 @@ void TestKalvetPlugin::loadsAndAnswersInterface()
     QVERIFY(verInfo);
     QCOMPARE(plugin->version(), QStringLiteral("3.6.2.0"));
 
-    const QVariantMap info = verInfo->getVerInfo();
+    const QMap<QString, QString> info = verInfo->getVerInfo();
     QCOMPARE(info.keys(), (QStringList{"BUILD", "TARVODB", "VER", "ostrelType"}));
-    QCOMPARE(info.value("VER").toString(), QStringLiteral("3.6.2.0"));
-    QCOMPARE(info.value("TARVODB").toString(), QStringLiteral("22.03.21"));
-    QCOMPARE(info.value("ostrelType").toString(), QStringLiteral("PLG.Kalvet"));
-    QVERIFY(QRegularExpression(QStringLiteral("^\\d{10}$")).match(info.value("BUILD").toString()).hasMatch());
+    QCOMPARE(info.value("VER"), QStringLiteral("3.6.2.0"));
+    QCOMPARE(info.value("TARVODB"), QStringLiteral("22.03.21"));
+    QCOMPARE(info.value("ostrelType"), QStringLiteral("PLG.Kalvet"));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{10}$")).match(info.value("BUILD")).hasMatch());
 
     plugin->debugLevel = 0;
     Kalvet *shared = plugin->sharedCalculator();
