@@ -1,0 +1,115 @@
+#include "dbbackuper.h"
+
+#include "globalsettings.h"
+#include "serverprograms.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtDebug>
+
+DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this]() {
+        if (m_process) {
+            m_process->disconnect(this);
+            m_process->kill();
+            m_process->waitForFinished(5000);
+        }
+        finish(false, QStringLiteral("Backuper timeout!"));
+    });
+}
+
+DBBackuper::~DBBackuper()
+{
+    if (m_process) {
+        m_process->disconnect(this);
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+void DBBackuper::setOptions(const QString &options)
+{
+    m_options = QProcess::splitCommand(options);
+}
+
+bool DBBackuper::isValidDatabaseName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_$][A-Za-z0-9_$-]{0,63}$"));
+    return re.match(name).hasMatch();
+}
+
+void DBBackuper::finish(bool success, const QString &result)
+{
+    m_timer.stop();
+    if (m_process) {
+        m_process->deleteLater();
+        m_process = nullptr;
+    }
+    m_optionFile.reset();
+    m_finished = true;
+    emit backupFinished(success, result);
+}
+
+void DBBackuper::doBackup()
+{
+    m_finished = false;
+    emit backupStarted();
+    const QFileInfo fi(program);
+    if (!fi.isFile())
+        return finish(false, QStringLiteral("This is not a file '%1'!").arg(program));
+    if (!fi.isExecutable())
+        return finish(false, QStringLiteral("This is not a executable file '%1'!").arg(program));
+    if (user.isEmpty())
+        return finish(false, QStringLiteral("Username is required!"));
+    if (database.isEmpty())
+        return finish(false, QStringLiteral("Database name is required!"));
+    if (!isValidDatabaseName(database))
+        return finish(false, QStringLiteral("Invalid database name '%1'!").arg(database));
+    if (!QDir().mkpath(outputFolder))
+        return finish(false, QStringLiteral("Could not create backup directory '%1'!").arg(outputFolder));
+
+    m_optionFile = std::make_unique<ClientOptionFile>(host, port, user, password, socket);
+    if (!m_optionFile->isValid())
+        return finish(false, QStringLiteral("Could not write the connection options!"));
+    m_file = QDir(outputFolder).filePath(QStringLiteral("%1_%2.sql").arg(
+        database, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
+    QStringList args{m_optionFile->argument()};
+    args << m_options << (QStringLiteral("--result-file=") + m_file) << database;
+    // The option file holds the password; the logged command shows only its path.
+    qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
+
+    m_process = new QProcess(this);
+    connect(m_process, &QProcess::finished, this, &DBBackuper::onFinished);
+    connect(m_process, &QProcess::errorOccurred, this, &DBBackuper::onError);
+    m_timer.start(timeoutMs);
+    m_process->start(program, args, QIODevice::ReadOnly);
+}
+
+void DBBackuper::onError(QProcess::ProcessError error)
+{
+    if (error == QProcess::FailedToStart && m_process)
+        finish(false, m_process->errorString());
+}
+
+void DBBackuper::onFinished(int exitCode, QProcess::ExitStatus status)
+{
+    if (!m_process)
+        return;
+    if (status != QProcess::NormalExit || exitCode != 0) {
+        QString err = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
+        if (err.isEmpty())
+            err = m_process->errorString();
+        return finish(false, err);
+    }
+    if (recordLastBackup) {
+        const bool ok = GlobalSettings::variableSet(QStringLiteral("lastBackup.time"), QDateTime::currentDateTime())
+                        && GlobalSettings::variableSet(QStringLiteral("lastBackup.file"), QFileInfo(m_file).fileName());
+        if (!ok)
+            qWarning() << "DBBackuper: 'lastBackup' not saved into GlobalSettings!";
+    }
+    finish(true, m_file);
+}

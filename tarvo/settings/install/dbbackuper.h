@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+class ClientOptionFile;
+
+// A dump of one database through the dump program (mariadb-dump) into a file
+// "<output folder>/<database>_<yyyy-MM-dd_hh-mm-ss>.sql". The password reaches the program in
+// an owner-only option file, never on its command line.
+class DBBackuper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DBBackuper(QObject *parent = nullptr);
+    ~DBBackuper() override;
+
+    QString program;
+    QString outputFolder;
+    QString database;
+    QString user;
+    QString password;
+    QString host;          // empty: the program's default
+    int port = 0;          // 0: the program's default
+    QString socket;
+    // Record "lastBackup.time" and "lastBackup.file" in the settings store after success.
+    bool recordLastBackup = true;
+    int timeoutMs = 1800000;
+
+    // Option text placed between the connection options and the result file; split into words
+    // like a command line (quotes respected), never given to a shell.
+    void setOptions(const QString &options);
+    void setOptions(const QStringList &options) { m_options = options; }
+    QStringList options() const { return m_options; }
+
+    void doBackup();
+    bool isFinished() const { return m_finished; }
+
+    static bool isValidDatabaseName(const QString &name);
+
+Q_SIGNALS:
+    void backupStarted();
+    void backupFinished(bool success, QString result);
+
+private:
+    void finish(bool success, const QString &result);
+    void onFinished(int exitCode, QProcess::ExitStatus status);
+    void onError(QProcess::ProcessError error);
+
+    QStringList m_options;
+    bool m_finished = false;
+    QProcess *m_process = nullptr;
+    QTimer m_timer;
+    QString m_file;
+    std::unique_ptr<ClientOptionFile> m_optionFile;
+};
