@@ -1,0 +1,121 @@
+#include "componentversions.h"
+#include "processglobals.h"
+#include "programlog.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "tarvowindow.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+void putFileContents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCritical("putFileContents() - cannot open '%s' for read!", qPrintable(path));
+        return;
+    }
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        QString line = in.readLine().trimmed();
+        const int nul = int(line.indexOf(QChar(0)));
+        if (nul >= 0)
+            line.truncate(nul);
+        std::printf("%s\n", line.toLocal8Bit().constData());
+    }
+    std::fflush(stdout);
+}
+
+void loadToolkitTranslations(QApplication &app)
+{
+    const QString name = QLocale::system().bcp47Name();
+    if (name.isEmpty())
+        return;
+    qDebug() << "Using localization:" << name;
+    for (const QString &base : {QStringLiteral("qt_") + name, QStringLiteral("qtbase_") + name}) {
+        QString dir = Shell::programDir() + QStringLiteral("/translations");
+        if (!QFileInfo(QStringLiteral("%1/%2.qm").arg(dir, base)).isReadable())
+            dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        auto *translator = new QTranslator(&app);
+        if (!translator->load(base, dir)) {
+            qDebug() << "Translation" << base << "from" << dir << "not loaded!";
+            delete translator;
+        } else if (!QCoreApplication::installTranslator(translator)) {
+            qWarning() << "Translation" << base << "from" << dir << "not installed!";
+        } else {
+            qInfo() << "Installed translation" << base << "from" << dir;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QLatin1String(Shell::organisationName));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvo_%1.%2").arg(2).arg(0));
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    initRequiredVersions();
+    DataDirHelper::getDataDir(true);
+
+    if (args.indexOf(QStringLiteral("--put-vers")) > 0) {
+        // The table with this program's own version and build stamp, in key order.
+        QMap<QString, QString> table = requiredVersions();
+        table.insert(QStringLiteral("Tarvo"), normalizeVersion(QLatin1String(Shell::programVersion)));
+        table.insert(QStringLiteral("BUILD"), QLatin1String(Shell::buildStamp));
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            std::printf("%s=%s\n", qPrintable(it.key()), qPrintable(it.value()));
+        std::fflush(stdout);
+        return 0;
+    }
+    if (args.indexOf(QStringLiteral("--put-update-list")) > 0) {
+        putFileContents(QStringLiteral(":/libs-files.txt"));
+        putFileContents(QStringLiteral(":/update-list.txt"));
+        return 0;
+    }
+
+    ProgramLog::setup(args, &app);
+
+    const int putSql = int(args.indexOf(QStringLiteral("--put-sql")));
+    if (putSql > 0) {
+        QString dir = putSql + 1 < args.size() ? args.at(putSql + 1) : QDir::currentPath();
+        dir = QFileInfo(dir).absoluteFilePath();
+        qDebug() << "Saving SQL files into:" << dir;
+        QStringList written;
+        const int failed = SchemaSetup::putSql(dir, &written);
+        for (const QString &resource : SchemaSetup::putSqlResources()) {
+            const QString name = QFileInfo(resource).fileName();
+            bool ok = false;
+            for (const QString &w : qAsConst(written))
+                ok = ok || QFileInfo(w).fileName() == name;
+            if (!ok)
+                qWarning() << "File" << name << "failed save to" << dir << "!";
+        }
+        qDebug() << "Saved" << written.size() << "files.";
+        return failed;
+    }
+
+    qDebug(" ");
+    qDebug("*****  START  *****");
+    qDebug("%s %s", __DATE__, __TIME__);
+    qInfo("DATA dir: %s", qPrintable(Tarvo::dataDirectory()));
+    loadToolkitTranslations(app);
+
+    auto *window = new TarvoWindow(QLocale::system().bcp47Name());
+    window->show();
+    const int code = app.exec();
+    delete window;
+    return code;
+}

@@ -1,0 +1,1723 @@
+#include "tarvowindow.h"
+
+#include "componentversions.h"
+#include "currentadmin.h"
+#include "dbhelper.h"
+#include "dialoglogin.h"
+#include "filelog.h"
+#include "formadmini.h"
+#include "globalsettings.h"
+#include "kalvetbinding.h"
+#include "migratepostprocess.h"
+#include "processglobals.h"
+#include "programlog.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "servicecontrol.h"
+#include "shellconfig.h"
+#include "shellicons.h"
+#include "shellwidgets.h"
+#include "tarvodbmigrator.h"
+#include "texthelpers.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QNetworkProxy>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QThread>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+InstallationUpgradeHook g_upgradeHook;
+
+struct ScreenInfo
+{
+    GUIStates state;
+    const char *objectName;
+    const char *text;
+    const char *icon;
+    const char *group;
+};
+
+// The screen actions in sidebar order within their groups.
+const ScreenInfo kScreens[] = {
+    {GuiHome, "actionDomov", QT_TRANSLATE_NOOP("TarvoWindow", "Domov"), "home", "home"},
+    {GuiMonthlyOverview, "actionMesacnyPrehlad", QT_TRANSLATE_NOOP("TarvoWindow", "Mesačný prehľad"), "atten", "atten"},
+    {GuiPlanning, "actionPlan", QT_TRANSLATE_NOOP("TarvoWindow", "Plánovanie zmien"), "plan", "atten"},
+    {GuiPassages, "actionPristupy", QT_TRANSLATE_NOOP("TarvoWindow", "Záznamy priechodov"), "passages", "atten"},
+    {GuiClosure, "actionUzavierka", QT_TRANSLATE_NOOP("TarvoWindow", "Uzávierka"), "closure", "atten"},
+    {GuiTimeZones, "actionTimezones", QT_TRANSLATE_NOOP("TarvoWindow", "Časové zóny"), "timezones", "access"},
+    {GuiTimeZoneAssignment, "actionTZAssign", QT_TRANSLATE_NOOP("TarvoWindow", "Priradenie časových zón"), "access", "access"},
+    {GuiOverviews, "actionOverview", QT_TRANSLATE_NOOP("TarvoWindow", "Prehľady"), "overview", "overview"},
+    {GuiEmployees, "actionZamestnanci", QT_TRANSLATE_NOOP("TarvoWindow", "Zamestnanci"), "employees", "list"},
+    {GuiAdministrators, "actionAdministratori", QT_TRANSLATE_NOOP("TarvoWindow", "Administrátori"), "admins", "list"},
+    {GuiInterruptions, "actionPrerusenia", QT_TRANSLATE_NOOP("TarvoWindow", "Prerušenia"), "interruptions", "list"},
+    {GuiGroups, "actionSkupiny", QT_TRANSLATE_NOOP("TarvoWindow", "Skupiny a zmeny"), "groups", "list"},
+    {GuiTerminals, "actionTerms", QT_TRANSLATE_NOOP("TarvoWindow", "Terminály"), "terminals", "list"},
+    {GuiOldBranches, "actionPobocky", QT_TRANSLATE_NOOP("TarvoWindow", "Pobočky (staré)"), "branches", "list"},
+    {GuiHolidays, "actionHolidays", QT_TRANSLATE_NOOP("TarvoWindow", "Sviatky"), "holidays", "list"},
+    {GuiFunds, "actionFondy", QT_TRANSLATE_NOOP("TarvoWindow", "Fondy"), "funds", "list"},
+    {GuiBranches, "actionBranches", QT_TRANSLATE_NOOP("TarvoWindow", "Pobočky"), "branches", "list"},
+    {GuiSettings, "actionNastavenia", QT_TRANSLATE_NOOP("TarvoWindow", "Nastavenia"), "settings", "sett"},
+    {GuiInfo, "actionInfo", QT_TRANSLATE_NOOP("TarvoWindow", "Podpora a informácie"), "info", "info"},
+};
+
+const ScreenInfo *screenInfo(int state)
+{
+    for (const ScreenInfo &s : kScreens)
+        if (s.state == state)
+            return &s;
+    return nullptr;
+}
+
+// A stored setting counts as true when it is not empty and neither "0" nor "false".
+bool countsAsTrue(const QVariant &value)
+{
+    const QString text = value.toString().trimmed();
+    return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+qint64 nowSecs()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+} // namespace
+
+void setInstallationUpgradeHook(InstallationUpgradeHook hook)
+{
+    g_upgradeHook = std::move(hook);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow(parent)
+{
+    QCoreApplication::setOrganizationName(QLatin1String(Shell::organisationName));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zelvano.sk"));
+    QCoreApplication::setApplicationName(QLatin1String(Shell::applicationName));
+
+    {
+        QScopedPointer<QSettings> store(Shell::platformSettings());
+        store->beginGroup(QStringLiteral("versions"));
+        store->setValue(Shell::platformKey(QCoreApplication::applicationFilePath()), QLatin1String(Shell::programVersion));
+        store->endGroup();
+        store->beginGroup(QStringLiteral("dataDirs"));
+        store->setValue(Shell::platformKey(Shell::programDir()), QDir::toNativeSeparators(Tarvo::dataDirectory()));
+        store->endGroup();
+    }
+
+    setWindowIcon(ShellIcons::icon(QStringLiteral("logo")));
+    setWindowTitle(QStringLiteral("Tarvo"));
+    createActions();
+    menuBar()->hide();
+    setDockNestingEnabled(true);
+
+    m_iniPath = iniFilePath();
+    m_ini = new QSettings(m_iniPath, QSettings::IniFormat);
+    if (FileLog *log = ProgramLog::fileLog()) {
+        auto *logSettings = new QSettings(m_iniPath, QSettings::IniFormat, log);
+        logSettings->beginGroup(QStringLiteral("logging"));
+        log->setSettings(logSettings);
+    }
+    Tarvo::setDebugLevel(quint16(m_ini->value(QStringLiteral("global/debugLevel"), 1).toUInt()));
+    qDebug("Version: %s", Shell::programVersion);
+    if (Tarvo::debugLevel())
+        qDebug("debugLevel: %u", Tarvo::debugLevel());
+    ServiceControl::setUnit(QStringLiteral("Virto"), m_ini->value(QStringLiteral("services/virtoUnit")).toString());
+    ServiceControl::setUnit(QStringLiteral("TARVODB"), m_ini->value(QStringLiteral("services/databaseUnit")).toString());
+
+    m_splash = new SplashScreenWidget(this);
+    m_splash->setMaxProgress(8);
+    m_splash->setProgress(0);
+    setCentralWidget(m_splash);
+    connect(this, &TarvoWindow::sigStatusMessage, m_splash, &SplashScreenWidget::setMessageText);
+    connect(this, &TarvoWindow::incrementSplashProgress, m_splash, &SplashScreenWidget::incrementProgress);
+    connect(this, &TarvoWindow::sigMigrateSteps, m_splash, &SplashScreenWidget::setMaxProgress);
+    connect(this, &TarvoWindow::sigMigrateProgress, m_splash, &SplashScreenWidget::setProgress);
+
+    setSkin(QStringLiteral("tarvo_win"));
+    actionPagefold->setChecked(true);
+    Tarvo::setSecondPrecision(m_ini->value(QStringLiteral("global/secondPrecision"), false).toBool());
+
+    QCoreApplication::installTranslator(&m_translator);
+    QString lng = language.toUpper();
+    if (m_ini->contains(QStringLiteral("global/language")))
+        lng = m_ini->value(QStringLiteral("global/language")).toString().toUpper();
+    m_language = lng.isEmpty() ? QStringLiteral("SK") : lng;
+    if (m_language != QLatin1String("SK"))
+        changeLanguageTo(m_language, false);
+    else
+        actionLngSlovak->setChecked(true);
+
+    m_recalcTimer.setInterval(59999);
+    m_watchTimer.setInterval(15000);
+    connect(&m_watchTimer, &QTimer::timeout, this, &TarvoWindow::checkGoneAway);
+    m_autoRefreshInterval = int(m_ini->value(QStringLiteral("GUI/autoRefresh"), 10).toUInt()) * 1000;
+    m_autoRefreshTimer.setInterval(m_autoRefreshInterval ? m_autoRefreshInterval : 10000);
+    connect(&m_autoRefreshTimer, &QTimer::timeout, this, &TarvoWindow::doAutoRefresh);
+    connect(&m_recalcTimer, &QTimer::timeout, this, &TarvoWindow::calculateAttendance);
+
+    QFont font = statusBar()->font();
+    font.setBold(true);
+    font.setPointSize(10);
+    statusBar()->setFont(font);
+    m_modeLabel = new QLabel(this);
+    m_modeLabel->setObjectName(QStringLiteral("modeLabel"));
+    m_modeLabel->setToolTip(tr("Režim prevádzky programu Tarvo"));
+    m_adminLabel = new QLabel(this);
+    m_adminLabel->setObjectName(QStringLiteral("adminLabel"));
+    m_adminLabel->setToolTip(tr("Aktuálne prihlásený používateľ (administrátor)"));
+    m_serviceLabel = new QLabel(this);
+    m_serviceLabel->setObjectName(QStringLiteral("serviceLabel"));
+    applyServiceState(0, 0);
+    statusBar()->addPermanentWidget(m_modeLabel);
+    statusBar()->addPermanentWidget(m_adminLabel);
+    statusBar()->addPermanentWidget(m_serviceLabel);
+
+    QTimer::singleShot(10, this, &TarvoWindow::resizeWindow);
+    QTimer::singleShot(200, this, &TarvoWindow::checkConfig);
+    Shell::setForceServer(QCoreApplication::arguments().indexOf(QStringLiteral("--force-server")) > 0);
+    auto *support = new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this);
+    connect(support, &QShortcut::activated, this, &TarvoWindow::runTeamViewer);
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow constructed");
+}
+
+TarvoWindow::~TarvoWindow()
+{
+    if (Tarvo::debugLevel())
+        qDebug("~TarvoWindow()");
+    m_recalcTimer.stop();
+    m_watchTimer.stop();
+    m_autoRefreshTimer.stop();
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
+    }
+    delete m_ini;
+    m_ini = nullptr;
+    const QString name = m_db.connectionName();
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    GlobalSettings::setDatabase(QSqlDatabase());
+    if (!name.isEmpty() && QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    qDebug("*****   END   *****");
+}
+
+QString TarvoWindow::iniFilePath()
+{
+    QString path = QStringLiteral("%1/tarvo.ini").arg(Tarvo::dataDirectory());
+    const QString given = Shell::optionValue(QCoreApplication::arguments(), QStringLiteral("--ini"));
+    if (!given.isEmpty())
+        path = given;
+    if (Tarvo::debugLevel())
+        qInfo("INI Path: %s", qPrintable(path));
+    return path;
+}
+
+void TarvoWindow::createActions()
+{
+    menuSystem = menuBar()->addMenu(QString());
+    menuDochadzka = menuBar()->addMenu(QString());
+    menuAccess = menuBar()->addMenu(QString());
+    menuZoznamy = menuBar()->addMenu(QString());
+    menuHelp = menuBar()->addMenu(QString());
+
+    for (const ScreenInfo &s : kScreens) {
+        auto *action = new QAction(ShellIcons::icon(QLatin1String(s.icon)), QString(), this);
+        action->setObjectName(QLatin1String(s.objectName));
+        action->setCheckable(true);
+        action->setProperty("groupName", QLatin1String(s.group));
+        action->setProperty("guiState", int(s.state));
+        m_screenActions.insert(s.state, action);
+        const GUIStates state = s.state;
+        connect(action, &QAction::triggered, this, [this, state, action]() {
+            setGuiState(state, state == GuiHome ? nullptr : action);
+        });
+        const QString group = QLatin1String(s.group);
+        if (group == QLatin1String("atten"))
+            menuDochadzka->addAction(action);
+        else if (group == QLatin1String("list"))
+            menuZoznamy->addAction(action);
+        else if (group == QLatin1String("access"))
+            menuAccess->addAction(action);
+    }
+    actionPristupy2 = new QAction(ShellIcons::icon(QStringLiteral("passages")), QString(), this);
+    actionPristupy2->setObjectName(QStringLiteral("actionPristupy2"));
+    actionPristupy2->setCheckable(true);
+    actionPristupy2->setProperty("groupName", QStringLiteral("access"));
+    connect(actionPristupy2, &QAction::triggered, this, [this]() { setGuiState(GuiPassages, actionPristupy2); });
+    menuAccess->insertAction(menuAccess->actions().value(0), actionPristupy2);
+
+    actionBegining = new QAction(this);
+    actionBegining->setObjectName(QStringLiteral("actionBegining"));
+    actionBegining->setProperty("groupName", QStringLiteral("begining"));
+    actionBegining->setEnabled(false);
+
+    actionQuit = new QAction(ShellIcons::icon(QStringLiteral("quit")), QString(), this);
+    actionQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(actionQuit, &QAction::triggered, this, &TarvoWindow::on_actionQuit_triggered);
+    addAction(actionQuit);
+
+    auto *skins = new QActionGroup(this);
+    actionDefault = new QAction(this);
+    actionPagefold = new QAction(this);
+    actionDarkOrange = new QAction(this);
+    for (QAction *a : {actionDefault, actionPagefold, actionDarkOrange}) {
+        a->setCheckable(true);
+        skins->addAction(a);
+    }
+    connect(actionDefault, &QAction::triggered, this, [this]() { setSkin(QString()); });
+    connect(actionPagefold, &QAction::triggered, this, [this]() { setSkin(QStringLiteral("tarvo_win")); });
+    connect(actionDarkOrange, &QAction::triggered, this, [this]() { setSkin(QStringLiteral("darkorange")); });
+
+    auto *languages = new QActionGroup(this);
+    actionLngSlovak = new QAction(this);
+    actionLngEnglish = new QAction(this);
+    actionLngGerman = new QAction(this);
+    for (QAction *a : {actionLngSlovak, actionLngEnglish, actionLngGerman}) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    connect(actionLngSlovak, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("SK")); });
+    connect(actionLngEnglish, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("EN")); });
+    connect(actionLngGerman, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("DE")); });
+
+    actionToggleMenu = new QAction(this);
+    actionToggleMenu->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    connect(actionToggleMenu, &QAction::triggered, this, [this]() { menuBar()->setVisible(!menuBar()->isVisible()); });
+    addAction(actionToggleMenu);
+
+    menuSystem->addAction(actionPagefold);
+    menuSystem->addSeparator();
+    menuSystem->addAction(actionLngSlovak);
+    menuSystem->addAction(actionLngEnglish);
+    menuSystem->addAction(actionLngGerman);
+    menuSystem->addSeparator();
+    menuSystem->addAction(actionToggleMenu);
+    menuSystem->addAction(actionQuit);
+    menuHelp->addAction(m_screenActions.value(GuiInfo));
+    retranslate();
+}
+
+void TarvoWindow::retranslate()
+{
+    for (const ScreenInfo &s : kScreens) {
+        QAction *a = m_screenActions.value(s.state);
+        const QString text = tr(s.text);
+        a->setText(text);
+        a->setToolTip(text);
+    }
+    actionPristupy2->setText(tr("Záznamy priechodov"));
+    actionPristupy2->setToolTip(actionPristupy2->text());
+    actionQuit->setText(tr("Ukončiť"));
+    actionDefault->setText(tr("Predvolený vzhľad"));
+    actionPagefold->setText(tr("Vzhľad Tarvo"));
+    actionDarkOrange->setText(tr("Tmavooranžový vzhľad"));
+    actionLngSlovak->setText(tr("Slovensky"));
+    actionLngEnglish->setText(tr("English"));
+    actionLngGerman->setText(tr("Deutsch"));
+    actionToggleMenu->setText(tr("Zobraziť/skryť menu"));
+    menuSystem->setTitle(tr("Systém"));
+    menuDochadzka->setTitle(tr("Dochádzka"));
+    menuAccess->setTitle(tr("Prístupový systém"));
+    menuZoznamy->setTitle(tr("Zoznamy"));
+    menuHelp->setTitle(tr("Pomoc"));
+    const QHash<QString, QMenu *> menus{{QStringLiteral("atten"), menuDochadzka},
+                                       {QStringLiteral("list"), menuZoznamy},
+                                       {QStringLiteral("access"), menuAccess}};
+    for (auto it = menus.cbegin(); it != menus.cend(); ++it) {
+        if (QAction *button = m_groupButtons.value(it.key()))
+            button->setText(it.value()->title().toUpper());
+    }
+    if (QAction *button = m_groupButtons.value(QStringLiteral("access")))
+        button->setToolTip(tr("Prístupový systém"));
+}
+
+QAction *TarvoWindow::screenAction(GUIStates state) const
+{
+    return m_screenActions.value(state);
+}
+
+QList<QAction *> TarvoWindow::sidebarActions() const
+{
+    return m_sidebarGroup ? m_sidebarGroup->actions() : QList<QAction *>();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void TarvoWindow::checkConfig()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkConfig()");
+    showStatusMessage(tr("Overujem konfiguráciu.."));
+
+    // Proxy of the online services
+    const QString proxyHost = m_ini->value(QStringLiteral("proxy/host")).toString();
+    if (!proxyHost.isEmpty()) {
+        QNetworkProxy proxy(QNetworkProxy::HttpProxy, proxyHost,
+                            quint16(m_ini->value(QStringLiteral("proxy/port"), 8080).toUInt()),
+                            m_ini->value(QStringLiteral("proxy/user")).toString(),
+                            m_ini->value(QStringLiteral("proxy/pass")).toString());
+        QNetworkProxy::setApplicationProxy(proxy);
+    }
+    setIsServer();
+    emit incrementSplashProgress();
+
+    if (!initSqlDB(false)) {
+        qCritical("Tarvo - init SQL database FAILED!");
+        showStatusMessage(tr("Databázový driver sa nepodarilo nainicializovať, skontrolujte inštaláciu programu!"), 0, true);
+        showFailWidget();
+        emit startupDone(false);
+        return;
+    }
+
+    const bool iniEmpty = m_ini->allKeys().isEmpty();
+    bool needMigrate = false;
+    if (!m_isServer) {
+        needMigrate = iniEmpty;
+    } else {
+        const QDir dbDir(Tarvo::dataDirectory() + QStringLiteral("/db"));
+        if (!dbDir.exists() || dbDir.isEmpty())
+            needMigrate = true;
+    }
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow - need migrate: %s", needMigrate ? "YES" : "NO");
+    if (needMigrate && !doMigrateServices()) {
+        QTimer::singleShot(5000, this, &TarvoWindow::showFailWidget);
+        emit startupDone(false);
+        return;
+    }
+
+    const bool opened = (needMigrate || iniEmpty) ? openTARVODB() : openTARVODBInteractive();
+    if (!opened) {
+        showFailWidget();
+        emit startupDone(false);
+        return;
+    }
+
+    if (QCoreApplication::arguments().indexOf(QStringLiteral("--force-migrate-postprocess")) > 0 && databaseHasSchema()) {
+        TarvoMigratePostprocessor processor(m_db, this);
+        processor.setDebugLevel(Tarvo::debugLevel());
+        processor.addTasks();
+    }
+
+    if (m_ini->value(QStringLiteral("GUI/dbInfo"), false).toBool()) {
+        m_dbLabel = new QLabel(QStringLiteral(" %1 : %2 ").arg(m_db.hostName(), m_db.databaseName()), this);
+        m_dbLabel->setToolTip(tr("Pripojenie k datábáze TARVODB (server : databáza)"));
+        statusBar()->addPermanentWidget(m_dbLabel);
+    }
+
+    loadGlobalSettings();
+    if (!m_isServer && !Shell::forceServer() && m_updateDbInProgress) {
+        const QString contact = m_techContact.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(m_techContact);
+        UiServices::warning(this, windowTitle(),
+                            tr("Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!\n\n"
+                               "Chvíľu počkajte a potom spustiťe Tarvo znova.\n"
+                               "Ak tento stav pretrváva dlhší čas, kontaktujte správcu dochádzkového servera%1")
+                                .arg(contact));
+        emit startupDone(false);
+        endProgram();
+        return;
+    }
+    emit incrementSplashProgress();
+
+    if (!checkDatabaseMigrate()) {
+        QTimer::singleShot(10000, this, &TarvoWindow::showFailWidget);
+        emit startupDone(false);
+        return;
+    }
+    loadGlobalSettings();
+    emit incrementSplashProgress();
+
+    if (!checkDatabase()) {
+        emit startupDone(false);
+        endProgram();
+        return;
+    }
+    m_dbVersionText = TarvoDbMigrator::lastAppliedMigration(m_db);
+
+    const QString host = m_db.hostName().toLower();
+    const QHostAddress address(host);
+    const bool localDb = host == QLatin1String("localhost") || address.isLoopback();
+    if (Tarvo::debugLevel())
+        qDebug() << "isLocalhostDB =" << localDb;
+    if (!localDb)
+        m_isServer = false;
+    m_thinClient = checkThinTarvo();
+    Tarvo::setThinClient(m_thinClient);
+    if (Tarvo::debugLevel())
+        qDebug() << "isServer =" << m_isServer << "  thinTarvo =" << m_thinClient;
+    if (m_isServer)
+        checkVirto();
+
+    emit incrementSplashProgress();
+    m_watchTimer.start();
+    emit incrementSplashProgress();
+    initGUI();
+}
+
+bool TarvoWindow::doLogin()
+{
+    if (loginFunction)
+        return loginFunction();
+    DialogLogin dialog(this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TarvoWindow::initGUI()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::initGUI()");
+    setContextMenuPolicy(Qt::NoContextMenu);
+    if (!doLogin()) {
+        showStatusMessage(QString());
+        UiServices::critical(this, windowTitle(), tr("Prihlásenie nebolo úspešné - program sa ukončí!"));
+        emit startupDone(false);
+        endProgram();
+        return;
+    }
+    showStatusMessage(tr("Prihlásenie úspešné, prihlásený: %1").arg(curAdmin.adminDisplayName()));
+    m_adminLabel->setText(QStringLiteral(" %1 ").arg(curAdmin.adminDisplayName()));
+    emit incrementSplashProgress();
+
+    // The server installation records the newest program version that works on the database.
+    if (m_isServer && !m_emergency && compareVersions(m_dbTarvoVersion, QLatin1String(Shell::programVersion)) < 0) {
+        const bool ok = GlobalSettings::variableSetMultiple(
+            {{QStringLiteral("ver_tarvo"), QLatin1String(Shell::programVersion)}, {QStringLiteral("tarvoVid"), 0}});
+        if (!ok)
+            qWarning("Set min. ver. Tarvo to %s FAILED!", Shell::programVersion);
+    }
+
+    {
+        QScopedPointer<QSettings> store(Shell::platformSettings());
+        m_filters = store->value(QStringLiteral("filters")).toMap();
+    }
+    m_companyName = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    if (m_emergency) {
+        setWindowTitle(QStringLiteral("%1 - %2").arg(appCodeName(), tr("núdzový režim!")));
+        m_modeLabel->setText(QStringLiteral(" %1 ").arg(tr("núdzový režim!")));
+        m_modeLabel->setStyleSheet(QStringLiteral("QLabel{background-color: darkorange; color: white;}"));
+        ProgramState::setState(ProgramState::SafeMode);
+    } else {
+        setTitleText(QString());
+        ProgramState::setState(ProgramState::Normal);
+    }
+    emit incrementSplashProgress();
+
+    initSidebar();
+    menuBar()->setVisible(m_ini->value(QStringLiteral("global/showMenu"), false).toBool());
+    if (!m_emergency)
+        initKalvet();
+    if (GlobalSettings::variableGet(QStringLiteral("attenPlus1Month"), false).toBool()) {
+        GlobalSettings::variableDel(QStringLiteral("attenPlus1Month"));
+        GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), 1);
+    }
+    emit incrementSplashProgress();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+
+    setGuiState(GuiHome);
+    if (m_autoRefreshInterval)
+        m_autoRefreshTimer.start();
+    m_autoRefreshPaused = false;
+    m_startupFinished = true;
+    emit startupDone(true);
+}
+
+void TarvoWindow::endProgram()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void TarvoWindow::resizeWindow()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::resizeWindow()");
+    if (isMaximized() || isFullScreen()) {
+        qWarning("TarvoWindow::resizeWindow() - Window is Maximized, resizing skipped ");
+        return;
+    }
+    QScreen *s = screen();
+    if (!s)
+        return;
+    const QRect avail = s->availableGeometry();
+    const int W = avail.width();
+    const int H = avail.height();
+    int w = width();
+    if (W > 2050) w = 2000;
+    else if (W > 1950) w = 1900;
+    else if (W > 1850) w = 1800;
+    else if (W > 1750) w = 1700;
+    else if (W > 1650) w = 1600;
+    else if (W > 1550) w = 1500;
+    else if (W > 1450) w = 1400;
+    else if (W > 1350) w = 1300;
+    else if (W > 1250) w = 1200;
+    else if (W >= 1151) w = 1100;
+    int h = height();
+    if (H > 1300) h = 1200;
+    else if (H > 1200) h = 1100;
+    else if (H > 1100) h = 1000;
+    else if (H > 1000) h = 900;
+    else if (H > 950) h = 850;
+    else if (H >= 901) h = 800;
+    QRect g = geometry();
+    bool changed = false;
+    if (w > width()) {
+        g.setLeft(W / 2 + avail.x() - w / 2);
+        g.setWidth(w);
+        changed = true;
+    }
+    if (h > height()) {
+        g.setTop(H / 2 + avail.y() - h / 2);
+        g.setHeight(h);
+        changed = true;
+    }
+    if (changed)
+        setGeometry(g);
+}
+
+void TarvoWindow::showStatusMessage(const QString &message, int timeout, bool error)
+{
+    m_lastStatusMessage = message;
+    statusBar()->showMessage(message, timeout);
+    statusBar()->setStyleSheet(error ? QStringLiteral("QStatusBar{color:red;}") : QString());
+    emit sigStatusMessage(message, error);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TarvoWindow::on_actionQuit_triggered()
+{
+    qDebug("QUIT");
+    endProgram();
+}
+
+void TarvoWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void TarvoWindow::showFailWidget()
+{
+    qDebug("showFailWidget");
+    auto *fail = new FailWidget(m_lastStatusMessage, this);
+    connect(fail, &FailWidget::quitRequested, this, &TarvoWindow::on_actionQuit_triggered);
+    setCentralWidget(fail);
+    m_splash = nullptr;
+}
+
+void TarvoWindow::runTeamViewer()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::runTeamViewer()");
+    const QString tool = m_ini->value(QStringLiteral("support/remoteTool")).toString();
+    if (tool.isEmpty() || !QFileInfo(tool).isExecutable() || !UiServices::instance()->openUrl(QUrl::fromLocalFile(tool))) {
+        qWarning("TeamViewer NOT start!");
+        UiServices::critical(this, tr("Spustenie vzdialenej podpory"), tr("Klienta vzdialenej podpory sa nepodarilo spustiť!"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database
+
+bool TarvoWindow::initSqlDB(bool force)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::initSqlDB()");
+    // The program's main connection is the application's default one: the forms use it.
+    const QString name = QLatin1String(QSqlDatabase::defaultConnection);
+    if (!m_dbInitialised || force) {
+        if (m_db.isOpen())
+            m_db.close();
+        m_db = QSqlDatabase();
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    }
+    DBHelper::loadDbConnectionSettings(m_db, *m_ini);
+    QString options = QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1");
+    const QString socket = m_ini->value(QStringLiteral("DB/socket")).toString();
+    if (!socket.isEmpty())
+        options += QStringLiteral(";UNIX_SOCKET=") + socket;
+    m_db.setConnectOptions(options);
+    if (m_db.hostName().isEmpty())
+        m_db.setHostName(QStringLiteral("127.0.0.1"));
+    if (Tarvo::debugLevel())
+        qDebug() << "initSqlDB() Host: " << m_db.hostName() << " port:" << m_db.port() << " dbName:" << m_db.databaseName();
+    m_dbInitialised = m_db.isValid();
+    return m_dbInitialised;
+}
+
+bool TarvoWindow::openTARVODB()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::openTARVODB()");
+    if (m_db.isOpen())
+        return true;
+    showStatusMessage(tr("Pripájam sa k databáze, čakajte.."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = m_db.open();
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        qCritical("openTARVODB() - ERROR: %s", qPrintable(m_db.lastError().text()));
+        showStatusMessage(tr("Nepodarilo sa pripojiť k databáze, SQL chyba: %1").arg(m_db.lastError().text()), 0, true);
+        return false;
+    }
+    showStatusMessage(tr("Pripojenie k databáze prebehlo úspešne"), 10000);
+    return true;
+}
+
+bool TarvoWindow::openTARVODBInteractive()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::openTARVODBInteractive()");
+    if (m_db.isOpen())
+        return true;
+    for (;;) {
+        showStatusMessage(tr("Pripájam sa k databáze, čakajte.."));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool ok = m_db.open();
+        QApplication::restoreOverrideCursor();
+        if (ok) {
+            showStatusMessage(tr("Pripojenie k databáze prebehlo úspešne"), 10000);
+            return true;
+        }
+        const QSqlError error = m_db.lastError();
+        showStatusMessage(tr("Nepodarilo sa pripojiť k databáze (host: %1, port: %3)!\nProblém: \n%2")
+                              .arg(m_db.hostName(), error.text())
+                              .arg(m_db.port()),
+                          0, true);
+        qWarning() << "TarvoWindow::openTARVODBInteractive - database not opened - ERROR:" << error.nativeErrorCode()
+                   << error.text();
+        QString question = error.nativeErrorCode() == QLatin1String("1040")
+            ? tr("Nepodarilo sa pripojiť k databáze - bol dosiahnutý maximálny limit spojení k serveru!")
+            : tr("Nepodarilo sa pripojiť k databáze!\nPopis problému: \n%1!").arg(error.text());
+        question += QStringLiteral("\n\n") + tr("Pokúsiť sa o pripojenie znova?");
+        if (UiServices::instance()->message(this, QMessageBox::Critical, windowTitle(), question,
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+            != QMessageBox::Yes)
+            return m_db.isOpen();
+    }
+}
+
+bool TarvoWindow::databaseHasSchema()
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name = ?"));
+    q.addBindValue(QStringLiteral("vars"));
+    return q.exec() && q.next() && q.value(0).toInt() > 0;
+}
+
+CheckDatabaseResult TarvoWindow::checkDB()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkDB()");
+    QString minimum = m_minDbVersion;
+    if (minimum.isEmpty())
+        minimum = requiredVersion(QStringLiteral("TARVODB"));
+    if (minimum.isEmpty())
+        minimum = QStringLiteral("16.11.17");
+
+    // Program version recorded in the database
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name IN (?, ?, ?)"));
+    q.addBindValue(QStringLiteral("ver_tarvo"));
+    q.addBindValue(QStringLiteral("tarvoVid"));
+    q.addBindValue(QStringLiteral("ver_db"));
+    if (!q.exec()) {
+        qWarning("DBChecker: Check Tarvo version failed! SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return DbInconsistent;
+    }
+    QString verTarvo;
+    QString verDb;
+    bool hasVerDb = false;
+    while (q.next()) {
+        if (q.value(0).toString() == QLatin1String("ver_tarvo"))
+            verTarvo = normalizeVersion(q.value(1).toString());
+        else if (q.value(0).toString() == QLatin1String("ver_db")) {
+            verDb = q.value(1).toString();
+            hasVerDb = true;
+        }
+    }
+    m_dbTarvoVersion = verTarvo;
+    if (!verTarvo.isEmpty() && compareVersions(QLatin1String(Shell::programVersion), verTarvo) < 0)
+        return DbForNewerProgram;
+    if (!hasVerDb || compareVersions(verDb, minimum) < 0) {
+        showStatusMessage(tr("Databáza je zastaralá - nie je možné spustiť Tarvo v. %1 nad databázou v. %2!")
+                              .arg(QLatin1String(Shell::programVersion), verDb),
+                          0, true);
+        return DbTooOld;
+    }
+
+    // Consistency: the tables every part of the program needs.
+    static const char *const required[] = {"admins", "people", "groups", "atten", "atten_data", "atten_month",
+                                           "inters", "inters_data", "holidays", "funds", "funds_move", "vars"};
+    QSqlQuery t(m_db);
+    if (!t.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE()"))) {
+        showStatusMessage(tr("Databáza je nekonzistentná!"), 0, true);
+        return DbInconsistent;
+    }
+    QSet<QString> tables;
+    while (t.next())
+        tables.insert(t.value(0).toString().toLower());
+    for (const char *name : required) {
+        if (!tables.contains(QLatin1String(name))) {
+            qWarning("TarvoWindow::checkDB() - table '%s' is missing", name);
+            showStatusMessage(tr("Databáza je nekonzistentná!"), 0, true);
+            return DbInconsistent;
+        }
+    }
+
+    // Time zone: the server's clock and midnight against ours.
+    QSqlQuery z(m_db);
+    if (!z.exec(QStringLiteral("SELECT UNIX_TIMESTAMP(), UNIX_TIMESTAMP(CURDATE())")) || !z.next())
+        return DbTimezoneUnverified;
+    const qint64 serverNow = z.value(0).toLongLong();
+    const qint64 serverMidnight = z.value(1).toLongLong();
+    const qint64 localNow = nowSecs();
+    const qint64 localMidnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    const bool sameMidnight = serverMidnight == localMidnight;
+    const bool bothEarly = (serverNow - serverMidnight) < 300 && (localNow - localMidnight) < 300;
+    if (!sameMidnight && !bothEarly)
+        return DbTimeMismatch;
+    return DbCheckOk;
+}
+
+bool TarvoWindow::checkDatabase()
+{
+    const CheckDatabaseResult result = checkDB();
+    if (result == DbCheckOk)
+        return true;
+    QString text;
+    switch (result) {
+    case DbTooOld:
+        text = tr("Databáza je zastaralá (potrebná verzia databázy %1)!").arg(m_minDbVersion);
+        break;
+    case DbInconsistent:
+        text = tr("Databáza nie je konzistentná!");
+        break;
+    case DbTimezoneUnverified:
+        text = tr("Nepodarilo sa overiť časovú zónu!");
+        break;
+    case DbTimeMismatch:
+        text = tr("Čas na vašom počítači sa príliš líši od času na serveri!<br />\nSkontrolujte nastavenia času (časová zóna musí byť rovnaká)");
+        break;
+    case DbForNewerProgram:
+        text = tr("Databáza je určená k novšej verzii programu Tarvo (%1)!").arg(m_dbTarvoVersion);
+        break;
+    case DbCheckOk:
+        break;
+    }
+    text += QStringLiteral("<br />")
+        + tr("<b>Nie je zaručená správna funkčnosť Tarvo a preto je odporúčané program ukončiť!</b><br /><br />"
+             "<b>Ukončiť program Tarvo?</b><ul><li>Stlačením \"Áno\" sa program zatvorí</li>"
+             "<li>Stlačením \"Nie\" sa spustí v núdzovom režime</li></ul>");
+    const auto answer = UiServices::instance()->message(this, QMessageBox::Warning, tr("Tarvo - problém s databázou"),
+                                                        text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return false;
+    m_emergency = true;
+    return true;
+}
+
+bool TarvoWindow::checkDatabaseMigrate()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkDatabaseMigrate()");
+    if (!databaseHasSchema()) {
+        // A new, empty database gets the whole current schema.
+        showStatusMessage(tr("Vytváram databázovú schému.."));
+        QString error;
+        SchemaSetup::Report report;
+        if (!SchemaSetup::createCurrent(m_db, &report, &error)) {
+            qCritical("TarvoWindow - schema set-up failed: %s", qPrintable(error));
+            showStatusMessage(tr("Databázové migrácie sa nepodarilo aplikovať!"), 0, true);
+            return false;
+        }
+        GlobalSettings::variableSet(QStringLiteral("updateDbInProgress"), 0);
+        showStatusMessage(tr("Databázové migrácie (%1) boli aplikované").arg(report.migrationsApplied.size()));
+        return true;
+    }
+    const int count = TarvoDbMigrator::pendingMigrationCount(m_db);
+    if (count == 0)
+        return true;
+    if (Tarvo::debugLevel())
+        qDebug("unaplied database migrations: %i", count);
+    showStatusMessage(tr("Aplikujem databázové migrácie (%1)..").arg(count));
+    setUpdateDbInProgress(true);
+    QCoreApplication::processEvents();
+    QString error;
+    const bool ok = count > 0 && TarvoDbMigrator::migrate(m_db, nullptr, &error);
+    setUpdateDbInProgress(false);
+    if (!ok) {
+        qCritical("TarvoWindow - TarvoDbMigrator::migrate() failed! %s", qPrintable(error));
+        showStatusMessage(tr("Databázové migrácie sa nepodarilo aplikovať!"), 0, true);
+        return false;
+    }
+    showStatusMessage(tr("Databázové migrácie (%1) boli aplikované").arg(count));
+    return true;
+}
+
+void TarvoWindow::startDatabaseMigration()
+{
+    emit databaseMigrationDone(checkDatabaseMigrate());
+}
+
+bool TarvoWindow::doMigrateServices()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::doMigrateServices()");
+    if (!g_upgradeHook) {
+        qInfo("TarvoWindow::doMigrateServices() - upgrade of an older installation is not part of this build - skipped");
+        return true;
+    }
+    if (m_isServer)
+        showStatusMessage(tr("Spúšťa sa inicializácia služieb"));
+    return g_upgradeHook(this, m_isServer);
+}
+
+void TarvoWindow::commitDB()
+{
+    const bool ok = m_db.commit();
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::commitDB():" << ok;
+}
+
+void TarvoWindow::setUpdateDbInProgress(bool inProgress)
+{
+    if (GlobalSettings::variableSet(QStringLiteral("updateDbInProgress"), inProgress ? 1 : 0))
+        m_updateDbInProgress = inProgress;
+    else
+        qWarning("setUpdateDbInProgress() FAILED!");
+}
+
+void TarvoWindow::loadGlobalSettings()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::loadGlobalSettings()");
+    GlobalSettings::setDatabase(m_db);
+    DBHelper::setDatabase(m_db);
+    const QMap<QString, QVariant> values = GlobalSettings::variableGetMultiple(
+        QStringList{QStringLiteral("server.token"), QStringLiteral("globalEmail"), QStringLiteral("techContact"),
+                    QStringLiteral("kalvet.changeLastCalcMode"), QStringLiteral("updateDbInProgress")});
+    m_serverToken = values.value(QStringLiteral("server.token")).toString();
+    m_globalEmail = values.value(QStringLiteral("globalEmail"), QStringLiteral("info@zelvano.sk")).toString();
+    m_techContact = values.value(QStringLiteral("techContact")).toString();
+    m_changeLastCalcMode = values.contains(QStringLiteral("kalvet.changeLastCalcMode"))
+        ? values.value(QStringLiteral("kalvet.changeLastCalcMode")).toUInt()
+        : m_ini->value(QStringLiteral("kalvet/changeLastCalcMode"), 1).toUInt();
+    m_updateDbInProgress = countsAsTrue(values.value(QStringLiteral("updateDbInProgress"), false));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screens
+
+QWidget *TarvoWindow::createNoAccessLabel()
+{
+    auto *label = new QLabel(tr("Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!"), this);
+    label->setObjectName(QStringLiteral("noAccessLabel"));
+    QFont f = label->font();
+    f.setPixelSize(18);
+    f.setBold(true);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignCenter);
+    label->setProperty("hidestripe", true);
+    return label;
+}
+
+QWidget *TarvoWindow::buildScreen(GUIStates state, const QVariantMap &filter)
+{
+    Q_UNUSED(filter)
+    if (state == GuiAdministrators)
+        return new FormAdmini(this);
+    const ScreenInfo *info = screenInfo(state);
+    return new UnavailablePanel(int(state), info ? tr(info->text) : QString(),
+                                info ? QLatin1String(info->icon) : QStringLiteral("info"), this);
+}
+
+void TarvoWindow::setGuiState(GUIStates state, QAction *sender, const QVariantMap &filter)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::setGuiState(%d)", int(state));
+    QApplication::restoreOverrideCursor();
+    if (m_sidebar) {
+        m_sidebar->setEnabled(false);
+        m_sidebar->repaint();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (QAction *home = m_screenActions.value(GuiHome))
+        home->setChecked(state == GuiHome);
+
+    QWidget *form = nullptr;
+    // No screen stands behind 0, 1, 10 and values above the last screen: everybody gets the
+    // no-permission label there.
+    const bool noScreen = state == GuiNone || state == GuiBeginning || state == GuiReserved || int(state) > GuiBranches;
+    if (noScreen || !adminHasAccess(uint(state)))
+        form = createNoAccessLabel();
+    else if (state != GuiEmpty)
+        form = buildScreen(state, filter);
+
+    QString text = sender ? sender->toolTip() : QString();
+    if (!sender && state == GuiMonthlyOverview)
+        text = m_screenActions.value(GuiMonthlyOverview)->toolTip();
+    setTitleText(text);
+    if (form && !text.isEmpty())
+        form->setWindowTitle(QStringLiteral("%1 - %2").arg(appCodeName(), text));
+
+    QWidget *old = takeCentralWidget();
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_splash = nullptr;
+    if (form)
+        setCentralWidget(form);
+    m_currentGuiState = state;
+    QTimer::singleShot(1000, this, &TarvoWindow::setSidebarEnabled);
+    QApplication::restoreOverrideCursor();
+}
+
+void TarvoWindow::gotoGuiState(GUIStates state, const QVariantMap &filter)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::gotoGuiState(%d)", int(state));
+    QAction *action = nullptr;
+    if (state == GuiMonthlyOverview || state == GuiSettings)
+        action = m_screenActions.value(state);
+    if (action) {
+        action->setChecked(true);
+        sidebarActionTriggered(action);
+    }
+    setGuiState(state, action, filter);
+}
+
+void TarvoWindow::setFilter(const QString &module, const QVariantMap &data)
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::setFilter(%s)", qPrintable(module));
+    m_filters.insert(module, data);
+    QScopedPointer<QSettings> store(Shell::platformSettings());
+    store->setValue(QStringLiteral("filters"), m_filters);
+}
+
+void TarvoWindow::setSidebarEnabled()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::setSidebarEnabled()");
+    if (m_sidebar && !m_uiDisabledByWatch)
+        m_sidebar->setEnabled(true);
+}
+
+void TarvoWindow::setTitleText(const QString &text)
+{
+    QString title = m_companyName.isEmpty() ? appCodeName() : QStringLiteral("%1 | %2").arg(m_companyName, appCodeName());
+    if (m_emergency)
+        title = QStringLiteral("%1 - %2").arg(appCodeName(), tr("núdzový režim!"));
+    if (!text.isEmpty())
+        title += QStringLiteral(" - %1").arg(text);
+    setWindowTitle(title);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sidebar, skins, language
+
+void TarvoWindow::initSidebar()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::initSidebar()");
+    m_sidebar = new Sidebar(this);
+    m_sidebar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_sidebarGroup = new QActionGroup(this);
+    m_sidebarGroup->setExclusive(true);
+    connect(m_sidebarGroup, &QActionGroup::triggered, this, &TarvoWindow::sidebarActionTriggered);
+    for (QAction *a : qAsConst(m_screenActions))
+        m_sidebarGroup->addAction(a);
+    m_sidebarGroup->addAction(actionPristupy2);
+    m_sidebarGroup->addAction(actionBegining);
+    actionBegining->setEnabled(false);
+
+    auto addGroupButton = [this](const QString &group, const QString &icon, QMenu *menu, GUIStates access) {
+        auto *button = new QAction(ShellIcons::icon(icon), menu->title().toUpper(), this);
+        button->setObjectName(group + QStringLiteral("GroupButton"));
+        button->setEnabled(adminHasAccess(uint(access)));
+        connect(button, &QAction::triggered, this, [this, group]() { activateGroup(group); });
+        m_groupButtons.insert(group, button);
+        m_sidebar->addAction(button);
+    };
+    auto addPlain = [this](GUIStates state) {
+        QAction *a = m_screenActions.value(state);
+        a->setEnabled(adminHasAccess(uint(state)));
+        m_sidebar->addAction(a);
+    };
+    m_sidebar->addAction(m_screenActions.value(GuiHome));
+    addGroupButton(QStringLiteral("atten"), QStringLiteral("atten"), menuDochadzka, GuiMonthlyOverview);
+    addGroupButton(QStringLiteral("access"), QStringLiteral("access"), menuAccess, GuiPassages);
+    m_groupButtons.value(QStringLiteral("access"))->setToolTip(tr("Prístupový systém"));
+    addPlain(GuiOverviews);
+    addGroupButton(QStringLiteral("list"), QStringLiteral("list"), menuZoznamy, GuiEmployees);
+    addPlain(GuiSettings);
+    addPlain(GuiInfo);
+
+    auto *foot = new QWidget(this);
+    foot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    foot->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; padding: 0; margin: 0}"));
+    auto *layout = new QVBoxLayout(foot);
+    layout->setContentsMargins(10, 0, 10, 8);
+    layout->setSpacing(1);
+    layout->addStretch(1);
+    m_progress = new QProgressBar(foot);
+    m_progress->setObjectName(QStringLiteral("calcProgress"));
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumHeight(14);
+    m_progress->hide();
+    layout->addWidget(m_progress);
+    m_sidebar->addWidget(foot);
+    addToolBar(Qt::LeftToolBarArea, m_sidebar);
+    QTimer::singleShot(1000, m_sidebar, &Sidebar::toggle);
+}
+
+void TarvoWindow::showGroupBar(const QString &group)
+{
+    QMenu *menu = group == QLatin1String("atten") ? menuDochadzka
+        : group == QLatin1String("list")          ? menuZoznamy
+                                                  : menuAccess;
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(group + QStringLiteral("Bar"));
+    bar->setOrientation(Qt::Vertical);
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto *header = bar->addAction(m_groupButtons.value(group)->icon(), menu->title().toUpper());
+    header->setObjectName(group + QStringLiteral("Header"));
+    QFont f = header->font();
+    f.setBold(true);
+    header->setFont(f);
+    const QList<QAction *> actions = menu->actions();
+    QAction *first = actions.value(0);
+    if (first)
+        connect(header, &QAction::triggered, first, &QAction::trigger);
+    for (QAction *a : actions) {
+        const int state = a->property("guiState").toInt();
+        a->setEnabled(a == actionPristupy2 ? adminHasAccess(GuiPassages) : adminHasAccess(uint(state)));
+        bar->addAction(a);
+    }
+    m_groupBars.insert(group, bar);
+}
+
+void TarvoWindow::hideGroupBar(const QString &group)
+{
+    if (QAction *button = m_groupButtons.value(group))
+        button->setVisible(true);
+    if (QToolBar *bar = m_groupBars.take(group))
+        bar->deleteLater();
+}
+
+void TarvoWindow::activateGroup(const QString &group)
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::activateGroup(%s)", qPrintable(group));
+    QAction *button = m_groupButtons.value(group);
+    if (!button || m_groupBars.contains(group))
+        return;
+    showGroupBar(group);
+    QToolBar *bar = m_groupBars.value(group);
+    m_sidebar->insertWidget(button, bar);
+    button->setVisible(false);
+    QAction *first = group == QLatin1String("atten") ? m_screenActions.value(GuiMonthlyOverview)
+        : group == QLatin1String("list")           ? m_screenActions.value(GuiEmployees)
+                                                   : actionPristupy2;
+    first->trigger();
+}
+
+void TarvoWindow::sidebarActionTriggered(QAction *action)
+{
+    const QString group = action->property("groupName").toString();
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "sidebarActionTriggered() grp= " << group;
+    if (group == m_currentGroup)
+        return;
+    if (m_groupBars.contains(m_currentGroup))
+        hideGroupBar(m_currentGroup);
+    m_currentGroup = group;
+}
+
+void TarvoWindow::setSkin(const QString &skinName)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::setSkin('%s')", qPrintable(skinName));
+    if (skinName.isEmpty()) {
+        qApp->setStyleSheet(QString());
+        return;
+    }
+    QFile file(QStringLiteral(":/skin/%1.qss").arg(skinName.toLower()));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = file.readAll();
+    const int zero = int(bytes.indexOf('\0'));
+    if (zero >= 0)
+        bytes.truncate(zero);
+    qApp->setStyleSheet(QString::fromUtf8(bytes));
+    if (skinName.toLower() == QLatin1String("darkorange"))
+        actionDarkOrange->setChecked(true);
+}
+
+void TarvoWindow::changeLanguageTo(const QString &lng, bool save)
+{
+    const QString base = QStringLiteral("tarvo_%1").arg(lng.toLower());
+    const QString folder = Shell::programDir() + QStringLiteral("/translations");
+    const QFileInfo candidate(QStringLiteral("%1/%2.qm").arg(folder, base));
+    bool loaded = false;
+    if (candidate.exists() && candidate.isReadable())
+        loaded = m_translator.load(base, folder);
+    if (!loaded)
+        loaded = m_translator.load(base, QStringLiteral(":/translations"));
+    if (!loaded)
+        qWarning() << "TarvoWindow::changeLanguageTo(" << lng << save << ") path: " << folder << " Translation NOT loaded!";
+    else if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::changeLanguageTo(" << lng << save << ") load OK:" << true;
+    if (save)
+        m_ini->setValue(QStringLiteral("global/language"), lng);
+    m_language = lng.toUpper();
+    if (m_language == QLatin1String("SK"))
+        actionLngSlovak->setChecked(true);
+    else if (m_language == QLatin1String("EN"))
+        actionLngEnglish->setChecked(true);
+    else if (m_language == QLatin1String("DE"))
+        actionLngGerman->setChecked(true);
+    // An explicit event as well: the translator may not have changed (Slovak is built in).
+    QEvent event(QEvent::LanguageChange);
+    changeEvent(&event);
+}
+
+void TarvoWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && menuSystem) {
+        retranslate();
+        if (m_startupFinished && !m_emergency)
+            setTitleText(QString());
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TarvoWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Background recalculation
+
+void TarvoWindow::initKalvet()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::initKalvet()");
+    const QMap<QString, QVariant> values = GlobalSettings::variableGetMultiple(
+        QStringList{QStringLiteral("realOperation"), QStringLiteral("AutoCalcInterval")});
+    m_kalvet = KalvetLoader::loadPlugin();
+    if (!m_kalvet) {
+        UiServices::warning(this, QStringLiteral("Kalvet plugin"),
+                            tr("Kalvet plugin sa nepodarilo načítať - funkcionalita spojená s výpočtom dochádzky a fondami nebude dostupná!"));
+    } else if (!m_thinClient) {
+        m_worker = new KalvetWorker(m_db, m_kalvet);
+        if (m_worker->isReady()) {
+            m_worker->setRealOperation(values.value(QStringLiteral("realOperation"), 0).toInt());
+            m_worker->setPeople(curAdmin.peopleUids);
+            connect(m_worker, &KalvetWorker::startCalculation, this, &TarvoWindow::startCalculation);
+            connect(m_worker, &KalvetWorker::progressCalculation, this, &TarvoWindow::progressCalculation);
+            connect(m_worker, &KalvetWorker::stopCalculation, this, &TarvoWindow::finishCalculation);
+            connect(m_worker, &KalvetWorker::noNeedCalculation, this, [this]() { noNeedCalculation(); });
+            // A run that ends without a word (a failure inside the engine) still frees the window.
+            connect(m_worker, &QThread::finished, this, [this]() {
+                if (m_calcRunning)
+                    noNeedCalculation();
+            });
+            m_calcReady = true;
+        } else {
+            delete m_worker;
+            m_worker = nullptr;
+        }
+    }
+    if (!m_calcReady) {
+        // The service's calculation jobs are not reachable from this build: no engine.
+        qWarning("TarvoWindow::initKalvet() - no calculation engine available");
+        return;
+    }
+    if (GlobalSettings::variableGet(QStringLiteral("needRecalculate"), false).toBool()) {
+        doChangeLastCalc(LastCalcAll, 0, 0);
+        GlobalSettings::variableSet(QStringLiteral("needRecalculate"), false);
+        QTimer::singleShot(3000, this, &TarvoWindow::calculateAttendance);
+    }
+    setKalvetInterval(values.value(QStringLiteral("AutoCalcInterval"), -1).toInt());
+    m_recalcTimer.start();
+}
+
+void TarvoWindow::calculateAttendance()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::calculateAttendance()");
+    if (!m_calcReady) {
+        qWarning("TarvoWindow::calculateAttendance() - Kalvet is NOT initialized!");
+        return;
+    }
+    if (m_calcRunning) {
+        qWarning("TarvoWindow::calculateAttendance() - Kalvet is active - skipping!");
+        return;
+    }
+    m_calcRunning = true;
+    showStatusMessage(tr("Prepočítavam dochádzku, prosím čakajte..."));
+    if (m_progress) {
+        m_progress->setRange(0, 0);
+        m_progress->setValue(0);
+    }
+    setProgressVisible(true);
+    emit kalvetActiveChanged(true);
+    QTimer::singleShot(0, this, &TarvoWindow::doCalculateAttendance);
+}
+
+void TarvoWindow::doCalculateAttendance()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::doCalculateAttendance()");
+    if (!m_calcReady || !m_worker) {
+        qWarning("TarvoWindow::calculateAttendance() - Kalvet is NOT initialized!");
+        noNeedCalculation();
+        return;
+    }
+    m_worker->setPeople(curAdmin.peopleUids);
+    m_worker->setForcePersonUid(m_pendingPerson);
+    m_pendingPerson = 0;
+    m_worker->start(QThread::LowPriority);
+}
+
+void TarvoWindow::startCalculation(int count)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::startCalculation(%d)", count);
+    if (count > 1 && m_progress)
+        m_progress->setRange(0, count);
+    showStatusMessage(tr("Prepočítavam dochádzku, prosím čakajte... (zamestnancov:  %1)").arg(count));
+    m_recalcTimer.stop();
+    if (!m_thinClient)
+        m_watchTimer.stop();
+    m_autoRefreshTimer.stop();
+    m_timersStoppedByRun = true;
+}
+
+void TarvoWindow::progressCalculation(int n, int count)
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::progressCalculation(%d, %d)", n, count);
+    if (count > 1 && m_progress)
+        m_progress->setValue(n);
+    showStatusMessage(tr("Prepočítavam dochádzku (%1/%2), prosím čakajte...").arg(n).arg(count));
+}
+
+void TarvoWindow::restartBackgroundTimers()
+{
+    if (!m_uiDisabledByWatch)
+        m_recalcTimer.start();
+    if (!m_thinClient)
+        m_watchTimer.start();
+    if (m_autoRefreshInterval && !m_uiDisabledByWatch)
+        m_autoRefreshTimer.start();
+    m_timersStoppedByRun = false;
+}
+
+void TarvoWindow::finishCalculation()
+{
+    m_calcRunning = false;
+    showStatusMessage(tr("Dochádzka bola prepočítaná"), 30000);
+    restartBackgroundTimers();
+    emit kalvetActiveChanged(false);
+    if (!m_autoRefreshPaused)
+        emit sigAutoRefresh();
+    if (m_progress)
+        m_progress->setValue(m_progress->maximum());
+    QTimer::singleShot(1500, this, [this]() { setProgressVisible(false); });
+}
+
+void TarvoWindow::noNeedCalculation(int number, const QString &msg)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::noNeedCalculation(errNum: %i, errMsg: %s)", number, qPrintable(msg));
+    const bool wasRunning = m_calcRunning;
+    m_calcRunning = false;
+    // Timers that a started run stopped are started again whatever the outcome.
+    if (m_timersStoppedByRun)
+        restartBackgroundTimers();
+    if (wasRunning)
+        emit kalvetActiveChanged(false);
+    if (number == 0 && msg.isEmpty()) {
+        showStatusMessage(QString());
+    } else if (number < 0) {
+        showStatusMessage(tr("Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!"), 0, true);
+    } else {
+        showStatusMessage(tr("Dochádzku sa nepodarilo prepočítať - pri komunikácii s dochádzkovým serverom došlo k chybe (%1)!")
+                              .arg(msg.isEmpty() ? QString::number(number) : msg),
+                          0, true);
+    }
+    setProgressVisible(false);
+}
+
+void TarvoWindow::setProgressVisible(bool visible)
+{
+    if (m_progress)
+        m_progress->setVisible(visible);
+}
+
+void TarvoWindow::setKalvetInterval(int seconds)
+{
+    m_recalcTimer.setInterval(seconds > 0 ? seconds * 1000 : 59999);
+}
+
+void TarvoWindow::pauseAutoCalc(bool pause)
+{
+    if (pause)
+        m_recalcTimer.stop();
+    else if (m_calcReady)
+        m_recalcTimer.start();
+}
+
+void TarvoWindow::doChangeLastCalc(LastCalcModes mode, uint id, uint time)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::doChangeLastCalc(%d, %u, %u)", int(mode), id, time);
+    qint64 from;
+    if (time != 0 && mode == LastCalcPerson) {
+        from = time;
+    } else if (m_changeLastCalcMode == 1) {
+        from = qint64(tsMonthStart(quint32(QDateTime::currentDateTime().addMonths(-1).toSecsSinceEpoch()))) - 86400;
+    } else {
+        from = QDateTime(QDate(1999, 12, 31), QTime(0, 0)).toSecsSinceEpoch();
+    }
+    QStringList visible;
+    for (const QString &uid : curAdmin.peopleUids.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        visible << QString::number(uid.trimmed().toUInt());
+    if (visible.isEmpty())
+        visible << QStringLiteral("0");
+    QStringList persons{QStringLiteral("0")};
+    auto select = [&](const QString &sql, const QVariantList &values) {
+        QSqlQuery q(m_db);
+        q.prepare(sql);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            qCritical("TarvoWindow::doChangeLastCalc() SQL ERROR: %s", qPrintable(q.lastError().text()));
+            return;
+        }
+        QStringList found;
+        while (q.next())
+            found << QString::number(q.value(0).toUInt());
+        if (!found.isEmpty())
+            persons = found;
+    };
+    // The visible uids are numbers built above, bound one by one.
+    const QString placeholders = QStringList(QList<QString>(visible.size(), QStringLiteral("?"))).join(QLatin1Char(','));
+    QVariantList visibleValues;
+    for (const QString &v : qAsConst(visible))
+        visibleValues << v.toUInt();
+    switch (mode) {
+    case LastCalcAll:
+        m_pendingPerson = 0;
+        break;
+    case LastCalcGroup:
+        m_pendingPerson = 0;
+        select(QStringLiteral("SELECT DISTINCT uid FROM people WHERE uid IN (%1) AND status = 1 AND gid = ?").arg(placeholders),
+               visibleValues + QVariantList{id});
+        break;
+    case LastCalcPerson:
+        m_pendingPerson = id;
+        persons = QStringList{QString::number(id)};
+        break;
+    case LastCalcInter:
+        m_pendingPerson = 0;
+        select(QStringLiteral("SELECT DISTINCT uid FROM atten_data WHERE uid IN (%1) AND iid = ? AND `from` >= ?").arg(placeholders),
+               visibleValues + QVariantList{id, from});
+        break;
+    default:
+        m_pendingPerson = 0;
+        qCritical("TarvoWindow::doChangeLastCalc() - Unsupported mode!");
+        break;
+    }
+    const qint64 dayAfter = tsNextDayStart(from);
+    QSqlQuery q(m_db);
+    QVariantList values{dayAfter};
+    QString sql = QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND man = 0 AND `date` >= ?");
+    if (mode != LastCalcAll) {
+        sql += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
+        for (const QString &p : qAsConst(persons))
+            values << p.toUInt();
+    }
+    q.prepare(sql);
+    for (const QVariant &v : qAsConst(values))
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update atten! SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return;
+    }
+    QSqlQuery p(m_db);
+    QString peopleSql = QStringLiteral("UPDATE people SET lastCalc = ? WHERE lastCalc > ?");
+    QVariantList peopleValues{from, from};
+    if (mode != LastCalcAll) {
+        peopleSql += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
+        for (const QString &u : qAsConst(persons))
+            peopleValues << u.toUInt();
+    }
+    p.prepare(peopleSql);
+    for (const QVariant &v : qAsConst(peopleValues))
+        p.addBindValue(v);
+    if (!p.exec())
+        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update people! SQL ERROR: %s", qPrintable(p.lastError().text()));
+}
+
+void TarvoWindow::slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate)
+{
+    doChangeLastCalc(LastCalcPerson, uid, day);
+    if (forceCalculate)
+        calculateAttendance();
+}
+
+void TarvoWindow::recalculateAllAttendance(bool startNow)
+{
+    doChangeLastCalc(LastCalcAll);
+    if (startNow)
+        calculateAttendance();
+}
+
+void TarvoWindow::setAutoRefreshInterval(quint16 seconds)
+{
+    m_autoRefreshInterval = int(seconds) * 1000;
+    m_autoRefreshTimer.stop();
+    if (m_autoRefreshInterval) {
+        m_autoRefreshTimer.setInterval(m_autoRefreshInterval);
+        m_autoRefreshTimer.start();
+    }
+}
+
+void TarvoWindow::pauseAutoRefresh(bool paused)
+{
+    m_autoRefreshPaused = paused;
+}
+
+void TarvoWindow::doAutoRefresh()
+{
+    if (m_autoRefreshPaused || m_calcRunning)
+        return;
+    if (m_currentGuiState == GuiHome)
+        emit sigAutoRefresh();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Service and database watch
+
+void TarvoWindow::setIsServer()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::setIsServer()");
+    const QFileInfo server(QDir::toNativeSeparators(Shell::programDir() + QStringLiteral("/server")));
+    m_isServer = server.isDir() && server.isReadable();
+    qInfo("isServer: %s", m_isServer ? "YES" : "NO");
+}
+
+bool TarvoWindow::checkThinTarvo()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkThinTarvo()");
+    const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(
+        QStringList{QStringLiteral("server.port"), QStringLiteral("server.host"), QStringLiteral("T-TARVO")});
+    return countsAsTrue(v.value(QStringLiteral("T-TARVO"), true)) && countsAsTrue(v.value(QStringLiteral("server.port")))
+        && countsAsTrue(v.value(QStringLiteral("server.host")));
+}
+
+void TarvoWindow::checkVirto()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkVirto()");
+    if (countsAsTrue(GlobalSettings::variableGet(QStringLiteral("stopVirto.time")))) {
+        qWarning("Virto was stopped manually - checking skipped");
+        return;
+    }
+    auto *thread = new QThread;
+    auto *checker = new ServiceChecker(QStringLiteral("Virto"));
+    checker->debugLevel = Tarvo::debugLevel();
+    checker->moveToThread(thread);
+    connect(thread, &QThread::started, checker, &ServiceChecker::checkAndStart);
+    connect(thread, &QThread::finished, checker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(checker, &ServiceChecker::doneWorking, thread, &QThread::quit);
+    thread->start();
+}
+
+void TarvoWindow::applyServiceState(int state, qint64 time)
+{
+    m_serviceState = state;
+    m_serviceLabel->setPixmap(ShellIcons::serviceState(state));
+    const QString when = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
+    switch (state) {
+    case 0:
+        m_serviceLabel->setToolTip(tr("Stav služby Virto: nezámy"));
+        break;
+    case 1:
+        m_serviceLabel->setToolTip(tr("Stav služby Virto: manuálne zastavená od %1").arg(when));
+        break;
+    case 2:
+    case 3:
+        m_serviceLabel->setToolTip(tr("Stav služby Virto: neaktívna (posledná aktivita %1)").arg(when));
+        break;
+    default:
+        m_serviceLabel->setToolTip(tr("Stav služby Virto: aktívna (posledná aktivita %1)").arg(when));
+        break;
+    }
+}
+
+void TarvoWindow::setWorkingUiEnabled(bool enabled)
+{
+    menuBar()->setEnabled(enabled);
+    if (centralWidget())
+        centralWidget()->setEnabled(enabled);
+    if (m_sidebar)
+        m_sidebar->setEnabled(enabled);
+}
+
+void TarvoWindow::checkGoneAway()
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::checkGoneAway()");
+    if (m_calcRunning) {
+        if (Tarvo::debugLevel() > 1)
+            qWarning("TarvoWindow::checkGoneAway() - Kalvet is active - skipping");
+        return;
+    }
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name IN ('updateDbInProgress', 'VIRTO.alive', 'stopVirto.time');"))) {
+        qWarning("TarvoWindow::checkGoneAway() - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        connectionLost(q.lastError().nativeErrorCode().toInt());
+        return;
+    }
+    bool update = false;
+    qint64 alive = 0;
+    qint64 stopped = 0;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (name == QLatin1String("updateDbInProgress"))
+            update = countsAsTrue(q.value(1));
+        else if (name == QLatin1String("VIRTO.alive"))
+            alive = q.value(1).toLongLong();
+        else if (name == QLatin1String("stopVirto.time"))
+            stopped = q.value(1).toLongLong();
+    }
+    // The connection works again: undo what an earlier failed watch switched off.
+    if (m_uiDisabledByWatch) {
+        m_uiDisabledByWatch = false;
+        setWorkingUiEnabled(true);
+        if (m_calcReady)
+            m_recalcTimer.start();
+        if (m_autoRefreshWasRunning && m_autoRefreshInterval)
+            m_autoRefreshTimer.start();
+        m_autoRefreshWasRunning = false;
+        showStatusMessage(tr("Spojenie s databázou bolo úspešne obnovené"), 10000);
+    }
+    const qint64 now = nowSecs();
+    if (alive == 0 && stopped <= 0)
+        applyServiceState(0, 0);
+    else if (alive >= stopped)
+        applyServiceState(now <= alive + 300 ? 4 : (now <= alive + 900 ? 3 : 2), alive);
+    else
+        applyServiceState(1, stopped);
+    if (update && !m_isServer && !Shell::forceServer()) {
+        m_watchTimer.stop();
+        UiServices::warning(this, windowTitle(),
+                            tr("Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!"));
+        endProgram();
+    }
+}
+
+void TarvoWindow::connectionLost(int errorNumber)
+{
+    if (!m_uiDisabledByWatch)
+        m_autoRefreshWasRunning = m_autoRefreshTimer.isActive();
+    m_autoRefreshTimer.stop();
+    m_recalcTimer.stop();
+    m_watchTimer.stop();
+    m_uiDisabledByWatch = true;
+    setWorkingUiEnabled(false);
+    showStatusMessage(tr("Chyba spojenia s databázovým serverom [%1]: %2").arg(errorNumber).arg(m_db.lastError().text()));
+    // The watch goes on in every case that does not end the program, so a connection that
+    // comes back enables the window again.
+    if (errorNumber == 2003 || errorNumber == 2006 || errorNumber == 2013) {
+        qWarning(" TarvoWindow::checkGoneAway() - server not connected!");
+        showStatusMessage(tr("Spojenie s databázovým serverom bolo stratené!"));
+        if (UiServices::instance()->message(this, QMessageBox::Warning, tr("Tarvo - spojenie s databázou stratené"),
+                                            tr("Spojenie s databázou bolo stratené, mám sa pokúsiť obnoviť spojenie?"),
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+            == QMessageBox::Yes) {
+            for (;;) {
+                showStatusMessage(tr("Obnovujem spojenie s databázou.."));
+                if (m_db.isOpen())
+                    m_db.close();
+                if (m_db.open()) {
+                    UiServices::information(this, QStringLiteral("Tarvo"), tr("Spojenie s databázou bolo úspešne obnovené"));
+                    checkGoneAway();
+                    m_watchTimer.start();
+                    return;
+                }
+                showStatusMessage(tr("Spojenie s databázou sa nepodarilo obnoviť!"));
+                if (UiServices::instance()->message(this, QMessageBox::Critical, QStringLiteral("Tarvo"),
+                                                    tr("Spojenie s databázou sa nepodarilo obnoviť!\n\nMám sa znova pokúsiť obnoviť spojenie?"),
+                                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+                    != QMessageBox::Yes)
+                    break;
+            }
+        }
+        m_watchTimer.start();
+        return;
+    }
+    if (errorNumber == -1) {
+        if (UiServices::instance()->message(this, QMessageBox::Warning, tr("Tarvo - ovládač databázy zlyhal"),
+                                            tr("<p>Data nemôžu byť zobrazené, pretože zlyhal ovládač databázy - tento problém sa dá vyriešiť pravdepodobne len preinštalovaním programu Tarvo!</p><p><b>Ukončit Tarvo?</b></p>"),
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+            == QMessageBox::Yes) {
+            endProgram();
+            return;
+        }
+        m_watchTimer.start();
+        return;
+    }
+    if (errorNumber == 0) {
+        m_watchTimer.start();
+        return;
+    }
+    qWarning("TarvoWindow::checkGoneAway() - Unexpected MySQL ERROR!");
+    UiServices::critical(this, QStringLiteral("Tarvo"),
+                         tr("Neočakávaná chyba pripojenia k databázovému serveru - aplikácia Tarvo bude ukončená!"));
+    endProgram();
+}

@@ -1,0 +1,268 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <QTranslator>
+#include <QVariantMap>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSettings;
+class QToolBar;
+class IKalvetPlugin;
+class KalvetWorker;
+class Sidebar;
+class SplashScreenWidget;
+
+// Screens of the main window; the numbers are fixed (forms send them).
+enum GUIStates {
+    GuiNone = 0,
+    GuiBeginning = 1,
+    GuiHome = 2,
+    GuiEmployees = 3,
+    GuiGroups = 4,
+    GuiOldBranches = 5,
+    GuiInterruptions = 6,
+    GuiAdministrators = 7,
+    GuiMonthlyOverview = 8,
+    GuiPassages = 9,
+    GuiReserved = 10,
+    GuiClosure = 11,
+    GuiTerminals = 12,
+    GuiSettings = 13,
+    GuiInfo = 14,
+    GuiEmpty = 15,
+    GuiHolidays = 16,
+    GuiFunds = 17,
+    GuiOverviews = 18,
+    GuiTimeZones = 19,
+    GuiTimeZoneAssignment = 20,
+    GuiPlanning = 21,
+    GuiBranches = 22
+};
+
+// What changed, and so whose last-calculated marks move back.
+enum LastCalcModes { LastCalcAll = 0, LastCalcGroup = 1, LastCalcPerson = 2, LastCalcInter = 3 };
+
+// Result of the start-up database check.
+enum CheckDatabaseResult {
+    DbCheckOk,
+    DbTooOld,
+    DbInconsistent,
+    DbForNewerProgram,
+    DbTimezoneUnverified,
+    DbTimeMismatch
+};
+
+// The upgrade of an older installation (or first set-up of a server installation's services).
+// Installed by the program when that part is built; absent, the step is skipped.
+using InstallationUpgradeHook = std::function<bool(QWidget *parent, bool serverInstallation)>;
+void setInstallationUpgradeHook(InstallationUpgradeHook hook);
+
+// The desktop program's main window: start-up checks, login, navigation, background
+// recalculation and the watch of the service and the database.
+class TarvoWindow : public QMainWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(bool kalvetActive READ kalvetActive NOTIFY kalvetActiveChanged)
+public:
+    explicit TarvoWindow(const QString &language, QWidget *parent = nullptr);
+    ~TarvoWindow() override;
+
+    static QString iniFilePath();
+
+    // The login; by default the login dialog. Tests replace it.
+    std::function<bool()> loginFunction;
+
+    bool kalvetActive() const { return m_calcRunning; }
+    bool kalvetReady() const { return m_calcReady; }
+    bool emergencyMode() const { return m_emergency; }
+    GUIStates currentGuiState() const { return m_currentGuiState; }
+    QString lastStatusMessage() const { return m_lastStatusMessage; }
+    bool startupFinished() const { return m_startupFinished; }
+    Sidebar *sidebarWidget() const { return m_sidebar; }
+    QLabel *serviceStateLabel() const { return m_serviceLabel; }
+    QLabel *modeLabel() const { return m_modeLabel; }
+    QLabel *adminLabel() const { return m_adminLabel; }
+    QTimer *recalcTimer() { return &m_recalcTimer; }
+    QTimer *watchTimer() { return &m_watchTimer; }
+    QTimer *autoRefreshTimer() { return &m_autoRefreshTimer; }
+    QSqlDatabase database() const { return m_db; }
+    QSettings *iniSettings() const { return m_ini; }
+    QAction *screenAction(GUIStates state) const;
+    QList<QAction *> sidebarActions() const;
+    QVariantMap filters() const { return m_filters; }
+    // The service state shown: 0 unknown, 1 stopped by hand, 2 and 3 inactive, 4 active.
+    int serviceState() const { return m_serviceState; }
+
+    CheckDatabaseResult checkDB();
+
+Q_SIGNALS:
+    void sigStatusMessage(QString message, bool error);
+    void incrementSplashProgress();
+    void sigMigrateSteps(int steps);
+    void sigMigrateProgress(int value);
+    void databaseMigrationDone(bool success);
+    void kalvetActiveChanged(bool active);
+    void sigAutoRefresh();
+    void startupDone(bool ok);
+
+public Q_SLOTS:
+    void checkConfig();
+    void resizeWindow();
+    void showStatusMessage(const QString &message, int timeout = 0, bool error = false);
+    void on_actionQuit_triggered();
+
+    // Database
+    bool initSqlDB(bool force = false);
+    bool openTARVODB();
+    bool openTARVODBInteractive();
+    bool checkDatabase();
+    bool checkDatabaseMigrate();
+    void startDatabaseMigration();
+    bool doMigrateServices();
+    void commitDB();
+    void setUpdateDbInProgress(bool inProgress);
+    void loadGlobalSettings();
+
+    // Screens
+    void setGuiState(GUIStates state, QAction *sender = nullptr, const QVariantMap &filter = QVariantMap());
+    void gotoGuiState(GUIStates state, const QVariantMap &filter = QVariantMap());
+    void setFilter(const QString &module, const QVariantMap &data);
+    void setSidebarEnabled();
+    void setTitleText(const QString &text);
+
+    // Sidebar, skins, language
+    void initSidebar();
+    void sidebarActionTriggered(QAction *action);
+    void setSkin(const QString &skinName);
+    void changeLanguageTo(const QString &lng, bool save = true);
+
+    // Background recalculation
+    void initKalvet();
+    void calculateAttendance();
+    void doCalculateAttendance();
+    void startCalculation(int count);
+    void progressCalculation(int n, int count);
+    void finishCalculation();
+    void noNeedCalculation(int number = 0, const QString &msg = QString());
+    void setProgressVisible(bool visible = false);
+    void setKalvetInterval(int seconds);
+    void pauseAutoCalc(bool pause);
+    void doChangeLastCalc(LastCalcModes mode, uint id = 0, uint time = 0);
+    void slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate);
+    void recalculateAllAttendance(bool startNow);
+    void setAutoRefreshInterval(quint16 seconds);
+    void pauseAutoRefresh(bool paused);
+    void doAutoRefresh();
+
+    // Service and database watch
+    void setIsServer();
+    bool checkThinTarvo();
+    void checkVirto();
+    void checkGoneAway();
+
+    // Support
+    void runTeamViewer();
+    void showFailWidget();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createActions();
+    void retranslate();
+    bool doLogin();
+    void initGUI();
+    void endProgram();
+    QWidget *createNoAccessLabel();
+    QWidget *buildScreen(GUIStates state, const QVariantMap &filter);
+    void showGroupBar(const QString &group);
+    void hideGroupBar(const QString &group);
+    void activateGroup(const QString &group);
+    void applyServiceState(int state, qint64 time);
+    void connectionLost(int errorNumber);
+    void setWorkingUiEnabled(bool enabled);
+    void restartBackgroundTimers();
+    bool databaseHasSchema();
+
+    QSettings *m_ini = nullptr;
+    QString m_iniPath;
+    QSqlDatabase m_db;
+    bool m_dbInitialised = false;
+    QString m_minDbVersion = QStringLiteral("22.03.21");
+    QString m_dbTarvoVersion;
+    QString m_dbVersionText;
+    QTranslator m_translator;
+    QString m_language;
+    bool m_emergency = false;
+    bool m_isServer = false;
+    bool m_thinClient = false;
+    bool m_startupFinished = false;
+    bool m_autoRefreshPaused = true;
+    GUIStates m_currentGuiState = GuiNone;
+    int m_autoRefreshInterval = 10000;
+    uint m_changeLastCalcMode = 1;
+    QString m_lastStatusMessage;
+    QString m_serverToken;
+    QString m_globalEmail;
+    QString m_techContact;
+    bool m_updateDbInProgress = false;
+    QString m_companyName;
+
+    QTimer m_recalcTimer;
+    QTimer m_watchTimer;
+    QTimer m_autoRefreshTimer;
+
+    SplashScreenWidget *m_splash = nullptr;
+    QLabel *m_modeLabel = nullptr;
+    QLabel *m_adminLabel = nullptr;
+    QLabel *m_serviceLabel = nullptr;
+    QLabel *m_dbLabel = nullptr;
+    int m_serviceState = 0;
+
+    Sidebar *m_sidebar = nullptr;
+    QActionGroup *m_sidebarGroup = nullptr;
+    QString m_currentGroup;
+    QHash<QString, QAction *> m_groupButtons;
+    QHash<QString, QToolBar *> m_groupBars;
+    QProgressBar *m_progress = nullptr;
+    QVariantMap m_filters;
+
+    // Actions and menus
+    QHash<int, QAction *> m_screenActions;
+    QAction *actionBegining = nullptr;
+    QAction *actionPristupy2 = nullptr;
+    QAction *actionQuit = nullptr;
+    QAction *actionPagefold = nullptr;
+    QAction *actionDefault = nullptr;
+    QAction *actionDarkOrange = nullptr;
+    QAction *actionLngSlovak = nullptr;
+    QAction *actionLngEnglish = nullptr;
+    QAction *actionLngGerman = nullptr;
+    QAction *actionToggleMenu = nullptr;
+    QMenu *menuSystem = nullptr;
+    QMenu *menuDochadzka = nullptr;
+    QMenu *menuZoznamy = nullptr;
+    QMenu *menuAccess = nullptr;
+    QMenu *menuHelp = nullptr;
+
+    // Calculation
+    IKalvetPlugin *m_kalvet = nullptr;
+    KalvetWorker *m_worker = nullptr;
+    bool m_calcReady = false;
+    bool m_calcRunning = false;
+    uint m_pendingPerson = 0;
+    bool m_timersStoppedByRun = false;
+    bool m_uiDisabledByWatch = false;
+    bool m_autoRefreshWasRunning = false;
+};

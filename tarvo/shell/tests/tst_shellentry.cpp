@@ -1,0 +1,88 @@
+// The program's printing options, run as a separate process.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestShellEntry : public QObject
+{
+    Q_OBJECT
+
+    QString program() const
+    {
+        return QDir(qEnvironmentVariable("TARVO_PLUGIN_DIR")).absoluteFilePath(QStringLiteral("../Tarvo"));
+    }
+
+    int run(const QStringList &args, const QString &dataDir, QByteArray *out = nullptr)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TARVO_DATA_DIR"), dataDir);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dataDir + QStringLiteral("/config"));
+        p.setProcessEnvironment(env);
+        p.start(program(), args);
+        if (!p.waitForFinished(30000))
+            return -100;
+        if (out)
+            *out = p.readAllStandardOutput();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -101;
+    }
+
+private slots:
+    void putVersPrintsTableAndWritesNoLog()
+    {
+        QTemporaryDir data;
+        QByteArray out;
+        QCOMPARE(run({QStringLiteral("--put-vers")}, data.path(), &out), 0);
+        const QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.contains(QStringLiteral("Tarvo=2.0.382.00")));
+        QVERIFY(lines.contains(QStringLiteral("BUILD=2309291043")));
+        QVERIFY(lines.contains(QStringLiteral("TARVODB=22.03.21")));
+        QVERIFY(lines.contains(QStringLiteral("Kalvet=2.18.0")));
+        QStringList keys;
+        for (const QString &l : lines)
+            keys << l.section(QLatin1Char('='), 0, 0);
+        QStringList sorted = keys;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(keys, sorted);
+        QVERIFY(!QFile::exists(data.path() + QStringLiteral("/logs/tarvo-debug.log")));
+    }
+
+    void putSqlCopiesWithoutOverwriting_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("empty folder") << QStringList() << 0;
+        QTest::newRow("two already there") << QStringList{QStringLiteral("TARVODB.sql"), QStringLiteral("inters_sk.sql")} << 2;
+    }
+
+    void putSqlCopiesWithoutOverwriting()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(int, exitCode);
+        QTemporaryDir data;
+        QTemporaryDir target;
+        for (const QString &name : present) {
+            QFile f(target.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("-- mine\n");
+        }
+        QCOMPARE(run({QStringLiteral("--put-sql"), target.path()}, data.path()), exitCode);
+        const QStringList names{QStringLiteral("TARVODB.sql"), QStringLiteral("TARVODB_a.sql"),
+                                QStringLiteral("TARVODB_f.sql"), QStringLiteral("TARVODB_t.sql"),
+                                QStringLiteral("holidays_sk.sql"), QStringLiteral("inters_sk.sql")};
+        for (const QString &name : names) {
+            QFile f(target.filePath(name));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(name));
+            const QByteArray content = f.readAll();
+            if (present.contains(name))
+                QCOMPARE(content, QByteArray("-- mine\n"));
+            else
+                QVERIFY2(content.size() > 20, qPrintable(name));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShellEntry)
+#include "tst_shellentry.moc"

@@ -1,0 +1,328 @@
+// The main window against the private database: start-up, login, navigation, background
+// recalculation and the service watch.
+#include "currentadmin.h"
+#include "adminauth.h"
+#include "formadmini.h"
+#include "processglobals.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "shellwidgets.h"
+#include "tarvowindow.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+qint64 scalar(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return -1;
+    }
+    return q.value(0).toLongLong();
+}
+
+bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestTarvoWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    QSqlDatabase m_db; // the test's own connection to the fresh database
+    TarvoWindow *m_window = nullptr;
+    RecordingUiServices *m_ui = nullptr;
+
+    void writeIni(const QString &dbName)
+    {
+        TestDb::Server server;
+        QVERIFY(TestDb::server(&server));
+        QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+        ini.clear();
+        ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("DB/port"), server.port);
+        ini.setValue(QStringLiteral("DB/dbName"), dbName);
+        ini.setValue(QStringLiteral("DB/user"), server.user);
+        ini.setValue(QStringLiteral("DB/pass"), server.password);
+        ini.setValue(QStringLiteral("global/debugLevel"), 0);
+        ini.sync();
+    }
+
+    // Starts a window on the database; the login makes the first administrator current.
+    TarvoWindow *startWindow(bool expectOk = true)
+    {
+        auto *w = new TarvoWindow(QStringLiteral("sk"));
+        w->loginFunction = []() {
+            AdminRecord admin;
+            if (!AdminAuth::loadAdmin(1, &admin))
+                return false;
+            AdminAuth::makeCurrent(admin);
+            return true;
+        };
+        QSignalSpy done(w, &TarvoWindow::startupDone);
+        w->show();
+        if (!done.wait(60000)) {
+            delete w;
+            return nullptr;
+        }
+        if (done.first().first().toBool() != expectOk) {
+            delete w;
+            return nullptr;
+        }
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TARVO_DATA_DIR", m_data.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
+        Tarvo::setDataDirectory(m_data.path());
+        Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+        m_ui = new RecordingUiServices;
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        delete m_ui;
+    }
+
+    void freshDatabaseIsMigratedAtStart()
+    {
+        m_db = TestDb::create(QStringLiteral("shell_fresh"), QStringLiteral("shelltest"));
+        if (!m_db.isOpen()) {
+            if (TestDb::mustHaveDatabase())
+                QFAIL(qPrintable(TestDb::lastError()));
+            QSKIP("no test database");
+        }
+        writeIni(TestDb::databaseName(QStringLiteral("shell_fresh")));
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE()")), 0);
+
+        m_window = startWindow();
+        QVERIFY(m_window);
+        QVERIFY(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE()")) > 30);
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'ver_db'")), 1);
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'updateDbInProgress' AND value <> '0'")), 0);
+        QCOMPARE(m_window->currentGuiState(), GuiHome);
+        QVERIFY(!m_window->emergencyMode());
+        QVERIFY(m_window->modeLabel()->text().isEmpty());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Tarvo"));
+        QVERIFY(m_window->adminLabel()->text().contains(QStringLiteral("admin")));
+        QVERIFY2(m_window->kalvetReady(), "the calculation plug-in is loaded from the plug-in folder");
+        QVERIFY(m_window->recalcTimer()->isActive());
+        QVERIFY(m_window->watchTimer()->isActive());
+        QCOMPARE(m_window->lastStatusMessage(), QStringLiteral("Prihlásenie úspešné, prihlásený: admin"));
+    }
+
+    void everyScreenOpens_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("shown");
+        for (int s = 0; s <= 23; ++s) {
+            QString shown = QStringLiteral("unavailable");
+            if (s == GuiNone || s == GuiBeginning || s == GuiReserved || s > GuiBranches)
+                shown = QStringLiteral("noAccess");
+            else if (s == GuiAdministrators)
+                shown = QStringLiteral("FormAdmini");
+            else if (s == GuiEmpty)
+                shown = QStringLiteral("none");
+            QTest::addRow("state %d", s) << s << shown;
+        }
+    }
+
+    void everyScreenOpens()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        QFETCH(int, state);
+        QFETCH(QString, shown);
+        QAction *action = m_window->screenAction(GUIStates(state));
+        m_window->setGuiState(GUIStates(state), action);
+        QCOMPARE(int(m_window->currentGuiState()), state);
+        QWidget *central = m_window->centralWidget();
+        if (shown == QLatin1String("none")) {
+            QVERIFY(!central);
+        } else if (shown == QLatin1String("noAccess")) {
+            QVERIFY(central);
+            QCOMPARE(central->objectName(), QStringLiteral("noAccessLabel"));
+        } else if (shown == QLatin1String("FormAdmini")) {
+            QVERIFY(qobject_cast<FormAdmini *>(central));
+        } else {
+            auto *panel = qobject_cast<UnavailablePanel *>(central);
+            QVERIFY(panel);
+            QCOMPARE(panel->guiState(), state);
+            QVERIFY(!panel->findChildren<QLabel *>().isEmpty());
+        }
+        if (action)
+            QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - ") + action->toolTip()));
+        // The sidebar is disabled during the switch and enabled again a second later.
+        QVERIFY(!m_window->sidebarWidget()->isEnabled());
+        if (state == GuiHome)
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->sidebarWidget()->isEnabled(), 3000);
+    }
+
+    void sidebarGroupsOpenAndClose()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        Sidebar *sidebar = m_window->sidebarWidget();
+        QVERIFY(sidebar);
+        QAction *listButton = m_window->findChild<QAction *>(QStringLiteral("listGroupButton"));
+        QVERIFY(listButton);
+        QVERIFY(listButton->isEnabled());
+        listButton->trigger();
+        QCOMPARE(m_window->currentGuiState(), GuiEmployees);
+        QToolBar *bar = m_window->findChild<QToolBar *>(QStringLiteral("listBar"));
+        QVERIFY(bar);
+        QVERIFY(!listButton->isVisible());
+        // Another group's screen closes the open group.
+        m_window->screenAction(GuiHome)->trigger();
+        QCOMPARE(m_window->currentGuiState(), GuiHome);
+        QVERIFY(listButton->isVisible());
+        QTRY_VERIFY(!m_window->findChild<QToolBar *>(QStringLiteral("listBar")));
+        // Navigation from a form checks the screen's action.
+        m_window->gotoGuiState(GuiSettings, {{QStringLiteral("pageNo"), 3}});
+        QCOMPARE(m_window->currentGuiState(), GuiSettings);
+        QVERIFY(m_window->screenAction(GuiSettings)->isChecked());
+    }
+
+    void heartbeatOfTheService_data()
+    {
+        QTest::addColumn<qint64>("aliveAgo");
+        QTest::addColumn<qint64>("stoppedAgo");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("no heartbeat") << qint64(-1) << qint64(-1) << 0 << QStringLiteral("Stav služby Virto: nezámy");
+        QTest::newRow("fresh") << qint64(20) << qint64(-1) << 4 << QStringLiteral("Stav služby Virto: aktívna (posledná aktivita ");
+        QTest::newRow("ten minutes") << qint64(600) << qint64(-1) << 3 << QStringLiteral("Stav služby Virto: neaktívna (posledná aktivita ");
+        QTest::newRow("an hour") << qint64(3600) << qint64(-1) << 2 << QStringLiteral("Stav služby Virto: neaktívna (posledná aktivita ");
+        QTest::newRow("stopped by hand") << qint64(3600) << qint64(60) << 1 << QStringLiteral("Stav služby Virto: manuálne zastavená od ");
+    }
+
+    void heartbeatOfTheService()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        QFETCH(qint64, aliveAgo);
+        QFETCH(qint64, stoppedAgo);
+        QFETCH(int, state);
+        QFETCH(QString, tooltip);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(exec(m_db, QStringLiteral("DELETE FROM vars WHERE name IN ('VIRTO.alive', 'stopVirto.time')")));
+        if (aliveAgo >= 0)
+            QVERIFY(exec(m_db, QStringLiteral("INSERT INTO vars (name, value) VALUES ('VIRTO.alive', ?)"), {now - aliveAgo}));
+        if (stoppedAgo >= 0)
+            QVERIFY(exec(m_db, QStringLiteral("INSERT INTO vars (name, value) VALUES ('stopVirto.time', ?)"), {now - stoppedAgo}));
+        m_window->checkGoneAway();
+        QCOMPARE(m_window->serviceState(), state);
+        QVERIFY2(m_window->serviceStateLabel()->toolTip().startsWith(tooltip), qPrintable(m_window->serviceStateLabel()->toolTip()));
+        if (aliveAgo >= 0) {
+            const qint64 shownTime = stoppedAgo >= 0 ? now - stoppedAgo : now - aliveAgo;
+            const QString when = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(shownTime), QLocale::ShortFormat);
+            QVERIFY(m_window->serviceStateLabel()->toolTip().contains(when));
+        }
+    }
+
+    void backgroundRecalculationRunsThePlugin()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        QVERIFY(m_window->kalvetReady());
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO `groups` (name, flexi) VALUES ('Office', 0)")));
+        const qint64 gid = scalar(m_db, QStringLiteral("SELECT MAX(gid) FROM `groups`"));
+        const qint64 begin = QDateTime(QDate::currentDate().addDays(-20), QTime(0, 0)).toSecsSinceEpoch();
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, status, `begin`) VALUES (1, 1, 'Ada', 'Nová', ?, 1, ?)"),
+                     {gid, begin}));
+        QVERIFY(loadAdminPeopleIds());
+        QCOMPARE(curAdmin.peopleUids, QStringLiteral("1"));
+
+        QSignalSpy active(m_window, &TarvoWindow::kalvetActiveChanged);
+        m_window->setKalvetInterval(1);
+        m_window->recalcTimer()->start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->lastStatusMessage(), QStringLiteral("Dochádzka bola prepočítaná"), 60000);
+        QVERIFY(active.size() >= 2);
+        QCOMPARE(active.first().first().toBool(), true);
+        QVERIFY(!m_window->kalvetActive());
+        QVERIFY(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1")) > 0);
+        // The run stopped the timers while it ran and started them again.
+        QVERIFY(m_window->recalcTimer()->isActive());
+        QVERIFY(m_window->watchTimer()->isActive());
+        m_window->setKalvetInterval(3600);
+        m_window->recalcTimer()->start();
+    }
+
+    void failedWatchQueryDoesNotDisableForGood()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        QSqlDatabase db = m_window->database();
+        db.close();
+        m_window->checkGoneAway();
+        QVERIFY(!m_window->sidebarWidget()->isEnabled());
+        QVERIFY(!m_window->recalcTimer()->isActive());
+        QVERIFY(m_window->lastStatusMessage().startsWith(QStringLiteral("Chyba spojenia s databázovým serverom")));
+        QVERIFY2(m_window->watchTimer()->isActive(), "the watch goes on");
+        QVERIFY(db.open());
+        m_window->checkGoneAway();
+        QVERIFY(m_window->sidebarWidget()->isEnabled());
+        QVERIFY(m_window->centralWidget()->isEnabled());
+        QVERIFY(m_window->recalcTimer()->isActive());
+    }
+
+    void outdatedDatabaseOffersEmergencyMode()
+    {
+        delete m_window;
+        m_window = nullptr;
+        QSqlDatabase old = TestDb::create(QStringLiteral("shell_old"), QStringLiteral("shellold"));
+        if (!old.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(old, &error), qPrintable(error));
+        QVERIFY(exec(old, QStringLiteral("UPDATE vars SET value = '20.01.01' WHERE name = 'ver_db'")));
+        writeIni(TestDb::databaseName(QStringLiteral("shell_old")));
+        m_ui->clear();
+        m_ui->buttonAnswers << QMessageBox::No;
+
+        m_window = startWindow();
+        QVERIFY(m_window);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().title, QStringLiteral("Tarvo - problém s databázou"));
+        QVERIFY(m_ui->messages.first().text.startsWith(QStringLiteral("Databáza je zastaralá (potrebná verzia databázy 22.03.21)!<br />")));
+        QVERIFY(m_window->emergencyMode());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Tarvo - núdzový režim!"));
+        QCOMPARE(m_window->modeLabel()->text(), QStringLiteral(" núdzový režim! "));
+        QVERIFY2(!m_window->kalvetReady(), "no calculation in emergency mode");
+        QVERIFY(!m_window->recalcTimer()->isActive());
+        QCOMPARE(m_window->currentGuiState(), GuiHome);
+    }
+};
+
+QTEST_MAIN(TestTarvoWindow)
+#include "tst_tarvowindow.moc"
