@@ -10,6 +10,21 @@ local_dir=${2:?usage: main-job.sh BUILD_DIR LOCAL_DIR}
 "$build/bin/tarvo-dbinit" --socket "$TARVO_DB_SOCKET" --database "$TARVO_DB_NAME" \
   --user "$TARVO_DB_USER" --password-file "$TARVO_DB_PASSWORD_FILE"
 
+# With a display (DISPLAY or WAYLAND_DISPLAY set) the desktop program Tarvo starts beside the
+# service on the same database; its data directory (tarvo.ini, logs/tarvo-debug.log) is
+# $local_dir/tarvo. Log in as "admin" with an empty password; the program then asks for one.
+if [ -x "$build/bin/Tarvo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  desk="$local_dir/tarvo"
+  mkdir -p "$desk"
+  chmod 700 "$desk"
+  (umask 077
+   printf '[DB]\nhost=127.0.0.1\nport=%s\ndbName=%s\nuser=%s\npass=%s\n[global]\ndebugLevel=1\n' \
+     "$TARVO_DB_PORT" "$TARVO_DB_NAME" "$TARVO_DB_USER" "$(cat "$TARVO_DB_PASSWORD_FILE")" \
+     > "$desk/tarvo.ini")
+  echo "Desktop program Tarvo: starting on $TARVO_DB_NAME (data directory $desk)."
+  TARVO_DATA_DIR="$desk" "$build/bin/Tarvo" &
+fi
+
 # Then the service Virto runs in the foreground on that database (Ctrl-C or SIGTERM stops it).
 # Its data directory (virto.ini, tarvo.ini, logs/virto.log) is $local_dir/virto; the HTTP port
 # is VIRTO_HTTP_PORT or 8888, on 127.0.0.1 only.

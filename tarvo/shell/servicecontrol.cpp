@@ -10,7 +10,7 @@
 
 namespace {
 QMutex g_mutex;
-QHash<QString, QString> g_units{{QStringLiteral("Virto"), QStringLiteral("tarvo-virto.service")},
+QHash<QString, QString> g_units{{QStringLiteral("Virto"), QStringLiteral("virto.service")},
                                 {QStringLiteral("TARVODB"), QStringLiteral("mariadb.service")}};
 QString g_program = QStringLiteral("systemctl");
 }

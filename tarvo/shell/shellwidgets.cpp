@@ -3,6 +3,8 @@
 #include "shellicons.h"
 
 #include <QElapsedTimer>
+#include <QFrame>
+#include <QGridLayout>
 #include <QEvent>
 #include <QParallelAnimationGroup>
 #include <QProgressBar>
@@ -189,4 +191,57 @@ FailWidget::FailWidget(const QString &problem, QWidget *parent) : QWidget(parent
     connect(quit, &QPushButton::clicked, this, &FailWidget::quitRequested);
     layout->addWidget(quit, 0, Qt::AlignHCenter);
     layout->addStretch(3);
+}
+
+HomePanel::HomePanel(const QString &greeting, const QString &subtitle, const QList<Card> &cards, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("homePanel"));
+    setProperty("hidestripe", true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(40, 32, 40, 24);
+    layout->setSpacing(6);
+    auto *title = new QLabel(greeting, this);
+    title->setObjectName(QStringLiteral("homeTitle"));
+    layout->addWidget(title);
+    auto *sub = new QLabel(subtitle, this);
+    sub->setObjectName(QStringLiteral("homeSubtitle"));
+    layout->addWidget(sub);
+    layout->addSpacing(18);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(16);
+    int i = 0;
+    for (const Card &c : cards) {
+        auto *card = new QFrame(this);
+        card->setObjectName(QStringLiteral("homeCard"));
+        auto *cl = new QGridLayout(card);
+        cl->setContentsMargins(18, 14, 18, 14);
+        auto *icon = new QLabel(card);
+        icon->setPixmap(ShellIcons::pixmap(c.icon, 36, QColor(0x2a, 0x8b, 0xd8)));
+        cl->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
+        auto *t = new QLabel(c.title, card);
+        t->setObjectName(QStringLiteral("cardTitle"));
+        cl->addWidget(t, 0, 1);
+        auto *v = new QLabel(c.value, card);
+        v->setObjectName(QStringLiteral("cardValue"));
+        cl->addWidget(v, 1, 1);
+        auto *n = new QLabel(c.note, card);
+        n->setObjectName(QStringLiteral("cardNote"));
+        n->setWordWrap(true);
+        cl->addWidget(n, 2, 1);
+        cl->setColumnStretch(1, 1);
+        grid->addWidget(card, i / 3, i % 3);
+        ++i;
+    }
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+QStringList HomePanel::cardValues() const
+{
+    QStringList values;
+    const QList<QLabel *> labels = findChildren<QLabel *>(QStringLiteral("cardValue"));
+    for (QLabel *l : labels)
+        values << l->text();
+    return values;
 }

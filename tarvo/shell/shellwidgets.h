@@ -58,6 +58,22 @@ private:
     int m_state;
 };
 
+// The home screen: a greeting and a few figures read from the database.
+class HomePanel : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Card
+    {
+        QString title;
+        QString value;
+        QString note;
+        QString icon;
+    };
+    HomePanel(const QString &greeting, const QString &subtitle, const QList<Card> &cards, QWidget *parent = nullptr);
+    QStringList cardValues() const;
+};
+
 // Shown instead of the working window when the start-up could not reach the database.
 class FailWidget : public QWidget
 {

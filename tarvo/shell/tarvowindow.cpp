@@ -955,11 +955,44 @@ QWidget *TarvoWindow::createNoAccessLabel()
     return label;
 }
 
+QWidget *TarvoWindow::createHomePanel()
+{
+    auto count = [this](const QString &sql) -> QString {
+        QSqlQuery q(m_db);
+        if (!q.exec(sql) || !q.next())
+            return QStringLiteral("–");
+        return q.value(0).toString();
+    };
+    QList<HomePanel::Card> cards;
+    cards << HomePanel::Card{tr("Zamestnanci"), count(QStringLiteral("SELECT COUNT(*) FROM people WHERE status = 1")),
+                             tr("aktívnych zamestnancov v evidencii"), QStringLiteral("employees")};
+    cards << HomePanel::Card{tr("Skupiny a zmeny"), count(QStringLiteral("SELECT COUNT(*) FROM `groups`")),
+                             tr("pracovných skupín"), QStringLiteral("groups")};
+    cards << HomePanel::Card{tr("Administrátori"), count(QStringLiteral("SELECT COUNT(*) FROM admins WHERE aid > 0")),
+                             tr("účtov s prístupom do programu"), QStringLiteral("admins")};
+    static const char *const serviceTexts[] = {QT_TR_NOOP("neznámy"), QT_TR_NOOP("zastavená"), QT_TR_NOOP("neaktívna"),
+                                               QT_TR_NOOP("neaktívna"), QT_TR_NOOP("aktívna")};
+    cards << HomePanel::Card{tr("Služba Virto"), tr(serviceTexts[qBound(0, m_serviceState, 4)]),
+                             m_serviceLabel->toolTip(), QStringLiteral("settings")};
+    cards << HomePanel::Card{tr("Prepočet dochádzky"),
+                             m_calcReady ? tr("zapnutý") : tr("vypnutý"),
+                             m_calcReady ? tr("každých %1 s na pozadí").arg(m_recalcTimer.interval() / 1000)
+                                         : tr("výpočtový modul nie je načítaný"),
+                             QStringLiteral("atten")};
+    cards << HomePanel::Card{tr("Databáza"), m_db.databaseName(),
+                             tr("%1, schéma %2").arg(m_db.hostName(), m_dbVersionText), QStringLiteral("list")};
+    const QString date = QLocale(QLocale::Slovak).toString(QDate::currentDate(), QStringLiteral("dddd d. MMMM yyyy"));
+    return new HomePanel(tr("Dobrý deň, %1").arg(curAdmin.name.isEmpty() ? curAdmin.login : curAdmin.name),
+                         m_companyName.isEmpty() ? date : QStringLiteral("%1 · %2").arg(m_companyName, date), cards, this);
+}
+
 QWidget *TarvoWindow::buildScreen(GUIStates state, const QVariantMap &filter)
 {
     Q_UNUSED(filter)
     if (state == GuiAdministrators)
         return new FormAdmini(this);
+    if (state == GuiHome)
+        return createHomePanel();
     const ScreenInfo *info = screenInfo(state);
     return new UnavailablePanel(int(state), info ? tr(info->text) : QString(),
                                 info ? QLatin1String(info->icon) : QStringLiteral("info"), this);

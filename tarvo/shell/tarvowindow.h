@@ -185,6 +185,7 @@ private:
     void initGUI();
     void endProgram();
     QWidget *createNoAccessLabel();
+    QWidget *createHomePanel();
     QWidget *buildScreen(GUIStates state, const QVariantMap &filter);
     void showGroupBar(const QString &group);
     void hideGroupBar(const QString &group);

@@ -153,6 +153,8 @@ private slots:
                 shown = QStringLiteral("FormAdmini");
             else if (s == GuiEmpty)
                 shown = QStringLiteral("none");
+            else if (s == GuiHome)
+                shown = QStringLiteral("HomePanel");
             QTest::addRow("state %d", s) << s << shown;
         }
     }
@@ -174,6 +176,11 @@ private slots:
             QCOMPARE(central->objectName(), QStringLiteral("noAccessLabel"));
         } else if (shown == QLatin1String("FormAdmini")) {
             QVERIFY(qobject_cast<FormAdmini *>(central));
+        } else if (shown == QLatin1String("HomePanel")) {
+            auto *home = qobject_cast<HomePanel *>(central);
+            QVERIFY(home);
+            // Active employees and groups of the new database, and its two administrators.
+            QCOMPARE(home->cardValues().mid(0, 3), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
         } else {
             auto *panel = qobject_cast<UnavailablePanel *>(central);
             QVERIFY(panel);
@@ -211,6 +218,34 @@ private slots:
         m_window->gotoGuiState(GuiSettings, {{QStringLiteral("pageNo"), 3}});
         QCOMPARE(m_window->currentGuiState(), GuiSettings);
         QVERIFY(m_window->screenAction(GuiSettings)->isChecked());
+    }
+
+    void languageSwitch_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("unavailable");
+        QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("Home")
+                                 << QStringLiteral("This module is not available in this version of Tarvo.");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Start")
+                                << QStringLiteral("Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.");
+        QTest::newRow("no such translation") << QStringLiteral("ZH") << QStringLiteral("Domov")
+                                             << QStringLiteral("Tento modul nie je v tejto verzii programu Tarvo dostupný.");
+        QTest::newRow("Slovak") << QStringLiteral("SK") << QStringLiteral("Domov")
+                                << QStringLiteral("Tento modul nie je v tejto verzii programu Tarvo dostupný.");
+    }
+
+    void languageSwitch()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        QFETCH(QString, code);
+        QFETCH(QString, home);
+        QFETCH(QString, unavailable);
+        m_window->changeLanguageTo(code, true);
+        QCOMPARE(m_window->screenAction(GuiHome)->text(), home);
+        QCOMPARE(UnavailablePanel::unavailableText(), unavailable);
+        QCOMPARE(m_window->iniSettings()->value(QStringLiteral("global/language")).toString(), code);
     }
 
     void heartbeatOfTheService_data()
@@ -276,6 +311,31 @@ private slots:
         QVERIFY(m_window->watchTimer()->isActive());
         m_window->setKalvetInterval(3600);
         m_window->recalcTimer()->start();
+    }
+
+    // With TARVO_SCREENSHOT=file.png the main window after login is saved as a picture.
+    void screenshotOfMainWindow()
+    {
+        const QString path = qEnvironmentVariable("TARVO_SCREENSHOT");
+        if (path.isEmpty() || !m_window)
+            QSKIP("TARVO_SCREENSHOT not set");
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO `groups` (name, flexi) VALUES ('Výroba', 0), ('Sklad', 0)")));
+        const char *const names[][2] = {{"Ján", "Kováč"}, {"Mária", "Horváthová"}, {"Peter", "Baláž"}, {"Zuzana", "Tóthová"},
+                                        {"Martin", "Varga"}, {"Eva", "Nagyová"}, {"Tomáš", "Szabó"}};
+        uint uid = 10;
+        for (const auto &n : names) {
+            QVERIFY(exec(m_db, QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, status) VALUES (?, ?, ?, ?, 1, 1)"),
+                         {uid, uid, QString::fromUtf8(n[0]), QString::fromUtf8(n[1])}));
+            ++uid;
+        }
+        QVERIFY(exec(m_db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('VIRTO.alive', ?)"),
+                     {QDateTime::currentSecsSinceEpoch()}));
+        m_window->checkGoneAway();
+        m_window->resize(1280, 800);
+        m_window->setGuiState(GuiHome);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->sidebarWidget()->width(), int(Sidebar::wideWidth), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->sidebarWidget()->isEnabled(), 3000);
+        QVERIFY(m_window->grab().save(path));
     }
 
     void failedWatchQueryDoesNotDisableForGood()

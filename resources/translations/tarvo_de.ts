@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="sk">
+<context>
+    <name>FailWidget</name>
+    <message>
+        <source>Program Tarvo sa nepodarilo spustiť</source>
+        <translation>Tarvo konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Ukončiť</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceControl</name>
+    <message>
+        <source>Správa služieb nie je na tomto počítači dostupná (systemctl sa nenašiel).</source>
+        <translation>Die Dienstverwaltung ist auf diesem Rechner nicht verfügbar (systemctl nicht gefunden).</translation>
+    </message>
+    <message>
+        <source>Príkaz správy služieb neodpovedal včas.</source>
+        <translation>Der Befehl der Dienstverwaltung hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>toggle</source>
+        <translation>umschalten</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenWidget</name>
+    <message>
+        <source>Evidencia dochádzky</source>
+        <translation>Zeiterfassung</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoWindow</name>
+    <message>
+        <source>Domov</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad</source>
+        <translation>Monatsübersicht</translation>
+    </message>
+    <message>
+        <source>Plánovanie zmien</source>
+        <translation>Schichtplanung</translation>
+    </message>
+    <message>
+        <source>Záznamy priechodov</source>
+        <translation>Durchgangsprotokoll</translation>
+    </message>
+    <message>
+        <source>Uzávierka</source>
+        <translation>Monatsabschluss</translation>
+    </message>
+    <message>
+        <source>Časové zóny</source>
+        <translation>Zeitzonen</translation>
+    </message>
+    <message>
+        <source>Priradenie časových zón</source>
+        <translation>Zeitzonenzuordnung</translation>
+    </message>
+    <message>
+        <source>Prehľady</source>
+        <translation>Übersichten</translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Administrátori</source>
+        <translation>Administratoren</translation>
+    </message>
+    <message>
+        <source>Prerušenia</source>
+        <translation>Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>Skupiny a zmeny</source>
+        <translation>Gruppen und Schichten</translation>
+    </message>
+    <message>
+        <source>Terminály</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Pobočky (staré)</source>
+        <translation>Filialen (alt)</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Fondy</source>
+        <translation>Zeitkonten</translation>
+    </message>
+    <message>
+        <source>Pobočky</source>
+        <translation>Filialen</translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Podpora a informácie</source>
+        <translation>Support und Informationen</translation>
+    </message>
+    <message>
+        <source>Režim prevádzky programu Tarvo</source>
+        <translation>Betriebsmodus von Tarvo</translation>
+    </message>
+    <message>
+        <source>Aktuálne prihlásený používateľ (administrátor)</source>
+        <translation>Angemeldeter Benutzer (Administrator)</translation>
+    </message>
+    <message>
+        <source>Ukončiť</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Predvolený vzhľad</source>
+        <translation>Standarddarstellung</translation>
+    </message>
+    <message>
+        <source>Vzhľad Tarvo</source>
+        <translation>Tarvo-Darstellung</translation>
+    </message>
+    <message>
+        <source>Tmavooranžový vzhľad</source>
+        <translation>Dunkelorange Darstellung</translation>
+    </message>
+    <message>
+        <source>Slovensky</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Zobraziť/skryť menu</source>
+        <translation>Menü ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Systém</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Prístupový systém</source>
+        <translation>Zutrittssystem</translation>
+    </message>
+    <message>
+        <source>Zoznamy</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Overujem konfiguráciu..</source>
+        <translation>Konfiguration wird geprüft..</translation>
+    </message>
+    <message>
+        <source>Databázový driver sa nepodarilo nainicializovať, skontrolujte inštaláciu programu!</source>
+        <translation>Der Datenbanktreiber konnte nicht initialisiert werden, prüfen Sie die Installation!</translation>
+    </message>
+    <message>
+        <source>Pripojenie k datábáze TARVODB (server : databáza)</source>
+        <translation>Verbindung zur Datenbank TARVODB (Server : Datenbank)</translation>
+    </message>
+    <message>
+        <source>Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!
+
+Chvíľu počkajte a potom spustiťe Tarvo znova.
+Ak tento stav pretrváva dlhší čas, kontaktujte správcu dochádzkového servera%1</source>
+        <translation>Die Datenbank wird aktualisiert oder der Server ist im Wartungsmodus - das Programm wird beendet!
+
+Warten Sie eine Weile und starten Sie Tarvo dann erneut.
+Dauert dieser Zustand länger, wenden Sie sich an den Verwalter des Zeiterfassungsservers%1</translation>
+    </message>
+    <message>
+        <source>Prihlásenie nebolo úspešné - program sa ukončí!</source>
+        <translation>Anmeldung fehlgeschlagen - das Programm wird beendet!</translation>
+    </message>
+    <message>
+        <source>Prihlásenie úspešné, prihlásený: %1</source>
+        <translation>Anmeldung erfolgreich, angemeldet: %1</translation>
+    </message>
+    <message>
+        <source>núdzový režim!</source>
+        <translation>Notbetrieb!</translation>
+    </message>
+    <message>
+        <source>Spustenie vzdialenej podpory</source>
+        <translation>Fernwartung</translation>
+    </message>
+    <message>
+        <source>Klienta vzdialenej podpory sa nepodarilo spustiť!</source>
+        <translation>Der Fernwartungsclient konnte nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>Pripájam sa k databáze, čakajte..</source>
+        <translation>Verbindung zur Datenbank wird hergestellt, bitte warten..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databáze, SQL chyba: %1</source>
+        <translation>Keine Verbindung zur Datenbank, SQL-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze prebehlo úspešne</source>
+        <translation>Mit der Datenbank verbunden</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databáze (host: %1, port: %3)!
+Problém: 
+%2</source>
+        <translation>Keine Verbindung zur Datenbank (Host: %1, Port: %3)!
+Problem: 
+%2</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databáze - bol dosiahnutý maximálny limit spojení k serveru!</source>
+        <translation>Keine Verbindung zur Datenbank - die maximale Anzahl der Verbindungen zum Server ist erreicht!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databáze!
+Popis problému: 
+%1!</source>
+        <translation>Keine Verbindung zur Datenbank!
+Problem: 
+%1!</translation>
+    </message>
+    <message>
+        <source>Pokúsiť sa o pripojenie znova?</source>
+        <translation>Erneut verbinden?</translation>
+    </message>
+    <message>
+        <source>Databáza je zastaralá - nie je možné spustiť Tarvo v. %1 nad databázou v. %2!</source>
+        <translation>Die Datenbank ist veraltet - Tarvo %1 kann nicht mit der Datenbankversion %2 laufen!</translation>
+    </message>
+    <message>
+        <source>Databáza je nekonzistentná!</source>
+        <translation>Die Datenbank ist inkonsistent!</translation>
+    </message>
+    <message>
+        <source>Databáza je zastaralá (potrebná verzia databázy %1)!</source>
+        <translation>Die Datenbank ist veraltet (benötigt wird Version %1)!</translation>
+    </message>
+    <message>
+        <source>Databáza nie je konzistentná!</source>
+        <translation>Die Datenbank ist nicht konsistent!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa overiť časovú zónu!</source>
+        <translation>Die Zeitzone konnte nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Čas na vašom počítači sa príliš líši od času na serveri!&lt;br /&gt;
+Skontrolujte nastavenia času (časová zóna musí byť rovnaká)</source>
+        <translation>Die Uhrzeit Ihres Rechners weicht zu stark von der des Servers ab!&lt;br /&gt;
+Prüfen Sie die Zeiteinstellungen (die Zeitzone muss gleich sein)</translation>
+    </message>
+    <message>
+        <source>Databáza je určená k novšej verzii programu Tarvo (%1)!</source>
+        <translation>Die Datenbank gehört zu einer neueren Tarvo-Version (%1)!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nie je zaručená správna funkčnosť Tarvo a preto je odporúčané program ukončiť!&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;&lt;b&gt;Ukončiť program Tarvo?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Stlačením "Áno" sa program zatvorí&lt;/li&gt;&lt;li&gt;Stlačením "Nie" sa spustí v núdzovom režime&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;b&gt;Die korrekte Funktion von Tarvo ist nicht gewährleistet, daher wird empfohlen, das Programm zu beenden!&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;&lt;b&gt;Tarvo beenden?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;"Ja" schließt das Programm&lt;/li&gt;&lt;li&gt;"Nein" startet es im Notbetrieb&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Tarvo - problém s databázou</source>
+        <translation>Tarvo - Datenbankproblem</translation>
+    </message>
+    <message>
+        <source>Vytváram databázovú schému..</source>
+        <translation>Datenbankschema wird angelegt..</translation>
+    </message>
+    <message>
+        <source>Databázové migrácie sa nepodarilo aplikovať!</source>
+        <translation>Die Datenbankmigrationen konnten nicht angewendet werden!</translation>
+    </message>
+    <message>
+        <source>Databázové migrácie (%1) boli aplikované</source>
+        <translation>Datenbankmigrationen (%1) angewendet</translation>
+    </message>
+    <message>
+        <source>Aplikujem databázové migrácie (%1)..</source>
+        <translation>Datenbankmigrationen (%1) werden angewendet..</translation>
+    </message>
+    <message>
+        <source>Spúšťa sa inicializácia služieb</source>
+        <translation>Dienste werden eingerichtet</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!</source>
+        <translation>Sie haben keine Berechtigung für dieses Modul!</translation>
+    </message>
+    <message>
+        <source>Kalvet plugin sa nepodarilo načítať - funkcionalita spojená s výpočtom dochádzky a fondami nebude dostupná!</source>
+        <translation>Das Kalvet-Plug-in konnte nicht geladen werden - Anwesenheitsberechnung und Zeitkonten sind nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>Prepočítavam dochádzku, prosím čakajte...</source>
+        <translation>Anwesenheit wird neu berechnet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Prepočítavam dochádzku, prosím čakajte... (zamestnancov:  %1)</source>
+        <translation>Anwesenheit wird neu berechnet, bitte warten... (Mitarbeiter:  %1)</translation>
+    </message>
+    <message>
+        <source>Prepočítavam dochádzku (%1/%2), prosím čakajte...</source>
+        <translation>Anwesenheit wird neu berechnet (%1/%2), bitte warten...</translation>
+    </message>
+    <message>
+        <source>Dochádzka bola prepočítaná</source>
+        <translation>Anwesenheit neu berechnet</translation>
+    </message>
+    <message>
+        <source>Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!</source>
+        <translation>Anwesenheit konnte nicht berechnet werden - Zeitüberschreitung bei der Verbindung zum Zeiterfassungsserver!</translation>
+    </message>
+    <message>
+        <source>Dochádzku sa nepodarilo prepočítať - pri komunikácii s dochádzkovým serverom došlo k chybe (%1)!</source>
+        <translation>Anwesenheit konnte nicht berechnet werden - Fehler bei der Kommunikation mit dem Zeiterfassungsserver (%1)!</translation>
+    </message>
+    <message>
+        <source>Stav služby Virto: nezámy</source>
+        <translation>Dienst Virto: unbekannt</translation>
+    </message>
+    <message>
+        <source>Stav služby Virto: manuálne zastavená od %1</source>
+        <translation>Dienst Virto: manuell angehalten seit %1</translation>
+    </message>
+    <message>
+        <source>Stav služby Virto: neaktívna (posledná aktivita %1)</source>
+        <translation>Dienst Virto: inaktiv (letzte Aktivität %1)</translation>
+    </message>
+    <message>
+        <source>Stav služby Virto: aktívna (posledná aktivita %1)</source>
+        <translation>Dienst Virto: aktiv (letzte Aktivität %1)</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou bolo úspešne obnovené</source>
+        <translation>Die Datenbankverbindung wurde wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!</source>
+        <translation>Die Datenbank wird aktualisiert oder der Server ist im Wartungsmodus - das Programm wird beendet!</translation>
+    </message>
+    <message>
+        <source>Chyba spojenia s databázovým serverom [%1]: %2</source>
+        <translation>Verbindungsfehler zum Datenbankserver [%1]: %2</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázovým serverom bolo stratené!</source>
+        <translation>Die Verbindung zum Datenbankserver wurde unterbrochen!</translation>
+    </message>
+    <message>
+        <source>Tarvo - spojenie s databázou stratené</source>
+        <translation>Tarvo - Datenbankverbindung unterbrochen</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou bolo stratené, mám sa pokúsiť obnoviť spojenie?</source>
+        <translation>Die Datenbankverbindung wurde unterbrochen, soll sie wiederhergestellt werden?</translation>
+    </message>
+    <message>
+        <source>Obnovujem spojenie s databázou..</source>
+        <translation>Datenbankverbindung wird wiederhergestellt..</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo obnoviť!</source>
+        <translation>Die Datenbankverbindung konnte nicht wiederhergestellt werden!</translation>
+    </message>
+    <message>
+        <source>Spojenie s databázou sa nepodarilo obnoviť!
+
+Mám sa znova pokúsiť obnoviť spojenie?</source>
+        <translation>Die Datenbankverbindung konnte nicht wiederhergestellt werden!
+
+Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Tarvo - ovládač databázy zlyhal</source>
+        <translation>Tarvo - Datenbanktreiber ausgefallen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Data nemôžu byť zobrazené, pretože zlyhal ovládač databázy - tento problém sa dá vyriešiť pravdepodobne len preinštalovaním programu Tarvo!&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ukončit Tarvo?&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Daten können nicht angezeigt werden, da der Datenbanktreiber ausgefallen ist - vermutlich hilft nur eine Neuinstallation von Tarvo!&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tarvo beenden?&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Neočakávaná chyba pripojenia k databázovému serveru - aplikácia Tarvo bude ukončená!</source>
+        <translation>Unerwarteter Verbindungsfehler zum Datenbankserver - Tarvo wird beendet!</translation>
+    </message>
+</context>
+<context>
+    <name>UnavailablePanel</name>
+    <message>
+        <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
+        <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
+    </message>
+</context>
+</TS>
