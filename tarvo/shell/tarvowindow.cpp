@@ -556,6 +556,10 @@ void TarvoWindow::initGUI()
 
 void TarvoWindow::endProgram()
 {
+    if (quitFunction) {
+        quitFunction();
+        return;
+    }
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 

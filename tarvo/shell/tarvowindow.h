@@ -80,6 +80,8 @@ public:
 
     // The login; by default the login dialog. Tests replace it.
     std::function<bool()> loginFunction;
+    // Ends the program; by default the application's quit. Tests replace it.
+    std::function<void()> quitFunction;
 
     bool kalvetActive() const { return m_calcRunning; }
     bool kalvetReady() const { return m_calcReady; }

@@ -75,9 +75,13 @@ class TestTarvoWindow : public QObject
     }
 
     // Starts a window on the database; the login makes the first administrator current.
-    TarvoWindow *startWindow(bool expectOk = true)
+    TarvoWindow *startWindow(bool expectOk = true, bool *quit = nullptr)
     {
         auto *w = new TarvoWindow(QStringLiteral("sk"));
+        w->quitFunction = [quit]() {
+            if (quit)
+                *quit = true;
+        };
         w->loginFunction = []() {
             AdminRecord admin;
             if (!AdminAuth::loadAdmin(1, &admin))
@@ -354,6 +358,46 @@ private slots:
         QVERIFY(m_window->sidebarWidget()->isEnabled());
         QVERIFY(m_window->centralWidget()->isEnabled());
         QVERIFY(m_window->recalcTimer()->isActive());
+    }
+
+    // A workstation does not start while another program updates the database; the database
+    // check answered with "Yes" ends the program.
+    void startRefused_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("update in progress")
+            << QStringLiteral("REPLACE INTO vars (name, value) VALUES ('updateDbInProgress', '1')")
+            << QStringLiteral("Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!");
+        QTest::newRow("newer program recorded")
+            << QStringLiteral("REPLACE INTO vars (name, value) VALUES ('ver_tarvo', '2.0.1000.0')")
+            << QStringLiteral("Databáza je určená k novšej verzii programu Tarvo (2.0.1000.00)!");
+    }
+
+    void startRefused()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        delete m_window;
+        m_window = nullptr;
+        const QString name = QStringLiteral("shell_refused%1").arg(QLatin1String(QTest::currentDataTag()).size());
+        QSqlDatabase db = TestDb::create(name, name);
+        if (!db.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(exec(db, setup));
+        writeIni(TestDb::databaseName(name));
+        m_ui->clear();
+        m_ui->buttonAnswers << QMessageBox::Yes;
+        bool quit = false;
+        QScopedPointer<TarvoWindow> w(startWindow(false, &quit));
+        QVERIFY(w);
+        QVERIFY(quit);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QVERIFY2(m_ui->messages.first().text.startsWith(message), qPrintable(m_ui->messages.first().text));
+        QVERIFY(!w->startupFinished());
+        QVERIFY(!w->recalcTimer()->isActive());
     }
 
     void outdatedDatabaseOffersEmergencyMode()
