@@ -5,6 +5,8 @@
 #include "envirosettings.h"
 #include "httpplugininterface.h"
 #include "httppluginworker.h"
+#include "jobsmanager.h"
+#include "kalvetservice.h"
 #include "virtoversion.h"
 
 #include <QCoreApplication>
@@ -167,6 +169,12 @@ bool HttpServer::start()
         qInfo("HttpServer: listen (%s) on port: %u", listenAny ? "any host" : "only local",
               unsigned(port));
     sweepTimer.start();
+    if (jobsManager && !jobApi) {
+        auto *api = new KalvetService(jobsManager, this);
+        api->debugLevel = debugLevel;
+        api->setAuthVars(accountEmail, accountToken);
+        jobApi = api;
+    }
     if (sslProxy) {
         dataDir = DataDirHelper::currentDataDir();
         if (dataDir.isEmpty())
@@ -621,6 +629,8 @@ QByteArray HttpServer::buildResponse(const QString &method, const QUrl &url, boo
             if (textMode)
                 *textMode = false;
             // The job API handler exists only with the job table of a running server.
+            if (auto *api = qobject_cast<KalvetService *>(jobApi))
+                return api->buildResponse(method, url, headerLines, body);
             return simpleStatus(503, "Service Unavailable");
         }
 
@@ -721,6 +731,9 @@ QByteArray HttpServer::jobsPage() const
     page += QStringLiteral("<html><body><h1>Virto HTTP server</h1>\nVirto Core Version: %1\n"
                            "<h2>Jobs</h2>\r\n").arg(QStringLiteral(VIRTO_VERSION));
     // Without a job table the page carries its heading only.
+    if (jobsManager)
+        page += QStringLiteral("<h3>Active</h3>\r\n%1\r\n<h3>Finished</h3>\r\n%2\r\n")
+                    .arg(jobsManager->getJobsTable(true, false), jobsManager->getJobsTable(false, false));
     page += QStringLiteral("</body></html>\r\n");
     return page.toUtf8();
 }
@@ -738,8 +751,8 @@ QVariantMap HttpServer::getInfo()
     info.insert(QStringLiteral("Threads - max"), 0);
     info.insert(QStringLiteral("Sockets total"), httpSocketCount);
     info.insert(QStringLiteral("Sockets active"), int(activeSockets.size()));
-    info.insert(QStringLiteral("Jobs - current"), 0);
-    info.insert(QStringLiteral("Jobs - total"), 0);
+    info.insert(QStringLiteral("Jobs - current"), jobsManager ? jobsManager->getJobsCount() : 0);
+    info.insert(QStringLiteral("Jobs - total"), jobsManager ? jobsManager->getLastJobId() : 0u);
     const uint all = workersBusy + workersFree;
     info.insert(QStringLiteral("Workers - busy"), QStringLiteral("%1 / %2").arg(workersBusy).arg(all));
     info.insert(QStringLiteral("Workers - free"), QStringLiteral("%1 / %2").arg(workersFree).arg(all));

@@ -7,6 +7,8 @@
 #include "filelog.h"
 #include "httpserverwrapper.h"
 #include "ikalvetplugin.h"
+#include "jobsmanager.h"
+#include "kalvetmanager.h"
 #include "maintenanceinterface.h"
 #include "serverinterface.h"
 #include "tarvodbsettings.h"
@@ -63,8 +65,9 @@ Virto::~Virto()
         httpThread.wait(5000);
     }
     if (kalvetThread.isRunning()) {
+        // Running calculations end with their job, so no person is left half calculated.
         kalvetThread.quit();
-        kalvetThread.wait(5000);
+        kalvetThread.wait();
     }
     for (QThread *thread : qAsConst(maintenanceThreads)) {
         thread->quit();
@@ -195,6 +198,9 @@ bool Virto::init(QCoreApplication *application)
         accountEmail = settings->value(QStringLiteral("Account/email"), QString()).toString();
         accountToken = settings->value(QStringLiteral("Account/token"), QString()).toString();
     }
+
+    jobsManager = new JobsManager(this);
+    jobsManager->debugLevel = m_debugLevel;
 
     initHttpServer();
 
@@ -461,7 +467,16 @@ void Virto::initKalvet(IKalvetPlugin *plugin)
     }
     kalvetPlugin = plugin;
     kalvetPlugin->debugLevel = m_debugLevel;
-    // The recalculation manager and its job table take the plug-in from here.
+    // The recalculation manager runs in its own thread and enables the job table once it is ready.
+    auto *manager = new KalvetManager(plugin, dbManager, jobsManager, m_debugLevel);
+    manager->setMaximumWorkers(quint16(settings->value(QStringLiteral("Kalvet/maxWorkers"), 5).toUInt()));
+    manager->moveToThread(&kalvetThread);
+    connect(&kalvetThread, &QThread::started, manager, &KalvetManager::start);
+    connect(&kalvetThread, &QThread::finished, manager, &QObject::deleteLater);
+    connect(this, &Virto::sigTimeout, manager, &KalvetManager::checkAll, Qt::QueuedConnection);
+    connect(manager, &KalvetManager::workersCountChange, this, &Virto::sigAcWorkersCountChanged,
+            Qt::QueuedConnection);
+    kalvetThread.start();
     emit sigKalvetVersionChanged(plugin->version());
 }
 
@@ -520,8 +535,10 @@ void Virto::slotRecordCreated(QString tbl, uint id, QString token, uchar flags)
     if (m_debugLevel)
         qDebug() << "Virto::slotRecordCreated() table:" << tbl << " ID:" << id << " flags:" << flags;
     const bool passage = tbl == QLatin1String("inters_data");
-    if (passage && (flags & 2) && !jobsManager)
-        qWarning("Virto::slotRecordCreated() - Job NOT created!");
+    if (passage && (flags & 2)) {
+        if (!jobsManager || !jobsManager->addJob(5, id, 0, token))
+            qWarning("Virto::slotRecordCreated() - Job NOT created!");
+    }
     emit sigRecordCreated(tbl, id, token, flags);
 }
 

@@ -1,0 +1,210 @@
+#include "acwmanager.h"
+
+#include "kalvetworker.h"
+
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+AcwManager::AcwManager(IKalvetPlugin *calcInterface, QObject *parent)
+    : QObject(parent), calcInterface(calcInterface)
+{
+}
+
+AcwManager::~AcwManager()
+{
+    // Each worker ends with its thread: a running job is completed first, so nothing is left
+    // half calculated.
+    const QList<QThread *> threads = workerThreads.values();
+    for (QThread *thread : threads)
+        thread->quit();
+    for (QThread *thread : threads)
+        thread->wait();
+}
+
+bool AcwManager::startWorker(QSqlDatabase db, const KalvetJob &job)
+{
+    if (debugLevel)
+        qDebug() << "AcwManager::startWorker(" << db.databaseName() << job.jobId << ") - thread:"
+                 << QThread::currentThreadId();
+    KalvetWorker *worker = getFreeWorker();
+    if (!worker) {
+        qWarning("AcwManager - all workers are busy!");
+        return false;
+    }
+    worker->setDB(db);
+    worker->setJob(job);
+    setWorkingBusy(uint(job.jobId), worker);
+    reportWorkersCount();
+    QTimer::singleShot(10, worker, &KalvetWorker::start);
+    return true;
+}
+
+KalvetWorker *AcwManager::getFreeWorker()
+{
+    if (debugLevel)
+        qDebug("AcwManager::getFreeWorker()");
+    if (freeWorkers.isEmpty())
+        return totalCount() < maxWorkers ? createWorker() : nullptr;
+    return freeWorkers.takeFirst();
+}
+
+KalvetWorker *AcwManager::createWorker()
+{
+    if (debugLevel)
+        qDebug("AcwManager::createWorker()");
+    auto *thread = new QThread;
+    auto *worker = new KalvetWorker(calcInterface, debugLevel, nullptr);
+    thread->setObjectName(QStringLiteral("ACWorker_%1").arg(worker->number()));
+    worker->moveToThread(thread);
+    connect(thread, &QThread::started, worker, &KalvetWorker::threadStarted);
+    connect(worker, &KalvetWorker::startCalculation, this, &AcwManager::slotWorkerStart);
+    connect(worker, &KalvetWorker::progressCalculation, this, &AcwManager::slotWorkerProgress);
+    connect(worker, &KalvetWorker::stopCalculation, this, &AcwManager::slotWorkerStop);
+    connect(worker, &KalvetWorker::noNeedCalculation, this, &AcwManager::slotWorkerDone);
+    connect(worker, &KalvetWorker::usingConnectionName, this, &AcwManager::addUsingConnectionName);
+    connect(worker, &QObject::destroyed, this, &AcwManager::slotWorkerDestroyed);
+    // finished is emitted in the worker's own thread: the worker closes its connections and is
+    // deleted there.
+    connect(thread, &QThread::finished, worker, &KalvetWorker::releaseConnections, Qt::DirectConnection);
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    workerNumbers.insert(worker, worker->number());
+    if (debugLevel)
+        qDebug("AcwManager - new worker #%u", worker->number());
+    insertWorkerThread(thread, worker);
+    thread->start(QThread::InheritPriority);
+    return worker;
+}
+
+void AcwManager::setWorkingBusy(uint jobId, KalvetWorker *worker)
+{
+    if (debugLevel)
+        qDebug("AcwManager::setWorkingBusy(#%u, JOB: %u) - thread: %p", worker->number(), jobId,
+               (void *)QThread::currentThreadId());
+    busyWorkers.insert(worker, jobId);
+}
+
+void AcwManager::insertWorkerThread(QThread *thread, KalvetWorker *worker)
+{
+    if (debugLevel)
+        qDebug("AcwManager - insertWorkerThread for worker #%u and thread %p", worker->number(),
+               (void *)QThread::currentThreadId());
+    workerThreads.insert(worker, thread);
+}
+
+void AcwManager::reportWorkersCount()
+{
+    if (debugLevel > 1)
+        qDebug() << "AcwManager - workers: free =" << freeCount() << " busy =" << busyCount()
+                 << " total =" << freeCount() + busyCount() << "/" << maxWorkers;
+    emit workersCountChange(busyCount(), freeCount());
+}
+
+KalvetWorker *AcwManager::senderWorker(uint *number) const
+{
+    auto *worker = qobject_cast<KalvetWorker *>(sender());
+    *number = worker ? workerNumbers.value(worker) : 0;
+    return worker;
+}
+
+void AcwManager::slotWorkerStart(int count)
+{
+    uint no = 0;
+    KalvetWorker *worker = senderWorker(&no);
+    if (debugLevel)
+        qDebug("AcwManager:  Worker #%u start, count: %u", no, uint(count));
+    if (!busyWorkers.contains(worker)) {
+        qCritical() << "AcwManager::workerStart() - worker" << no << "not found in busy workers!";
+        return;
+    }
+    emit workerStart(no, busyWorkers.value(worker), count);
+}
+
+void AcwManager::slotWorkerProgress(int n, int count)
+{
+    uint no = 0;
+    KalvetWorker *worker = senderWorker(&no);
+    if (debugLevel)
+        qDebug("AcwManager:  Worker #%u progress, done %u of %u", no, uint(n), uint(count));
+    if (!busyWorkers.contains(worker)) {
+        qCritical() << "AcwManager::slotWorkerProgress() - worker" << no << "not found in busy workers!";
+        return;
+    }
+    emit workerProgress(no, busyWorkers.value(worker), n, count);
+}
+
+bool AcwManager::finishWorker(bool calculated)
+{
+    uint no = 0;
+    KalvetWorker *worker = senderWorker(&no);
+    if (debugLevel)
+        qDebug("AcwManager:  Worker #%u finished%s", no, calculated ? "" : " without calculation");
+    if (!busyWorkers.contains(worker)) {
+        qCritical() << (calculated ? "AcwManager::slotWorkerStop() - worker" : "AcwManager::slotWorkerDone() - worker")
+                    << no << "not found in busy workers!";
+        return false;
+    }
+    const uint jobId = busyWorkers.take(worker);
+    freeWorkers.append(worker);
+    emit workersCountChange(busyCount(), freeCount());
+    if (calculated)
+        emit workerStop(no, jobId);
+    else
+        emit workerDone(no, jobId);
+    return true;
+}
+
+void AcwManager::slotWorkerStop()
+{
+    finishWorker(true);
+}
+
+void AcwManager::slotWorkerDone()
+{
+    finishWorker(false);
+}
+
+void AcwManager::addUsingConnectionName(QString name)
+{
+    uint no = 0;
+    KalvetWorker *worker = senderWorker(&no);
+    if (debugLevel)
+        qDebug("AcwManager::addUsingConnectionName(%s) worker: #%u", qPrintable(name), no);
+    workerConnections.insert(worker, name);
+}
+
+void AcwManager::slotWorkerDestroyed(QObject *obj)
+{
+    // The object is being destroyed: it is found by its address only.
+    const uint no = workerNumbers.value(obj);
+    if (debugLevel)
+        qDebug("AcwManager:  destroing Worker #%u..", no);
+    for (auto it = busyWorkers.begin(); it != busyWorkers.end();) {
+        if (static_cast<QObject *>(it.key()) == obj)
+            it = busyWorkers.erase(it);
+        else
+            ++it;
+    }
+    freeWorkers.removeIf([obj](KalvetWorker *w) { return static_cast<QObject *>(w) == obj; });
+    if (QThread *thread = workerThreads.take(obj)) {
+        thread->quit();
+        thread->wait(300);
+        thread->deleteLater();
+    }
+    if (debugLevel)
+        qDebug("AcwManager:  Worker #%u destroyed", no);
+    removeConnections(obj);
+    workerNumbers.remove(obj);
+    emit workersCountChange(busyCount(), freeCount());
+}
+
+void AcwManager::removeConnections(QObject *worker)
+{
+    if (debugLevel)
+        qDebug("AcwManager::removeConnections(%p)", (void *)worker);
+    const QStringList names = workerConnections.values(worker);
+    for (const QString &name : names)
+        emit addUnusedConnection(name);
+    workerConnections.remove(worker);
+}

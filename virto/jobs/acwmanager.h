@@ -1,0 +1,66 @@
+#pragma once
+
+#include "jobsmanager.h"
+
+#include <QList>
+#include <QMap>
+#include <QMultiMap>
+#include <QObject>
+#include <QSqlDatabase>
+
+class IKalvetPlugin;
+class KalvetWorker;
+class QThread;
+
+// The pool of calculation workers, each in a thread of its own; grown on demand up to a maximum
+// and kept for reuse.
+class AcwManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AcwManager(IKalvetPlugin *calcInterface, QObject *parent = nullptr);
+    ~AcwManager() override;
+
+    quint8 debugLevel = 0;
+    void setMaximumWorkers(unsigned short n) { maxWorkers = n; }
+    unsigned short maximumWorkers() const { return maxWorkers; }
+    uint busyCount() const { return uint(busyWorkers.size()); }
+    uint freeCount() const { return uint(freeWorkers.size()); }
+    uint totalCount() const { return uint(workerThreads.size()); }
+
+    bool startWorker(QSqlDatabase db, const KalvetJob &job);
+
+signals:
+    void workerStart(uint workerNo, uint jobId, int count);
+    void workerProgress(uint workerNo, uint jobId, int n, int count);
+    void workerStop(uint workerNo, uint jobId);
+    void workerDone(uint workerNo, uint jobId);
+    void workersCountChange(uint busy, uint free);
+    void addUnusedConnection(QString name);
+
+public slots:
+    void slotWorkerStart(int count);
+    void slotWorkerProgress(int n, int count);
+    void slotWorkerStop();
+    void slotWorkerDone();
+    void addUsingConnectionName(QString name);
+    void slotWorkerDestroyed(QObject *obj);
+
+private:
+    KalvetWorker *getFreeWorker();
+    KalvetWorker *createWorker();
+    void setWorkingBusy(uint jobId, KalvetWorker *worker);
+    void insertWorkerThread(QThread *thread, KalvetWorker *worker);
+    void removeConnections(QObject *worker);
+    void reportWorkersCount();
+    KalvetWorker *senderWorker(uint *number) const;
+    bool finishWorker(bool calculated);
+
+    unsigned short maxWorkers = 5;
+    IKalvetPlugin *calcInterface;
+    QList<KalvetWorker *> freeWorkers;
+    QMap<KalvetWorker *, uint> busyWorkers;
+    QMultiMap<QObject *, QString> workerConnections;
+    QMap<QObject *, QThread *> workerThreads;
+    QMap<QObject *, uint> workerNumbers;
+};

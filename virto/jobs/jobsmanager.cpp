@@ -1,0 +1,272 @@
+#include "jobsmanager.h"
+
+#include <QDebug>
+
+namespace {
+constexpr int kReadWaitMs = 1000;
+
+QString stamp(qint64 secs, const char *format)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).toString(QString::fromLatin1(format));
+}
+} // namespace
+
+QString KalvetJob::key() const
+{
+    return QString::fromLatin1(QStringLiteral("%1~%2~%3").arg(calcType).arg(calcId).arg(token).toLocal8Bit().toHex());
+}
+
+QString KalvetJob::text() const
+{
+    return QStringLiteral("%1|%2|%3 # %4/%5 # %6|%7|%8|%9|%10|#%11")
+        .arg(jobId).arg(calcType).arg(calcId).arg(peopleDone).arg(peopleCount).arg(created).arg(started)
+        .arg(lastCalc).arg(finished).arg(token).arg(workerId);
+}
+
+QVariantMap KalvetJob::toMap() const
+{
+    return {{QStringLiteral("jobId"), jobId},
+            {QStringLiteral("calcType"), calcType},
+            {QStringLiteral("calcId"), calcId},
+            {QStringLiteral("token"), token},
+            {QStringLiteral("peopleCount"), peopleCount},
+            {QStringLiteral("peopleDone"), peopleDone},
+            {QStringLiteral("created"), created},
+            {QStringLiteral("started"), started},
+            {QStringLiteral("finished"), finished},
+            {QStringLiteral("lastCalc"), lastCalc},
+            {QStringLiteral("workerId"), workerId}};
+}
+
+JobsManager::JobsManager(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<KalvetJob>("KalvetJob");
+}
+
+void JobsManager::setEnabled(bool value)
+{
+    if (debugLevel)
+        qDebug() << "JobsManager::setEnabled(" << (value ? "true" : "false") << ")";
+    QWriteLocker w(&lock);
+    enabled = value;
+}
+
+bool JobsManager::isEnabled() const
+{
+    if (!lock.tryLockForRead(kReadWaitMs)) {
+        qCritical("Can't lock for read in JobsManager::isEnabled()!");
+        return false;
+    }
+    const bool result = enabled;
+    lock.unlock();
+    return result;
+}
+
+quint64 JobsManager::addJob(unsigned char calcType, unsigned int calcId, unsigned int lastCalc,
+                            const QString &token, bool *added)
+{
+    if (debugLevel)
+        qDebug() << "JobsManager::addJob(" << calcType << calcId << lastCalc << token << ")";
+    if (!isEnabled())
+        return 0;
+    KalvetJob job;
+    job.calcType = calcType >= 1 && calcType <= 5 ? calcType : 0;
+    job.calcId = calcId;
+    job.token = token;
+    job.lastCalc = lastCalc;
+    const bool isNew = insertJob(job);
+    if (added)
+        *added = isNew;
+    emit jobAdded(uint(job.jobId));
+    return job.jobId;
+}
+
+bool JobsManager::insertJob(KalvetJob &job)
+{
+    QWriteLocker w(&lock);
+    const QString key = job.key();
+    const auto found = keyIndex.constFind(key);
+    if (found != keyIndex.constEnd()) {
+        KalvetJob &stored = jobs[found.value()];
+        // A waiting job takes over an earlier day, so the request is not lost; a running job
+        // has already selected its people and gets a successor instead.
+        if (stored.started == 0) {
+            if (job.lastCalc && (stored.lastCalc == 0 || job.lastCalc < stored.lastCalc))
+                stored.lastCalc = job.lastCalc;
+            job.jobId = stored.jobId;
+            return false;
+        }
+    }
+    job.jobId = ++lastJobId;
+    jobs.insert(job.jobId, job);
+    keyIndex.insert(key, job.jobId);
+    return true;
+}
+
+void JobsManager::setJob(const KalvetJob &job)
+{
+    if (debugLevel)
+        qDebug() << "JobsManager::setJob(" << job.text() << ")";
+    QMutexLocker m(&mutex);
+    QWriteLocker w(&lock);
+    if (job.finished) {
+        const QString key = job.key();
+        if (keyIndex.value(key) == job.jobId)
+            keyIndex.remove(key);
+    }
+    jobs.insert(job.jobId, job);
+}
+
+KalvetJob JobsManager::getJob(uint jobId) const
+{
+    if (debugLevel > 1)
+        qDebug() << "JobsManager::getJob(" << jobId << ")";
+    if (!lock.tryLockForRead(kReadWaitMs)) {
+        qCritical("Can't lock for read in JobsManager::getJob(%u)!", jobId);
+        return KalvetJob();
+    }
+    const KalvetJob job = jobs.value(jobId);
+    lock.unlock();
+    return job;
+}
+
+void JobsManager::resetJob(uint jobId)
+{
+    if (debugLevel > 1)
+        qDebug() << "JobsManager::resetJob(" << jobId << ")";
+    QMutexLocker m(&mutex);
+    QWriteLocker w(&lock);
+    auto it = jobs.find(jobId);
+    if (it != jobs.end())
+        it->started = 0;
+}
+
+bool JobsManager::deleteJob(uint jobId)
+{
+    if (debugLevel > 1)
+        qDebug() << "JobsManager::deleteJob(" << jobId << ")";
+    QMutexLocker m(&mutex);
+    QWriteLocker w(&lock);
+    auto it = jobs.find(jobId);
+    if (it == jobs.end())
+        return false;
+    const QString key = it->key();
+    if (keyIndex.value(key) == jobId)
+        keyIndex.remove(key);
+    jobs.erase(it);
+    return true;
+}
+
+int JobsManager::deleteFinishedJobs(uint before)
+{
+    if (debugLevel)
+        qDebug() << "JobsManager::deleteFinishedJobs(" << before << ")";
+    QList<quint64> ids;
+    {
+        QReadLocker r(&lock);
+        for (const KalvetJob &job : qAsConst(jobs))
+            if (job.finished && job.finished < qint64(before))
+                ids << job.jobId;
+    }
+    QMutexLocker m(&mutex);
+    QWriteLocker w(&lock);
+    for (quint64 id : qAsConst(ids))
+        jobs.remove(id);
+    return int(ids.size());
+}
+
+QList<KalvetJob> JobsManager::getAllJobs() const
+{
+    if (!lock.tryLockForRead(kReadWaitMs)) {
+        qCritical("Can't lock for read in JobsManager::getAllJobs()!");
+        return {};
+    }
+    const QList<KalvetJob> result = jobs.values();
+    lock.unlock();
+    return result;
+}
+
+QList<quint64> JobsManager::getAllJobsId() const
+{
+    if (!lock.tryLockForRead(kReadWaitMs)) {
+        qCritical("Can't lock for read in JobsManager::getAllJobsId()!");
+        return {};
+    }
+    const QList<quint64> result = jobs.keys();
+    lock.unlock();
+    return result;
+}
+
+uint JobsManager::getLastJobId() const
+{
+    if (!lock.tryLockForRead(kReadWaitMs)) {
+        qCritical("Can't lock for read in JobsManager::getLastJobId()!");
+        return 0;
+    }
+    const uint result = lastJobId;
+    lock.unlock();
+    return result;
+}
+
+int JobsManager::getJobsCount() const
+{
+    if (!lock.tryLockForRead(kReadWaitMs)) {
+        qCritical("Can't lock for read in JobsManager::getJobsCount()!");
+        return 0;
+    }
+    const int result = int(jobs.size());
+    lock.unlock();
+    return result;
+}
+
+QString JobsManager::jobRow(const KalvetJob &job, bool withToken)
+{
+    const char *full = "yyyy-MM-dd HH:mm:ss";
+    QString progress;
+    if (job.peopleCount || job.finished)
+        progress = QStringLiteral("%1 / %2").arg(job.peopleDone).arg(job.peopleCount);
+    QString duration(8, QLatin1Char(' '));
+    if (job.finished) {
+        const qint64 d = job.finished - job.started;
+        if (d)
+            duration = QStringLiteral("  %1:%2 ").arg(d / 60, 2, 10, QLatin1Char('0')).arg(d % 60, 2, 10, QLatin1Char('0'));
+    }
+    QString row = QStringLiteral("| %1 | %2 |  %3  | %4 | %5 | %6 | %7 | %8 | %9 | %10 |")
+                      .arg(job.jobId, 8)
+                      .arg(stamp(job.created, full))
+                      .arg(job.calcType, 2)
+                      .arg(job.calcId, 8)
+                      .arg(job.started ? stamp(job.started, full) : QString(19, QLatin1Char(' ')))
+                      .arg(job.lastCalc ? stamp(job.lastCalc, "yyyy-MM-dd") : QString(10, QLatin1Char(' ')))
+                      .arg(progress, 11)
+                      .arg(job.finished ? stamp(job.finished, full) : QString(19, QLatin1Char(' ')))
+                      .arg(duration)
+                      .arg(job.workerId, 6);
+    if (withToken)
+        row += QStringLiteral(" %1 |").arg(job.token, 16);
+    return row;
+}
+
+QString JobsManager::getJobsTable(bool active, bool withToken) const
+{
+    const int width = withToken ? 160 : 141;
+    const QString rule = QLatin1Char(' ') + QString(width, QLatin1Char('-'));
+    QString header = rule + QLatin1Char('\n');
+    header += QStringLiteral("|    ID    |     CREATED         | TYPE | REF. ID  |      STARTED        | LAST CALC  |   PROGRESS  |       FINISHED      | DURATION | WORKER |");
+    if (withToken)
+        header += QStringLiteral("       TOKEN      |");
+    header += QLatin1Char('\n');
+    header += QStringLiteral("|----------|---------------------|------|----------|---------------------|------------|-------------|---------------------|----------|--------|");
+    if (withToken)
+        header += QStringLiteral("------------------|");
+    QList<KalvetJob> copy;
+    {
+        QReadLocker r(&lock);
+        copy = jobs.values();
+    }
+    QStringList rows;
+    for (const KalvetJob &job : qAsConst(copy))
+        if ((job.finished == 0) == active)
+            rows << jobRow(job, withToken);
+    return QStringLiteral("<pre>%1\n%2\n%3</pre>").arg(header, rows.join(QLatin1Char('\n')), rule);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+#include <QVariantMap>
+
+// One recalculation job of the service: whom to recalculate (kind and reference id), for which
+// database (tenant token, empty = the main database) and from which day, with its progress.
+struct KalvetJob {
+    quint64 jobId = 0;
+    qint32 calcType = 0;
+    quint32 calcId = 0;
+    QString token;
+    quint32 peopleCount = 0;
+    quint32 peopleDone = 0;
+    qint64 created = QDateTime::currentSecsSinceEpoch();
+    qint64 started = 0;
+    qint64 finished = 0;
+    qint64 lastCalc = 0;
+    quint32 workerId = 0;
+
+    QString key() const;
+    QString text() const;
+    QVariantMap toMap() const;
+};
+Q_DECLARE_METATYPE(KalvetJob)
+
+// The service's in-memory job table. Equal jobs (kind, reference id, token) are merged while the
+// stored one waits for a worker; a running job never absorbs a new request.
+class JobsManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit JobsManager(QObject *parent = nullptr);
+
+    quint8 debugLevel = 0;
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
+
+    quint64 addJob(unsigned char calcType, unsigned int calcId, unsigned int lastCalc, const QString &token,
+                   bool *added = nullptr);
+    void setJob(const KalvetJob &job);
+    KalvetJob getJob(uint jobId) const;
+    void resetJob(uint jobId);
+    bool deleteJob(uint jobId);
+    int deleteFinishedJobs(uint before);
+    QList<KalvetJob> getAllJobs() const;
+    QList<quint64> getAllJobsId() const;
+    uint getLastJobId() const;
+    int getJobsCount() const;
+    QString getJobsTable(bool active, bool withToken) const;
+
+    static QString jobRow(const KalvetJob &job, bool withToken);
+
+signals:
+    void jobAdded(uint jobId);
+
+private:
+    bool insertJob(KalvetJob &job);
+
+    uint lastJobId = 0;
+    bool enabled = false;
+    QMutex mutex;
+    mutable QReadWriteLock lock{QReadWriteLock::Recursive};
+    QMap<quint64, KalvetJob> jobs;
+    QMap<QString, quint64> keyIndex;
+};

@@ -1,0 +1,327 @@
+#include "kalvetmanager.h"
+
+#include "acwmanager.h"
+#include "dbmanager/dbmanager.h"
+#include "timehelpers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
+
+KalvetManager::KalvetManager(IKalvetPlugin *calcInterface, DBManager *dbManager, JobsManager *jobsManager,
+                             unsigned char debugLevel, QObject *parent)
+    : QObject(parent), debugLevel(debugLevel), jobsManager(jobsManager), dbManager(dbManager),
+      calcInterface(calcInterface)
+{
+}
+
+KalvetManager::~KalvetManager()
+{
+    // The manager's thread is ending: the pool goes now, waiting for its workers.
+    delete pool;
+    pool = nullptr;
+    const QString name = QStringLiteral("VIRTO.%1.AC").arg(dbManager ? dbManager->getTarvoDB().databaseName() : QString());
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+void KalvetManager::setMaximumWorkers(unsigned short n)
+{
+    if (debugLevel)
+        qDebug() << "KalvetManager::setMaximumWorkers(" << n << ")";
+    maxWorkers = n;
+    if (pool)
+        pool->setMaximumWorkers(n);
+}
+
+void KalvetManager::start()
+{
+    if (debugLevel)
+        qDebug("KalvetManager::start()");
+    if (!initialized)
+        init();
+    // Jobs are taken only once they can reach the dispatcher.
+    jobsManager->setEnabled(true);
+}
+
+void KalvetManager::init()
+{
+    if (debugLevel)
+        qDebug("KalvetManager::init()");
+    if (initialized)
+        return;
+    initialized = true;
+    connect(jobsManager, &JobsManager::jobAdded, this, &KalvetManager::tryProcessJob);
+    pool = new AcwManager(calcInterface, nullptr);
+    pool->debugLevel = debugLevel;
+    pool->setMaximumWorkers(maxWorkers);
+    connect(pool, &AcwManager::workerStart, this, &KalvetManager::workerStart);
+    connect(pool, &AcwManager::workerProgress, this, &KalvetManager::workerProgress);
+    connect(pool, &AcwManager::workerStop, this, &KalvetManager::workerStop);
+    connect(pool, &AcwManager::workerDone, this, &KalvetManager::workerDone);
+    connect(pool, &AcwManager::workersCountChange, this, &KalvetManager::workersCountChange);
+}
+
+bool KalvetManager::workerFree() const
+{
+    return pool && pool->busyCount() < pool->maximumWorkers();
+}
+
+void KalvetManager::checkAll()
+{
+    if (debugLevel)
+        qDebug("KalvetManager::checkAll() - thread: %p", (void *)QThread::currentThreadId());
+    if (checkAllRunning) {
+        qWarning("KalvetManager::checkAll() - previous 'check all' is in progress, this iteration was skipped!");
+        return;
+    }
+    checkAllRunning = true;
+    const qint64 cutoff = QDateTime::currentSecsSinceEpoch() - 3600;
+    const int removed = jobsManager->deleteFinishedJobs(uint(cutoff));
+    if (removed && debugLevel)
+        qDebug() << "Removed" << removed << "jobs, finished before"
+                 << QLocale::system().toString(QDateTime::fromSecsSinceEpoch(cutoff), QLocale::ShortFormat);
+    if (!waitingJobs.isEmpty()) {
+        checkWaitingJobs();
+    } else if (!workerFree()) {
+        qWarning("KalvetManager::checkAll() - no free worker available!");
+    } else if (dbManager) {
+        // Tenant databases are not managed by this service: the main database only.
+        const QSqlDatabase main = dbManager->getTarvoDB();
+        const QString name = QStringLiteral("VIRTO.%1.AC").arg(main.databaseName());
+        QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                       : QSqlDatabase::cloneDatabase(main, name);
+        if (checkOpenDB(db)) {
+            checkOutOfDateAtten(db);
+            db.close();
+            if (jobsManager->addJob(0, 0, 0, QString()))
+                scheduleCheckWaitingJobs(100);
+        }
+    }
+    checkAllRunning = false;
+}
+
+bool KalvetManager::checkOpenDB(QSqlDatabase &db)
+{
+    if (debugLevel > 1)
+        qDebug("KalvetManager::checkOpenDB(%s) connection: '%s'", qPrintable(db.connectionName()),
+               qPrintable(db.databaseName()));
+    const bool ok = db.isOpen() || db.open();
+    if (db.lastError().isValid())
+        qCritical() << "KalvetManager::checkOpenDB()" << db.databaseName() << " ERROR:" << db.lastError().text();
+    return ok;
+}
+
+void KalvetManager::checkOutOfDateAtten(QSqlDatabase &db)
+{
+    if (debugLevel)
+        qDebug("KalvetManager::checkOutOfDateAtten(%s)", qPrintable(db.databaseName()));
+    const QDate from = QDate::currentDate().addMonths(-3);
+    const int key = from.year() * 100 + from.month();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT uid, MIN(`date`) FROM `people` p JOIN `atten` a USING(uid) WHERE p.status=1 "
+                             "AND (p.end IS NULL OR p.end > p.lastCalc) AND a.lock=0 AND a.ok < 0 AND a.month >= ? "
+                             "GROUP BY uid;"));
+    q.addBindValue(key);
+    if (!q.exec()) {
+        qCritical() << "KalvetManager::checkOutOfDateAtten - SQL ERROR:" << q.lastError().text();
+        return;
+    }
+    QMap<uint, uint> found;
+    while (q.next()) {
+        if (q.value(1).isNull() || q.value(1).toLongLong() == 0)
+            continue;
+        found.insert(q.value(0).toUInt(), uint(tsPrevDayStart(q.value(1).toLongLong())));
+    }
+    if (found.isEmpty())
+        return;
+    QSqlQuery u(db);
+    // The mark only ever moves back: a later day would skip days still to be calculated.
+    if (!u.prepare(QStringLiteral("UPDATE people SET lastCalc = :lastCalc WHERE uid = :uid AND "
+                                  "(lastCalc IS NULL OR lastCalc > :lastCalc2)"))) {
+        qCritical() << "KalvetManager::checkOutOfDateAtten - PREPARE FAILED:" << u.lastError().text();
+        return;
+    }
+    int updated = 0;
+    for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
+        if (debugLevel > 1)
+            qDebug() << "KalvetManager::checkOutOfDateAtten() - New lastCalc - uid" << it.key() << "=" << it.value();
+        u.bindValue(QStringLiteral(":lastCalc"), it.value());
+        u.bindValue(QStringLiteral(":lastCalc2"), it.value());
+        u.bindValue(QStringLiteral(":uid"), it.key());
+        if (u.exec())
+            updated += u.numRowsAffected();
+        else
+            qCritical() << "SQL ERROR:" << u.lastError().text();
+    }
+    if (debugLevel)
+        qDebug() << "KalvetManager::checkOutOfDateAtten() - updated:" << updated;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dispatch
+
+void KalvetManager::tryProcessJob(uint jobId)
+{
+    if (debugLevel)
+        qDebug() << "KalvetManager::tryProcessJob(" << jobId << ")";
+    if (workerFree())
+        processJob(jobId);
+    else
+        addWaitingJob(jobId);
+}
+
+void KalvetManager::addWaitingJob(uint jobId)
+{
+    if (debugLevel)
+        qDebug() << "KalvetManager::addWaitingJob(" << jobId << ")";
+    waitingJobs.append(jobId);
+}
+
+QSqlDatabase KalvetManager::databaseFor(const QString &token) const
+{
+    if (!token.isEmpty() || !dbManager)
+        return QSqlDatabase();
+    return dbManager->getTarvoDB();
+}
+
+void KalvetManager::processJob(uint jobId)
+{
+    if (debugLevel)
+        qDebug() << "KalvetManager::processJob(" << jobId << ")";
+    KalvetJob job = jobsManager->getJob(jobId);
+    if (job.jobId != jobId || jobId == 0)
+        return;
+    if (job.started) {
+        qWarning("KalvetManager: JOB %u already started!", jobId);
+        return;
+    }
+    job.started = QDateTime::currentSecsSinceEpoch();
+    jobsManager->setJob(job);
+    if (!workerFree()) {
+        qWarning() << "KalvetManager::processJob() - Worker for job" << jobId << "NOT started (all workers are busy)!";
+        jobsManager->resetJob(jobId);
+        addWaitingJob(jobId);
+        return;
+    }
+    if (debugLevel)
+        qDebug("KalvetManager::processJob() - starting Kalvet worker..");
+    const QSqlDatabase db = databaseFor(job.token);
+    if (!db.isValid()) {
+        qWarning() << "KalvetManager::processJob() - no database for token" << job.token
+                   << "- JOB was finalized without calculation!";
+        finalizeJob(job, 0);
+        return;
+    }
+    if (!pool->startWorker(db, job)) {
+        qCritical() << "KalvetManager::processJob() - Worker for job" << jobId
+                    << "NOT started, JOB was finalized without calculation!";
+        finalizeJob(job, 0);
+    }
+}
+
+void KalvetManager::checkWaitingJobs()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetManager::checkWaitingJobs()");
+    if (!workerFree())
+        return;
+    while (!waitingJobs.isEmpty()) {
+        processJob(waitingJobs.takeFirst());
+        if (!workerFree())
+            return;
+        QCoreApplication::processEvents();
+    }
+}
+
+void KalvetManager::scheduleCheckWaitingJobs(int delay)
+{
+    if (checkScheduled) {
+        if (debugLevel > 1)
+            qDebug() << "KalvetManager::scheduleCheckWaitingJobs( delay:" << delay << "ms ) - already scheduled";
+        return;
+    }
+    if (debugLevel > 1)
+        qDebug() << "KalvetManager::scheduleCheckWaitingJobs( delay:" << delay << "ms )";
+    QTimer::singleShot(delay, this, &KalvetManager::onCheckWaitingJobs);
+    checkScheduled = true;
+}
+
+void KalvetManager::onCheckWaitingJobs()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetManager::onCheckWaitingJobs()");
+    checkScheduled = false;
+    checkWaitingJobs();
+}
+
+void KalvetManager::workerStart(uint workerNo, uint jobId, int count)
+{
+    if (debugLevel)
+        qDebug("KalvetManager::workerStart(%u, JOB: %u, count: %i)", workerNo, jobId, count);
+    if (!jobId)
+        return;
+    KalvetJob job = jobsManager->getJob(jobId);
+    job.peopleCount = quint32(count);
+    job.workerId = workerNo;
+    jobsManager->setJob(job);
+}
+
+void KalvetManager::workerProgress(uint workerNo, uint jobId, int n, int count)
+{
+    if (debugLevel)
+        qDebug("KalvetManager::workerProgress(#%u, JOB: %u, %i / %i)", workerNo, jobId, n, count);
+    if (!jobId)
+        return;
+    KalvetJob job = jobsManager->getJob(jobId);
+    job.peopleDone = quint32(n);
+    job.workerId = workerNo;
+    jobsManager->setJob(job);
+}
+
+void KalvetManager::workerStop(uint workerNo, uint jobId)
+{
+    if (debugLevel)
+        qDebug("KalvetManager::workerStop(%u, JOB: %u)", workerNo, jobId);
+    if (jobId)
+        finalizeJob(jobId, workerNo);
+    scheduleCheckWaitingJobs(100);
+}
+
+void KalvetManager::workerDone(uint workerNo, uint jobId)
+{
+    if (debugLevel)
+        qDebug() << "KalvetManager::workerDone(" << workerNo << jobId << ")";
+    if (jobId)
+        finalizeJob(jobId, workerNo);
+    scheduleCheckWaitingJobs(100);
+}
+
+void KalvetManager::finalizeJob(uint jobId, uint workerNo)
+{
+    if (debugLevel)
+        qDebug() << "KalvetManager::finalizeJob(" << jobId << ")";
+    if (!jobId)
+        return;
+    KalvetJob job = jobsManager->getJob(jobId);
+    if (job.jobId != jobId)
+        return;
+    finalizeJob(job, workerNo);
+}
+
+void KalvetManager::finalizeJob(KalvetJob &job, uint workerNo)
+{
+    if (debugLevel > 1)
+        qDebug() << "KalvetManager::finalizeJob(" << job.text() << ")";
+    job.finished = QDateTime::currentSecsSinceEpoch();
+    job.workerId = workerNo;
+    jobsManager->setJob(job);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "jobsmanager.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+
+class AcwManager;
+class DBManager;
+class IKalvetPlugin;
+
+// Scheduler of the service's recalculation: the periodic check for out-of-date day records and
+// the dispatch of jobs to the worker pool. Lives in its own thread.
+class KalvetManager : public QObject
+{
+    Q_OBJECT
+public:
+    KalvetManager(IKalvetPlugin *calcInterface, DBManager *dbManager, JobsManager *jobsManager,
+                  unsigned char debugLevel, QObject *parent = nullptr);
+    ~KalvetManager() override;
+
+    void setMaximumWorkers(unsigned short n);
+    void init();
+    bool checkOpenDB(QSqlDatabase &db);
+    void checkOutOfDateAtten(QSqlDatabase &db);
+    AcwManager *workerPool() const { return pool; }
+
+signals:
+    void workersCountChange(uint busy, uint free);
+
+public slots:
+    void start();
+    void checkAll();
+    void tryProcessJob(uint jobId);
+    void processJob(uint jobId);
+    void checkWaitingJobs();
+    void scheduleCheckWaitingJobs(int delay = 100);
+    void onCheckWaitingJobs();
+    void workerStart(uint workerNo, uint jobId, int count);
+    void workerProgress(uint workerNo, uint jobId, int n, int count);
+    void workerStop(uint workerNo, uint jobId);
+    void workerDone(uint workerNo, uint jobId);
+    void finalizeJob(uint jobId, uint workerNo);
+    void finalizeJob(KalvetJob &job, uint workerNo);
+
+private:
+    void addWaitingJob(uint jobId);
+    bool workerFree() const;
+    QSqlDatabase databaseFor(const QString &token) const;
+
+    quint8 debugLevel;
+    JobsManager *jobsManager;
+    QList<uint> waitingJobs;
+    DBManager *dbManager;
+    IKalvetPlugin *calcInterface;
+    AcwManager *pool = nullptr;
+    bool checkAllRunning = false;
+    bool initialized = false;
+    bool checkScheduled = false;
+    unsigned short maxWorkers = 0;
+};

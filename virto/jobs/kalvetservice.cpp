@@ -1,0 +1,156 @@
+#include "kalvetservice.h"
+
+#include "jobsmanager.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+KalvetService::KalvetService(JobsManager *jobsManager, QObject *parent)
+    : QObject(parent), m_jobsManager(jobsManager)
+{
+}
+
+void KalvetService::setAuthVars(const QString &user, const QString &key)
+{
+    QMutexLocker locker(&mutex);
+    if (debugLevel > 1)
+        qDebug("KalvetService::setAuthVars()");
+    if (!user.isEmpty() && !key.isEmpty()) {
+        expected = user.toLocal8Bit().toBase64() + ':' + key.toUtf8();
+        authOn = true;
+    } else {
+        qWarning("KalvetService: BAD authentification variables - every job request is refused!");
+        expected.clear();
+        authOn = false;
+    }
+}
+
+bool KalvetService::credentialMatches(const QString &line) const
+{
+    if (!line.contains(QLatin1String("Authorization:")))
+        return false;
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() != 3 || words.at(1) != QLatin1String("ZELAC"))
+        return false;
+    const QByteArray given = words.at(2).trimmed().toUtf8();
+    // Constant time over the expected length.
+    unsigned diff = unsigned(given.size() ^ expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        diff |= unsigned(uchar(expected.at(i)) ^ uchar(i < given.size() ? given.at(i) : 0));
+    return diff == 0;
+}
+
+QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,
+                                        const QByteArray &body)
+{
+    Q_UNUSED(method)
+    Q_UNUSED(body)
+    if (debugLevel)
+        qDebug() << "KalvetService::buildResponse(" << url.path() << ")";
+    clearResponse();
+    QString token;
+    bool passed = false;
+    for (const QString &line : headerLines) {
+        if (!passed && authOn && credentialMatches(line))
+            passed = true;
+        if (line.contains(QLatin1String("Pragma:")) && line.contains(QLatin1String("token"))) {
+            const QStringList parts = line.split(QStringLiteral(" = "), Qt::SkipEmptyParts);
+            if (parts.size() >= 2)
+                token = parts.at(1).trimmed();
+        }
+    }
+    if (!passed)
+        return renderError(401, QStringLiteral("Unauthorized"));
+
+    const QStringList segments = url.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (debugLevel > 1)
+        qDebug() << "path:" << segments;
+    if (segments.size() < 3)
+        return renderError(404, QStringLiteral("Argument missing!"));
+    bool ok = false;
+    const uint arg = segments.at(2).toUInt(&ok, 10);
+    if (!ok || segments.at(2).startsWith(QLatin1Char('+')) || segments.at(2).startsWith(QLatin1Char('-')))
+        return renderError(404, QStringLiteral("Bad Argument!"));
+    const QString cmd = segments.at(1);
+    response.insert(QStringLiteral("cmd"), cmd);
+    response.insert(QStringLiteral("arg"), arg);
+    if (debugLevel > 1)
+        qDebug() << "KalvetService cmd =" << cmd << "KalvetService arg =" << arg;
+
+    if (cmd == QLatin1String("add")) {
+        bool added = false;
+        quint64 id = 0;
+        if (segments.size() == 3) {
+            id = m_jobsManager->addJob(1, arg, 0, token, &added);
+        } else {
+            const uchar kind = uchar(segments.at(3).toUInt());
+            const uint time = segments.size() > 4 ? segments.at(4).toUInt() : 0;
+            id = m_jobsManager->addJob(kind, arg, time, token, &added);
+        }
+        if (id) {
+            response.insert(QStringLiteral("res"), uint(id));
+            return added ? renderWithStatus(201, QStringLiteral("Created"))
+                         : renderWithStatus(208, QStringLiteral("Already Added"));
+        }
+        if (m_jobsManager->isEnabled())
+            return renderResponse(true);
+        return renderError(503, QStringLiteral("Job manager is disabled"));
+    }
+    if (cmd == QLatin1String("get")) {
+        const KalvetJob job = m_jobsManager->getJob(arg);
+        // Id 0 is the blank record of an unknown job, not a job.
+        if (arg != 0 && job.jobId == arg && job.token == token) {
+            response.insert(QStringLiteral("res"), job.toMap());
+            return renderResponse(true);
+        }
+        return responseHead(204, QStringLiteral("No Content")).toUtf8();
+    }
+    return renderError(404, QStringLiteral("Bad command!"));
+}
+
+void KalvetService::clearResponse()
+{
+    response.clear();
+    response.insert(QStringLiteral("err"), 0);
+    response.insert(QStringLiteral("res"), QString());
+}
+
+void KalvetService::setResult(const QString &res, quint16 err)
+{
+    response.insert(QStringLiteral("err"), err);
+    response.insert(QStringLiteral("res"), res);
+}
+
+QByteArray KalvetService::renderResponse(bool withHead)
+{
+    const int err = response.value(QStringLiteral("err")).toInt();
+    if (debugLevel > 1 || (debugLevel == 1 && err))
+        qDebug("KalvetService::renderResponse(%i) err: %i", withHead ? 1 : 0, err);
+    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(response)).toJson(QJsonDocument::Compact);
+    if (!withHead)
+        return json;
+    const QString head = responseHead(200, QStringLiteral("Ok"));
+    if (debugLevel > 1)
+        qDebug() << "head:" << head << "json:" << json;
+    return head.toUtf8() + json;
+}
+
+QString KalvetService::responseHead(quint16 code, const QString &reason)
+{
+    return QStringLiteral("HTTP/1.1 %1 %2\r\nContent-Type: application/json; charset=\"utf-8\"\r\n\r\n")
+        .arg(code)
+        .arg(reason);
+}
+
+QByteArray KalvetService::renderWithStatus(quint16 code, const QString &reason)
+{
+    return responseHead(code, reason).toUtf8()
+           + QJsonDocument(QJsonObject::fromVariantMap(response)).toJson(QJsonDocument::Compact);
+}
+
+QByteArray KalvetService::renderError(quint16 code, const QString &text)
+{
+    setResult(text, code);
+    return renderWithStatus(code, text);
+}

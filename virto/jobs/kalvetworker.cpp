@@ -1,0 +1,388 @@
+#include "kalvetworker.h"
+
+#include "engine/kalvet.h"
+#include "funds/fundsrepository.h"
+#include "ikalvetplugin.h"
+#include "repository/kalvetrepository.h"
+#include "tarvodbsettings.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+QAtomicInteger<uint> workerCounter;
+
+quint8 childLevel(quint8 level)
+{
+    return level ? quint8(level - 1) : 0;
+}
+} // namespace
+
+KalvetWorker::KalvetWorker(IKalvetPlugin *calcInterface, unsigned char debugLevel, QObject *parent)
+    : QObject(parent), debugLevel(debugLevel), m_number(++workerCounter), calcInterface(calcInterface)
+{
+    setAutoDelete(false);
+    if (debugLevel)
+        qDebug("KalvetWorker #%u created", m_number);
+}
+
+KalvetWorker::~KalvetWorker()
+{
+    delete static_cast<QObject *>(engine);
+    engine = nullptr;
+    releaseConnections();
+}
+
+void KalvetWorker::releaseConnections()
+{
+    // The engine's repositories still hold handles of the connection: drop them first.
+    if (repository)
+        repository->setDatabase(QSqlDatabase(), false);
+    if (fundsRepository)
+        fundsRepository->setDatabase(QSqlDatabase(), false);
+    calcDb.close();
+    calcDb = QSqlDatabase();
+    for (const QString &name : qAsConst(ownNames)) {
+        if (QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    ownNames.clear();
+}
+
+void KalvetWorker::run()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::run()  #%u thread: %p", m_number, (void *)QThread::currentThreadId());
+    start();
+}
+
+void KalvetWorker::setDB(QSqlDatabase aDB)
+{
+    if (debugLevel)
+        qDebug("KalvetWorker::setDB(%s) #%u", qPrintable(aDB.databaseName()), m_number);
+    QMutexLocker locker(&mutex);
+    sourceDb = aDB;
+}
+
+void KalvetWorker::setJob(KalvetJob aJob)
+{
+    if (debugLevel)
+        qDebug("KalvetWorker::setJob(%llu) #%u", aJob.jobId, m_number);
+    QMutexLocker locker(&mutex);
+    job = aJob;
+}
+
+void KalvetWorker::threadStarted()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::threadStarted() #%u", m_number);
+}
+
+void KalvetWorker::start()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::start()  #%u on DB: '%s'; JOB: %llu; thread: %p", m_number,
+               qPrintable(calcDb.databaseName()), job.jobId, (void *)QThread::currentThreadId());
+    if (!initialized)
+        init();
+    if (!engine) {
+        qWarning("KalvetWorker #%u: Attendance Calculator not initialized - exiting!", m_number);
+        emit noNeedCalculation();
+        return;
+    }
+    prepareDatabaseConnections();
+    if (!openConnections()) {
+        qCritical("KalvetWorker #%u: database NOT open - exiting!", m_number);
+        qDebug() << "schema:" << calcDb.databaseName() << " connection name:" << calcDb.connectionName();
+        emit noNeedCalculation();
+        return;
+    }
+    setActive(true);
+    repository->setDatabase(calcDb, false);
+    fundsRepository->setDatabase(calcDb, false);
+    fundsRepository->init();
+    loadKalvetSettings(calcDb);
+    prepareData();
+    engine->calculateAll();
+}
+
+void KalvetWorker::init()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::init() worker: %u", m_number);
+    const quint8 level = childLevel(debugLevel);
+    engine = calcInterface ? calcInterface->newCalculator() : nullptr;
+    if (!engine)
+        return;
+    QObject *own = engine->ownRepository();
+    if (!own || qstrcmp(own->metaObject()->className(), "KalvetRepository") != 0)
+        qFatal("KalvetWorker::init() - KalvetRepository NOT initialized in Kalvet!!!");
+    // The engine and its repository are one object family of the plug-in; the host only
+    // reaches them through their virtual operations.
+    repository = static_cast<KalvetRepository *>(own);
+    repository->debugLevel = level;
+    connect(engine, SIGNAL(startCalculation(int)), this, SLOT(slotStartCalculation(int)));
+    connect(engine, SIGNAL(progressCalculation(int,int)), this, SLOT(slotProgressCalculation(int,int)));
+    connect(engine, SIGNAL(stopCalculation()), this, SLOT(slotStopCalculation()));
+    connect(engine, SIGNAL(noNeedCalculation()), this, SLOT(slotNoNeedCalculation()));
+    engine->setDebugLevel(level);
+    fundsRepository = calcInterface->newFundsRepository(false, nullptr);
+    if (fundsRepository) {
+        fundsRepository->setParent(this);
+        fundsRepository->setUseMutex(false);
+        fundsRepository->setDebugLevel(level);
+        QObject *funds = fundsRepository;
+        connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), funds,
+                SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)));
+        connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), funds, SLOT(batchFundMovesStart(uint,uint)));
+        connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), funds,
+                SLOT(batchFundMovesEnd(uint,uint,QDate)));
+    } else {
+        delete static_cast<QObject *>(engine);
+        engine = nullptr;
+        repository = nullptr;
+        return;
+    }
+    initialized = true;
+}
+
+bool KalvetWorker::sameDatabase(const QSqlDatabase &a, const QSqlDatabase &b)
+{
+    return a.databaseName() == b.databaseName() && a.driverName() == b.driverName()
+           && a.hostName() == b.hostName() && a.port() == b.port() && a.userName() == b.userName()
+           && a.password() == b.password();
+}
+
+void KalvetWorker::prepareDatabaseConnections()
+{
+    if (calcDb.isValid() && sameDatabase(sourceDb, calcDb)) {
+        if (debugLevel > 1)
+            qDebug("KalvetWorker::prepareDatabaseConnections(%s) #%u - databases are same",
+                   qPrintable(sourceDb.databaseName()), m_number);
+        return;
+    }
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::prepareDatabaseConnections(%s) #%u - BEGIN", qPrintable(sourceDb.databaseName()),
+               m_number);
+    closeConnections();
+    const QString name = QStringLiteral("VIRTO.ACWorker-%1.%2:%3.%4")
+                             .arg(m_number)
+                             .arg(sourceDb.hostName())
+                             .arg(sourceDb.port())
+                             .arg(sourceDb.databaseName());
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (debugLevel)
+            qInfo("KalvetWorker #%u cName: '%s' - changing database from '%s' to '%s'", m_number,
+                  qPrintable(name), qPrintable(calcDb.databaseName()), qPrintable(db.databaseName()));
+        db.close();
+        db.setHostName(sourceDb.hostName());
+        db.setPort(sourceDb.port());
+        db.setDatabaseName(sourceDb.databaseName());
+        db.setUserName(sourceDb.userName());
+        db.setPassword(sourceDb.password());
+        calcDb = db;
+    } else {
+        calcDb = QSqlDatabase::cloneDatabase(sourceDb, name);
+        ownNames << name;
+        emit usingConnectionName(name);
+    }
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::prepareDatabaseConnections(%s) #%u - END", qPrintable(sourceDb.databaseName()),
+               m_number);
+}
+
+bool KalvetWorker::openConnections()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::openConnections() #%u - BEGIN", m_number);
+    const bool ok = openDatabaseConnection(calcDb);
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::openConnections() #%u - END (%s)", m_number, ok ? "success" : "failed");
+    return ok;
+}
+
+bool KalvetWorker::openDatabaseConnection(QSqlDatabase &db)
+{
+    if (!db.isOpen()) {
+        if (debugLevel > 1)
+            qDebug("KalvetWorker::openDatabaseConnection(%s) #%u DB name: %s", qPrintable(db.connectionName()),
+                   m_number, qPrintable(db.databaseName()));
+        db.open();
+        if (db.lastError().isValid())
+            qCritical() << "Open Database Error:" << db.lastError().text();
+    }
+    return db.isOpen();
+}
+
+void KalvetWorker::closeConnections()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::closeConnections() worker: %u", m_number);
+    if (calcDb.isOpen())
+        calcDb.close();
+}
+
+void KalvetWorker::setActive(bool value)
+{
+    qDebug() << "KalvetWorker::setActive(" << (value ? "true" : "false") << ")";
+    active = value;
+}
+
+void KalvetWorker::loadKalvetSettings(QSqlDatabase db)
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::loadKalvetSettings() #%u thread: %p", m_number, (void *)QThread::currentThreadId());
+    const QMap<QString, QVariant> v = TarvoDbSettings(db).variableGetMultiple(
+        QStringList{QStringLiteral("useInterColumnCount"), QStringLiteral("attenPlusMonths"),
+                    QStringLiteral("freeRefDays"), QStringLiteral("readinessPostProcess"),
+                    QStringLiteral("realOperation"), QStringLiteral("useFlexi4Shifts"), QStringLiteral("pnInter"),
+                    QStringLiteral("manualEntrance"), QStringLiteral("hidePseudoInters"),
+                    QStringLiteral("groupsPlanEnabled"), QStringLiteral("viewBreakInterval"),
+                    QStringLiteral("autoCreateBreak")});
+    const auto flag = [&](const char *key) { return v.value(QLatin1String(key)).toString().toInt() != 0; };
+    const auto number = [&](const char *key, uint def) {
+        const auto it = v.constFind(QLatin1String(key));
+        return it == v.constEnd() ? def : it.value().toString().toUInt();
+    };
+    KalvetSettings &s = engine->settings;
+    s.todayMidnight = quint32(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
+    s.useInterColumnCount = flag("useInterColumnCount");
+    s.attenPlusMonths = v.contains(QStringLiteral("attenPlusMonths")) ? quint8(number("attenPlusMonths", 0) + 1) : 1;
+    s.freeRefDays = quint8(number("freeRefDays", 96));
+    s.readinessPostProcess = flag("readinessPostProcess");
+    s.realOperation = number("realOperation", 0);
+    s.useFlexi4Shifts = flag("useFlexi4Shifts");
+    s.pnInter = quint16(number("pnInter", 15));
+    s.manualEntrance = flag("manualEntrance");
+    s.hidePseudoInters = flag("hidePseudoInters");
+    s.groupsPlanEnabled = flag("groupsPlanEnabled");
+    s.viewBreakInterval = flag("viewBreakInterval");
+    s.autoCreateBreak = flag("autoCreateBreak");
+}
+
+void KalvetWorker::slotStartCalculation(int count)
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::slotStartCalculation() #%u - count: %i", m_number, count);
+    emit startCalculation(count);
+}
+
+void KalvetWorker::slotProgressCalculation(int n, int count)
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::slotProgressCalculation() #%u - %i / %i", m_number, n, count);
+    emit progressCalculation(n, count);
+}
+
+void KalvetWorker::slotStopCalculation()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::slotStopCalculation() #%u", m_number);
+    emit stopCalculation();
+    endCalculation();
+}
+
+void KalvetWorker::slotNoNeedCalculation()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::slotNoNeedCalculation() #%u", m_number);
+    emit noNeedCalculation();
+    endCalculation();
+}
+
+void KalvetWorker::endCalculation()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::endCalculation() worker: %u", m_number);
+    setActive(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection of the people of a job
+
+QStringList KalvetWorker::getJobUids(QSqlDatabase db, const KalvetJob &aJob)
+{
+    if (debugLevel)
+        qDebug() << "KalvetWorker::getJobUids(" << aJob.jobId << ")";
+    QString sql;
+    const QString id = QString::number(aJob.calcId);
+    const QString day = QString::number(aJob.lastCalc);
+    const auto allActive = [&]() {
+        return aJob.lastCalc
+                   ? QStringLiteral("SELECT uid FROM people WHERE status=1 AND (end IS NULL OR end > %1)").arg(day)
+                   : QString();
+    };
+    switch (aJob.calcType) {
+    case 1:
+        sql = aJob.calcId <= 1 ? allActive() : QStringLiteral("SELECT uid FROM admins_people WHERE aid = %1").arg(id);
+        break;
+    case 2:
+        sql = QStringLiteral("SELECT uid FROM people WHERE status = 1 AND gid = %1").arg(id);
+        break;
+    case 3:
+        return {id};
+    case 4:
+        sql = QStringLiteral("SELECT DISTINCT uid FROM atten_data ad WHERE iid=%1 AND ad.from >= %2").arg(id, day);
+        break;
+    case 5:
+        sql = QStringLiteral("SELECT uid FROM inters_data WHERE id=%1").arg(id);
+        break;
+    default:
+        sql = allActive();
+        break;
+    }
+    QStringList result;
+    if (sql.isEmpty())
+        return result;
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        while (q.next())
+            result << q.value(0).toString();
+    return result;
+}
+
+void KalvetWorker::prepareData()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::prepareData()  #%u", m_number);
+    const QStringList list = getJobUids(calcDb, job);
+    const QString text = list.join(QLatin1Char(','));
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::prepareData() #%u - strUids: %s", m_number, qPrintable(text));
+    if (job.lastCalc && !list.isEmpty())
+        updateLastCalc(text, calcDb, job);
+    engine->settings.people = text;
+}
+
+void KalvetWorker::updateLastCalc(const QString &uids, QSqlDatabase db, const KalvetJob &aJob)
+{
+    if (debugLevel)
+        qDebug() << "KalvetWorker::updateLastCalc(job: " << aJob.jobId << ")";
+    QSqlQuery q(db);
+    const QString day = QString::number(aJob.lastCalc);
+    if (q.exec(QStringLiteral("UPDATE people set lastCalc = %1 WHERE uid IN (%2) AND lastCalc > %1 ").arg(day, uids)))
+        updatePlan(q, uids, aJob);
+    else
+        qCritical("KalvetWorker::updateLastCalc() - FAILURE update people.lastCalc!");
+    if (q.lastError().isValid())
+        qCritical() << "KalvetWorker::updateLastCalc() - ERROR:" << q.lastError().text();
+}
+
+void KalvetWorker::updatePlan(QSqlQuery &query, const QString &uids, const KalvetJob &aJob)
+{
+    if (debugLevel)
+        qDebug() << "KalvetWorker::updatePlan(job: " << aJob.jobId << ")";
+    if (!query.exec(QStringLiteral("UPDATE plan set del = 1 WHERE `locked`= 0 AND day >= %1 AND uid IN (%2)")
+                        .arg(aJob.lastCalc)
+                        .arg(uids)))
+        qCritical("KalvetWorker::updatePlan() - FAILURE update plan!");
+    if (query.lastError().isValid())
+        qCritical() << "KalvetWorker::updatePlan() - ERROR:" << query.lastError().text();
+}

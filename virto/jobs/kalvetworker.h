@@ -1,0 +1,78 @@
+#pragma once
+
+#include "jobsmanager.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QRunnable>
+#include <QSqlDatabase>
+#include <QStringList>
+
+class IKalvetPlugin;
+class Kalvet;
+class KalvetRepository;
+class FundsRepository;
+class QSqlQuery;
+
+// Runs one recalculation job at a time in its own thread, on its own connection, with its own
+// calculation engine and funds repository.
+class KalvetWorker : public QObject, public QRunnable
+{
+    Q_OBJECT
+public:
+    KalvetWorker(IKalvetPlugin *calcInterface, unsigned char debugLevel, QObject *parent = nullptr);
+    ~KalvetWorker() override;
+
+    uint number() const { return m_number; }
+    void run() override;
+
+    QStringList getJobUids(QSqlDatabase db, const KalvetJob &job);
+    void updateLastCalc(const QString &uids, QSqlDatabase db, const KalvetJob &job);
+    void updatePlan(QSqlQuery &query, const QString &uids, const KalvetJob &job);
+    void prepareData();
+
+    static bool sameDatabase(const QSqlDatabase &a, const QSqlDatabase &b);
+
+signals:
+    void startCalculation(int count);
+    void progressCalculation(int n, int count);
+    void stopCalculation();
+    void noNeedCalculation();
+    void usingConnectionName(QString name);
+
+public slots:
+    void setDB(QSqlDatabase aDB);
+    void setJob(KalvetJob job);
+    void start();
+    void threadStarted();
+    void slotStartCalculation(int count);
+    void slotProgressCalculation(int n, int count);
+    void slotStopCalculation();
+    void slotNoNeedCalculation();
+    bool openConnections();
+    void closeConnections();
+    void endCalculation();
+    // Closes and forgets every connection this worker registered; runs in the worker's thread.
+    void releaseConnections();
+
+private:
+    void init();
+    void prepareDatabaseConnections();
+    bool openDatabaseConnection(QSqlDatabase &db);
+    void setActive(bool value);
+    void loadKalvetSettings(QSqlDatabase db);
+
+    bool active = false;
+    bool initialized = false;
+    Kalvet *engine = nullptr;
+    KalvetRepository *repository = nullptr;
+    FundsRepository *fundsRepository = nullptr;
+    quint8 debugLevel;
+    QSqlDatabase sourceDb;
+    QSqlDatabase calcDb;
+    KalvetJob job;
+    uint m_number;
+    IKalvetPlugin *calcInterface;
+    QMutex mutex;
+    QStringList ownNames;
+};

@@ -1,0 +1,245 @@
+// Job table and job API in process: merging of equal jobs, removal, the text listing and every
+// answer of the API byte for byte.
+#include "jobsmanager.h"
+#include "kalvetservice.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestJobs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void equalJobsMergeOnlyWhileWaiting();
+    void finishedJobsAreRemovedBeforeCutoff();
+    void listing();
+    void apiAnswers_data();
+    void apiAnswers();
+    void apiWithoutCredentialRefusesEverything();
+    void apiAnswersJobsOfOwnTenantOnly();
+};
+
+void TestJobs::equalJobsMergeOnlyWhileWaiting()
+{
+    JobsManager jobs;
+    QSignalSpy added(&jobs, &JobsManager::jobAdded);
+    QCOMPARE(jobs.addJob(3, 42, 1000, QString()), quint64(0)); // disabled
+    QCOMPARE(added.count(), 0);
+    jobs.setEnabled(true);
+
+    bool isNew = false;
+    QCOMPARE(jobs.addJob(3, 42, 5000, QString(), &isNew), quint64(1));
+    QVERIFY(isNew);
+    QCOMPARE(jobs.addJob(9, 1, 0, QString()), quint64(2));
+    QCOMPARE(jobs.getJob(2).calcType, 0);
+
+    // A later day is covered by the waiting job; an earlier one lowers its day.
+    QCOMPARE(jobs.addJob(3, 42, 7000, QString(), &isNew), quint64(1));
+    QVERIFY(!isNew);
+    QCOMPARE(jobs.getJob(1).lastCalc, qint64(5000));
+    QCOMPARE(jobs.addJob(3, 42, 2000, QString(), &isNew), quint64(1));
+    QCOMPARE(jobs.getJob(1).lastCalc, qint64(2000));
+    QCOMPARE(jobs.addJob(3, 42, 0, QString()), quint64(1));
+    QCOMPARE(jobs.getJob(1).lastCalc, qint64(2000));
+    // Another tenant is another job.
+    QCOMPARE(jobs.addJob(3, 42, 0, QStringLiteral("t1")), quint64(3));
+    QCOMPARE(added.count(), 6);
+
+    // A running job has selected its people already: the request becomes a new job, and
+    // later requests merge into that one.
+    KalvetJob running = jobs.getJob(1);
+    running.started = 100;
+    jobs.setJob(running);
+    QCOMPARE(jobs.addJob(3, 42, 9000, QString(), &isNew), quint64(4));
+    QVERIFY(isNew);
+    running.finished = 200;
+    jobs.setJob(running);
+    QCOMPARE(jobs.addJob(3, 42, 8000, QString(), &isNew), quint64(4));
+    QVERIFY(!isNew);
+    QCOMPARE(jobs.getJob(4).lastCalc, qint64(8000));
+    QCOMPARE(jobs.getLastJobId(), 4u);
+
+    jobs.resetJob(1);
+    QCOMPARE(jobs.getJob(1).started, qint64(0));
+    QVERIFY(jobs.deleteJob(4));
+    QVERIFY(!jobs.deleteJob(4));
+    QCOMPARE(jobs.addJob(3, 42, 0, QString(), &isNew), quint64(5));
+    QVERIFY(isNew);
+    QCOMPARE(jobs.getJob(99).jobId, quint64(0));
+}
+
+void TestJobs::finishedJobsAreRemovedBeforeCutoff()
+{
+    JobsManager jobs;
+    jobs.setEnabled(true);
+    for (int i = 0; i < 3; ++i)
+        jobs.addJob(2, uint(i), 0, QString());
+    KalvetJob a = jobs.getJob(1);
+    a.started = 900;
+    a.finished = 999;
+    jobs.setJob(a);
+    KalvetJob b = jobs.getJob(2);
+    b.started = 900;
+    b.finished = 1000;
+    jobs.setJob(b);
+    QCOMPARE(jobs.deleteFinishedJobs(1000), 1);
+    QCOMPARE(jobs.getAllJobsId(), (QList<quint64>{2, 3}));
+    QCOMPARE(jobs.getJobsCount(), 2);
+}
+
+void TestJobs::listing()
+{
+    JobsManager jobs;
+    const QString rule = QLatin1Char(' ') + QString(141, QLatin1Char('-'));
+    const QString empty = jobs.getJobsTable(true, false);
+    QVERIFY(empty.startsWith(QStringLiteral("<pre>") + rule + QLatin1Char('\n')));
+    QVERIFY(empty.endsWith(QStringLiteral("|\n\n") + rule + QStringLiteral("</pre>")));
+    QCOMPARE(empty.count(QLatin1Char('\n')), 4);
+
+    KalvetJob waiting;
+    waiting.jobId = 7;
+    waiting.calcType = 3;
+    waiting.calcId = 42;
+    waiting.created = QDateTime(QDate(2024, 5, 15), QTime(8, 0, 1)).toSecsSinceEpoch();
+    QCOMPARE(JobsManager::jobRow(waiting, false),
+             QStringLiteral("|        7 | 2024-05-15 08:00:01 |   3  |       42 | %1 | %2 | %3 | %1 | %4 |      0 |")
+                 .arg(QString(19, QLatin1Char(' ')), QString(10, QLatin1Char(' ')), QString(11, QLatin1Char(' ')),
+                      QString(8, QLatin1Char(' '))));
+
+    KalvetJob done = waiting;
+    done.started = waiting.created;
+    done.finished = waiting.created + 125;
+    done.peopleCount = 12;
+    done.peopleDone = 12;
+    done.workerId = 2;
+    done.lastCalc = QDateTime(QDate(2024, 5, 1), QTime(0, 0)).toSecsSinceEpoch();
+    done.token = QStringLiteral("abc");
+    QCOMPARE(JobsManager::jobRow(done, true),
+             QStringLiteral("|        7 | 2024-05-15 08:00:01 |   3  |       42 | 2024-05-15 08:00:01 | 2024-05-01 |     12 / 12 | "
+                            "2024-05-15 08:02:06 |   02:05  |      2 |              abc |"));
+    done.finished = done.started;
+    QVERIFY(JobsManager::jobRow(done, false).contains(QStringLiteral("08:00:01 |          |")));
+
+    jobs.setJob(done);
+    QVERIFY(!jobs.getJobsTable(true, false).contains(QStringLiteral("|        7 |")));
+    QVERIFY(jobs.getJobsTable(false, true).contains(QStringLiteral("|        7 |")));
+}
+
+namespace {
+const QString user = QStringLiteral("admin@example.com");
+const QString key = QStringLiteral("s3cret");
+QString credential()
+{
+    return QStringLiteral("Authorization: ZELAC ") + QString::fromLatin1(user.toLocal8Bit().toBase64()) + QLatin1Char(':') + key;
+}
+QByteArray head(const char *status)
+{
+    return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: application/json; charset=\"utf-8\"\r\n\r\n";
+}
+} // namespace
+
+void TestJobs::apiAnswers_data()
+{
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QByteArray>("answer");
+
+    const QStringList ok{QStringLiteral("GET /attcal HTTP/1.1\r\n"), credential() + QStringLiteral("\t\r\n")};
+    QTest::newRow("new job") << ok << "/attcal/add/13" << true
+                             << head("201 Created") + R"({"arg":13,"cmd":"add","err":0,"res":3})";
+    QTest::newRow("equal waiting job") << ok << "/attcal/add/42/3/500" << true
+                                       << head("208 Already Added") + R"({"arg":42,"cmd":"add","err":0,"res":1})";
+    QTest::newRow("kind 257 is kind 1") << ok << "/attcal/add/12/257" << true
+                                        << head("208 Already Added") + R"({"arg":12,"cmd":"add","err":0,"res":2})";
+    QTest::newRow("disabled") << ok << "/attcal/add/12" << false
+                              << head("503 Job manager is disabled")
+                                     + R"({"arg":12,"cmd":"add","err":503,"res":"Job manager is disabled"})";
+    QTest::newRow("get") << ok << "/attcal/get/1" << true
+                         << head("200 Ok") + R"({"arg":1,"cmd":"get","err":0,"res":{"calcId":42,"calcType":3,)"
+                                             R"("created":CREATED,"finished":0,"jobId":1,"lastCalc":500,)"
+                                             R"("peopleCount":0,"peopleDone":0,"started":0,"token":"","workerId":0}})";
+    QTest::newRow("get 0") << ok << "/attcal/get/0" << true << head("204 No Content");
+    QTest::newRow("get unknown") << ok << "/attcal/get/99" << true << head("204 No Content");
+    QTest::newRow("missing") << ok << "/attcal/add" << true
+                             << head("404 Argument missing!") + R"({"err":404,"res":"Argument missing!"})";
+    QTest::newRow("bad argument") << ok << "/attcal/add/x" << true
+                                  << head("404 Bad Argument!") + R"({"err":404,"res":"Bad Argument!"})";
+    QTest::newRow("too big") << ok << "/attcal/get/4294967296" << true
+                             << head("404 Bad Argument!") + R"({"err":404,"res":"Bad Argument!"})";
+    QTest::newRow("bad command") << ok << "/attcal/del/5" << true
+                                 << head("404 Bad command!") + R"({"arg":5,"cmd":"del","err":404,"res":"Bad command!"})";
+    QTest::newRow("utf-8 command") << ok << "/attcal/p%C5%99id/5" << true
+                                   << head("404 Bad command!")
+                                          + QStringLiteral(R"({"arg":5,"cmd":"přid","err":404,"res":"Bad command!"})").toUtf8();
+
+    const QByteArray refused = head("401 Unauthorized") + R"({"err":401,"res":"Unauthorized"})";
+    QTest::newRow("no headers") << QStringList() << "/attcal/get/1" << true << refused;
+    QTest::newRow("wrong key") << QStringList{credential() + QLatin1Char('x')} << "/attcal/get/1" << true << refused;
+    QTest::newRow("no blank after colon")
+        << QStringList{credential().replace(QStringLiteral(": "), QStringLiteral(":"))} << "/attcal/get/1" << true
+        << refused;
+    QTest::newRow("scheme case") << QStringList{credential().replace(QStringLiteral("ZELAC"), QStringLiteral("zelac"))}
+                                 << "/attcal/get/1" << true << refused;
+    QTest::newRow("token without credential") << QStringList{QStringLiteral("Pragma: token = t1")} << "/attcal/add/1"
+                                              << true << refused;
+}
+
+void TestJobs::apiAnswers()
+{
+    QFETCH(QStringList, headers);
+    QFETCH(QString, path);
+    QFETCH(bool, enabled);
+    QFETCH(QByteArray, answer);
+
+    JobsManager jobs;
+    jobs.setEnabled(true);
+    jobs.addJob(3, 42, 500, QString());
+    jobs.addJob(1, 12, 0, QString());
+    jobs.setEnabled(enabled);
+    KalvetService api(&jobs);
+    api.setAuthVars(user, key);
+    answer.replace("CREATED", QByteArray::number(jobs.getJob(1).created));
+    QCOMPARE(api.buildResponse(QStringLiteral("GET"), QUrl(path), headers, QByteArray()), answer);
+}
+
+void TestJobs::apiWithoutCredentialRefusesEverything()
+{
+    JobsManager jobs;
+    jobs.setEnabled(true);
+    KalvetService api(&jobs);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("BAD authentification variables")));
+    api.setAuthVars(user, QString());
+    for (const QStringList &headers : {QStringList{credential()}, QStringList{QStringLiteral("Pragma: token = t1")},
+                                       QStringList{QStringLiteral("Authorization: ZELAC :")}})
+        QCOMPARE(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/1")), headers, {}),
+                 head("401 Unauthorized") + R"({"err":401,"res":"Unauthorized"})");
+    QCOMPARE(jobs.getJobsCount(), 0);
+}
+
+void TestJobs::apiAnswersJobsOfOwnTenantOnly()
+{
+    JobsManager jobs;
+    jobs.setEnabled(true);
+    KalvetService api(&jobs);
+    api.setAuthVars(user, key);
+    const QStringList tenantA{credential(), QStringLiteral("Pragma: token = first"), QStringLiteral("Pragma: token = A")};
+    const QStringList main{credential()};
+    QVERIFY(api.buildResponse(QStringLiteral("POST"), QUrl(QStringLiteral("/attcal/add/7/4/1000")), tenantA, {})
+                .startsWith(head("201 Created")));
+    const KalvetJob job = jobs.getJob(1);
+    QCOMPARE(job.token, QStringLiteral("A"));
+    QCOMPARE(job.calcType, 4);
+    QCOMPARE(job.lastCalc, qint64(1000));
+    QVERIFY(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/get/1")), tenantA, {})
+                .startsWith(head("200 Ok")));
+    QCOMPARE(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/get/1")), main, {}),
+             head("204 No Content"));
+    // The same request from the main database is another job.
+    QVERIFY(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/7/4/1000")), main, {})
+                .startsWith(head("201 Created")));
+}
+
+QTEST_GUILESS_MAIN(TestJobs)
+#include "tst_jobs.moc"
