@@ -32,18 +32,18 @@ KalvetWorker::KalvetWorker(IKalvetPlugin *calcInterface, unsigned char debugLeve
 
 KalvetWorker::~KalvetWorker()
 {
-    delete static_cast<QObject *>(engine);
-    engine = nullptr;
     releaseConnections();
 }
 
 void KalvetWorker::releaseConnections()
 {
-    // The engine's repositories still hold handles of the connection: drop them first.
-    if (repository)
-        repository->setDatabase(QSqlDatabase(), false);
-    if (fundsRepository)
-        fundsRepository->setDatabase(QSqlDatabase(), false);
+    // The engine and the repositories hold handles of the connection: they go first.
+    delete static_cast<QObject *>(engine);
+    engine = nullptr;
+    repository = nullptr;
+    delete static_cast<QObject *>(fundsRepository);
+    fundsRepository = nullptr;
+    initialized = false;
     calcDb.close();
     calcDb = QSqlDatabase();
     for (const QString &name : qAsConst(ownNames)) {

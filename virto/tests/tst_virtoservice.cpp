@@ -108,8 +108,10 @@ void TestVirtoService::builtInEndpoints_data()
     QTest::newRow("ntph zero") << QByteArray("/ntph/0") << badNtph;
     QTest::newRow("ntph negative") << QByteArray("/ntph/-5") << badNtph;
     QTest::newRow("ntph text") << QByteArray("/ntph/abc") << badNtph;
-    QTest::newRow("job api without job table")
-        << QByteArray("/attcal/get/5") << QByteArray("HTTP/1.1 503 Service Unavailable\r\n\r\n");
+    QTest::newRow("job api without credential")
+        << QByteArray("/attcal/get/5")
+        << QByteArray("HTTP/1.1 401 Unauthorized\r\nContent-Type: application/json; charset=\"utf-8\"\r\n\r\n"
+                      "{\"err\":401,\"res\":\"Unauthorized\"}");
 }
 
 void TestVirtoService::builtInEndpoints()
@@ -160,9 +162,11 @@ void TestVirtoService::dbconnAndJobsPages()
     QVERIFY(dbconn.contains("<li>VIRTO.TARVODB</li>\r\n"));
     QVERIFY(dbconn.contains(QStringLiteral("<li>VIRTO.%1.Alive</li>\r\n").arg(db.databaseName()).toUtf8()));
     QVERIFY(dbconn.endsWith("</ol>\r\n</body></html>\r\n"));
-    QCOMPARE(VirtoProcess::get(port, "/jobs"),
-             QByteArray("HTTP/1.1 200 OK\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
-                        "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n</body></html>\r\n"));
+    const QByteArray jobs = VirtoProcess::get(port, "/jobs");
+    QVERIFY2(jobs.startsWith("HTTP/1.1 200 OK\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
+                             "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n<h3>Active</h3>\r\n<pre> ---"),
+             jobs.constData());
+    QVERIFY(jobs.endsWith("</pre>\r\n</body></html>\r\n"));
 }
 
 void TestVirtoService::diagnosticsOnlyForLocalClients()
