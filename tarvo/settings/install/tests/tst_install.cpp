@@ -1,5 +1,6 @@
 #include "dbbackuper.h"
 #include "dbrestorer.h"
+#include "serversetup.h"
 #include "serverprograms.h"
 #include "servicecontrol.h"
 #include "testdatabase.h"
@@ -7,9 +8,78 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// Services as child processes of the test: what the service manager would run.
+class ProcessServices : public ServiceControl
+{
+public:
+    ~ProcessServices() override
+    {
+        for (QProcess *p : std::as_const(processes)) {
+            p->terminate();
+            if (!p->waitForFinished(30000))
+                p->kill();
+            delete p;
+        }
+    }
+    QMap<QString, Definition> definitions;
+    QMap<QString, QProcess *> processes;
+
+    bool isAvailable(QString *) const override { return true; }
+    bool isInstalled(const QString &name) override { return definitions.contains(name); }
+    bool isRunning(const QString &name) override
+    {
+        return processes.contains(name) && processes.value(name)->state() == QProcess::Running;
+    }
+    QString executablePath(const QString &name) override { return definitions.value(name).program; }
+    bool install(const Definition &d, QString *) override
+    {
+        definitions.insert(d.name, d);
+        return true;
+    }
+    bool uninstall(const QString &name, QString *) override
+    {
+        stop(name, nullptr);
+        return definitions.remove(name) > 0;
+    }
+    bool start(const QString &name, QString *) override
+    {
+        if (!definitions.contains(name) || isRunning(name))
+            return false;
+        auto *p = new QProcess;
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(definitions.value(name).program, definitions.value(name).arguments);
+        processes.insert(name, p);
+        return p->waitForStarted(10000);
+    }
+    bool stop(const QString &name, QString *) override
+    {
+        QProcess *p = processes.take(name);
+        if (!p)
+            return false;
+        p->terminate();
+        p->waitForFinished(30000);
+        delete p;
+        return true;
+    }
+};
+
+quint16 freePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+} // namespace
 
 class TstInstall : public QObject
 {
@@ -22,6 +92,7 @@ private Q_SLOTS:
     void backupChecks_data();
     void backupChecks();
     void dumpAndRestoreRoundTrip();
+    void databaseServiceFromNothing();
 };
 
 void TstInstall::optionFileIsPrivateAndQuoted()
@@ -170,6 +241,44 @@ void TstInstall::dumpAndRestoreRoundTrip()
     QVERIFY(rspy.wait(30000));
     QCOMPARE(rspy.at(0).at(0).toBool(), false);
     QVERIFY(rspy.at(0).at(1).toString().contains(QLatin1String("Access denied")));
+}
+
+// A new server: data folder initialised, option file written, the service started on the
+// first free candidate port, and the installation's account able to log in over TCP.
+void TstInstall::databaseServiceFromNothing()
+{
+    QTemporaryDir dir(QStringLiteral("/tmp/tsi.XXXXXX"));   // short: the socket path is limited
+    QVERIFY(dir.isValid());
+    ProcessServices services;
+    ServiceControl::setInstance(&services);
+    ServerSetup setup(dir.filePath(QStringLiteral("bin/server")), dir.path());
+    const quint16 port = freePort();
+    setup.dbPorts = {port};
+    setup.setDatabaseAccount(QStringLiteral("tarvo"), QStringLiteral("s3cr'et\\x"));
+    QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), 0), port);
+    QVERIFY(services.isRunning(QStringLiteral("TARVODB")));
+    QCOMPARE(services.definitions.value(QStringLiteral("TARVODB")).arguments.first(),
+             QStringLiteral("--defaults-file=") + setup.dbOptionFile());
+    QSettings options(setup.dbOptionFile(), QSettings::IniFormat);
+    QCOMPARE(options.value(QStringLiteral("mysqld/port")).toUInt(), uint(port));
+    QCOMPARE(options.value(QStringLiteral("client/port")).toUInt(), uint(port));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("newserver"));
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(port);
+        db.setUserName(QStringLiteral("tarvo"));
+        db.setPassword(QStringLiteral("s3cr'et\\x"));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT @@character_set_server")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("utf8mb4"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newserver"));
+    // Installed already: nothing is done.
+    QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), 0), quint16(0));
+    QCOMPARE(setup.lastError(), QStringLiteral("Service is already installed!"));
+    ServiceControl::setInstance(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TstInstall)
