@@ -22,6 +22,10 @@
 #include "timehelpers.h"
 #include "uiservices.h"
 
+#ifdef TARVO_HAS_UPGRADE
+#include "tarvomigrate.h"
+#endif
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -901,13 +905,39 @@ bool TarvoWindow::doMigrateServices()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::doMigrateServices()");
-    if (!g_upgradeHook) {
-        qInfo("TarvoWindow::doMigrateServices() - upgrade of an older installation is not part of this build - skipped");
-        return true;
+    if (g_upgradeHook)
+        return g_upgradeHook(this, m_isServer);
+#ifdef TARVO_HAS_UPGRADE
+    TarvoMigrate migrate(QCoreApplication::applicationFilePath(), Tarvo::dataDirectory(), m_isServer);
+    auto progress = [this](int val, const QString &txt, bool isError) {
+        if (Tarvo::debugLevel())
+            qDebug() << "TarvoWindow::slotMigrateProgress() :" << val << txt;
+        showStatusMessage(tr("Migrácia: %1").arg(txt), 0, isError);
+        emit sigMigrateProgress(val);
+    };
+    if (migrate.migrateAvailable() && migrate.steps() > 0) {
+        migrate.setParentWidget(this);
+        if (Tarvo::debugLevel())
+            qDebug("TarvoWindow::doMigrate() - migrate steps: %i", migrate.steps());
+        emit sigMigrateSteps(migrate.steps());
+        showStatusMessage(tr("Spúšťa sa migrácia dát zo staršej verzie Tarvo (%1)").arg(migrate.oldVersion()));
+        connect(&migrate, &TarvoMigrate::migrateProgress, this, progress);
+        QCoreApplication::processEvents();
+        return migrate.doMigrate();
     }
-    if (m_isServer)
+    if (m_isServer) {
         showStatusMessage(tr("Spúšťa sa inicializácia služieb"));
-    return g_upgradeHook(this, m_isServer);
+        QCoreApplication::processEvents();
+        connect(&migrate, &TarvoMigrate::migrateProgress, this, [this](int, const QString &txt, bool isError) {
+            showStatusMessage(tr("Inicializácia služieb: %1").arg(txt), 0, isError);
+        });
+        return migrate.doMigrate();
+    }
+    return true;
+#else
+    qInfo("TarvoWindow::doMigrateServices() - upgrade of an older installation is not part of this build - skipped");
+    return true;
+#endif
 }
 
 void TarvoWindow::commitDB()

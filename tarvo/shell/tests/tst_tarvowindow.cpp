@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
@@ -398,6 +399,23 @@ private slots:
         QVERIFY2(m_ui->messages.first().text.startsWith(message), qPrintable(m_ui->messages.first().text));
         QVERIFY(!w->startupFinished());
         QVERIFY(!w->recalcTimer()->isActive());
+    }
+
+    // An ini file without keys: the installation step runs, the database is opened without the
+    // retry question and the failure screen stays when it cannot be reached.
+    void emptySettingsShowTheFailureScreen()
+    {
+        delete m_window;
+        m_window = nullptr;
+        QFile::remove(m_data.filePath(QStringLiteral("tarvo.ini")));
+        m_ui->clear();
+        QScopedPointer<TarvoWindow> w(startWindow(false));
+        QVERIFY(w);
+        QVERIFY(m_ui->messages.isEmpty());
+        QVERIFY(w->centralWidget());
+        QCOMPARE(w->centralWidget()->objectName(), QStringLiteral("failWidget"));
+        QVERIFY(w->lastStatusMessage().startsWith(QStringLiteral("Nepodarilo sa pripojiť k databáze, SQL chyba:")));
+        QVERIFY(!w->watchTimer()->isActive());
     }
 
     void outdatedDatabaseOffersEmergencyMode()
