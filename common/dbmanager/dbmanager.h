@@ -1,37 +1,71 @@
 #pragma once
 
+#include <QMap>
 #include <QMutex>
-#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
-// The service's manager of its database connections: the central database and, in hosted
-// operation, the information database of tenants. Handles are stored and handed out as copies;
-// other threads clone the connections by name (QSqlDatabase::cloneDatabase(name, newName)),
-// never use the stored handles themselves.
-class DBManager : public QObject
+// One tenant of hosted operation as read from the information database.
+struct TenantSchema
 {
-    Q_OBJECT
+    QString name;  // database name
+    QString user;
+    QString pass;  // decoded password; never logged
+    QString token;
+};
+
+// The service's registry of database connections: the central (main) database, the information
+// database listing the tenants in its table `schemas`, one tenant connection per calling thread
+// and token, and a list of finished connection names whose registrations it removes on request.
+// One instance per process; every operation is serialised by one non-recursive mutex.
+class DBManager
+{
 public:
-    explicit DBManager(QObject *parent = nullptr);
-
-    void setTarvoDB(const QSqlDatabase &db);
-    QSqlDatabase getTarvoDB() const;
-    QString tarvoConnectionName() const;
-
-    // Stores the information database and opens it; hosted operation only when it opened.
-    void setInfoDB(const QSqlDatabase &db);
-    QSqlDatabase getInfoDB() const;
-    QString infoConnectionName() const;
-    bool isInfoDB() const;
+    DBManager();
+    ~DBManager() = default;
+    DBManager(const DBManager &) = delete;
+    DBManager &operator=(const DBManager &) = delete;
 
     quint8 debugLevel = 0;
 
+    void setTarvoDB(const QSqlDatabase &db);
+    QSqlDatabase getTarvoDB();
+    void setInfoDB(const QSqlDatabase &db);
+    QSqlDatabase getInfoDB();
+    bool isInfoDB();
+
+    quint32 tokensCount(bool active);
+    QStringList loadTokens(uint limit, uint offset);
+    QStringList loadTokens4Maintenance(quint16 limit);
+    QStringList loadTokens4Recalculate(quint16 limit);
+    QString tokenForName(const QString &dbName);
+    bool setRecalc(const QString &token);
+    bool setMaintenance(const QString &token);
+
+    // The connection of `token` for the calling thread (the main connection for an empty token).
+    // An unknown, inactive or unreachable tenant gives an invalid handle: test isValid().
+    QSqlDatabase getDatabase(const QString &token);
+
+    void addUnusedConnection(const QString &connectionName);
+    void setUnusedConnectionsEnabled(bool enabled);
+    void removeUnusedConnections();
+
+    // Name of the calling thread's connection to `token`.
+    static QString threadConnectionName(const QString &token);
+
 private:
-    mutable QMutex mutex;
-    QSqlDatabase tarvoDb;
-    QString tarvoName;
-    QSqlDatabase infoDb;
-    QString infoName;
-    bool infoOpen = false;
+    bool ensureOpen(QSqlDatabase &db);
+    TenantSchema loadSchema(const QString &token);
+    bool isMasterName(const QString &name) const;
+
+    QSqlDatabase infoDB;
+    QSqlDatabase tarvoDB;
+    QStringList unusedConnections;
+    bool infoDBUsed = false;
+    QString tarvoConnectionName;
+    QString infoConnectionName = QStringLiteral("VIRTO.InfoDB");
+    QMutex mutex;
+    QMap<QString, qint64> lastMaintenanceStamp;
+    bool unusedConnectionsEnabled = true;
 };

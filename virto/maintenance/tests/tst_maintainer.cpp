@@ -1,0 +1,281 @@
+#include "schemasetup.h"
+#include "tarvodbmaintainer.h"
+#include "tarvodbsettings.h"
+#include "testdatabase.h"
+
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThreadPool>
+#include <QtTest>
+
+// Maintenance runs on seeded databases, on the thread pool as the service starts them.
+class TestMaintainer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void flags_data();
+    void flags();
+    void seededRun();
+    void settingsSwitchOff();
+    void twoDatabases();
+    void unreachableDatabase();
+
+private:
+    static void seed(QSqlDatabase &db);
+    static bool runOn(const QSqlDatabase &db, const QString &token = QString(), QString *cName = nullptr);
+};
+
+static qlonglong value(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next()) {
+        qWarning() << sql << q.lastError().text();
+        return -999;
+    }
+    return q.value(0).toLongLong();
+}
+
+static QString text(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql) && q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+}
+
+#define EXEC(db, sql)                                                                     \
+    do {                                                                                  \
+        QSqlQuery q_(db);                                                                 \
+        QVERIFY2(q_.exec(sql), qPrintable(q_.lastError().text() + "\n" + QString(sql))); \
+    } while (0)
+
+void TestMaintainer::flags_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("FALSE") << "FALSE" << false;
+    QTest::newRow("one") << "1" << true;
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("time") << "1700000000" << true;
+}
+
+void TestMaintainer::flags()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, expected);
+    QCOMPARE(TarvoDbMaintainer::flagValue(stored), expected);
+}
+
+bool TestMaintainer::runOn(const QSqlDatabase &db, const QString &token, QString *cName)
+{
+    auto *m = new TarvoDbMaintainer(nullptr);
+    m->debugLevel = 2;
+    m->setDB(db);
+    if (!token.isEmpty())
+        m->setToken(token);
+    QSignalSpy started(m, &TarvoDbMaintainer::started);
+    QSignalSpy finished(m, &TarvoDbMaintainer::finished);
+    QThreadPool::globalInstance()->start(m, 0);
+    // The runner is freed by the pool: the spies outlive it only through their queued copies.
+    if (!finished.wait(30000))
+        return false;
+    if (started.size() != 1 || started.first().at(0).toString() != db.databaseName()
+        || started.first().at(1).toString() != token)
+        return false;
+    const QString name = finished.first().at(2).toString();
+    if (cName)
+        *cName = name;
+    QThreadPool::globalInstance()->waitForDone(10000);
+    return finished.first().at(0).toString() == db.databaseName()
+        && name.startsWith(QStringLiteral("VIRTO.TarvoDbMaintainer.") + db.databaseName() + '.')
+        && !QSqlDatabase::contains(name); // the run removed its own connection
+}
+
+void TestMaintainer::seed(QSqlDatabase &db)
+{
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 day = 86400;
+    // 1 ended 100 days ago, untouched for days: anonymised. 2 ended 100 days ago but edited
+    // just now: later. 3 ended 10 days ago: not yet. 4 no end: never. 5 anonymised 100 days ago:
+    // taken out of the list. 6 anonymised yesterday: stays.
+    const QList<QVariantList> people = {
+        {1, "Novak", "Jan", now - 400 * day, now - 100 * day, now - 50 * day, "secret1", 1},
+        {2, "Kral", "Eva", now - 400 * day, now - 100 * day, now - 10, QVariant(), 1},
+        {3, "Mraz", "Ivo", now - 400 * day, now - 10 * day, now - 5 * day, QVariant(), 1},
+        {4, "Biely", "Ada", now - 400 * day, QVariant(), now - 200 * day, "secret4", 1},
+        {5, "<anonym>", "<anonym>", now - 800 * day, now - 500 * day, now - 100 * day, QVariant(), 1},
+        {6, "<anonym>", "<anonym>", now - 800 * day, now - 500 * day, now - day, QVariant(), 1},
+    };
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO people (uid, pid, surname, name, begin, end, edited, pass, status, "
+                             "email, phone, card, title) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'a@b.c', '0900', "
+                             "'CARD', 'Ing.')"));
+    for (const QVariantList &p : people) {
+        q.bindValue(0, p.at(0));
+        q.bindValue(1, p.at(0).toUInt() + 100);
+        for (int i = 1; i < p.size(); ++i)
+            q.bindValue(i + 1, p.at(i));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    // Passages: old and recent photos, one in the future without a presence stamp.
+    q.prepare(QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, date, created, photo, calculatedPresent) "
+                             "VALUES (?, ?, 1, 1, ?, ?, 'JPEG', NULL)"));
+    const QList<QVariantList> passages = {
+        {1, 4, now - 90 * day}, {2, 4, now - 30 * day}, {3, 1, now - 10 * day}, {4, 4, now + 3600},
+    };
+    for (const QVariantList &p : passages) {
+        q.bindValue(0, p.at(0));
+        q.bindValue(1, p.at(1));
+        q.bindValue(2, p.at(2));
+        q.bindValue(3, p.at(2));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    EXEC(db, QStringLiteral("INSERT INTO term (tid, mac, status, flags, syn) VALUES (1, 'aa', 1, 2, 0), (2, 'bb', 1, 0, 0)"));
+    EXEC(db, QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (1, 1), (1, 2), (4, 1)"));
+    EXEC(db, QStringLiteral("INSERT INTO faces (id, uid, refId, data) VALUES (1, 1, 3, 'x'), (2, 4, 1, 'y')"));
+    // Administrators: 10 deleted long ago, 11 deleted recently, 12 active.
+    EXEC(db, QStringLiteral("INSERT INTO admins (aid, login, name, mail, pass, personalNumber, del, edited) VALUES "
+                            "(10, 'old', 'Old Admin', 'o@x', 'h', '77', 1, %1), "
+                            "(11, 'recent', 'New Admin', 'n@x', 'h', '78', 1, %2), "
+                            "(12, 'active', 'Active', 'a@x', 'h', '79', 0, %1)")
+                 .arg(now - 100 * day).arg(now - day));
+    // Month records: person 4 before the contract begin; a month spent wholly in the registry state.
+    const QDate begin = QDateTime::fromSecsSinceEpoch(now - 400 * day).date().addMonths(-2);
+    const int before = begin.year() * 100 + begin.month();
+    const QDate last = QDate::currentDate().addMonths(-1);
+    const int month = last.year() * 100 + last.month();
+    const qint64 d1 = QDateTime(QDate(last.year(), last.month(), 1), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 d2 = d1 + day;
+    EXEC(db, QStringLiteral("INSERT INTO atten_month (id, uid, month, days) VALUES (1, 4, %1, 30), (2, 3, %2, 2), "
+                            "(3, 4, %2, 2)").arg(before).arg(month));
+    EXEC(db, QStringLiteral("INSERT INTO atten (id, uid, date, month, dom, ok) VALUES (1, 3, %2, %1, 1, 32), "
+                            "(2, 3, %3, %1, 2, 33), (3, 4, %2, %1, 1, 32), (4, 4, %3, %1, 2, 1)")
+                 .arg(month).arg(d1).arg(d2));
+}
+
+void TestMaintainer::seededRun()
+{
+    TARVO_TEST_DATABASE(db, "maintained");
+    seed(db);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(runOn(db, QStringLiteral("tok")));
+
+    // Photos older than 60 days expire; the anonymised person's photos go whatever their age.
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM inters_data WHERE photo IS NOT NULL"), 2);
+    QCOMPARE(value(db, "SELECT photo IS NULL FROM inters_data WHERE id = 1"), 1);
+    QCOMPARE(value(db, "SELECT photo IS NULL FROM inters_data WHERE id = 3"), 1);
+
+    QCOMPARE(text(db, "SELECT CONCAT(name, '|', surname, '|', pid, '|', COALESCE(email, 'null'), '|', "
+                      "COALESCE(card, 'null'), '|', status) FROM people WHERE uid = 1"),
+             QStringLiteral("<anonym>|<anonym>|101|null|null|1"));
+    for (int uid : {2, 3, 4})
+        QVERIFY2(text(db, QStringLiteral("SELECT name FROM people WHERE uid = %1").arg(uid)) != "<anonym>",
+                 qPrintable(QString::number(uid)));
+    QCOMPARE(value(db, "SELECT status FROM people WHERE uid = 5"), 0);
+    QCOMPARE(value(db, "SELECT status FROM people WHERE uid = 6"), 1);
+    // Their terminal assignments, training faces and a removal request for the devices.
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM people_term WHERE uid = 1"), 0);
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM people_term WHERE uid = 4"), 1);
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM faces"), 1);
+    QCOMPARE(text(db, "SELECT CONCAT(tid, type, ref_id, flags) FROM term_sync"), QStringLiteral("1D12"));
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM term_sync"), 1);
+    QCOMPARE(value(db, "SELECT syn FROM term WHERE tid = 1"), 2);
+
+    QCOMPARE(text(db, "SELECT CONCAT(login, '|', name, '|', COALESCE(mail, 'null'), '|', COALESCE(pass, 'null')) "
+                      "FROM admins WHERE aid = 10"),
+             QStringLiteral("anonym10|<anonym>|null|null"));
+    QCOMPARE(text(db, "SELECT login FROM admins WHERE aid = 11"), QStringLiteral("recent"));
+    QCOMPARE(text(db, "SELECT login FROM admins WHERE aid = 12"), QStringLiteral("active"));
+
+    // Plain passwords become hashes.
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM people WHERE pass IS NOT NULL"), 0);
+    QCOMPARE(text(db, "SELECT authstr = PASSWORD('secret4') FROM people WHERE uid = 4"), QStringLiteral("1"));
+
+    // Month records: outside the contract and wholly in the registry state go; the rest stays.
+    QCOMPARE(value(db, "SELECT GROUP_CONCAT(id ORDER BY id) FROM atten_month"), 3);
+
+    // Presence stamps only for passages whose time has come.
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM inters_data WHERE calculatedPresent IS NULL"), 1);
+    QCOMPARE(value(db, "SELECT calculatedPresent IS NULL FROM inters_data WHERE id = 4"), 1);
+
+    // A second run finds nothing more to anonymise and changes nothing it should keep.
+    QVERIFY(runOn(db));
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM term_sync"), 1);
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM people WHERE name = '<anonym>'"), 3);
+}
+
+void TestMaintainer::settingsSwitchOff()
+{
+    TARVO_TEST_DATABASE(db, "switched_off");
+    seed(db);
+    if (QTest::currentTestFailed())
+        return;
+    TarvoDbSettings vars(db);
+    QVERIFY(vars.variableSetMultiple({{"maintenance.photo.enabled", "False"},
+                                      {"maintenance.anonymize.delay", 0},
+                                      {"maintenance.delete.anonymized.delay", 0}}));
+    QVERIFY(runOn(db));
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM inters_data WHERE photo IS NOT NULL"), 4);
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM people WHERE name = '<anonym>' AND status = 1"), 2);
+    QCOMPARE(text(db, "SELECT login FROM admins WHERE aid = 10"), QStringLiteral("old"));
+
+    // A photo delay of 0 removes every photo whose time has passed.
+    QVERIFY(vars.variableSetMultiple({{"maintenance.photo.enabled", "1"}, {"maintenance.photo.delay", 0}}));
+    QVERIFY(runOn(db));
+    QCOMPARE(value(db, "SELECT GROUP_CONCAT(id) FROM inters_data WHERE photo IS NOT NULL"), 4);
+}
+
+void TestMaintainer::twoDatabases()
+{
+    TARVO_TEST_DATABASE(first, "tenant_one");
+    QSqlDatabase second = TestDb::create(QStringLiteral("tenant_two"), QStringLiteral("second"));
+    QVERIFY(second.isOpen());
+    seed(first);
+    seed(second);
+    if (QTest::currentTestFailed())
+        return;
+    auto *a = new TarvoDbMaintainer(nullptr);
+    auto *b = new TarvoDbMaintainer(nullptr);
+    a->setDB(first);
+    a->setToken(QStringLiteral("one"));
+    b->setDB(second);
+    b->setToken(QStringLiteral("two"));
+    QSignalSpy doneA(a, &TarvoDbMaintainer::finished);
+    QSignalSpy doneB(b, &TarvoDbMaintainer::finished);
+    QThreadPool::globalInstance()->start(a);
+    QThreadPool::globalInstance()->start(b);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCOMPARE(doneA.size(), 1);
+    QCOMPARE(doneB.size(), 1);
+    QCOMPARE(doneA.first().at(1).toString(), QStringLiteral("one"));
+    QCOMPARE(doneB.first().at(1).toString(), QStringLiteral("two"));
+    for (QSqlDatabase *db : {&first, &second}) {
+        QCOMPARE(value(*db, "SELECT COUNT(*) FROM people WHERE pass IS NOT NULL"), 0);
+        QCOMPARE(text(*db, "SELECT name FROM people WHERE uid = 1"), QStringLiteral("<anonym>"));
+    }
+}
+
+void TestMaintainer::unreachableDatabase()
+{
+    QSqlDatabase bad = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bad"));
+    bad.setDatabaseName(QStringLiteral("no_such_database_here"));
+    bad.setHostName(QStringLiteral("127.0.0.1"));
+    bad.setPort(1);
+    auto *m = new TarvoDbMaintainer(nullptr);
+    m->setDB(bad);
+    m->setToken(QStringLiteral("gone"));
+    QSignalSpy started(m, &TarvoDbMaintainer::started);
+    QSignalSpy finished(m, &TarvoDbMaintainer::finished);
+    QThreadPool::globalInstance()->start(m);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!QSqlDatabase::contains(finished.first().at(2).toString()));
+}
+
+QTEST_GUILESS_MAIN(TestMaintainer)
+#include "tst_maintainer.moc"
