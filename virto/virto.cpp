@@ -11,6 +11,7 @@
 #include "kalvetmanager.h"
 #include "maintenanceinterface.h"
 #include "serverinterface.h"
+#include "tarvodbmaintainer.h"
 #include "tarvodbsettings.h"
 #include "virtoversion.h"
 
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -576,6 +578,26 @@ void Virto::doWork()
     }
     settings->sync();
 
+    const bool manageConnections =
+        settings->value(QStringLiteral("Virto/manageUnusedDbConnections"), false).toBool();
+    dbManager->setUnusedConnectionsEnabled(manageConnections);
+    if (manageConnections)
+        dbManager->removeUnusedConnections();
+    if (settings->value(QStringLiteral("Virto/maintenanceEnabled"), true).toBool() && hosted) {
+        const QStringList tokens = dbManager->loadTokens4Maintenance(10);
+        for (const QString &token : tokens) {
+            QSqlDatabase tenant = dbManager->getDatabase(token);
+            if (!tenant.isValid()) {
+                qWarning("Virto (maintenance cdb): database for token '%s' is invalid!", qPrintable(token));
+                continue;
+            }
+            // The run works on a connection of its own; this thread's one is not kept open.
+            const QString name = tenant.connectionName();
+            tenant.close();
+            if (!initMaintainerThread(tenant, token))
+                dbManager->addUnusedConnection(name);
+        }
+    }
     if (settings->value(QStringLiteral("Virto/maintenanceEnabled"), true).toBool() && !hosted) {
         const uint n = settings->value(QStringLiteral("Virto/maintenanceInterval"), 0).toUInt();
         bool run = false;
@@ -647,10 +669,16 @@ bool Virto::initMaintainerThread(const QSqlDatabase &db, const QString &token)
                  qPrintable(db.databaseName()), qPrintable(db.connectionName()), qPrintable(token));
         return false;
     }
-    // The maintenance run itself belongs to the database maintainer, which this build lacks.
-    qInfo("Virto: database maintenance of '%s' is due; no database maintainer is available",
-          qPrintable(db.databaseName()));
-    return false;
+    dbInMaintenance.insert(db.databaseName());
+    auto *maintainer = new TarvoDbMaintainer(kalvetPlugin ? kalvetPlugin->newAttenMonthCalculator(nullptr) : nullptr);
+    maintainer->debugLevel = m_debugLevel;
+    maintainer->setDB(db);
+    if (!token.isEmpty())
+        maintainer->setToken(token);
+    connect(maintainer, &TarvoDbMaintainer::started, this, &Virto::maintainerStarted, Qt::QueuedConnection);
+    connect(maintainer, &TarvoDbMaintainer::finished, this, &Virto::maintainerFinished, Qt::QueuedConnection);
+    QThreadPool::globalInstance()->start(maintainer, 0);
+    return true;
 }
 
 void Virto::maintainerStarted(QString dbName, QString token)
@@ -658,6 +686,9 @@ void Virto::maintainerStarted(QString dbName, QString token)
     if (m_debugLevel)
         qDebug("Virto::maintainerStarted(dbName: %s, token: %s) - databases in maintenance: %i",
                qPrintable(dbName), qPrintable(token), int(dbInMaintenance.size()));
+    if (hosted && !token.isEmpty() && !dbManager->setMaintenance(token))
+        qWarning("Virto::maintainerStarted() - setMaintenance failed for db '%s' (token '%s')", qPrintable(dbName),
+                 qPrintable(token));
 }
 
 void Virto::maintainerFinished(QString dbName, QString token, QString cName)
@@ -666,6 +697,10 @@ void Virto::maintainerFinished(QString dbName, QString token, QString cName)
         qDebug("Virto::maintainerFinished(dbName: %s, token: %s, cName: %s) - databases in "
                "maintenance: %i", qPrintable(dbName), qPrintable(token), qPrintable(cName),
                int(dbInMaintenance.size()) - 1);
+    if (hosted && !token.isEmpty() && !dbManager->setMaintenance(token))
+        qWarning("Virto::maintainerFinished() - setMaintenance failed for db '%s' (token '%s')", qPrintable(dbName),
+                 qPrintable(token));
+    dbManager->addUnusedConnection(cName);
     dbInMaintenance.remove(dbName);
 }
 

@@ -20,7 +20,7 @@ void DBManager::setTarvoDB(const QSqlDatabase &db)
                qPrintable(db.hostName()), db.port(), qPrintable(db.databaseName()),
                qPrintable(db.connectionName()));
     tarvoDB = db;
-    tarvoConnectionName = db.connectionName();
+    tarvoConnName = db.connectionName();
 }
 
 QSqlDatabase DBManager::getTarvoDB()
@@ -37,7 +37,7 @@ void DBManager::setInfoDB(const QSqlDatabase &db)
                qPrintable(db.hostName()), db.port(), qPrintable(db.databaseName()),
                qPrintable(db.connectionName()));
     infoDB = db;
-    infoConnectionName = db.connectionName();
+    infoConnName = db.connectionName();
     ensureOpen(infoDB);
 }
 
@@ -55,13 +55,25 @@ bool DBManager::isInfoDB()
     return infoDBUsed;
 }
 
+QString DBManager::tarvoConnectionName()
+{
+    QMutexLocker lock(&mutex);
+    return tarvoConnName;
+}
+
+QString DBManager::infoConnectionName()
+{
+    QMutexLocker lock(&mutex);
+    return infoConnName;
+}
+
 bool DBManager::ensureOpen(QSqlDatabase &db)
 {
     const bool ok = db.isOpen() || db.open();
     if (!ok)
         qWarning() << "DBManager:: database" << db.databaseName() << "can NOT open! ERROR:"
                    << db.lastError().text();
-    if (!db.connectionName().isEmpty() && db.connectionName() == infoConnectionName)
+    if (!db.connectionName().isEmpty() && db.connectionName() == infoConnName)
         infoDBUsed = ok;
     return ok;
 }
@@ -266,7 +278,7 @@ QSqlDatabase DBManager::getDatabase(const QString &token)
 
 bool DBManager::isMasterName(const QString &name) const
 {
-    return name == tarvoConnectionName || name == infoConnectionName
+    return name == tarvoConnName || name == infoConnName
         || name == QLatin1String("VIRTO.TARVODB")
         || name == QLatin1String(QSqlDatabase::defaultConnection);
 }
@@ -306,8 +318,8 @@ void DBManager::removeUnusedConnections()
     if (!unusedConnectionsEnabled)
         return;
     if (debugLevel > 1)
-        qDebug() << "DBManager::removeUnusedConnections() - master connections:" << tarvoConnectionName
-                 << infoConnectionName << QSqlDatabase::defaultConnection;
+        qDebug() << "DBManager::removeUnusedConnections() - master connections:" << tarvoConnName
+                 << infoConnName << QSqlDatabase::defaultConnection;
     while (!unusedConnections.isEmpty()) {
         const QString name = unusedConnections.takeFirst();
         if (isMasterName(name)) {

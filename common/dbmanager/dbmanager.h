@@ -34,6 +34,8 @@ public:
     void setInfoDB(const QSqlDatabase &db);
     QSqlDatabase getInfoDB();
     bool isInfoDB();
+    QString tarvoConnectionName();
+    QString infoConnectionName();
 
     quint32 tokensCount(bool active);
     QStringList loadTokens(uint limit, uint offset);
@@ -63,8 +65,8 @@ private:
     QSqlDatabase tarvoDB;
     QStringList unusedConnections;
     bool infoDBUsed = false;
-    QString tarvoConnectionName;
-    QString infoConnectionName = QStringLiteral("VIRTO.InfoDB");
+    QString tarvoConnName;
+    QString infoConnName = QStringLiteral("VIRTO.InfoDB");
     QMutex mutex;
     QMap<QString, qint64> lastMaintenanceStamp;
     bool unusedConnectionsEnabled = true;

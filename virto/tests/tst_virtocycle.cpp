@@ -82,7 +82,7 @@ QVariant TestVirtoCycle::var(const QString &name)
 
 int TestVirtoCycle::dueMessages() const
 {
-    return int(g_messages.filter(QStringLiteral("database maintenance of")).size());
+    return int(g_messages.filter(QStringLiteral("another databases in maintenance")).size());
 }
 
 void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
