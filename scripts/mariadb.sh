@@ -80,13 +80,15 @@ do_start() {
   fi
   [ -n "$port" ] || port=$(free_port)
   local sockdir; sockdir=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-db.XXXXXX")
+  # Each server keeps its temporary tables in its own folder; servers sharing /tmp collide.
+  rm -rf "$dir/tmp" && mkdir -p "$dir/tmp"
   local sock="$sockdir/mysqld.sock"
 
   TZ="$tz" setsid "$MARIADBD" --no-defaults --datadir="$dir/data" --socket="$sock" \
     --pid-file="$dir/mysqld.pid" --log-error="$dir/error.log" --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --log-bin-trust-function-creators=1 --bind-address=127.0.0.1 --port="$port" \
-    --default-time-zone=SYSTEM --max-connections=500 --innodb-flush-log-at-trx-commit=2 \
+    --tmpdir="$dir/tmp" --default-time-zone=SYSTEM --max-connections=500 --innodb-flush-log-at-trx-commit=2 \
     "${runas[@]}" </dev/null >/dev/null 2>&1 &
   local ok=0
   for _ in $(seq 1 300); do
