@@ -160,4 +160,5 @@ private:
     bool m_restoreResult = false;
     QString m_restoreMessage;
     QString m_schema;
+    QStringList m_pendingOldServices;
 };

@@ -531,6 +531,7 @@ void TstTarvoMigrate::failedTransferKeepsOldInstallation()
         reg.setValue(QStringLiteral("dataDirs/") + key(oldProg), oldData);
     }
     m_services.services.insert(QStringLiteral("TARVODB"), {true, QStringLiteral("/usr/sbin/mariadbd")});
+    m_services.services.insert(QStringLiteral("Virto"), {true, oldProg + QStringLiteral("/Virto")});
 
     RecordingUiServices ui;
     ui.buttonAnswers << QMessageBox::No;
@@ -545,7 +546,10 @@ void TstTarvoMigrate::failedTransferKeepsOldInstallation()
     QCOMPARE(ui.messages.size(), 1);
     QCOMPARE(ui.messages.at(0).title, QStringLiteral("Tarvo - import dát zo staršej verzie programu"));
     QVERIFY(ui.messages.at(0).text.contains(QStringLiteral("Pokračovať v inicializácii čistej databázy?")));
-    QVERIFY(!m_services.services.contains(QStringLiteral("Virto")));
+    // The old background service was stopped for the transfer and runs again.
+    QVERIFY(m_services.calls.contains(QStringLiteral("stop Virto")));
+    QVERIFY(m_services.services.value(QStringLiteral("Virto")).running);
+    QCOMPARE(m_services.services.value(QStringLiteral("Virto")).exe, oldProg + QStringLiteral("/Virto"));
     QVERIFY(QFile::exists(oldData + QStringLiteral("/tarvo.ini")));
     QSqlDatabase check = TestDb::open(dbName, QStringLiteral("check_fail"));
     QCOMPARE(count(check, QStringLiteral("SELECT COUNT(*) FROM people")), 0);
@@ -557,6 +561,7 @@ void TstTarvoMigrate::failedTransferKeepsOldInstallation()
     touchExecutable(dir.filePath(QStringLiteral("bin/Virto")));
     QVERIFY(again.doMigrate());
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(check), 0);
+    QCOMPARE(m_services.services.value(QStringLiteral("Virto")).exe, dir.filePath(QStringLiteral("bin/Virto")));
     check.close();
 }
 
