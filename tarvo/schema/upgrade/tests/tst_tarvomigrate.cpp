@@ -498,8 +498,9 @@ void TstTarvoMigrate::olderInstallationMovedAndMigrated()
     check.close();
 
     // The dump did not stay behind in the shared temporary folder.
-    const QStringList left = QDir(QDir::tempPath()).entryList({QStringLiteral("tarvo-migrate.*")}, QDir::AllEntries);
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    QVERIFY(m.dumpMessage().endsWith(QLatin1String(".sql")));
+    QVERIFY(!QFileInfo::exists(m.dumpMessage()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(m.dumpMessage()).absolutePath()));
     // The old data folder is still there and usable.
     QVERIFY(QFileInfo(oldData + QStringLiteral("/server/mysql/data/") + dbName).isDir());
 }
