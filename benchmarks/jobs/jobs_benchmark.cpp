@@ -1,0 +1,118 @@
+// Recalculates the generated company of the calculation benchmark through the running service:
+// one job per person through the job API, timed until every job has finished, for 1, 2 and the
+// default number of workers.
+//
+//   TARVO_TEST_DB_ENV=build/testdb/server.env build/bin/jobs_benchmark [people=1000]
+// (start the private server first: scripts/mariadb.sh start build/testdb)
+
+// The company generator of the calculation benchmark, taken over as it is.
+#define main kalvet_benchmark_main
+#include "../kalvet/kalvet_benchmark.cpp"
+#undef main
+
+#include "virtoprocess.h"
+
+#include <QDeadlineTimer>
+#include <QSet>
+#include <QThread>
+
+namespace {
+
+const QByteArray credential = "Authorization: ZELAC " + QByteArray("bench@example.com").toBase64() + ":b3nch\r\n";
+
+QByteArray body(const QByteArray &answer)
+{
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int people = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    if (qEnvironmentVariableIsEmpty("TARVO_PLUGIN_DIR"))
+        qputenv("TARVO_PLUGIN_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")).toLocal8Bit());
+    const QString kalvetDir = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
+    // Last full month, so the service's "today" follows it.
+    const QDate month = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(-1);
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+
+    MockDB company;
+    buildRules(company);
+    std::mt19937 rng(20260301);
+    for (int i = 1; i <= people; ++i)
+        buildPerson(company, quint32(i), month, rng);
+    QSqlDatabase sql = TestDb::create(QStringLiteral("jobs_bench"));
+    QString error;
+    if (!sql.isOpen() || !SchemaSetup::createCurrent(sql, &error) || !writeCompany(sql, company)) {
+        std::fprintf(stderr, "no database: %s %s\n", qPrintable(TestDb::lastError()), qPrintable(error));
+        return 1;
+    }
+    TestDb::Server server;
+    TestDb::server(&server);
+    const qint64 lastCalc = midnightOf(month.addDays(-1));
+    const int days = int(month.daysTo(QDate::currentDate()));
+    std::printf("jobs_benchmark: %d people, passages of %s, calculated up to today (%d days per person)\n", people,
+                qPrintable(month.toString(QStringLiteral("MMMM yyyy"))), days);
+
+    for (int workers : {1, 2, 5}) {
+        QSqlQuery reset(sql);
+        for (const char *table : {"atten", "atten_data", "atten_month", "groups_month", "funds_move", "funds_status", "plan"})
+            reset.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        reset.exec(QStringLiteral("UPDATE people SET lastCalc=%1, calc=0, lct=0").arg(lastCalc));
+
+        VirtoProcess service;
+        service.writeFile(QStringLiteral("tarvo.ini"),
+                          QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                              .arg(server.port).arg(sql.databaseName(), server.user, server.password).toUtf8());
+        service.writeFile(QStringLiteral("virto.ini"),
+                          QStringLiteral("[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                         "[HTTP]\nsslProxy=false\n[Kalvet]\nmaxWorkers=%1\n"
+                                         "[Account]\nemail=bench@example.com\ntoken=b3nch\n[logging]\nlevel=0\n")
+                              .arg(workers).toUtf8());
+        const quint16 port = VirtoProcess::freePort();
+        if (!service.start({QString::number(port), QStringLiteral("--no-service")}, kalvetDir, port)) {
+            std::fprintf(stderr, "service did not start\n%s\n", qPrintable(service.log().right(2000)));
+            return 1;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QSet<QByteArray> open;
+        for (int uid = 1; uid <= people; ++uid) {
+            const QByteArray answer = VirtoProcess::get(port, "/attcal/add/" + QByteArray::number(uid) + "/3", credential);
+            if (!answer.startsWith("HTTP/1.1 201")) {
+                std::fprintf(stderr, "job not added: %s\n", answer.constData());
+                return 1;
+            }
+            open.insert(QJsonDocument::fromJson(body(answer)).object().value(QStringLiteral("res")).toVariant().toByteArray());
+        }
+        const qint64 addMs = timer.elapsed();
+        QDeadlineTimer deadline(600000);
+        while (!open.isEmpty() && !deadline.hasExpired()) {
+            const QList<QByteArray> ids = open.values();
+            for (const QByteArray &id : ids) {
+                const QJsonObject job = QJsonDocument::fromJson(body(VirtoProcess::get(port, "/attcal/get/" + id, credential)))
+                                            .object().value(QStringLiteral("res")).toObject();
+                if (job.value(QStringLiteral("finished")).toInteger() != 0)
+                    open.remove(id);
+                else
+                    break; // jobs finish roughly in order: look again later
+            }
+            if (!open.isEmpty())
+                QThread::msleep(20);
+        }
+        const qint64 ms = qMax<qint64>(1, timer.elapsed());
+        service.stop();
+        QSqlQuery count(sql);
+        count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
+        count.next();
+        std::printf("  %d worker(s): %lld day records, jobs added in %lld ms, all finished after %lld ms: "
+                    "%.1f person-months/s (%.1f people/s)\n",
+                    workers, count.value(0).toLongLong(), addMs, ms, people * 1000.0 / ms * days / 30.0,
+                    people * 1000.0 / ms);
+        if (!open.isEmpty())
+            std::printf("  %d worker(s): %d jobs did not finish\n", workers, int(open.size()));
+    }
+    return 0;
+}
