@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     TestDb::server(&server);
     const qint64 lastCalc = midnightOf(month.addDays(-1));
     const int days = int(month.daysTo(QDate::currentDate()));
-    std::printf("jobs_benchmark: %d people, passages of %s, calculated up to today (%d days per person)\n", people,
+    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)\n", people,
                 qPrintable(month.toString(QStringLiteral("MMMM yyyy"))), days);
 
     for (int workers : {1, 2, 5}) {
@@ -107,9 +107,10 @@ int main(int argc, char **argv)
         QSqlQuery count(sql);
         count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
         count.next();
+        // Person-months as the day records written (the engine calculates to the end of the month).
         std::printf("  %d worker(s): %lld day records, jobs added in %lld ms, all finished after %lld ms: "
                     "%.1f person-months/s (%.1f people/s)\n",
-                    workers, count.value(0).toLongLong(), addMs, ms, people * 1000.0 / ms * days / 30.0,
+                    workers, count.value(0).toLongLong(), addMs, ms, count.value(0).toLongLong() / 30.44 * 1000.0 / ms,
                     people * 1000.0 / ms);
         if (!open.isEmpty())
             std::printf("  %d worker(s): %d jobs did not finish\n", workers, int(open.size()));
