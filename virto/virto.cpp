@@ -11,6 +11,7 @@
 #include "kalvetmanager.h"
 #include "maintenanceinterface.h"
 #include "serverinterface.h"
+#include "facemanager.h"
 #include "tarvodbmaintainer.h"
 #include "tarvodbsettings.h"
 #include "virtoversion.h"
@@ -84,6 +85,8 @@ Virto::~Virto()
         delete loader;
     }
     pluginLoaders.clear();
+    delete faceManager;
+    faceManager = nullptr;
     delete dbManager;
     dbManager = nullptr;
     // The connections of this thread are closed and removed here, where they were made.
@@ -204,6 +207,7 @@ bool Virto::init(QCoreApplication *application)
     jobsManager = new JobsManager(this);
     jobsManager->debugLevel = m_debugLevel;
 
+    initFaceManager();
     initHttpServer();
 
     loadPlugins();
@@ -212,6 +216,51 @@ bool Virto::init(QCoreApplication *application)
 
     connect(app, &QCoreApplication::aboutToQuit, this, &Virto::stop);
     return true;
+}
+
+void Virto::initFaceManager()
+{
+    // Face work is on unless the central database switches it off ("faceMode" 0).
+    uint faceMode = 1;
+    if (dbOpen() || tarvoDb.isOpen()) {
+        TarvoDbSettings vars(tarvoDb);
+        faceMode = vars.variableGet(QStringLiteral("faceMode"), 1).toUInt();
+    }
+    if (faceMode == 0)
+        return;
+    faceManager = new FaceManager(m_debugLevel, nullptr);
+    if (!hosted)
+        faceManager->setTarvoDB(tarvoDb);
+    connect(faceManager, &FaceManager::detectDone, this, &Virto::faceDetectDone);
+    connect(faceManager, &FaceManager::detectAllDone, this, &Virto::faceDetectAllDone);
+    faceManager->setBadImageAsNoFace(settings->value(QStringLiteral("face/badImageAsNoFace"), false).toBool());
+    faceManager->setWriteErrorRestult(settings->value(QStringLiteral("face/writeErrorRestult"), true).toBool());
+    const bool recognize = faceMode != 1;
+    if (recognize) {
+        faceManager->setRetrainInterval(quint16(settings->value(QStringLiteral("face/retrainInterval"), 2).toInt()));
+        faceManager->setDailyTrainTime(QTime::fromString(
+            settings->value(QStringLiteral("face/dailyTrainTime"), QStringLiteral("01:00")).toString(), QStringLiteral("hh:mm")));
+        faceManager->setLBPH_Radius(settings->value(QStringLiteral("face/lbphRadius"), 1).toInt());
+        faceManager->setLBPH_Neighbors(settings->value(QStringLiteral("face/lbphNeighbors"), 8).toInt());
+        faceManager->setLBPH_GridSize(settings->value(QStringLiteral("face/lbphGridSize"), 8).toInt());
+        faceManager->setLBPH_Threshold(settings->value(QStringLiteral("face/lbphThreshold"), 85.0).toDouble());
+        faceManager->setWriteDescription(settings->value(QStringLiteral("face/writeDescription"), 0).toInt());
+    }
+    faceManager->setWorkMode(recognize ? FaceManager::WM_RECOGNIZE : FaceManager::WM_DETECT);
+}
+
+void Virto::faceDetectDone(uint id, qint8 isFace)
+{
+    if (m_debugLevel > 2)
+        qDebug("Virto::faceDetectDone(id: %u, isFace: %i)", id, int(isFace));
+}
+
+void Virto::faceDetectAllDone(uint faces, uint records, QString list)
+{
+    if (m_debugLevel > 0)
+        qDebug("Virto::faceDetectAllDone(faces: %u, records: %u)", faces, records);
+    if (m_debugLevel > 2)
+        qDebug("Virto::faceDetectAllDone() ids: %s", qPrintable(list));
 }
 
 bool Virto::dbOpen()
@@ -267,6 +316,13 @@ bool Virto::start()
     if (m_debugLevel)
         qDebug("Virto::start() - working in thread %p", (void *)QThread::currentThreadId());
     cycle = 0;
+    if (faceManager) {
+        faceManager->setAutoDetectAll(hosted);
+        if (!hosted) {
+            faceManager->setTarvoDB(tarvoDb);
+            QTimer::singleShot(50000, faceManager, &FaceManager::detectAll);
+        }
+    }
     const bool result = startPlugins();
     httpThread.start();
     if (settings->value(QStringLiteral("Virto/interval"), 60).toInt() != 0)
@@ -540,6 +596,24 @@ void Virto::slotRecordCreated(QString tbl, uint id, QString token, uchar flags)
     if (passage && (flags & 2)) {
         if (!jobsManager || !jobsManager->addJob(5, id, 0, token))
             qWarning("Virto::slotRecordCreated() - Job NOT created!");
+    }
+    if (passage && (flags & 1) && faceManager) {
+        if (hosted) {
+            QSqlDatabase tenant = dbManager->getDatabase(token);
+            if (tenant.isValid()) {
+                faceManager->setTarvoDB(tenant);
+                faceManager->detectFace(id);
+                const QString name = tenant.connectionName();
+                tenant.close();
+                if (!token.isEmpty())
+                    dbManager->addUnusedConnection(name);
+            } else {
+                qWarning("Virto::slotRecordCreated() - database for token '%s' is invalid, face request dropped",
+                         qPrintable(token));
+            }
+        } else {
+            faceManager->detectFace(id);
+        }
     }
     emit sigRecordCreated(tbl, id, token, flags);
 }

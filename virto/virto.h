@@ -11,6 +11,7 @@
 
 class DBManager;
 class EnviroSettings;
+class FaceManager;
 class FileLog;
 class HttpServerWrapper;
 class IKalvetPlugin;
@@ -34,6 +35,8 @@ public:
     bool start();
     void initHttpServer();
     bool dbOpen();
+    void initFaceManager();
+    FaceManager *faces() const { return faceManager; }
 
     void loadPlugins();
     bool checkPluginEnabled(const QString &className) const;
@@ -76,6 +79,8 @@ public slots:
     void resume();
     void doWork();
     void slotRecordCreated(QString tbl, uint id, QString token, uchar flags);
+    void faceDetectDone(uint id, qint8 isFace);
+    void faceDetectAllDone(uint faces, uint records, QString list);
     void maintainerStarted(QString dbName, QString token);
     void maintainerFinished(QString dbName, QString token, QString cName);
     void maintenancePluginStarted(QString cName);
@@ -99,6 +104,7 @@ private:
     QStringList pluginsWithoutJobs;
     JobsManager *jobsManager = nullptr;
     DBManager *dbManager = nullptr;
+    FaceManager *faceManager = nullptr;
     EnviroSettings *settings = nullptr;
     QList<MaintenanceInterface *> maintenancePlugins;
     QList<QThread *> maintenanceThreads;

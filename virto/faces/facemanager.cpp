@@ -1,0 +1,335 @@
+#include "facemanager.h"
+
+#include "facerepo.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+FaceManager::FaceManager(uchar level, QObject *parent) : QObject(parent), debugLevel(level)
+{
+    faceThread.setObjectName(QStringLiteral("Face"));
+    repo = new FaceRepo(level, nullptr);
+    repo->moveToThread(&faceThread);
+    worker = new FaceWorker(level, repo, nullptr);
+    worker->moveToThread(&faceThread);
+    connect(worker, &FaceWorker::detectDone, this, &FaceManager::detectDoneResend);
+    connect(worker, &FaceWorker::detectAllDone, this, &FaceManager::detectAllDoneResend);
+    connect(worker, &FaceWorker::started, this, &FaceManager::workerStarted);
+    connect(worker, &FaceWorker::finished, this, &FaceManager::workerFinished);
+    connect(worker, &FaceWorker::stateChanged, this, &FaceManager::workerStateChanged);
+    connect(worker, &FaceWorker::recognizeReady, this, &FaceManager::setRecognizeReady);
+    faceThread.start();
+    trainTimer.setInterval(60000);
+    connect(&trainTimer, &QTimer::timeout, this, &FaceManager::checkTrain);
+}
+
+FaceManager::~FaceManager()
+{
+    trainTimer.stop();
+    // The repository's connection belongs to the face thread: it is closed and removed there.
+    FaceRepo *r = repo;
+    FaceWorker *w = worker;
+    QMetaObject::invokeMethod(repo, [r, w] {
+        delete w;
+        const QString name = r->database().connectionName();
+        r->dbDisconnect();
+        delete r;
+        if (!name.isEmpty())
+            QSqlDatabase::removeDatabase(name);
+    }, Qt::QueuedConnection);
+    faceThread.quit();
+    faceThread.wait();
+}
+
+int FaceManager::pendingCount() const
+{
+    int n = 0;
+    for (const QList<uint> &l : pending)
+        n += l.size();
+    return n;
+}
+
+void FaceManager::setBadImageAsNoFace(bool on)
+{
+    if (debugLevel > 0)
+        qDebug() << "FaceManager::setBadImageAsNoFace(" << (on ? "true" : "false") << ")";
+    worker->badImageAsNoFace = on;
+}
+
+void FaceManager::setWriteErrorRestult(bool on)
+{
+    if (debugLevel > 0)
+        qDebug() << "FaceManager::setWriteErrorRestult(" << (on ? "true" : "false") << ")";
+    worker->writeErrorRestult = on;
+}
+
+void FaceManager::setAutoDetectAll(bool on)
+{
+    if (debugLevel > 0)
+        qDebug() << "FaceManager::setAutoDetectAll(" << (on ? "true" : "false") << ")";
+    autoDetectAll = on;
+}
+
+void FaceManager::setRetrainInterval(quint16 hours)
+{
+    if (debugLevel > 0)
+        qInfo() << "FaceManager::setRetrainInterval(" << hours << ")";
+    retrainInterval = hours;
+}
+
+void FaceManager::setDailyTrainTime(const QTime &time)
+{
+    if (debugLevel > 0)
+        qInfo() << "FaceManager::setDailyTrainTime(" << time << ")";
+    dailyTrainTime = time;
+}
+
+void FaceManager::setLBPH_Radius(int v)
+{
+    if (debugLevel > 0)
+        qInfo() << "FaceManager::setLBPH_Radius(" << v << ")";
+    worker->setRadius(v);
+}
+
+void FaceManager::setLBPH_Neighbors(int v)
+{
+    if (debugLevel > 0)
+        qInfo() << "FaceManager::setLBPH_Neighbors(" << v << ")";
+    worker->setNeighbors(v);
+}
+
+void FaceManager::setLBPH_GridSize(int v)
+{
+    if (debugLevel > 0)
+        qInfo() << "FaceManager::setLBPH_GridSize(" << v << ")";
+    worker->setGridSize(v);
+}
+
+void FaceManager::setLBPH_Threshold(double v)
+{
+    if (debugLevel > 0)
+        qInfo() << "FaceManager::setLBPH_Threshold(" << v << ")";
+    worker->setThreshold(v);
+}
+
+void FaceManager::setWriteDescription(int mode)
+{
+    if (debugLevel > 0)
+        qInfo("setWriteDescription(%i)", mode);
+    worker->setWriteDescription(mode);
+}
+
+void FaceManager::setWorkMode(WorkMode mode)
+{
+    if (debugLevel > 0)
+        qInfo() << "FaceManager - WorkMode changed: " << mode;
+    workMode = mode;
+    if (mode == WM_RECOGNIZE) {
+        QTimer::singleShot(20000, this, &FaceManager::checkFaces);
+        if (retrainInterval > 0)
+            trainTimer.start();
+    } else {
+        trainTimer.stop();
+    }
+}
+
+void FaceManager::setTarvoDB(const QSqlDatabase &db)
+{
+    // A parameter copy of its own: the caller's connection may be removed once handed back.
+    const QString copy = db.connectionName() + QStringLiteral(".FaceSource");
+    if (!sources.contains(db.databaseName()) || !sources.value(db.databaseName()).isValid()) {
+        if (QSqlDatabase::contains(copy))
+            QSqlDatabase::removeDatabase(copy);
+        sources.insert(db.databaseName(), QSqlDatabase::cloneDatabase(db, copy));
+    }
+    requested = db.databaseName();
+    if (db.databaseName() == databaseName)
+        return;
+    // A running job keeps its database; the switch happens when the worker is free.
+    if (!running)
+        switchTo(db.databaseName());
+}
+
+void FaceManager::switchTo(const QString &name)
+{
+    const QSqlDatabase db = sources.value(name);
+    FaceRepo *r = repo;
+    // Runs in the face thread, so the repository's connection is made and used there.
+    QMetaObject::invokeMethod(repo, [r, db] { r->setTarvoDB(db); }, Qt::BlockingQueuedConnection);
+    const QString settingsName = db.connectionName() + QStringLiteral(".FaceSettings");
+    QSqlDatabase s = QSqlDatabase::contains(settingsName) ? QSqlDatabase::database(settingsName, false)
+                                                          : QSqlDatabase::cloneDatabase(db, settingsName);
+    settings = TarvoDbSettings(s);
+    settings.openDatabase();
+    databaseName = name;
+}
+
+QList<uint> FaceManager::nullRecords()
+{
+    QList<uint> ids;
+    FaceRepo *r = repo;
+    QMetaObject::invokeMethod(repo, [r, &ids] { ids = r->getNullRecords(); }, Qt::BlockingQueuedConnection);
+    return ids;
+}
+
+void FaceManager::append(const QString &db, const QList<uint> &ids, bool unique)
+{
+    QList<uint> &list = pending[db];
+    for (uint id : ids)
+        if (!unique || !list.contains(id))
+            list << id;
+}
+
+void FaceManager::detectFace(uint id)
+{
+    if (debugLevel > 0)
+        qDebug() << "FaceManager::detectFace(" << id << ")";
+    const QString target = requested.isEmpty() ? databaseName : requested;
+    if (autoDetectAll && !running && target == databaseName && !scannedDatabases.contains(databaseName)) {
+        append(databaseName, nullRecords(), true);
+        scannedDatabases << databaseName;
+    }
+    append(target, {id}, true);
+    if (debugLevel > 1)
+        qDebug() << "\nFaceManager::detectFace()::: idStack = " << pending.value(target);
+    if (!running)
+        doStart();
+}
+
+void FaceManager::detectAll()
+{
+    if (debugLevel > 0)
+        qDebug("FaceManager::detectAll()");
+    if (running) {
+        QTimer::singleShot(1000, this, &FaceManager::detectAll);
+        return;
+    }
+    append(databaseName, nullRecords(), false);
+    if (debugLevel > 1)
+        qDebug("FaceManager::detectAll() - count: %i", int(pending.value(databaseName).size()));
+    if (!pending.value(databaseName).isEmpty())
+        doStart();
+}
+
+void FaceManager::doStart()
+{
+    if (debugLevel > 1)
+        qDebug() << "FaceManager::doStart() running =" << (running ? "true" : "false");
+    if (running)
+        return;
+    if (pending.value(databaseName).isEmpty()) {
+        // Another database may have passages waiting.
+        QString next;
+        for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+            if (!it.value().isEmpty() && sources.contains(it.key())) {
+                next = it.key();
+                break;
+            }
+        if (next.isEmpty()) {
+            qWarning("FaceManager::doStart() - stack is empty, terminate");
+            return;
+        }
+        switchTo(next);
+        if (autoDetectAll && !scannedDatabases.contains(databaseName)) {
+            append(databaseName, nullRecords(), true);
+            scannedDatabases << databaseName;
+        }
+    }
+    if (workMode == WM_RECOGNIZE && !recognizeReady) {
+        qWarning("FaceManager::doStart() - can't recognize, terminate");
+        return;
+    }
+    running = true;
+    worker->setIds(pending.take(databaseName));
+    worker->start(workMode == WM_RECOGNIZE ? FaceWorker::RM_RECOGNIZE : FaceWorker::RM_DETECT);
+}
+
+void FaceManager::workerStarted(FaceWorker::RunMode mode)
+{
+    if (debugLevel > 1)
+        qDebug() << "FaceManager::workerStarted() - mode:" << mode;
+    running = true;
+}
+
+void FaceManager::workerFinished(FaceWorker::RunMode mode)
+{
+    if (debugLevel > 1)
+        qDebug() << "FaceManager::workerFinished() - mode:" << mode;
+    running = false;
+    if (mode == FaceWorker::RM_FACES) {
+        settings.openDatabase();
+        settings.variableSet(QStringLiteral("VIRTO.face.lastMaintenance"), QDateTime::currentSecsSinceEpoch());
+    }
+    if (pendingCount() > 0)
+        doStart();
+    else if (debugLevel > 0)
+        qInfo("FaceWorker FINISHED");
+}
+
+void FaceManager::workerStateChanged(FaceWorker::WorkState state)
+{
+    if (debugLevel > 1)
+        qDebug() << "FaceManager::workerStateChanged:" << state;
+    if (workerState == FaceWorker::WS_TRAINING && state != FaceWorker::WS_TRAINING) {
+        settings.openDatabase();
+        settings.variableSet(QStringLiteral("VIRTO.face.lastTrain"), QDateTime::currentSecsSinceEpoch());
+    }
+    workerState = state;
+}
+
+void FaceManager::setRecognizeReady(bool isReady)
+{
+    if (debugLevel > 0)
+        qDebug() << "FaceManager::setRecognizeReady(" << (isReady ? "true" : "false") << ")";
+    recognizeReady = isReady;
+    // Requests that waited for a trained recogniser go now.
+    if (isReady && !running && pendingCount() > 0)
+        QTimer::singleShot(0, this, &FaceManager::doStart);
+}
+
+void FaceManager::checkFaces()
+{
+    if (debugLevel > 0)
+        qDebug("FaceManager::checkFaces()");
+    if (running) {
+        qWarning("FaceManager::checkFaces() - worker is running, can't check fases!");
+        QTimer::singleShot(60000, this, &FaceManager::checkFaces);
+        return;
+    }
+    running = true;
+    worker->start(FaceWorker::RM_FACES);
+}
+
+void FaceManager::checkTrain()
+{
+    if (debugLevel > 0)
+        qDebug("FaceManager::checkTrain()");
+    const QTime now = QTime::currentTime();
+    const int nowHM = now.hour() * 100 + now.minute();
+    const int trainHM = dailyTrainTime.isValid() ? dailyTrainTime.hour() * 100 + dailyTrainTime.minute() : -1;
+    // A recogniser that could not be trained yet (too few faces) is retried with a full faces
+    // run once per retrain interval instead of waiting for a restart.
+    if (workMode == WM_RECOGNIZE && !recognizeReady && !running && workerState == FaceWorker::WS_READY
+        && retrainInterval > 0) {
+        const qint64 last = settings.variableGet(QStringLiteral("VIRTO.face.lastMaintenance"), 0).toLongLong();
+        if (QDateTime::currentSecsSinceEpoch() >= last + qint64(retrainInterval) * 3600 || nowHM == trainHM) {
+            running = true;
+            worker->start(FaceWorker::RM_FACES);
+        }
+        return;
+    }
+    if (workMode != WM_RECOGNIZE || !recognizeReady || workerState != FaceWorker::WS_READY || retrainInterval == 0
+        || running) {
+        qWarning("FaceManager::checkTrain() - can't check train, terminated");
+        return;
+    }
+    const qint64 lastTrain = settings.variableGet(QStringLiteral("VIRTO.face.lastTrain"), 0).toLongLong();
+    const qint64 nowSecs = QDateTime::currentSecsSinceEpoch();
+    if (nowSecs < lastTrain + qint64(retrainInterval) * 3600 && nowHM != trainHM) {
+        if (debugLevel > 1)
+            qInfo("FaceManager::checkTrain() - retrain not need, last train ago: %lli sec.", nowSecs - lastTrain);
+        return;
+    }
+    running = true;
+    worker->start(nowHM == trainHM ? FaceWorker::RM_FACES : FaceWorker::RM_TRAIN);
+}

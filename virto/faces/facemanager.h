@@ -1,0 +1,88 @@
+#pragma once
+
+#include "faceworker.h"
+#include "tarvodbsettings.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+class FaceRepo;
+
+// The service's scheduler of face work: owns the face thread with the repository and the worker,
+// collects passage ids per database and starts one job at a time; in recognition mode it keeps
+// the recogniser trained. Lives in the service object's thread.
+class FaceManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum WorkMode { WM_DETECT = 0, WM_RECOGNIZE = 1 };
+    Q_ENUM(WorkMode)
+
+    explicit FaceManager(uchar debugLevel, QObject *parent = nullptr);
+    ~FaceManager() override;
+
+    void setTarvoDB(const QSqlDatabase &db);
+    void setBadImageAsNoFace(bool on);
+    void setWriteErrorRestult(bool on);
+    void setRetrainInterval(quint16 hours);
+    void setDailyTrainTime(const QTime &time);
+    void setLBPH_Radius(int v);
+    void setLBPH_Neighbors(int v);
+    void setLBPH_GridSize(int v);
+    void setLBPH_Threshold(double v);
+    void setWriteDescription(int mode);
+    void setWorkMode(WorkMode mode);
+    void setAutoDetectAll(bool on);
+
+    bool isRunning() const { return running; }
+    QString currentDatabase() const { return databaseName; }
+    int pendingCount() const;
+
+signals:
+    void detectDone(uint id, qint8 isFace);
+    void detectAllDone(uint faces, uint records, QString list);
+
+public slots:
+    void detectFace(uint id);
+    void detectAll();
+    void doStart();
+    void workerStarted(FaceWorker::RunMode mode);
+    void workerFinished(FaceWorker::RunMode mode);
+    void detectDoneResend(uint id, qint8 isFace) { emit detectDone(id, isFace); }
+    void detectAllDoneResend(uint faces, uint records, QString list) { emit detectAllDone(faces, records, list); }
+    void workerStateChanged(FaceWorker::WorkState state);
+    void checkFaces();
+    void setRecognizeReady(bool isReady);
+    void checkTrain();
+
+private:
+    void switchTo(const QString &name);
+    QList<uint> nullRecords();
+    void append(const QString &db, const QList<uint> &ids, bool unique);
+
+    FaceWorker *worker = nullptr;
+    FaceRepo *repo = nullptr;
+    uchar debugLevel;
+    bool running = false;
+    // Pending passages per database name, so a switch of tenants loses none.
+    QHash<QString, QList<uint>> pending;
+    QHash<QString, QSqlDatabase> sources;
+    bool autoDetectAll = false;
+    QStringList scannedDatabases;
+    QString databaseName;
+    QString requested; // database of the latest request; served once the worker is free
+    QThread faceThread;
+    WorkMode workMode = WM_DETECT;
+    bool recognizeReady = false;
+    quint16 retrainInterval = 0;
+    QTime dailyTrainTime;
+    QTimer trainTimer;
+    FaceWorker::WorkState workerState = FaceWorker::WS_INIT;
+    TarvoDbSettings settings;
+};
