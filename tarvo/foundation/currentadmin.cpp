@@ -7,7 +7,7 @@
 #include <QtDebug>
 
 AdminRecord curAdmin;
-quint8 curAdminId = 0;
+quint32 curAdminId = 0;
 
 bool AdminRecord::hasAdminPerm(quint32 mask) const
 {
@@ -23,9 +23,11 @@ QString AdminRecord::adminDisplayName() const
     return login;
 }
 
+// Full rights follow the id (the built-in account 0 and the first administrator 1), never the
+// login text, which any administrator could choose.
 bool AdminRecord::isSystemAdmin() const
 {
-    return aid == 1 || isSystemLogin();
+    return aid <= 1;
 }
 
 bool AdminRecord::isSystemLogin() const

@@ -6,7 +6,7 @@
 // One row of `admins` as the desktop program keeps it in memory.
 struct AdminRecord
 {
-    quint8 aid = 0;
+    quint32 aid = 0;
     QString login;
     QString name;
     QString mail;
@@ -29,7 +29,7 @@ struct AdminRecord
 
 // The logged-in administrator and its id (set by the login). Main thread only.
 extern AdminRecord curAdmin;
-extern quint8 curAdminId;
+extern quint32 curAdminId;
 
 // Whether the current administrator may open a screen of the main window. Administrators 0
 // and 1 may open every screen.

@@ -35,7 +35,7 @@ QString upToZero(const QByteArray &b)
 AdminRecord adminFromQuery(const QSqlQuery &q)
 {
     AdminRecord a;
-    a.aid = quint8(q.value(QStringLiteral("aid")).toUInt());
+    a.aid = quint32(q.value(QStringLiteral("aid")).toUInt());
     a.login = q.value(QStringLiteral("login")).toString();
     a.name = q.value(QStringLiteral("name")).toString();
     a.mail = q.value(QStringLiteral("mail")).toString();

@@ -82,7 +82,7 @@ void DialogAdmin::initGUI(uint aid, bool full)
     for (const PermBox &p : permBoxes)
         (ui->*(p.box))->setEnabled(m_full);
     ui->editPersonalNumber->setValidator(new QIntValidator(1, 2000000000, ui->editPersonalNumber));
-    m_aid = quint8(aid);
+    m_aid = quint32(aid);
     setModal(true);
     if (aid != 0) {
         setProperty("editState", QStringLiteral("edit"));

@@ -46,7 +46,7 @@ private:
     bool mayWrite() const;
     bool isOwnAccount() const;
 
-    quint8 m_aid = 0;
+    quint32 m_aid = 0;
     bool m_full = false;
     bool m_loaded = false;
     QString m_login, m_name, m_mail;

@@ -32,7 +32,7 @@ DialogLogin::DialogLogin(QWidget *parent, QSettings *settings)
     autoLoginTimer.setSingleShot(true);
     autoLoginTimer.setInterval(3000);
     connect(&autoLoginTimer, &QTimer::timeout, this, &DialogLogin::runAutologin);
-    firstPasswordPrompt = [this](quint8 aid) {
+    firstPasswordPrompt = [this](quint32 aid) {
         DialogPass dlg(aid, true, this);
         dlg.setWindowTitle(tr("Nastavte heslo hlavného administrátora"));
         return dlg.exec() == QDialog::Accepted;

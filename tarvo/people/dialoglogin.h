@@ -28,7 +28,7 @@ public:
     QTimer autoLoginTimer;
     // Asks the main administrator without a password for one; true when it was set. Runs
     // DialogPass unless replaced.
-    std::function<bool(quint8 aid)> firstPasswordPrompt;
+    std::function<bool(quint32 aid)> firstPasswordPrompt;
 
 public Q_SLOTS:
     void on_pushButton_clicked();

@@ -11,7 +11,7 @@ DialogPass::DialogPass(QWidget *parent) : QDialog(parent), ui(new Ui::DialogPass
     init();
 }
 
-DialogPass::DialogPass(quint8 aid, bool firstPassword, QWidget *parent)
+DialogPass::DialogPass(quint32 aid, bool firstPassword, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogPass), m_aid(aid), m_first(firstPassword)
 {
     init();

@@ -14,7 +14,7 @@ public:
     // `aid`: the account (the logged-in administrator's own). With `firstPassword` the old
     // field is hidden and a new password is required.
     explicit DialogPass(QWidget *parent = nullptr);
-    DialogPass(quint8 aid, bool firstPassword, QWidget *parent = nullptr);
+    DialogPass(quint32 aid, bool firstPassword, QWidget *parent = nullptr);
     ~DialogPass() override;
 
     Ui::DialogPass *ui;
@@ -25,6 +25,6 @@ public Q_SLOTS:
 
 private:
     void init();
-    quint8 m_aid;
+    quint32 m_aid;
     bool m_first = false;
 };

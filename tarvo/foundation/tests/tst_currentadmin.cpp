@@ -47,8 +47,11 @@ void TestCurrentAdmin::names()
     a.aid = 7;
     QVERIFY(!a.isSystemAdmin());
     a.login = QStringLiteral("System");
-    QVERIFY(a.isSystemAdmin());
+    QVERIFY(!a.isSystemAdmin());
     QVERIFY(a.isSystemLogin());
+    a.aid = 0;
+    QVERIFY(a.isSystemAdmin());
+    a.aid = 7;
     a.login = QStringLiteral("systems");
     QVERIFY(!a.isSystemLogin());
 }

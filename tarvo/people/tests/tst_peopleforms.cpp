@@ -52,7 +52,7 @@ bool exec(const QString &sql)
     return true;
 }
 
-void loginAs(quint8 aid)
+void loginAs(quint32 aid)
 {
     AdminRecord a;
     QVERIFY(AdminAuth::loadAdmin(aid, &a));
@@ -233,7 +233,7 @@ void TestPeopleForms::mainAdminMustSetPassword()
     QCOMPARE(m_ui->messages.size(), 1);
 
     int asked = 0;
-    dlg.firstPasswordPrompt = [&asked](quint8 aid) {
+    dlg.firstPasswordPrompt = [&asked](quint32 aid) {
         ++asked;
         return AdminAuth::changePassword(aid, QString(), QStringLiteral("prve heslo")) == 1;
     };
