@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariantList>
 
 #include "repository/sqlhelpers.h"
@@ -169,8 +170,11 @@ QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) co
     const qint64 today = midnightOf(QDate::currentDate());
     bool first = true;
 
+    // Column positions are looked up in one copy of the record: a lookup by name through the
+    // query builds the whole record again for every value.
+    const QSqlRecord fields = q.record();
     while (q.next()) {
-        const auto v = [&q](const char *c) { return q.value(QLatin1String(c)); };
+        const auto v = [&q, &fields](const char *c) { return q.value(fields.indexOf(QLatin1String(c))); };
         if (first) {
             first = false;
             grpHoliday = v("grpHoliday").toInt() != 0;

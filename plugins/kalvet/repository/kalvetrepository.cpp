@@ -1049,26 +1049,35 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         "uid", "date", "month", "dom", "dow", "hid", "fond", "entry", "leave", "total", "work",
         "shift", "vouchers", "lunch", "diff", "wta", "saldo", "saldo_p", "saldo_c", "ok", "note", "inters",
         "freeDay", "night", "man", "readBegin", "readEnd", "flags", "wore", "expFund", "bonus", "checked", "acWta"};
-    static const QString sql = [] {
-        QStringList names, holders, updates;
+    // Rows go in multi-row upserts of up to ChunkRows rows; a locked row keeps every value.
+    constexpr int ChunkRows = 500;
+    static const QString head = [] {
+        QStringList names;
         for (const QString &c : columns) {
             const bool quote = c == "date" || c == "entry" || c == "leave" || c == "lock";
-            const QString n = quote ? QStringLiteral("`%1`").arg(c) : c;
-            names << n;
-            holders << QStringLiteral(":") + c;
+            names << (quote ? QStringLiteral("`%1`").arg(c) : c);
         }
-        for (int i = 2; i < names.size(); ++i)
-            updates << QStringLiteral("%1 = IF(`lock`, %1, VALUES(%1))").arg(names.at(i));
-        return QStringLiteral("INSERT INTO atten (%1) VALUES(%2) ON DUPLICATE KEY UPDATE %3")
-            .arg(names.join(','), holders.join(','), updates.join(','));
+        return QStringLiteral("INSERT INTO atten (%1) VALUES ").arg(names.join(','));
     }();
+    static const QString tail = [] {
+        QStringList updates;
+        for (int i = 2; i < columns.size(); ++i) {
+            const QString &c = columns.at(i);
+            const bool quote = c == "date" || c == "entry" || c == "leave" || c == "lock";
+            const QString n = quote ? QStringLiteral("`%1`").arg(c) : c;
+            updates << QStringLiteral("%1 = IF(`lock`, %1, VALUES(%1))").arg(n);
+        }
+        return QStringLiteral(" ON DUPLICATE KEY UPDATE ") + updates.join(',');
+    }();
+    static const QString rowHolders = QStringLiteral("(%1)").arg(placeholders(int(columns.size())));
+    const auto statementFor = [](int rows) {
+        QStringList groups;
+        for (int i = 0; i < rows; ++i)
+            groups << rowHolders;
+        return head + groups.join(',') + tail;
+    };
 
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    if (!q.prepare(sql)) {
-        qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + errorText(q);
-        return false;
-    }
     if (!m_db.transaction()) {
         qCritical().noquote() << "KalvetRepository::saveAttenRecords() - cannot start a transaction:"
                               << m_db.lastError().text();
@@ -1081,6 +1090,38 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
     QDate first;
     int affected = 0;
     int errors = 0;
+    QList<QVariant> values;
+    values.reserve(int(columns.size()) * qMin(int(records.size()), ChunkRows));
+    int pending = 0;
+    QSqlQuery full(m_db);
+    bool fullPrepared = false;
+    const auto flush = [&]() {
+        if (pending == 0)
+            return;
+        QSqlQuery part(m_db);
+        QSqlQuery *q = &full;
+        bool prepared = true;
+        if (pending == ChunkRows) {
+            if (!fullPrepared)
+                fullPrepared = prepared = full.prepare(statementFor(ChunkRows));
+        } else {
+            q = &part;
+            prepared = part.prepare(statementFor(pending));
+        }
+        if (prepared) {
+            for (int i = 0; i < values.size(); ++i)
+                q->bindValue(i, values.at(i));
+        }
+        if (!prepared || !q->exec()) {
+            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + errorText(*q);
+            ++errors;
+        } else if (q->numRowsAffected() > 0) {
+            affected += q->numRowsAffected();
+        }
+        values.clear();
+        pending = 0;
+    };
+
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         const AttenRecord &r = it.value();
         if (r.uid == 0 || r.lock || quint8(r.man) > r.manRecalc || (m_lastDay && r.date > m_lastDay)) {
@@ -1101,50 +1142,29 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
             shiftNull = (bit0 && r.fond == 0) || (r.entry == 0 && !r.present && bit12);
         const quint32 month = monthKeyOf(r.date);
 
-        q.bindValue(":uid", r.uid);
-        q.bindValue(":date", r.date);
-        q.bindValue(":month", month);
-        q.bindValue(":dom", int(r.dom));
-        q.bindValue(":dow", int(r.dow));
-        q.bindValue(":hid", nullIfZero(r.hid));
-        q.bindValue(":fond", r.fond);
-        q.bindValue(":entry", (r.entry == 0 && !r.present) ? QVariant() : QVariant(r.entry));
-        q.bindValue(":leave", nullIfZero(r.leave));
-        q.bindValue(":total", freeNoWork ? QVariant() : QVariant(r.total));
-        q.bindValue(":work", freeNoWork ? QVariant() : QVariant(r.work));
-        q.bindValue(":shift", shiftNull ? QVariant() : QVariant(int(r.shift)));
-        q.bindValue(":vouchers", freeNoWork ? QVariant() : QVariant(int(r.vouchers)));
-        q.bindValue(":lunch", freeNoWork ? QVariant() : QVariant(r.lunch));
-        q.bindValue(":diff", freeNoWork ? QVariant() : QVariant(r.diff));
-        q.bindValue(":wta", nullIfZeroSigned(r.wta));
-        q.bindValue(":saldo", r.saldo);
-        q.bindValue(":saldo_p", r.saldo_p);
-        q.bindValue(":saldo_c", r.saldo_c);
-        q.bindValue(":ok", (freeNoWork && r.ok == 0) ? 1 : int(r.ok));
-        q.bindValue(":note", r.note.isEmpty() ? QVariant() : QVariant(r.note));
-        q.bindValue(":inters", r.inters);
-        q.bindValue(":freeDay", bool(r.freeDay));
-        q.bindValue(":night", freeNoWork ? QVariant() : QVariant(r.night));
-        q.bindValue(":man", bool(r.man));
-        q.bindValue(":readBegin", r.readBegin);
-        q.bindValue(":readEnd", r.readEnd);
-        q.bindValue(":flags", int(r.flags));
-        q.bindValue(":wore", r.wore);
-        q.bindValue(":expFund", nullIfZero(r.expFund));
-        q.bindValue(":bonus", nullIfZero(r.bonus));
-        q.bindValue(":checked", bool(r.checked));
-        q.bindValue(":acWta", r.acWta);
-        if (!q.exec()) {
-            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + errorText(q);
-            ++errors;
-            continue;
-        }
-        if (q.numRowsAffected() > 0)
-            affected += q.numRowsAffected();
+        // Same order as `columns`.
+        values << QVariant(r.uid) << QVariant(r.date) << QVariant(month) << QVariant(int(r.dom))
+               << QVariant(int(r.dow)) << nullIfZero(r.hid) << QVariant(r.fond)
+               << ((r.entry == 0 && !r.present) ? QVariant() : QVariant(r.entry)) << nullIfZero(r.leave)
+               << (freeNoWork ? QVariant() : QVariant(r.total)) << (freeNoWork ? QVariant() : QVariant(r.work))
+               << (shiftNull ? QVariant() : QVariant(int(r.shift)))
+               << (freeNoWork ? QVariant() : QVariant(int(r.vouchers)))
+               << (freeNoWork ? QVariant() : QVariant(r.lunch)) << (freeNoWork ? QVariant() : QVariant(r.diff))
+               << nullIfZeroSigned(r.wta) << QVariant(r.saldo) << QVariant(r.saldo_p) << QVariant(r.saldo_c)
+               << QVariant((freeNoWork && r.ok == 0) ? 1 : int(r.ok))
+               << (r.note.isEmpty() ? QVariant() : QVariant(r.note)) << QVariant(r.inters)
+               << QVariant(bool(r.freeDay)) << (freeNoWork ? QVariant() : QVariant(r.night))
+               << QVariant(bool(r.man)) << QVariant(r.readBegin) << QVariant(r.readEnd) << QVariant(int(r.flags))
+               << QVariant(r.wore) << nullIfZero(r.expFund) << nullIfZero(r.bonus) << QVariant(bool(r.checked))
+               << QVariant(r.acWta);
+        ++pending;
         if (!first.isValid() || r.dayDate < first)
             first = r.dayDate.isValid() ? r.dayDate : localDate(r.date);
         months[r.uid].insert(month);
+        if (pending == ChunkRows)
+            flush();
     }
+    flush();
 
     // One person's days are stored whole or not at all: the engine keeps the person's mark and
     // recalculates later when this returns false.
