@@ -47,6 +47,22 @@ bool flag(const QSqlQuery &q, const char *col)
     return q.value(QLatin1String(col)).toLongLong() != 0;
 }
 
+// One bound statement of a clean-up; a failure is logged with its table and clears `ok`.
+void cleanUpStep(const QSqlDatabase &db, const char *where, const char *table, const QString &sql,
+                 const QVariantList &values, bool *ok)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        *ok = false;
+        qCritical().noquote() << QStringLiteral("KalvetRepository::%1 [%2] ERROR:\n")
+                                         .arg(QLatin1String(where), QLatin1String(table))
+                + errorText(q) + QStringLiteral("\n") + boundSql(q);
+    }
+}
+
 QVariant nullIfZero(quint32 v)
 {
     return v ? QVariant(v) : QVariant();
@@ -889,48 +905,22 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
     // The deletes of several tables stand or fall together.
     const bool tx = beginTransaction("deleteDataOverTime()");
     bool ok = true;
+    const char *where = "deleteDataOverTime()";
 
-    QSqlQuery a(m_db);
-    a.prepare(QStringLiteral("DELETE FROM atten WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))"));
-    a.addBindValue(uid);
-    a.addBindValue(begin);
-    a.addBindValue(end);
-    if (!a.exec()) {
-        ok = false;
-        qCritical().noquote() << "KalvetRepository::deleteDataOverTime() [atten] ERROR:\n" + errorText(a) + "\n"
-                + boundSql(a);
-    }
-
-    if (ok || !tx) {
-        QSqlQuery m(m_db);
-        m.prepare(QStringLiteral("DELETE FROM atten_month WHERE uid=? AND (month < ? OR (`status` = 0 AND `month` > ?))"));
-        m.addBindValue(uid);
-        m.addBindValue(qlonglong(monthKeyOf(begin)));
-        m.addBindValue(qlonglong(monthKeyOf(end)));
-        if (!m.exec()) {
-            ok = false;
-            qCritical().noquote() << "KalvetRepository::deleteDataOverTime() [atten_month] ERROR:\n" + errorText(m)
-                    + "\n" + boundSql(m);
-        }
-    }
-
-    if (withPlans && (ok || !tx)) {
-        QSqlQuery p(m_db);
-        p.prepare(QStringLiteral("DELETE FROM plan WHERE uid=? AND (`day` < ? OR `day` > ?)"));
-        p.addBindValue(uid);
-        p.addBindValue(begin);
-        p.addBindValue(end);
-        if (!p.exec()) {
-            ok = false;
-            qCritical().noquote() << "KalvetRepository::deleteDataOverTime() [plan] ERROR:\n" + errorText(p) + "\n"
-                    + boundSql(p);
-        }
-    }
-
+    cleanUpStep(m_db, where, "atten",
+                QStringLiteral("DELETE FROM atten WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))"),
+                {uid, begin, end}, &ok);
+    if (ok || !tx)
+        cleanUpStep(m_db, where, "atten_month",
+                    QStringLiteral("DELETE FROM atten_month WHERE uid=? AND (month < ? OR (`status` = 0 AND `month` > ?))"),
+                    {uid, qlonglong(monthKeyOf(begin)), qlonglong(monthKeyOf(end))}, &ok);
+    if (withPlans && (ok || !tx))
+        cleanUpStep(m_db, where, "plan", QStringLiteral("DELETE FROM plan WHERE uid=? AND (`day` < ? OR `day` > ?)"),
+                    {uid, begin, end}, &ok);
     if (ok || !tx)
         deleteOldADRsUnlocked(uid, uint(nextMidnight(end)), &ok);
     if (tx)
-        commitOrRollback("deleteDataOverTime()", ok);
+        commitOrRollback(where, ok);
 }
 
 void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
@@ -942,57 +932,24 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
     const bool tx = beginTransaction("deleteDataUnderTime()");
     bool ok = true;
+    const char *where = "deleteDataUnderTime()";
 
-    QSqlQuery a(m_db);
-    a.prepare(QStringLiteral("DELETE FROM atten WHERE uid=? AND `date` < ?"));
-    a.addBindValue(uid);
-    a.addBindValue(qlonglong(monthStart));
-    if (!a.exec()) {
-        ok = false;
-        qCritical().noquote() << "KalvetRepository::deleteDataUnderTime() [atten] ERROR:\n" + errorText(a) + "\n"
-                + boundSql(a);
-    }
-
-    if (monthStart < qint64(begin) && (ok || !tx)) {
-        QSqlQuery u(m_db);
-        u.prepare(QStringLiteral("UPDATE atten SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, `shift` = 0, "
-                                 "`vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, `fond` = 0 WHERE "
-                                 "uid = ? AND date >= ? AND date < ?"));
-        u.addBindValue(uid);
-        u.addBindValue(qlonglong(monthStart));
-        u.addBindValue(begin);
-        if (!u.exec()) {
-            ok = false;
-            qCritical().noquote() << "KalvetRepository::deleteDataUnderTime() [atten] ERROR:\n" + errorText(u) + "\n"
-                    + boundSql(u);
-        }
-    }
-
-    if (ok || !tx) {
-        QSqlQuery m(m_db);
-        m.prepare(QStringLiteral("DELETE FROM atten_month WHERE uid=? AND month < ?"));
-        m.addBindValue(uid);
-        m.addBindValue(qlonglong(monthKey(beginDate)));
-        if (!m.exec()) {
-            ok = false;
-            qCritical().noquote() << "KalvetRepository::deleteDataUnderTime() [atten_month] ERROR:\n" + errorText(m)
-                    + "\n" + boundSql(m);
-        }
-    }
-
-    if (withPlans && (ok || !tx)) {
-        QSqlQuery p(m_db);
-        p.prepare(QStringLiteral("DELETE FROM plan WHERE uid=? AND `day` < ?"));
-        p.addBindValue(uid);
-        p.addBindValue(begin);
-        if (!p.exec()) {
-            ok = false;
-            qCritical().noquote() << "KalvetRepository::deleteDataUnderTime() [plan] ERROR:\n" + errorText(p) + "\n"
-                    + boundSql(p);
-        }
-    }
+    cleanUpStep(m_db, where, "atten", QStringLiteral("DELETE FROM atten WHERE uid=? AND `date` < ?"),
+                {uid, qlonglong(monthStart)}, &ok);
+    if (monthStart < qint64(begin) && (ok || !tx))
+        cleanUpStep(m_db, where, "atten",
+                    QStringLiteral("UPDATE atten SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, "
+                                   "`shift` = 0, `vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, "
+                                   "`fond` = 0 WHERE uid = ? AND date >= ? AND date < ?"),
+                    {uid, qlonglong(monthStart), begin}, &ok);
+    if (ok || !tx)
+        cleanUpStep(m_db, where, "atten_month", QStringLiteral("DELETE FROM atten_month WHERE uid=? AND month < ?"),
+                    {uid, qlonglong(monthKey(beginDate))}, &ok);
+    if (withPlans && (ok || !tx))
+        cleanUpStep(m_db, where, "plan", QStringLiteral("DELETE FROM plan WHERE uid=? AND `day` < ?"), {uid, begin},
+                    &ok);
     if (tx)
-        commitOrRollback("deleteDataUnderTime()", ok);
+        commitOrRollback(where, ok);
 }
 
 void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
