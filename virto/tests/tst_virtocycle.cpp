@@ -88,7 +88,8 @@ int TestVirtoCycle::dueMessages() const
 void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
 {
     QSqlQuery(db).exec(QStringLiteral("DELETE FROM vars WHERE name IN ('VIRTO.alive', 'maintenance.last')"));
-    writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceTime=100\n");
+    // Midnight: today's time has always passed, whatever the hour the test runs at.
+    writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceTime=0\n");
     Virto virto(nullptr);
     QVERIFY(virto.init(QCoreApplication::instance()));
     g_messages.clear();
