@@ -30,6 +30,22 @@ void setPluginRoot(const QString &dir)
     g_pluginRoot = dir;
 }
 
+QString pluginRootOverride()
+{
+    return g_pluginRoot;
+}
+
+QString menuPluginDir(const QString &programDir)
+{
+    QDir dir(programDir);
+    const QString last = dir.dirName().toLower();
+    if (last == QLatin1String("debug") || last == QLatin1String("release"))
+        dir.cdUp();
+    if (dir.cd(QStringLiteral("plugins")))
+        dir.cd(QStringLiteral("tarvo"));
+    return dir.absolutePath();
+}
+
 QSettings *platformSettings()
 {
     return new QSettings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(organisationName),

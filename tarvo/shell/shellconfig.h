@@ -19,6 +19,12 @@ QString programDir();
 // The folders plug-ins are loaded from: "<program folder>/plugins" unless a test set another.
 QString pluginRoot();
 void setPluginRoot(const QString &dir);
+// The folder set by setPluginRoot, or an empty text.
+QString pluginRootOverride();
+// The menu and shortcut plug-in folder beside the program in `programDir`: a last folder named
+// "debug" or "release" is left, then its "plugins" folder when there is one, and then that
+// folder's "tarvo" folder when there is one.
+QString menuPluginDir(const QString &programDir);
 
 // The platform settings store ("dataDirs", "versions", per-user "filters", "ignoreUpdates").
 // An ini file in the user's configuration folder on this platform. Caller owns it.

@@ -539,6 +539,7 @@ void TarvoWindow::initGUI()
     }
     emit incrementSplashProgress();
 
+    loadPlugins();
     initSidebar();
     menuBar()->setVisible(m_ini->value(QStringLiteral("global/showMenu"), false).toBool());
     if (!m_emergency)
@@ -1150,10 +1151,12 @@ void TarvoWindow::initSidebar()
     addGroupButton(QStringLiteral("atten"), QStringLiteral("atten"), menuDochadzka, GuiMonthlyOverview);
     addGroupButton(QStringLiteral("access"), QStringLiteral("access"), menuAccess, GuiPassages);
     m_groupButtons.value(QStringLiteral("access"))->setToolTip(tr("Prístupový systém"));
+    addMenuPluginParentActions();
     addPlain(GuiOverviews);
     addGroupButton(QStringLiteral("list"), QStringLiteral("list"), menuZoznamy, GuiEmployees);
     addPlain(GuiSettings);
     addPlain(GuiInfo);
+    attachMenuPlugins();
 
     auto *foot = new QWidget(this);
     foot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -1234,6 +1237,8 @@ void TarvoWindow::sidebarActionTriggered(QAction *action)
         return;
     if (m_groupBars.contains(m_currentGroup))
         hideGroupBar(m_currentGroup);
+    else if (menuPluginsByName.contains(m_currentGroup))
+        hideMenuPluginBar(m_currentGroup);
     m_currentGroup = group;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -11,6 +12,12 @@
 
 class QAction;
 class QActionGroup;
+class QDialog;
+class QPluginLoader;
+class DWHelp;
+class MenuPluginInterface;
+class Ostrel;
+class ShortcutPluginInterface;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -82,6 +89,8 @@ public:
     std::function<bool()> loginFunction;
     // Ends the program; by default the application's quit. Tests replace it.
     std::function<void()> quitFunction;
+    // Runs a modal dialog of the window; by default its exec(). Tests replace it.
+    std::function<int(QDialog *)> execDialog;
 
     bool kalvetActive() const { return m_calcRunning; }
     bool kalvetReady() const { return m_calcReady; }
@@ -105,6 +114,17 @@ public:
     int serviceState() const { return m_serviceState; }
 
     CheckDatabaseResult checkDB();
+
+    // Menu and shortcut plug-ins
+    QList<MenuPluginInterface *> loadedMenuPlugins() const { return menuPlugins; }
+    QList<ShortcutPluginInterface *> loadedShortcutPlugins() const { return m_shortcutPlugins; }
+    QAction *menuPluginParentAction(const QString &group) const { return menuPluginParentActions.value(group); }
+    QToolBar *menuPluginBar() const { return currentMenuPluginBar; }
+
+    // Online services and support
+    Ostrel *ostrel() const { return m_ostrel; }
+    DWHelp *helpDock() const { return m_dwHelp; }
+    QVariantList ostrelHolidays() const { return m_ostrelHolidays; }
 
 Q_SIGNALS:
     void sigStatusMessage(QString message, bool error);
@@ -171,6 +191,14 @@ public Q_SLOTS:
     void checkVirto();
     void checkGoneAway();
 
+    // Menu and shortcut plug-ins
+    void loadPlugins();
+    void setMenuPluginsOptions();
+    void activateMenuPluginBar();
+    QToolBar *showMenuPluginBar(const QString &name);
+    void hideMenuPluginBar(const QString &name);
+    void setCentralWidgetFromPlugin(QWidget *page);
+
     // Support
     void runTeamViewer();
     void showFailWidget();
@@ -197,6 +225,8 @@ private:
     void setWorkingUiEnabled(bool enabled);
     void restartBackgroundTimers();
     bool databaseHasSchema();
+    void addMenuPluginParentActions();
+    void attachMenuPlugins();
 
     QSettings *m_ini = nullptr;
     QString m_iniPath;
@@ -268,4 +298,23 @@ private:
     bool m_timersStoppedByRun = false;
     bool m_uiDisabledByWatch = false;
     bool m_autoRefreshWasRunning = false;
+
+    // Menu and shortcut plug-ins
+    QList<MenuPluginInterface *> menuPlugins;
+    QHash<QString, MenuPluginInterface *> menuPluginsByName;
+    QHash<QString, QMenu *> menuPluginMenus;
+    QHash<QString, QAction *> menuPluginParentActions;
+    QToolBar *currentMenuPluginBar = nullptr;
+    QList<ShortcutPluginInterface *> m_shortcutPlugins;
+    QList<QPluginLoader *> m_pluginLoaders;
+    QAction *actionStrava = nullptr;
+
+    // Online services and support
+    Ostrel *m_ostrel = nullptr;
+    QVariantList m_ostrelHolidays;
+    QDate m_lastHolidayDate;
+    bool m_savedFlushOnWrite = false;
+    DWHelp *m_dwHelp = nullptr;
+    QAction *actionChat = nullptr;
+    QAction *actionOprograme = nullptr;
 };
