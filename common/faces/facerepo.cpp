@@ -1,5 +1,7 @@
 #include "facerepo.h"
 
+#include "connectionclone.h"
+
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -7,13 +9,6 @@
 #include <QVariant>
 
 namespace {
-
-bool sameTarget(const QSqlDatabase &a, const QSqlDatabase &b)
-{
-    return a.driverName() == b.driverName() && a.databaseName() == b.databaseName()
-        && a.hostName() == b.hostName() && a.port() == b.port() && a.userName() == b.userName()
-        && a.connectOptions() == b.connectOptions();
-}
 
 QImage decode(const QVariant &value)
 {
@@ -35,23 +30,9 @@ void FaceRepo::setTarvoDB(const QSqlDatabase &source)
     if (debugLevel >= 2)
         qDebug() << "FaceRepo::setTarvoDB(" << source.databaseName() << ")";
     const QString name = source.connectionName() + QStringLiteral(".FaceRepo");
+    // Reused for the same database only: face states never go to a database the source left.
     db = QSqlDatabase();
-    if (QSqlDatabase::contains(name)) {
-        // Reused for the same database only: a source connection pointed at another database
-        // since must not send face states to the old one.
-        QSqlDatabase existing = QSqlDatabase::database(name, false);
-        if (sameTarget(existing, source)) {
-            db = existing;
-            if (!db.isOpen())
-                db.open();
-        } else {
-            existing.close();
-            existing = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
-    if (!db.isValid())
-        db = QSqlDatabase::cloneDatabase(source, name);
+    db = cloneConnection(source, name);
     if (db.databaseName().isEmpty())
         qWarning() << "FaceRepo::setTarvoDB() - Database name is empty!";
 }

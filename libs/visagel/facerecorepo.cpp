@@ -1,5 +1,7 @@
 #include "facerecorepo.h"
 
+#include "connectionclone.h"
+
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,37 +14,12 @@ FaceRecoRepo::FaceRecoRepo(uchar debugLevel, QObject *parent)
 
 FaceRecoRepo::~FaceRecoRepo() = default;
 
-namespace {
-
-bool sameTarget(const QSqlDatabase &a, const QSqlDatabase &b)
-{
-    return a.driverName() == b.driverName() && a.databaseName() == b.databaseName()
-        && a.hostName() == b.hostName() && a.port() == b.port() && a.userName() == b.userName()
-        && a.connectOptions() == b.connectOptions();
-}
-
-} // namespace
-
 void FaceRecoRepo::setTarvoDB(const QSqlDatabase &database)
 {
     const QString name = database.connectionName() + QStringLiteral(".FDR");
+    // A clone of another database than the source's current one is never reused.
     db = QSqlDatabase();
-    if (QSqlDatabase::contains(name)) {
-        // The source connection may have been pointed at another database since the clone
-        // was made; a clone of another database is never reused.
-        QSqlDatabase existing = QSqlDatabase::database(name, false);
-        if (sameTarget(existing, database)) {
-            db = existing;
-            if (!db.isOpen())
-                db.open();
-        } else {
-            existing.close();
-            existing = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
-    if (!db.isValid())
-        db = QSqlDatabase::cloneDatabase(database, name);
+    db = cloneConnection(database, name);
     if (debugLevel >= 1)
         qDebug() << "FaceRecoRepo::setTarvoDB(" << db.databaseName() << ")";
     if (db.databaseName().isEmpty())

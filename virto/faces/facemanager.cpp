@@ -1,5 +1,6 @@
 #include "facemanager.h"
 
+#include "connectionclone.h"
 #include "facerepo.h"
 
 #include <QDateTime>
@@ -157,9 +158,8 @@ void FaceManager::switchTo(const QString &name)
     // Runs in the face thread, so the repository's connection is made and used there.
     QMetaObject::invokeMethod(repo, [r, db] { r->setTarvoDB(db); }, Qt::BlockingQueuedConnection);
     const QString settingsName = db.connectionName() + QStringLiteral(".FaceSettings");
-    QSqlDatabase s = QSqlDatabase::contains(settingsName) ? QSqlDatabase::database(settingsName, false)
-                                                          : QSqlDatabase::cloneDatabase(db, settingsName);
-    settings = TarvoDbSettings(s);
+    settings = TarvoDbSettings();
+    settings = TarvoDbSettings(cloneConnection(db, settingsName));
     settings.openDatabase();
     databaseName = name;
 }
