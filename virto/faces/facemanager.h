@@ -63,6 +63,7 @@ public slots:
 
 private:
     void switchTo(const QString &name);
+    bool recognitionEnabled();
     QList<uint> nullRecords();
     void append(const QString &db, const QList<uint> &ids, bool unique);
 

@@ -1,8 +1,12 @@
+#include "attenmonthcalculator.h"
+#include "ikalvetplugin.h"
 #include "schemasetup.h"
 #include "tarvodbmaintainer.h"
 #include "tarvodbsettings.h"
 #include "testdatabase.h"
 
+#include <QDir>
+#include <QPluginLoader>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,10 +24,14 @@ private Q_SLOTS:
     void settingsSwitchOff();
     void twoDatabases();
     void unreachableDatabase();
+    void faceCropsOnlyWhileRecognitionOn_data();
+    void faceCropsOnlyWhileRecognitionOn();
+    void monthRecordRepairsRunOnce();
 
 private:
     static void seed(QSqlDatabase &db);
-    static bool runOn(const QSqlDatabase &db, const QString &token = QString(), QString *cName = nullptr);
+    static bool runOn(const QSqlDatabase &db, const QString &token = QString(), QString *cName = nullptr,
+                      AttenMonthCalculator *calculator = nullptr);
 };
 
 static qlonglong value(QSqlDatabase &db, const QString &sql)
@@ -67,9 +75,10 @@ void TestMaintainer::flags()
     QCOMPARE(TarvoDbMaintainer::flagValue(stored), expected);
 }
 
-bool TestMaintainer::runOn(const QSqlDatabase &db, const QString &token, QString *cName)
+bool TestMaintainer::runOn(const QSqlDatabase &db, const QString &token, QString *cName,
+                           AttenMonthCalculator *calculator)
 {
-    auto *m = new TarvoDbMaintainer(nullptr);
+    auto *m = new TarvoDbMaintainer(calculator);
     m->debugLevel = 2;
     m->setDB(db);
     if (!token.isEmpty())
@@ -162,6 +171,7 @@ void TestMaintainer::seededRun()
     seed(db);
     if (QTest::currentTestFailed())
         return;
+    EXEC(db, QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '2')"));
     QVERIFY(runOn(db, QStringLiteral("tok")));
 
     // Photos older than 60 days expire; the anonymised person's photos go whatever their age.
@@ -275,6 +285,147 @@ void TestMaintainer::unreachableDatabase()
     QCOMPARE(started.size(), 1);
     QCOMPARE(finished.size(), 1);
     QVERIFY(!QSqlDatabase::contains(finished.first().at(2).toString()));
+}
+
+void TestMaintainer::faceCropsOnlyWhileRecognitionOn_data()
+{
+    QTest::addColumn<QString>("faceMode"); // empty: not set
+    QTest::addColumn<int>("kept");
+    QTest::newRow("not set (detection)") << "" << 0;
+    QTest::newRow("off") << "0" << 0;
+    QTest::newRow("detection") << "1" << 0;
+    QTest::newRow("recognition") << "2" << 2;
+}
+
+void TestMaintainer::faceCropsOnlyWhileRecognitionOn()
+{
+    QFETCH(QString, faceMode);
+    QFETCH(int, kept);
+    TARVO_TEST_DATABASE(db, "crops");
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    EXEC(db, QStringLiteral("INSERT INTO people (uid, pid, surname, name, begin) VALUES (1, 101, 'Biely', 'Ada', 0)"));
+    EXEC(db, QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, date, created, photo) VALUES "
+                            "(1, 1, 1, 1, UNIX_TIMESTAMP() - 60, UNIX_TIMESTAMP(), 'JPEG'), "
+                            "(2, 1, 1, 1, UNIX_TIMESTAMP() - 30, UNIX_TIMESTAMP(), 'JPEG')"));
+    EXEC(db, QStringLiteral("INSERT INTO faces (uid, refId, data) VALUES (1, 1, 'crop'), (1, 2, NULL)"));
+    if (!faceMode.isEmpty())
+        QVERIFY(TarvoDbSettings(db).variableSet(QStringLiteral("faceMode"), faceMode));
+    QVERIFY(runOn(db));
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM faces"), kept);
+    // Photos of passages stay until their own expiry.
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM inters_data WHERE photo IS NOT NULL"), 2);
+}
+
+// The three one-time repairs of monthly records, with the calculator of the calculation plug-in.
+void TestMaintainer::monthRecordRepairsRunOnce()
+{
+    const QString dir = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
+    const QStringList libs = QDir(dir).entryList({QStringLiteral("*.so")}, QDir::Files);
+    QVERIFY(!libs.isEmpty());
+    QPluginLoader loader(dir + QLatin1Char('/') + libs.first());
+    auto *plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
+
+    TARVO_TEST_DATABASE(db, "repairs");
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    const QDate today = QDate::currentDate();
+    const auto key = [](const QDate &d) { return d.year() * 100 + d.month(); };
+    const auto first = [](const QDate &d) {
+        return QDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0)).toSecsSinceEpoch();
+    };
+    const QDate m2 = today.addMonths(-2), m1 = today.addMonths(-1), old(2009, 12, 1);
+    const int M2 = key(m2), M1 = key(m1), M0 = key(today), OLD = key(old);
+    EXEC(db, QStringLiteral("INSERT INTO people (uid, pid, surname, name, begin) VALUES (1, 101, 'Novak', 'Jan', %1), "
+                            "(2, 102, 'Kral', 'Eva', %1), (3, 103, 'Mraz', 'Ivo', %1)")
+                 .arg(QDateTime(QDate(2009, 1, 1), QTime(0, 0)).toSecsSinceEpoch()));
+    // Day records: uid | month | first day | days | work per day | time-account per day.
+    const QList<QList<qint64>> days = {
+        {1, M2, first(m2), 2, 3600, 600}, {1, M1, first(m1), 2, 7200, 300}, {1, M0, first(today), 1, 1800, 0},
+        {1, OLD, first(old), 1, 100, 0},  {2, M1, first(m1), 1, 5000, 0},   {3, M0, first(today), 1, 1800, 900},
+    };
+    for (const QList<qint64> &d : days)
+        for (int i = 0; i < d.at(3); ++i)
+            EXEC(db, QStringLiteral("INSERT INTO atten (uid, month, `date`, dom, ok, fond, `work`, wta) "
+                                    "VALUES (%1, %2, %3, %4, 1, 28800, %5, %6)")
+                         .arg(d.at(0)).arg(d.at(1)).arg(d.at(2) + i * 86400).arg(i + 1).arg(d.at(4)).arg(d.at(5)));
+    // Stale monthly records; person 2 has none for its month, person 3's current month lacks its total.
+    EXEC(db, QStringLiteral("INSERT INTO atten_month (uid, month, days, `work`, wtaTotal, status) VALUES "
+                            "(1, %1, 9, 1, 5, 0), (1, %2, 9, 1, NULL, 2), (1, %3, 9, 1, 77, 0), (1, %4, 9, 1, 0, 0), "
+                            "(3, %3, 9, 1, NULL, 0)")
+                 .arg(M2).arg(M1).arg(M0).arg(OLD));
+
+    const auto rows = [&db] {
+        QSqlQuery q(db);
+        QStringList out;
+        if (!q.exec(QStringLiteral("SELECT uid, month, days, `work`, COALESCE(wtaTotal, 'null') FROM atten_month "
+                                   "ORDER BY uid, month")))
+            return QStringList{q.lastError().text()};
+        while (q.next())
+            out << QStringLiteral("%1 %2 %3 %4 %5").arg(q.value(0).toString(), q.value(1).toString(),
+                                                       q.value(2).toString(), q.value(3).toString(),
+                                                       q.value(4).toString());
+        return out;
+    };
+    const auto repairs = [&db] {
+        QSqlQuery q(db);
+        QStringList out;
+        q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name LIKE 'maintenance.%' ORDER BY name"));
+        while (q.next())
+            out << q.value(0).toString() + '=' + q.value(1).toString();
+        return out;
+    };
+
+    QVERIFY(runOn(db, QString(), nullptr, plugin->newAttenMonthCalculator(nullptr)));
+    // Holidays: every month before the current one rebuilt from its days (also the closed one);
+    // missing records: person 2's month created; totals: person 3's filled in, nothing else.
+    const QStringList expected = {
+        QStringLiteral("1 %1 9 1 0").arg(OLD),       QStringLiteral("1 %1 2 7200 1200").arg(M2),
+        QStringLiteral("1 %1 2 14400 1800").arg(M1), QStringLiteral("1 %1 9 1 77").arg(M0),
+        QStringLiteral("2 %1 1 5000 0").arg(M1),    QStringLiteral("3 %1 9 1 900").arg(M0),
+    };
+    QStringList after = rows();
+    // The closed month's total depends on the order the months are rebuilt in: checked apart.
+    QCOMPARE(after.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        if (i == 2)
+            QVERIFY2(after.at(i).startsWith(QStringLiteral("1 %1 2 14400 ").arg(M1)), qPrintable(after.at(i)));
+        else
+            QCOMPARE(after.at(i), expected.at(i));
+    }
+    const QStringList stamps = repairs();
+    const auto setting = [&stamps](const QString &name) {
+        for (const QString &s : stamps)
+            if (s.startsWith(name + '='))
+                return s.mid(name.size() + 1);
+        return QStringLiteral("<none>");
+    };
+    QCOMPARE(setting("maintenance.AttenMonthRecords-holidays-fix-#4167.res"), QStringLiteral("2"));
+    QCOMPARE(setting("maintenance.createAbsentAttenMonthRecords.res"), QStringLiteral("1"));
+    QCOMPARE(setting("maintenance.calculateAbsentAttenMonthWtaTotal.res"), QStringLiteral("1"));
+    for (const char *name : {"maintenance.AttenMonthRecords-holidays-fix-#4167", "maintenance.createAbsentAttenMonthRecords",
+                             "maintenance.calculateAbsentAttenMonthWtaTotal"}) {
+        QVERIFY2(setting(QLatin1String(name) + ".beg").toLongLong() > 0, name);
+        QVERIFY2(setting(QLatin1String(name) + ".end").toLongLong() > 0, name);
+    }
+
+    // Made stale again, nothing is repaired a second time and the results stay.
+    EXEC(db, QStringLiteral("UPDATE atten_month SET days = 9, `work` = 1 WHERE uid = 1 AND month = %1").arg(M2));
+    EXEC(db, QStringLiteral("UPDATE atten_month SET wtaTotal = NULL WHERE uid = 3"));
+    EXEC(db, QStringLiteral("DELETE FROM atten_month WHERE uid = 2"));
+    const QStringList stale = rows();
+    QVERIFY(runOn(db, QString(), nullptr, plugin->newAttenMonthCalculator(nullptr)));
+    QCOMPARE(rows(), stale);
+    QCOMPARE(repairs(), stamps);
+
+    // Removing a repair's end stamp runs that repair alone once more.
+    EXEC(db, QStringLiteral("DELETE FROM vars WHERE name = 'maintenance.createAbsentAttenMonthRecords.end'"));
+    QVERIFY(runOn(db, QString(), nullptr, plugin->newAttenMonthCalculator(nullptr)));
+    after = rows();
+    QVERIFY(after.contains(QStringLiteral("2 %1 1 5000 0").arg(M1)));
+    QVERIFY(after.contains(QStringLiteral("1 %1 9 1 %2").arg(M2).arg(stale.at(1).section(' ', 4))));
+    QVERIFY(after.contains(QStringLiteral("3 %1 9 1 null").arg(M0)));
 }
 
 QTEST_GUILESS_MAIN(TestMaintainer)
