@@ -1,0 +1,218 @@
+// The running service on the private MariaDB: passages with photos stored in the central
+// database get their face states, in detection mode and in recognition mode with the recogniser
+// trained inside the service from the stored passages.
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "virtoprocess.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFacesService : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void detectionMode();
+    void recognitionTrainedInService();
+
+private:
+    bool startService(VirtoProcess &service, const QSqlDatabase &db, const QByteArray &faceIni = QByteArray());
+    static QImage load(const QString &name);
+    static QByteArray jpeg(const QImage &img);
+    // Inserts a passage of `uid` with `photo` (NULL when null) and returns its id, 0 on failure.
+    static uint addPassage(QSqlDatabase &db, uint uid, const QVariant &photo);
+    static QVariant face(QSqlDatabase &db, uint id);
+    static qlonglong scalar(QSqlDatabase &db, const QString &sql);
+    bool announce(uint id);
+
+    TestDb::Server server;
+    QTemporaryDir plugins;
+    quint16 port = 0;
+    QImage hopper, collins, coffee;
+};
+
+QImage TestFacesService::load(const QString &name)
+{
+    QFile file(QStringLiteral(":/data/") + name);
+    return file.open(QIODevice::ReadOnly) ? QImage::fromData(file.readAll(), "JPG") : QImage();
+}
+
+QByteArray TestFacesService::jpeg(const QImage &img)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+static QImage shifted(const QImage &img, int dx, int dy)
+{
+    return img.copy(dx, dy, img.width() - 12, img.height() - 12);
+}
+
+static QImage brightened(const QImage &img, int delta)
+{
+    QImage out = img.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = qRgb(qBound(0, qRed(line[x]) + delta, 255), qBound(0, qGreen(line[x]) + delta, 255),
+                           qBound(0, qBlue(line[x]) + delta, 255));
+    }
+    return out;
+}
+
+static QImage rescaled(const QImage &img, double factor)
+{
+    return img.scaled(int(img.width() * factor), int(img.height() * factor), Qt::KeepAspectRatio,
+                      Qt::SmoothTransformation);
+}
+
+uint TestFacesService::addPassage(QSqlDatabase &db, uint uid, const QVariant &photo)
+{
+    static qint64 when = QDateTime::currentSecsSinceEpoch() - 3600;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, date, created, photo) VALUES (?, 1, 1, ?, ?, ?)"));
+    q.addBindValue(uid);
+    q.addBindValue(++when);
+    q.addBindValue(when);
+    q.addBindValue(photo);
+    if (!q.exec()) {
+        qWarning() << q.lastError().text();
+        return 0;
+    }
+    return q.lastInsertId().toUInt();
+}
+
+QVariant TestFacesService::face(QSqlDatabase &db, uint id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT face FROM inters_data WHERE id = ?"));
+    q.addBindValue(id);
+    return q.exec() && q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
+}
+
+qlonglong TestFacesService::scalar(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -999;
+}
+
+bool TestFacesService::announce(uint id)
+{
+    return VirtoProcess::get(port, "/facepassage/" + QByteArray::number(id)).endsWith("OK");
+}
+
+void TestFacesService::initTestCase()
+{
+    QVERIFY(TestDb::server(&server));
+    hopper = load(QStringLiteral("hopper.jpg"));
+    collins = load(QStringLiteral("collins.jpg"));
+    coffee = load(QStringLiteral("coffee.jpg"));
+    QVERIFY(!hopper.isNull() && !collins.isNull() && !coffee.isNull());
+    QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/faces-plugins/http"),
+                        plugins.filePath(QStringLiteral("http"))));
+}
+
+bool TestFacesService::startService(VirtoProcess &s, const QSqlDatabase &db, const QByteArray &faceIni)
+{
+    port = VirtoProcess::freePort();
+    s.writeFile(QStringLiteral("tarvo.ini"),
+                QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                    .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    s.writeFile(QStringLiteral("virto.ini"),
+                "[global]\ndebugLevel=1\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                "[HTTP]\nsslProxy=false\n[face]\n" + faceIni);
+    return s.start({QString::number(port), QStringLiteral("--no-service")}, plugins.path(), port);
+}
+
+void TestFacesService::detectionMode()
+{
+    TARVO_TEST_DATABASE(db, "faces_detect");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO people (uid, pid, surname, name) VALUES (1, 101, 'Hopper', 'Grace')")));
+    VirtoProcess service;
+    QVERIFY2(startService(service, db), qPrintable(service.log()));
+
+    // Photo -> expected face state: a face, none, a greyscale portrait, bytes that are no image,
+    // a passage without a photo.
+    const QList<QPair<QVariant, int>> cases = {
+        {jpeg(hopper), 1},
+        {jpeg(coffee), 0},
+        {jpeg(hopper.convertToFormat(QImage::Format_Grayscale8)), 1},
+        {QByteArray("not a picture at all"), -1},
+        {QVariant(QMetaType(QMetaType::QByteArray)), -1},
+    };
+    QList<uint> ids;
+    for (const auto &c : cases) {
+        ids << addPassage(db, 1, c.first);
+        QVERIFY(ids.last() > 0);
+        QVERIFY(announce(ids.last()));
+    }
+    for (int i = 0; i < cases.size(); ++i)
+        QTRY_COMPARE_WITH_TIMEOUT(face(db, ids.at(i)), QVariant(cases.at(i).second), 20000);
+    // Detection keeps no biometric data.
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces"), 0);
+    QVERIFY(service.stop());
+}
+
+void TestFacesService::recognitionTrainedInService()
+{
+    TARVO_TEST_DATABASE(db, "faces_recognize");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO people (uid, pid, surname, name) VALUES "
+                                              "(1, 101, 'Hopper', 'Grace'), (2, 102, 'Collins', 'Eileen')")));
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '2')")));
+    // Stored passages of person 1 the service trains from: shifted, brighter, darker, smaller,
+    // larger and mirrored photos, and one without a face.
+    const QList<QImage> training = {shifted(hopper, 0, 0), shifted(hopper, 12, 4),  shifted(hopper, 4, 12),
+                                    brightened(hopper, 30), brightened(hopper, -30), rescaled(hopper, 0.9),
+                                    rescaled(hopper, 1.15), hopper.mirrored(true, false)};
+    QList<uint> trained;
+    for (const QImage &img : training)
+        trained << addPassage(db, 1, jpeg(img));
+    const uint noFace = addPassage(db, 1, jpeg(coffee));
+    QVERIFY(!trained.contains(0) && noFace > 0);
+
+    VirtoProcess service;
+    QVERIFY2(startService(service, db, "retrainInterval=2\nlbphThreshold=60\n"), qPrintable(service.log()));
+    // The first faces run starts 20 s after the start; it ends with its time stamp.
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'VIRTO.face.lastMaintenance'") == 1,
+                             60000);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces WHERE uid = 1 AND data IS NOT NULL"), qlonglong(training.size()));
+    for (uint id : trained)
+        QCOMPARE(face(db, id), QVariant(3)); // each training face recognised as its own person
+    QCOMPARE(face(db, noFace), QVariant(0));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces WHERE refId = " + QString::number(noFace)), 0);
+
+    // New passages: person 1 in a photo not trained from, and person 1's passage with another
+    // person's face on it.
+    const uint own = addPassage(db, 1, jpeg(brightened(rescaled(shifted(hopper, 7, 9), 1.05), 15)));
+    const uint stranger = addPassage(db, 1, jpeg(collins));
+    const uint empty = addPassage(db, 1, jpeg(coffee));
+    for (uint id : {own, stranger, empty})
+        QVERIFY(announce(id));
+    QTRY_COMPARE_WITH_TIMEOUT(face(db, own), QVariant(3), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(face(db, stranger), QVariant(4), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(face(db, empty), QVariant(0), 20000);
+    // Recognition stores no crops of the passages it judges.
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces WHERE refId IN (" + QString::number(own) + ", "
+                            + QString::number(stranger) + ")"), 0);
+    for (const QString &line : service.log().split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("recognize entrance")))
+            qInfo().noquote() << line.section(QLatin1String("FaceWorker - "), 1);
+    QVERIFY(service.stop());
+}
+
+QTEST_GUILESS_MAIN(TestFacesService)
+#include "tst_facesservice.moc"
