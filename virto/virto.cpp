@@ -197,12 +197,11 @@ bool Virto::init(QCoreApplication *application)
             qWarning("InfoDB is configured, but NOT USED (not connected)!");
     }
 
-    if (!hosted) {
+    if (!hosted)
         dbOpen();
-        // The job API's credential pair of a single-database installation.
-        accountEmail = settings->value(QStringLiteral("Account/email"), QString()).toString();
-        accountToken = settings->value(QStringLiteral("Account/token"), QString()).toString();
-    }
+    // The job API's credential pair; the API always requires it, also for tenants' jobs.
+    accountEmail = settings->value(QStringLiteral("Account/email"), QString()).toString();
+    accountToken = settings->value(QStringLiteral("Account/token"), QString()).toString();
 
     jobsManager = new JobsManager(this);
     jobsManager->debugLevel = m_debugLevel;
@@ -290,8 +289,7 @@ void Virto::initHttpServer()
     httpServer = new HttpServerWrapper(m_httpPort, jobsManager, dbManager, settings);
     httpServer->setDebugLevel(m_debugLevel);
     httpServer->setEnabledPlugins(excludedPlugins);
-    if (!hosted)
-        httpServer->setAccountCredentials(accountEmail, accountToken);
+    httpServer->setAccountCredentials(accountEmail, accountToken);
     httpServer->moveToThread(&httpThread);
     connect(&httpThread, &QThread::finished, httpServer, &QObject::deleteLater);
     connect(&httpThread, &QThread::started, httpServer, &HttpServerWrapper::start);

@@ -55,6 +55,7 @@ KalvetWorker *AcwManager::createWorker()
         qDebug("AcwManager::createWorker()");
     auto *thread = new QThread;
     auto *worker = new KalvetWorker(calcInterface, debugLevel, nullptr);
+    worker->setDatabaseManager(dbManager);
     thread->setObjectName(QStringLiteral("ACWorker_%1").arg(worker->number()));
     worker->moveToThread(thread);
     connect(thread, &QThread::started, worker, &KalvetWorker::threadStarted);

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 
+class DBManager;
 class IKalvetPlugin;
 class KalvetWorker;
 class QThread;
@@ -29,6 +30,8 @@ public:
     uint totalCount() const { return uint(workerThreads.size()); }
 
     bool startWorker(QSqlDatabase db, const KalvetJob &job);
+    // Tenant manager handed to every worker: a worker opens its tenant connections through it.
+    void setDatabaseManager(DBManager *manager) { dbManager = manager; }
 
 signals:
     void workerStart(uint workerNo, uint jobId, int count);
@@ -58,6 +61,7 @@ private:
 
     unsigned short maxWorkers = 5;
     IKalvetPlugin *calcInterface;
+    DBManager *dbManager = nullptr;
     QList<KalvetWorker *> freeWorkers;
     QMap<KalvetWorker *, uint> busyWorkers;
     QMultiMap<QObject *, QString> workerConnections;

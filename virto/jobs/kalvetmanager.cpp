@@ -26,9 +26,23 @@ KalvetManager::~KalvetManager()
     // The manager's thread is ending: the pool goes now, waiting for its workers.
     delete pool;
     pool = nullptr;
-    const QString name = QStringLiteral("VIRTO.%1.AC").arg(dbManager ? dbManager->getTarvoDB().databaseName() : QString());
-    if (QSqlDatabase::contains(name)) {
-        QSqlDatabase::database(name, false).close();
+    // The connections this thread registered are closed and removed here, in their thread.
+    QStringList names{QStringLiteral("VIRTO.%1.AC").arg(dbManager ? dbManager->getTarvoDB().databaseName() : QString())};
+    for (const QString &token : qAsConst(checkedTokens))
+        names << DBManager::threadConnectionName(token);
+    const QStringList all = QSqlDatabase::connectionNames();
+    for (const QString &name : all)
+        if (name.startsWith(QLatin1String("VIRTO.ACManager.")))
+            names << name;
+    for (const QString &name : qAsConst(names)) {
+        if (!QSqlDatabase::contains(name))
+            continue;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (!db.isValid())
+                continue;  // not this thread's
+            db.close();
+        }
         QSqlDatabase::removeDatabase(name);
     }
 }
@@ -68,6 +82,9 @@ void KalvetManager::init()
     connect(pool, &AcwManager::workerStop, this, &KalvetManager::workerStop);
     connect(pool, &AcwManager::workerDone, this, &KalvetManager::workerDone);
     connect(pool, &AcwManager::workersCountChange, this, &KalvetManager::workersCountChange);
+    pool->setDatabaseManager(dbManager);
+    if (dbManager && dbManager->isInfoDB())
+        connect(pool, &AcwManager::addUnusedConnection, this, &KalvetManager::slotAddUnusedConnection);
 }
 
 bool KalvetManager::workerFree() const
@@ -93,20 +110,67 @@ void KalvetManager::checkAll()
         checkWaitingJobs();
     } else if (!workerFree()) {
         qWarning("KalvetManager::checkAll() - no free worker available!");
+    } else if (dbManager && dbManager->isInfoDB()) {
+        checkTenants();
     } else if (dbManager) {
-        // Tenant databases are not managed by this service: the main database only.
-        const QSqlDatabase main = dbManager->getTarvoDB();
-        const QString name = QStringLiteral("VIRTO.%1.AC").arg(main.databaseName());
-        QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                       : QSqlDatabase::cloneDatabase(main, name);
+        checkMainDatabase();
+    }
+    checkAllRunning = false;
+}
+
+void KalvetManager::checkTenants()
+{
+    const QStringList tokens = dbManager->loadTokens4Recalculate(10);
+    for (const QString &token : tokens) {
+        QSqlDatabase tenant = dbManager->getDatabase(token);
+        if (!checkedTokens.contains(token))
+            checkedTokens << token;
+        if (!tenant.isValid()) {
+            qWarning() << "KalvetManager: Database for token" << token << "is NOT valid - recalculate skipped!";
+            continue;
+        }
+        const QString name = QStringLiteral("VIRTO.ACManager.%1").arg(tenant.databaseName());
+        QSqlDatabase db;
+        if (QSqlDatabase::contains(name)) {
+            db = QSqlDatabase::database(name, false);
+            if (db.isValid() && !db.isOpen())
+                db.open();
+        } else {
+            db = QSqlDatabase::cloneDatabase(tenant, name);
+        }
+        // Only the check connection stays open while the tenant is checked.
+        tenant.close();
+        if (!db.isValid()) {
+            qWarning() << "KalvetManager: Database for token" << token << "is NOT valid - recalculate skipped!";
+            continue;
+        }
         if (checkOpenDB(db)) {
             checkOutOfDateAtten(db);
             db.close();
-            if (jobsManager->addJob(0, 0, 0, QString()))
-                scheduleCheckWaitingJobs(100);
+            if (jobsManager->addJob(0, 0, 0, token) && !dbManager->setRecalc(token))
+                qWarning() << "KalvetManager: can't set recalculated in InfoDB for token" << token;
+        } else {
+            qWarning() << "KalvetManager: can't open DB" << db.databaseName() << "  cName:" << name;
         }
+        db = QSqlDatabase();
+        dbManager->addUnusedConnection(name);
     }
-    checkAllRunning = false;
+    scheduleCheckWaitingJobs(1000);
+    QCoreApplication::processEvents();
+}
+
+void KalvetManager::checkMainDatabase()
+{
+    const QSqlDatabase main = dbManager->getTarvoDB();
+    const QString name = QStringLiteral("VIRTO.%1.AC").arg(main.databaseName());
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::cloneDatabase(main, name);
+    if (checkOpenDB(db)) {
+        checkOutOfDateAtten(db);
+        db.close();
+        if (jobsManager->addJob(0, 0, 0, QString()))
+            scheduleCheckWaitingJobs(100);
+    }
 }
 
 bool KalvetManager::checkOpenDB(QSqlDatabase &db)
@@ -186,13 +250,6 @@ void KalvetManager::addWaitingJob(uint jobId)
     waitingJobs.append(jobId);
 }
 
-QSqlDatabase KalvetManager::databaseFor(const QString &token) const
-{
-    if (!token.isEmpty() || !dbManager)
-        return QSqlDatabase();
-    return dbManager->getTarvoDB();
-}
-
 void KalvetManager::processJob(uint jobId)
 {
     if (debugLevel)
@@ -214,13 +271,9 @@ void KalvetManager::processJob(uint jobId)
     }
     if (debugLevel)
         qDebug("KalvetManager::processJob() - starting Kalvet worker..");
-    const QSqlDatabase db = databaseFor(job.token);
-    if (!db.isValid()) {
-        qWarning() << "KalvetManager::processJob() - no database for token" << job.token
-                   << "- JOB was finalized without calculation!";
-        finalizeJob(job, 0);
-        return;
-    }
+    // A tenant's connection is opened by the worker in its own thread; the main database's
+    // handle is handed over here.
+    const QSqlDatabase db = job.token.isEmpty() && dbManager ? dbManager->getTarvoDB() : QSqlDatabase();
     if (!pool->startWorker(db, job)) {
         qCritical() << "KalvetManager::processJob() - Worker for job" << jobId
                     << "NOT started, JOB was finalized without calculation!";
@@ -324,4 +377,12 @@ void KalvetManager::finalizeJob(KalvetJob &job, uint workerNo)
     job.finished = QDateTime::currentSecsSinceEpoch();
     job.workerId = workerNo;
     jobsManager->setJob(job);
+}
+
+void KalvetManager::slotAddUnusedConnection(QString name)
+{
+    if (debugLevel > 1)
+        qDebug("KalvetManager::slotAddUnusedConnection(%s)", qPrintable(name));
+    if (dbManager)
+        dbManager->addUnusedConnection(name);
 }

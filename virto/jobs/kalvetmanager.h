@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QStringList>
 
 class AcwManager;
 class DBManager;
@@ -43,11 +44,13 @@ public slots:
     void workerDone(uint workerNo, uint jobId);
     void finalizeJob(uint jobId, uint workerNo);
     void finalizeJob(KalvetJob &job, uint workerNo);
+    void slotAddUnusedConnection(QString name);
 
 private:
     void addWaitingJob(uint jobId);
     bool workerFree() const;
-    QSqlDatabase databaseFor(const QString &token) const;
+    void checkTenants();
+    void checkMainDatabase();
 
     quint8 debugLevel;
     JobsManager *jobsManager;
@@ -59,4 +62,5 @@ private:
     bool initialized = false;
     bool checkScheduled = false;
     unsigned short maxWorkers = 0;
+    QStringList checkedTokens;  // tenants whose connections this thread registered
 };

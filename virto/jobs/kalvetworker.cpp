@@ -1,5 +1,6 @@
 #include "kalvetworker.h"
 
+#include "dbmanager/dbmanager.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
 #include "ikalvetplugin.h"
@@ -46,6 +47,8 @@ void KalvetWorker::releaseConnections()
     initialized = false;
     calcDb.close();
     calcDb = QSqlDatabase();
+    sourceDb = QSqlDatabase();
+    calcToken.clear();
     for (const QString &name : qAsConst(ownNames)) {
         if (QSqlDatabase::contains(name)) {
             QSqlDatabase::database(name, false).close();
@@ -93,6 +96,10 @@ void KalvetWorker::start()
         init();
     if (!engine) {
         qWarning("KalvetWorker #%u: Attendance Calculator not initialized - exiting!", m_number);
+        emit noNeedCalculation();
+        return;
+    }
+    if (!resolveTenantDatabase()) {
         emit noNeedCalculation();
         return;
     }
@@ -157,6 +164,35 @@ bool KalvetWorker::sameDatabase(const QSqlDatabase &a, const QSqlDatabase &b)
     return a.databaseName() == b.databaseName() && a.driverName() == b.driverName()
            && a.hostName() == b.hostName() && a.port() == b.port() && a.userName() == b.userName()
            && a.password() == b.password();
+}
+
+// A tenant's job: the tenant's connection for this thread comes from the tenant manager; the
+// worker calculates on its own clone of it, so the manager's one is closed again at once.
+bool KalvetWorker::resolveTenantDatabase()
+{
+    if (job.token.isEmpty()) {
+        calcToken.clear();
+        return true;
+    }
+    if (job.token == calcToken && calcDb.isValid()) {
+        sourceDb = calcDb;
+        return true;
+    }
+    QSqlDatabase tenant = dbManager ? dbManager->getDatabase(job.token) : QSqlDatabase();
+    if (!tenant.isValid()) {
+        qCritical() << "KalvetWorker #" << m_number << ": database for token" << job.token
+                    << "is NOT valid - exiting!";
+        return false;
+    }
+    const QString name = tenant.connectionName();
+    tenant.close();
+    if (!ownNames.contains(name)) {
+        ownNames << name;
+        emit usingConnectionName(name);
+    }
+    sourceDb = tenant;
+    calcToken = job.token;
+    return true;
 }
 
 void KalvetWorker::prepareDatabaseConnections()

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+class DBManager;
 class IKalvetPlugin;
 class Kalvet;
 class KalvetRepository;
@@ -24,6 +25,8 @@ public:
     ~KalvetWorker() override;
 
     uint number() const { return m_number; }
+    // Jobs of hosted tenants find their database through this manager, in the worker's thread.
+    void setDatabaseManager(DBManager *manager) { dbManager = manager; }
     void run() override;
 
     QStringList getJobUids(QSqlDatabase db, const KalvetJob &job);
@@ -57,6 +60,7 @@ public slots:
 
 private:
     void init();
+    bool resolveTenantDatabase();
     void prepareDatabaseConnections();
     bool openDatabaseConnection(QSqlDatabase &db);
     void setActive(bool value);
@@ -75,4 +79,6 @@ private:
     IKalvetPlugin *calcInterface;
     QMutex mutex;
     QStringList ownNames;
+    DBManager *dbManager = nullptr;
+    QString calcToken;  // tenant of calcDb; empty for the main database
 };

@@ -1,0 +1,197 @@
+// The service in hosted operation on the private MariaDB: an information database lists two
+// tenant databases; jobs of the job API carry a tenant token and are calculated in that tenant's
+// database only, and the periodic check recalculates a tenant's day marked out of date.
+#include "company.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "virtoprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace JobsCompany;
+
+class TestJobsTenants : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void jobsAreCalculatedInTheirTenant();
+    void jobsOfUnknownTenantsCalculateNothing();
+    void periodicCheckRecalculatesTenantDay();
+    void cleanupTestCase();
+
+private:
+    QByteArray tokenHeader(const QByteArray &token) const;
+    QJsonObject call(const QByteArray &path, const QByteArray &token, QByteArray *head = nullptr);
+    QJsonObject waitFinished(uint jobId, const QByteArray &token);
+    qint64 days(QSqlDatabase &tenant, int uid);
+
+    TestDb::Server server;
+    QSqlDatabase mainDb, info, tenantA, tenantB;
+    QTemporaryDir plugins;
+    VirtoProcess service;
+    quint16 port = 0;
+    QByteArray credential;
+    qint64 yesterday = 0;
+};
+
+void TestJobsTenants::initTestCase()
+{
+    TARVO_TEST_DATABASE(created, "jobs_tenants_main");
+    mainDb = created;
+    QVERIFY(TestDb::server(&server));
+    info = TestDb::create(QStringLiteral("jobs_info"), QStringLiteral("info"));
+    tenantA = TestDb::create(QStringLiteral("jobs_tenant_a"), QStringLiteral("tenant.a"));
+    tenantB = TestDb::create(QStringLiteral("jobs_tenant_b"), QStringLiteral("tenant.b"));
+    QVERIFY(info.isOpen() && tenantA.isOpen() && tenantB.isOpen());
+    for (QSqlDatabase *db : {&mainDb, &tenantA, &tenantB}) {
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(*db, &error), qPrintable(error));
+        QVERIFY(setUp(*db));
+    }
+    QVERIFY(exec(info, "CREATE TABLE `schemas` (sid INT AUTO_INCREMENT PRIMARY KEY, token VARCHAR(64), "
+                       "name VARCHAR(64), user VARCHAR(64), pass VARCHAR(255), status TINYINT, "
+                       "recalc BIGINT NULL, maintenance BIGINT NULL)"));
+    const QString pass = QString::fromLatin1(server.password.toUtf8().toBase64());
+    // "gamma" is switched off and names the main database: its jobs must not reach it.
+    QVERIFY(exec(info, "INSERT INTO `schemas` (sid, token, name, user, pass, status) VALUES "
+                       "(1, 'alpha', ?, ?, ?, 1), (2, 'beta', ?, ?, ?, 1), (3, 'gamma', ?, ?, ?, 0)",
+                 {tenantA.databaseName(), server.user, pass, tenantB.databaseName(), server.user, pass,
+                  mainDb.databaseName(), server.user, pass}));
+
+    // The same person in every database; tenant beta also has one whose calculated day is marked
+    // out of date, for the periodic check.
+    for (QSqlDatabase *db : {&mainDb, &tenantA, &tenantB})
+        addPerson(*db, 1, 3);
+    addPerson(tenantB, 30, 2);
+    yesterday = midnight(QDate::currentDate().addDays(-1));
+    QVERIFY(exec(tenantB, "UPDATE people SET lastCalc=?, lct=UNIX_TIMESTAMP() WHERE uid=30",
+                 {midnight(QDate::currentDate())}));
+    QVERIFY(exec(tenantB, "INSERT INTO atten (uid, `date`, month, ok, `lock`) VALUES (30, ?, ?, -1, 0)",
+                 {yesterday, QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMM")).toInt()}));
+
+    const QString kalvet = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
+    const QStringList libs = QDir(kalvet).entryList({QStringLiteral("*.so")}, QDir::Files);
+    QVERIFY(!libs.isEmpty());
+    QVERIFY(QFile::link(kalvet + QLatin1Char('/') + libs.first(), plugins.filePath(libs.first())));
+    credential = "Authorization: ZELAC " + QByteArray("jobs@example.com").toBase64() + ":k3y\r\n";
+
+    service.writeFile(QStringLiteral("tarvo.ini"),
+                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                          .arg(server.port).arg(mainDb.databaseName(), server.user, server.password).toUtf8());
+    // One worker: it switches between the tenants' databases from job to job.
+    service.writeFile(QStringLiteral("virto.ini"),
+                      QStringLiteral("[global]\ndebugLevel=1\n[Virto]\ninterval=10\nmaintenanceEnabled=false\n"
+                                     "manageUnusedDbConnections=true\n[HTTP]\nsslProxy=false\n"
+                                     "[Kalvet]\nmaxWorkers=1\n[Account]\nemail=jobs@example.com\ntoken=k3y\n"
+                                     "[InfoDB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                          .arg(server.port).arg(info.databaseName(), server.user, server.password).toUtf8());
+    port = VirtoProcess::freePort();
+    QVERIFY2(service.start({QString::number(port), QStringLiteral("--no-service")}, plugins.path(), port),
+             qPrintable(service.log()));
+}
+
+void TestJobsTenants::cleanupTestCase()
+{
+    QVERIFY2(service.stop(), qPrintable(service.log().right(2000)));
+}
+
+QByteArray TestJobsTenants::tokenHeader(const QByteArray &token) const
+{
+    return token.isEmpty() ? credential : credential + "Pragma: token = " + token + "\r\n";
+}
+
+QJsonObject TestJobsTenants::call(const QByteArray &path, const QByteArray &token, QByteArray *head)
+{
+    const QByteArray answer = VirtoProcess::get(port, path, tokenHeader(token));
+    if (head)
+        *head = answer.left(answer.indexOf("\r\n"));
+    return QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
+}
+
+QJsonObject TestJobsTenants::waitFinished(uint jobId, const QByteArray &token)
+{
+    QJsonObject job;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        job = call("/attcal/get/" + QByteArray::number(jobId), token).value(QStringLiteral("res")).toObject();
+        if (job.value(QStringLiteral("finished")).toInteger() != 0)
+            break;
+        QTest::qWait(20);
+    }
+    return job;
+}
+
+qint64 TestJobsTenants::days(QSqlDatabase &tenant, int uid)
+{
+    return scalar(tenant, "SELECT COUNT(*) FROM atten WHERE uid=? AND entry IS NOT NULL AND `leave` IS NOT NULL", {uid});
+}
+
+void TestJobsTenants::jobsAreCalculatedInTheirTenant()
+{
+    const QByteArray day = QByteArray::number(midnight(QDate::currentDate().addDays(-4)));
+    QByteArray head;
+    const uint a = uint(call("/attcal/add/1/3/" + day, "alpha", &head).value(QStringLiteral("res")).toInt());
+    QCOMPARE(head, QByteArray("HTTP/1.1 201 Created"));
+    const QJsonObject jobA = waitFinished(a, "alpha");
+    QCOMPARE(jobA.value(QStringLiteral("token")).toString(), QStringLiteral("alpha"));
+    QCOMPARE(jobA.value(QStringLiteral("peopleDone")).toInt(), 1);
+    QCOMPARE(days(tenantA, 1), qint64(3));
+    QCOMPARE(days(tenantB, 1), qint64(0));
+    QCOMPARE(days(mainDb, 1), qint64(0));
+    QCOMPARE(scalar(tenantA, "SELECT calc FROM people WHERE uid=1"), qint64(0));
+    // A tenant sees only its own jobs.
+    call("/attcal/get/" + QByteArray::number(a), "beta", &head);
+    QCOMPARE(head, QByteArray("HTTP/1.1 204 No Content"));
+
+    // The same worker moves to the other tenant, and back.
+    const uint b = uint(call("/attcal/add/1/3/" + day, "beta").value(QStringLiteral("res")).toInt());
+    QCOMPARE(waitFinished(b, "beta").value(QStringLiteral("peopleDone")).toInt(), 1);
+    QCOMPARE(days(tenantB, 1), qint64(3));
+    QCOMPARE(days(mainDb, 1), qint64(0));
+
+    addPerson(tenantA, 2, 2);
+    const uint a2 = uint(call("/attcal/add/2/3/" + day, "alpha").value(QStringLiteral("res")).toInt());
+    QCOMPARE(waitFinished(a2, "alpha").value(QStringLiteral("workerId")).toInt(),
+             jobA.value(QStringLiteral("workerId")).toInt());
+    QCOMPARE(days(tenantA, 2), qint64(2));
+    QCOMPARE(days(tenantB, 2), qint64(0));
+}
+
+void TestJobsTenants::jobsOfUnknownTenantsCalculateNothing()
+{
+    addPerson(mainDb, 3, 2);
+    for (const QByteArray token : {QByteArrayLiteral("gamma"), QByteArrayLiteral("nobody")}) {
+        const uint id = uint(call("/attcal/add/3/3", token).value(QStringLiteral("res")).toInt());
+        QVERIFY(id > 0);
+        const QJsonObject job = waitFinished(id, token);
+        QVERIFY2(job.value(QStringLiteral("finished")).toInteger() != 0, token.constData());
+        QCOMPARE(job.value(QStringLiteral("peopleCount")).toInt(), 0);
+    }
+    QCOMPARE(days(mainDb, 3), qint64(0));
+    // The service goes on serving the tenants it knows.
+    addPerson(tenantB, 4, 1);
+    const uint b = uint(call("/attcal/add/4/3", "beta").value(QStringLiteral("res")).toInt());
+    QCOMPARE(waitFinished(b, "beta").value(QStringLiteral("peopleDone")).toInt(), 1);
+    QCOMPARE(days(tenantB, 4), qint64(1));
+}
+
+void TestJobsTenants::periodicCheckRecalculatesTenantDay()
+{
+    // The first tick comes 10 s after the start: both tenants are checked and stamped, and the
+    // marked day of beta's person 30 is calculated again.
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(tenantB, "SELECT COUNT(*) FROM atten WHERE uid=30 AND `date`=? AND ok >= 0 "
+                                              "AND entry IS NOT NULL", {yesterday}), qint64(1), 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE recalc IS NOT NULL AND status=1"),
+                              qint64(2), 10000);
+    QCOMPARE(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE recalc IS NOT NULL AND status=0"), qint64(0));
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(tenantB, "SELECT calc FROM people WHERE uid=30"), qint64(0), 10000);
+}
+
+QTEST_GUILESS_MAIN(TestJobsTenants)
+#include "tst_jobs_tenants.moc"
