@@ -1,6 +1,7 @@
 // The running service on the private MariaDB: passages with photos stored in the central
 // database get their face states, in detection mode and in recognition mode with the recogniser
-// trained inside the service from the stored passages.
+// trained inside the service from the stored passages; in hosted operation one service serves
+// the passages and the maintenance of two tenant databases found by their tokens.
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
@@ -21,16 +22,18 @@ private slots:
     void initTestCase();
     void detectionMode();
     void recognitionTrainedInService();
+    void hostedTenants();
 
 private:
-    bool startService(VirtoProcess &service, const QSqlDatabase &db, const QByteArray &faceIni = QByteArray());
+    bool startService(VirtoProcess &service, const QSqlDatabase &db, const QByteArray &faceIni = QByteArray(),
+                      const QByteArray &moreIni = QByteArray());
     static QImage load(const QString &name);
     static QByteArray jpeg(const QImage &img);
     // Inserts a passage of `uid` with `photo` (NULL when null) and returns its id, 0 on failure.
     static uint addPassage(QSqlDatabase &db, uint uid, const QVariant &photo);
     static QVariant face(QSqlDatabase &db, uint id);
     static qlonglong scalar(QSqlDatabase &db, const QString &sql);
-    bool announce(uint id);
+    bool announce(uint id, const QByteArray &token = QByteArray());
 
     TestDb::Server server;
     QTemporaryDir plugins;
@@ -106,9 +109,10 @@ qlonglong TestFacesService::scalar(QSqlDatabase &db, const QString &sql)
     return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -999;
 }
 
-bool TestFacesService::announce(uint id)
+bool TestFacesService::announce(uint id, const QByteArray &token)
 {
-    return VirtoProcess::get(port, "/facepassage/" + QByteArray::number(id)).endsWith("OK");
+    return VirtoProcess::get(port, "/facepassage/" + QByteArray::number(id) + (token.isEmpty() ? "" : "/" + token))
+        .endsWith("OK");
 }
 
 void TestFacesService::initTestCase()
@@ -122,15 +126,17 @@ void TestFacesService::initTestCase()
                         plugins.filePath(QStringLiteral("http"))));
 }
 
-bool TestFacesService::startService(VirtoProcess &s, const QSqlDatabase &db, const QByteArray &faceIni)
+bool TestFacesService::startService(VirtoProcess &s, const QSqlDatabase &db, const QByteArray &faceIni,
+                                    const QByteArray &moreIni)
 {
     port = VirtoProcess::freePort();
     s.writeFile(QStringLiteral("tarvo.ini"),
                 QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
                     .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
     s.writeFile(QStringLiteral("virto.ini"),
-                "[global]\ndebugLevel=1\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
-                "[HTTP]\nsslProxy=false\n[face]\n" + faceIni);
+                (moreIni.isEmpty() ? "[global]\ndebugLevel=1\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                   : moreIni)
+                    + "[HTTP]\nsslProxy=false\n[face]\n" + faceIni);
     return s.start({QString::number(port), QStringLiteral("--no-service")}, plugins.path(), port);
 }
 
@@ -211,6 +217,70 @@ void TestFacesService::recognitionTrainedInService()
     for (const QString &line : service.log().split(QLatin1Char('\n')))
         if (line.contains(QLatin1String("recognize entrance")))
             qInfo().noquote() << line.section(QLatin1String("FaceWorker - "), 1);
+    QVERIFY(service.stop());
+}
+
+void TestFacesService::hostedTenants()
+{
+    TARVO_TEST_DATABASE(central, "hosted_central");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(central, &error), qPrintable(error));
+    QSqlDatabase info = TestDb::create(QStringLiteral("hosted_info"), QStringLiteral("hosted.info"));
+    QVERIFY(info.isOpen());
+    QVERIFY(QSqlQuery(info).exec(QStringLiteral(
+        "CREATE TABLE `schemas` (sid INT AUTO_INCREMENT PRIMARY KEY, token VARCHAR(64), name VARCHAR(64), "
+        "user VARCHAR(64), pass VARCHAR(255), status TINYINT, recalc BIGINT NULL, maintenance BIGINT NULL)")));
+    QSqlDatabase tenants[2] = {TestDb::create(QStringLiteral("hosted_a"), QStringLiteral("hosted.a")),
+                               TestDb::create(QStringLiteral("hosted_b"), QStringLiteral("hosted.b"))};
+    const QByteArray tokens[2] = {"tokA", "tokB"};
+    uint portrait[2] = {0, 0};
+    uint unannounced = 0;
+    for (int t = 0; t < 2; ++t) {
+        QSqlDatabase &db = tenants[t];
+        QVERIFY(db.isOpen());
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QSqlQuery q(info);
+        q.prepare(QStringLiteral("INSERT INTO `schemas` (token, name, user, pass, status) VALUES (?, ?, ?, ?, 1)"));
+        q.addBindValue(QString::fromLatin1(tokens[t]));
+        q.addBindValue(db.databaseName());
+        q.addBindValue(server.user);
+        q.addBindValue(QString::fromLatin1(server.password.toUtf8().toBase64()));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO people (uid, pid, surname, name, pass) VALUES "
+                                                  "(1, 101, 'Hopper', 'Grace', 'plain')")));
+        portrait[t] = addPassage(db, 1, jpeg(t == 0 ? hopper : rescaled(hopper, 0.9)));
+        QVERIFY(portrait[t] > 0);
+        // A crop left from recognition, which this tenant's settings do not enable.
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO faces (uid, refId, data) VALUES (1, %1, 'crop')")
+                                       .arg(portrait[t])));
+    }
+    // Stored in tenant A but never announced: found by the first request for that database.
+    unannounced = addPassage(tenants[0], 1, jpeg(coffee));
+    QVERIFY(unannounced > 0);
+
+    VirtoProcess service;
+    const QByteArray ini = QStringLiteral("[global]\ndebugLevel=1\n[Virto]\ninterval=10\n"
+                                          "[InfoDB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                               .arg(server.port).arg(info.databaseName(), server.user, server.password).toUtf8();
+    QVERIFY2(startService(service, central, QByteArray(), ini), qPrintable(service.log()));
+    for (int t = 0; t < 2; ++t)
+        QVERIFY(announce(portrait[t], tokens[t]));
+    QVERIFY(announce(portrait[0], "tokUnknown")); // dropped: no such tenant
+    for (int t = 0; t < 2; ++t)
+        QTRY_COMPARE_WITH_TIMEOUT(face(tenants[t], portrait[t]), QVariant(1), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(face(tenants[0], unannounced), QVariant(0), 20000);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 0);
+
+    // The first timer tick maintains both tenants and stamps them.
+    for (QSqlDatabase &db : tenants) {
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM people WHERE pass IS NOT NULL"), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM faces"), 0, 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE maintenance IS NOT NULL"), 2, 10000);
+    const QString log = service.log();
+    QVERIFY(log.contains(QLatin1String("tokA")));
+    QVERIFY2(!log.contains(server.password) && !log.contains(QLatin1String(server.password.toUtf8().toBase64())),
+             "a password was logged");
     QVERIFY(service.stop());
 }
 
