@@ -2,6 +2,7 @@
 
 #include "componentversions.h"
 #include "currentadmin.h"
+#include "dbchecker.h"
 #include "dbhelper.h"
 #include "dialoglogin.h"
 #include "filelog.h"
@@ -17,10 +18,13 @@
 #include "shellconfig.h"
 #include "shellicons.h"
 #include "shellwidgets.h"
+#include "stylesheeteditor.h"
 #include "tarvodbmigrator.h"
 #include "texthelpers.h"
+#include "thinclient.h"
 #include "timehelpers.h"
 #include "uiservices.h"
+#include "versioncheck.h"
 
 #ifdef TARVO_HAS_UPGRADE
 #include "tarvomigrate.h"
@@ -150,7 +154,10 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
         log->setSettings(logSettings);
     }
     Tarvo::setDebugLevel(quint16(m_ini->value(QStringLiteral("global/debugLevel"), 1).toUInt()));
-    qDebug("Version: %s", Shell::programVersion);
+    qDebug() << "Version:" << parseAppVer();
+    m_requiredUpdaterVersion = requiredVersion(QStringLiteral("updater"));
+    if (m_requiredUpdaterVersion.isEmpty())
+        m_requiredUpdaterVersion = QStringLiteral("2.4.9");
     if (Tarvo::debugLevel())
         qDebug("debugLevel: %u", Tarvo::debugLevel());
     ServiceControl::setUnit(QStringLiteral("Virto"), m_ini->value(QStringLiteral("services/virtoUnit")).toString());
@@ -167,6 +174,7 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
 
     setSkin(QStringLiteral("tarvo_win"));
     actionPagefold->setChecked(true);
+    m_styleSheetEditor = new StyleSheetEditor(this);
     Tarvo::setSecondPrecision(m_ini->value(QStringLiteral("global/secondPrecision"), false).toBool());
 
     QCoreApplication::installTranslator(&m_translator);
@@ -322,6 +330,10 @@ void TarvoWindow::createActions()
     addAction(actionToggleMenu);
 
     menuSystem->addAction(actionPagefold);
+    auto *actionEditStyleSheet = new QAction(QStringLiteral("Edit Style Sheet"), this);
+    actionEditStyleSheet->setObjectName(QStringLiteral("actionEditStyleSheet"));
+    connect(actionEditStyleSheet, &QAction::triggered, this, &TarvoWindow::on_actionEditStyleSheet_triggered);
+    menuSystem->addAction(actionEditStyleSheet);
     menuSystem->addSeparator();
     menuSystem->addAction(actionLngSlovak);
     menuSystem->addAction(actionLngEnglish);
@@ -482,11 +494,15 @@ void TarvoWindow::checkConfig()
     Tarvo::setThinClient(m_thinClient);
     if (Tarvo::debugLevel())
         qDebug() << "isServer =" << m_isServer << "  thinTarvo =" << m_thinClient;
-    if (m_isServer)
+    if (m_isServer) {
+        checkSslRedirectPort();
         checkVirto();
+    }
 
     emit incrementSplashProgress();
     m_watchTimer.start();
+    if (OnlineUpdate::autoUpdate())
+        checkNewVersion();
     emit incrementSplashProgress();
     initGUI();
 }
@@ -518,7 +534,7 @@ void TarvoWindow::initGUI()
     // The server installation records the newest program version that works on the database.
     if (m_isServer && !m_emergency && compareVersions(m_dbTarvoVersion, QLatin1String(Shell::programVersion)) < 0) {
         const bool ok = GlobalSettings::variableSetMultiple(
-            {{QStringLiteral("ver_tarvo"), QLatin1String(Shell::programVersion)}, {QStringLiteral("tarvoVid"), 0}});
+            {{QStringLiteral("ver_tarvo"), QLatin1String(Shell::programVersion)}, {QStringLiteral("tarvoVid"), OnlineUpdate::versionId()}});
         if (!ok)
             qWarning("Set min. ver. Tarvo to %s FAILED!", Shell::programVersion);
     }
@@ -751,74 +767,40 @@ CheckDatabaseResult TarvoWindow::checkDB()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::checkDB()");
-    QString minimum = m_minDbVersion;
-    if (minimum.isEmpty())
-        minimum = requiredVersion(QStringLiteral("TARVODB"));
-    if (minimum.isEmpty())
-        minimum = QStringLiteral("16.11.17");
+    DBChecker checker(m_db);
+    checker.setProgramVersion(QLatin1String(Shell::programVersion));
+    if (!m_minDbVersion.isEmpty())
+        checker.setMinDbVersion(m_minDbVersion);
 
-    // Program version recorded in the database
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name IN (?, ?, ?)"));
-    q.addBindValue(QStringLiteral("ver_tarvo"));
-    q.addBindValue(QStringLiteral("tarvoVid"));
-    q.addBindValue(QStringLiteral("ver_db"));
-    if (!q.exec()) {
-        qWarning("DBChecker: Check Tarvo version failed! SQL ERROR: %s", qPrintable(q.lastError().text()));
-        return DbInconsistent;
-    }
-    QString verTarvo;
-    QString verDb;
-    bool hasVerDb = false;
-    while (q.next()) {
-        if (q.value(0).toString() == QLatin1String("ver_tarvo"))
-            verTarvo = normalizeVersion(q.value(1).toString());
-        else if (q.value(0).toString() == QLatin1String("ver_db")) {
-            verDb = q.value(1).toString();
-            hasVerDb = true;
-        }
-    }
-    m_dbTarvoVersion = verTarvo;
-    if (!verTarvo.isEmpty() && compareVersions(QLatin1String(Shell::programVersion), verTarvo) < 0)
+    const bool tarvoOk = checker.checkTarvoVersion();
+    m_dbTarvoVersion = checker.tarvoVersion();
+    if (!tarvoOk && !m_dbTarvoVersion.isEmpty())
         return DbForNewerProgram;
-    if (!hasVerDb || compareVersions(verDb, minimum) < 0) {
+
+    const bool dbOk = checker.checkDBVersion();
+    m_dbVersionText = checker.dbVersion();
+    if (!dbOk) {
         showStatusMessage(tr("Databáza je zastaralá - nie je možné spustiť Tarvo v. %1 nad databázou v. %2!")
-                              .arg(QLatin1String(Shell::programVersion), verDb),
+                              .arg(QLatin1String(Shell::programVersion), checker.dbVersion()),
                           0, true);
         return DbTooOld;
     }
-
-    // Consistency: the tables every part of the program needs.
-    static const char *const required[] = {"admins", "people", "groups", "atten", "atten_data", "atten_month",
-                                           "inters", "inters_data", "holidays", "funds", "funds_move", "vars"};
-    QSqlQuery t(m_db);
-    if (!t.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE()"))) {
+    if (!checker.checkConsistency()) {
         showStatusMessage(tr("Databáza je nekonzistentná!"), 0, true);
         return DbInconsistent;
     }
-    QSet<QString> tables;
-    while (t.next())
-        tables.insert(t.value(0).toString().toLower());
-    for (const char *name : required) {
-        if (!tables.contains(QLatin1String(name))) {
-            qWarning("TarvoWindow::checkDB() - table '%s' is missing", name);
-            showStatusMessage(tr("Databáza je nekonzistentná!"), 0, true);
-            return DbInconsistent;
-        }
-    }
-
-    // Time zone: the server's clock and midnight against ours.
-    QSqlQuery z(m_db);
-    if (!z.exec(QStringLiteral("SELECT UNIX_TIMESTAMP(), UNIX_TIMESTAMP(CURDATE())")) || !z.next())
-        return DbTimezoneUnverified;
-    const qint64 serverNow = z.value(0).toLongLong();
-    const qint64 serverMidnight = z.value(1).toLongLong();
-    const qint64 localNow = nowSecs();
-    const qint64 localMidnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
-    const bool sameMidnight = serverMidnight == localMidnight;
-    const bool bothEarly = (serverNow - serverMidnight) < 300 && (localNow - localMidnight) < 300;
-    if (!sameMidnight && !bothEarly)
+    const quint8 zone = checker.checkTimezone();
+    if (zone == 0)
         return DbTimeMismatch;
+    if (zone == 255)
+        return DbTimezoneUnverified;
+
+    const uint ends = checker.checkAndFixPersonEnd();
+    if (ends && Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkDB(): End time fixed on %u person(s)", ends);
+    if (!checker.fundsMoveLocked_isFixed())
+        checker.fix_fundsMoveLocked();
+    checker.fixTablePeopleCollation();
     return DbCheckOk;
 }
 
@@ -972,6 +954,10 @@ void TarvoWindow::loadGlobalSettings()
         ? values.value(QStringLiteral("kalvet.changeLastCalcMode")).toUInt()
         : m_ini->value(QStringLiteral("kalvet/changeLastCalcMode"), 1).toUInt();
     m_updateDbInProgress = countsAsTrue(values.value(QStringLiteral("updateDbInProgress"), false));
+    // Credentials of the service's job API (thin-client operation); never logged.
+    ThinClient::setServerToken(m_serverToken);
+    ThinClient::setInstallationCredentials(m_ini->value(QStringLiteral("Account/email")).toString(),
+                                           m_ini->value(QStringLiteral("Account/token")).toString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1318,6 +1304,7 @@ void TarvoWindow::initKalvet()
     if (!m_kalvet) {
         UiServices::warning(this, QStringLiteral("Kalvet plugin"),
                             tr("Kalvet plugin sa nepodarilo načítať - funkcionalita spojená s výpočtom dochádzky a fondami nebude dostupná!"));
+        m_thinClient = true;
     } else if (!m_thinClient) {
         m_worker = new KalvetWorker(m_db, m_kalvet);
         if (m_worker->isReady()) {
@@ -1336,12 +1323,19 @@ void TarvoWindow::initKalvet()
         } else {
             delete m_worker;
             m_worker = nullptr;
+            m_thinClient = true;
         }
     }
-    if (!m_calcReady) {
-        // The service's calculation jobs are not reachable from this build: no engine.
-        qWarning("TarvoWindow::initKalvet() - no calculation engine available");
-        return;
+    if (m_thinClient) {
+        // The service calculates: its job API reports through the same slots.
+        Tarvo::setThinClient(true);
+        m_jobClient = new KalvetAPI(this);
+        connect(m_jobClient, &KalvetAPI::startCalculation, this, &TarvoWindow::startCalculation);
+        connect(m_jobClient, &KalvetAPI::progressCalculation, this, &TarvoWindow::progressCalculation);
+        connect(m_jobClient, &KalvetAPI::stopCalculation, this, &TarvoWindow::finishCalculation);
+        connect(m_jobClient, &KalvetAPI::noNeedCalculation, this,
+                [this](int number, const QString &msg) { noNeedCalculation(number, msg); });
+        m_calcReady = true;
     }
     if (GlobalSettings::variableGet(QStringLiteral("needRecalculate"), false).toBool()) {
         doChangeLastCalc(LastCalcAll, 0, 0);
@@ -1379,6 +1373,16 @@ void TarvoWindow::doCalculateAttendance()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::doCalculateAttendance()");
+    if (m_calcReady && m_thinClient && m_jobClient) {
+        m_pendingPerson = 0;
+        if (m_jobClient->isBusy()) {
+            // Another request is out (a change of marks): this run has nothing to wait for.
+            noNeedCalculation();
+            return;
+        }
+        m_jobClient->sendRequest(1, curAdmin.aid, 0);
+        return;
+    }
     if (!m_calcReady || !m_worker) {
         qWarning("TarvoWindow::calculateAttendance() - Kalvet is NOT initialized!");
         noNeedCalculation();
@@ -1556,6 +1560,12 @@ void TarvoWindow::doChangeLastCalc(LastCalcModes mode, uint id, uint time)
         qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update atten! SQL ERROR: %s", qPrintable(q.lastError().text()));
         return;
     }
+    if (m_thinClient) {
+        // The service moves the marks: a job of the matching type from `from` on.
+        if (m_jobClient && int(mode) >= LastCalcAll && int(mode) <= LastCalcInter)
+            m_jobClient->sendRequest(uchar(int(mode) + 1), mode == LastCalcAll ? uint(curAdmin.aid) : id, uint(from));
+        return;
+    }
     QSqlQuery p(m_db);
     QString peopleSql = QStringLiteral("UPDATE people SET lastCalc = ? WHERE lastCalc > ?");
     QVariantList peopleValues{from, from};
@@ -1725,12 +1735,8 @@ void TarvoWindow::checkGoneAway()
         applyServiceState(now <= alive + 300 ? 4 : (now <= alive + 900 ? 3 : 2), alive);
     else
         applyServiceState(1, stopped);
-    if (update && !m_isServer && !Shell::forceServer()) {
-        m_watchTimer.stop();
-        UiServices::warning(this, windowTitle(),
-                            tr("Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!"));
-        endProgram();
-    }
+    if (update && !m_isServer && !Shell::forceServer())
+        QTimer::singleShot(0, this, &TarvoWindow::showUpdateCountdown);
 }
 
 void TarvoWindow::connectionLost(int errorNumber)

@@ -10,6 +10,8 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "databasemode.h"
+
 class QAction;
 class QActionGroup;
 class QDialog;
@@ -24,6 +26,8 @@ class QProgressBar;
 class QSettings;
 class QToolBar;
 class IKalvetPlugin;
+class KalvetAPI;
+class StyleSheetEditor;
 class KalvetWorker;
 class Sidebar;
 class SplashScreenWidget;
@@ -125,6 +129,23 @@ public:
     Ostrel *ostrel() const { return m_ostrel; }
     DWHelp *helpDock() const { return m_dwHelp; }
     QVariantList ostrelHolidays() const { return m_ostrelHolidays; }
+    // Versions and updates
+    QString parseAppVer();
+    int check4updates(bool ignoreEnabled);
+    QString minDbVersion() const { return m_minDbVersion; }
+    QString minUpdaterVersion() const { return m_minUpdaterVersion; }
+    QString requiredUpdaterVersion() const { return m_requiredUpdaterVersion; }
+    QString currentUpdaterVersion() const { return m_currentUpdaterVersion; }
+    bool updaterVerified() const { return m_updaterVerified; }
+    QVariantMap updateInfo() const { return m_updateInfo; }
+    // The maintenance tool ("updates/maintenanceTool", default "tarvo-setup" in the program
+    // folder) and the updater ("updates/updaterPath", default "<program>/updater/updater").
+    QString maintenanceToolName() const;
+    QString updaterPath() const;
+    // Connects the online-service client's version and update signals to the handlers below.
+    void connectOstrelVersionSignals(QObject *ostrel);
+    KalvetAPI *jobClient() const { return m_jobClient; }
+    StyleSheetEditor *styleSheetEditor() const { return m_styleSheetEditor; }
 
 Q_SIGNALS:
     void sigStatusMessage(QString message, bool error);
@@ -135,6 +156,7 @@ Q_SIGNALS:
     void kalvetActiveChanged(bool active);
     void sigAutoRefresh();
     void startupDone(bool ok);
+    void check4updatesDone(int status);
 
 public Q_SLOTS:
     void checkConfig();
@@ -198,6 +220,24 @@ public Q_SLOTS:
     QToolBar *showMenuPluginBar(const QString &name);
     void hideMenuPluginBar(const QString &name);
     void setCentralWidgetFromPlugin(QWidget *page);
+    // Versions and updates
+    bool checkNewVersion();
+    void doCheck4updates();
+    void ostrelMinVerDBParsed(const QString &ver);
+    void ostrelMinVerUpdaterParsed(const QString &ver);
+    void ostrelUpdateParsed(const QVariantMap &data);
+    void ostrelMinVerKalvetParsed(const QString &ver);
+    void ostrelVerDepParsed(uint vid, const QString &type, const QString &ver, const QString &build);
+    void checkUpdaterVersion();
+    void updateOfUpdaterDone(bool success, const QString &realVersion);
+    void updaterThreadFinished();
+    int checkLibrariesVersions(QString &verFrom, QString &verTo);
+    void showUpdateCountdown();
+
+    // Database operations, gateway, style sheet
+    void databaseModeChanged(Tarvo::DatabaseMode mode, bool active);
+    void checkSslRedirectPort();
+    void on_actionEditStyleSheet_triggered();
 
     // Support
     void runTeamViewer();
@@ -227,6 +267,7 @@ private:
     bool databaseHasSchema();
     void addMenuPluginParentActions();
     void attachMenuPlugins();
+    int askInstallUpdates(const QStringList &items, bool ignoreEnabled);
 
     QSettings *m_ini = nullptr;
     QString m_iniPath;
@@ -317,4 +358,16 @@ private:
     DWHelp *m_dwHelp = nullptr;
     QAction *actionChat = nullptr;
     QAction *actionOprograme = nullptr;
+    // Versions and updates
+    QString m_minUpdaterVersion = QStringLiteral("0.4.5");
+    QString m_requiredUpdaterVersion;
+    QString m_currentUpdaterVersion;
+    bool m_updaterVerified = false;
+    QVariantMap m_updateInfo;
+    // Thin-client job client; database-mode remembered stops; style-sheet editor
+    KalvetAPI *m_jobClient = nullptr;
+    bool m_modeStoppedRecalc = false;
+    bool m_modeStoppedAutoRefresh = false;
+    bool m_modeStoppedWatch = false;
+    StyleSheetEditor *m_styleSheetEditor = nullptr;
 };

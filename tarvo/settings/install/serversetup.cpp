@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
@@ -282,4 +285,54 @@ void ServerSetup::resetFirewallRuleForPort(const QString &name, quint16 port)
         qWarning("Can't delete firewall rule '%s'!", qPrintable(name));
     if (!createFirewallRule4Port(name, port, false))
         qWarning("Can't create firewall rule '%s'!", qPrintable(name));
+}
+
+quint16 ServerSetup::getNginxListenPort(bool tls)
+{
+    const QString path = gatewayFolder() + (tls ? QStringLiteral("/conf/listen_ssl.conf") : QStringLiteral("/conf/listen.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCritical("ServerSetup::getNginxListenPort() - file '%s' can't open for read!", qPrintable(path));
+        return 0;
+    }
+    quint16 port = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine());
+        if (!line.contains(QLatin1String("listen")))
+            continue;
+        const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() < 2)
+            continue;
+        QString word = words.at(1);
+        word.remove(QLatin1Char(';'));
+        // "127.0.0.1:8443" names an address as well; the port follows the last colon.
+        const int colon = int(word.lastIndexOf(QLatin1Char(':')));
+        if (colon >= 0)
+            word = word.mid(colon + 1);
+        port = quint16(word.toUInt());
+    }
+    return port;
+}
+
+bool ServerSetup::setNginxVirtoPort(quint16 virtoPort, quint16 sslPort)
+{
+    const QString path = gatewayFolder() + QStringLiteral("/conf/virto.conf");
+    QDir().mkpath(gatewayFolder() + QStringLiteral("/conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qCritical("ServerSetup::setNginxVirtoPort() - file '%s' can't open for write!", qPrintable(path));
+        return false;
+    }
+    QString text = QStringLiteral("# Automatically created by Tarvo on %1\n")
+                       .arg(QLocale::system().toString(QDateTime::currentDateTime()));
+    text += QStringLiteral("# Virto HTTP server\nset $virtoPort %1;\n").arg(virtoPort);
+    text += QStringLiteral("# For use in http.server.location\nset $proxyPassURL\thttp://127.0.0.1:$virtoPort;\n");
+    if (sslPort != 0)
+        text += QStringLiteral("set $sslRedirectPort\t%1;\n").arg(sslPort);
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        qWarning("ServerSetup::setNginxVirtoPort() - file '%s' written short!", qPrintable(path));
+        return false;
+    }
+    return true;
 }

@@ -48,6 +48,13 @@ public:
 
     QString lastError() const { return m_lastError; }
 
+    // The gateway's listening port from "conf/listen_ssl.conf" (tls) or "conf/listen.conf":
+    // the second word of the last line with "listen"; 0 when the file cannot be read or has none.
+    quint16 getNginxListenPort(bool tls);
+    // Writes the gateway's include file "conf/virto.conf" for the service's port and, when
+    // `sslPort` is not 0, the redirect port.
+    bool setNginxVirtoPort(quint16 virtoPort, quint16 sslPort);
+
 private:
     bool initialiseDataFolder();
     bool writeDbOptionFile(quint16 port);

@@ -1,0 +1,479 @@
+// TarvoWindow: version checks and updates, the update countdown, database operations in
+// progress, the gateway's redirect port and the style-sheet editor.
+#include "tarvowindow.h"
+
+#include "componentversions.h"
+#include "dialogcountdown.h"
+#include "globalsettings.h"
+#include "processglobals.h"
+#include "serversetup.h"
+#include "shellconfig.h"
+#include "shellwidgets.h"
+#include "stylesheeteditor.h"
+#include "uiservices.h"
+#include "versioncheck.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QStatusBar>
+#include <QThread>
+#include <QtDebug>
+
+namespace {
+
+Tarvo::DatabaseMode g_databaseMode;
+
+QString modeText(Tarvo::DatabaseMode mode)
+{
+    QStringList set;
+    if (mode.testFlag(Tarvo::DatabaseBackup))
+        set << QStringLiteral("DatabaseBackup");
+    if (mode.testFlag(Tarvo::DatabaseRestore))
+        set << QStringLiteral("DatabaseRestore");
+    return set.isEmpty() ? QStringLiteral("0") : set.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+Tarvo::DatabaseMode Tarvo::curDatabaseMode()
+{
+    return g_databaseMode;
+}
+
+void Tarvo::setCurDatabaseMode(DatabaseMode mode)
+{
+    g_databaseMode = mode;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Program version
+
+QString TarvoWindow::parseAppVer()
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::parseAppVer()");
+    const QString display = normalizeVersion(QLatin1String(Shell::programVersion));
+    const QString full = display + QStringLiteral(" (BUILD: ") + QLatin1String(Shell::buildStamp) + QLatin1Char(')');
+    AppVersion::set(display, full);
+    return full;
+}
+
+QString TarvoWindow::maintenanceToolName() const
+{
+    const QString configured = m_ini ? m_ini->value(QStringLiteral("updates/maintenanceTool")).toString().trimmed() : QString();
+    return configured.isEmpty() ? QStringLiteral("tarvo-setup") : configured;
+}
+
+QString TarvoWindow::updaterPath() const
+{
+    const QString configured = m_ini ? m_ini->value(QStringLiteral("updates/updaterPath")).toString().trimmed() : QString();
+    return configured.isEmpty() ? Shell::programDir() + QStringLiteral("/updater/updater") : configured;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update check through the maintenance tool
+
+bool TarvoWindow::checkNewVersion()
+{
+    if (!m_updateInfo.isEmpty()) {
+        if (Tarvo::debugLevel())
+            qDebug() << "update info:" << m_updateInfo;
+        qInfo() << "NEW VERSION FROM OSTREL:"
+                << QStringLiteral("%1 (BUILD: %2)")
+                       .arg(m_updateInfo.value(QStringLiteral("tarvo_ver")).toString(),
+                            m_updateInfo.value(QStringLiteral("tarvo_build")).toString());
+    }
+    if (OnlineUpdate::updateLevel() != 0 && !OnlineUpdate::repositoryUrl().isEmpty())
+        return check4updates(true) > 0;
+    qWarning("TarvoWindow::checkNewVersion() - can't check for update!");
+    return false;
+}
+
+int TarvoWindow::check4updates(bool ignoreEnabled)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::check4updates( ignoreEnabled: %s )", ignoreEnabled ? "true" : "false");
+    showStatusMessage(tr("Kontrolujem dostupnosť aktualizácií.."));
+    UpdateChecker checker(maintenanceToolName());
+    checker.setRepositoryUrl(OnlineUpdate::repositoryUrl());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int result = checker.checkForUpdates();
+    QApplication::restoreOverrideCursor();
+    if (result < 0)
+        showStatusMessage(tr("Dostupné aktualizácie sa nepodarilo skontrolovať!"), 30000, true);
+    else if (result > 0)
+        showStatusMessage(tr("Našli sa dostupné aktualizácie (%1)").arg(result), 30000);
+    else
+        showStatusMessage(tr("Používate aktuálnu verziu programu"), 30000);
+    if (Tarvo::debugLevel())
+        qDebug("UpdateChecker - result: %i", result);
+
+    if (result > 0) {
+        const QString setKey = checker.updateKeys.join(QLatin1Char('~'));
+        qInfo("Available updates (%i): \n %s", int(checker.updateItems.size()),
+              qPrintable(checker.updateList.join(QLatin1Char('\n'))));
+        QScopedPointer<QSettings> store(Shell::platformSettings());
+        store->beginGroup(QStringLiteral("ignoreUpdates"));
+        if (ignoreEnabled && store->value(setKey, false).toBool())
+            return result;
+        const int answer = askInstallUpdates(checker.updateItems, ignoreEnabled);
+        if (answer == QMessageBox::Yes) {
+            if (checker.runUpdater()) {
+                endProgram();
+            } else {
+                UiServices::warning(this, tr("Tarvo - aktualizácia"),
+                                    tr("Aktualizáciu sa nepodarilo spustiť!\n\nJe možné, že bola aplikácia spustená s menšimi, "
+                                       "ako administrátorskými právami. Spustite Tarvo znovu s administrátorskými právami a "
+                                       "pokus o aktualizáciu zopakujte."));
+            }
+        } else if (answer == QMessageBox::Ignore) {
+            store->setValue(setKey, true);
+        }
+    } else if (result < 0) {
+        qWarning() << "Can not check for updates, UpdateChecker return:" << result;
+    }
+    return result;
+}
+
+int TarvoWindow::askInstallUpdates(const QStringList &items, bool ignoreEnabled)
+{
+    const bool one = items.size() == 1;
+    const QString text = QStringLiteral("%1<br /><ul>%2</ul> %3")
+                             .arg(one ? tr("Je dostupná novšia verzia:") : tr("Sú dostupné novšie verzie:"),
+                                  items.join(QLatin1Char('\n')), tr("<b>Prajete si spustiť aktualizáciu?</b>"));
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (ignoreEnabled)
+        buttons |= QMessageBox::Ignore;
+    return UiServices::instance()->message(this, QMessageBox::Question,
+                                           one ? tr("Tarvo - dostupná aktualizácia") : tr("Tarvo - dostupné aktualizácie"),
+                                           text, buttons, QMessageBox::Yes);
+}
+
+void TarvoWindow::doCheck4updates()
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::doCheck4updates()");
+    emit check4updatesDone(check4updates(false));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answers of the online service
+
+void TarvoWindow::connectOstrelVersionSignals(QObject *ostrel)
+{
+    if (!ostrel)
+        return;
+    // By signature, so that any client class with these signals can be connected.
+    struct Pair
+    {
+        const char *signal;
+        const char *slot;
+    };
+    static const Pair pairs[] = {
+        {SIGNAL(minVerDBParsed(QString)), SLOT(ostrelMinVerDBParsed(QString))},
+        {SIGNAL(minVerUpdaterParsed(QString)), SLOT(ostrelMinVerUpdaterParsed(QString))},
+        {SIGNAL(minVerKalvetParsed(QString)), SLOT(ostrelMinVerKalvetParsed(QString))},
+        {SIGNAL(updateParsed(QVariantMap)), SLOT(ostrelUpdateParsed(QVariantMap))},
+        {SIGNAL(versionDependencyParsed(uint,QString,QString,QString)),
+         SLOT(ostrelVerDepParsed(uint,QString,QString,QString))},
+    };
+    for (const Pair &p : pairs) {
+        // SIGNAL() texts start with a code digit.
+        if (ostrel->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(p.signal + 1)) >= 0)
+            connect(ostrel, p.signal, this, p.slot);
+        else
+            qWarning("TarvoWindow::connectOstrelVersionSignals() - client has no signal %s", p.signal + 1);
+    }
+}
+
+void TarvoWindow::ostrelMinVerDBParsed(const QString &ver)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::ostrelMinVerDBParsed(" << ver << ")";
+    m_minDbVersion = ver;
+}
+
+void TarvoWindow::ostrelMinVerUpdaterParsed(const QString &ver)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::ostrelMinVerUpdaterParsed(" << ver << ")";
+    m_minUpdaterVersion = ver;
+    m_updaterVerified = false;
+}
+
+void TarvoWindow::ostrelUpdateParsed(const QVariantMap &data)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::ostrelUpdateParsed(" << data << ")";
+    m_updateInfo = data;
+    const QString updater = data.value(QStringLiteral("updater_ver")).toString();
+    if (!updater.isEmpty()) {
+        m_updaterVerified = false;
+        m_minUpdaterVersion = updater;
+    }
+}
+
+void TarvoWindow::ostrelMinVerKalvetParsed(const QString &ver)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::ostrelMinVerKalvetParsed(" << ver << ")";
+    if (!setRequiredVersion(QStringLiteral("Kalvet"), ver))
+        updateRequiredVersion(QStringLiteral("Kalvet"), ver);
+}
+
+void TarvoWindow::ostrelVerDepParsed(uint vid, const QString &type, const QString &ver, const QString &build)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::ostrelVerDepParsed(" << vid << type << ver << build << ")";
+    if (requiredVersions().contains(type)) {
+        setRequiredVersion(type, ver);
+        return;
+    }
+    if (type.contains(QLatin1String("PLG."))) {
+        const QString plgName = componentCodeName(type.mid(4));
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "TarvoWindow::ostrelVerDepParsed(): type =" << type << " plgName =" << plgName;
+        if (requiredVersions().contains(plgName))
+            setRequiredVersion(plgName, ver);
+        return;
+    }
+    qWarning() << "TarvoWindow::ostrelVerDepParsed() - unsupported dependency type:" << type;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The separate updater program
+
+void TarvoWindow::checkUpdaterVersion()
+{
+    if (m_updaterVerified) {
+        if (Tarvo::debugLevel())
+            qDebug("Updater already checked - skipped.");
+        return;
+    }
+    const QString path = updaterPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QString current;
+    if (QFileInfo(path).isFile())
+        current = VersionCheck::programVersion(path);
+    else
+        qWarning() << "Updater not found on path:" << path;
+    if (current.isEmpty())
+        current = QStringLiteral("0.0.0.0");
+
+    // The Qt core library the updater runs with: its own copy, else the one of the program.
+    QString core = VersionCheck::libraryVersion(folder + QStringLiteral("/libQt6Core.so.6"));
+    if (core.isEmpty())
+        core = QString::fromLatin1(qVersion());
+    if (Tarvo::debugLevel())
+        qDebug() << "Core Version:" << core;
+    // Library versions decide here: compared as numbers.
+    if (compareVersions(QStringLiteral("5.4.9"), core) < 0 && compareVersions(m_minUpdaterVersion, QStringLiteral("1.3.0")) < 0) {
+        if (Tarvo::debugLevel())
+            qDebug() << "SET minVerUpdater:" << m_minUpdaterVersion << " -> " << m_requiredUpdaterVersion;
+        m_minUpdaterVersion = m_requiredUpdaterVersion;
+    }
+    if (compareVersions(core, QStringLiteral("5.3.0")) < 0 && QFileInfo(folder).isDir()) {
+        const QString moved = QStringLiteral("%1_oldQtCore").arg(QDir(folder).absolutePath());
+        if (QDir().rename(QDir(folder).absolutePath(), moved)) {
+            if (Tarvo::debugLevel())
+                qDebug() << "Updater directory renamed to:" << moved;
+            current = QStringLiteral("0.3.1.0");
+            m_minUpdaterVersion = m_requiredUpdaterVersion;
+        } else {
+            qWarning() << "Updater directory NOT renamed to:" << moved;
+        }
+    }
+    if (Tarvo::debugLevel())
+        qDebug() << "Updater Version:" << current;
+    m_currentUpdaterVersion = current;
+
+    if (versionToNumber(current) < versionToNumber(m_minUpdaterVersion)) {
+        if (Tarvo::debugLevel())
+            qDebug("Initializing UpdaterThreadWorker");
+        auto *thread = new QThread;
+        auto *worker = new UpdaterThreadWorker(current, m_minUpdaterVersion);
+        worker->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
+        worker->setUpdaterPath(path);
+        worker->setAppDir(Shell::programDir());
+        worker->moveToThread(thread);
+        connect(thread, &QThread::started, worker, &UpdaterThreadWorker::doUpdate);
+        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        connect(thread, &QThread::finished, this, &TarvoWindow::updaterThreadFinished);
+        connect(worker, &UpdaterThreadWorker::updateDone, this, &TarvoWindow::updateOfUpdaterDone);
+        connect(worker, &UpdaterThreadWorker::updateDone, thread, &QThread::quit);
+        thread->start(QThread::InheritPriority);
+    }
+    m_updaterVerified = true;
+}
+
+void TarvoWindow::updateOfUpdaterDone(bool success, const QString &realVersion)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::updateOfUpdaterDone(%s)", success ? "true" : "false");
+    m_updaterVerified = success;
+    if (success) {
+        if (Tarvo::debugLevel())
+            qDebug() << "Tarvo Updater was updated to version" << realVersion;
+        m_currentUpdaterVersion = realVersion;
+    } else {
+        qWarning() << "Tarvo Updater - update to version" << m_minUpdaterVersion << "FAIL!";
+    }
+}
+
+void TarvoWindow::updaterThreadFinished()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::updaterThreadFinished()");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Qt libraries
+
+int TarvoWindow::checkLibrariesVersions(QString &verFrom, QString &verTo)
+{
+    // The Qt version the program was built for; the runtime and the listed files must be at
+    // least that version (compared as numbers).
+    verTo = QStringLiteral(QT_VERSION_STR);
+    if (compareVersions(QString::fromLatin1(qVersion()), verTo) < 0)
+        qWarning("TarvoWindow::checkLibrariesVersions() - Qt runtime %s is older than %s!", qVersion(), QT_VERSION_STR);
+    return VersionCheck::checkLibraries(QStringLiteral(":/libs-files.txt"), Shell::programDir(), verTo,
+                                        QStringLiteral("%1.%2.0").arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR), verFrom);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Countdown while the server's database is updated
+
+void TarvoWindow::showUpdateCountdown()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::showUpdateCountdown()");
+    auto *dialog = new DialogCountdown(this);
+    m_watchTimer.stop();
+    const int result = dialog->exec();
+    dialog->deleteLater();
+    if (result == QDialog::Accepted) {
+        m_watchTimer.start();
+        return;
+    }
+    const QString name = m_db.connectionName();
+    if (m_db.isOpen())
+        m_db.close();
+    qInfo() << "TarvoWindow::showUpdateCountdown() - database update on the server, closing" << name;
+    endProgram();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Backup and restore in progress
+
+void TarvoWindow::databaseModeChanged(Tarvo::DatabaseMode mode, bool active)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::databaseModeChanged():" << int(mode) << (active ? "activate" : "deactivate");
+    if (active) {
+        if (m_sidebar)
+            m_sidebar->setEnabled(false);
+        if (m_recalcTimer.isActive()) {
+            m_recalcTimer.stop();
+            m_modeStoppedRecalc = true;
+        }
+        if (mode.testFlag(Tarvo::DatabaseRestore)) {
+            if (m_autoRefreshTimer.isActive()) {
+                m_autoRefreshTimer.stop();
+                m_modeStoppedAutoRefresh = true;
+            }
+            if (m_watchTimer.isActive()) {
+                m_watchTimer.stop();
+                m_modeStoppedWatch = true;
+            }
+        }
+        Tarvo::setCurDatabaseMode(Tarvo::curDatabaseMode() | mode);
+    } else {
+        Tarvo::setCurDatabaseMode(Tarvo::curDatabaseMode() & ~mode);
+        if (Tarvo::curDatabaseMode() == Tarvo::DatabaseMode()) {
+            if (m_modeStoppedRecalc)
+                m_recalcTimer.start();
+            if (m_modeStoppedAutoRefresh)
+                m_autoRefreshTimer.start();
+            if (m_modeStoppedWatch)
+                m_watchTimer.start();
+            m_modeStoppedRecalc = m_modeStoppedAutoRefresh = m_modeStoppedWatch = false;
+            setSidebarEnabled();
+        }
+    }
+    if (Tarvo::debugLevel())
+        qDebug() << "Tarvo::curDatabaseMode =" << modeText(Tarvo::curDatabaseMode());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Gateway configuration for the service's ports
+
+void TarvoWindow::checkSslRedirectPort()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkSslRedirectPort()");
+    const qint64 checked = GlobalSettings::variableGet(QStringLiteral("checkSslRedirectPort2"), 0).toLongLong();
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::checkSslRedirectPort() - checked: %lli (%s)", checked,
+               qPrintable(QDateTime::fromSecsSinceEpoch(checked).toString(Qt::ISODate)));
+    if (checked > 0)
+        return;
+    const QString dataDir = Tarvo::dataDirectory();
+    ServerSetup setup(Shell::programDir() + QStringLiteral("/server"), dataDir, this);
+    const quint16 sslPort = setup.getNginxListenPort(true);
+    QSettings virtoIni(dataDir + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    const quint16 virtoPort =
+        quint16(virtoIni.value(QStringLiteral("HTTP/port"), virtoIni.value(QStringLiteral("Virto/proxyPort"), 0)).toUInt() & 0xffff);
+    if (virtoPort == 0 || sslPort == 0) {
+        qWarning("TarvoWindow::checkSslRedirectPort() - can not determine correct ports (Virto: %u, SSL: %u)!",
+                 unsigned(virtoPort), unsigned(sslPort));
+        return;
+    }
+    if (!setup.setNginxVirtoPort(virtoPort, sslPort)) {
+        qWarning("TarvoWindow::checkSslRedirectPort() - setNginxVirtoPort() FAILED!");
+        return;
+    }
+    if (!GlobalSettings::variableSet(QStringLiteral("checkSslRedirectPort2"), QDateTime::currentSecsSinceEpoch())) {
+        qWarning("TarvoWindow::checkSslRedirectPort() - variableSet() FAILED!");
+        return;
+    }
+    QFile resource(QStringLiteral(":/conf/nginx.conf"));
+    if (!resource.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("TarvoWindow::checkSslRedirectPort() - open file ':/conf/nginx.conf' FAILED!");
+        return;
+    }
+    const QByteArray bytes = resource.readAll();
+    const QString target = dataDir + QStringLiteral("/gateway/conf/nginx.conf");
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning("TarvoWindow::checkSslRedirectPort() - open file '%s' for write FAILED!", qPrintable(target));
+        return;
+    }
+    if (out.write(bytes) < bytes.size()) {
+        qWarning("TarvoWindow::checkSslRedirectPort() - write into file '%s' FAILED!", qPrintable(target));
+        return;
+    }
+    out.close();
+    qInfo("TarvoWindow::checkSslRedirectPort() - nginx config '%s' rewrited", qPrintable(target));
+    // The configuration includes the media types; this platform's nginx keeps them apart.
+    const QString types = dataDir + QStringLiteral("/gateway/conf/mime.types");
+    if (!QFileInfo::exists(types) && QFileInfo::exists(QStringLiteral("/etc/nginx/mime.types")))
+        QFile::copy(QStringLiteral("/etc/nginx/mime.types"), types);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Style sheet
+
+void TarvoWindow::on_actionEditStyleSheet_triggered()
+{
+    if (!m_styleSheetEditor)
+        m_styleSheetEditor = new StyleSheetEditor(this);
+    m_styleSheetEditor->show();
+    m_styleSheetEditor->activateWindow();
+}

@@ -1,0 +1,261 @@
+#include "thinclient.h"
+
+#include "globalsettings.h"
+#include "processglobals.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QtDebug>
+
+namespace {
+struct Credentials
+{
+    QString id;
+    QString token;
+    QString serverToken;
+};
+Credentials &credentials()
+{
+    static Credentials c;
+    return c;
+}
+} // namespace
+
+void ThinClient::setInstallationCredentials(const QString &id, const QString &token)
+{
+    credentials().id = id;
+    credentials().token = token;
+}
+QString ThinClient::installationId() { return credentials().id; }
+QString ThinClient::installationToken() { return credentials().token; }
+void ThinClient::setServerToken(const QString &token) { credentials().serverToken = token; }
+QString ThinClient::serverToken() { return credentials().serverToken; }
+
+// ---------------------------------------------------------------------------------------------
+// KalvetClient
+
+KalvetClient::KalvetClient(QObject *parent) : QObject(parent), m_http(new QNetworkAccessManager(this))
+{
+    connect(m_http, &QNetworkAccessManager::finished, this, &KalvetClient::httpReply);
+}
+
+void KalvetClient::setApiHost(const QString &host)
+{
+    if (debugLevel)
+        qDebug() << "KalvetClient::setApiHost(" << host << ")";
+    m_apiHost = host;
+}
+
+void KalvetClient::setApiPort(const quint16 &port)
+{
+    if (debugLevel)
+        qDebug() << "KalvetClient::setApiPort(" << port << ")";
+    m_apiPort = port;
+}
+
+void KalvetClient::setAuthId(const QString &id)
+{
+    m_authId = id;
+    m_authIdBase64 = id.isEmpty() ? QByteArray() : id.toLocal8Bit().toBase64();
+}
+
+void KalvetClient::sendAddRequest(uint id, uchar type, uint time)
+{
+    sendRequest(QStringLiteral("/attcal/add/%1/%2/%3").arg(id).arg(uint(type)).arg(time));
+}
+
+void KalvetClient::sendGetRequest(uint jobId)
+{
+    sendRequest(QStringLiteral("/attcal/get/%1").arg(jobId));
+}
+
+void KalvetClient::sendRequest(const QString &path)
+{
+    if (debugLevel > 1)
+        qDebug() << "KalvetClient::sendRequest(" << path << ")";
+    if (m_busy)
+        return;
+    m_busy = true;
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(m_apiHost);
+    url.setPort(m_apiPort);
+    url.setPath(path);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setRawHeader("Authorization",
+                         QStringLiteral("ZELAC %1:%2").arg(QString::fromLatin1(m_authIdBase64), m_authToken).toLatin1());
+    if (!m_pragmaToken.isEmpty())
+        request.setRawHeader("Pragma", QStringLiteral("token = %1").arg(m_pragmaToken).toLocal8Bit());
+    m_pending = m_http->get(request);
+}
+
+void KalvetClient::abortPending()
+{
+    if (!m_pending)
+        return;
+    QNetworkReply *reply = m_pending;
+    m_pending = nullptr;
+    m_busy = false;
+    reply->setProperty("tarvoDropped", true);
+    reply->abort();
+}
+
+void KalvetClient::httpReply(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply->property("tarvoDropped").toBool())
+        return;
+    if (reply == m_pending)
+        m_pending = nullptr;
+    m_busy = false;
+    if (debugLevel > 1)
+        qDebug() << "KalvetClient::httpReply()" << "URL:" << reply->url().path();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (debugLevel && (debugLevel > 1 || status != 200))
+        qDebug() << "KalvetClient: statusCode:" << status;
+    const QStringList parts = reply->url().path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (debugLevel > 1)
+        qDebug() << "KalvetClient: pathParts:" << parts;
+    if (parts.size() > 2 && parts.first() == QLatin1String("attcal")) {
+        const QVariantMap info{{QStringLiteral("cmd"), parts.at(1)},
+                               {QStringLiteral("id"), parts.at(2)},
+                               {QStringLiteral("status"), status},
+                               {QStringLiteral("err"), int(reply->error())},
+                               {QStringLiteral("errMsg"), reply->error() == QNetworkReply::NoError ? QString() : reply->errorString()}};
+        const QByteArray bytes = reply->readAll();
+        if (debugLevel > 2)
+            qDebug() << "bytes:" << bytes;
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        emit sigResponse(info, doc.isObject() ? doc.object().toVariantMap() : QVariantMap());
+        return;
+    }
+    qWarning("KalvetClient::httpReply() - NOT parsed!");
+}
+
+// ---------------------------------------------------------------------------------------------
+// KalvetAPI
+
+KalvetAPI::KalvetAPI(QObject *parent) : QObject(parent), m_client(new KalvetClient(this))
+{
+    m_client->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
+    m_client->setAuthId(ThinClient::installationId());
+    m_client->setAuthToken(ThinClient::installationToken());
+    m_client->setPragmaToken(ThinClient::serverToken());
+    connect(m_client, &KalvetClient::sigResponse, this, &KalvetAPI::clientResponse);
+    const QMap<QString, QVariant> server = GlobalSettings::variableGetMultiple(
+        QStringList{QStringLiteral("server.host"), QStringLiteral("server.port")});
+    const QString host = server.value(QStringLiteral("server.host")).toString().trimmed();
+    if (!host.isEmpty())
+        m_client->setApiHost(host);
+    const quint16 port = quint16(server.value(QStringLiteral("server.port")).toUInt() & 0xffff);
+    if (port != 0)
+        m_client->setApiPort(port);
+    m_abortTimer.setInterval(60000);
+    connect(&m_abortTimer, &QTimer::timeout, this, &KalvetAPI::doAbort);
+}
+
+void KalvetAPI::sendRequest(uchar type, uint id, uint time)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "KalvetAPI::sendRequest(" << type << id << time << ")";
+    if (m_client->isBusy()) {
+        if (Tarvo::debugLevel())
+            qDebug("KalvetAPI::sendRequest(): client is busy - skipping!");
+        return;
+    }
+    m_jobId = 0;
+    m_started = false;
+    m_abortTimer.start();
+    m_client->sendAddRequest(id, type, time);
+}
+
+void KalvetAPI::checkJob()
+{
+    if (Tarvo::debugLevel())
+        qDebug("KalvetAPI::checkJob()");
+    if (m_jobId == 0)
+        return;
+    m_abortTimer.start();
+    m_client->sendGetRequest(m_jobId);
+}
+
+void KalvetAPI::doAbort()
+{
+    if (Tarvo::debugLevel())
+        qWarning("KalvetAPI: ABORTED!");
+    m_abortTimer.stop();
+    // A request without an answer would keep the client busy for good: it is given up, and
+    // a late answer is dropped.
+    m_client->abortPending();
+    emit noNeedCalculation(-1, QStringLiteral("Request timeout (aborted)"));
+}
+
+void KalvetAPI::clientResponse(const QVariantMap &info, const QVariantMap &data)
+{
+    if (Tarvo::debugLevel())
+        qDebug("KalvetAPI::clientResponse()");
+    m_abortTimer.stop();
+    const QString cmd = info.value(QStringLiteral("cmd")).toString();
+    const int status = info.value(QStringLiteral("status")).toInt();
+    int err = data.value(QStringLiteral("err")).toInt();
+    if (status == 0 && err == 0)
+        err = info.value(QStringLiteral("err")).toInt();
+    m_lastMessage = info.value(QStringLiteral("errMsg")).toString();
+    if (!(status >= 1 && status <= 399 && err == 0)) {
+        qWarning() << "KalvetAPI: ERROR status code:" << status;
+        if (Tarvo::debugLevel())
+            qDebug() << "KalvetAPI: cmd:" << cmd << " id:" << info.value(QStringLiteral("id")).toString()
+                     << " status:" << status << " err:" << err;
+        const QString msg = QStringLiteral("BAD status %1 (err: %2)")
+                                .arg(status)
+                                .arg(m_lastMessage.isEmpty() ? QString::number(err) : m_lastMessage);
+        emit noNeedCalculation(status != 0 ? status : err, msg);
+        return;
+    }
+    if (cmd == QLatin1String("add")) {
+        if (status == 201) {
+            const uint id = data.value(QStringLiteral("res")).toUInt();
+            if (id != 0) {
+                m_jobId = id;
+                checkJob();
+            }
+        }
+        return;
+    }
+    if (cmd == QLatin1String("get")) {
+        const QVariantMap res = data.value(QStringLiteral("res")).toMap();
+        const uint started = res.value(QStringLiteral("started")).toUInt();
+        const uint finished = res.value(QStringLiteral("finished")).toUInt();
+        const int count = int(res.value(QStringLiteral("peopleCount")).toUInt());
+        const int done = int(res.value(QStringLiteral("peopleDone")).toUInt());
+        if (status == 200 && Tarvo::debugLevel())
+            qDebug() << "jobId:" << res.value(QStringLiteral("jobId")).toUInt() << " started:" << started
+                     << " finished:" << finished << " people:" << done << "/" << count;
+        if (finished != 0 || status == 204) {
+            if (!m_started && count == 0) {
+                emit noNeedCalculation(0, QString());
+            } else {
+                emit progressCalculation(done, count);
+                emit stopCalculation();
+            }
+            return;
+        }
+        if (started != 0 && count != 0) {
+            if (!m_started) {
+                m_started = true;
+                emit startCalculation(count);
+            } else {
+                emit progressCalculation(done, count);
+            }
+        }
+        QTimer::singleShot(m_pollMs, this, &KalvetAPI::checkJob);
+        return;
+    }
+    qWarning() << "KalvetAPI: BAD command:" << cmd;
+    emit noNeedCalculation(1000, QStringLiteral("BAD command '%1'").arg(cmd));
+}
