@@ -1457,8 +1457,11 @@ void TarvoWindow::noNeedCalculation(int number, const QString &msg)
     } else if (number < 0) {
         showStatusMessage(tr("Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!"), 0, true);
     } else {
+        // The job client's own text of the failed reply, else the number.
+        const QString detail = m_jobClient && !m_jobClient->lastMessage().isEmpty() ? m_jobClient->lastMessage()
+                                                                                     : QString::number(number);
         showStatusMessage(tr("Dochádzku sa nepodarilo prepočítať - pri komunikácii s dochádzkovým serverom došlo k chybe (%1)!")
-                              .arg(msg.isEmpty() ? QString::number(number) : msg),
+                              .arg(detail),
                           0, true);
     }
     setProgressVisible(false);

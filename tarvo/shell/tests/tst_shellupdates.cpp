@@ -612,6 +612,11 @@ private slots:
         QCOMPARE(failed.first().first().toInt(), number);
         QVERIFY(!m_window->kalvetActive());
         QVERIFY2(m_window->lastStatusMessage().startsWith(shown), qPrintable(m_window->lastStatusMessage()));
+        // An error reply is shown with the job client's text of it.
+        if (number > 0) {
+            QVERIFY(!m_window->jobClient()->lastMessage().isEmpty());
+            QVERIFY(m_window->lastStatusMessage().endsWith(QStringLiteral("(%1)!").arg(m_window->jobClient()->lastMessage())));
+        }
         m_window->jobClient()->setAbortInterval(60000);
         // The window is free for the next run.
         QVERIFY(m_window->recalcTimer()->isActive());
