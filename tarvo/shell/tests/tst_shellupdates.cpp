@@ -22,7 +22,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -719,6 +721,28 @@ private slots:
         QVERIFY(resource.open(QIODevice::ReadOnly));
         QCOMPARE(readFile(conf + QStringLiteral("/nginx.conf")), resource.readAll());
         QVERIFY(scalar(m_db, QStringLiteral("SELECT value FROM vars WHERE name = 'checkSslRedirectPort2'")) > 0);
+
+        // The written configuration is one nginx accepts, with the gateway's other files.
+        const QString nginx = QStringLiteral("/usr/sbin/nginx");
+        if (QFileInfo(nginx).isExecutable() && !QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty()) {
+            const QString gw = m_data.filePath(QStringLiteral("gateway"));
+            QVERIFY(QDir().mkpath(gw + QStringLiteral("/ssl")) && QDir().mkpath(gw + QStringLiteral("/logs")));
+            QVERIFY(writeFile(conf + QStringLiteral("/listen.conf"), "listen 127.0.0.1:18080;\n"));
+            QVERIFY(writeFile(conf + QStringLiteral("/redirect.conf"), "\n"));
+            QProcess openssl;
+            openssl.start(QStringLiteral("openssl"),
+                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                           QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                           QStringLiteral("-keyout"), gw + QStringLiteral("/ssl/cert.key"), QStringLiteral("-out"),
+                           gw + QStringLiteral("/ssl/cert.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                           QStringLiteral("-subj"), QStringLiteral("/CN=localhost")});
+            QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+            QProcess test;
+            test.start(nginx, {QStringLiteral("-t"), QStringLiteral("-p"), gw + QLatin1Char('/'), QStringLiteral("-c"),
+                               QStringLiteral("conf/nginx.conf"), QStringLiteral("-g"), QStringLiteral("pid logs/nginx.pid;")});
+            QVERIFY(test.waitForFinished(30000));
+            QVERIFY2(test.exitCode() == 0, test.readAllStandardError().constData());
+        }
 
         // Done once: later changes of the ports touch no file.
         QVERIFY(writeFile(m_data.filePath(QStringLiteral("virto.ini")), "[HTTP]\nport=9999\n"));
