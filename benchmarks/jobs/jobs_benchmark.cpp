@@ -2,7 +2,7 @@
 // one job per person through the job API, timed until every job has finished, for 1, 2 and the
 // default number of workers.
 //
-//   TARVO_TEST_DB_ENV=build/testdb/server.env build/bin/jobs_benchmark [people=1000]
+//   TARVO_TEST_DB_ENV=build/testdb/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5]
 // (start the private server first: scripts/mariadb.sh start build/testdb)
 
 // The company generator of the calculation benchmark, taken over as it is.
@@ -31,6 +31,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int people = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    QList<int> workerCounts{1, 2, 5};
+    if (argc > 2) {
+        workerCounts.clear();
+        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
+            workerCounts << qMax(1, n.toInt());
+    }
     if (qEnvironmentVariableIsEmpty("TARVO_PLUGIN_DIR"))
         qputenv("TARVO_PLUGIN_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")).toLocal8Bit());
     const QString kalvetDir = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
@@ -56,7 +62,7 @@ int main(int argc, char **argv)
     std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)\n", people,
                 qPrintable(month.toString(QStringLiteral("MMMM yyyy"))), days);
 
-    for (int workers : {1, 2, 5}) {
+    for (int workers : qAsConst(workerCounts)) {
         QSqlQuery reset(sql);
         for (const char *table : {"atten", "atten_data", "atten_month", "groups_month", "funds_move", "funds_status", "plan"})
             reset.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));

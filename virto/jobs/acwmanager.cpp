@@ -36,7 +36,8 @@ bool AcwManager::startWorker(QSqlDatabase db, const KalvetJob &job)
     worker->setJob(job);
     setWorkingBusy(uint(job.jobId), worker);
     reportWorkersCount();
-    QTimer::singleShot(10, worker, &KalvetWorker::start);
+    // Queued into the worker's thread; it starts as soon as that thread is free.
+    QTimer::singleShot(0, worker, &KalvetWorker::start);
     return true;
 }
 

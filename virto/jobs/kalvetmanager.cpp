@@ -346,7 +346,8 @@ void KalvetManager::workerStop(uint workerNo, uint jobId)
         qDebug("KalvetManager::workerStop(%u, JOB: %u)", workerNo, jobId);
     if (jobId)
         finalizeJob(jobId, workerNo);
-    scheduleCheckWaitingJobs(100);
+    // The freed worker takes the next waiting job as soon as the stop notifications are handled.
+    scheduleCheckWaitingJobs(0);
 }
 
 void KalvetManager::workerDone(uint workerNo, uint jobId)
@@ -355,7 +356,8 @@ void KalvetManager::workerDone(uint workerNo, uint jobId)
         qDebug() << "KalvetManager::workerDone(" << workerNo << jobId << ")";
     if (jobId)
         finalizeJob(jobId, workerNo);
-    scheduleCheckWaitingJobs(100);
+    // The freed worker takes the next waiting job as soon as the stop notifications are handled.
+    scheduleCheckWaitingJobs(0);
 }
 
 void KalvetManager::finalizeJob(uint jobId, uint workerNo)

@@ -43,6 +43,16 @@ const QStringList &AttenMonthCalculator::columns()
 
 void AttenMonthCalculator::setDB(const QSqlDatabase &db)
 {
+    setDBSession(db, -1);
+}
+
+void AttenMonthCalculator::setDBSession(const QSqlDatabase &db, qint64 session)
+{
+    // Prepared statements survive only while the same session of the same connection is given again.
+    if (db.isOpen() && db.connectionName() == m_db.connectionName())
+        m_statements.revalidate(db, session);
+    else
+        m_statements.clear();
     m_db = db;
 }
 
@@ -71,8 +81,8 @@ void AttenMonthCalculator::loadGlobalSettings()
     m_freeRefDays = 96;
     m_saldoMode = 0;
     m_groupsPlanEnabled = false;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name IN(?, ?, ?)"));
+    const auto qStatement = statement(QStringLiteral("SELECT name, value FROM vars WHERE name IN(?, ?, ?)"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(QStringLiteral("freeRefDays"));
     q.addBindValue(QStringLiteral("attendanceMonthSaldoMode"));
     q.addBindValue(QStringLiteral("groupsPlanEnabled"));
@@ -139,8 +149,8 @@ QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) co
         sql += QStringLiteral("LEFT JOIN groups g USING(gid) ");
     sql += QStringLiteral("WHERE a.uid = ? AND a.month = ? AND a.ok < 3 ORDER BY a.date ASC");
 
-    QSqlQuery q(m_db);
-    q.prepare(sql);
+    const auto qStatement = statement(sql);
+    QSqlQuery &q = *qStatement;
     if (m_groupsPlanEnabled)
         q.addBindValue(month);
     q.addBindValue(uid);
@@ -351,8 +361,9 @@ int AttenMonthCalculator::calculateWtaTotal(uint uid, uint month, int monthWta) 
         qDebug("AttenMonthCalculator::calculateWtaTotal(%u, %u, %i)", uid, month, monthWta);
     int result = monthWta;
     bool found = false;
-    QSqlQuery m(m_db);
-    m.prepare(QStringLiteral("SELECT wtaTotal FROM atten_month WHERE uid = ? AND month = ? AND wtaTotal IS NOT NULL"));
+    const auto mStatement = statement(
+        QStringLiteral("SELECT wtaTotal FROM atten_month WHERE uid = ? AND month = ? AND wtaTotal IS NOT NULL"));
+    QSqlQuery &m = *mStatement;
     m.addBindValue(uid);
     m.addBindValue(previousMonth(month));
     if (!m.exec()) {
@@ -362,8 +373,9 @@ int AttenMonthCalculator::calculateWtaTotal(uint uid, uint month, int monthWta) 
         found = true;
     }
     if (!found) {
-        QSqlQuery a(m_db);
-        a.prepare(QStringLiteral("SELECT SUM(%1) FROM atten a WHERE a.uid = ? AND a.month < ?").arg(wtaDayExpr("a")));
+        const auto aStatement = statement(
+            QStringLiteral("SELECT SUM(%1) FROM atten a WHERE a.uid = ? AND a.month < ?").arg(wtaDayExpr("a")));
+        QSqlQuery &a = *aStatement;
         a.addBindValue(uid);
         a.addBindValue(month);
         if (!a.exec())
@@ -383,10 +395,11 @@ uint AttenMonthCalculator::getOveralSaldoSum(uint uid, uint month) const
     const QDate first = monthFirstDay(month);
     const qint64 start = midnightOf(first);
     const qint64 end = midnightOf(first.addMonths(1));
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT SUM(d.duration) FROM atten_data d JOIN inters i ON i.iid = d.iid WHERE d.uid = ? "
-                             "AND d.del = 0 AND i.saldo > 0 AND (d.`from` >= ? OR d.`from` + d.duration > ?) AND "
-                             "d.`from` < ?"));
+    const auto qStatement = statement(
+        QStringLiteral("SELECT SUM(d.duration) FROM atten_data d JOIN inters i ON i.iid = d.iid WHERE d.uid = ? "
+                       "AND d.del = 0 AND i.saldo > 0 AND (d.`from` >= ? OR d.`from` + d.duration > ?) AND "
+                       "d.`from` < ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(qlonglong(start));
     q.addBindValue(qlonglong(start));
@@ -406,8 +419,8 @@ bool AttenMonthCalculator::checkAttenMonthStatus(uint uid, uint month) const
 {
     if (m_debugLevel >= 2)
         qDebug("AttenMonthCalculator::checkAttenMonthStatus(%u, %u)", uid, month);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT status FROM atten_month WHERE uid = ? AND month = ?"));
+    const auto qStatement = statement(QStringLiteral("SELECT status FROM atten_month WHERE uid = ? AND month = ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(month);
     if (!q.exec()) {
@@ -421,8 +434,9 @@ int AttenMonthCalculator::getMonthWta(uint uid, uint month) const
 {
     if (m_debugLevel >= 2)
         qDebug("AttenMonthCalculator::getMonthWta(%u, %u)", uid, month);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT SUM(%1) FROM atten a WHERE a.uid = ? AND a.month = ?").arg(wtaDayExpr("a")));
+    const auto qStatement
+        = statement(QStringLiteral("SELECT SUM(%1) FROM atten a WHERE a.uid = ? AND a.month = ?").arg(wtaDayExpr("a")));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(month);
     if (!q.exec()) {
@@ -483,8 +497,8 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
                 continue;
             }
             rec.insert("acv", m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion));
-            QSqlQuery q(m_db);
-            q.prepare(sql);
+            const auto qStatement = statement(sql);
+            QSqlQuery &q = *qStatement;
             for (const QString &c : cols) {
                 const QVariant v = rec.value(c);
                 if (v.isNull())

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "../repository/statementcache.h"
+
 // Builds the monthly attendance records (`atten_month`) from a person's day records.
 // No lock of its own: use it from the thread that owns its connection.
 class AttenMonthCalculator : public QObject
@@ -21,6 +23,8 @@ public:
     virtual int createAttenMonthRecords(const QMap<uint, QSet<uint>> &months, bool force);
     virtual bool createAttenMonthRecord(uint uid, uint month, bool force);
     virtual void setDB(const QSqlDatabase &db);
+    // As setDB; `session` is the connection's current server session id when the caller knows it.
+    void setDBSession(const QSqlDatabase &db, qint64 session);
     virtual void setUseAdminId(bool use, uint adminId);
     virtual void setKalvetVersion(const QString &version);
     virtual int calculateAbsentWtaTotal();
@@ -48,7 +52,11 @@ signals:
     void calculateAbsentWtaTotalProgress(int current, int total, uint curUid = 0, uint curMonth = 0);
 
 private:
+    // The statement `sql` prepared on the calculator's connection, reused from call to call.
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
+
     QSqlDatabase m_db;
+    mutable StatementCache m_statements;
     quint8 m_debugLevel = 0;
     bool m_useAdminId = false;
     uint m_adminId = 0;

@@ -111,6 +111,12 @@ void FundsRepository::setDatabase(const QSqlDatabase &db, bool clone)
 {
     if (m_debugLevel >= 1)
         qDebug("FundsRepository::setDatabase()");
+    // The connection in use, given again (a worker before each job): kept open as it is.
+    if (!clone && m_db.isOpen() && m_db.connectionName() == db.connectionName()) {
+        m_statements.revalidate(m_db);
+        return;
+    }
+    m_statements.clear();
     if (m_db.isValid() && m_db.isOpen())
         m_db.close();
     if (clone) {
@@ -149,14 +155,12 @@ bool FundsRepository::loadFunds(QMap<uint, FundRecord> &funds, const QString &ex
     funds.clear();
     const QList<quint32> ex = parseIdList(excludeIids);
     Guard g(this);
-    QSqlQuery q(m_db);
-    if (ex.isEmpty()) {
-        q.prepare(QStringLiteral("SELECT * FROM funds"));
-    } else {
-        q.prepare(QStringLiteral("SELECT * FROM funds WHERE iid NOT IN(%1)").arg(placeholders(int(ex.size()))));
-        for (quint32 iid : ex)
-            q.addBindValue(iid);
-    }
+    const auto qStatement = statement(
+        ex.isEmpty() ? QStringLiteral("SELECT * FROM funds")
+                     : QStringLiteral("SELECT * FROM funds WHERE iid NOT IN(%1)").arg(placeholders(int(ex.size()))));
+    QSqlQuery &q = *qStatement;
+    for (quint32 iid : ex)
+        q.addBindValue(iid);
     if (!exec(q, "FundsRepository::loadFunds:"))
         return false;
     while (q.next()) {
@@ -301,8 +305,8 @@ uint FundsRepository::getPersonLocked(uint uid, uint month) const
 {
     if (m_debugLevel >= 1)
         qDebug("FundsRepository::getPersonLocked(uid: %u, month: %u)", uid, month);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT status FROM atten_month WHERE uid=? AND month=?"));
+    const auto qStatement = statement(QStringLiteral("SELECT status FROM atten_month WHERE uid=? AND month=?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(month);
     if (!q.exec()) {
@@ -314,8 +318,8 @@ uint FundsRepository::getPersonLocked(uint uid, uint month) const
 
 bool FundsRepository::canAddFundMove(const FundMoveRecord &move)
 {
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT `lock` FROM `atten` WHERE uid=? AND `date`=?"));
+    const auto qStatement = statement(QStringLiteral("SELECT `lock` FROM `atten` WHERE uid=? AND `date`=?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(move.uid);
     q.addBindValue(move.day);
     bool result;
@@ -336,9 +340,10 @@ uint FundsRepository::addFundMove(const FundMoveRecord &move, bool updateStatus)
     uint id = 0;
     {
         Guard g(this);
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("INSERT INTO funds_move (type, day, value, fid, uid, locked) VALUES(?, ?, ?, ?, ?, ?) "
-                                 "ON DUPLICATE KEY UPDATE fmid=LAST_INSERT_ID(fmid), value=IF(`locked` > 0, value, VALUES(value))"));
+        const auto qStatement = statement(QStringLiteral(
+            "INSERT INTO funds_move (type, day, value, fid, uid, locked) VALUES(?, ?, ?, ?, ?, ?) "
+            "ON DUPLICATE KEY UPDATE fmid=LAST_INSERT_ID(fmid), value=IF(`locked` > 0, value, VALUES(value))"));
+        QSqlQuery &q = *qStatement;
         q.addBindValue(uint(move.type));
         q.addBindValue(move.day);
         q.addBindValue(move.value);
@@ -362,8 +367,9 @@ bool FundsRepository::updateFundMove(const FundMoveRecord &move)
     int affected = 0;
     {
         Guard g(this);
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("UPDATE funds_move SET type=?, day=?, value=?, fid=?, uid=? WHERE locked=0 AND fmid=?"));
+        const auto qStatement = statement(
+            QStringLiteral("UPDATE funds_move SET type=?, day=?, value=?, fid=?, uid=? WHERE locked=0 AND fmid=?"));
+        QSqlQuery &q = *qStatement;
         q.addBindValue(uint(move.type));
         q.addBindValue(move.day);
         q.addBindValue(move.value);
@@ -384,8 +390,9 @@ bool FundsRepository::deleteFundMove(uint uid, uint fid, int day, uchar type)
     if (m_debugLevel >= 2)
         qDebug("FundsRepository::deleteFundMove(%u, %u, %i, %u)", uid, fid, day, uint(type));
     Guard g(this);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM funds_move WHERE locked=0 AND type = ? AND day= ? AND fid=? AND uid=?"));
+    const auto qStatement = statement(
+        QStringLiteral("DELETE FROM funds_move WHERE locked=0 AND type = ? AND day= ? AND fid=? AND uid=?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uint(type));
     q.addBindValue(day);
     q.addBindValue(fid);
@@ -463,8 +470,9 @@ bool FundsRepository::deleteAllMovesFrom(uint uid, qlonglong day, bool updateSta
     QList<uint> fids;
     if (updateStatus) {
         Guard g(this);
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT DISTINCT fid FROM funds_move WHERE locked=0 AND uid=? AND day >= ?"));
+        const auto qStatement
+            = statement(QStringLiteral("SELECT DISTINCT fid FROM funds_move WHERE locked=0 AND uid=? AND day >= ?"));
+        QSqlQuery &q = *qStatement;
         q.addBindValue(uid);
         q.addBindValue(day);
         if (exec(q, "FundsRepository::deleteAllMovesFrom() SQL ERROR:")) {
@@ -478,8 +486,9 @@ bool FundsRepository::deleteAllMovesFrom(uint uid, qlonglong day, bool updateSta
     int deleted = 0;
     {
         Guard g(this);
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("DELETE FROM funds_move WHERE locked=0 AND type=0 AND uid=? AND day >= ?"));
+        const auto qStatement
+            = statement(QStringLiteral("DELETE FROM funds_move WHERE locked=0 AND type=0 AND uid=? AND day >= ?"));
+        QSqlQuery &q = *qStatement;
         q.addBindValue(uid);
         q.addBindValue(day);
         if (!exec(q, "FundsRepository::deleteAllMovesFrom() SQL ERROR:"))
@@ -636,16 +645,18 @@ bool FundsRepository::processBatchFundMoves()
 
     const qint32 fromMonth = monthFromDay(m_batchFrom);
     {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT DISTINCT fid FROM funds_move WHERE uid=? AND (type=1 OR type=3) AND `day` >= ?"));
+        const auto qStatement = statement(
+            QStringLiteral("SELECT DISTINCT fid FROM funds_move WHERE uid=? AND (type=1 OR type=3) AND `day` >= ?"));
+        QSqlQuery &q = *qStatement;
         q.addBindValue(person);
         q.addBindValue(m_batchFrom);
         if (exec(q, "FundsRepository::processBatchFundMoves() SQL 'SELECT DISTINCT fid FROM funds_move..' raise ERROR:"))
             while (q.next())
                 if (const uint fid = q.value(0).toUInt())
                     fids.insert(fid);
-        QSqlQuery s(m_db);
-        s.prepare(QStringLiteral("SELECT DISTINCT fid FROM funds_status WHERE uid=? AND month >= ?"));
+        const auto sStatement
+            = statement(QStringLiteral("SELECT DISTINCT fid FROM funds_status WHERE uid=? AND month >= ?"));
+        QSqlQuery &s = *sStatement;
         s.addBindValue(person);
         s.addBindValue(fromMonth);
         if (exec(s, "FundsRepository::processBatchFundMoves() SQL 'SELECT DISTINCT fid FROM funds_status..' raise ERROR:"))
@@ -693,9 +704,10 @@ int FundsRepository::setFundStatus(const FundStatusRecord &status)
     if (m_debugLevel >= 2)
         qDebug().noquote() << "FundsRepository::setFundStatus(" + fundStatusRecordText(status) + ")";
     Guard g(this);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES(?, ?, ?, ?) ON DUPLICATE KEY "
-                             "UPDATE value=VALUES(value)"));
+    const auto qStatement = statement(
+        QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES(?, ?, ?, ?) ON DUPLICATE KEY "
+                       "UPDATE value=VALUES(value)"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(status.month);
     q.addBindValue(status.value);
     q.addBindValue(status.fid);
@@ -744,8 +756,8 @@ int FundsRepository::updateFundStatus(uint uid, uint fid, qint64 from, qint64 to
     int result = 0;
     {
         Guard g(this);
-        QSqlQuery q(m_db);
-        q.prepare(sql);
+        const auto qStatement = statement(sql);
+        QSqlQuery &q = *qStatement;
         q.addBindValue(fid);
         q.addBindValue(uid);
         q.addBindValue(from);
@@ -846,8 +858,9 @@ void FundsRepository::checkUpdateFundStatuses(uint uid, qint64 from, qint64 to, 
         qDebug("FundsRepository::checkUpdateFundStatuses(%u, %lli, %lli, QSet(%s))", uid, from, to,
                qPrintable(l.join(QStringLiteral(", "))));
     }
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT month, fid FROM `funds_status` fs WHERE uid=? AND month >= ? AND month <= ?"));
+    const auto qStatement = statement(
+        QStringLiteral("SELECT month, fid FROM `funds_status` fs WHERE uid=? AND month >= ? AND month <= ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(monthKeyOf(from));
     q.addBindValue(monthKeyOf(to));
@@ -890,8 +903,8 @@ int FundsRepository::deleteGreatherFundStatuses(uint uid, uint fid, uint month)
 {
     if (m_debugLevel >= 1)
         qDebug("FundsRepository::deleteGreatherFundStatuses(%u, %u, %u)", uid, fid, month);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM funds_status WHERE uid=? AND fid = ? AND month > ?"));
+    const auto qStatement = statement(QStringLiteral("DELETE FROM funds_status WHERE uid=? AND fid = ? AND month > ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(fid);
     q.addBindValue(month);
@@ -904,8 +917,8 @@ int FundsRepository::deleteAllFundStatuses(uint uid, uint month)
 {
     if (m_debugLevel >= 1)
         qDebug("FundsRepository::deleteAllFundStatuses(%u, %u)", uid, month);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM funds_status WHERE uid=? AND month >= ?"));
+    const auto qStatement = statement(QStringLiteral("DELETE FROM funds_status WHERE uid=? AND month >= ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(month);
     if (!exec(q, "FundsRepository::deleteAllFundStatuses - SQL EROR:"))
@@ -936,8 +949,9 @@ bool FundsRepository::getFundStatus4AttenData(const QList<QVariant> &data, uint 
     QMap<QString, FundMoveRecord> moves;
     {
         Guard g(this);
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT * FROM funds_move WHERE fid = ? AND uid=? AND day >= ? AND day < ?"));
+        const auto qStatement
+            = statement(QStringLiteral("SELECT * FROM funds_move WHERE fid = ? AND uid=? AND day >= ? AND day < ?"));
+        QSqlQuery &q = *qStatement;
         q.addBindValue(fid);
         q.addBindValue(uid);
         q.addBindValue(start);
@@ -958,9 +972,10 @@ bool FundsRepository::getFundStatus4AttenData(const QList<QVariant> &data, uint 
     int base = 0;
     {
         Guard g(this);
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT value FROM funds_status WHERE month < ? AND uid=? AND fid = ? ORDER BY month "
-                                 "DESC LIMIT 1"));
+        const auto qStatement = statement(
+            QStringLiteral("SELECT value FROM funds_status WHERE month < ? AND uid=? AND fid = ? ORDER BY month "
+                           "DESC LIMIT 1"));
+        QSqlQuery &q = *qStatement;
         q.addBindValue(monthKeyOf(start));
         q.addBindValue(uid);
         q.addBindValue(fid);

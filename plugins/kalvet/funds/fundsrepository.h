@@ -11,6 +11,7 @@
 
 #include "funds/ifundsrepository.h"
 #include "records.h"
+#include "../repository/statementcache.h"
 
 // Time-account funds: definitions, fund moves and monthly fund statuses. The calculation feeds
 // it through the batch slots (one person at a time); forms use the single operations.
@@ -96,7 +97,11 @@ private:
     QMap<uint, FundRecord> m_funds;
     QHash<quint16, uint> m_iidFidMap;
     QSet<uint> m_annulFids;
+    // The statement `sql` prepared on the repository's connection, reused from call to call.
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
+
     QSqlDatabase m_db;
+    mutable StatementCache m_statements;
     QMutex m_mutex;
     // Failed statements so far; the batch compares it to see whether anything failed.
     quint64 m_sqlErrors = 0;

@@ -48,11 +48,10 @@ bool flag(const QSqlQuery &q, const char *col)
 }
 
 // One bound statement of a clean-up; a failure is logged with its table and clears `ok`.
-void cleanUpStep(const QSqlDatabase &db, const char *where, const char *table, const QString &sql,
+void cleanUpStep(const std::shared_ptr<QSqlQuery> &statement, const char *where, const char *table,
                  const QVariantList &values, bool *ok)
 {
-    QSqlQuery q(db);
-    q.prepare(sql);
+    QSqlQuery &q = *statement;
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec()) {
@@ -89,6 +88,7 @@ KalvetRepository::~KalvetRepository()
 {
     // Only a connection this object was given is touched: an engine owned by a plug-in may be
     // destroyed at process exit, after the SQL module's own objects.
+    m_statements.clear();
     if (m_hasConnection && m_db.isOpen())
         m_db.close();
 }
@@ -97,6 +97,15 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::setDatabase(%s)", qPrintable(db.databaseName()));
+    // The connection in use, given again (a worker before each job): kept open as it is.
+    if (!clone && m_hasConnection && m_db.isOpen() && m_db.connectionName() == db.connectionName()) {
+        const qint64 session = StatementCache::serverId(m_db);
+        m_statements.revalidate(m_db, session);
+        m_amc->setDBSession(m_db, session);
+        return;
+    }
+    m_statements.clear();
+    m_amc->setDB(QSqlDatabase());
     if (m_db.isValid() && m_db.isOpen())
         m_db.close();
     if (clone) {
@@ -150,8 +159,9 @@ QHash<QString, QVariant> KalvetRepository::loadSettings(const QStringList &names
     QHash<QString, QVariant> out;
     if (names.isEmpty())
         return out;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name IN(%1)").arg(placeholders(int(names.size()))));
+    const auto qStatement = statement(
+        QStringLiteral("SELECT name, value FROM vars WHERE name IN(%1)").arg(placeholders(int(names.size()))));
+    QSqlQuery &q = *qStatement;
     for (const QString &n : names)
         q.addBindValue(n);
     if (!q.exec())
@@ -210,8 +220,8 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
         if (!filter.isEmpty())
             sql += QStringLiteral(" AND u.uid IN(%1)").arg(placeholders(int(filter.size())));
     }
-    QSqlQuery q(m_db);
-    q.prepare(sql);
+    const auto qStatement = statement(sql);
+    QSqlQuery &q = *qStatement;
     q.addBindValue(limit);
     if (!m_thinClient)
         q.addBindValue(m_lastDay);
@@ -248,8 +258,9 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
         qDebug().noquote() << "KalvetRepository::loadGroups(" + gids + ")";
     groups.clear();
     const QList<quint32> ids = parseIdList(gids);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT * FROM groups WHERE gid IN(%1)").arg(placeholders(int(ids.size()))));
+    const auto qStatement
+        = statement(QStringLiteral("SELECT * FROM groups WHERE gid IN(%1)").arg(placeholders(int(ids.size()))));
+    QSqlQuery &q = *qStatement;
     addIds(q, ids);
     if (ids.isEmpty() || !q.exec()) {
         qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n"
@@ -332,9 +343,9 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
         groups.insert(g.gid, g);
     }
 
-    QSqlQuery s(m_db);
-    s.prepare(QStringLiteral("SELECT * FROM shifts WHERE gid IN(%1) ORDER BY gid, dow, shift")
-                  .arg(placeholders(int(ids.size()))));
+    const auto sStatement = statement(QStringLiteral("SELECT * FROM shifts WHERE gid IN(%1) ORDER BY gid, dow, shift")
+                                          .arg(placeholders(int(ids.size()))));
+    QSqlQuery &s = *sStatement;
     addIds(s, ids);
     if (!s.exec()) {
         qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n" + errorText(s);
@@ -405,8 +416,8 @@ void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holida
         qDebug("KalvetRepository::loadHolidays(%u, %u)", from, rid);
     holidays.clear();
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT * FROM holidays h WHERE h.date >= ? AND rid = ?"));
+    const auto qStatement = statement(QStringLiteral("SELECT * FROM holidays h WHERE h.date >= ? AND rid = ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(from);
     q.addBindValue(rid);
     if (!q.exec()) {
@@ -475,8 +486,8 @@ uint KalvetRepository::getPersonCalc(uint uid)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getPersonCalc(%u)", uid);
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT calc FROM people WHERE uid=?"));
+    const auto qStatement = statement(QStringLiteral("SELECT calc FROM people WHERE uid=?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (!q.exec()) {
         qCritical().noquote() << "KalvetRepository::getPersonCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
@@ -490,8 +501,8 @@ uint KalvetRepository::getPersonWta(uint uid)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getPersonWta(%u)", uid);
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT wta FROM people WHERE uid=?"));
+    const auto qStatement = statement(QStringLiteral("SELECT wta FROM people WHERE uid=?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (!q.exec()) {
         qCritical().noquote() << "KalvetRepository::getPersonWta() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
@@ -506,9 +517,10 @@ int KalvetRepository::getWta(uint uid, uint day)
         qDebug("KalvetRepository::getWta(%u, %u)", uid, day);
     QMutexLocker lock(&m_mutex);
     const quint32 month = previousMonth(monthKeyOf(day));
-    QSqlQuery m(m_db);
-    m.prepare(QStringLiteral("SELECT wtaTotal FROM atten_month WHERE uid = ? AND month = ? AND wtaTotal IS NOT "
-                             "NULL ORDER BY month DESC LIMIT 1"));
+    const auto mStatement
+        = statement(QStringLiteral("SELECT wtaTotal FROM atten_month WHERE uid = ? AND month = ? AND wtaTotal IS NOT "
+                                   "NULL ORDER BY month DESC LIMIT 1"));
+    QSqlQuery &m = *mStatement;
     m.addBindValue(uid);
     m.addBindValue(month);
     if (!m.exec())
@@ -516,8 +528,9 @@ int KalvetRepository::getWta(uint uid, uint day)
     else if (m.next())
         return m.value(0).toInt();
 
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT SUM(%1) FROM `atten` a WHERE uid=? AND a.date < ?").arg(wtaDayExpr(QStringLiteral("a"))));
+    const auto qStatement = statement(QStringLiteral("SELECT SUM(%1) FROM `atten` a WHERE uid=? AND a.date < ?")
+                                          .arg(wtaDayExpr(QStringLiteral("a"))));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(day);
     if (!q.exec()) {
@@ -531,11 +544,11 @@ uint KalvetRepository::getCurrentGid(uint uid, uint month, uint defaultGid)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getCurrentGid(%u, %u, %u)", uid, month, defaultGid);
-    QSqlQuery q(m_db);
     QString sql = QStringLiteral("SELECT gid FROM groups_plan WHERE uid = ? ");
     sql += month ? QStringLiteral("AND since <= ?") : QStringLiteral("AND since <= DATE_FORMAT(NOW(), '%Y%m')");
     sql += QStringLiteral(" ORDER BY since DESC LIMIT 1");
-    q.prepare(sql);
+    const auto qStatement = statement(sql);
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (month)
         q.addBindValue(month);
@@ -556,10 +569,11 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
         qDebug("KalvetRepository::loadIntersData(%u, %u, %u)", uid, from, to);
     QMutexLocker lock(&m_mutex);
     inters.clear();
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work FROM inters_data d LEFT JOIN "
-                             "inters i USING(iid) WHERE d.uid = ? AND d.del=0 AND i.ignor = 0 AND d.date >= ? AND "
-                             "d.date <= ? ORDER BY d.date"));
+    const auto qStatement = statement(
+        QStringLiteral("SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work FROM inters_data d LEFT JOIN "
+                       "inters i USING(iid) WHERE d.uid = ? AND d.del=0 AND i.ignor = 0 AND d.date >= ? AND "
+                       "d.date <= ? ORDER BY d.date"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
     q.addBindValue(to);
@@ -588,10 +602,11 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
     if (debugLevel >= 2)
         qDebug("KalvetRepository::lastCalcInter(%u, %u)", uid, before);
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT d.iid, d.type, d.date, d.aid, d.tid FROM inters_data d LEFT JOIN inters i "
-                             "USING(iid) WHERE d.del=0 AND i.ignor = 0 AND d.date < ? AND d.uid = ? ORDER BY "
-                             "d.date DESC, d.id LIMIT 1"));
+    const auto qStatement
+        = statement(QStringLiteral("SELECT d.iid, d.type, d.date, d.aid, d.tid FROM inters_data d LEFT JOIN inters i "
+                                   "USING(iid) WHERE d.del=0 AND i.ignor = 0 AND d.date < ? AND d.uid = ? ORDER BY "
+                                   "d.date DESC, d.id LIMIT 1"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(before);
     q.addBindValue(uid);
     if (!q.exec()) {
@@ -620,8 +635,9 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
         qDebug("KalvetRepository::loadManADR(%u, %u)", uid, from);
     QMutexLocker lock(&m_mutex);
     adrs.clear();
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT * FROM atten_data WHERE del=0 AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
+    const auto qStatement = statement(
+        QStringLiteral("SELECT * FROM atten_data WHERE del=0 AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
@@ -655,10 +671,11 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
         qDebug("KalvetRepository::loadAttenRecords(%u, %u)", uid, from);
     records.clear();
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT * FROM atten a WHERE uid=? AND a.date >= ? AND (note IS NOT NULL OR man=1 OR "
-                             "readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 OR saldo_c > 0 OR checked > 0 OR wta "
-                             "OR acWta OR manOvertime OR overtimeNote IS NOT NULL)"));
+    const auto qStatement = statement(
+        QStringLiteral("SELECT * FROM atten a WHERE uid=? AND a.date >= ? AND (note IS NOT NULL OR man=1 OR "
+                       "readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 OR saldo_c > 0 OR checked > 0 OR wta "
+                       "OR acWta OR manOvertime OR overtimeNote IS NOT NULL)"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
@@ -709,8 +726,8 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
         qDebug("KalvetRepository::loadPlans(%u, %u)", uid, from);
     plans.clear();
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT * FROM plan WHERE del=0 AND uid = ? AND day >= ?"));
+    const auto qStatement = statement(QStringLiteral("SELECT * FROM plan WHERE del=0 AND uid = ? AND day >= ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(qlonglong(localMidnight(from)));
     if (!q.exec()) {
@@ -744,9 +761,10 @@ int KalvetRepository::getLastSaldo(uint uid, uint day)
     int result = 0;
     {
         QMutexLocker lock(&m_mutex);
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT saldo FROM atten a WHERE uid = ? AND a.date < ? AND saldo IS NOT NULL "
-                                 "ORDER BY a.date DESC LIMIT 1"));
+        const auto qStatement
+            = statement(QStringLiteral("SELECT saldo FROM atten a WHERE uid = ? AND a.date < ? AND saldo IS NOT NULL "
+                                       "ORDER BY a.date DESC LIMIT 1"));
+        QSqlQuery &q = *qStatement;
         q.addBindValue(uid);
         q.addBindValue(day);
         if (!q.exec())
@@ -763,9 +781,10 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getFirstAttenDate(%u)", uid);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT (SELECT MIN(a.date) FROM atten a WHERE uid = ? AND a.lock=0) minUnlocked, "
-                             "(SELECT MIN(a.date) FROM atten a WHERE uid = ?) minTotal"));
+    const auto qStatement
+        = statement(QStringLiteral("SELECT (SELECT MIN(a.date) FROM atten a WHERE uid = ? AND a.lock=0) minUnlocked, "
+                                   "(SELECT MIN(a.date) FROM atten a WHERE uid = ?) minTotal"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(uid);
     uint result = 0;
@@ -785,8 +804,8 @@ qint32 KalvetRepository::getFirstLockedAttenDate(uint uid)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getFirstLockedAttenDate(%u)", uid);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"));
+    const auto qStatement = statement(QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     uint result = 0;
     if (!q.exec())
@@ -802,8 +821,8 @@ uint KalvetRepository::getLastAttenDate(uint uid)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getLastAttenDate(%u)", uid);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"));
+    const auto qStatement = statement(QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     uint result = 0;
     if (!q.exec())
@@ -823,8 +842,9 @@ int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
         return 0;
     const qint64 start = midnightOf(date.addDays(1 - date.dayOfWeek()));
     const qint64 end = midnightOf(date);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT SUM(diff) FROM atten a WHERE uid=? AND a.date >= ? AND a.date < ?"));
+    const auto qStatement
+        = statement(QStringLiteral("SELECT SUM(diff) FROM atten a WHERE uid=? AND a.date >= ? AND a.date < ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(qlonglong(start));
     q.addBindValue(qlonglong(end));
@@ -866,9 +886,10 @@ void KalvetRepository::deleteBadAttenRecords(uint uid, uint from)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::deleteBadAttenRecords(%u, %u)", uid, from);
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM `atten` WHERE uid = ? AND `lock`=0 AND `date` >= ? AND `date` != "
-                             "midnightFromTs(`date`)"));
+    const auto qStatement
+        = statement(QStringLiteral("DELETE FROM `atten` WHERE uid = ? AND `lock`=0 AND `date` >= ? AND `date` != "
+                                   "midnightFromTs(`date`)"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec())
@@ -877,8 +898,9 @@ void KalvetRepository::deleteBadAttenRecords(uint uid, uint from)
 
 void KalvetRepository::deleteOldADRsUnlocked(uint uid, uint from, bool *ok)
 {
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM atten_data WHERE uid=? AND man=0 AND `lock` = 0 AND `from` >= ?"));
+    const auto qStatement
+        = statement(QStringLiteral("DELETE FROM atten_data WHERE uid=? AND man=0 AND `lock` = 0 AND `from` >= ?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
@@ -907,16 +929,16 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
     bool ok = true;
     const char *where = "deleteDataOverTime()";
 
-    cleanUpStep(m_db, where, "atten",
-                QStringLiteral("DELETE FROM atten WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))"),
-                {uid, begin, end}, &ok);
+    cleanUpStep(
+        statement(QStringLiteral("DELETE FROM atten WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))")),
+        where, "atten", {uid, begin, end}, &ok);
     if (ok || !tx)
-        cleanUpStep(m_db, where, "atten_month",
-                    QStringLiteral("DELETE FROM atten_month WHERE uid=? AND (month < ? OR (`status` = 0 AND `month` > ?))"),
-                    {uid, qlonglong(monthKeyOf(begin)), qlonglong(monthKeyOf(end))}, &ok);
+        cleanUpStep(statement(QStringLiteral(
+                        "DELETE FROM atten_month WHERE uid=? AND (month < ? OR (`status` = 0 AND `month` > ?))")),
+                    where, "atten_month", {uid, qlonglong(monthKeyOf(begin)), qlonglong(monthKeyOf(end))}, &ok);
     if (withPlans && (ok || !tx))
-        cleanUpStep(m_db, where, "plan", QStringLiteral("DELETE FROM plan WHERE uid=? AND (`day` < ? OR `day` > ?)"),
-                    {uid, begin, end}, &ok);
+        cleanUpStep(statement(QStringLiteral("DELETE FROM plan WHERE uid=? AND (`day` < ? OR `day` > ?)")), where,
+                    "plan", {uid, begin, end}, &ok);
     if (ok || !tx)
         deleteOldADRsUnlocked(uid, uint(nextMidnight(end)), &ok);
     if (tx)
@@ -934,20 +956,20 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     bool ok = true;
     const char *where = "deleteDataUnderTime()";
 
-    cleanUpStep(m_db, where, "atten", QStringLiteral("DELETE FROM atten WHERE uid=? AND `date` < ?"),
+    cleanUpStep(statement(QStringLiteral("DELETE FROM atten WHERE uid=? AND `date` < ?")), where, "atten",
                 {uid, qlonglong(monthStart)}, &ok);
     if (monthStart < qint64(begin) && (ok || !tx))
-        cleanUpStep(m_db, where, "atten",
-                    QStringLiteral("UPDATE atten SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, "
-                                   "`shift` = 0, `vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, "
-                                   "`fond` = 0 WHERE uid = ? AND date >= ? AND date < ?"),
-                    {uid, qlonglong(monthStart), begin}, &ok);
+        cleanUpStep(
+            statement(QStringLiteral("UPDATE atten SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, "
+                                     "`shift` = 0, `vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, "
+                                     "`fond` = 0 WHERE uid = ? AND date >= ? AND date < ?")),
+            where, "atten", {uid, qlonglong(monthStart), begin}, &ok);
     if (ok || !tx)
-        cleanUpStep(m_db, where, "atten_month", QStringLiteral("DELETE FROM atten_month WHERE uid=? AND month < ?"),
-                    {uid, qlonglong(monthKey(beginDate))}, &ok);
+        cleanUpStep(statement(QStringLiteral("DELETE FROM atten_month WHERE uid=? AND month < ?")), where,
+                    "atten_month", {uid, qlonglong(monthKey(beginDate))}, &ok);
     if (withPlans && (ok || !tx))
-        cleanUpStep(m_db, where, "plan", QStringLiteral("DELETE FROM plan WHERE uid=? AND `day` < ?"), {uid, begin},
-                    &ok);
+        cleanUpStep(statement(QStringLiteral("DELETE FROM plan WHERE uid=? AND `day` < ?")), where, "plan",
+                    {uid, begin}, &ok);
     if (tx)
         commitOrRollback(where, ok);
 }
@@ -957,17 +979,14 @@ void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
     if (debugLevel >= 2)
         qDebug().noquote() << "KalvetRepository::deleteADRsOverContract(" + personRecordText(person) + ")";
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    if (person.end) {
-        q.prepare(QStringLiteral("DELETE FROM `atten_data` WHERE uid = ? AND (`from` < ? OR `from` > ?)"));
-        q.addBindValue(person.uid);
-        q.addBindValue(person.begin);
+    const auto qStatement
+        = statement(person.end ? QStringLiteral("DELETE FROM `atten_data` WHERE uid = ? AND (`from` < ? OR `from` > ?)")
+                               : QStringLiteral("DELETE FROM `atten_data` WHERE uid = ? AND `from` < ?"));
+    QSqlQuery &q = *qStatement;
+    q.addBindValue(person.uid);
+    q.addBindValue(person.begin);
+    if (person.end)
         q.addBindValue(qlonglong(nextMidnight(person.end)));
-    } else {
-        q.prepare(QStringLiteral("DELETE FROM `atten_data` WHERE uid = ? AND `from` < ?"));
-        q.addBindValue(person.uid);
-        q.addBindValue(person.begin);
-    }
     if (!q.exec())
         qCritical().noquote() << "SQL ERROR:\n" + errorText(q);
 }
@@ -1050,26 +1069,15 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
     QList<QVariant> values;
     values.reserve(int(columns.size()) * qMin(int(records.size()), ChunkRows));
     int pending = 0;
-    QSqlQuery full(m_db);
-    bool fullPrepared = false;
     const auto flush = [&]() {
         if (pending == 0)
             return;
-        QSqlQuery part(m_db);
-        QSqlQuery *q = &full;
-        bool prepared = true;
-        if (pending == ChunkRows) {
-            if (!fullPrepared)
-                fullPrepared = prepared = full.prepare(statementFor(ChunkRows));
-        } else {
-            q = &part;
-            prepared = part.prepare(statementFor(pending));
-        }
-        if (prepared) {
-            for (int i = 0; i < values.size(); ++i)
-                q->bindValue(i, values.at(i));
-        }
-        if (!prepared || !q->exec()) {
+        // Row counts up to a chunk recur from person to person: each count is prepared once.
+        const auto st = statement(statementFor(pending));
+        QSqlQuery *q = st.get();
+        for (int i = 0; i < values.size(); ++i)
+            q->bindValue(i, values.at(i));
+        if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + errorText(*q);
             ++errors;
         } else if (q->numRowsAffected() > 0) {
@@ -1224,10 +1232,11 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::setPersonAfterCalc(%u, %u, %i)", uid, lastCalc, wta);
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("UPDATE people SET lastCalc=?, saldo=COALESCE(getSaldo(uid, "
-                             "midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0), wta=?, calc=0, lct=UNIX_TIMESTAMP() "
-                             "WHERE uid=?"));
+    const auto qStatement
+        = statement(QStringLiteral("UPDATE people SET lastCalc=?, saldo=COALESCE(getSaldo(uid, "
+                                   "midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0), wta=?, calc=0, lct=UNIX_TIMESTAMP() "
+                                   "WHERE uid=?"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(lastCalc);
     q.addBindValue(wta);
     q.addBindValue(uid);
@@ -1240,16 +1249,16 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::setPersonCalc(%u, %u)", uid, mark);
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
+    // Taking the lock is one statement: it changes the row only while nobody else holds a
+    // mark younger than the limit, measured on the clock that wrote the marks.
+    const auto qStatement = statement(mark ? QStringLiteral("UPDATE people SET calc=? WHERE uid=? AND calc < ?")
+                                           : QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
+    QSqlQuery &q = *qStatement;
     if (mark) {
-        // Taking the lock is one statement: it changes the row only while nobody else holds a
-        // mark younger than the limit, measured on the clock that wrote the marks.
-        q.prepare(QStringLiteral("UPDATE people SET calc=? WHERE uid=? AND calc < ?"));
         q.addBindValue(mark);
         q.addBindValue(uid);
         q.addBindValue(qlonglong(mark) - CalcLockSeconds);
     } else {
-        q.prepare(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
         q.addBindValue(uid);
     }
     if (!q.exec()) {
@@ -1306,13 +1315,10 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
     }
     if (uids.isEmpty())
         return;
-    QSqlQuery q(m_db);
-    if (!q.prepare(QStringLiteral("INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT getCurrentGid(?, ?, p.gid) "
-                                  "`gid`, ? `uid`, ? `month` FROM people p WHERE p.uid = ? ON DUPLICATE KEY UPDATE "
-                                  "`gid`=VALUES(`gid`)"))) {
-        qCritical("KalvetRepository::createGroupsMonthRecords - prepare failed with ERROR: %s", qPrintable(errorText(q)));
-        return;
-    }
+    const auto qStatement = statement(QStringLiteral(
+        "INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT getCurrentGid(?, ?, p.gid) `gid`, ? `uid`, ? `month` "
+        "FROM people p WHERE p.uid = ? ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)"));
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uids);
     q.addBindValue(monthList);
     q.addBindValue(uids);

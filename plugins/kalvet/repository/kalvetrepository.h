@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 
 #include "icalcrepository.h"
+#include "repository/statementcache.h"
 
 class AttenMonthCalculator;
 
@@ -80,6 +81,8 @@ private:
     void deleteOldADRsUnlocked(uint uid, uint from, bool *ok);
     bool beginTransaction(const char *where);
     bool commitOrRollback(const char *where, bool ok);
+    // The statement `sql` prepared on the repository's connection, reused from call to call.
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) { return m_statements.get(m_db, sql); }
 
     QSqlDatabase m_db;
     bool m_hasConnection = false;
@@ -88,4 +91,5 @@ private:
     uint m_lastDay = 0;
     bool m_thinClient = false;
     AttenMonthCalculator *m_amc = nullptr;
+    StatementCache m_statements;
 };

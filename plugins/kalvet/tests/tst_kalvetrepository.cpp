@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "funds/attenmonthcalculator.h"
+#include "funds/fundsrepository.h"
 #include "repository/kalvetrepository.h"
 #include "tst_kalvetrepository_db.h"
 
@@ -32,6 +33,7 @@ private slots:
     void adrUpsertKeepsLocked();
     void groupsWithShifts();
     void plans();
+    void sharedConnectionKeptAcrossJobs();
 
 private:
     KalvetRepository *newRepo(const QString &connection = QStringLiteral("repo"));
@@ -650,6 +652,50 @@ void TestKalvetRepository::plans()
     QVERIFY(replaced.value("break_len").isNull());
     QCOMPARE(scalar(m_db, "SELECT fond FROM plan WHERE uid=1 AND day=?", {day(2024, 2, 6)}).toUInt(), 250u);
     QCOMPARE(count("SELECT COUNT(*) FROM plan WHERE day=?", {day(2024, 2, 8)}), 0);
+}
+
+// A worker hands both repositories its own connection before every job: it stays the same
+// session (no reconnect) while statements prepared earlier keep answering from current rows, and
+// a connection closed and opened again in between gets its statements prepared anew.
+void TestKalvetRepository::sharedConnectionKeptAcrossJobs()
+{
+    addGroup(m_db, 1);
+    addPerson(m_db, 7, 1, day(2023, 1, 1));
+    exec(m_db, "INSERT INTO funds (unit, iid, type) VALUES (2, 3, 0)");
+    QSqlDatabase own = TestDb::open(m_db.databaseName(), QStringLiteral("worker"));
+    const auto session = [&own] {
+        QSqlQuery q(own);
+        return q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next() ? q.value(0).toLongLong() : -1;
+    };
+    KalvetRepository repo;
+    FundsRepository funds(false);
+    const auto job = [&](uint calc) {
+        repo.setDatabase(own, false);
+        funds.setDatabase(own, false);
+        funds.init();
+        QMap<uint, FundRecord> loaded;
+        funds.loadFunds(loaded, QString());
+        QMap<uint, GroupRecord> groups;
+        repo.loadGroups(groups, QStringLiteral("1"));
+        return repo.setPersonCalc(7, calc) && repo.getPersonCalc(7) == calc && loaded.size() == 1
+               && groups.contains(1);
+    };
+
+    const uint now = uint(QDateTime::currentSecsSinceEpoch());
+    QVERIFY(job(now));
+    const qint64 first = session();
+    QVERIFY(first > 0);
+    exec(m_db, "UPDATE people SET calc = 5 WHERE uid = 7");
+    QCOMPARE(repo.getPersonCalc(7), 5u);
+    QVERIFY(job(0));
+    QCOMPARE(session(), first);
+
+    own.close();
+    QVERIFY(own.open());
+    QVERIFY(session() != first);
+    QVERIFY(job(now));
+    QVERIFY(job(0));
+    QCOMPARE(count("SELECT calc FROM people WHERE uid = 7"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestKalvetRepository)

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+// Statements of one open connection, prepared on the server once and executed again with new
+// bound values: a calculation runs the same few dozen statements for every person, and each
+// fresh prepare costs the server a parse and the client a round trip.
+//
+// A statement is bound to the connection handle it was prepared on; the cache forgets all of
+// them when it sees another handle, and its owner clears it before the connection closes.
+class StatementCache
+{
+public:
+    // The prepared statement for `sql` on `db`. When the prepare fails the returned query
+    // carries the error (its exec fails and logs as usual) and is not kept. The caller holds
+    // the statement while it reads the rows; a later clear does not take it away.
+    std::shared_ptr<QSqlQuery> get(const QSqlDatabase &db, const QString &sql)
+    {
+        const void *handle = handleOf(db);
+        if (!handle || handle != m_handle) {
+            m_queries.clear();
+            m_handle = handle;
+        }
+        if (handle) {
+            const auto it = m_queries.find(sql);
+            if (it != m_queries.end())
+                return it.value();
+            if (m_queries.size() >= MaxStatements)
+                m_queries.clear();
+            if (m_queries.isEmpty())
+                m_serverId = serverId(db);
+        }
+        auto q = std::make_shared<QSqlQuery>(db);
+        if (q->prepare(sql) && handle)
+            m_queries.insert(sql, q);
+        return q;
+    }
+
+    // For a connection given again: keeps the statements only while it is still the server
+    // session they were prepared in (a connection closed and opened again is a new session).
+    // `session` is the connection's current server id (serverId), when the caller has it.
+    void revalidate(const QSqlDatabase &db, qint64 session = -1)
+    {
+        if (m_queries.isEmpty())
+            return;
+        if (handleOf(db) != m_handle || (session < 0 ? serverId(db) : session) != m_serverId)
+            clear();
+    }
+
+    void clear()
+    {
+        m_queries.clear();
+        m_handle = nullptr;
+        m_serverId = -1;
+    }
+
+    int size() const { return int(m_queries.size()); }
+
+    // The server's id of the connection's session; -1 when it cannot be read.
+    static qint64 serverId(const QSqlDatabase &db)
+    {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next() ? q.value(0).toLongLong() : -1;
+    }
+
+    // Beyond this many texts (statements with changing row counts) the cache starts afresh.
+    static constexpr int MaxStatements = 200;
+
+private:
+    // The driver's native handle of an open connection (a pointer for the MariaDB client).
+    static const void *handleOf(const QSqlDatabase &db)
+    {
+        if (!db.isOpen() || !db.driver())
+            return nullptr;
+        const QVariant v = db.driver()->handle();
+        const char *type = v.typeName();
+        if (!v.isValid() || !type || type[qstrlen(type) - 1] != '*')
+            return nullptr;
+        return *static_cast<void *const *>(v.constData());
+    }
+
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
+    qint64 m_serverId = -1;
+    const void *m_handle = nullptr;
+};
