@@ -241,7 +241,13 @@ void FaceManager::doStart()
     }
     running = true;
     worker->setIds(pending.take(databaseName));
-    worker->start(workMode == WM_RECOGNIZE ? FaceWorker::RM_RECOGNIZE : FaceWorker::RM_DETECT);
+    // A recogniser trained on another database knows other people under the same ids: the
+    // passages of this one get detection states only.
+    const bool recognize = workMode == WM_RECOGNIZE && trainedFor == databaseName;
+    if (workMode == WM_RECOGNIZE && !recognize)
+        qWarning("FaceManager::doStart() - recogniser trained on '%s', detection only for '%s'",
+                 qPrintable(trainedFor), qPrintable(databaseName));
+    worker->start(recognize ? FaceWorker::RM_RECOGNIZE : FaceWorker::RM_DETECT);
 }
 
 void FaceManager::workerStarted(FaceWorker::RunMode mode)
@@ -282,6 +288,8 @@ void FaceManager::setRecognizeReady(bool isReady)
     if (debugLevel > 0)
         qDebug() << "FaceManager::setRecognizeReady(" << (isReady ? "true" : "false") << ")";
     recognizeReady = isReady;
+    // Training runs only while no switch can happen: the job's database is the current one.
+    trainedFor = isReady ? databaseName : QString();
     // Requests that waited for a trained recogniser go now.
     if (isReady && !running && pendingCount() > 0)
         QTimer::singleShot(0, this, &FaceManager::doStart);

@@ -81,6 +81,7 @@ private:
     QThread faceThread;
     WorkMode workMode = WM_DETECT;
     bool recognizeReady = false;
+    QString trainedFor; // database the recogniser was trained on
     quint16 retrainInterval = 0;
     QTime dailyTrainTime;
     QTimer trainTimer;

@@ -2,7 +2,9 @@
 #include "schemasetup.h"
 #include "testdatabase.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +16,7 @@ class TestFaceManager : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void detectionAcrossTwoDatabases();
+    void recognitionOnlyWithOwnDatabasesFaces();
 
 private:
     static QByteArray photo(const char *name);
@@ -79,6 +82,61 @@ void TestFaceManager::detectionAcrossTwoDatabases()
     QCOMPARE(done.size(), 4);
     QCOMPARE(states(a), QStringLiteral("1:1,2:0,3:-1"));
     QCOMPARE(states(b), QStringLiteral("7:1"));
+}
+
+static QByteArray jpeg(const QImage &img)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+static qlonglong scalar(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -999;
+}
+
+void TestFaceManager::recognitionOnlyWithOwnDatabasesFaces()
+{
+    TARVO_TEST_DATABASE(a, "reco_a");
+    QSqlDatabase b = TestDb::create(QStringLiteral("reco_b"), QStringLiteral("reco.b"));
+    QVERIFY(b.isOpen());
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(a, &err), qPrintable(err));
+    QVERIFY2(SchemaSetup::createCurrent(b, &err), qPrintable(err));
+    // Person 1 is someone else in each database.
+    QVERIFY(QSqlQuery(a).exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname) VALUES (1, 1, 'Grace', 'Hopper')")));
+    QVERIFY(QSqlQuery(b).exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname) VALUES (1, 1, 'Eileen', 'Collins')")));
+    for (QSqlDatabase *db : {&a, &b})
+        QVERIFY(QSqlQuery(*db).exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '2')")));
+    const QImage hopper = QImage::fromData(photo("hopper.jpg"), "JPG");
+    const QImage collins = QImage::fromData(photo("collins.jpg"), "JPG");
+    QVERIFY(!hopper.isNull() && !collins.isNull());
+    const auto cut = [&hopper](int dx, int dy) { return hopper.copy(dx, dy, hopper.width() - 12, hopper.height() - 12); };
+    const QList<QImage> training = {cut(0, 0), cut(12, 4), cut(4, 12), cut(6, 6), cut(12, 12), cut(0, 12),
+                                    hopper.scaled(hopper.size() * 0.9), hopper.mirrored(true, false)};
+    for (int i = 0; i < training.size(); ++i)
+        addPassage(a, uint(i + 1), jpeg(training.at(i)));
+
+    FaceManager manager(0);
+    manager.setWorkMode(FaceManager::WM_RECOGNIZE);
+    manager.setTarvoDB(a);
+    manager.checkFaces(); // the first faces run, otherwise due 20 s after the mode is set
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(a, "SELECT COUNT(*) FROM vars WHERE name = 'VIRTO.face.lastMaintenance'"), 1, 30000);
+    QCOMPARE(scalar(a, "SELECT COUNT(*) FROM faces WHERE data IS NOT NULL"), training.size());
+
+    addPassage(a, 20, jpeg(cut(7, 9).scaled(hopper.size() * 1.05)));
+    manager.detectFace(20);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(a, "SELECT face FROM inters_data WHERE id = 20"), 3, 20000);
+    // B's person 1 is not A's person 1: detection only, never a match from A's faces.
+    addPassage(b, 30, jpeg(collins));
+    manager.setTarvoDB(b);
+    manager.detectFace(30);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(b, "SELECT COALESCE(face, -9) FROM inters_data WHERE id = 30"), 1, 20000);
+    QCOMPARE(scalar(b, "SELECT COUNT(*) FROM faces"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFaceManager)
