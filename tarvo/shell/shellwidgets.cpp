@@ -169,30 +169,6 @@ QString UnavailablePanel::unavailableText()
     return tr("Tento modul nie je v tejto verzii programu Tarvo dostupný.");
 }
 
-FailWidget::FailWidget(const QString &problem, QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("failWidget"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch(2);
-    auto *icon = new QLabel(this);
-    icon->setPixmap(ShellIcons::pixmap(QStringLiteral("nopermission"), 72, QColor(0xc0, 0x39, 0x2b)));
-    icon->setAlignment(Qt::AlignCenter);
-    layout->addWidget(icon);
-    auto *heading = new QLabel(tr("Program Tarvo sa nepodarilo spustiť"), this);
-    heading->setObjectName(QStringLiteral("panelTitle"));
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
-    auto *text = new QLabel(problem, this);
-    text->setObjectName(QStringLiteral("panelText"));
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto *quit = new QPushButton(tr("Ukončiť"), this);
-    connect(quit, &QPushButton::clicked, this, &FailWidget::quitRequested);
-    layout->addWidget(quit, 0, Qt::AlignHCenter);
-    layout->addStretch(3);
-}
-
 HomePanel::HomePanel(const QString &greeting, const QString &subtitle, const QList<Card> &cards, QWidget *parent)
     : QWidget(parent)
 {

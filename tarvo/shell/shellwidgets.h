@@ -73,14 +73,3 @@ public:
     HomePanel(const QString &greeting, const QString &subtitle, const QList<Card> &cards, QWidget *parent = nullptr);
     QStringList cardValues() const;
 };
-
-// Shown instead of the working window when the start-up could not reach the database.
-class FailWidget : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit FailWidget(const QString &problem, QWidget *parent = nullptr);
-Q_SIGNALS:
-    void retryRequested();
-    void quitRequested();
-};

@@ -10,6 +10,7 @@
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "migratepostprocess.h"
+#include "ostrel.h"
 #include "processglobals.h"
 #include "programlog.h"
 #include "programstate.h"
@@ -163,14 +164,7 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     ServiceControl::setUnit(QStringLiteral("Virto"), m_ini->value(QStringLiteral("services/virtoUnit")).toString());
     ServiceControl::setUnit(QStringLiteral("TARVODB"), m_ini->value(QStringLiteral("services/databaseUnit")).toString());
 
-    m_splash = new SplashScreenWidget(this);
-    m_splash->setMaxProgress(8);
-    m_splash->setProgress(0);
-    setCentralWidget(m_splash);
-    connect(this, &TarvoWindow::sigStatusMessage, m_splash, &SplashScreenWidget::setMessageText);
-    connect(this, &TarvoWindow::incrementSplashProgress, m_splash, &SplashScreenWidget::incrementProgress);
-    connect(this, &TarvoWindow::sigMigrateSteps, m_splash, &SplashScreenWidget::setMaxProgress);
-    connect(this, &TarvoWindow::sigMigrateProgress, m_splash, &SplashScreenWidget::setProgress);
+    showSplash();
 
     setSkin(QStringLiteral("tarvo_win"));
     actionPagefold->setChecked(true);
@@ -186,6 +180,20 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
         changeLanguageTo(m_language, false);
     else
         actionLngSlovak->setChecked(true);
+
+    m_ostrel = new Ostrel(m_ini->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString(),
+                          quint16(m_ini->value(QStringLiteral("ostrel/port"), 80).toUInt()),
+                          m_ini->value(QStringLiteral("ostrel/path"), Ostrel::defaultPath()).toString(), this);
+    connect(m_ostrel, &Ostrel::holidaysParsed, this, &TarvoWindow::ostrelHolidaysParsed);
+    connectOstrelVersionSignals(m_ostrel);
+    connect(m_ostrel, &Ostrel::informationParsed, this, []() {
+        OnlineUpdate::setAutoUpdate(Ostrel::autoUpdate());
+        OnlineUpdate::setUpdateLevel(Ostrel::updateLevel());
+        OnlineUpdate::setRepositoryUrl(Ostrel::updateRepositoryUrl());
+        OnlineUpdate::setVersionId(Ostrel::programVid());
+    });
+    createSupportActions();
+    m_programStartTime = QDateTime::currentSecsSinceEpoch();
 
     m_recalcTimer.setInterval(59999);
     m_watchTimer.setInterval(15000);
@@ -398,15 +406,7 @@ void TarvoWindow::checkConfig()
         qDebug("TarvoWindow::checkConfig()");
     showStatusMessage(tr("Overujem konfiguráciu.."));
 
-    // Proxy of the online services
-    const QString proxyHost = m_ini->value(QStringLiteral("proxy/host")).toString();
-    if (!proxyHost.isEmpty()) {
-        QNetworkProxy proxy(QNetworkProxy::HttpProxy, proxyHost,
-                            quint16(m_ini->value(QStringLiteral("proxy/port"), 8080).toUInt()),
-                            m_ini->value(QStringLiteral("proxy/user")).toString(),
-                            m_ini->value(QStringLiteral("proxy/pass")).toString());
-        QNetworkProxy::setApplicationProxy(proxy);
-    }
+    setNetworkProxy();
     setIsServer();
     emit incrementSplashProgress();
 
@@ -437,7 +437,10 @@ void TarvoWindow::checkConfig()
 
     const bool opened = (needMigrate || iniEmpty) ? openTARVODB() : openTARVODBInteractive();
     if (!opened) {
-        showFailWidget();
+        if (m_isServer)
+            showFailWidget();
+        else
+            showConnectAccountWidget();
         emit startupDone(false);
         return;
     }
@@ -499,6 +502,11 @@ void TarvoWindow::checkConfig()
         checkVirto();
     }
 
+    // The newest public holiday known, so that the online service offers only later ones.
+    m_lastHolidayDate = DBHelper::getLastHolidayDate(QStringLiteral("SK"));
+    m_ostrel->setLastHolidayDate(m_lastHolidayDate);
+    m_ostrel->requestInformation(QLatin1String(Shell::programVersion));
+
     emit incrementSplashProgress();
     m_watchTimer.start();
     if (OnlineUpdate::autoUpdate())
@@ -529,6 +537,8 @@ void TarvoWindow::initGUI()
     }
     showStatusMessage(tr("Prihlásenie úspešné, prihlásený: %1").arg(curAdmin.adminDisplayName()));
     m_adminLabel->setText(QStringLiteral(" %1 ").arg(curAdmin.adminDisplayName()));
+    if (!m_emergency)
+        checkOstrelHolidays();
     emit incrementSplashProgress();
 
     // The server installation records the newest program version that works on the database.
@@ -557,6 +567,7 @@ void TarvoWindow::initGUI()
 
     loadPlugins();
     initSidebar();
+    initDashboard();
     menuBar()->setVisible(m_ini->value(QStringLiteral("global/showMenu"), false).toBool());
     if (!m_emergency)
         initKalvet();
@@ -571,6 +582,8 @@ void TarvoWindow::initGUI()
     if (m_autoRefreshInterval)
         m_autoRefreshTimer.start();
     m_autoRefreshPaused = false;
+    auto *merko = new QShortcut(QKeySequence(tr("Ctrl+K")), this);
+    connect(merko, &QShortcut::activated, this, &TarvoWindow::merkoShortcutTriggered);
     m_startupFinished = true;
     emit startupDone(true);
 }
@@ -650,26 +663,6 @@ void TarvoWindow::on_actionQuit_triggered()
 void TarvoWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-}
-
-void TarvoWindow::showFailWidget()
-{
-    qDebug("showFailWidget");
-    auto *fail = new FailWidget(m_lastStatusMessage, this);
-    connect(fail, &FailWidget::quitRequested, this, &TarvoWindow::on_actionQuit_triggered);
-    setCentralWidget(fail);
-    m_splash = nullptr;
-}
-
-void TarvoWindow::runTeamViewer()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::runTeamViewer()");
-    const QString tool = m_ini->value(QStringLiteral("support/remoteTool")).toString();
-    if (tool.isEmpty() || !QFileInfo(tool).isExecutable() || !UiServices::instance()->openUrl(QUrl::fromLocalFile(tool))) {
-        qWarning("TeamViewer NOT start!");
-        UiServices::critical(this, tr("Spustenie vzdialenej podpory"), tr("Klienta vzdialenej podpory sa nepodarilo spustiť!"));
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -239,9 +239,30 @@ public Q_SLOTS:
     void checkSslRedirectPort();
     void on_actionEditStyleSheet_triggered();
 
-    // Support
-    void runTeamViewer();
+    // Online services and support
+    void setNetworkProxy();
+    void checkOstrelHolidays();
+    void ostrelHolidaysParsed(const QVariantList &holidays);
+    void showSendMerkoDialog(const QString &description);
+    void showSendMerkoDialog();
+    void merkoShortcutTriggered();
+    void merkoBuildStarted();
+    void merkoBuildFinished();
     void showFailWidget();
+    void showConnectAccountWidget();
+    void connectAccountDone();
+    void runTeamViewer();
+    void showSupportWindow();
+    void deleteSupportWindow();
+    void deleteBeginningWindow();
+    void on_actionOprograme_triggered();
+    void on_actionChat_triggered(bool checked = false);
+    void initDashboard();
+    void focusChanged(QWidget *oldW, QWidget *newW);
+    bool startWizard(ushort wizardPage, bool quitOnFail);
+    bool startWizard(ushort wizardPage);
+    bool startWizard();
+    void startWizard_repairDB();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -268,6 +289,11 @@ private:
     void addMenuPluginParentActions();
     void attachMenuPlugins();
     int askInstallUpdates(const QStringList &items, bool ignoreEnabled);
+    void createSupportActions();
+    void showSplash();
+    QWidget *createFailWidget();
+    QWidget *createConnectAccountWidget();
+    int runDialog(QDialog *dialog);
 
     QSettings *m_ini = nullptr;
     QString m_iniPath;
@@ -352,6 +378,7 @@ private:
 
     // Online services and support
     Ostrel *m_ostrel = nullptr;
+    qint64 m_programStartTime = 0;
     QVariantList m_ostrelHolidays;
     QDate m_lastHolidayDate;
     bool m_savedFlushOnWrite = false;

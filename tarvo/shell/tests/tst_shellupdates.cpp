@@ -239,6 +239,9 @@ private slots:
         ini.setValue(QStringLiteral("DB/user"), server.user);
         ini.setValue(QStringLiteral("DB/pass"), server.password);
         ini.setValue(QStringLiteral("global/debugLevel"), 0);
+        // The online service is asked at start: a local port nothing listens on.
+        ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("ostrel/port"), 9);
         ini.setValue(QStringLiteral("Account/email"), QStringLiteral("desk@example.sk"));
         ini.setValue(QStringLiteral("Account/token"), QStringLiteral("s3cret"));
         ini.setValue(QStringLiteral("updates/maintenanceTool"), toolPath());

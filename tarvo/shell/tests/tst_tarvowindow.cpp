@@ -1,5 +1,6 @@
 // The main window against the private database: start-up, login, navigation, background
 // recalculation and the service watch.
+#include "connectaccountwidget.h"
 #include "currentadmin.h"
 #include "adminauth.h"
 #include "formadmini.h"
@@ -22,6 +23,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QDialog>
 #include <QtTest>
 
 namespace {
@@ -72,6 +74,9 @@ class TestTarvoWindow : public QObject
         ini.setValue(QStringLiteral("DB/user"), server.user);
         ini.setValue(QStringLiteral("DB/pass"), server.password);
         ini.setValue(QStringLiteral("global/debugLevel"), 0);
+        // The online service is asked at start: a local port nothing listens on.
+        ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("ostrel/port"), 9);
         ini.sync();
     }
 
@@ -83,6 +88,7 @@ class TestTarvoWindow : public QObject
             if (quit)
                 *quit = true;
         };
+        w->execDialog = [](QDialog *) { return int(QDialog::Rejected); };
         w->loginFunction = []() {
             AdminRecord admin;
             if (!AdminAuth::loadAdmin(1, &admin))
@@ -402,8 +408,9 @@ private slots:
     }
 
     // An ini file without keys: the installation step runs, the database is opened without the
-    // retry question and the failure screen stays when it cannot be reached.
-    void emptySettingsShowTheFailureScreen()
+    // retry question and a workstation shows the account-connection screen when it cannot be
+    // reached.
+    void emptySettingsShowTheAccountConnectionScreen()
     {
         delete m_window;
         m_window = nullptr;
@@ -413,7 +420,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(m_ui->messages.isEmpty());
         QVERIFY(w->centralWidget());
-        QCOMPARE(w->centralWidget()->objectName(), QStringLiteral("failWidget"));
+        QVERIFY(qobject_cast<ConnectAccountWidget *>(w->centralWidget()));
         QVERIFY(w->lastStatusMessage().startsWith(QStringLiteral("Nepodarilo sa pripojiť k databáze, SQL chyba:")));
         QVERIFY(!w->watchTimer()->isActive());
     }

@@ -1,0 +1,132 @@
+#include "connectaccountwidget.h"
+#include "ui_connectaccountwidget.h"
+
+#include "dbhelper.h"
+#include "ostrel.h"
+#include "pelkoapi.h"
+#include "processglobals.h"
+
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUuid>
+
+ConnectAccountWidget::ConnectAccountWidget(QSettings *settings, QWidget *parent)
+    : QWidget(parent), ui(new Ui::ConnectAccountWidget), m_settings(settings)
+{
+    ui->setupUi(this);
+    m_ostrel = new Ostrel(settings->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString(),
+                          quint16(settings->value(QStringLiteral("ostrel/port"), 80).toUInt()),
+                          settings->value(QStringLiteral("ostrel/path"), Ostrel::defaultPath()).toString(), this);
+    connect(m_ostrel, &Ostrel::accDbResult, this, &ConnectAccountWidget::accDbResult);
+    ui->editHost->setText(settings->value(QStringLiteral("DB/host"), DBHelper::defaultHost()).toString());
+    ui->editPort->setText(settings->value(QStringLiteral("DB/port"), DBHelper::defaultPort()).toString());
+    ui->editSchema->setText(settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString());
+    ui->editUser->setText(settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString());
+    ui->editPass->setText(settings->value(QStringLiteral("DB/pass")).toString());
+    ui->stack->setCurrentWidget(ui->page_account);
+}
+
+ConnectAccountWidget::~ConnectAccountWidget()
+{
+    delete ui;
+}
+
+DBTestConnectStates ConnectAccountWidget::testConnection()
+{
+    const QString name = QStringLiteral("ConnectAccountWidget.%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    DBTestConnectStates state = DBTestFailed;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        db.setHostName(ui->editHost->text().trimmed());
+        db.setPort(ui->editPort->text().trimmed().toInt());
+        db.setUserName(ui->editUser->text());
+        db.setPassword(ui->editPass->text());
+        db.setDatabaseName(ui->editSchema->text().trimmed());
+        if (db.open()) {
+            state = DBTestOk;
+        } else {
+            qWarning() << "ConnectAccountWidget: test connection failed:" << db.lastError().text();
+            db.setDatabaseName(QString());
+            if (db.open())
+                state = DBTestNoSchema;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return state;
+}
+
+void ConnectAccountWidget::on_butTestConnect_clicked()
+{
+    switch (testConnection()) {
+    case DBTestOk:
+        ui->label_schemaTest->setText(tr("Pripojenie k databáze je OK"));
+        break;
+    case DBTestNoSchema:
+        ui->label_schemaTest->setText(tr("Pripojenie je OK, ale databázová schéma neexistuje!"));
+        break;
+    default:
+        ui->label_schemaTest->setText(tr("Pripojenie k databáze zlyhalo!"));
+        break;
+    }
+}
+
+void ConnectAccountWidget::on_butSave_clicked()
+{
+    DBHelper::saveDbConnectionSettings(*m_settings, ui->editHost->text().trimmed(),
+                                       quint16(ui->editPort->text().trimmed().toUInt()), ui->editSchema->text().trimmed(),
+                                       ui->editUser->text(), ui->editPass->text());
+    m_settings->sync();
+    emit done();
+}
+
+void ConnectAccountWidget::on_butGoToAccount_clicked()
+{
+    ui->stack->setCurrentWidget(ui->page_account);
+}
+
+void ConnectAccountWidget::on_butGoToConnect_clicked()
+{
+    ui->stack->setCurrentWidget(ui->page_connect);
+}
+
+void ConnectAccountWidget::on_butLogin_clicked()
+{
+    ui->butLogin->setEnabled(false);
+    ui->label_accountResult->setText(tr("Prihlasujem.."));
+    const QString pass = QString::fromLatin1(toUrlSafeBase64(ui->editAccountPass->text().toLocal8Bit()));
+    m_ostrel->sendAccountRequest(ui->editAccountMail->text().trimmed(), pass, QString());
+}
+
+void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVariantMap &data)
+{
+    ui->butLogin->setEnabled(true);
+    if (errNo == 401) {
+        ui->label_accountResult->setText(tr("Nesprávny e-mail alebo heslo!"));
+        return;
+    }
+    if (errNo != 0) {
+        ui->label_accountResult->setText(tr("Prihlásenie zlyhalo! (%1)").arg(msg));
+        return;
+    }
+    ui->editHost->setText(data.value(QStringLiteral("host")).toString());
+    ui->editPort->setText(data.value(QStringLiteral("port")).toString());
+    ui->editSchema->setText(data.value(QStringLiteral("name")).toString());
+    ui->editUser->setText(data.value(QStringLiteral("user")).toString());
+    QByteArray pass = fromUrlSafeBase64(data.value(QStringLiteral("pass")).toString().toLatin1());
+    const int zero = int(pass.indexOf('\0'));
+    if (zero >= 0)
+        pass.truncate(zero);
+    ui->editPass->setText(QString::fromLatin1(pass));
+    // The account's administrator login for the login dialog; its password is not kept.
+    QSettings store;
+    store.setValue(QStringLiteral("al"), toUrlSafeBase64(data.value(QStringLiteral("login")).toString().toUtf8()));
+    store.remove(QStringLiteral("ap"));
+    ui->stack->setCurrentWidget(ui->page_connect);
+    if (data.value(QStringLiteral("created")).toBool()) {
+        on_butSave_clicked();
+    } else {
+        ui->label_schemaTest->setText(tr("Databáza pre tento účet ešte nie je pripravená!"));
+    }
+}

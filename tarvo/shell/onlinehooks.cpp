@@ -1,0 +1,457 @@
+// The main window's hooks to the maker's online services and its support channels: proxy,
+// holiday offer, send-for-check, failure and account-connection screens, remote support,
+// about box, context help and the wizard entry points.
+#include "tarvowindow.h"
+
+#include "connectaccountwidget.h"
+#include "currentadmin.h"
+#include "dbhelper.h"
+#include "dialogsendmerko.h"
+#include "dwhelp.h"
+#include "failwidget.h"
+#include "filelog.h"
+#include "globalsettings.h"
+#include "merkomanager.h"
+#include "ostrel.h"
+#include "processglobals.h"
+#include "programlog.h"
+#include "shellconfig.h"
+#include "shellwidgets.h"
+#include "texthelpers.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The file name of the remote-support client beside the program ("support/remoteTool" in the
+// ini file replaces it; only a name, the folder is always the program's).
+const char kRemoteSupportClient[] = "TeamViewerQS";
+
+// Day of a holiday entry as Unix seconds of its local midnight: a number is taken as it is, a
+// date or a "yyyy-MM-dd" text is converted; -1 when it cannot be read.
+qint64 holidayDay(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0)).toSecsSinceEpoch();
+    bool number = false;
+    const qint64 ts = value.toLongLong(&number);
+    if (number && value.typeId() != QMetaType::QString)
+        return ts;
+    const QDate date = QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid())
+        return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+    return number ? ts : -1;
+}
+
+// Inserts the holidays with bound values; a failing row is logged and skipped. The number of rows
+// inserted, or -1 when the statement cannot be prepared.
+int importHolidays(const QVariantList &holidays)
+{
+    QSqlQuery q;
+    if (!q.prepare(QStringLiteral("INSERT INTO holidays (date, name, localName, freeDay, country) VALUES(?, ?, ?, ?, ?)"))) {
+        qCritical() << "DBHelper::importHolidays() - prepare failed - Error:" << q.lastError().text();
+        return -1;
+    }
+    int inserted = 0;
+    for (const QVariant &entry : holidays) {
+        const QVariantMap h = entry.toMap();
+        const qint64 day = holidayDay(h.value(QStringLiteral("date")));
+        QString country = h.value(QStringLiteral("country")).toString();
+        if (country.isEmpty())
+            country = QStringLiteral("SK");
+        q.addBindValue(day);
+        q.addBindValue(h.value(QStringLiteral("name")).toString());
+        q.addBindValue(h.value(QStringLiteral("localName")).toString());
+        q.addBindValue(h.value(QStringLiteral("freeDay"), true).toBool() ? 1 : 0);
+        q.addBindValue(country);
+        if (day < 0 || !q.exec()) {
+            qWarning() << "DBHelper::importHolidays() - insert failed - Error:" << q.lastError().text();
+            continue;
+        }
+        ++inserted;
+    }
+    return inserted;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Proxy
+
+void TarvoWindow::setNetworkProxy()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::setNetworkProxy()");
+    if (!m_ini->value(QStringLiteral("proxy/enabled"), false).toBool())
+        return;
+    QNetworkProxy proxy;
+    switch (m_ini->value(QStringLiteral("proxy/type"), 3).toInt()) {
+    case 1: proxy.setType(QNetworkProxy::Socks5Proxy); break;
+    case 2: proxy.setType(QNetworkProxy::NoProxy); break;
+    case 3: proxy.setType(QNetworkProxy::HttpProxy); break;
+    case 4: proxy.setType(QNetworkProxy::HttpCachingProxy); break;
+    case 5: proxy.setType(QNetworkProxy::FtpCachingProxy); break;
+    default: proxy.setType(QNetworkProxy::DefaultProxy); break;
+    }
+    proxy.setHostName(m_ini->value(QStringLiteral("proxy/host")).toString());
+    proxy.setPort(quint16(m_ini->value(QStringLiteral("proxy/port"), 0).toUInt()));
+    if (Tarvo::debugLevel())
+        qDebug() << "Using NetworkProxy, host:" << proxy.hostName() << " port:" << proxy.port();
+    const QString user = m_ini->value(QStringLiteral("proxy/user")).toString();
+    if (!user.isEmpty())
+        proxy.setUser(user);
+    // The password is applied, never logged.
+    const QString pass = m_ini->value(QStringLiteral("proxy/pass")).toString();
+    if (!pass.isEmpty())
+        proxy.setPassword(pass);
+    if (m_ini->value(QStringLiteral("proxy/setCapabilities"), false).toBool())
+        proxy.setCapabilities(QNetworkProxy::TunnelingCapability | QNetworkProxy::ListeningCapability
+                              | QNetworkProxy::CachingCapability | QNetworkProxy::HostNameLookupCapability);
+    QNetworkProxy::setApplicationProxy(proxy);
+    // The platform's own proxy configuration stands behind the default type.
+    QNetworkProxyFactory::setUseSystemConfiguration(proxy.type() == QNetworkProxy::DefaultProxy);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Holiday offer
+
+void TarvoWindow::ostrelHolidaysParsed(const QVariantList &holidays)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::ostrelHolidaysParsed() count:" << holidays.size();
+    m_ostrelHolidays = holidays;
+}
+
+void TarvoWindow::checkOstrelHolidays()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkOstrelHolidays()");
+    if (m_ostrelHolidays.isEmpty())
+        return;
+    const int count = int(m_ostrelHolidays.size());
+    const QString key = QStringLiteral("ostrelHolidaysNo-%1").arg(curAdmin.aid);
+    const QString offer = QStringLiteral("%1_%2").arg(m_lastHolidayDate.toString(QStringLiteral("yyyy-MM-dd"))).arg(count);
+    if (GlobalSettings::variableGet(key).toString() == offer) {
+        if (Tarvo::debugLevel() > 1)
+            qDebug("TarvoWindow::checkOstrelHolidays() - ignore because previously clicked No button");
+        return;
+    }
+    if (!adminHasAccess(GuiHolidays) || curAdmin.status <= 1) {
+        qWarning("TarvoWindow::checkOstrelHolidays() - access denied to write holidays!");
+        return;
+    }
+    const auto answer = UiServices::instance()->message(
+        this, QMessageBox::Question, tr("Nové sviatky pre import"),
+        tr("V databáze Tarvo sa nachádzajú sviatky do %1, je možné naimportovať sviatky na ďalšie obdobie.\n\n"
+           "Spustiť import sviatkov (%2)?")
+            .arg(QLocale::system().toString(m_lastHolidayDate, QLocale::ShortFormat))
+            .arg(count),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Ignore, QMessageBox::Yes);
+    if (answer == QMessageBox::Ignore)
+        return;
+    if (answer == QMessageBox::No) {
+        GlobalSettings::variableSet(key, offer);
+        return;
+    }
+    const int n = importHolidays(m_ostrelHolidays);
+    const QString title = tr("Import sviatkov");
+    if (n < 1)
+        UiServices::critical(this, title, tr("Import sviatkov zlyhal!"));
+    else if (n == count)
+        UiServices::information(this, title, tr("Všetky sviatky boli naimportované"));
+    else
+        UiServices::warning(this, title, tr("Bolo naimportovaných %1 z %2 sviatkov!").arg(n).arg(count));
+    QCoreApplication::processEvents();
+    if (n > 0)
+        GlobalSettings::variableSet(QStringLiteral("needRecalculate"), true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Send for check
+
+int TarvoWindow::runDialog(QDialog *dialog)
+{
+    return execDialog ? execDialog(dialog) : dialog->exec();
+}
+
+void TarvoWindow::showSendMerkoDialog()
+{
+    showSendMerkoDialog(QString());
+}
+
+void TarvoWindow::showSendMerkoDialog(const QString &description)
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::showSendMerkoDialog('%s')", qPrintable(description));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QPixmap picture = grab(rect());
+    auto *manager = new MerkoManager(this);
+    manager->screenshot = picture;
+    manager->programVersion = QLatin1String(Shell::programVersion);
+    manager->dbVersion = m_dbVersionText;
+    manager->programStartTime = m_programStartTime;
+    auto *dialog = new DialogSendMerko(this);
+    dialog->setDescription(description);
+    connect(dialog, &DialogSendMerko::startWork, manager, &MerkoManager::sendMerko);
+    connect(manager, &MerkoManager::buildFinished, dialog, &DialogSendMerko::prepareDone);
+    connect(manager, &MerkoManager::transferFinished, dialog, &DialogSendMerko::sendingDone);
+    connect(manager, &MerkoManager::buildStarted, this, &TarvoWindow::merkoBuildStarted);
+    connect(manager, &MerkoManager::buildFinished, this, &TarvoWindow::merkoBuildFinished);
+    if (m_currentGuiState == GuiMonthlyOverview) {
+        dialog->setType(QStringLiteral("attenmonth"));
+        dialog->setModule(QStringLiteral("Kalvet"));
+        const QVariantMap filter = m_filters.value(QStringLiteral("formdochmesprehlad")).toMap();
+        manager->uid = filter.value(QStringLiteral("person")).toUInt();
+        manager->firstMidnight = quint32(filter.value(QStringLiteral("firstMidnight")).toInt());
+        manager->lastMidnight = quint32(filter.value(QStringLiteral("lastMidnight")).toInt());
+        dialog->setInfoText(tr("Po kliknutí na tlačidlo 'Odoslať' sa dochádzkové data zamestnanca %1 za mesiac %2 odošlú na kontrolu technickej podpore.")
+                                .arg(filter.value(QStringLiteral("personText")).toString(),
+                                     filter.value(QStringLiteral("monthText")).toString()));
+    } else {
+        dialog->setType(QStringLiteral("global"));
+        if (QWidget *central = centralWidget())
+            dialog->setModule(QLatin1String(central->metaObject()->className()));
+        dialog->setInfoText(tr("Po kliknutí na tlačidlo 'Odoslať' sa odošle hlásenie o probléme pracovníkom technickej podpory."));
+    }
+    QApplication::restoreOverrideCursor();
+    if (runDialog(dialog) == QDialog::Accepted && Tarvo::debugLevel() > 1)
+        picture.save(QStringLiteral("Merko-screenshot.png"));
+    dialog->deleteLater();
+    manager->deleteLater();
+}
+
+void TarvoWindow::merkoShortcutTriggered()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::merkoShortcutTriggered()");
+    showSendMerkoDialog(QString());
+}
+
+void TarvoWindow::merkoBuildStarted()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::merkoBuildStarted()");
+    FileLog *log = ProgramLog::fileLog();
+    if (!log)
+        return;
+    m_savedFlushOnWrite = log->flushOnWrite();
+    if (!m_savedFlushOnWrite)
+        log->setFlushOnWrite(true);
+    log->write(QString());
+}
+
+void TarvoWindow::merkoBuildFinished()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::merkoBuildFinished()");
+    FileLog *log = ProgramLog::fileLog();
+    if (log && log->flushOnWrite() != m_savedFlushOnWrite)
+        log->setFlushOnWrite(m_savedFlushOnWrite);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failure and account-connection screens
+
+void TarvoWindow::showSplash()
+{
+    m_splash = new SplashScreenWidget(this);
+    m_splash->setMaxProgress(8);
+    m_splash->setProgress(0);
+    if (QWidget *old = takeCentralWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    setCentralWidget(m_splash);
+    connect(this, &TarvoWindow::sigStatusMessage, m_splash, &SplashScreenWidget::setMessageText);
+    connect(this, &TarvoWindow::incrementSplashProgress, m_splash, &SplashScreenWidget::incrementProgress);
+    connect(this, &TarvoWindow::sigMigrateSteps, m_splash, &SplashScreenWidget::setMaxProgress);
+    connect(this, &TarvoWindow::sigMigrateProgress, m_splash, &SplashScreenWidget::setProgress);
+}
+
+QWidget *TarvoWindow::createFailWidget()
+{
+    auto *fail = new FailWidget(this);
+    connect(fail, &FailWidget::showSupportWindow, this, &TarvoWindow::showSupportWindow);
+    return fail;
+}
+
+void TarvoWindow::showFailWidget()
+{
+    if (Tarvo::debugLevel())
+        qDebug("showFailWidget");
+    QWidget *fail = createFailWidget();
+    if (QWidget *old = takeCentralWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_splash = nullptr;
+    setCentralWidget(fail);
+    QCoreApplication::processEvents();
+    showSendMerkoDialog(m_lastStatusMessage);
+}
+
+QWidget *TarvoWindow::createConnectAccountWidget()
+{
+    auto *widget = new ConnectAccountWidget(m_ini, this);
+    connect(widget, &ConnectAccountWidget::done, this, &TarvoWindow::connectAccountDone);
+    return widget;
+}
+
+void TarvoWindow::showConnectAccountWidget()
+{
+    if (Tarvo::debugLevel())
+        qDebug("showConnectAccountWidget");
+    QWidget *widget = createConnectAccountWidget();
+    if (QWidget *old = takeCentralWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_splash = nullptr;
+    setCentralWidget(widget);
+    QCoreApplication::processEvents();
+}
+
+void TarvoWindow::connectAccountDone()
+{
+    if (Tarvo::debugLevel())
+        qDebug("connectAccountDone");
+    showSplash();
+    // Deferred: the account screen that sent the signal is deleted by the switch.
+    QTimer::singleShot(0, this, &TarvoWindow::checkConfig);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Support, about box
+
+void TarvoWindow::createSupportActions()
+{
+    actionChat = new QAction(tr("Technická podpora"), this);
+    actionChat->setObjectName(QStringLiteral("actionChat"));
+    connect(actionChat, &QAction::triggered, this, &TarvoWindow::on_actionChat_triggered);
+    actionOprograme = new QAction(tr("O programe"), this);
+    actionOprograme->setObjectName(QStringLiteral("actionOprograme"));
+    connect(actionOprograme, &QAction::triggered, this, &TarvoWindow::on_actionOprograme_triggered);
+    menuHelp->addAction(actionChat);
+    menuHelp->addAction(actionOprograme);
+}
+
+void TarvoWindow::on_actionChat_triggered(bool checked)
+{
+    Q_UNUSED(checked)
+    showSupportWindow();
+}
+
+void TarvoWindow::runTeamViewer()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::runTeamViewer()");
+    QString name = QFileInfo(m_ini->value(QStringLiteral("support/remoteTool")).toString()).fileName();
+    if (name.isEmpty())
+        name = QLatin1String(kRemoteSupportClient);
+    const QString path = QStringLiteral("%1/%2").arg(Shell::programDir(), name);
+    // The remote-support client is a program of another platform: here it is found only when an
+    // installer put one beside the program.
+    const QFileInfo client(path);
+    if (!client.isFile() || !client.isExecutable()
+        || !UiServices::instance()->openUrl(QUrl::fromLocalFile(path))) {
+        qWarning("TeamViewer NOT start!");
+        UiServices::critical(this, tr("Spustenie vzdialenej podpory"), tr("Klienta vzdialenej podpory sa nepodarilo spustiť!"));
+    }
+}
+
+void TarvoWindow::showSupportWindow()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::showSupportWindow()");
+    UiServices::instance()->openUrl(supportTicketUrl());
+}
+
+void TarvoWindow::deleteSupportWindow()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::deleteSupportWindow()");
+    if (actionChat)
+        actionChat->setEnabled(true);
+}
+
+void TarvoWindow::deleteBeginningWindow()
+{
+    qDebug("TarvoWindow::deleteBeginningWindow()");
+}
+
+void TarvoWindow::on_actionOprograme_triggered()
+{
+    UiServices::information(this, tr("O programe Tarvo"),
+                            QStringLiteral("Tarvo\n\n%1\n\n%2")
+                                .arg(tr("Program na spracovanie dochádzky zamestnancov."),
+                                     tr("Verzia: %1").arg(QLatin1String(Shell::programVersion))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context help
+
+void TarvoWindow::initDashboard()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::initDashboard()");
+    setSkin(QStringLiteral("tarvo_win"));
+    if (!m_dwHelp) {
+        m_dwHelp = new DWHelp(this);
+        addDockWidget(Qt::RightDockWidgetArea, m_dwHelp);
+        m_dwHelp->hide();
+        connect(qApp, &QApplication::focusChanged, this, &TarvoWindow::focusChanged);
+    }
+}
+
+void TarvoWindow::focusChanged(QWidget *oldW, QWidget *newW)
+{
+    Q_UNUSED(oldW)
+    if (m_recalcTimer.isActive())
+        m_recalcTimer.start();
+    if (m_dwHelp && newW) {
+        m_dwHelp->setHelpTitle(newW->objectName());
+        m_dwHelp->setHelpText(newW->whatsThis());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wizard entry points
+
+bool TarvoWindow::startWizard(ushort wizardPage, bool quitOnFail)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::startWizard(" << wizardPage << quitOnFail << ")";
+    return false;
+}
+
+bool TarvoWindow::startWizard(ushort wizardPage)
+{
+    return startWizard(wizardPage, false);
+}
+
+bool TarvoWindow::startWizard()
+{
+    return startWizard(0, false);
+}
+
+void TarvoWindow::startWizard_repairDB()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::startWizard_repairDB()");
+    startWizard(1, false);
+}
