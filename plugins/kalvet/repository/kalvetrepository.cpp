@@ -14,6 +14,14 @@ using namespace KalvetSql;
 
 namespace {
 
+// The session that takes a person's calculation mark also holds this user-level lock until it
+// releases the mark. The server frees the lock when that session ends, so a mark whose lock is
+// free was left by a process that died and no longer holds the person.
+QString calcOwnerLock(const QString &uid)
+{
+    return QStringLiteral("CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', %1)").arg(uid);
+}
+
 QString tsText(qint64 ts)
 {
     return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(ts), QLocale::ShortFormat);
@@ -202,7 +210,8 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
         sql = QStringLiteral(
             "SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, rsText FROM people p "
             "WHERE status=1 AND (end IS NULL OR midnightFromTS(end) > midnightFromTS(lastCalc)) "
-            "AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW())) AND (calc < ?)");
+            "AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW())) AND (calc < ? OR IS_FREE_LOCK(%1))")
+                  .arg(calcOwnerLock(QStringLiteral("p.uid")));
         if (!filter.isEmpty())
             sql += QStringLiteral(" AND p.uid IN(%1)").arg(placeholders(int(filter.size())));
     } else {
@@ -216,7 +225,8 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             "midnightFromTS(MIN(a.date) - 86400)) lastCalc, pe.begin, pe.end, pe.wta, pe.calc, pe.rsBegin, "
             "pe.rsEnd, pe.rsText FROM `atten` a JOIN `people` pe ON a.uid = pe.uid WHERE a.lock = 0 AND "
             "a.man = 0 AND pe.status > 0 AND (pe.end IS NULL OR (pe.end > pe.lastCalc)) AND a.ok < 0 AND "
-            "a.`date` < ? GROUP BY a.uid) u GROUP BY u.uid HAVING (u.calc < ?)");
+            "a.`date` < ? GROUP BY a.uid) u GROUP BY u.uid HAVING (u.calc < ? OR IS_FREE_LOCK(%1))")
+                  .arg(calcOwnerLock(QStringLiteral("u.uid")));
         if (!filter.isEmpty())
             sql += QStringLiteral(" AND u.uid IN(%1)").arg(placeholders(int(filter.size())));
     }
@@ -486,8 +496,11 @@ uint KalvetRepository::getPersonCalc(uint uid)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getPersonCalc(%u)", uid);
     QMutexLocker lock(&m_mutex);
-    const auto qStatement = statement(QStringLiteral("SELECT calc FROM people WHERE uid=?"));
+    // A mark without a living owner is no mark.
+    const auto qStatement = statement(
+        QStringLiteral("SELECT IF(IS_FREE_LOCK(%1), 0, calc) FROM people WHERE uid=?").arg(calcOwnerLock(QStringLiteral("?"))));
     QSqlQuery &q = *qStatement;
+    q.addBindValue(uid);
     q.addBindValue(uid);
     if (!q.exec()) {
         qCritical().noquote() << "KalvetRepository::getPersonCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
@@ -1242,6 +1255,31 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     q.addBindValue(uid);
     if (!q.exec())
         qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+    releaseCalcOwner(uid);
+}
+
+bool KalvetRepository::takeCalcOwner(uint uid)
+{
+    const auto qStatement = statement(QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(calcOwnerLock(QStringLiteral("?"))));
+    QSqlQuery &q = *qStatement;
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::takeCalcOwner() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        return false;
+    }
+    const bool taken = q.next() && q.value(0).toInt() == 1;
+    q.finish();
+    return taken;
+}
+
+void KalvetRepository::releaseCalcOwner(uint uid)
+{
+    const auto qStatement = statement(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(calcOwnerLock(QStringLiteral("?"))));
+    QSqlQuery &q = *qStatement;
+    q.addBindValue(uid);
+    if (!q.exec())
+        qCritical().noquote() << "KalvetRepository::releaseCalcOwner() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+    q.finish();
 }
 
 bool KalvetRepository::setPersonCalc(uint uid, uint mark)
@@ -1249,23 +1287,23 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::setPersonCalc(%u, %u)", uid, mark);
     QMutexLocker lock(&m_mutex);
-    // Taking the lock is one statement: it changes the row only while nobody else holds a
-    // mark younger than the limit, measured on the clock that wrote the marks.
-    const auto qStatement = statement(mark ? QStringLiteral("UPDATE people SET calc=? WHERE uid=? AND calc < ?")
+    // Whoever holds the owner lock holds the person; with it taken, a mark still stored was left
+    // by a process that ended.
+    if (mark && !takeCalcOwner(uid))
+        return false;
+    const auto qStatement = statement(mark ? QStringLiteral("UPDATE people SET calc=? WHERE uid=?")
                                            : QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
     QSqlQuery &q = *qStatement;
-    if (mark) {
+    if (mark)
         q.addBindValue(mark);
-        q.addBindValue(uid);
-        q.addBindValue(qlonglong(mark) - CalcLockSeconds);
-    } else {
-        q.addBindValue(uid);
-    }
-    if (!q.exec()) {
+    q.addBindValue(uid);
+    const bool ok = q.exec();
+    if (!ok)
         qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
-        return false;
-    }
-    return q.numRowsAffected() > 0;
+    const bool changed = ok && q.numRowsAffected() > 0;
+    if (!mark || !changed)
+        releaseCalcOwner(uid);
+    return changed;
 }
 
 bool KalvetRepository::setPersonWta(uint uid, int wta)

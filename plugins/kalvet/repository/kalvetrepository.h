@@ -71,13 +71,18 @@ public:
     uint lastDay() const { return m_lastDay; }
     QSqlDatabase database() const { return m_db; }
 
-    // Seconds after which a calculation mark no longer holds a person.
+    // Seconds after which a calculation mark no longer holds a person. A mark is held only while
+    // the session that took it lives and holds the person's owner lock: taking a mark needs that
+    // lock, and a mark whose lock is free holds nobody, whatever its age.
     static constexpr qint64 CalcLockSeconds = 900;
 
 signals:
     void createAttenMonthRecordsProgress(uint current, uint total, uint curUid = 0, uint curMonth = 0);
 
 private:
+    // The session-held lock that names the owner of a person's calculation mark.
+    bool takeCalcOwner(uint uid);
+    void releaseCalcOwner(uint uid);
     void deleteOldADRsUnlocked(uint uid, uint from, bool *ok);
     bool beginTransaction(const char *where);
     bool commitOrRollback(const char *where, bool ok);

@@ -102,7 +102,9 @@ void TestKalvetRepository::peopleDue()
     addPerson(m_db, 4, 1, day(2023, 1, 1), 0, day(2024, 1, 1));    // deleted
     addPerson(m_db, 5, 1, day(2023, 1, 1), 0, day(2024, 6, 1));    // calculated today, marked days
     addPerson(m_db, 6, 1, day(2023, 1, 1), day(2024, 1, 20), day(2024, 1, 20)); // contract over
-    exec(m_db, "UPDATE people SET calc=? WHERE uid=2", {now - 600});
+    // Person 2's mark belongs to a process that is still calculating; person 3's to none.
+    QScopedPointer<KalvetRepository> owner(newRepo(QStringLiteral("owner")));
+    QVERIFY(owner->setPersonCalc(2, uint(now - 600)));
     exec(m_db, "UPDATE people SET calc=? WHERE uid=3", {now - 1000});
     exec(m_db, "UPDATE people SET status=0 WHERE uid=4");
     exec(m_db, "UPDATE people SET lct=UNIX_TIMESTAMP() WHERE uid IN (5, 6)");
@@ -181,11 +183,30 @@ void TestKalvetRepository::calcLockIsTakenAtomically()
     QVERIFY(!b->setPersonCalc(7, now + 10));       // another process holds a young mark
     QCOMPARE(b->getPersonCalc(7), now);
     QVERIFY(!a->setPersonCalc(7, now));            // same value: no row changed
-    QVERIFY(b->setPersonCalc(7, now + 901));       // the old mark no longer holds
+    QVERIFY(!b->setPersonCalc(7, now + 901));      // a living owner holds it whatever its age
     QVERIFY(b->setPersonCalc(7, 0));               // release
     QVERIFY(!b->setPersonCalc(7, 0));
     QVERIFY(a->setPersonCalc(7, now));
     QVERIFY(!a->setPersonCalc(999, now));          // no such person
+
+    // A mark whose owner's session ended holds nobody, however young: a killed process leaves
+    // its person free at once.
+    addPerson(m_db, 8, 1, day(2023, 1, 1));
+    {
+        QScopedPointer<KalvetRepository> c(newRepo("lockC"));
+        QVERIFY(c->setPersonCalc(8, now));
+        QVERIFY(!b->setPersonCalc(8, now + 1));
+        QList<PersonRecord> due;
+        b->loadPeople4Calculation(day(2024, 3, 1), QStringLiteral("8"), due);
+        QVERIFY(due.isEmpty());
+    }
+    QTRY_COMPARE(b->getPersonCalc(8), 0u);
+    QCOMPARE(count("SELECT calc FROM people WHERE uid=8"), int(now));
+    QList<PersonRecord> due;
+    b->loadPeople4Calculation(day(2024, 3, 1), QStringLiteral("8"), due);
+    QCOMPARE(due.size(), 1);
+    QVERIFY(b->setPersonCalc(8, now + 1));
+    QVERIFY(b->setPersonCalc(8, 0));
 
     // Marked calculated: the mark is freed, lastCalc moved, balance and account stored.
     addDay(m_db, 7, day(2024, 1, 9), {{"saldo", 3600}});

@@ -23,6 +23,7 @@ private slots:
     void jobApiOverHttp();
     void twoServicesShareOneDatabase();
     void stopWhileCalculatingLosesNothing();
+    void killedServiceLeavesNobodyLocked();
 
 private:
     bool startService(VirtoProcess &service, quint16 port, int maxWorkers = 2);
@@ -227,6 +228,46 @@ void TestJobsService::stopWhileCalculatingLosesNothing()
              qint64(0));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid >= 100 AND entry IS NOT NULL"), qint64(60 * 25));
     QVERIFY(again.stop());
+}
+
+void TestJobsService::killedServiceLeavesNobodyLocked()
+{
+    // Person 200 is caught in the middle of its calculation: the service writes its days while
+    // another session holds them, so the person's mark is held when the service is killed.
+    addPerson(db, 200, 3);
+    const qint64 yesterday = midnight(QDate::currentDate().addDays(-1));
+    QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, ok, `lock`) VALUES (200, ?, ?, -1, 0)",
+                 {yesterday, QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMM")).toInt()}));
+    QSqlDatabase blocker = TestDb::open(db.databaseName(), QStringLiteral("blocker"));
+    QVERIFY(blocker.isOpen());
+    QVERIFY(blocker.transaction());
+    QSqlQuery hold(blocker);
+    QVERIFY(hold.exec("SELECT * FROM atten WHERE uid=200 FOR UPDATE"));
+
+    VirtoProcess victim;
+    const quint16 victimPort = VirtoProcess::freePort();
+    QVERIFY2(startService(victim, victimPort, 1), qPrintable(victim.log()));
+    QVERIFY(call(victimPort, "/attcal/add/200/3").value(QStringLiteral("res")).toInt() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT calc FROM people WHERE uid=200") > 0, 20000);
+    victim.process().kill();
+    QVERIFY(victim.process().waitForFinished(5000));
+    QVERIFY(blocker.rollback());
+    QVERIFY(scalar(db, "SELECT calc FROM people WHERE uid=200") > 0);
+
+    // The next start calculates the person as soon as the server has seen the killed session
+    // end, not after the mark has grown old.
+    VirtoProcess next;
+    const quint16 nextPort = VirtoProcess::freePort();
+    QVERIFY2(startService(next, nextPort), qPrintable(next.log()));
+    const auto calculated = [&]() {
+        const uint id = uint(call(nextPort, "/attcal/add/200/3").value(QStringLiteral("res")).toInt());
+        waitFinished(nextPort, id);
+        return scalar(db, "SELECT lastCalc FROM people WHERE uid=200 AND calc=0") >= yesterday;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(calculated(), 20000);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=200 AND ok >= 0 AND entry IS NOT NULL "
+                        "AND `leave` IS NOT NULL"), qint64(3));
+    QVERIFY(next.stop());
 }
 
 QTEST_GUILESS_MAIN(TestJobsService)
