@@ -11,6 +11,7 @@
 #include "failwidget.h"
 #include "filelog.h"
 #include "globalsettings.h"
+#include "merkoclient.h"
 #include "merkomanager.h"
 #include "ostrel.h"
 #include "processglobals.h"
@@ -19,6 +20,7 @@
 #include "shellwidgets.h"
 #include "texthelpers.h"
 #include "uiservices.h"
+#include "versioncheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,7 +202,14 @@ void TarvoWindow::showSendMerkoDialog(const QString &description)
         qDebug("TarvoWindow::showSendMerkoDialog('%s')", qPrintable(description));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QPixmap picture = grab(rect());
+    if (m_ini->contains(QStringLiteral("merko/host")))
+        MerkoClient::setDefaultAddress(m_ini->value(QStringLiteral("merko/scheme"), QStringLiteral("https")).toString(),
+                                       m_ini->value(QStringLiteral("merko/host")).toString(),
+                                       m_ini->value(QStringLiteral("merko/port"), 80).toInt());
     auto *manager = new MerkoManager(this);
+    // The installation's online account; the token goes only into the request's header.
+    manager->client()->setApiMail(m_ini->value(QStringLiteral("Account/email")).toString());
+    manager->client()->apiToken = m_ini->value(QStringLiteral("Account/token")).toString();
     manager->screenshot = picture;
     manager->programVersion = QLatin1String(Shell::programVersion);
     manager->dbVersion = m_dbVersionText;
@@ -399,7 +408,9 @@ void TarvoWindow::on_actionOprograme_triggered()
     UiServices::information(this, tr("O programe Tarvo"),
                             QStringLiteral("Tarvo\n\n%1\n\n%2")
                                 .arg(tr("Program na spracovanie dochádzky zamestnancov."),
-                                     tr("Verzia: %1").arg(QLatin1String(Shell::programVersion))));
+                                     tr("Verzia: %1").arg(AppVersion::fullVersion().isEmpty()
+                                                              ? QLatin1String(Shell::programVersion)
+                                                              : AppVersion::fullVersion())));
 }
 
 // ---------------------------------------------------------------------------------------------

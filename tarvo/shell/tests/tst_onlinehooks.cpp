@@ -20,6 +20,7 @@
 #include "testhttpserver.h"
 #include "texthelpers.h"
 #include "uiservices.h"
+#include "versioncheck.h"
 #include "ui_connectaccountwidget.h"
 #include "ui_dialogsendmerko.h"
 #include "ui_failwidget.h"
@@ -118,6 +119,8 @@ class TestOnlineHooks : public QObject
         ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
         ini.setValue(QStringLiteral("ostrel/port"), m_http->port());
         ini.setValue(QStringLiteral("ostrel/path"), QStringLiteral("/ostrel"));
+        ini.setValue(QStringLiteral("Account/email"), QStringLiteral("office@firma.sk"));
+        ini.setValue(QStringLiteral("Account/token"), QStringLiteral("acc-T0ken"));
         ini.sync();
     }
 
@@ -386,7 +389,7 @@ private slots:
         QCOMPARE(formPart(request.body, "email"), QByteArray("office@firma.sk"));
         QCOMPARE(formPart(request.body, "severity"), QByteArray("check"));
         QVERIFY(!formPart(request.body, "screenshot").isEmpty());
-        QVERIFY(request.headers.value("authorization").startsWith("Zelpelko "));
+        QCOMPARE(request.headers.value("authorization"), QByteArray("Zelpelko b2ZmaWNlQGZpcm1hLnNr:acc-T0ken"));
         const QJsonObject document = QJsonDocument::fromJson(formPart(request.body, "data")).object();
         QCOMPARE(document.contains(QStringLiteral("db")), monthlyOverview);
         QCOMPARE(document.value(QStringLiteral("admin")).toObject().value(QStringLiteral("login")).toString(), QStringLiteral("admin"));
@@ -395,6 +398,7 @@ private slots:
                      QStringLiteral("Firma s.r.o."));
         QVERIFY(!request.body.contains("S3cret-Pass"));
         QVERIFY(!request.body.contains("tok-4711"));
+        QVERIFY(!request.body.contains("acc-T0ken"));
     }
 
     // A failed upload returns to the input page with the failure message.
@@ -443,7 +447,8 @@ private slots:
         m_window->on_actionOprograme_triggered();
         QCOMPARE(m_ui->messages.first().title, QStringLiteral("O programe Tarvo"));
         QCOMPARE(m_ui->messages.first().text,
-                 QStringLiteral("Tarvo\n\nProgram na spracovanie dochádzky zamestnancov.\n\nVerzia: 2.0.382.0"));
+                 QStringLiteral("Tarvo\n\nProgram na spracovanie dochádzky zamestnancov.\n\nVerzia: %1").arg(AppVersion::fullVersion()));
+        QVERIFY(AppVersion::fullVersion().startsWith(QStringLiteral("2.0.382.00")));
         QVERIFY(!m_window->startWizard());
         m_ui->clear();
         m_window->startWizard_repairDB();
