@@ -58,11 +58,14 @@ void TestJobsTenants::initTestCase()
                        "name VARCHAR(64), user VARCHAR(64), pass VARCHAR(255), status TINYINT, "
                        "recalc BIGINT NULL, maintenance BIGINT NULL)"));
     const QString pass = QString::fromLatin1(server.password.toUtf8().toBase64());
-    // "gamma" is switched off and names the main database: its jobs must not reach it.
+    // "gamma" is switched off and names the main database: its jobs must not reach it; "delta"
+    // cannot be reached (wrong password).
     QVERIFY(exec(info, "INSERT INTO `schemas` (sid, token, name, user, pass, status) VALUES "
-                       "(1, 'alpha', ?, ?, ?, 1), (2, 'beta', ?, ?, ?, 1), (3, 'gamma', ?, ?, ?, 0)",
+                       "(1, 'alpha', ?, ?, ?, 1), (2, 'beta', ?, ?, ?, 1), (3, 'gamma', ?, ?, ?, 0), "
+                       "(4, 'delta', ?, ?, ?, 1)",
                  {tenantA.databaseName(), server.user, pass, tenantB.databaseName(), server.user, pass,
-                  mainDb.databaseName(), server.user, pass}));
+                  mainDb.databaseName(), server.user, pass, tenantA.databaseName(), server.user,
+                  QString::fromLatin1(QByteArray("wrong").toBase64())}));
 
     // The same person in every database; tenant beta also has one whose calculated day is marked
     // out of date, for the periodic check.
@@ -166,7 +169,7 @@ void TestJobsTenants::jobsAreCalculatedInTheirTenant()
 void TestJobsTenants::jobsOfUnknownTenantsCalculateNothing()
 {
     addPerson(mainDb, 3, 2);
-    for (const QByteArray token : {QByteArrayLiteral("gamma"), QByteArrayLiteral("nobody")}) {
+    for (const QByteArray token : {QByteArrayLiteral("gamma"), QByteArrayLiteral("nobody"), QByteArrayLiteral("delta")}) {
         const uint id = uint(call("/attcal/add/3/3", token).value(QStringLiteral("res")).toInt());
         QVERIFY(id > 0);
         const QJsonObject job = waitFinished(id, token);
@@ -183,13 +186,14 @@ void TestJobsTenants::jobsOfUnknownTenantsCalculateNothing()
 
 void TestJobsTenants::periodicCheckRecalculatesTenantDay()
 {
-    // The first tick comes 10 s after the start: both tenants are checked and stamped, and the
-    // marked day of beta's person 30 is calculated again.
+    // The first tick comes 10 s after the start: both reachable tenants are checked and stamped,
+    // and the marked day of beta's person 30 is calculated again. The unreachable one keeps no
+    // stamp, so it comes first in the next tick.
     QTRY_COMPARE_WITH_TIMEOUT(scalar(tenantB, "SELECT COUNT(*) FROM atten WHERE uid=30 AND `date`=? AND ok >= 0 "
                                               "AND entry IS NOT NULL", {yesterday}), qint64(1), 40000);
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE recalc IS NOT NULL AND status=1"),
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE recalc IS NOT NULL AND sid IN (1, 2)"),
                               qint64(2), 10000);
-    QCOMPARE(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE recalc IS NOT NULL AND status=0"), qint64(0));
+    QCOMPARE(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE recalc IS NOT NULL AND sid IN (3, 4)"), qint64(0));
     QTRY_COMPARE_WITH_TIMEOUT(scalar(tenantB, "SELECT calc FROM people WHERE uid=30"), qint64(0), 10000);
 }
 
