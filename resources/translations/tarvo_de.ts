@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sk">
 <context>
-    <name>FailWidget</name>
-    <message>
-        <source>Program Tarvo sa nepodarilo spustiť</source>
-        <translation>Tarvo konnte nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>Ukončiť</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
     <name>ServiceControl</name>
     <message>
         <source>Správa služieb nie je na tomto počítači dostupná (systemctl sa nenašiel).</source>
@@ -417,6 +406,305 @@ Erneut versuchen?</translation>
     <message>
         <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
         <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoWindow</name>
+    <message>
+        <source>Stravovanie</source>
+        <translation>Verpflegung</translation>
+    </message>
+    <message>
+        <source>Stravovací systém</source>
+        <translation>Verpflegungssystem</translation>
+    </message>
+    <message>
+        <source>Nové sviatky pre import</source>
+        <translation>Neue Feiertage zum Import</translation>
+    </message>
+    <message>
+        <source>V databáze Tarvo sa nachádzajú sviatky do %1, je možné naimportovať sviatky na ďalšie obdobie.
+
+Spustiť import sviatkov (%2)?</source>
+        <translation>Die Tarvo-Datenbank enthält Feiertage bis %1; die Feiertage des nächsten Zeitraums können importiert werden.
+
+Import der Feiertage starten (%2)?</translation>
+    </message>
+    <message>
+        <source>Import sviatkov</source>
+        <translation>Feiertagsimport</translation>
+    </message>
+    <message>
+        <source>Import sviatkov zlyhal!</source>
+        <translation>Der Feiertagsimport ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Všetky sviatky boli naimportované</source>
+        <translation>Alle Feiertage wurden importiert</translation>
+    </message>
+    <message>
+        <source>Bolo naimportovaných %1 z %2 sviatkov!</source>
+        <translation>%1 von %2 Feiertagen wurden importiert!</translation>
+    </message>
+    <message>
+        <source>Po kliknutí na tlačidlo &apos;Odoslať&apos; sa dochádzkové data zamestnanca %1 za mesiac %2 odošlú na kontrolu technickej podpore.</source>
+        <translation>Nach einem Klick auf &apos;Senden&apos; werden die Anwesenheitsdaten des Mitarbeiters %1 für %2 dem technischen Support zur Prüfung gesendet.</translation>
+    </message>
+    <message>
+        <source>Po kliknutí na tlačidlo &apos;Odoslať&apos; sa odošle hlásenie o probléme pracovníkom technickej podpory.</source>
+        <translation>Nach einem Klick auf &apos;Senden&apos; wird eine Problemmeldung an den technischen Support gesendet.</translation>
+    </message>
+    <message>
+        <source>Technická podpora</source>
+        <translation>Technischer Support</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>O programe Tarvo</source>
+        <translation>Über Tarvo</translation>
+    </message>
+    <message>
+        <source>Program na spracovanie dochádzky zamestnancov.</source>
+        <translation>Programm zur Verarbeitung der Anwesenheit von Mitarbeitern.</translation>
+    </message>
+    <message>
+        <source>Verzia: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+</context>
+<context>
+    <name>DWHelp</name>
+    <message>
+        <source>Pomocník</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>FailWidget</name>
+    <message>
+        <source>FailWidget</source>
+        <translation>FailWidget</translation>
+    </message>
+    <message>
+        <source>Po kliknutí sa zobrazí stránka s formulárom na odoslanie požiadavky technickej podpore</source>
+        <translation>Öffnet die Seite mit dem Formular für eine Anfrage an den technischen Support</translation>
+    </message>
+    <message>
+        <source>Technická podpora</source>
+        <translation>Technischer Support</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSendMerko</name>
+    <message>
+        <source>Odoslanie dát na kontrolu</source>
+        <translation>Daten zur Prüfung senden</translation>
+    </message>
+    <message>
+        <source>E-mail pre odpoveď:</source>
+        <translation>E-Mail für die Antwort:</translation>
+    </message>
+    <message>
+        <source>Sem napíšte e-mailovú adresu na ktorú pošleme vyjadrenie</source>
+        <translation>Geben Sie hier die E-Mail-Adresse für unsere Antwort ein</translation>
+    </message>
+    <message>
+        <source>Popis problému:</source>
+        <translation>Problembeschreibung:</translation>
+    </message>
+    <message>
+        <source>Rozšírené nastavenia</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Závažnosť:</source>
+        <translation>Schweregrad:</translation>
+    </message>
+    <message>
+        <source>Odoslať logy:</source>
+        <translation>Protokolle senden:</translation>
+    </message>
+    <message>
+        <source>Žiadne</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Logy Tarvo od posledného spustenia</source>
+        <translation>Tarvo-Protokolle seit dem letzten Start</translation>
+    </message>
+    <message>
+        <source>Logy Tarvo</source>
+        <translation>Tarvo-Protokolle</translation>
+    </message>
+    <message>
+        <source>Všetky logy od posledného spustenia Tarvo</source>
+        <translation>Alle Protokolle seit dem letzten Tarvo-Start</translation>
+    </message>
+    <message>
+        <source>Všetky aktuálne logy (nerotované)</source>
+        <translation>Alle aktuellen Protokolle (nicht rotiert)</translation>
+    </message>
+    <message>
+        <source>Zostavujem data pre odoslanie</source>
+        <translation>Daten werden zusammengestellt</translation>
+    </message>
+    <message>
+        <source>Odosielam data na kontrolu</source>
+        <translation>Daten werden zur Prüfung gesendet</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Odoslať</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Skontrolovať</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Upozornenie</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Kritická chyba</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Fatálna chyba</source>
+        <translation>Schwerer Fehler</translation>
+    </message>
+    <message>
+        <source>Zostavenie dát zlyhalo!</source>
+        <translation>Das Zusammenstellen der Daten ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Odoslanie dát zlyhalo!</source>
+        <translation>Das Senden der Daten ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Data boli úspešne odoslané na kontrolu (Merko ID: %1)</source>
+        <translation>Die Daten wurden zur Prüfung gesendet (Merko-ID: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectAccountWidget</name>
+    <message>
+        <source>Pripojenie k databáze</source>
+        <translation>Datenbankverbindung</translation>
+    </message>
+    <message>
+        <source>Vyplnte údaje pre pripojenie k databáze</source>
+        <translation>Geben Sie die Datenbankverbindung ein</translation>
+    </message>
+    <message>
+        <source>Server (host):</source>
+        <translation>Server (Host):</translation>
+    </message>
+    <message>
+        <source>IP adresa, alebo doména počítača na ktorom je databáza</source>
+        <translation>IP-Adresse oder Domäne des Rechners mit der Datenbank</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Anmeldename:</translation>
+    </message>
+    <message>
+        <source>Databázový používateľ</source>
+        <translation>Datenbankbenutzer</translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Názov databázy</source>
+        <translation>Datenbankname</translation>
+    </message>
+    <message>
+        <source>Vyskúšať</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Prihlásenie účtom</source>
+        <translation>Mit Konto anmelden</translation>
+    </message>
+    <message>
+        <source>Prihláste sa účtom služieb Tarvo</source>
+        <translation>Melden Sie sich mit Ihrem Tarvo-Dienstkonto an</translation>
+    </message>
+    <message>
+        <source>E-mail účtu:</source>
+        <translation>Konto-E-Mail:</translation>
+    </message>
+    <message>
+        <source>Heslo účtu:</source>
+        <translation>Kontopasswort:</translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Zadať ručne</source>
+        <translation>Manuell eingeben</translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze je OK</source>
+        <translation>Die Datenbankverbindung ist in Ordnung</translation>
+    </message>
+    <message>
+        <source>Pripojenie je OK, ale databázová schéma neexistuje!</source>
+        <translation>Die Verbindung ist in Ordnung, aber das Datenbankschema existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze zlyhalo!</source>
+        <translation>Die Datenbankverbindung ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Prihlasujem..</source>
+        <translation>Anmeldung..</translation>
+    </message>
+    <message>
+        <source>Nesprávny e-mail alebo heslo!</source>
+        <translation>Falsche E-Mail oder falsches Passwort!</translation>
+    </message>
+    <message>
+        <source>Prihlásenie zlyhalo! (%1)</source>
+        <translation>Anmeldung fehlgeschlagen! (%1)</translation>
+    </message>
+    <message>
+        <source>Databáza pre tento účet ešte nie je pripravená!</source>
+        <translation>Die Datenbank dieses Kontos ist noch nicht bereit!</translation>
     </message>
 </context>
 </TS>

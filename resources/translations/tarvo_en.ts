@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
-    <name>FailWidget</name>
-    <message>
-        <source>Program Tarvo sa nepodarilo spustiť</source>
-        <translation>Tarvo could not be started</translation>
-    </message>
-    <message>
-        <source>Ukončiť</source>
-        <translation>Quit</translation>
-    </message>
-</context>
-<context>
     <name>ServiceControl</name>
     <message>
         <source>Správa služieb nie je na tomto počítači dostupná (systemctl sa nenašiel).</source>
@@ -417,6 +406,305 @@ Should I try again?</translation>
     <message>
         <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
         <translation>This module is not available in this version of Tarvo.</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoWindow</name>
+    <message>
+        <source>Stravovanie</source>
+        <translation>Catering</translation>
+    </message>
+    <message>
+        <source>Stravovací systém</source>
+        <translation>Catering system</translation>
+    </message>
+    <message>
+        <source>Nové sviatky pre import</source>
+        <translation>New holidays to import</translation>
+    </message>
+    <message>
+        <source>V databáze Tarvo sa nachádzajú sviatky do %1, je možné naimportovať sviatky na ďalšie obdobie.
+
+Spustiť import sviatkov (%2)?</source>
+        <translation>The Tarvo database holds holidays up to %1; the holidays of the next period can be imported.
+
+Start the import of holidays (%2)?</translation>
+    </message>
+    <message>
+        <source>Import sviatkov</source>
+        <translation>Holiday import</translation>
+    </message>
+    <message>
+        <source>Import sviatkov zlyhal!</source>
+        <translation>The holiday import failed!</translation>
+    </message>
+    <message>
+        <source>Všetky sviatky boli naimportované</source>
+        <translation>All holidays were imported</translation>
+    </message>
+    <message>
+        <source>Bolo naimportovaných %1 z %2 sviatkov!</source>
+        <translation>%1 of %2 holidays were imported!</translation>
+    </message>
+    <message>
+        <source>Po kliknutí na tlačidlo &apos;Odoslať&apos; sa dochádzkové data zamestnanca %1 za mesiac %2 odošlú na kontrolu technickej podpore.</source>
+        <translation>After a click on &apos;Send&apos; the attendance data of employee %1 for %2 are sent to technical support for checking.</translation>
+    </message>
+    <message>
+        <source>Po kliknutí na tlačidlo &apos;Odoslať&apos; sa odošle hlásenie o probléme pracovníkom technickej podpory.</source>
+        <translation>After a click on &apos;Send&apos; a problem report is sent to technical support.</translation>
+    </message>
+    <message>
+        <source>Technická podpora</source>
+        <translation>Technical support</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>O programe Tarvo</source>
+        <translation>About Tarvo</translation>
+    </message>
+    <message>
+        <source>Program na spracovanie dochádzky zamestnancov.</source>
+        <translation>A program for processing employee attendance.</translation>
+    </message>
+    <message>
+        <source>Verzia: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+</context>
+<context>
+    <name>DWHelp</name>
+    <message>
+        <source>Pomocník</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>FailWidget</name>
+    <message>
+        <source>FailWidget</source>
+        <translation>FailWidget</translation>
+    </message>
+    <message>
+        <source>Po kliknutí sa zobrazí stránka s formulárom na odoslanie požiadavky technickej podpore</source>
+        <translation>Opens the page with the form for a request to technical support</translation>
+    </message>
+    <message>
+        <source>Technická podpora</source>
+        <translation>Technical support</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSendMerko</name>
+    <message>
+        <source>Odoslanie dát na kontrolu</source>
+        <translation>Send data for checking</translation>
+    </message>
+    <message>
+        <source>E-mail pre odpoveď:</source>
+        <translation>E-mail for the answer:</translation>
+    </message>
+    <message>
+        <source>Sem napíšte e-mailovú adresu na ktorú pošleme vyjadrenie</source>
+        <translation>Type the e-mail address for our answer here</translation>
+    </message>
+    <message>
+        <source>Popis problému:</source>
+        <translation>Problem description:</translation>
+    </message>
+    <message>
+        <source>Rozšírené nastavenia</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>Závažnosť:</source>
+        <translation>Severity:</translation>
+    </message>
+    <message>
+        <source>Odoslať logy:</source>
+        <translation>Send logs:</translation>
+    </message>
+    <message>
+        <source>Žiadne</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Logy Tarvo od posledného spustenia</source>
+        <translation>Tarvo logs since the last start</translation>
+    </message>
+    <message>
+        <source>Logy Tarvo</source>
+        <translation>Tarvo logs</translation>
+    </message>
+    <message>
+        <source>Všetky logy od posledného spustenia Tarvo</source>
+        <translation>All logs since Tarvo&apos;s last start</translation>
+    </message>
+    <message>
+        <source>Všetky aktuálne logy (nerotované)</source>
+        <translation>All current logs (not rotated)</translation>
+    </message>
+    <message>
+        <source>Zostavujem data pre odoslanie</source>
+        <translation>Building the data to send</translation>
+    </message>
+    <message>
+        <source>Odosielam data na kontrolu</source>
+        <translation>Sending the data for checking</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Odoslať</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Skontrolovať</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Upozornenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Kritická chyba</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Fatálna chyba</source>
+        <translation>Fatal error</translation>
+    </message>
+    <message>
+        <source>Zostavenie dát zlyhalo!</source>
+        <translation>Building the data failed!</translation>
+    </message>
+    <message>
+        <source>Odoslanie dát zlyhalo!</source>
+        <translation>Sending the data failed!</translation>
+    </message>
+    <message>
+        <source>Data boli úspešne odoslané na kontrolu (Merko ID: %1)</source>
+        <translation>The data were sent for checking (Merko ID: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectAccountWidget</name>
+    <message>
+        <source>Pripojenie k databáze</source>
+        <translation>Database connection</translation>
+    </message>
+    <message>
+        <source>Vyplnte údaje pre pripojenie k databáze</source>
+        <translation>Fill in the database connection</translation>
+    </message>
+    <message>
+        <source>Server (host):</source>
+        <translation>Server (host):</translation>
+    </message>
+    <message>
+        <source>IP adresa, alebo doména počítača na ktorom je databáza</source>
+        <translation>IP address or domain of the computer with the database</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Databázový používateľ</source>
+        <translation>Database user</translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Názov databázy</source>
+        <translation>Database name</translation>
+    </message>
+    <message>
+        <source>Vyskúšať</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Prihlásenie účtom</source>
+        <translation>Log in with an account</translation>
+    </message>
+    <message>
+        <source>Prihláste sa účtom služieb Tarvo</source>
+        <translation>Log in with your Tarvo services account</translation>
+    </message>
+    <message>
+        <source>E-mail účtu:</source>
+        <translation>Account e-mail:</translation>
+    </message>
+    <message>
+        <source>Heslo účtu:</source>
+        <translation>Account password:</translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Zadať ručne</source>
+        <translation>Enter by hand</translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze je OK</source>
+        <translation>The database connection is OK</translation>
+    </message>
+    <message>
+        <source>Pripojenie je OK, ale databázová schéma neexistuje!</source>
+        <translation>The connection is OK, but the database schema does not exist!</translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze zlyhalo!</source>
+        <translation>The database connection failed!</translation>
+    </message>
+    <message>
+        <source>Prihlasujem..</source>
+        <translation>Logging in..</translation>
+    </message>
+    <message>
+        <source>Nesprávny e-mail alebo heslo!</source>
+        <translation>Wrong e-mail or password!</translation>
+    </message>
+    <message>
+        <source>Prihlásenie zlyhalo! (%1)</source>
+        <translation>Login failed! (%1)</translation>
+    </message>
+    <message>
+        <source>Databáza pre tento účet ešte nie je pripravená!</source>
+        <translation>The database of this account is not ready yet!</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,14 @@ void TarvoWindow::retranslate()
     }
     if (QAction *button = m_groupButtons.value(QStringLiteral("access")))
         button->setToolTip(tr("Prístupový systém"));
+    if (actionChat) {
+        actionChat->setText(tr("Technická podpora"));
+        actionOprograme->setText(tr("O programe"));
+    }
+    if (actionStrava) {
+        actionStrava->setText(tr("Stravovanie"));
+        actionStrava->setToolTip(tr("Stravovací systém"));
+    }
 }
 
 QAction *TarvoWindow::screenAction(GUIStates state) const
