@@ -238,6 +238,8 @@ public Q_SLOTS:
     void databaseModeChanged(Tarvo::DatabaseMode mode, bool active);
     void checkSslRedirectPort();
     void on_actionEditStyleSheet_triggered();
+    void restartVirtoService();
+    void slotServiceRestarted(const QString &name, bool status);
 
     // Online services and support
     void setNetworkProxy();

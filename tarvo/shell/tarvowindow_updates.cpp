@@ -7,6 +7,7 @@
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "serversetup.h"
+#include "servicecontrol.h"
 #include "shellconfig.h"
 #include "shellwidgets.h"
 #include "stylesheeteditor.h"
@@ -476,4 +477,29 @@ void TarvoWindow::on_actionEditStyleSheet_triggered()
         m_styleSheetEditor = new StyleSheetEditor(this);
     m_styleSheetEditor->show();
     m_styleSheetEditor->activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restart of the background service (in a thread of its own; the window does not wait)
+
+void TarvoWindow::restartVirtoService()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::restartVirtoService()");
+    auto *thread = new QThread;
+    auto *restarter = new ServiceRestarter(QStringLiteral("Virto"));
+    restarter->debugLevel = Tarvo::debugLevel();
+    restarter->moveToThread(thread);
+    connect(thread, &QThread::started, restarter, &ServiceRestarter::doRestartService);
+    connect(thread, &QThread::finished, restarter, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(restarter, &ServiceRestarter::serviceRestarted, this, &TarvoWindow::slotServiceRestarted);
+    connect(restarter, &ServiceRestarter::serviceRestarted, thread, &QThread::quit);
+    thread->start();
+}
+
+void TarvoWindow::slotServiceRestarted(const QString &name, bool status)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::slotServiceRestarted(" << name << (status ? "true" : "false") << ")";
 }
