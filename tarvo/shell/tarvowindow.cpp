@@ -517,8 +517,10 @@ void TarvoWindow::checkConfig()
 
     emit incrementSplashProgress();
     m_watchTimer.start();
-    if (OnlineUpdate::autoUpdate())
+    if (OnlineUpdate::autoUpdate() && !m_autoUpdateChecked) {
+        m_autoUpdateChecked = true;
         checkNewVersion();
+    }
     emit incrementSplashProgress();
     initGUI();
 }

@@ -228,6 +228,9 @@ public Q_SLOTS:
     void ostrelUpdateParsed(const QVariantMap &data);
     void ostrelMinVerKalvetParsed(const QString &ver);
     void ostrelVerDepParsed(uint vid, const QString &type, const QString &ver, const QString &build);
+    // The client's answer has been read: the first one that switches automatic updates on
+    // runs the new-version check once (after the start-up when it comes during it).
+    void ostrelInformationParsed();
     void checkUpdaterVersion();
     void updateOfUpdaterDone(bool success, const QString &realVersion);
     void updaterThreadFinished();
@@ -393,6 +396,7 @@ private:
     QString m_currentUpdaterVersion;
     bool m_updaterVerified = false;
     QVariantMap m_updateInfo;
+    bool m_autoUpdateChecked = false;
     // Thin-client job client; database-mode remembered stops; style-sheet editor
     KalvetAPI *m_jobClient = nullptr;
     bool m_modeStoppedRecalc = false;

@@ -24,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -184,6 +185,8 @@ void TarvoWindow::connectOstrelVersionSignals(QObject *ostrel)
         {SIGNAL(versionDependencyParsed(uint,QString,QString,QString)),
          SLOT(ostrelVerDepParsed(uint,QString,QString,QString))},
     };
+    if (ostrel->metaObject()->indexOfSignal("informationParsed()") >= 0)
+        connect(ostrel, SIGNAL(informationParsed()), this, SLOT(ostrelInformationParsed()));
     for (const Pair &p : pairs) {
         // SIGNAL() texts start with a code digit.
         if (ostrel->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(p.signal + 1)) >= 0)
@@ -191,6 +194,26 @@ void TarvoWindow::connectOstrelVersionSignals(QObject *ostrel)
         else
             qWarning("TarvoWindow::connectOstrelVersionSignals() - client has no signal %s", p.signal + 1);
     }
+}
+
+void TarvoWindow::ostrelInformationParsed()
+{
+    // Queued: the answer's update settings are taken over by every receiver first.
+    QTimer::singleShot(0, this, [this]() {
+        if (m_autoUpdateChecked || !OnlineUpdate::autoUpdate())
+            return;
+        if (m_startupFinished) {
+            m_autoUpdateChecked = true;
+            checkNewVersion();
+            return;
+        }
+        connect(this, &TarvoWindow::startupDone, this, [this](bool ok) {
+            if (ok && !m_autoUpdateChecked && OnlineUpdate::autoUpdate()) {
+                m_autoUpdateChecked = true;
+                checkNewVersion();
+            }
+        }, Qt::SingleShotConnection);
+    });
 }
 
 void TarvoWindow::ostrelMinVerDBParsed(const QString &ver)

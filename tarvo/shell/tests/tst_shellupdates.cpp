@@ -164,6 +164,7 @@ Q_SIGNALS:
     void minVerUpdaterParsed(QString ver);
     void minVerKalvetParsed(QString ver);
     void versionDependencyParsed(uint vid, QString type, QString ver, QString build);
+    void informationParsed();
 };
 
 class TestShellUpdates : public QObject
@@ -427,6 +428,32 @@ private slots:
         QVERIFY(m_window->checkNewVersion());
         QCOMPARE(m_ui->messages.size(), 2);
         QVERIFY(!m_quit);
+        OnlineUpdate::setUpdateLevel(0);
+    }
+
+    void firstAnswerRunsTheAutomaticCheckOnce()
+    {
+        makeTool(updatesXml(3));
+        FakeOstrel ostrel;
+        m_window->connectOstrelVersionSignals(&ostrel);
+        // An answer without automatic updates runs nothing.
+        emit ostrel.informationParsed();
+        QCoreApplication::processEvents();
+        QVERIFY(!QFile::exists(m_tools.filePath(QStringLiteral("args.txt"))));
+
+        OnlineUpdate::setAutoUpdate(true);
+        OnlineUpdate::setUpdateLevel(1);
+        OnlineUpdate::setRepositoryUrl(QStringLiteral("https://repo.example/tarvo"));
+        m_ui->buttonAnswers << QMessageBox::No;
+        emit ostrel.informationParsed();
+        QTRY_COMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().title, QStringLiteral("Tarvo - dostupné aktualizácie"));
+        QCOMPARE(m_ui->offered.first(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Ignore);
+        // Later answers do not ask again.
+        emit ostrel.informationParsed();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_ui->messages.size(), 1);
+        OnlineUpdate::setAutoUpdate(false);
         OnlineUpdate::setUpdateLevel(0);
     }
 
