@@ -206,6 +206,17 @@ void TestFacesService::recognitionTrainedInService()
     const uint own = addPassage(db, 1, jpeg(brightened(rescaled(shifted(hopper, 7, 9), 1.05), 15)));
     const uint stranger = addPassage(db, 1, jpeg(collins));
     const uint empty = addPassage(db, 1, jpeg(coffee));
+    // The recogniser's verdicts with their distances, also when a check below fails.
+    struct Verdicts
+    {
+        VirtoProcess &s;
+        ~Verdicts()
+        {
+            for (const QString &line : s.log().split(QLatin1Char('\n')))
+                if (line.contains(QLatin1String("recognize entrance")))
+                    qInfo().noquote() << line.section(QLatin1String("FaceWorker - "), 1);
+        }
+    } verdicts{service};
     for (uint id : {own, stranger, empty})
         QVERIFY(announce(id));
     QTRY_COMPARE_WITH_TIMEOUT(face(db, own), QVariant(3), 20000);
@@ -214,9 +225,6 @@ void TestFacesService::recognitionTrainedInService()
     // Recognition stores no crops of the passages it judges.
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces WHERE refId IN (" + QString::number(own) + ", "
                             + QString::number(stranger) + ")"), 0);
-    for (const QString &line : service.log().split(QLatin1Char('\n')))
-        if (line.contains(QLatin1String("recognize entrance")))
-            qInfo().noquote() << line.section(QLatin1String("FaceWorker - "), 1);
     QVERIFY(service.stop());
 }
 
