@@ -400,6 +400,54 @@ Erneut versuchen?</translation>
         <source>Neočakávaná chyba pripojenia k databázovému serveru - aplikácia Tarvo bude ukončená!</source>
         <translation>Unerwarteter Verbindungsfehler zum Datenbankserver - Tarvo wird beendet!</translation>
     </message>
+    <message>
+        <source>Kontrolujem dostupnosť aktualizácií..</source>
+        <translation>Verfügbare Aktualisierungen werden gesucht..</translation>
+    </message>
+    <message>
+        <source>Dostupné aktualizácie sa nepodarilo skontrolovať!</source>
+        <translation>Verfügbare Aktualisierungen konnten nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Našli sa dostupné aktualizácie (%1)</source>
+        <translation>Verfügbare Aktualisierungen gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>Používate aktuálnu verziu programu</source>
+        <translation>Sie verwenden die aktuelle Programmversion</translation>
+    </message>
+    <message>
+        <source>Tarvo - aktualizácia</source>
+        <translation>Tarvo - Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Aktualizáciu sa nepodarilo spustiť!
+
+Je možné, že bola aplikácia spustená s menšimi, ako administrátorskými právami. Spustite Tarvo znovu s administrátorskými právami a pokus o aktualizáciu zopakujte.</source>
+        <translation>Die Aktualisierung konnte nicht gestartet werden!
+
+Möglicherweise wurde die Anwendung ohne Administratorrechte gestartet. Starten Sie Tarvo erneut mit Administratorrechten und wiederholen Sie die Aktualisierung.</translation>
+    </message>
+    <message>
+        <source>Je dostupná novšia verzia:</source>
+        <translation>Eine neuere Version ist verfügbar:</translation>
+    </message>
+    <message>
+        <source>Sú dostupné novšie verzie:</source>
+        <translation>Neuere Versionen sind verfügbar:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Prajete si spustiť aktualizáciu?&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Möchten Sie die Aktualisierung starten?&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Tarvo - dostupná aktualizácia</source>
+        <translation>Tarvo - Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>Tarvo - dostupné aktualizácie</source>
+        <translation>Tarvo - Aktualisierungen verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>UnavailablePanel</name>
@@ -484,6 +532,52 @@ Import der Feiertage starten (%2)?</translation>
     <message>
         <source>Pomocník</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCountdown</name>
+    <message>
+        <source>Automatické vypnutie programu</source>
+        <translation>Automatisches Beenden des Programms</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Na serveri prebieha aktualizácia databázy - program je potrebné ukončiť, &lt;br/&gt;aby aktualizácia mohla pokračovať!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Datenbank auf dem Server wird aktualisiert - das Programm muss beendet werden, &lt;br/&gt;damit die Aktualisierung fortgesetzt werden kann!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V prípade že potrebujete uložiť rozpracované zmeny, kliknite na &amp;quot;Odložiť&amp;quot;&lt;br/&gt;a tým získate niekoľko sekúnd času navyše.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn Sie offene Änderungen speichern müssen, klicken Sie auf &amp;quot;Aufschieben&amp;quot;&lt;br/&gt;und gewinnen so einige Sekunden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Schließt das Fenster ohne Speichern der Änderungen</translation>
+    </message>
+    <message>
+        <source>Odložiť</source>
+        <translation>Aufschieben</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Speichert die Änderungen und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK ( %1 )</source>
+        <translation>OK ( %1 )</translation>
+    </message>
+</context>
+<context>
+    <name>StyleSheetEditor</name>
+    <message>
+        <source>Style Editor</source>
+        <translation>Stil-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
     </message>
 </context>
 <context>

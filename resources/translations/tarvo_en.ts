@@ -400,6 +400,54 @@ Should I try again?</translation>
         <source>Neočakávaná chyba pripojenia k databázovému serveru - aplikácia Tarvo bude ukončená!</source>
         <translation>Unexpected database server connection error - Tarvo will end!</translation>
     </message>
+    <message>
+        <source>Kontrolujem dostupnosť aktualizácií..</source>
+        <translation>Checking for available updates..</translation>
+    </message>
+    <message>
+        <source>Dostupné aktualizácie sa nepodarilo skontrolovať!</source>
+        <translation>Available updates could not be checked!</translation>
+    </message>
+    <message>
+        <source>Našli sa dostupné aktualizácie (%1)</source>
+        <translation>Available updates found (%1)</translation>
+    </message>
+    <message>
+        <source>Používate aktuálnu verziu programu</source>
+        <translation>You are using the current version of the program</translation>
+    </message>
+    <message>
+        <source>Tarvo - aktualizácia</source>
+        <translation>Tarvo - update</translation>
+    </message>
+    <message>
+        <source>Aktualizáciu sa nepodarilo spustiť!
+
+Je možné, že bola aplikácia spustená s menšimi, ako administrátorskými právami. Spustite Tarvo znovu s administrátorskými právami a pokus o aktualizáciu zopakujte.</source>
+        <translation>The update could not be started!
+
+The application may have been started without administrator rights. Start Tarvo again with administrator rights and repeat the update.</translation>
+    </message>
+    <message>
+        <source>Je dostupná novšia verzia:</source>
+        <translation>A newer version is available:</translation>
+    </message>
+    <message>
+        <source>Sú dostupné novšie verzie:</source>
+        <translation>Newer versions are available:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Prajete si spustiť aktualizáciu?&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Do you want to start the update?&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Tarvo - dostupná aktualizácia</source>
+        <translation>Tarvo - update available</translation>
+    </message>
+    <message>
+        <source>Tarvo - dostupné aktualizácie</source>
+        <translation>Tarvo - updates available</translation>
+    </message>
 </context>
 <context>
     <name>UnavailablePanel</name>
@@ -484,6 +532,52 @@ Start the import of holidays (%2)?</translation>
     <message>
         <source>Pomocník</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCountdown</name>
+    <message>
+        <source>Automatické vypnutie programu</source>
+        <translation>Automatic program shutdown</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Na serveri prebieha aktualizácia databázy - program je potrebné ukončiť, &lt;br/&gt;aby aktualizácia mohla pokračovať!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The database on the server is being updated - the program must be closed &lt;br/&gt;so that the update can continue!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V prípade že potrebujete uložiť rozpracované zmeny, kliknite na &amp;quot;Odložiť&amp;quot;&lt;br/&gt;a tým získate niekoľko sekúnd času navyše.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If you need to save unfinished changes, click &amp;quot;Postpone&amp;quot;&lt;br/&gt;to gain a few more seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Closes the window without saving changes</translation>
+    </message>
+    <message>
+        <source>Odložiť</source>
+        <translation>Postpone</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Saves the changes and closes the window</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK ( %1 )</source>
+        <translation>OK ( %1 )</translation>
+    </message>
+</context>
+<context>
+    <name>StyleSheetEditor</name>
+    <message>
+        <source>Style Editor</source>
+        <translation>Style Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Apply</translation>
     </message>
 </context>
 <context>

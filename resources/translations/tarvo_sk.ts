@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk" sourcelanguage="sk">
 <context>
+    <name>DialogCountdown</name>
+    <message>
+        <source>Automatické vypnutie programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Na serveri prebieha aktualizácia databázy - program je potrebné ukončiť, &lt;br/&gt;aby aktualizácia mohla pokračovať!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V prípade že potrebujete uložiť rozpracované zmeny, kliknite na &amp;quot;Odložiť&amp;quot;&lt;br/&gt;a tým získate niekoľko sekúnd času navyše.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK ( %1 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StyleSheetEditor</name>
+    <message>
+        <source>Style Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FailWidget</name>
     <message>
         <source>Program Tarvo sa nepodarilo spustiť</source>
@@ -399,6 +445,52 @@ Mám sa znova pokúsiť obnoviť spojenie?</source>
     </message>
     <message>
         <source>Neočakávaná chyba pripojenia k databázovému serveru - aplikácia Tarvo bude ukončená!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrolujem dostupnosť aktualizácií..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dostupné aktualizácie sa nepodarilo skontrolovať!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Našli sa dostupné aktualizácie (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Používate aktuálnu verziu programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - aktualizácia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktualizáciu sa nepodarilo spustiť!
+
+Je možné, že bola aplikácia spustená s menšimi, ako administrátorskými právami. Spustite Tarvo znovu s administrátorskými právami a pokus o aktualizáciu zopakujte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je dostupná novšia verzia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sú dostupné novšie verzie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Prajete si spustiť aktualizáciu?&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - dostupná aktualizácia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - dostupné aktualizácie</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

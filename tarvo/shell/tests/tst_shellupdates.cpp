@@ -911,6 +911,15 @@ private slots:
         first.updateCountdown();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+
+        // English and German texts.
+        m_window->changeLanguageTo(QStringLiteral("EN"), false);
+        DialogCountdown english;
+        QCOMPARE(english.windowTitle(), QStringLiteral("Automatic program shutdown"));
+        m_window->changeLanguageTo(QStringLiteral("DE"), false);
+        StyleSheetEditor german;
+        QCOMPARE(german.windowTitle(), QStringLiteral("Stil-Editor"));
+        m_window->changeLanguageTo(QStringLiteral("SK"), false);
     }
 
     void countdownDuringDatabaseUpdate()
