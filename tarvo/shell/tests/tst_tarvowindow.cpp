@@ -150,6 +150,10 @@ private slots:
         QVERIFY(m_window->recalcTimer()->isActive());
         QVERIFY(m_window->watchTimer()->isActive());
         QCOMPARE(m_window->lastStatusMessage(), QStringLiteral("Prihlásenie úspešné, prihlásený: admin"));
+        // No menu plug-in in the program's plug-in folder: the catering item stays disabled.
+        QVERIFY(m_window->loadedMenuPlugins().isEmpty());
+        QVERIFY(m_window->menuPluginParentAction(QStringLiteral("catering")));
+        QVERIFY(!m_window->menuPluginParentAction(QStringLiteral("catering"))->isEnabled());
     }
 
     void everyScreenOpens_data()
