@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -182,9 +183,16 @@ QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) co
 
     // Column positions are looked up in one copy of the record: a lookup by name through the
     // query builds the whole record again for every value.
+    // The names are literals: each position is found once and remembered by its address.
     const QSqlRecord fields = q.record();
+    QHash<const char *, int> positions;
+    const auto v = [&q, &fields, &positions](const char *c) {
+        auto it = positions.constFind(c);
+        if (it == positions.constEnd())
+            it = positions.insert(c, fields.indexOf(QLatin1String(c)));
+        return q.value(it.value());
+    };
     while (q.next()) {
-        const auto v = [&q, &fields](const char *c) { return q.value(fields.indexOf(QLatin1String(c))); };
         if (first) {
             first = false;
             grpHoliday = v("grpHoliday").toInt() != 0;

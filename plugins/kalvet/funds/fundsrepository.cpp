@@ -645,23 +645,20 @@ bool FundsRepository::processBatchFundMoves()
 
     const qint32 fromMonth = monthFromDay(m_batchFrom);
     {
+        // The funds with balancing or annulment moves and those with statuses, in one question.
         const auto qStatement = statement(
-            QStringLiteral("SELECT DISTINCT fid FROM funds_move WHERE uid=? AND (type=1 OR type=3) AND `day` >= ?"));
+            QStringLiteral("SELECT fid FROM funds_move WHERE uid=? AND (type=1 OR type=3) AND `day` >= ? UNION "
+                           "SELECT fid FROM funds_status WHERE uid=? AND month >= ?"));
         QSqlQuery &q = *qStatement;
         q.addBindValue(person);
         q.addBindValue(m_batchFrom);
-        if (exec(q, "FundsRepository::processBatchFundMoves() SQL 'SELECT DISTINCT fid FROM funds_move..' raise ERROR:"))
+        q.addBindValue(person);
+        q.addBindValue(fromMonth);
+        if (exec(q,
+                 "FundsRepository::processBatchFundMoves() SQL 'SELECT fid FROM funds_move.. UNION SELECT fid FROM "
+                 "funds_status..' raise ERROR:"))
             while (q.next())
                 if (const uint fid = q.value(0).toUInt())
-                    fids.insert(fid);
-        const auto sStatement
-            = statement(QStringLiteral("SELECT DISTINCT fid FROM funds_status WHERE uid=? AND month >= ?"));
-        QSqlQuery &s = *sStatement;
-        s.addBindValue(person);
-        s.addBindValue(fromMonth);
-        if (exec(s, "FundsRepository::processBatchFundMoves() SQL 'SELECT DISTINCT fid FROM funds_status..' raise ERROR:"))
-            while (s.next())
-                if (const uint fid = s.value(0).toUInt())
                     fids.insert(fid);
     }
     if (deleteAllFundStatuses(person, uint(fromMonth)) > 0)

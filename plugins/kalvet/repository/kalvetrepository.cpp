@@ -40,19 +40,39 @@ void addIds(QSqlQuery &q, const QList<quint32> &ids)
         q.addBindValue(id);
 }
 
-uint u32(const QSqlQuery &q, const char *col)
+// Values of the current row by column name. The positions are looked up in one copy of the
+// record: a lookup by name through the query builds the whole record again for every value.
+// Names are literals, so each is looked up once per query and remembered by its address.
+class Columns {
+public:
+    explicit Columns(const QSqlQuery &q) : m_q(q), m_record(q.record()) { }
+    QVariant value(const char *col) const
+    {
+        auto it = m_positions.constFind(col);
+        if (it == m_positions.constEnd())
+            it = m_positions.insert(col, m_record.indexOf(QLatin1String(col)));
+        return m_q.value(it.value());
+    }
+
+private:
+    const QSqlQuery &m_q;
+    const QSqlRecord m_record;
+    mutable QHash<const char *, int> m_positions;
+};
+
+uint u32(const Columns &c, const char *col)
 {
-    return q.value(QLatin1String(col)).toUInt();
+    return c.value(col).toUInt();
 }
 
-int i32(const QSqlQuery &q, const char *col)
+int i32(const Columns &c, const char *col)
 {
-    return q.value(QLatin1String(col)).toInt();
+    return c.value(col).toInt();
 }
 
-bool flag(const QSqlQuery &q, const char *col)
+bool flag(const Columns &c, const char *col)
 {
-    return q.value(QLatin1String(col)).toLongLong() != 0;
+    return c.value(col).toLongLong() != 0;
 }
 
 // One bound statement of a clean-up; a failure is logged with its table and clears `ok`.
@@ -245,17 +265,18 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
                 + sql;
         return result;
     }
+    const Columns qc(q);
     while (q.next()) {
         PersonRecord p;
-        p.uid = u32(q, "uid");
-        p.gid = u32(q, "gid");
-        p.begin = u32(q, "begin");
-        p.end = u32(q, "end");
-        p.lastCalc = uint(q.value(QLatin1String("lastCalc")).toLongLong());
-        p.rsBegin = u32(q, "rsBegin");
-        p.rsEnd = i32(q, "rsEnd");
-        p.wta = i32(q, "wta");
-        p.rsText = q.value(QLatin1String("rsText")).toString();
+        p.uid = u32(qc, "uid");
+        p.gid = u32(qc, "gid");
+        p.begin = u32(qc, "begin");
+        p.end = u32(qc, "end");
+        p.lastCalc = uint(qc.value("lastCalc").toLongLong());
+        p.rsBegin = u32(qc, "rsBegin");
+        p.rsEnd = i32(qc, "rsEnd");
+        p.wta = i32(qc, "wta");
+        p.rsText = qc.value("rsText").toString();
         people << p;
         result = qMin(result, p.lastCalc);
     }
@@ -277,79 +298,80 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
                 + (ids.isEmpty() ? QStringLiteral("empty group list") : errorText(q));
         return;
     }
+    const Columns qc(q);
     while (q.next()) {
         GroupRecord g;
-        g.gid = u32(q, "gid");
-        g.name = q.value(QLatin1String("name")).toString();
-        g.type = quint8(u32(q, "type"));
-        g.shifts = quint8(u32(q, "shifts"));
-        g.flexi = flag(q, "flexi");
-        g.lunch_len = u32(q, "lunch_len");
-        g.lunchBegin = u32(q, "lunchBegin");
-        g.lunchEnd = u32(q, "lunchEnd");
-        g.voucher_val = u32(q, "voucher_val");
-        g.vouchers = quint8(u32(q, "vouchers"));
-        g.voucher2_val = u32(q, "voucher2_val");
-        g.vouchers2 = quint8(u32(q, "vouchers2"));
-        g.week = quint8(u32(q, "week"));
-        g.month = quint8(u32(q, "month"));
-        g.quarter = quint8(u32(q, "quarter"));
-        g.annulYearly = quint8(u32(q, "annulYearly"));
-        g.fixedLunch = flag(q, "fixedLunch");
-        g.lunch = flag(q, "lunch");
-        g.lunch_val = u32(q, "lunch_val");
-        g.lunch2 = flag(q, "lunch2");
-        g.lunch2_val = u32(q, "lunch2_val");
-        g.holiday = u32(q, "holiday") != 0;
-        g.holiday_over = u32(q, "holiday_over") != 0;
-        g.night = quint8(u32(q, "night"));
-        g.night1 = quint8(u32(q, "night1"));
-        g.night_begin = u32(q, "night_begin");
-        g.night_end = u32(q, "night_end");
-        g.wtnd = flag(q, "wtnd");
-        g.breakLimit = flag(q, "breakLimit");
-        g.days = quint8(u32(q, "days"));
-        g.nightBreak = flag(q, "nightBreak");
-        g.round_entry = u32(q, "round_entry");
-        g.round_leave = u32(q, "round_leave");
-        g.round_work = u32(q, "round_work");
-        g.annulDaily = flag(q, "annulDaily");
-        g.refFund = flag(q, "refFund");
-        g.refFundValue = i32(q, "refFundValue");
-        g.refFundAllDay = flag(q, "refFundAllDay");
-        g.checkLess = i32(q, "checkLess");
-        g.checkGreat = i32(q, "checkGreat");
-        g.checkUnrecog = i32(q, "checkUnrecog");
-        g.noHolidays = flag(q, "noHolidays");
-        g.disOverLess = i32(q, "disOverLess");
-        g.disOverGreat = i32(q, "disOverGreat");
-        g.entrancePenalty = u32(q, "entrancePenalty");
-        g.autoCalc = flag(q, "autoCalc");
-        g.adjust_entry = i32(q, "adjust_entry");
-        g.adjust_leave = i32(q, "adjust_leave");
-        g.HAWD = flag(q, "HAWD");
-        g.DVOW = flag(q, "DVOW");
-        g.worked = quint8(u32(q, "worked"));
-        g.annual = quint8(u32(q, "annual"));
-        g.annual_rest = quint8(u32(q, "annual_rest"));
-        g.bonus = flag(q, "bonus");
-        g.bonusBegin = u32(q, "bonusBegin");
-        g.bonusEnd = u32(q, "bonusEnd");
-        g.break2 = quint16(u32(q, "break2"));
-        g.wta = flag(q, "wta");
-        g.wta_limit = i32(q, "wta_limit");
-        g.wta_limitAct = quint8(u32(q, "wta_limitAct"));
-        g.disOverLessType = quint8(u32(q, "disOverLessType"));
-        g.bonusBreak = quint8(u32(q, "bonusBreak"));
-        g.holidayBonus = flag(q, "holidayBonus");
-        g.holidayIncrease = flag(q, "holidayIncrease");
-        g.irregularTime = flag(q, "irregularTime");
-        g.hwFund = flag(q, "hwFund");
-        g.disOverLessInterval = qint8(i32(q, "disOverLessInterval"));
-        g.disOverLessRest = qint8(i32(q, "disOverLessRest"));
-        g.rid = u32(q, "rid");
-        g.freeday_meal = flag(q, "freeday_meal");
-        g.ignoreTimeShift = flag(q, "ignoreTimeShift");
+        g.gid = u32(qc, "gid");
+        g.name = qc.value("name").toString();
+        g.type = quint8(u32(qc, "type"));
+        g.shifts = quint8(u32(qc, "shifts"));
+        g.flexi = flag(qc, "flexi");
+        g.lunch_len = u32(qc, "lunch_len");
+        g.lunchBegin = u32(qc, "lunchBegin");
+        g.lunchEnd = u32(qc, "lunchEnd");
+        g.voucher_val = u32(qc, "voucher_val");
+        g.vouchers = quint8(u32(qc, "vouchers"));
+        g.voucher2_val = u32(qc, "voucher2_val");
+        g.vouchers2 = quint8(u32(qc, "vouchers2"));
+        g.week = quint8(u32(qc, "week"));
+        g.month = quint8(u32(qc, "month"));
+        g.quarter = quint8(u32(qc, "quarter"));
+        g.annulYearly = quint8(u32(qc, "annulYearly"));
+        g.fixedLunch = flag(qc, "fixedLunch");
+        g.lunch = flag(qc, "lunch");
+        g.lunch_val = u32(qc, "lunch_val");
+        g.lunch2 = flag(qc, "lunch2");
+        g.lunch2_val = u32(qc, "lunch2_val");
+        g.holiday = u32(qc, "holiday") != 0;
+        g.holiday_over = u32(qc, "holiday_over") != 0;
+        g.night = quint8(u32(qc, "night"));
+        g.night1 = quint8(u32(qc, "night1"));
+        g.night_begin = u32(qc, "night_begin");
+        g.night_end = u32(qc, "night_end");
+        g.wtnd = flag(qc, "wtnd");
+        g.breakLimit = flag(qc, "breakLimit");
+        g.days = quint8(u32(qc, "days"));
+        g.nightBreak = flag(qc, "nightBreak");
+        g.round_entry = u32(qc, "round_entry");
+        g.round_leave = u32(qc, "round_leave");
+        g.round_work = u32(qc, "round_work");
+        g.annulDaily = flag(qc, "annulDaily");
+        g.refFund = flag(qc, "refFund");
+        g.refFundValue = i32(qc, "refFundValue");
+        g.refFundAllDay = flag(qc, "refFundAllDay");
+        g.checkLess = i32(qc, "checkLess");
+        g.checkGreat = i32(qc, "checkGreat");
+        g.checkUnrecog = i32(qc, "checkUnrecog");
+        g.noHolidays = flag(qc, "noHolidays");
+        g.disOverLess = i32(qc, "disOverLess");
+        g.disOverGreat = i32(qc, "disOverGreat");
+        g.entrancePenalty = u32(qc, "entrancePenalty");
+        g.autoCalc = flag(qc, "autoCalc");
+        g.adjust_entry = i32(qc, "adjust_entry");
+        g.adjust_leave = i32(qc, "adjust_leave");
+        g.HAWD = flag(qc, "HAWD");
+        g.DVOW = flag(qc, "DVOW");
+        g.worked = quint8(u32(qc, "worked"));
+        g.annual = quint8(u32(qc, "annual"));
+        g.annual_rest = quint8(u32(qc, "annual_rest"));
+        g.bonus = flag(qc, "bonus");
+        g.bonusBegin = u32(qc, "bonusBegin");
+        g.bonusEnd = u32(qc, "bonusEnd");
+        g.break2 = quint16(u32(qc, "break2"));
+        g.wta = flag(qc, "wta");
+        g.wta_limit = i32(qc, "wta_limit");
+        g.wta_limitAct = quint8(u32(qc, "wta_limitAct"));
+        g.disOverLessType = quint8(u32(qc, "disOverLessType"));
+        g.bonusBreak = quint8(u32(qc, "bonusBreak"));
+        g.holidayBonus = flag(qc, "holidayBonus");
+        g.holidayIncrease = flag(qc, "holidayIncrease");
+        g.irregularTime = flag(qc, "irregularTime");
+        g.hwFund = flag(qc, "hwFund");
+        g.disOverLessInterval = qint8(i32(qc, "disOverLessInterval"));
+        g.disOverLessRest = qint8(i32(qc, "disOverLessRest"));
+        g.rid = u32(qc, "rid");
+        g.freeday_meal = flag(qc, "freeday_meal");
+        g.ignoreTimeShift = flag(qc, "ignoreTimeShift");
         groups.insert(g.gid, g);
     }
 
@@ -361,22 +383,23 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
         qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n" + errorText(s);
         return;
     }
+    const Columns sc(s);
     while (s.next()) {
         ShiftRecord r;
-        r.sid = u32(s, "sid");
-        r.shift = quint8(u32(s, "shift"));
-        r.gid = u32(s, "gid");
-        r.fond = u32(s, "fond");
-        r.flexi_entry = u32(s, "flexi_entry");
-        r.flexi_leave = u32(s, "flexi_leave");
-        r.fixed_entry = u32(s, "fixed_entry");
-        r.fixed_leave = u32(s, "fixed_leave");
-        r.dow = quint8(u32(s, "dow"));
-        r.break_len = u32(s, "break_len");
-        r.break_begin = u32(s, "break_begin");
-        r.break_end = u32(s, "break_end");
-        r.break_auto = u32(s, "break_auto");
-        r.calculate_meal_unit = flag(s, "calculate_meal_unit");
+        r.sid = u32(sc, "sid");
+        r.shift = quint8(u32(sc, "shift"));
+        r.gid = u32(sc, "gid");
+        r.fond = u32(sc, "fond");
+        r.flexi_entry = u32(sc, "flexi_entry");
+        r.flexi_leave = u32(sc, "flexi_leave");
+        r.fixed_entry = u32(sc, "fixed_entry");
+        r.fixed_leave = u32(sc, "fixed_leave");
+        r.dow = quint8(u32(sc, "dow"));
+        r.break_len = u32(sc, "break_len");
+        r.break_begin = u32(sc, "break_begin");
+        r.break_end = u32(sc, "break_end");
+        r.break_auto = u32(sc, "break_auto");
+        r.calculate_meal_unit = flag(sc, "calculate_meal_unit");
         GroupRecord &g = groups[r.gid];
         g.shiftRecords.insert(QStringLiteral("%1_%2").arg(r.shift).arg(r.dow), r);
     }
@@ -393,29 +416,30 @@ void KalvetRepository::loadInterruptAttributes(QMap<quint16, InterruptAttributes
         qCritical().noquote() << "KalvetRepository::loadInterruptAttributes() ERROR:\n" + errorText(q);
         return;
     }
+    const Columns qc(q);
     while (q.next()) {
         InterruptAttributes a;
-        a.iid = quint16(u32(q, "iid"));
-        a.work = flag(q, "work");
-        a.lunch = flag(q, "lunch");
-        a.next = flag(q, "next");
-        a.weekend = flag(q, "weekend");
-        a.saldo = flag(q, "saldo");
-        a.flexi = flag(q, "flexi");
-        a.autoentry = quint8(u32(q, "autoentry"));
-        a.autoleave = quint8(u32(q, "autoleave"));
-        a.autoentry_val = i32(q, "autoentry_val");
-        a.autoleave_val = i32(q, "autoleave_val");
-        a.durat = quint8(u32(q, "durat"));
-        a.ignor = flag(q, "ignor");
-        a.shortcut = q.value(QLatin1String("shortcut")).toString();
-        a.vouchers = flag(q, "vouchers");
-        a.aliasWork = flag(q, "aliasWork");
-        a.round = u32(q, "round");
-        a.noFlexi = flag(q, "noFlexi");
-        a.nextBreak = quint16(u32(q, "nextBreak"));
-        a.checkDelay = u32(q, "checkDelay");
-        a.ignore_shift_meal = flag(q, "ignore_shift_meal");
+        a.iid = quint16(u32(qc, "iid"));
+        a.work = flag(qc, "work");
+        a.lunch = flag(qc, "lunch");
+        a.next = flag(qc, "next");
+        a.weekend = flag(qc, "weekend");
+        a.saldo = flag(qc, "saldo");
+        a.flexi = flag(qc, "flexi");
+        a.autoentry = quint8(u32(qc, "autoentry"));
+        a.autoleave = quint8(u32(qc, "autoleave"));
+        a.autoentry_val = i32(qc, "autoentry_val");
+        a.autoleave_val = i32(qc, "autoleave_val");
+        a.durat = quint8(u32(qc, "durat"));
+        a.ignor = flag(qc, "ignor");
+        a.shortcut = qc.value("shortcut").toString();
+        a.vouchers = flag(qc, "vouchers");
+        a.aliasWork = flag(qc, "aliasWork");
+        a.round = u32(qc, "round");
+        a.noFlexi = flag(qc, "noFlexi");
+        a.nextBreak = quint16(u32(qc, "nextBreak"));
+        a.checkDelay = u32(qc, "checkDelay");
+        a.ignore_shift_meal = flag(qc, "ignore_shift_meal");
         attrs.insert(a.iid, a);
     }
 }
@@ -434,15 +458,16 @@ void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holida
         qCritical().noquote() << "KalvetRepository::loadHolidays() ERROR:\n" + errorText(q);
         return;
     }
+    const Columns qc(q);
     while (q.next()) {
         HolidayRecord h;
-        h.hid = u32(q, "hid");
-        h.date = u32(q, "date");
+        h.hid = u32(qc, "hid");
+        h.date = u32(qc, "date");
         h.dayDate = localDate(h.date);
-        h.name = q.value(QLatin1String("name")).toString();
-        h.localName = q.value(QLatin1String("localName")).toString();
-        h.freeDay = flag(q, "freeDay");
-        h.rid = u32(q, "rid");
+        h.name = qc.value("name").toString();
+        h.localName = qc.value("localName").toString();
+        h.freeDay = flag(qc, "freeDay");
+        h.rid = u32(qc, "rid");
         holidays.insert(h.date, h);
     }
 }
@@ -458,20 +483,21 @@ void KalvetRepository::loadRPPRecords(QList<RPPRecord> &rules)
         qCritical().noquote() << "KalvetRepository::loadRPPRecords() ERROR:\n" + errorText(q);
         return;
     }
+    const Columns qc(q);
     while (q.next()) {
         RPPRecord r;
-        r.id = quint16(u32(q, "id"));
-        r.iid = quint16(u32(q, "iid"));
-        r.name = q.value(QLatin1String("name")).toString();
-        r.freeDay = flag(q, "freeDay");
-        r.condType = quint8(u32(q, "condType"));
-        r.condFrom = u32(q, "condFrom");
-        r.condTo = u32(q, "condTo");
-        r.acceptFrom = u32(q, "acceptFrom");
-        r.acceptTo = u32(q, "acceptTo");
-        r.acceptType = quint8(u32(q, "acceptType"));
-        r.acceptDuration = u32(q, "acceptDuration");
-        r.acceptInterrupt = u32(q, "acceptInterrupt");
+        r.id = quint16(u32(qc, "id"));
+        r.iid = quint16(u32(qc, "iid"));
+        r.name = qc.value("name").toString();
+        r.freeDay = flag(qc, "freeDay");
+        r.condType = quint8(u32(qc, "condType"));
+        r.condFrom = u32(qc, "condFrom");
+        r.condTo = u32(qc, "condTo");
+        r.acceptFrom = u32(qc, "acceptFrom");
+        r.acceptTo = u32(qc, "acceptTo");
+        r.acceptType = quint8(u32(qc, "acceptType"));
+        r.acceptDuration = u32(qc, "acceptDuration");
+        r.acceptInterrupt = u32(qc, "acceptInterrupt");
         rules << r;
     }
 }
@@ -657,23 +683,24 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
         qCritical().noquote() << "KalvetRepository::loadManADR() ERROR:\n" + errorText(q);
         return;
     }
+    const Columns qc(q);
     while (q.next()) {
-        if (flag(q, "del")) {
+        if (flag(qc, "del")) {
             if (debugLevel >= 1)
-                qDebug("Skipping deleted AttenDataRecord: %u", u32(q, "id"));
+                qDebug("Skipping deleted AttenDataRecord: %u", u32(qc, "id"));
             continue;
         }
         AttenDataRecord r;
-        r.id = u32(q, "id");
-        r.uid = u32(q, "uid");
-        r.iid = u32(q, "iid");
-        r.from = u32(q, "from");
-        r.duration = u32(q, "duration");
-        r.man = flag(q, "man");
-        r.del = flag(q, "del");
-        r.request = u32(q, "request");
-        r.rounded = u32(q, "rounded");
-        r.flags = quint8(u32(q, "flags"));
+        r.id = u32(qc, "id");
+        r.uid = u32(qc, "uid");
+        r.iid = u32(qc, "iid");
+        r.from = u32(qc, "from");
+        r.duration = u32(qc, "duration");
+        r.man = flag(qc, "man");
+        r.del = flag(qc, "del");
+        r.request = u32(qc, "request");
+        r.rounded = u32(qc, "rounded");
+        r.flags = quint8(u32(qc, "flags"));
         adrs << r;
     }
 }
@@ -695,37 +722,38 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
         qCritical().noquote() << "KalvetRepository::loadAttenRecords() ERROR:\n" + errorText(q);
         return;
     }
+    const Columns qc(q);
     while (q.next()) {
         AttenRecord r;
-        r.date = u32(q, "date");
-        r.uid = u32(q, "uid");
-        r.dom = quint8(u32(q, "dom"));
-        r.dow = quint8(u32(q, "dow"));
-        r.hid = u32(q, "hid");
-        r.saldo = i32(q, "saldo");
-        r.man = flag(q, "man");
-        r.freeDay = flag(q, "freeDay");
-        r.lock = flag(q, "lock");
-        r.ok = i32(q, "ok");
-        r.readBegin = u32(q, "readBegin");
-        r.readEnd = u32(q, "readEnd");
-        r.note = q.value(QLatin1String("note")).toString();
-        r.saldo_p = i32(q, "saldo_p");
-        r.saldo_c = i32(q, "saldo_c");
-        r.wta = i32(q, "wta");
-        r.acWta = i32(q, "acWta");
-        r.checked = flag(q, "checked");
-        r.fond = u32(q, "fond");
-        r.entry = u32(q, "entry");
-        r.leave = u32(q, "leave");
-        r.total = u32(q, "total");
-        r.work = u32(q, "work");
-        r.shift = quint8(u32(q, "shift"));
-        r.night = u32(q, "night");
-        r.vouchers = quint8(u32(q, "vouchers"));
-        r.lunch = u32(q, "lunch");
-        r.diff = i32(q, "diff");
-        r.manOvertime = quint8(u32(q, "manOvertime"));
+        r.date = u32(qc, "date");
+        r.uid = u32(qc, "uid");
+        r.dom = quint8(u32(qc, "dom"));
+        r.dow = quint8(u32(qc, "dow"));
+        r.hid = u32(qc, "hid");
+        r.saldo = i32(qc, "saldo");
+        r.man = flag(qc, "man");
+        r.freeDay = flag(qc, "freeDay");
+        r.lock = flag(qc, "lock");
+        r.ok = i32(qc, "ok");
+        r.readBegin = u32(qc, "readBegin");
+        r.readEnd = u32(qc, "readEnd");
+        r.note = qc.value("note").toString();
+        r.saldo_p = i32(qc, "saldo_p");
+        r.saldo_c = i32(qc, "saldo_c");
+        r.wta = i32(qc, "wta");
+        r.acWta = i32(qc, "acWta");
+        r.checked = flag(qc, "checked");
+        r.fond = u32(qc, "fond");
+        r.entry = u32(qc, "entry");
+        r.leave = u32(qc, "leave");
+        r.total = u32(qc, "total");
+        r.work = u32(qc, "work");
+        r.shift = quint8(u32(qc, "shift"));
+        r.night = u32(qc, "night");
+        r.vouchers = quint8(u32(qc, "vouchers"));
+        r.lunch = u32(qc, "lunch");
+        r.diff = i32(qc, "diff");
+        r.manOvertime = quint8(u32(qc, "manOvertime"));
         r.dayDate = localDate(r.date);
         if (debugLevel >= 2)
             qDebug().noquote() << attenRecordText(r);
@@ -747,22 +775,23 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
         qCritical().noquote() << "KalvetRepository::loadPlans() ERROR:\n" + errorText(q);
         return;
     }
+    const Columns qc(q);
     while (q.next()) {
         PlanRecord p;
-        p.id = u32(q, "id");
-        p.uid = u32(q, "uid");
-        p.day = u32(q, "day");
+        p.id = u32(qc, "id");
+        p.uid = u32(qc, "uid");
+        p.day = u32(qc, "day");
         p.dayDate = localDate(p.day);
-        p.flexi_entry = u32(q, "flexi_entry");
-        p.flexi_leave = u32(q, "flexi_leave");
-        p.fixed_entry = u32(q, "fixed_entry");
-        p.fixed_leave = u32(q, "fixed_leave");
-        p.fond = u32(q, "fond");
-        p.locked = flag(q, "locked");
-        p.shift = quint8(u32(q, "shift"));
-        p.cycitid = u32(q, "cycitid");
-        p.break_len = u32(q, "break_len");
-        p.break_auto = u32(q, "break_auto");
+        p.flexi_entry = u32(qc, "flexi_entry");
+        p.flexi_leave = u32(qc, "flexi_leave");
+        p.fixed_entry = u32(qc, "fixed_entry");
+        p.fixed_leave = u32(qc, "fixed_leave");
+        p.fond = u32(qc, "fond");
+        p.locked = flag(qc, "locked");
+        p.shift = quint8(u32(qc, "shift"));
+        p.cycitid = u32(qc, "cycitid");
+        p.break_len = u32(qc, "break_len");
+        p.break_auto = u32(qc, "break_auto");
         plans.insert(p.day, p);
     }
 }
@@ -870,6 +899,19 @@ int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
 
 // --- clean-up ---------------------------------------------------------------------------------
 
+// A clean-up first asks whether it has anything to do: usually it has not, and one question
+// costs less than its transaction of deletes. A failed question lets the clean-up run.
+bool KalvetRepository::anyRowToClean(const QString &sql, const QVariantList &values)
+{
+    const auto qStatement = statement(sql);
+    QSqlQuery &q = *qStatement;
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (!q.exec() || !q.next())
+        return true;
+    return q.value(0).toLongLong() != 0;
+}
+
 bool KalvetRepository::beginTransaction(const char *where)
 {
     if (m_db.transaction())
@@ -937,6 +979,18 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
         qDebug("KalvetRepository::deleteDataOverTime(uid: %u, begin: %u, end: %u, fromPlan: %i", uid, begin, end,
                int(withPlans));
     QMutexLocker lock(&m_mutex);
+    const qlonglong adrFrom = nextMidnight(end);
+    QString check = QStringLiteral(
+        "SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))) OR "
+        "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND (month < ? OR (`status` = 0 AND `month` > ?))) OR "
+        "EXISTS(SELECT 1 FROM atten_data WHERE uid=? AND man=0 AND `lock` = 0 AND `from` >= ?)");
+    QVariantList values{uid, begin, end, uid, qlonglong(monthKeyOf(begin)), qlonglong(monthKeyOf(end)), uid, adrFrom};
+    if (withPlans) {
+        check += QStringLiteral(" OR EXISTS(SELECT 1 FROM plan WHERE uid=? AND (`day` < ? OR `day` > ?))");
+        values << uid << begin << end;
+    }
+    if (!anyRowToClean(check, values))
+        return;
     // The deletes of several tables stand or fall together.
     const bool tx = beginTransaction("deleteDataOverTime()");
     bool ok = true;
@@ -953,7 +1007,7 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
         cleanUpStep(statement(QStringLiteral("DELETE FROM plan WHERE uid=? AND (`day` < ? OR `day` > ?)")), where,
                     "plan", {uid, begin, end}, &ok);
     if (ok || !tx)
-        deleteOldADRsUnlocked(uid, uint(nextMidnight(end)), &ok);
+        deleteOldADRsUnlocked(uid, uint(adrFrom), &ok);
     if (tx)
         commitOrRollback(where, ok);
 }
@@ -965,6 +1019,16 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     QMutexLocker lock(&m_mutex);
     const QDate beginDate = localDate(begin);
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
+    // Days before the begin are deleted (before its month) or emptied (in its month).
+    QString check = QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND `date` < ?) OR "
+                                   "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND month < ?)");
+    QVariantList values{uid, begin, uid, qlonglong(monthKey(beginDate))};
+    if (withPlans) {
+        check += QStringLiteral(" OR EXISTS(SELECT 1 FROM plan WHERE uid=? AND `day` < ?)");
+        values << uid << begin;
+    }
+    if (!anyRowToClean(check, values))
+        return;
     const bool tx = beginTransaction("deleteDataUnderTime()");
     bool ok = true;
     const char *where = "deleteDataUnderTime()";
@@ -1342,30 +1406,43 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::createGroupsMonthRecords()");
-    QVariantList uids, monthList;
+    QVariantList pairs;
     for (auto it = months.cbegin(); it != months.cend(); ++it) {
         for (uint m : it.value()) {
             if (debugLevel >= 3)
                 qDebug("uid: %u, month: %u", it.key(), m);
-            uids << it.key();
-            monthList << m;
+            pairs << it.key() << m;
         }
     }
-    if (uids.isEmpty())
+    if (pairs.isEmpty())
         return;
-    const auto qStatement = statement(QStringLiteral(
-        "INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT getCurrentGid(?, ?, p.gid) `gid`, ? `uid`, ? `month` "
-        "FROM people p WHERE p.uid = ? ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)"));
-    QSqlQuery &q = *qStatement;
-    q.addBindValue(uids);
-    q.addBindValue(monthList);
-    q.addBindValue(uids);
-    q.addBindValue(monthList);
-    q.addBindValue(uids);
-    if (!m_db.transaction())
+    // One statement per chunk of person-months (atomic on its own): the group of each month
+    // comes from the person's group plan, else the person's group.
+    constexpr int ChunkPairs = 100;
+    // Several chunks stand or fall together.
+    const bool tx = pairs.size() > 2 * ChunkPairs;
+    if (tx && !m_db.transaction())
         return;
-    const bool ok = q.execBatch();
-    if (!ok)
-        qCritical("KalvetRepository::createGroupsMonthRecords - execBatch failed with ERROR: %s", qPrintable(errorText(q)));
-    commitOrRollback("createGroupsMonthRecords()", ok);
+    bool ok = true;
+    for (int first = 0; first < pairs.size() && ok; first += 2 * ChunkPairs) {
+        const int n = int(qMin<qsizetype>(2 * ChunkPairs, pairs.size() - first)) / 2;
+        QStringList rows;
+        for (int i = 0; i < n; ++i)
+            rows << (i == 0 ? QStringLiteral("SELECT ? `uid`, ? `month`") : QStringLiteral("SELECT ?, ?"));
+        const auto qStatement = statement(
+            QStringLiteral("INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT getCurrentGid(m.uid, m.month, "
+                           "p.gid) `gid`, m.uid `uid`, m.month `month` FROM (%1) m JOIN people p ON p.uid = m.uid "
+                           "ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)")
+                .arg(rows.join(QStringLiteral(" UNION ALL "))));
+        QSqlQuery &q = *qStatement;
+        for (int i = 0; i < 2 * n; ++i)
+            q.bindValue(i, pairs.at(first + i));
+        if (!q.exec()) {
+            qCritical("KalvetRepository::createGroupsMonthRecords - exec failed with ERROR: %s",
+                      qPrintable(errorText(q)));
+            ok = false;
+        }
+    }
+    if (tx)
+        commitOrRollback("createGroupsMonthRecords()", ok);
 }

@@ -84,6 +84,7 @@ private:
     bool takeCalcOwner(uint uid);
     void releaseCalcOwner(uint uid);
     void deleteOldADRsUnlocked(uint uid, uint from, bool *ok);
+    bool anyRowToClean(const QString &sql, const QVariantList &values);
     bool beginTransaction(const char *where);
     bool commitOrRollback(const char *where, bool ok);
     // The statement `sql` prepared on the repository's connection, reused from call to call.

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,24 +10,38 @@
 #include <QStringList>
 #include <QVariant>
 
+// The calculation's cached local date of a time (every conversion through the C library reads
+// the time zone again).
+QDate dateOf(qint64 t);
+
 // Small helpers shared by the calculation repositories: local-day arithmetic, month keys and
 // bound IN lists.
 namespace KalvetSql {
 
+inline QDate localDate(qint64 ts)
+{
+    return ::dateOf(ts);
+}
+
+// The first second of the local day `d` (cached per thread, by day).
+inline qint64 midnightOf(const QDate &d)
+{
+    thread_local QHash<qint64, qint64> cache;
+    const qint64 jd = d.toJulianDay();
+    const auto it = cache.constFind(jd);
+    if (it != cache.constEnd())
+        return *it;
+    const qint64 t = d.startOfDay().toSecsSinceEpoch();
+    if (cache.size() > 100000)
+        cache.clear();
+    cache.insert(jd, t);
+    return t;
+}
+
 // Unix time of the local midnight that starts the day containing `ts`.
 inline qint64 localMidnight(qint64 ts)
 {
-    return QDateTime::fromSecsSinceEpoch(ts).date().startOfDay().toSecsSinceEpoch();
-}
-
-inline QDate localDate(qint64 ts)
-{
-    return QDateTime::fromSecsSinceEpoch(ts).date();
-}
-
-inline qint64 midnightOf(const QDate &d)
-{
-    return d.startOfDay().toSecsSinceEpoch();
+    return midnightOf(localDate(ts));
 }
 
 // Local midnight of the day after the day containing `ts`.

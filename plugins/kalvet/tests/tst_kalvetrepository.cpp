@@ -27,6 +27,8 @@ private slots:
     void deleteOverTimeAtContractEnd();
     void deleteUnderTimeAtContractBegin();
     void deletesRollBackTogether();
+    void cleanUpFindsEachTableAlone_data();
+    void cleanUpFindsEachTableAlone();
     void adrsOutsideContract();
     void historyReads();
     void wtaAtDayStart();
@@ -481,6 +483,50 @@ void TestKalvetRepository::deletesRollBackTogether()
     // The mutex was released: the next call works.
     r->deleteDataOverTime(1, 0, day(2024, 2, 15), true);
     QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1"), 0);
+}
+
+// The clean-ups skip their deletes when nothing matches; a single stale row in any one table
+// is still found and removed.
+void TestKalvetRepository::cleanUpFindsEachTableAlone_data()
+{
+    QTest::addColumn<bool>("overTime");
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QString>("table");
+    const QString atten
+        = QStringLiteral("INSERT INTO atten (uid, `date`, month, dom, dow) VALUES (1, %1, 202402, 1, 1)");
+    QTest::newRow("over: day") << true << atten.arg(day(2024, 2, 20)) << "atten";
+    QTest::newRow("over: month") << true << "INSERT INTO atten_month (uid, month, status) VALUES (1, 202403, 0)"
+                                 << "atten_month";
+    QTest::newRow("over: plan")
+        << true << QStringLiteral("INSERT INTO plan (uid, day, fond) VALUES (1, %1, 1)").arg(day(2024, 2, 20))
+        << "plan";
+    QTest::newRow("over: attendance data")
+        << true
+        << QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (1, 1, %1, 60, 0)")
+               .arg(day(2024, 2, 20) + 3600)
+        << "atten_data";
+    QTest::newRow("under: day before the month") << false << atten.arg(day(2024, 1, 31)) << "atten";
+    QTest::newRow("under: month") << false << "INSERT INTO atten_month (uid, month, status) VALUES (1, 202401, 0)"
+                                  << "atten_month";
+    QTest::newRow("under: plan")
+        << false << QStringLiteral("INSERT INTO plan (uid, day, fond) VALUES (1, %1, 1)").arg(day(2024, 2, 14))
+        << "plan";
+}
+
+void TestKalvetRepository::cleanUpFindsEachTableAlone()
+{
+    QFETCH(bool, overTime);
+    QFETCH(QString, insert);
+    QFETCH(QString, table);
+    addGroup(m_db, 1);
+    addPerson(m_db, 1, 1, day(2024, 2, 15));
+    QVERIFY(exec(m_db, insert));
+    QScopedPointer<KalvetRepository> r(newRepo());
+    if (overTime)
+        r->deleteDataOverTime(1, 0, day(2024, 2, 15), true);
+    else
+        r->deleteDataUnderTime(1, day(2024, 2, 15), true);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE uid=1").arg(table)), 0);
 }
 
 void TestKalvetRepository::adrsOutsideContract()
