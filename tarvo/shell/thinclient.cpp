@@ -218,13 +218,15 @@ void KalvetAPI::clientResponse(const QVariantMap &info, const QVariantMap &data)
         return;
     }
     if (cmd == QLatin1String("add")) {
-        if (status == 201) {
-            const uint id = data.value(QStringLiteral("res")).toUInt();
-            if (id != 0) {
-                m_jobId = id;
-                checkJob();
-            }
+        const uint id = status == 201 ? data.value(QStringLiteral("res")).toUInt() : 0;
+        if (id != 0) {
+            m_jobId = id;
+            checkJob();
+            return;
         }
+        // No job of ours to follow (an equal job was queued already): the caller waiting for
+        // the run's end is told that nothing is calculated for it.
+        emit noNeedCalculation(0, QString());
         return;
     }
     if (cmd == QLatin1String("get")) {

@@ -183,7 +183,7 @@ class TestShellUpdates : public QObject
 
     // The fake maintenance tool prints `out`, records its arguments and ends with `code`;
     // `crash` makes it die from a signal.
-    void makeTool(const QByteArray &out, int code = 0, bool crash = false)
+    void makeTool(const QByteArray &out, int code = 0, bool crash = false, bool removeItself = false)
     {
         QVERIFY(writeFile(m_tools.filePath(QStringLiteral("out.txt")), out));
         QFile::remove(m_tools.filePath(QStringLiteral("args.txt")));
@@ -194,6 +194,8 @@ class TestShellUpdates : public QObject
         script += "echo \"$@\" > '" + dir.toUtf8() + "/args.txt'\n";
         if (crash)
             script += "kill -SEGV $$\n";
+        if (removeItself)
+            script += "rm -f \"$0\"\n";
         script += "cat '" + dir.toUtf8() + "/out.txt'\n";
         script += "exit " + QByteArray::number(code) + "\n";
         QVERIFY(writeFile(toolPath(), script, true));
@@ -395,6 +397,19 @@ private slots:
                      QByteArray("--su --st https://repo.example/tarvo"));
         QVERIFY(m_quit);
         QCOMPARE(m_window->lastStatusMessage(), QStringLiteral("Našli sa dostupné aktualizácie (%1)").arg(count));
+    }
+
+    void updateThatCannotStartIsReported()
+    {
+        // The tool answers the check and is gone when the update should start.
+        makeTool(updatesXml(1), 0, false, true);
+        m_ui->buttonAnswers << QMessageBox::Yes;
+        QCOMPARE(m_window->check4updates(false), 1);
+        QCOMPARE(m_ui->messages.size(), 2);
+        QCOMPARE(m_ui->messages.at(1).icon, QMessageBox::Warning);
+        QCOMPARE(m_ui->messages.at(1).title, QStringLiteral("Tarvo - aktualizácia"));
+        QVERIFY(m_ui->messages.at(1).text.startsWith(QStringLiteral("Aktualizáciu sa nepodarilo spustiť!\n\n")));
+        QVERIFY(!m_quit);
     }
 
     void automaticCheckRespectsLevelAndIgnoredSets()
@@ -625,6 +640,8 @@ private slots:
         QTest::newRow("refused credentials") << 401 << QByteArray("{\"err\":401,\"res\":\"Unauthorized\"}") << false
                                              << 401
                                              << QStringLiteral("Dochádzku sa nepodarilo prepočítať - pri komunikácii s dochádzkovým serverom došlo k chybe");
+        QTest::newRow("equal job queued already") << 208 << QByteArray("{\"err\":0,\"res\":9}") << false << 0
+                                                  << QString();
         QTest::newRow("no answer in time") << 0 << QByteArray() << true << -1
                                            << QStringLiteral("Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!");
     }
@@ -674,7 +691,8 @@ private slots:
         QCOMPARE(failed.first().first().toInt(), int(QNetworkReply::ConnectionRefusedError));
         QVERIFY(failed.first().at(1).toString().startsWith(QStringLiteral("BAD status 0 (err: ")));
 
-        // An "add" answered "Already Added" ends the exchange without a signal.
+        // An "add" answered "Already Added" gives no job to follow: nothing is calculated for
+        // the caller, who is not left waiting.
         m_jobs.requests.clear();
         m_jobs.handler = [](const QString &) -> FakeJobServer::Answer { return {208, "{\"err\":0,\"res\":9}"}; };
         api.client()->setApiPort(m_jobs.serverPort());
@@ -683,7 +701,8 @@ private slots:
         api.sendRequest(2, 4, 0);
         QTRY_VERIFY(!api.isBusy());
         QCOMPARE(m_jobs.requests.size(), 1);
-        QCOMPARE(failed.count(), 0);
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first(), (QVariantList{0, QString()}));
         QCOMPARE(any.count(), 0);
     }
 
