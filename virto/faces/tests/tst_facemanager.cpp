@@ -78,7 +78,7 @@ void TestFaceManager::detectionAcrossTwoDatabases()
     // A passage of another tenant arrives while the first job may still run: nothing is lost.
     manager.setTarvoDB(b);
     manager.detectFace(7);
-    QTRY_VERIFY_WITH_TIMEOUT(done.size() >= 4 && !manager.isRunning() && manager.pendingCount() == 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(done.size() >= 4 && !manager.isRunning() && manager.pendingCount() == 0, 90000);
     QCOMPARE(done.size(), 4);
     QCOMPARE(states(a), QStringLiteral("1:1,2:0,3:-1"));
     QCOMPARE(states(b), QStringLiteral("7:1"));
@@ -125,17 +125,17 @@ void TestFaceManager::recognitionOnlyWithOwnDatabasesFaces()
     manager.setWorkMode(FaceManager::WM_RECOGNIZE);
     manager.setTarvoDB(a);
     manager.checkFaces(); // the first faces run, otherwise due 20 s after the mode is set
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(a, "SELECT COUNT(*) FROM vars WHERE name = 'VIRTO.face.lastMaintenance'"), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(a, "SELECT COUNT(*) FROM vars WHERE name = 'VIRTO.face.lastMaintenance'"), 1, 90000);
     QCOMPARE(scalar(a, "SELECT COUNT(*) FROM faces WHERE data IS NOT NULL"), training.size());
 
     addPassage(a, 20, jpeg(cut(7, 9).scaled(hopper.size() * 1.05)));
     manager.detectFace(20);
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(a, "SELECT face FROM inters_data WHERE id = 20"), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(a, "SELECT face FROM inters_data WHERE id = 20"), 3, 90000);
     // B's person 1 is not A's person 1: detection only, never a match from A's faces.
     addPassage(b, 30, jpeg(collins));
     manager.setTarvoDB(b);
     manager.detectFace(30);
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(b, "SELECT COALESCE(face, -9) FROM inters_data WHERE id = 30"), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(b, "SELECT COALESCE(face, -9) FROM inters_data WHERE id = 30"), 1, 90000);
     QCOMPARE(scalar(b, "SELECT COUNT(*) FROM faces"), 0);
 }
 

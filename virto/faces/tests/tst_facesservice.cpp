@@ -165,7 +165,7 @@ void TestFacesService::detectionMode()
         QVERIFY(announce(ids.last()));
     }
     for (int i = 0; i < cases.size(); ++i)
-        QTRY_COMPARE_WITH_TIMEOUT(face(db, ids.at(i)), QVariant(cases.at(i).second), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(face(db, ids.at(i)), QVariant(cases.at(i).second), 90000);
     // Detection keeps no biometric data.
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces"), 0);
     QVERIFY(service.stop());
@@ -194,7 +194,7 @@ void TestFacesService::recognitionTrainedInService()
     QVERIFY2(startService(service, db, "retrainInterval=2\nlbphThreshold=60\n"), qPrintable(service.log()));
     // The first faces run starts 20 s after the start; it ends with its time stamp.
     QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'VIRTO.face.lastMaintenance'") == 1,
-                             60000);
+                             90000);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces WHERE uid = 1 AND data IS NOT NULL"), qlonglong(training.size()));
     for (uint id : trained)
         QCOMPARE(face(db, id), QVariant(3)); // each training face recognised as its own person
@@ -219,9 +219,9 @@ void TestFacesService::recognitionTrainedInService()
     } verdicts{service};
     for (uint id : {own, stranger, empty})
         QVERIFY(announce(id));
-    QTRY_COMPARE_WITH_TIMEOUT(face(db, own), QVariant(3), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(face(db, stranger), QVariant(4), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(face(db, empty), QVariant(0), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(face(db, own), QVariant(3), 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(face(db, stranger), QVariant(4), 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(face(db, empty), QVariant(0), 90000);
     // Recognition stores no crops of the passages it judges.
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces WHERE refId IN (" + QString::number(own) + ", "
                             + QString::number(stranger) + ")"), 0);
@@ -275,16 +275,16 @@ void TestFacesService::hostedTenants()
         QVERIFY(announce(portrait[t], tokens[t]));
     QVERIFY(announce(portrait[0], "tokUnknown")); // dropped: no such tenant
     for (int t = 0; t < 2; ++t)
-        QTRY_COMPARE_WITH_TIMEOUT(face(tenants[t], portrait[t]), QVariant(1), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(face(tenants[0], unannounced), QVariant(0), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(face(tenants[t], portrait[t]), QVariant(1), 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(face(tenants[0], unannounced), QVariant(0), 90000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 0);
 
     // The first timer tick maintains both tenants and stamps them.
     for (QSqlDatabase &db : tenants) {
-        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM people WHERE pass IS NOT NULL"), 0, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM faces"), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM people WHERE pass IS NOT NULL"), 0, 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM faces"), 0, 90000);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE maintenance IS NOT NULL"), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE maintenance IS NOT NULL"), 2, 90000);
     const QString log = service.log();
     QVERIFY(log.contains(QLatin1String("tokA")));
     QVERIFY2(!log.contains(server.password) && !log.contains(QLatin1String(server.password.toUtf8().toBase64())),

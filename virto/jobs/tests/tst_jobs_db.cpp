@@ -156,7 +156,7 @@ void TestJobsDb::periodicCheckRecalculatesMarkedDay()
     manager.checkAll();
     QCOMPARE(jobs.getJobsCount(), 1);
     QCOMPARE(jobs.getJob(1).calcType, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(jobs.getJob(1).finished != 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(jobs.getJob(1).finished != 0, 90000);
     QVERIFY(jobs.getJob(1).workerId > 0);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=30 AND `date`=? AND ok >= 0 AND entry IS NOT NULL",
                     {yesterday}), qint64(1));

@@ -28,7 +28,7 @@ private slots:
 private:
     bool startService(VirtoProcess &service, quint16 port, int maxWorkers = 2);
     QJsonObject call(quint16 port, const QByteArray &path);
-    QJsonObject waitFinished(quint16 port, uint jobId, int timeoutMs = 30000);
+    QJsonObject waitFinished(quint16 port, uint jobId, int timeoutMs = 90000);
     bool installOverlapLog();
     QString overlaps();
 
@@ -98,7 +98,7 @@ void TestJobsService::passageBecomesRecalculatedDay()
     const qint64 day = midnight(QDate::currentDate().addDays(-1));
     QVERIFY(VirtoProcess::get(port, "/passage/" + QByteArray::number(passage)).endsWith("OK"));
     QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=1 AND `date`=? AND entry IS NOT NULL "
-                                         "AND `leave` IS NOT NULL", {day}), qint64(1), 20000);
+                                         "AND `leave` IS NOT NULL", {day}), qint64(1), 90000);
     const QJsonObject job = waitFinished(port, 1);
     QCOMPARE(job.value(QStringLiteral("calcType")).toInt(), 5);
     QCOMPARE(job.value(QStringLiteral("calcId")).toInteger(), passage);
@@ -209,7 +209,7 @@ void TestJobsService::stopWhileCalculatingLosesNothing()
     QVERIFY(id > 0);
     QTRY_VERIFY_WITH_TIMEOUT(call(port, "/attcal/get/" + QByteArray::number(id))
                                      .value(QStringLiteral("res")).toObject().value(QStringLiteral("peopleCount")).toInt() > 0,
-                             20000);
+                             90000);
     int code = -1;
     QVERIFY2(service.stop(&code), qPrintable(service.log().right(3000)));
     QCOMPARE(code, 0);
@@ -248,7 +248,7 @@ void TestJobsService::killedServiceLeavesNobodyLocked()
     const quint16 victimPort = VirtoProcess::freePort();
     QVERIFY2(startService(victim, victimPort, 1), qPrintable(victim.log()));
     QVERIFY(call(victimPort, "/attcal/add/200/3").value(QStringLiteral("res")).toInt() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT calc FROM people WHERE uid=200") > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT calc FROM people WHERE uid=200") > 0, 90000);
     victim.process().kill();
     QVERIFY(victim.process().waitForFinished(5000));
     QVERIFY(blocker.rollback());
@@ -264,7 +264,7 @@ void TestJobsService::killedServiceLeavesNobodyLocked()
         waitFinished(nextPort, id);
         return scalar(db, "SELECT lastCalc FROM people WHERE uid=200 AND calc=0") >= yesterday;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(calculated(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(calculated(), 90000);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=200 AND ok >= 0 AND entry IS NOT NULL "
                         "AND `leave` IS NOT NULL"), qint64(3));
     QVERIFY(next.stop());

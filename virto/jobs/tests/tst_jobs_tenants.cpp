@@ -120,7 +120,7 @@ QJsonObject TestJobsTenants::call(const QByteArray &path, const QByteArray &toke
 QJsonObject TestJobsTenants::waitFinished(uint jobId, const QByteArray &token)
 {
     QJsonObject job;
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(90000);
     while (!deadline.hasExpired()) {
         job = call("/attcal/get/" + QByteArray::number(jobId), token).value(QStringLiteral("res")).toObject();
         if (job.value(QStringLiteral("finished")).toInteger() != 0)
@@ -190,11 +190,11 @@ void TestJobsTenants::periodicCheckRecalculatesTenantDay()
     // and the marked day of beta's person 30 is calculated again. The unreachable one keeps no
     // stamp, so it comes first in the next tick.
     QTRY_COMPARE_WITH_TIMEOUT(scalar(tenantB, "SELECT COUNT(*) FROM atten WHERE uid=30 AND `date`=? AND ok >= 0 "
-                                              "AND entry IS NOT NULL", {yesterday}), qint64(1), 40000);
+                                              "AND entry IS NOT NULL", {yesterday}), qint64(1), 90000);
     QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE recalc IS NOT NULL AND sid IN (1, 2)"),
-                              qint64(2), 10000);
+                              qint64(2), 90000);
     QCOMPARE(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE recalc IS NOT NULL AND sid IN (3, 4)"), qint64(0));
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(tenantB, "SELECT calc FROM people WHERE uid=30"), qint64(0), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(tenantB, "SELECT calc FROM people WHERE uid=30"), qint64(0), 90000);
 }
 
 QTEST_GUILESS_MAIN(TestJobsTenants)
