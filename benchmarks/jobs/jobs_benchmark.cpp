@@ -10,6 +10,7 @@
 #include "../kalvet/kalvet_benchmark.cpp"
 #undef main
 
+#include "../common/resultdigest.h"
 #include "virtoprocess.h"
 
 #include <QDeadlineTimer>
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
                     people * 1000.0 / ms);
         if (!open.isEmpty())
             std::printf("  %d worker(s): %d jobs did not finish\n", workers, int(open.size()));
+        std::printf("  %d worker(s): result digest %s\n", workers, BenchDigest::resultDigest(sql).constData());
     }
     return 0;
 }

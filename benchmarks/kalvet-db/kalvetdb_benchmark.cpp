@@ -5,6 +5,7 @@
 //   TARVO_TEST_DB_ENV=build/testdb/server.env kalvetdb_benchmark [people=200]
 // (start the private server first: scripts/mariadb.sh start build/testdb)
 
+#include "../common/resultdigest.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
 #include "repository/kalvetrepository.h"
@@ -118,5 +119,6 @@ int main(int argc, char **argv)
                 scalar(db, "SELECT COUNT(*) FROM atten"), scalar(db, "SELECT COUNT(*) FROM atten_data"),
                 scalar(db, "SELECT COUNT(*) FROM atten_month"), scalar(db, "SELECT COUNT(*) FROM groups_month"),
                 scalar(db, "SELECT COUNT(*) FROM funds_move"), scalar(db, "SELECT COUNT(*) FROM funds_status"));
+    std::printf("result digest: %s\n", BenchDigest::resultDigest(db).constData());
     return 0;
 }
