@@ -842,38 +842,32 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
     return result;
 }
 
-qint32 KalvetRepository::getFirstLockedAttenDate(uint uid)
+uint KalvetRepository::personDate(const char *method, const QString &sql, uint uid)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getFirstLockedAttenDate(%u)", uid);
-    const auto qStatement = statement(QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"));
+        qDebug("KalvetRepository::%s(%u)", method, uid);
+    const auto qStatement = statement(sql);
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     uint result = 0;
     if (!q.exec())
-        qCritical().noquote() << "KalvetRepository::getFirstLockedAttenDate() ERROR:\n" + errorText(q);
+        qCritical().noquote() << QStringLiteral("KalvetRepository::%1() ERROR:\n").arg(QLatin1String(method)) + errorText(q);
     else if (q.next())
         result = q.value(0).toUInt();
     if (debugLevel >= 2)
-        qDebug().noquote() << "KalvetRepository::getFirstLockedAttenDate():" << result << tsText(result);
-    return qint32(result);
+        qDebug().noquote() << QStringLiteral("KalvetRepository::%1():").arg(QLatin1String(method)) << result << tsText(result);
+    return result;
+}
+
+qint32 KalvetRepository::getFirstLockedAttenDate(uint uid)
+{
+    return qint32(personDate("getFirstLockedAttenDate",
+                             QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"), uid));
 }
 
 uint KalvetRepository::getLastAttenDate(uint uid)
 {
-    if (debugLevel >= 2)
-        qDebug("KalvetRepository::getLastAttenDate(%u)", uid);
-    const auto qStatement = statement(QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"));
-    QSqlQuery &q = *qStatement;
-    q.addBindValue(uid);
-    uint result = 0;
-    if (!q.exec())
-        qCritical().noquote() << "KalvetRepository::getLastAttenDate() ERROR:\n" + errorText(q);
-    else if (q.next())
-        result = q.value(0).toUInt();
-    if (debugLevel >= 2)
-        qDebug().noquote() << "KalvetRepository::getLastAttenDate():" << result << tsText(result);
-    return result;
+    return personDate("getLastAttenDate", QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"), uid);
 }
 
 int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
