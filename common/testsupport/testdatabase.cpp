@@ -179,4 +179,37 @@ bool execScript(QSqlDatabase &db, const QString &script, QString *error)
     return true;
 }
 
+namespace {
+
+bool run(QSqlQuery &q, const QString &sql, const QVariantList &binds)
+{
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return false;
+}
+
+} // namespace
+
+bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q(db);
+    return run(q, sql, binds);
+}
+
+qint64 scalar(QSqlDatabase &db, const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q(db);
+    if (!run(q, sql, binds))
+        return -1;
+    if (!q.next()) {
+        qWarning("%s: no row", qPrintable(sql));
+        return -1;
+    }
+    return q.value(0).toLongLong();
+}
+
 } // namespace TestDb

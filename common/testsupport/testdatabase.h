@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <QtTest>
 
 // Access to the private MariaDB server that the test run starts (see scripts/mariadb.sh).
@@ -39,6 +40,13 @@ bool mustHaveDatabase();
 
 // Runs a script of statements separated by ";" at line ends (no DELIMITER handling).
 bool execScript(QSqlDatabase &db, const QString &script, QString *error = nullptr);
+
+// Runs one statement with `binds`; a failure is logged with the statement.
+bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &binds = {});
+
+// The first column of the first row as a number; -1 (logged) when the statement fails or
+// gives no row.
+qint64 scalar(QSqlDatabase &db, const QString &sql, const QVariantList &binds = {});
 
 } // namespace TestDb
 

@@ -28,18 +28,7 @@
 
 namespace {
 
-bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
+using TestDb::exec;
 
 QObject *pluginObject(MenuPluginInterface *plugin)
 {

@@ -42,6 +42,8 @@ uint TestFaceManager::addPassage(QSqlDatabase &db, uint id, const QByteArray &by
     return id;
 }
 
+using TestDb::scalar;
+
 static QString states(QSqlDatabase &db)
 {
     QSqlQuery q(db);
@@ -91,12 +93,6 @@ static QByteArray jpeg(const QImage &img)
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "JPG", 90);
     return bytes;
-}
-
-static qlonglong scalar(QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery q(db);
-    return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -999;
 }
 
 void TestFaceManager::recognitionOnlyWithOwnDatabasesFaces()

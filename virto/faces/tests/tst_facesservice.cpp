@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestDb::scalar;
+
 class TestFacesService : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,6 @@ private:
     // Inserts a passage of `uid` with `photo` (NULL when null) and returns its id, 0 on failure.
     static uint addPassage(QSqlDatabase &db, uint uid, const QVariant &photo);
     static QVariant face(QSqlDatabase &db, uint id);
-    static qlonglong scalar(QSqlDatabase &db, const QString &sql);
     bool announce(uint id, const QByteArray &token = QByteArray());
 
     TestDb::Server server;
@@ -101,12 +102,6 @@ QVariant TestFacesService::face(QSqlDatabase &db, uint id)
     q.prepare(QStringLiteral("SELECT face FROM inters_data WHERE id = ?"));
     q.addBindValue(id);
     return q.exec() && q.next() ? q.value(0) : QVariant(QStringLiteral("<no row>"));
-}
-
-qlonglong TestFacesService::scalar(QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery q(db);
-    return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -999;
 }
 
 bool TestFacesService::announce(uint id, const QByteArray &token)

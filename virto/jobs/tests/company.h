@@ -8,35 +8,18 @@
 #include <QVariantList>
 #include <QtTest>
 
+#include "testdatabase.h"
+
 // A small company for the job tests: one group with a day shift and people with two passages on
 // each of the last days.
 namespace JobsCompany {
 
+using TestDb::exec;
+using TestDb::scalar;
+
 inline qint64 midnight(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0)).toSecsSinceEpoch();
-}
-
-inline bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        qWarning() << q.lastError().text() << sql;
-        return false;
-    }
-    return true;
-}
-
-inline qint64 scalar(QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
 }
 
 inline bool setUp(QSqlDatabase &db)
