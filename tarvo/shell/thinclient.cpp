@@ -157,6 +157,9 @@ KalvetAPI::KalvetAPI(QObject *parent) : QObject(parent), m_client(new KalvetClie
         m_client->setApiPort(port);
     m_abortTimer.setInterval(60000);
     connect(&m_abortTimer, &QTimer::timeout, this, &KalvetAPI::doAbort);
+    m_pollTimer.setSingleShot(true);
+    m_pollTimer.setInterval(1000);
+    connect(&m_pollTimer, &QTimer::timeout, this, &KalvetAPI::checkJob);
 }
 
 void KalvetAPI::sendRequest(uchar type, uint id, uint time)
@@ -170,6 +173,7 @@ void KalvetAPI::sendRequest(uchar type, uint id, uint time)
     }
     m_jobId = 0;
     m_started = false;
+    m_pollTimer.stop();
     m_abortTimer.start();
     m_client->sendAddRequest(id, type, time);
 }
@@ -255,7 +259,7 @@ void KalvetAPI::clientResponse(const QVariantMap &info, const QVariantMap &data)
                 emit progressCalculation(done, count);
             }
         }
-        QTimer::singleShot(m_pollMs, this, &KalvetAPI::checkJob);
+        m_pollTimer.start();
         return;
     }
     qWarning() << "KalvetAPI: BAD command:" << cmd;

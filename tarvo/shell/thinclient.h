@@ -75,7 +75,7 @@ public:
     uint jobId() const { return m_jobId; }
     // Tests shorten the time limit and the poll interval.
     void setAbortInterval(int ms) { m_abortTimer.setInterval(ms); }
-    void setPollInterval(int ms) { m_pollMs = ms; }
+    void setPollInterval(int ms) { m_pollTimer.setInterval(ms); }
 
 public Q_SLOTS:
     void sendRequest(uchar type, uint id = 0, uint time = 0);
@@ -94,6 +94,7 @@ private:
     bool m_started = false;
     KalvetClient *m_client;
     QTimer m_abortTimer;
+    // The next poll of the job; a new job cancels the poll of the one before.
+    QTimer m_pollTimer;
     QString m_lastMessage;
-    int m_pollMs = 1000;
 };

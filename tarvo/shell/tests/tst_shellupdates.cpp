@@ -684,6 +684,31 @@ private slots:
         QTRY_COMPARE(failed.count(), 1);
         QCOMPARE(failed.first(), (QVariantList{0, QString()}));
         QCOMPARE(any.count(), 0);
+
+        // A new job while the one before waits for its next poll: that poll is given up, and the
+        // new job ends once.
+        m_jobs.requests.clear();
+        m_jobs.handler = [](const QString &path) -> FakeJobServer::Answer {
+            if (path.startsWith(QLatin1String("/attcal/add/1/")))
+                return {201, "{\"err\":0,\"res\":42}"};
+            if (path.startsWith(QLatin1String("/attcal/add/")))
+                return {201, "{\"err\":0,\"res\":43}"};
+            if (path == QLatin1String("/attcal/get/42"))
+                return {200, "{\"err\":0,\"res\":{\"jobId\":42,\"started\":100,\"finished\":0,\"peopleCount\":5}}"};
+            return {200, "{\"err\":0,\"res\":{\"jobId\":43,\"started\":100,\"finished\":130,\"peopleCount\":3,\"peopleDone\":3}}"};
+        };
+        api.setPollInterval(1000);
+        api.sendRequest(1, 1, 0);
+        QTRY_COMPARE(m_jobs.requests.size(), 2);
+        QTRY_VERIFY(!api.isBusy());
+        api.sendRequest(3, 17, 0);
+        QVERIFY(any.wait(10000));
+        QVERIFY(!any.wait(1300));
+        QCOMPARE(any.count(), 1);
+        QStringList paths;
+        for (const auto &r : m_jobs.requests)
+            paths << r.path;
+        QCOMPARE(paths, (QStringList{"/attcal/add/1/1/0", "/attcal/get/42", "/attcal/add/17/3/0", "/attcal/get/43"}));
     }
 
     // ---- database operations, gateway, style sheet
