@@ -789,16 +789,22 @@ Import der Feiertage starten (%2)?</translation>
         <translation>Anmeldung..</translation>
     </message>
     <message>
-        <source>Nesprávny e-mail alebo heslo!</source>
-        <translation>Falsche E-Mail oder falsches Passwort!</translation>
+        <source>Chyba autorizácie - skontrolujte zadané údaje!</source>
+        <translation>Autorisierungsfehler - überprüfen Sie die eingegebenen Daten!</translation>
     </message>
     <message>
-        <source>Prihlásenie zlyhalo! (%1)</source>
-        <translation>Anmeldung fehlgeschlagen! (%1)</translation>
+        <source>Pri prihlasovaní sa vyskytol problém!
+Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
+        <translation>Bei der Anmeldung ist ein Problem aufgetreten!
+Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.</translation>
     </message>
     <message>
-        <source>Databáza pre tento účet ešte nie je pripravená!</source>
-        <translation>Die Datenbank dieses Kontos ist noch nicht bereit!</translation>
+        <source>Váš účet sa pripravuje, čakajte prosím..</source>
+        <translation>Ihr Konto wird vorbereitet, bitte warten..</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -789,16 +789,22 @@ Start the import of holidays (%2)?</translation>
         <translation>Logging in..</translation>
     </message>
     <message>
-        <source>Nesprávny e-mail alebo heslo!</source>
-        <translation>Wrong e-mail or password!</translation>
+        <source>Chyba autorizácie - skontrolujte zadané údaje!</source>
+        <translation>Authorisation error - check the data you entered!</translation>
     </message>
     <message>
-        <source>Prihlásenie zlyhalo! (%1)</source>
-        <translation>Login failed! (%1)</translation>
+        <source>Pri prihlasovaní sa vyskytol problém!
+Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
+        <translation>A problem occurred while logging in!
+Try again later or contact technical support.</translation>
     </message>
     <message>
-        <source>Databáza pre tento účet ešte nie je pripravená!</source>
-        <translation>The database of this account is not ready yet!</translation>
+        <source>Váš účet sa pripravuje, čakajte prosím..</source>
+        <translation>Your account is being prepared, please wait..</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

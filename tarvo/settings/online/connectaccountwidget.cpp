@@ -5,10 +5,13 @@
 #include "ostrel.h"
 #include "pelkoapi.h"
 #include "processglobals.h"
+#include "uiservices.h"
 
+#include <QProgressDialog>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QTimer>
 #include <QUuid>
 
 ConnectAccountWidget::ConnectAccountWidget(QSettings *settings, QWidget *parent)
@@ -101,13 +104,13 @@ void ConnectAccountWidget::on_butLogin_clicked()
 
 void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVariantMap &data)
 {
-    ui->butLogin->setEnabled(true);
-    if (errNo == 401) {
-        ui->label_accountResult->setText(tr("Nesprávny e-mail alebo heslo!"));
-        return;
-    }
+    Q_UNUSED(msg)
+    ui->label_accountResult->clear();
     if (errNo != 0) {
-        ui->label_accountResult->setText(tr("Prihlásenie zlyhalo! (%1)").arg(msg));
+        UiServices::critical(this, tr("Prihlásenie účtom"),
+                             errNo == 401 ? tr("Chyba autorizácie - skontrolujte zadané údaje!")
+                                          : tr("Pri prihlasovaní sa vyskytol problém!\nSkúste to neskôr, alebo kontaktujte technickú podporu."));
+        ui->butLogin->setEnabled(true);
         return;
     }
     ui->editHost->setText(data.value(QStringLiteral("host")).toString());
@@ -126,7 +129,32 @@ void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVar
     ui->stack->setCurrentWidget(ui->page_connect);
     if (data.value(QStringLiteral("created")).toBool()) {
         on_butSave_clicked();
-    } else {
-        ui->label_schemaTest->setText(tr("Databáza pre tento účet ešte nie je pripravená!"));
+        return;
     }
+    // The hosted database is still being prepared: the request is repeated every 15 s until it
+    // is ready, an error arrives or the administrator cancels.
+    auto *wait = new QProgressDialog(tr("Váš účet sa pripravuje, čakajte prosím.."), tr("Zrušiť"), 0, 0, this);
+    wait->setObjectName(QStringLiteral("accountWait"));
+    wait->setWindowModality(Qt::WindowModal);
+    wait->setAutoClose(false);
+    wait->setAutoReset(false);
+    wait->setMinimumDuration(10);
+    wait->resize(320, 120);
+    wait->setValue(0);
+    auto *retry = new QTimer(this);
+    retry->setObjectName(QStringLiteral("accountRetry"));
+    retry->setSingleShot(true);
+    connect(wait, &QProgressDialog::canceled, this, [this, wait, retry]() {
+        retry->stop();
+        retry->deleteLater();
+        wait->deleteLater();
+        ui->butLogin->setEnabled(true);
+    });
+    connect(retry, &QTimer::timeout, this, [this, wait, retry]() {
+        wait->close();
+        wait->deleteLater();
+        retry->deleteLater();
+        on_butLogin_clicked();
+    });
+    retry->start(15000);
 }

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -452,6 +453,60 @@ private slots:
         QCOMPARE(dock->helpTitle(), QStringLiteral("editHeslo"));
         QVERIFY(!m_window->recalcTimer()->isActive());
         delete edit;
+    }
+
+    // Answers of the account service: errors in a box, the connection of a ready account filled
+    // and saved, an account still being prepared asked for again until cancelled.
+    void accountLoginReplies()
+    {
+        QSettings ini(m_data.filePath(QStringLiteral("account.ini")), QSettings::IniFormat);
+        ConnectAccountWidget screen(&ini);
+        QSignalSpy done(&screen, &ConnectAccountWidget::done);
+        Ui::ConnectAccountWidget *form = screen.form();
+        const struct { int errNo; QString text; } errors[] = {
+            {401, QStringLiteral("Chyba autorizácie - skontrolujte zadané údaje!")},
+            {5, QStringLiteral("Pri prihlasovaní sa vyskytol problém!\nSkúste to neskôr, alebo kontaktujte technickú podporu.")}};
+        for (const auto &e : errors) {
+            m_ui->clear();
+            form->butLogin->setEnabled(false);
+            screen.accDbResult(e.errNo, QStringLiteral("x"), QVariantMap());
+            QCOMPARE(m_ui->messages.size(), 1);
+            QCOMPARE(m_ui->messages.first().icon, QMessageBox::Critical);
+            QCOMPARE(m_ui->messages.first().title, QStringLiteral("Prihlásenie účtom"));
+            QCOMPARE(m_ui->messages.first().text, e.text);
+            QVERIFY(form->butLogin->isEnabled());
+        }
+        QVERIFY(done.isEmpty());
+        QVERIFY(!ini.contains(QStringLiteral("DB/host")));
+
+        m_ui->clear();
+        form->butLogin->setEnabled(false);
+        QVariantMap reply{{"host", "db.hosted.sk"}, {"port", "3366"}, {"name", "tenant7"}, {"user", "t7"},
+                          {"pass", QString::fromLatin1(toUrlSafeBase64("pw-7"))}, {"login", "admin7"}, {"created", false}};
+        screen.accDbResult(0, QStringLiteral("OK"), reply);
+        QVERIFY(m_ui->messages.isEmpty());
+        QCOMPARE(form->editHost->text(), QStringLiteral("db.hosted.sk"));
+        QCOMPARE(form->editPass->text(), QStringLiteral("pw-7"));
+        QVERIFY(done.isEmpty());
+        auto *wait = screen.findChild<QProgressDialog *>(QStringLiteral("accountWait"));
+        QVERIFY(wait);
+        QCOMPARE(wait->labelText(), QStringLiteral("Váš účet sa pripravuje, čakajte prosím.."));
+        auto *retry = screen.findChild<QTimer *>(QStringLiteral("accountRetry"));
+        QVERIFY(retry && retry->isActive());
+        QCOMPARE(retry->interval(), 15000);
+        QVERIFY(!form->butLogin->isEnabled());
+        auto *cancel = wait->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        cancel->click();
+        QVERIFY(form->butLogin->isEnabled());
+        QVERIFY(!retry->isActive());
+        QTRY_VERIFY(!screen.findChild<QProgressDialog *>(QStringLiteral("accountWait")));
+
+        reply.insert(QStringLiteral("created"), true);
+        screen.accDbResult(0, QStringLiteral("OK"), reply);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("db.hosted.sk"));
+        QCOMPARE(ini.value(QStringLiteral("DB/dbName")).toString(), QStringLiteral("tenant7"));
     }
 
     // A workstation that cannot reach its database shows the account-connection screen; the
