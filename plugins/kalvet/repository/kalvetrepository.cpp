@@ -1316,18 +1316,23 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     releaseCalcOwner(uid);
 }
 
-bool KalvetRepository::takeCalcOwner(uint uid)
+KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
 {
-    const auto qStatement = statement(QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(calcOwnerLock(QStringLiteral("?"))));
+    // GET_LOCK counts a session's repeated takes and each would need its own release: a lock
+    // this session holds already is not taken again, so one release always frees the person.
+    const QString name = calcOwnerLock(QStringLiteral("?"));
+    const auto qStatement = statement(
+        QStringLiteral("SELECT IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, GET_LOCK(%1, 0))").arg(name));
     QSqlQuery &q = *qStatement;
+    q.addBindValue(uid);
     q.addBindValue(uid);
     if (!q.exec()) {
         qCritical().noquote() << "KalvetRepository::takeCalcOwner() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
-        return false;
+        return CalcOwner::Other;
     }
-    const bool taken = q.next() && q.value(0).toInt() == 1;
+    const int answer = q.next() ? q.value(0).toInt() : 0;
     q.finish();
-    return taken;
+    return answer == 2 ? CalcOwner::Held : answer == 1 ? CalcOwner::Taken : CalcOwner::Other;
 }
 
 void KalvetRepository::releaseCalcOwner(uint uid)
@@ -1347,7 +1352,8 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     QMutexLocker lock(&m_mutex);
     // Whoever holds the owner lock holds the person; with it taken, a mark still stored was left
     // by a process that ended.
-    if (mark && !takeCalcOwner(uid))
+    const CalcOwner owner = mark ? takeCalcOwner(uid) : CalcOwner::Other;
+    if (mark && owner == CalcOwner::Other)
         return false;
     const auto qStatement = statement(mark ? QStringLiteral("UPDATE people SET calc=? WHERE uid=?")
                                            : QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
@@ -1359,7 +1365,8 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     if (!ok)
         qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
     const bool changed = ok && q.numRowsAffected() > 0;
-    if (!mark || !changed)
+    // A lock held from before this call stays with the mark it guards.
+    if (!mark || (!changed && owner == CalcOwner::Taken))
         releaseCalcOwner(uid);
     return changed;
 }

@@ -81,7 +81,8 @@ signals:
 
 private:
     // The session-held lock that names the owner of a person's calculation mark.
-    bool takeCalcOwner(uint uid);
+    enum class CalcOwner { Other, Taken, Held };  // held by another session, taken now, held already
+    CalcOwner takeCalcOwner(uint uid);
     void releaseCalcOwner(uint uid);
     void deleteOldADRsUnlocked(uint uid, uint from, bool *ok);
     bool anyRowToClean(const QString &sql, const QVariantList &values);

@@ -221,6 +221,13 @@ void TestKalvetRepository::calcLockIsTakenAtomically()
     QVERIFY(qAbs(p.value("lct").toLongLong() - QDateTime::currentSecsSinceEpoch()) < 60);
     QVERIFY(a->setPersonWta(7, 50));
     QCOMPARE(a->getPersonWta(7), 50u);
+
+    // Marks renewed by their owner are freed by one release.
+    QVERIFY(a->setPersonCalc(7, now));
+    QVERIFY(a->setPersonCalc(7, now + 1));
+    a->setPersonAfterCalc(7, day(2024, 1, 10), -120);
+    QVERIFY(b->setPersonCalc(7, now + 2));
+    QVERIFY(b->setPersonCalc(7, 0));
 }
 
 void TestKalvetRepository::saveRules()
