@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -24,22 +25,29 @@ public:
     std::shared_ptr<QSqlQuery> get(const QSqlDatabase &db, const QString &sql)
     {
         const void *handle = handleOf(db);
-        if (!handle || handle != m_handle) {
+        // A failed statement may have lost the connection: the client's reconnect keeps the
+        // handle but leaves every statement prepared before it dead, so all are prepared anew.
+        const auto last = m_last.lock();
+        if (!handle || handle != m_handle || (last && last->lastError().isValid())) {
             m_queries.clear();
             m_handle = handle;
         }
         if (handle) {
             const auto it = m_queries.find(sql);
-            if (it != m_queries.end())
+            if (it != m_queries.end()) {
+                m_last = it.value();
                 return it.value();
+            }
             if (m_queries.size() >= MaxStatements)
                 m_queries.clear();
             if (m_queries.isEmpty())
                 m_serverId = serverId(db);
         }
         auto q = std::make_shared<QSqlQuery>(db);
-        if (q->prepare(sql) && handle)
+        if (q->prepare(sql) && handle) {
             m_queries.insert(sql, q);
+            m_last = q;
+        }
         return q;
     }
 
@@ -59,6 +67,7 @@ public:
         m_queries.clear();
         m_handle = nullptr;
         m_serverId = -1;
+        m_last.reset();
     }
 
     int size() const { return int(m_queries.size()); }
@@ -89,4 +98,5 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
     qint64 m_serverId = -1;
     const void *m_handle = nullptr;
+    std::weak_ptr<QSqlQuery> m_last;  // the statement handed out last
 };

@@ -36,6 +36,7 @@ private slots:
     void groupsWithShifts();
     void plans();
     void sharedConnectionKeptAcrossJobs();
+    void statementsRecoverAfterReconnect();
 
 private:
     KalvetRepository *newRepo(const QString &connection = QStringLiteral("repo"));
@@ -770,6 +771,37 @@ void TestKalvetRepository::sharedConnectionKeptAcrossJobs()
     QVERIFY(job(now));
     QVERIFY(job(0));
     QCOMPARE(count("SELECT calc FROM people WHERE uid = 7"), 0);
+}
+
+// The service's connections reconnect by themselves; statements prepared before a lost
+// connection are dead afterwards, so one failed call is the most a lost connection costs.
+void TestKalvetRepository::statementsRecoverAfterReconnect()
+{
+    addGroup(m_db, 1);
+    addPerson(m_db, 7, 1, day(2023, 1, 1));
+    QVERIFY(exec(m_db, "UPDATE people SET wta = 50 WHERE uid = 7"));
+    QSqlDatabase own = TestDb::open(m_db.databaseName(), QStringLiteral("reconnecting"));
+    own.close();
+    own.setConnectOptions(own.connectOptions() + QStringLiteral(";MYSQL_OPT_RECONNECT=1"));
+    QVERIFY(own.open());
+    KalvetRepository repo;
+    repo.setDatabase(own, false);
+    QCOMPARE(repo.getPersonWta(7), 50u);
+    QList<PersonRecord> due;
+    repo.loadPeople4Calculation(day(2024, 3, 1), QString(), due);
+    QCOMPARE(due.size(), 1);
+
+    QSqlQuery id(own);
+    QVERIFY(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
+    const qint64 session = id.value(0).toLongLong();
+    id.finish();
+    QVERIFY(exec(m_db, QStringLiteral("KILL CONNECTION %1").arg(session)));
+
+    repo.getPersonWta(7);  // may fail: the connection was lost under it
+    QCOMPARE(repo.getPersonWta(7), 50u);
+    due.clear();
+    repo.loadPeople4Calculation(day(2024, 3, 1), QString(), due);
+    QCOMPARE(due.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestKalvetRepository)
