@@ -753,24 +753,20 @@ Import der Feiertage starten (%2)?</translation>
         <translation>Mit Konto anmelden</translation>
     </message>
     <message>
-        <source>Prihláste sa účtom služieb Tarvo</source>
-        <translation>Melden Sie sich mit Ihrem Tarvo-Dienstkonto an</translation>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
     </message>
     <message>
-        <source>E-mail účtu:</source>
-        <translation>Konto-E-Mail:</translation>
-    </message>
-    <message>
-        <source>Heslo účtu:</source>
-        <translation>Kontopasswort:</translation>
+        <source>Heslo:</source>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Prihlásiť</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <source>Zadať ručne</source>
-        <translation>Manuell eingeben</translation>
+        <source>Rozšírené nastavenia</source>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>Pripojenie k databáze je OK</source>

@@ -753,24 +753,20 @@ Start the import of holidays (%2)?</translation>
         <translation>Log in with an account</translation>
     </message>
     <message>
-        <source>Prihláste sa účtom služieb Tarvo</source>
-        <translation>Log in with your Tarvo services account</translation>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
     </message>
     <message>
-        <source>E-mail účtu:</source>
-        <translation>Account e-mail:</translation>
-    </message>
-    <message>
-        <source>Heslo účtu:</source>
-        <translation>Account password:</translation>
+        <source>Heslo:</source>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Prihlásiť</source>
         <translation>Log in</translation>
     </message>
     <message>
-        <source>Zadať ručne</source>
-        <translation>Enter by hand</translation>
+        <source>Rozšírené nastavenia</source>
+        <translation>Advanced settings</translation>
     </message>
     <message>
         <source>Pripojenie k databáze je OK</source>

@@ -5,6 +5,7 @@
 #include "ostrel.h"
 #include "pelkoapi.h"
 #include "processglobals.h"
+#include "texthelpers.h"
 #include "uiservices.h"
 
 #include <QProgressDialog>
@@ -89,17 +90,34 @@ void ConnectAccountWidget::on_butGoToAccount_clicked()
     ui->stack->setCurrentWidget(ui->page_account);
 }
 
-void ConnectAccountWidget::on_butGoToConnect_clicked()
+void ConnectAccountWidget::on_butManualSettings_clicked()
 {
     ui->stack->setCurrentWidget(ui->page_connect);
+}
+
+void ConnectAccountWidget::on_editAccountEmail_textChanged(const QString &arg1)
+{
+    Q_UNUSED(arg1)
+    updateLoginButton();
+}
+
+void ConnectAccountWidget::on_editAccountPassword_textChanged(const QString &arg1)
+{
+    Q_UNUSED(arg1)
+    updateLoginButton();
+}
+
+void ConnectAccountWidget::updateLoginButton()
+{
+    ui->butLogin->setEnabled(isValidEmail(ui->editAccountEmail->text()) && ui->editAccountPassword->text().size() > 3);
 }
 
 void ConnectAccountWidget::on_butLogin_clicked()
 {
     ui->butLogin->setEnabled(false);
     ui->label_accountResult->setText(tr("Prihlasujem.."));
-    const QString pass = QString::fromLatin1(toUrlSafeBase64(ui->editAccountPass->text().toLocal8Bit()));
-    m_ostrel->sendAccountRequest(ui->editAccountMail->text().trimmed(), pass, QString());
+    const QString pass = QString::fromLatin1(toUrlSafeBase64(ui->editAccountPassword->text().toLocal8Bit()));
+    m_ostrel->sendAccountRequest(ui->editAccountEmail->text().trimmed(), pass, QString());
 }
 
 void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVariantMap &data)

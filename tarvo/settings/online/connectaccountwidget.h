@@ -33,11 +33,16 @@ public Q_SLOTS:
     void on_butTestConnect_clicked();
     void on_butSave_clicked();
     void on_butGoToAccount_clicked();
-    void on_butGoToConnect_clicked();
+    void on_butManualSettings_clicked();
+    void on_editAccountEmail_textChanged(const QString &arg1);
+    void on_editAccountPassword_textChanged(const QString &arg1);
     void on_butLogin_clicked();
     void accDbResult(int errNo, const QString &msg, const QVariantMap &data);
 
 private:
+    // Login only with a valid e-mail and a password of more than 3 characters.
+    void updateLoginButton();
+
     Ui::ConnectAccountWidget *ui;
     QSettings *m_settings;
     Ostrel *m_ostrel;

@@ -463,6 +463,15 @@ private slots:
         ConnectAccountWidget screen(&ini);
         QSignalSpy done(&screen, &ConnectAccountWidget::done);
         Ui::ConnectAccountWidget *form = screen.form();
+        // Login only with a valid e-mail and a password of more than 3 characters.
+        QVERIFY(!form->butLogin->isEnabled());
+        const struct { const char *mail; const char *pass; bool enabled; } inputs[] = {
+            {"office@firma.sk", "abcd", true}, {"office@firma.sk", "abc", false}, {"office", "abcdef", false}};
+        for (const auto &in : inputs) {
+            form->editAccountEmail->setText(QString::fromLatin1(in.mail));
+            form->editAccountPassword->setText(QString::fromLatin1(in.pass));
+            QCOMPARE(form->butLogin->isEnabled(), in.enabled);
+        }
         const struct { int errNo; QString text; } errors[] = {
             {401, QStringLiteral("Chyba autorizácie - skontrolujte zadané údaje!")},
             {5, QStringLiteral("Pri prihlasovaní sa vyskytol problém!\nSkúste to neskôr, alebo kontaktujte technickú podporu.")}};
@@ -527,7 +536,7 @@ private slots:
         QVERIFY(screen);
         Ui::ConnectAccountWidget *form = screen->form();
         QCOMPARE(form->stack->currentWidget(), form->page_account);
-        form->butGoToConnect->click();
+        form->butManualSettings->click();
         QCOMPARE(form->editPort->text(), QStringLiteral("1"));
 
         struct Case { QString port; QString schema; QString result; };
