@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -181,17 +180,8 @@ QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) co
     const qint64 today = midnightOf(QDate::currentDate());
     bool first = true;
 
-    // Column positions are looked up in one copy of the record: a lookup by name through the
-    // query builds the whole record again for every value.
-    // The names are literals: each position is found once and remembered by its address.
-    const QSqlRecord fields = q.record();
-    QHash<const char *, int> positions;
-    const auto v = [&q, &fields, &positions](const char *c) {
-        auto it = positions.constFind(c);
-        if (it == positions.constEnd())
-            it = positions.insert(c, fields.indexOf(QLatin1String(c)));
-        return q.value(it.value());
-    };
+    const Columns columns(q);
+    const auto v = [&columns](const char *c) { return columns.value(c); };
     while (q.next()) {
         if (first) {
             first = false;

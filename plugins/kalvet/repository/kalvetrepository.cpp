@@ -40,26 +40,6 @@ void addIds(QSqlQuery &q, const QList<quint32> &ids)
         q.addBindValue(id);
 }
 
-// Values of the current row by column name. The positions are looked up in one copy of the
-// record: a lookup by name through the query builds the whole record again for every value.
-// Names are literals, so each is looked up once per query and remembered by its address.
-class Columns {
-public:
-    explicit Columns(const QSqlQuery &q) : m_q(q), m_record(q.record()) { }
-    QVariant value(const char *col) const
-    {
-        auto it = m_positions.constFind(col);
-        if (it == m_positions.constEnd())
-            it = m_positions.insert(col, m_record.indexOf(QLatin1String(col)));
-        return m_q.value(it.value());
-    }
-
-private:
-    const QSqlQuery &m_q;
-    const QSqlRecord m_record;
-    mutable QHash<const char *, int> m_positions;
-};
-
 uint u32(const Columns &c, const char *col)
 {
     return c.value(col).toUInt();

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,29 @@
 // the time zone again).
 QDate dateOf(qint64 t);
 
-// Small helpers shared by the calculation repositories: local-day arithmetic, month keys and
-// bound IN lists.
+// Small helpers shared by the calculation repositories: columns by name, local-day arithmetic,
+// month keys and bound IN lists.
 namespace KalvetSql {
+
+// Values of the current row by column name. The positions are looked up in one copy of the
+// record: a lookup by name through the query builds the whole record again for every value.
+// Names are literals, so each is looked up once per query and remembered by its address.
+class Columns {
+public:
+    explicit Columns(const QSqlQuery &q) : m_q(q), m_record(q.record()) { }
+    QVariant value(const char *col) const
+    {
+        auto it = m_positions.constFind(col);
+        if (it == m_positions.constEnd())
+            it = m_positions.insert(col, m_record.indexOf(QLatin1String(col)));
+        return m_q.value(it.value());
+    }
+
+private:
+    const QSqlQuery &m_q;
+    const QSqlRecord m_record;
+    mutable QHash<const char *, int> m_positions;
+};
 
 inline QDate localDate(qint64 ts)
 {
