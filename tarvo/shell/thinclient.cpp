@@ -128,8 +128,13 @@ void KalvetClient::httpReply(QNetworkReply *reply)
                                {QStringLiteral("err"), int(reply->error())},
                                {QStringLiteral("errMsg"), reply->error() == QNetworkReply::NoError ? QString() : reply->errorString()}};
         const QByteArray bytes = reply->readAll();
-        if (debugLevel > 2)
-            qDebug() << "bytes:" << bytes;
+        if (debugLevel > 2) {
+            // A job record carries the tenant's token: it never reaches the log.
+            QByteArray shown = bytes;
+            if (!m_pragmaToken.isEmpty())
+                shown.replace(m_pragmaToken.toUtf8(), "***");
+            qDebug() << "bytes:" << shown;
+        }
         const QJsonDocument doc = QJsonDocument::fromJson(bytes);
         emit sigResponse(info, doc.isObject() ? doc.object().toVariantMap() : QVariantMap());
         return;

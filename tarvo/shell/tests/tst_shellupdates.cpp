@@ -74,6 +74,12 @@ public:
     }
 };
 
+QStringList g_jobLog;
+void collectJobLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_jobLog << message;
+}
+
 // A small HTTP server standing in for the service's job API.
 class FakeJobServer : public QTcpServer
 {
@@ -709,6 +715,26 @@ private slots:
         for (const auto &r : m_jobs.requests)
             paths << r.path;
         QCOMPARE(paths, (QStringList{"/attcal/add/1/1/0", "/attcal/get/42", "/attcal/add/17/3/0", "/attcal/get/43"}));
+
+        // The most verbose log shows the replies, without the tenant's token they carry.
+        m_jobs.handler = [](const QString &path) -> FakeJobServer::Answer {
+            if (path.startsWith(QLatin1String("/attcal/add/")))
+                return {201, "{\"err\":0,\"res\":44}"};
+            return {200, "{\"err\":0,\"res\":{\"jobId\":44,\"started\":1,\"finished\":2,\"peopleCount\":1,"
+                         "\"peopleDone\":1,\"token\":\"tenant-secret-9\"}}"};
+        };
+        api.client()->debugLevel = 3;
+        api.client()->setPragmaToken(QStringLiteral("tenant-secret-9"));
+        g_jobLog.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectJobLog);
+        any.clear();
+        api.sendRequest(1, 1, 0);
+        const bool ended = any.wait(10000);
+        qInstallMessageHandler(previous);
+        api.client()->debugLevel = 0;
+        QVERIFY(ended);
+        QVERIFY(g_jobLog.join(QLatin1Char('\n')).contains(QLatin1String("peopleDone")));
+        QVERIFY(!g_jobLog.join(QLatin1Char('\n')).contains(QLatin1String("tenant-secret-9")));
     }
 
     // ---- database operations, gateway, style sheet
