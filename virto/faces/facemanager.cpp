@@ -239,7 +239,6 @@ void FaceManager::doStart()
         qWarning("FaceManager::doStart() - can't recognize, terminate");
         return;
     }
-    running = true;
     worker->setIds(pending.take(databaseName));
     // A recogniser trained on another database knows other people under the same ids: the
     // passages of this one get detection states only.
@@ -247,7 +246,14 @@ void FaceManager::doStart()
     if (workMode == WM_RECOGNIZE && !recognize)
         qWarning("FaceManager::doStart() - recogniser trained on '%s', detection only for '%s'",
                  qPrintable(trainedFor), qPrintable(databaseName));
-    worker->start(recognize ? FaceWorker::RM_RECOGNIZE : FaceWorker::RM_DETECT);
+    startWorker(recognize ? FaceWorker::RM_RECOGNIZE : FaceWorker::RM_DETECT);
+}
+
+void FaceManager::startWorker(FaceWorker::RunMode mode)
+{
+    running = true;
+    jobDatabase = databaseName;
+    worker->start(mode);
 }
 
 void FaceManager::workerStarted(FaceWorker::RunMode mode)
@@ -288,8 +294,9 @@ void FaceManager::setRecognizeReady(bool isReady)
     if (debugLevel > 0)
         qDebug() << "FaceManager::setRecognizeReady(" << (isReady ? "true" : "false") << ")";
     recognizeReady = isReady;
-    // Training runs only while no switch can happen: the job's database is the current one.
-    trainedFor = isReady ? databaseName : QString();
+    // A training job reports its readiness after it finished, when the manager may already have
+    // switched to another database: the recogniser belongs to the job's database.
+    trainedFor = isReady ? jobDatabase : QString();
     // Requests that waited for a trained recogniser go now.
     if (isReady && !running && pendingCount() > 0)
         QTimer::singleShot(0, this, &FaceManager::doStart);
@@ -319,8 +326,7 @@ void FaceManager::checkFaces()
         QTimer::singleShot(60000, this, &FaceManager::checkFaces);
         return;
     }
-    running = true;
-    worker->start(FaceWorker::RM_FACES);
+    startWorker(FaceWorker::RM_FACES);
 }
 
 void FaceManager::checkTrain()
@@ -337,8 +343,7 @@ void FaceManager::checkTrain()
         const qint64 last = settings.variableGet(QStringLiteral("VIRTO.face.lastMaintenance"), 0).toLongLong();
         if ((QDateTime::currentSecsSinceEpoch() >= last + qint64(retrainInterval) * 3600 || nowHM == trainHM)
             && recognitionEnabled()) {
-            running = true;
-            worker->start(FaceWorker::RM_FACES);
+            startWorker(FaceWorker::RM_FACES);
         }
         return;
     }
@@ -356,6 +361,5 @@ void FaceManager::checkTrain()
     }
     if (nowHM == trainHM && !recognitionEnabled())
         return;
-    running = true;
-    worker->start(nowHM == trainHM ? FaceWorker::RM_FACES : FaceWorker::RM_TRAIN);
+    startWorker(nowHM == trainHM ? FaceWorker::RM_FACES : FaceWorker::RM_TRAIN);
 }

@@ -63,6 +63,7 @@ public slots:
 
 private:
     void switchTo(const QString &name);
+    void startWorker(FaceWorker::RunMode mode);
     bool recognitionEnabled();
     QList<uint> nullRecords();
     void append(const QString &db, const QList<uint> &ids, bool unique);
@@ -82,6 +83,7 @@ private:
     WorkMode workMode = WM_DETECT;
     bool recognizeReady = false;
     QString trainedFor; // database the recogniser was trained on
+    QString jobDatabase; // database of the worker's latest job
     quint16 retrainInterval = 0;
     QTime dailyTrainTime;
     QTimer trainTimer;

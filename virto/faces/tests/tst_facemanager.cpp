@@ -133,6 +133,20 @@ void TestFaceManager::recognitionOnlyWithOwnDatabasesFaces()
     manager.detectFace(30);
     QTRY_COMPARE_WITH_TIMEOUT(scalar(b, "SELECT COALESCE(face, -9) FROM inters_data WHERE id = 30"), 1, 90000);
     QCOMPARE(scalar(b, "SELECT COUNT(*) FROM faces"), 0);
+
+    // A retraining on A reports readiness after it finished; a passage of B that waited for it
+    // still gets no verdict from A's faces, even one that shows A's person 1.
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isRunning(), 90000);
+    manager.setTarvoDB(a);
+    QVERIFY(QSqlQuery(a).exec(QStringLiteral("DELETE FROM vars WHERE name = 'VIRTO.face.lastTrain'")));
+    manager.setRetrainInterval(1);
+    manager.checkTrain();
+    QVERIFY(manager.isRunning());
+    addPassage(b, 31, jpeg(cut(7, 9).scaled(hopper.size() * 1.05)));
+    manager.setTarvoDB(b);
+    manager.detectFace(31);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(b, "SELECT COALESCE(face, -9) FROM inters_data WHERE id = 31"), 1, 90000);
+    QCOMPARE(scalar(b, "SELECT COUNT(*) FROM faces"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFaceManager)
