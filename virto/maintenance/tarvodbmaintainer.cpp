@@ -395,7 +395,8 @@ void TarvoDbMaintainer::removeFaceCrops()
         qCritical() << "TarvoDbMaintainer ::: [remove face crops] SQL Error:" << q.lastError().text();
         return;
     }
-    if (debugLevel > 0 && (debugLevel > 1 || q.numRowsAffected() > 0))
+    // Biometric data removed is always logged, whatever the debug level.
+    if (q.numRowsAffected() > 0 || debugLevel > 1)
         qInfo("TarvoDbMaintainer ::: recognition is off, removed face crops: %i (db: '%s')", q.numRowsAffected(),
               qPrintable(dbName));
 }
