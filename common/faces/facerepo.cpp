@@ -31,8 +31,9 @@ void FaceRepo::setTarvoDB(const QSqlDatabase &source)
         qDebug() << "FaceRepo::setTarvoDB(" << source.databaseName() << ")";
     const QString name = source.connectionName() + QStringLiteral(".FaceRepo");
     // Reused for the same database only: face states never go to a database the source left.
+    const QString previous = db.connectionName();
     db = QSqlDatabase();
-    db = cloneConnection(source, name);
+    db = cloneConnection(source, name, previous);
     if (db.databaseName().isEmpty())
         qWarning() << "FaceRepo::setTarvoDB() - Database name is empty!";
 }

@@ -7,8 +7,11 @@ bool sameConnectionTarget(const QSqlDatabase &a, const QSqlDatabase &b)
         && a.connectOptions() == b.connectOptions();
 }
 
-QSqlDatabase cloneConnection(const QSqlDatabase &source, const QString &name)
+QSqlDatabase cloneConnection(const QSqlDatabase &source, const QString &name, const QString &previous)
 {
+    // Closed only: a user of the same clone opens it again on its next query.
+    if (!previous.isEmpty() && previous != name && QSqlDatabase::contains(previous))
+        QSqlDatabase::database(previous, false).close();
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase existing = QSqlDatabase::database(name, false);
         if (sameConnectionTarget(existing, source)) {

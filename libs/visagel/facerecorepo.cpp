@@ -18,8 +18,9 @@ void FaceRecoRepo::setTarvoDB(const QSqlDatabase &database)
 {
     const QString name = database.connectionName() + QStringLiteral(".FDR");
     // A clone of another database than the source's current one is never reused.
+    const QString previous = db.connectionName();
     db = QSqlDatabase();
-    db = cloneConnection(database, name);
+    db = cloneConnection(database, name, previous);
     if (debugLevel >= 1)
         qDebug() << "FaceRecoRepo::setTarvoDB(" << db.databaseName() << ")";
     if (db.databaseName().isEmpty())

@@ -158,8 +158,9 @@ void FaceManager::switchTo(const QString &name)
     // Runs in the face thread, so the repository's connection is made and used there.
     QMetaObject::invokeMethod(repo, [r, db] { r->setTarvoDB(db); }, Qt::BlockingQueuedConnection);
     const QString settingsName = db.connectionName() + QStringLiteral(".FaceSettings");
+    const QString previous = settings.database().connectionName();
     settings = TarvoDbSettings();
-    settings = TarvoDbSettings(cloneConnection(db, settingsName));
+    settings = TarvoDbSettings(cloneConnection(db, settingsName, previous));
     settings.openDatabase();
     databaseName = name;
 }

@@ -84,6 +84,8 @@ void TestFaceManager::detectionAcrossTwoDatabases()
     QCOMPARE(done.size(), 4);
     QCOMPARE(states(a), QStringLiteral("1:1,2:0,3:-1"));
     QCOMPARE(states(b), QStringLiteral("7:1"));
+    // Serving b now, the manager keeps none of its connections to a open: only the test's own.
+    QCOMPARE(scalar(a, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = DATABASE()"), 1);
 }
 
 static QByteArray jpeg(const QImage &img)
