@@ -6,6 +6,7 @@
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
 #include "dbhelper.h"
+#include "dbloaders.h"
 #include "dialogsendmerko.h"
 #include "dwhelp.h"
 #include "failwidget.h"
@@ -43,52 +44,6 @@ namespace {
 // The file name of the remote-support client beside the program ("support/remoteTool" in the
 // ini file replaces it; only a name, the folder is always the program's).
 const char kRemoteSupportClient[] = "TeamViewerQS";
-
-// Day of a holiday entry as Unix seconds of its local midnight: a number is taken as it is, a
-// date or a "yyyy-MM-dd" text is converted; -1 when it cannot be read.
-qint64 holidayDay(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::QDate)
-        return QDateTime(value.toDate(), QTime(0, 0)).toSecsSinceEpoch();
-    bool number = false;
-    const qint64 ts = value.toLongLong(&number);
-    if (number && value.typeId() != QMetaType::QString)
-        return ts;
-    const QDate date = QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-    if (date.isValid())
-        return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
-    return number ? ts : -1;
-}
-
-// Inserts the holidays with bound values; a failing row is logged and skipped. The number of rows
-// inserted, or -1 when the statement cannot be prepared.
-int importHolidays(const QVariantList &holidays)
-{
-    QSqlQuery q;
-    if (!q.prepare(QStringLiteral("INSERT INTO holidays (date, name, localName, freeDay, country) VALUES(?, ?, ?, ?, ?)"))) {
-        qCritical() << "DBHelper::importHolidays() - prepare failed - Error:" << q.lastError().text();
-        return -1;
-    }
-    int inserted = 0;
-    for (const QVariant &entry : holidays) {
-        const QVariantMap h = entry.toMap();
-        const qint64 day = holidayDay(h.value(QStringLiteral("date")));
-        QString country = h.value(QStringLiteral("country")).toString();
-        if (country.isEmpty())
-            country = QStringLiteral("SK");
-        q.addBindValue(day);
-        q.addBindValue(h.value(QStringLiteral("name")).toString());
-        q.addBindValue(h.value(QStringLiteral("localName")).toString());
-        q.addBindValue(h.value(QStringLiteral("freeDay"), true).toBool() ? 1 : 0);
-        q.addBindValue(country);
-        if (day < 0 || !q.exec()) {
-            qWarning() << "DBHelper::importHolidays() - insert failed - Error:" << q.lastError().text();
-            continue;
-        }
-        ++inserted;
-    }
-    return inserted;
-}
 
 } // namespace
 
@@ -170,7 +125,7 @@ void TarvoWindow::checkOstrelHolidays()
         GlobalSettings::variableSet(key, offer);
         return;
     }
-    const int n = importHolidays(m_ostrelHolidays);
+    const int n = DBHelper::importHolidays(m_ostrelHolidays);
     const QString title = tr("Import sviatkov");
     if (n < 1)
         UiServices::critical(this, title, tr("Import sviatkov zlyhal!"));

@@ -308,10 +308,11 @@ private slots:
         QCOMPARE(m_ui->texts().size(), 2);
         QCOMPARE(m_ui->messages.at(1).title, QStringLiteral("Import sviatkov"));
         QCOMPARE(m_ui->messages.at(1).text, QStringLiteral("Bolo naimportovaných 3 z 5 sviatkov!"));
-        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date >= ? AND localName LIKE 'Sviatok %'"),
+        // The service's local (Slovak) name is the one shown, in column `name`.
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date >= ? AND name LIKE 'Sviatok %'"),
                         {QDateTime(QDate(2031, 1, 1), QTime(0, 0)).toSecsSinceEpoch()}),
                  3);
-        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date = ? AND name = 'Holiday 2' AND freeDay = 1"),
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date = ? AND localName = 'Holiday 2' AND freeDay = 1"),
                         {QDateTime(QDate(2031, 2, 2), QTime(0, 0)).toSecsSinceEpoch()}),
                  1);
         QVERIFY(GlobalSettings::variableGet(QStringLiteral("needRecalculate")).toBool());
