@@ -34,8 +34,6 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSettings>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QUrl>
 
