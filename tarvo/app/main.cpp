@@ -2,6 +2,7 @@
 #include "processglobals.h"
 #include "programlog.h"
 #include "schemasetup.h"
+#include "screens.h"
 #include "shellconfig.h"
 #include "tarvowindow.h"
 
@@ -113,6 +114,7 @@ int main(int argc, char *argv[])
     qInfo("DATA dir: %s", qPrintable(Tarvo::dataDirectory()));
     loadToolkitTranslations(app);
 
+    registerScreens();
     auto *window = new TarvoWindow(QLocale::system().bcp47Name());
     window->show();
     const int code = app.exec();

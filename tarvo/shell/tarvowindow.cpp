@@ -15,6 +15,7 @@
 #include "programlog.h"
 #include "programstate.h"
 #include "schemasetup.h"
+#include "screenregistry.h"
 #include "servicecontrol.h"
 #include "shellconfig.h"
 #include "shellicons.h"
@@ -1012,7 +1013,8 @@ QWidget *TarvoWindow::createHomePanel()
 
 QWidget *TarvoWindow::buildScreen(GUIStates state, const QVariantMap &filter)
 {
-    Q_UNUSED(filter)
+    if (const Shell::ScreenFactory factory = Shell::screenFactory(int(state)))
+        return factory(this, filter);
     if (state == GuiAdministrators)
         return new FormAdmini(this);
     if (state == GuiHome)

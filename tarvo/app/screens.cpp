@@ -1,0 +1,7 @@
+#include "screens.h"
+
+// Each area's library offers one registration function; add a line here when an area gains a
+// screen. The shell itself knows no form.
+void registerScreens()
+{
+}
