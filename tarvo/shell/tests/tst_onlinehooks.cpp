@@ -81,6 +81,7 @@ class TestOnlineHooks : public QObject
     TestDb::Server m_server;
     TarvoWindow *m_window = nullptr;
     RecordingUiServices *m_ui = nullptr;
+    TestCertificates m_certs;
     TestHttpServer *m_http = nullptr;
     std::function<int(QDialog *)> m_dialogAnswer;
 
@@ -144,9 +145,13 @@ private slots:
         Tarvo::setDataDirectory(m_data.path());
         Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
         m_ui = new RecordingUiServices;
+        // The online services speak only https with verified certificates.
+        QVERIFY(m_certs.make(m_data.path()));
+        m_certs.trust();
         m_http = new TestHttpServer(this);
+        QVERIFY(m_http->enableTls(m_certs.serverCert, m_certs.serverKey));
         QVERIFY(m_http->port() > 0);
-        MerkoClient::setDefaultAddress(QStringLiteral("http"), QStringLiteral("127.0.0.1"), m_http->port());
+        MerkoClient::setDefaultAddress(QStringLiteral("https"), QStringLiteral("127.0.0.1"), m_http->port());
 
         m_db = TestDb::create(QStringLiteral("onlinehooks"), QStringLiteral("onlinehooks"));
         if (!m_db.isOpen()) {
@@ -175,7 +180,7 @@ private slots:
         QCOMPARE(m_http->requests.first().url.path(), QStringLiteral("/ostrel"));
         QCOMPARE(query.queryItemValue(QStringLiteral("holDate")),
                  DBHelper::getLastHolidayDate(QStringLiteral("SK")).toString(Qt::ISODate));
-        QVERIFY(query.hasQueryItem(Ostrel::plainMarker()));
+        QVERIFY(!query.hasQueryItem(Ostrel::plainMarker()));
     }
 
     void cleanupTestCase()
@@ -263,7 +268,8 @@ private slots:
                 {"freeDay", true}});
         }
         holidays.append(QJsonObject{{"date", "2031-07-07"}, {"name", "skipped: no date object"}});
-        const QJsonObject envelope{{"err", 0}, {"res", QJsonObject{{"holidays", holidays}}}};
+        const QJsonObject envelope{{"err", 0}, {"args", QJsonObject{{"op", "info"}, {"cmd", "get"}}},
+                                   {"res", QJsonObject{{"holidays", holidays}}}};
         m_http->setReply(QStringLiteral("/ostrel"), 200, toUrlSafeBase64(QJsonDocument(envelope).toJson(QJsonDocument::Compact)));
         QSignalSpy parsed(m_window->ostrel(), &Ostrel::holidaysParsed);
         m_window->ostrel()->requestInformation(QStringLiteral("2.0.382.0"));
