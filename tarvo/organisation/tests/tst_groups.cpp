@@ -1,6 +1,7 @@
 #include "currentadmin.h"
 #include "dialoggroup.h"
 #include "dialogmastergroups.h"
+#include "formgroups.h"
 #include "groupsrepository.h"
 #include "mastergroups.h"
 #include "programstate.h"
@@ -14,6 +15,7 @@
 #include "uiservices.h"
 #include "ui_dialoggroup.h"
 #include "ui_dialogmastergroups.h"
+#include "ui_formskupiny.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -106,6 +108,8 @@ private slots:
     void highlightsAgainstNewGroup();
     void readOnlyAdministrator();
 
+    void formGroupsSummaryAndPeople();
+    void formGroupsRights();
     void masterGroups();
     void treeGroupsModel();
 
@@ -548,6 +552,110 @@ void TestGroups::readOnlyAdministrator()
     safe.initGUI(gid, false);
     QVERIFY(safe.form()->butZmazat->isHidden());
     QVERIFY(!safe.form()->butUlozit->isHidden());
+}
+
+void TestGroups::formGroupsSummaryAndPeople()
+{
+    exec(QStringLiteral("INSERT INTO mastergroups (name) VALUES ('Prevádzka')"));
+    const qint64 mg = scalar(QStringLiteral("SELECT mgid FROM mastergroups"));
+    const int a = addGroup(QStringLiteral("Ranná"), {{"parent", mg}, {"wta_limitAct", 0}, {"wta_limit", 144000},
+                                                     {"disOverLessInterval", 1}, {"type", 1}, {"shifts", 0}});
+    const int b = addGroup(QStringLiteral("Administratíva"));
+    QStringList uids;
+    for (int i = 1; i <= 4; ++i) {
+        exec(QStringLiteral("INSERT INTO people (pid, name, surname, status, gid) VALUES (?, ?, 'Test', ?, ?)"),
+             {100 + i, QStringLiteral("Osoba%1").arg(i), i == 4 ? 0 : 1, i == 3 ? QVariant(a) : QVariant(b)});
+        uids << QString::number(scalar(QStringLiteral("SELECT uid FROM people WHERE pid = ?"), {100 + i}));
+    }
+    curAdmin.peopleUids = uids.join(QLatin1Char(','));
+    exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('wta', '1')"));
+
+    FormGroups form;
+    form.resize(1268, 910);
+    form.init();
+    Ui::FormSkupiny *ui = form.form();
+    QSignalSpy recalc(&form, &FormGroups::changeLastCalc);
+    // Tree mode: the master-group rows cannot be current; the first group under them is.
+    QCOMPARE(form.currentGroupId(), b); // "- žiadna -" sorts before "Prevádzka"
+    QVERIFY(!ui->treeGroups->isColumnHidden(0));
+    QCOMPARE(ui->tableUsed->model()->rowCount(), 2);
+    QCOMPARE(ui->tableFree->model()->rowCount(), 1);
+
+    const QModelIndex groupA = ui->treeGroups->model()->index(0, 1, ui->treeGroups->model()->index(1, 0));
+    ui->treeGroups->setCurrentIndex(groupA);
+    QCOMPARE(form.currentGroupId(), a);
+    QCOMPARE(ui->label_name->text(), QStringLiteral("Ranná"));
+    QCOMPARE(ui->label_numPeople->text(), QStringLiteral("Aktívnych zamestnancov: 1"));
+    QCOMPARE(ui->label_wtaLimitAct->text(), QStringLiteral("preniesť"));
+    QCOMPARE(ui->label_wtaLimit->text(), QStringLiteral("0040:00"));
+    QCOMPARE(ui->label_shifts->text(), QStringLiteral("bez zmien"));
+    QCOMPARE(ui->label_type->text(), QStringLiteral("každý deň iný"));
+    QVERIFY(!ui->label_disOverLessRest->isHidden());
+    QVERIFY(ui->daysList->model()->index(5, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    QVERIFY(ui->daysList->model()->index(4, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked);
+
+    // Two free people into the group: one statement each, one signal each.
+    QCOMPARE(ui->tableFree->model()->rowCount(), 2);
+    ui->tableFree->selectAll();
+    QVERIFY(ui->butAdd->isEnabled());
+    ui->butAdd->click();
+    QCOMPARE(recalc.count(), 2);
+    QCOMPARE(recalc.at(0).at(0).value<LastCalcModes>(), LastCalcPerson);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 3);
+    QCOMPARE(ui->tableUsed->model()->rowCount(), 3);
+
+    // Removing two asks with their number; No changes nothing.
+    ui->tableUsed->selectionModel()->select(ui->tableUsed->model()->index(0, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ui->tableUsed->selectionModel()->select(ui->tableUsed->model()->index(1, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_ui->buttonAnswers << QMessageBox::No;
+    ui->butDel->click();
+    QVERIFY(m_ui->messages.last().text.startsWith(QStringLiteral("Naozaj si prajete vyradiť 2 zamestnancov zo skupiny Ranná ?")));
+    QCOMPARE(recalc.count(), 2);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    ui->butDel->click();
+    QCOMPARE(recalc.count(), 4);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 1);
+
+    if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR")) {
+        form.show();
+        QTest::qWait(50);
+        form.grab().save(qEnvironmentVariable("TARVO_SCREENSHOT_DIR") + QStringLiteral("/screenshot-groups.png"));
+    }
+    exec(QStringLiteral("DELETE FROM people WHERE pid BETWEEN 101 AND 104"));
+}
+
+void TestGroups::formGroupsRights()
+{
+    const int a = addGroup(QStringLiteral("A"));
+    exec(QStringLiteral("INSERT INTO people (pid, name, surname, status) VALUES (201, 'X', 'Y', 1)"));
+    curAdmin.peopleUids = QString::number(scalar(QStringLiteral("SELECT uid FROM people WHERE pid = 201")));
+    ProgramState::setState(ProgramState::SafeMode);
+    {
+        FormGroups form;
+        form.init();
+        QCOMPARE(form.currentGroupId(), a);
+        QVERIFY(!form.form()->butPridat->isEnabled());
+        QVERIFY(!form.form()->butClone->isEnabled());
+        form.form()->tableFree->selectAll();
+        QVERIFY(!form.form()->butAdd->isEnabled());
+        QMetaObject::invokeMethod(&form, "on_butAdd_clicked");
+        QMetaObject::invokeMethod(&form, "on_tableFree_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 0);
+    }
+    ProgramState::setState(ProgramState::Normal);
+    curAdmin.status = 1;
+    {
+        FormGroups form;
+        form.init();
+        QVERIFY(form.form()->butPridat->isHidden());
+        QVERIFY(!form.form()->tableFree->isEnabled());
+        form.form()->tableFree->selectAll();
+        QMetaObject::invokeMethod(&form, "on_butAdd_clicked");
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 0);
+    }
+    exec(QStringLiteral("DELETE FROM people WHERE pid = 201"));
 }
 
 void TestGroups::masterGroups()
