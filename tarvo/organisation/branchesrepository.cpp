@@ -119,7 +119,8 @@ bool BranchesRepository::runStatement(const QString &sql, const QVariantList &bi
     for (const QVariant &b : binds)
         q.addBindValue(b);
     if (!q.exec()) {
-        qCritical(errorText, qPrintable(q.lastError().text()));
+        m_lastError = q.lastError().text();
+        qCritical(errorText, qPrintable(m_lastError));
         return false;
     }
     if (changed)
@@ -205,6 +206,8 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids, bool forc
     const char *name = names[int(op)];
     if (debugLevel)
         qInfo("BranchesRepository::%s(%u, '%s')", name, uint(bid), qPrintable(ids));
+    if (m_depth == 0)
+        m_lastError.clear();
     const QList<uint> list = parseIds(ids);
     if (!bid || list.isEmpty())
         return false;
@@ -486,7 +489,10 @@ bool BranchesRepository::AddPeopleToTerm(uint tid, const QStringList &uids)
                                      "ON DUPLICATE KEY UPDATE tid = VALUES(tid)").arg(joinIds(ids)),
                       {tid}, "BranchesRepository::AddPeopleToTerm - ERROR: %s"))
         return false;
-    return m_termSync->addTermSyncPeople(tid, idTexts(ids), QLatin1Char('I'));
+    if (m_termSync->addTermSyncPeople(tid, idTexts(ids), QLatin1Char('I')))
+        return true;
+    m_lastError = QStringLiteral("terminal queue not written");
+    return false;
 }
 
 bool BranchesRepository::AddPeopleToTerms(ushort bid, const QStringList &uids)
@@ -508,7 +514,10 @@ bool BranchesRepository::deletePeopleFromTerm(uint tid, const QStringList &uids)
     if (!runStatement(QStringLiteral("DELETE FROM people_term WHERE tid = ? AND uid IN(%1)").arg(joinIds(ids)), {tid},
                       "BranchesRepository::deletePeopleFromTerm - ERROR: %s"))
         return false;
-    return m_termSync->addTermSyncPeople(tid, idTexts(ids), QLatin1Char('D'));
+    if (m_termSync->addTermSyncPeople(tid, idTexts(ids), QLatin1Char('D')))
+        return true;
+    m_lastError = QStringLiteral("terminal queue not written");
+    return false;
 }
 
 bool BranchesRepository::deletePeopleFromTerms(ushort bid, const QStringList &uids)

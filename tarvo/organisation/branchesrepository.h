@@ -62,6 +62,10 @@ public:
 
     QVector<quint32> loadAllBranchIds();
 
+    // The driver's text of the last failed statement of the last operation; empty when the
+    // operation failed for no statement (nothing changed, no valid id) or succeeded.
+    QString lastError() const { return m_lastError; }
+
     // Look-ups; `ok` (when given) is false when the query failed.
     QList<uint> getTids4Branch(ushort bid, bool *ok = nullptr);
     QList<uint> getUids4Branch(ushort bid, bool *ok = nullptr);
@@ -118,4 +122,5 @@ private:
     bool m_connectDeleted;
     int m_depth = 0;
     bool m_propagationFailed = false;
+    QString m_lastError;
 };
