@@ -1,5 +1,7 @@
 #include "organisationscreens.h"
 
+#include "codebookforms.h"
+#include "formbranches.h"
 #include "formgroups.h"
 #include "screenregistry.h"
 #include "tarvowindow.h"
@@ -11,5 +13,11 @@ void registerOrganisationScreens()
         QObject::connect(form, &FormGroups::changeLastCalc, window,
                          [window](LastCalcModes mode, uint id) { window->doChangeLastCalc(mode, id); });
         return form;
+    });
+    Shell::registerScreen(GuiBranches, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
+        return new FormBranches(window);
+    });
+    Shell::registerScreen(GuiOldBranches, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
+        return new FormPobocky(window);
     });
 }
