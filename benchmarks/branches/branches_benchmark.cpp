@@ -12,8 +12,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 #include <cstdio>
@@ -22,18 +20,12 @@ namespace {
 
 bool run(QSqlDatabase &db, const QString &sql)
 {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(q.lastError().text()), qPrintable(sql.left(200)));
-        return false;
-    }
-    return true;
+    return TestDb::exec(db, sql);
 }
 
-qint64 scalar(QSqlDatabase &db, const QString &sql)
+qint64 scalar(QSqlDatabase &db, const char *sql)
 {
-    QSqlQuery q(db);
-    return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
+    return TestDb::scalar(db, QLatin1String(sql));
 }
 
 } // namespace

@@ -26,6 +26,17 @@ QStringList idTexts(const QList<uint> &ids)
     return parts;
 }
 
+// "bid-attrid-secid" keys; a key of another shape gives the row (0, 0, 0).
+QList<BasRecord> basRows(const QStringList &keys)
+{
+    QList<BasRecord> rows;
+    for (const QString &k : keys) {
+        const QStringList p = k.split(QLatin1Char('-'));
+        rows << (p.size() == 3 ? BasRecord{p.at(0).toUInt(), p.at(1).toUInt(), p.at(2).toUInt()} : BasRecord{});
+    }
+    return rows;
+}
+
 QVariant nullIfZero(uint v)
 {
     return v ? QVariant(v) : QVariant(QMetaType::fromType<uint>());
@@ -269,9 +280,9 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids, bool forc
                                 {uint(bid)}, error.constData(), &rows);
             break;
         case Op::DelSections: {
-            int basRows = 0;
+            int basChanged = 0;
             done = runStatement(QStringLiteral("DELETE FROM bas WHERE bid = ? AND secid IN(%1)").arg(in), {uint(bid)},
-                                "BranchesRepository::delSectionsFromBranch [bas] - ERROR: %s", &basRows)
+                                "BranchesRepository::delSectionsFromBranch [bas] - ERROR: %s", &basChanged)
                    && runStatement(QStringLiteral("DELETE FROM sec_branch WHERE bid = ? AND secid IN(%1)").arg(in),
                                    {uint(bid)}, "BranchesRepository::delSectionsFromBranch [sec_branch] - ERROR: %s",
                                    &rows);
@@ -372,28 +383,14 @@ bool BranchesRepository::addBAS(const QStringList &keys)
 {
     if (debugLevel)
         qInfo("BranchesRepository::addBAS(%s)", qPrintable(keys.join(QLatin1Char(','))));
-    if (keys.isEmpty())
-        return false;
-    QList<BasRecord> rows;
-    for (const QString &k : keys) {
-        const QStringList p = k.split(QLatin1Char('-'));
-        rows << (p.size() == 3 ? BasRecord{p.at(0).toUInt(), p.at(1).toUInt(), p.at(2).toUInt()} : BasRecord{});
-    }
-    return runBas(rows, true, true);
+    return !keys.isEmpty() && runBas(basRows(keys), true, true);
 }
 
 bool BranchesRepository::deleteBAS(const QStringList &keys)
 {
     if (debugLevel)
         qInfo("BranchesRepository::deleteBAS(%s)", qPrintable(keys.join(QLatin1Char(','))));
-    if (keys.isEmpty())
-        return false;
-    QList<BasRecord> rows;
-    for (const QString &k : keys) {
-        const QStringList p = k.split(QLatin1Char('-'));
-        rows << (p.size() == 3 ? BasRecord{p.at(0).toUInt(), p.at(1).toUInt(), p.at(2).toUInt()} : BasRecord{});
-    }
-    return runBas(rows, false, true);
+    return !keys.isEmpty() && runBas(basRows(keys), false, true);
 }
 
 bool BranchesRepository::addBAS(const BasRecord &bas)
@@ -586,20 +583,21 @@ bool BranchesRepository::deletePeopleFromAdmins(ushort bid, const QStringList &u
                         {uint(bid)}, "BranchesRepository::deletePeopleFromAdmins - ERROR: %s");
 }
 
-bool BranchesRepository::slotAddedPeopleToBranch(ushort bid, QString uids)
+bool BranchesRepository::peopleFrame(const char *name, ushort bid, const QString &uids, bool added)
 {
     if (debugLevel)
-        qInfo("BranchesRepository::slotAddedPeopleToBranch(%u, '%s')", uint(bid), qPrintable(uids));
+        qInfo("BranchesRepository::%s(%u, '%s')", name, uint(bid), qPrintable(uids));
     const QStringList list = uids.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (!bid || list.isEmpty())
         return false;
+    // Terminals first, then administrators.
     const bool ok = atomically([&]() {
-        if (!AddPeopleToTerms(bid, list)) {
-            qWarning("BranchesRepository::slotAddedPeopleToBranch() - AddPeopleToTerms() FAILED!");
+        if (!(added ? AddPeopleToTerms(bid, list) : deletePeopleFromTerms(bid, list))) {
+            qWarning("BranchesRepository::%s() - %s() FAILED!", name, added ? "AddPeopleToTerms" : "deletePeopleFromTerms");
             return false;
         }
-        if (!AddPeopleToAdmins(bid, list)) {
-            qWarning("BranchesRepository::slotAddedPeopleToBranch() - AddPeopleToAdmins() FAILED!");
+        if (!(added ? AddPeopleToAdmins(bid, list) : deletePeopleFromAdmins(bid, list))) {
+            qWarning("BranchesRepository::%s() - %s() FAILED!", name, added ? "AddPeopleToAdmins" : "deletePeopleFromAdmins");
             return false;
         }
         return true;
@@ -609,27 +607,14 @@ bool BranchesRepository::slotAddedPeopleToBranch(ushort bid, QString uids)
     return ok;
 }
 
+bool BranchesRepository::slotAddedPeopleToBranch(ushort bid, QString uids)
+{
+    return peopleFrame("slotAddedPeopleToBranch", bid, uids, true);
+}
+
 bool BranchesRepository::slotDeletedPeopleFromBranch(ushort bid, QString uids)
 {
-    if (debugLevel)
-        qInfo("BranchesRepository::slotDeletedPeopleFromBranch(%u, '%s')", uint(bid), qPrintable(uids));
-    const QStringList list = uids.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (!bid || list.isEmpty())
-        return false;
-    const bool ok = atomically([&]() {
-        if (!deletePeopleFromTerms(bid, list)) {
-            qWarning("BranchesRepository::slotDeletedPeopleFromBranch() - deletePeopleFromTerms() FAILED!");
-            return false;
-        }
-        if (!deletePeopleFromAdmins(bid, list)) {
-            qWarning("BranchesRepository::slotDeletedPeopleFromBranch() - deletePeopleFromAdmins() FAILED!");
-            return false;
-        }
-        return true;
-    });
-    if (!ok)
-        m_propagationFailed = true;
-    return ok;
+    return peopleFrame("slotDeletedPeopleFromBranch", bid, uids, false);
 }
 
 bool BranchesRepository::slotFrame(const char *name, ushort bid, const QString &ids,

@@ -112,6 +112,7 @@ private:
     bool runBas(const QList<BasRecord> &rows, bool add, bool batch);
     template<typename F>
     bool atomically(F body);
+    bool peopleFrame(const char *name, ushort bid, const QString &uids, bool added);
     bool slotFrame(const char *name, ushort bid, const QString &ids,
                    const std::function<bool(uint, const QStringList &)> &member);
     QSqlDatabase database() const;

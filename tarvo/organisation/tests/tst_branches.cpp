@@ -7,19 +7,14 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include "orgtestdb.h"
+
+using OrgTestDb::exec;
+using OrgTestDb::scalar;
+
 namespace {
 
-bool exec(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::exec(db, sql, binds);
-}
 
-qint64 scalar(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::scalar(db, sql, binds);
-}
 
 // The rows of a query as "a-b" texts joined by blanks (the query orders them).
 QString rows(const QString &sql)

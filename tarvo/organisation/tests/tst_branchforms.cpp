@@ -19,19 +19,14 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include "orgtestdb.h"
+
+using OrgTestDb::exec;
+using OrgTestDb::scalar;
+
 namespace {
 
-bool exec(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::exec(db, sql, binds);
-}
 
-qint64 scalar(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::scalar(db, sql, binds);
-}
 
 // Branch 1 "Centrála" (number 17, Monday 07:30-16:30, master group "Výroba", requests only) and
 // branch 2 "Bratislava" (no hours); people 1 and 2 in branch 1, 3 free; terminal 1 of branch 1,

@@ -24,19 +24,14 @@
 
 Q_DECLARE_METATYPE(LastCalcModes)
 
+#include "orgtestdb.h"
+
+using OrgTestDb::exec;
+using OrgTestDb::scalar;
+
 namespace {
 
-qint64 scalar(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::scalar(db, sql, binds);
-}
 
-bool exec(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::exec(db, sql, binds);
-}
 
 int addGroup(const QString &name, const QVariantMap &changes = {})
 {
