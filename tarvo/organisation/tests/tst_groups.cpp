@@ -6,7 +6,10 @@
 #include "mastergroups.h"
 #include "programstate.h"
 #include "schemasetup.h"
+#include "checkboxdelegate.h"
+#include "mousewheelfilter.h"
 #include "shiftsgroupswidget.h"
+#include "timeeditdelegate.h"
 #include "shiftsmodel.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
@@ -17,7 +20,12 @@
 #include "ui_dialogmastergroups.h"
 #include "ui_formskupiny.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTreeView>
+#include <QWheelEvent>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -93,6 +101,7 @@ private slots:
     void shiftsModelEditing();
     void shiftsModelTreeShapes();
     void shiftsModelNoShiftsAndSaving();
+    void shiftEditorWidget();
 
     void newGroupStoresDefaults();
     void editedGroupConvertsAndRecalculatesOnce();
@@ -300,6 +309,71 @@ void TestGroups::shiftsModelNoShiftsAndSaving()
     reload.setGroupId(uint(gid));
     QVERIFY(reload.loadData());
     QCOMPARE(reload.shift(QStringLiteral("2_2")).fixed_entry, 14u * 3600);
+}
+
+void TestGroups::shiftEditorWidget()
+{
+    ShiftsGroupsWidget w;
+    w.setSameDays(true);
+    w.setShifts(3);
+    QCOMPARE(w.minimumHeight(), 74);
+    QCOMPARE(w.maximumHeight(), 84);
+    w.setSameDays(false);
+    QCOMPARE(w.minimumHeight(), 25);
+    QCOMPARE(w.maximumHeight(), 1000);
+    w.setCompactMode(true);
+    w.setFlexibleTime(false);
+    w.refresh();
+    QCOMPARE(w.minimumWidth(), 350);
+    for (int c : {0, 2, 5, 7, 8, 9})
+        QVERIFY(w.view()->isColumnHidden(c));
+    w.setFlexibleTime(true);
+    QCOMPARE(w.minimumWidth(), 550);
+    QVERIFY(!w.view()->isColumnHidden(2));
+    w.setReadOnly(true);
+    QCOMPARE(w.view()->selectionMode(), QAbstractItemView::NoSelection);
+    QVERIFY(!w.saveToDB());
+
+    // The time editor hands seconds to the model and never grows beyond 44 pixels.
+    ShiftsGroupsWidget e;
+    e.setFlexibleTime(true);
+    e.refresh();
+    QSignalSpy edited(&e, &ShiftsGroupsWidget::dataEdited);
+    TimeEditDelegate time;
+    const QModelIndex fund = e.model()->index(0, ShiftsModel::ColFixedEntry);
+    QStyleOptionViewItem option;
+    option.rect = QRect(10, 0, 100, 20);
+    auto *editor = static_cast<QLineEdit *>(time.createEditor(e.view()->viewport(), option, fund));
+    QCOMPARE(editor->inputMask(), QStringLiteral("99:99"));
+    time.updateEditorGeometry(editor, option, fund);
+    QCOMPARE(editor->geometry(), QRect(38, 0, 44, 20));
+    editor->setText(QStringLiteral("07:30"));
+    time.setModelData(editor, e.model(), fund);
+    QCOMPARE(e.shift(QStringLiteral("1_0")).fixed_entry, 27000u);
+    QCOMPARE(edited.count(), 1);
+
+    CheckboxDelegate check;
+    const QModelIndex meal = e.model()->index(0, ShiftsModel::ColMeal);
+    option.rect = QRect(0, 0, 30, 20);
+    auto *box = static_cast<QCheckBox *>(check.createEditor(e.view()->viewport(), option, meal));
+    check.setEditorData(box, meal);
+    QCOMPARE(box->text(), QStringLiteral("Áno"));
+    box->setChecked(false);
+    QCOMPARE(box->text(), QStringLiteral("Nie"));
+    check.updateEditorGeometry(box, option, meal);
+    QCOMPARE(box->width(), 50);
+    check.setModelData(box, e.model(), meal);
+    QVERIFY(!e.shift(QStringLiteral("1_0")).calculate_meal_unit);
+
+    // Wheel events reach a combo box only while it has the focus.
+    QComboBox combo;
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    MouseWheelFilter filter;
+    combo.installEventFilter(&filter);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&combo, &wheel);
+    QCOMPARE(combo.currentIndex(), 0);
 }
 
 void TestGroups::newGroupStoresDefaults()
