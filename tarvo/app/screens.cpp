@@ -1,7 +1,10 @@
 #include "screens.h"
 
+#include "peoplescreens.h"
+
 // Each area's library offers one registration function; add a line here when an area gains a
 // screen. The shell itself knows no form.
 void registerScreens()
 {
+    registerPeopleScreens();
 }
