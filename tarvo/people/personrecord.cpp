@@ -108,16 +108,16 @@ PersonRecord::PersonRecord(const QVariantHash &h)
     tom = quint16(u("tom"));
 }
 
-QVariant PersonRecord::value(const QString &name) const
+QVariant PersonRecord::value(const QString &column) const
 {
     // Column names compare without regard to case.
     static const QStringList known = QStringLiteral(
         "uid,pid,begin,present,calc,created,creator,edited,editor,end,gid,did,bid,rsBegin,rsEnd,type,lastCalc,"
         "saldo,wta,tom,admin,status,alert,pan,access,pamId,title,name,surname,title2,phone,email,description,"
         "pass,card,rsText,authstr,photo").split(QLatin1Char(','));
-    QString f = name;
+    QString f = column;
     for (const QString &k : known) {
-        if (k.compare(name, Qt::CaseInsensitive) == 0) {
+        if (k.compare(column, Qt::CaseInsensitive) == 0) {
             f = k;
             break;
         }

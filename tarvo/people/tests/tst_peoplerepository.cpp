@@ -101,6 +101,8 @@ void TestPeopleRepository::recordValues()
     h.surname = QStringLiteral("Malý");
     QCOMPARE(h.value(QStringLiteral("SURNAME")).toString(), QStringLiteral("Malý"));
     QCOMPARE(h.value(QStringLiteral("Pid")).toUInt(), 7u);
+    h.name = QStringLiteral("Eva");
+    QCOMPARE(h.value(QStringLiteral("name")).toString(), QStringLiteral("Eva"));
     PersonRecord t(QVariantHash{{QStringLiteral("type"), 300}, {QStringLiteral("saldo"), -90}});
     QCOMPARE(int(t.type), 44);
     QCOMPARE(t.value(QStringLiteral("saldo")).toInt(), -90);
