@@ -258,6 +258,19 @@ void TestBranchForms::addAndEditReselectById()
     ui->butEdit->click();
     QCOMPARE(ui->label_name->text(), QStringLiteral("Zvolen"));
 
+    // Ticking a section-attribute cell writes only that tie.
+    ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2)); // Centrála
+    onModal<DialogBranch>([](DialogBranch *d) {
+        SectionsAttributesModel *grid = d->gridModel();
+        QCOMPARE(grid->rowCount(), 1);
+        QVERIFY(grid->setData(grid->index(0, 1), Qt::Checked, Qt::CheckStateRole)); // VZV
+        QVERIFY(d->form()->butSave->isEnabled());
+        d->form()->butSave->click();
+    });
+    ui->butEdit->click();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM bas WHERE bid = 1")), 2);
+    QCOMPARE(ui->label_name->text(), QStringLiteral("Centrála"));
+
     // Accepting without a change writes nothing.
     onModal<DialogBranch>([](DialogBranch *d) { d->accept(); });
     ui->butEdit->click();
