@@ -166,7 +166,7 @@ void TestBranchForms::formShowsBranch()
     if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR")) {
         ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2));
         form.show();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         form.grab().save(qEnvironmentVariable("TARVO_SCREENSHOT_DIR") + QStringLiteral("/screenshot-branches.png"));
     }
 }

@@ -689,7 +689,7 @@ void TestGroups::formGroupsSummaryAndPeople()
 
     if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR")) {
         form.show();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         form.grab().save(qEnvironmentVariable("TARVO_SCREENSHOT_DIR") + QStringLiteral("/screenshot-groups.png"));
     }
     exec(QStringLiteral("DELETE FROM people WHERE pid BETWEEN 101 AND 104"));
