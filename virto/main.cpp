@@ -9,10 +9,12 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +41,16 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         joined += QString::fromLocal8Bit(argv[i]) + QLatin1Char(' ');
     auto has = [&joined](const char *option) { return joined.contains(QLatin1String(option)); };
+
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-help" || a == "-h" || a == "-?") {
+            std::printf("%s\n", qPrintable(VirtoService::helpText()));
+            return 0;
+        }
+    }
+    // Logs, settings and caches the service writes are its own account's only.
+    ::umask(077);
 
     if (has("--version")) {
         std::printf("Version: " VIRTO_VERSION "\n");
@@ -78,7 +90,15 @@ int main(int argc, char *argv[])
                 LogOutput::setLogFilePath(QString());
                 qCritical("Can not create log directory '%s' - file logging is disabled!",
                           qPrintable(logDir));
-            } else if (!has("--old-file-logger")) {
+            } else {
+                // Made earlier under another umask: owner-only from now on.
+                const auto rwx = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+                if (!QFile::setPermissions(logDir, rwx))
+                    qWarning("Can not make the log directory '%s' owner-only!", qPrintable(logDir));
+                if (QFile::exists(LogOutput::logFilePath()))
+                    QFile::setPermissions(LogOutput::logFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
+            if (LogOutput::fileLogging() && !has("--old-file-logger")) {
                 fileLog = new FileLog(LogOutput::logFilePath(), false, 0, 0, nullptr);
                 fileLog->setMsgFormat(QStringLiteral("{timestamp} {msg}"));
                 fileLog->setTimestampFormat(QStringLiteral("yyMMdd-hhmmss.zzz"));
