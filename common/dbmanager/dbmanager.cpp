@@ -232,7 +232,7 @@ QString DBManager::tokenId(const QString &token)
     if (token.isEmpty())
         return QString();
     const QByteArray hash = QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
-    return QLatin1Char('t') + QString::fromLatin1(hash.left(8).toHex());
+    return QLatin1Char('t') + QString::fromLatin1(hash.toHex().left(15));
 }
 
 QString DBManager::threadConnectionName(const QString &token)
