@@ -242,6 +242,8 @@ TarvoWindow::~TarvoWindow()
         delete m_worker;
         m_worker = nullptr;
     }
+    if (m_ini && windowHandle() && !isMaximized() && !isFullScreen())
+        m_ini->setValue(QStringLiteral("global/windowGeometry"), saveGeometry());
     delete m_ini;
     m_ini = nullptr;
     const QString name = m_db.connectionName();
@@ -590,6 +592,7 @@ void TarvoWindow::initGUI()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 
     setGuiState(GuiHome);
+    fitMinimumSize();
     if (m_autoRefreshInterval)
         m_autoRefreshTimer.start();
     m_autoRefreshPaused = false;
@@ -620,9 +623,15 @@ void TarvoWindow::resizeWindow()
     if (!s)
         return;
     const QRect avail = s->availableGeometry();
+    fitMinimumSize();
+    // The size the window was left at, while it still fits the screen.
+    const QByteArray saved = m_ini ? m_ini->value(QStringLiteral("global/windowGeometry")).toByteArray() : QByteArray();
+    if (!saved.isEmpty() && restoreGeometry(saved) && avail.contains(geometry()))
+        return;
     const int W = avail.width();
     const int H = avail.height();
-    int w = width();
+    // Below the ladder's smallest screen: most of the screen.
+    int w = qMax(width(), W * 9 / 10);
     if (W > 2050) w = 2000;
     else if (W > 1950) w = 1900;
     else if (W > 1850) w = 1800;
@@ -633,7 +642,7 @@ void TarvoWindow::resizeWindow()
     else if (W > 1350) w = 1300;
     else if (W > 1250) w = 1200;
     else if (W >= 1151) w = 1100;
-    int h = height();
+    int h = qMax(height(), H * 9 / 10);
     if (H > 1300) h = 1200;
     else if (H > 1200) h = 1100;
     else if (H > 1100) h = 1000;
@@ -654,6 +663,13 @@ void TarvoWindow::resizeWindow()
     }
     if (changed)
         setGeometry(g);
+}
+
+void TarvoWindow::fitMinimumSize()
+{
+    // Never smaller than the sidebar and the bars need, never larger than the screen.
+    const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(minimumSizeHint().boundedTo(screenSize));
 }
 
 void TarvoWindow::showStatusMessage(const QString &message, int timeout, bool error)
