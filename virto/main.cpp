@@ -6,30 +6,14 @@
 #include "virtoversion.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <cstdio>
 #include <sys/stat.h>
 
-namespace {
-
-QString buildStamp()
-{
-    const QLocale en(QStringLiteral("en_US"));
-    const QString dateText = QString::fromLatin1(__DATE__).simplified();
-    const QDate date = en.toDate(dateText, QStringLiteral("MMM d yyyy"));
-    const QTime time = QTime::fromString(QString::fromLatin1(__TIME__), QStringLiteral("hh:mm:ss"));
-    if (!date.isValid() || !time.isValid())
-        return QString();
-    return QDateTime(date, time).toString(QStringLiteral("yyMMddhhmm"));
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -53,10 +37,7 @@ int main(int argc, char *argv[])
     ::umask(077);
 
     if (has("--version")) {
-        std::printf("Version: " VIRTO_VERSION "\n");
-        const QString stamp = buildStamp();
-        if (!stamp.isEmpty())
-            std::printf("BUILD: %s\n", qPrintable(stamp));
+        std::printf("Version: " VIRTO_VERSION "\nBUILD: " TARVO_BUILD_STAMP "\n");
         return 0;
     }
     if (has("--put-update-list")) {

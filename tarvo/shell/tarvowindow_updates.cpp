@@ -4,6 +4,7 @@
 
 #include "componentversions.h"
 #include "dialogcountdown.h"
+#include "globaldefaults.h"
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "serversetup.h"
@@ -63,6 +64,8 @@ QString TarvoWindow::parseAppVer()
     const QString display = normalizeVersion(QLatin1String(Shell::programVersion));
     const QString full = display + QStringLiteral(" (BUILD: ") + QLatin1String(Shell::buildStamp) + QLatin1Char(')');
     AppVersion::set(display, full);
+    // The login dialog and the information screen show it.
+    TarvoGlobals::programVersionText = full;
     return full;
 }
 
