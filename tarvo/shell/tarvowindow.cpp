@@ -591,6 +591,9 @@ void TarvoWindow::initGUI()
     emit incrementSplashProgress();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 
+    // The home screen's service card shows the heartbeat read now, not "unknown" until the
+    // first watch tick.
+    checkGoneAway();
     setGuiState(GuiHome);
     fitMinimumSize();
     if (m_autoRefreshInterval)
@@ -1022,7 +1025,10 @@ QWidget *TarvoWindow::createHomePanel()
                              QStringLiteral("atten")};
     cards << HomePanel::Card{tr("Databáza"), m_db.databaseName(),
                              tr("%1, schéma %2").arg(m_db.hostName(), m_dbVersionText), QStringLiteral("list")};
-    const QString date = QLocale(QLocale::Slovak).toString(QDate::currentDate(), QStringLiteral("dddd d. MMMM yyyy"));
+    const QLocale::Language dateLanguage = m_language == QLatin1String("EN") ? QLocale::English
+                                           : m_language == QLatin1String("DE") ? QLocale::German
+                                                                                : QLocale::Slovak;
+    const QString date = QLocale(dateLanguage).toString(QDate::currentDate(), QStringLiteral("dddd d. MMMM yyyy"));
     return new HomePanel(tr("Dobrý deň, %1").arg(curAdmin.name.isEmpty() ? curAdmin.login : curAdmin.name),
                          m_companyName.isEmpty() ? date : QStringLiteral("%1 · %2").arg(m_companyName, date), cards, this);
 }
