@@ -3,7 +3,7 @@
 # database of the test run's server, on a machine whose zone (UTC) is not the server's. The
 # service finds the calculation plug-in the build made, runs in the server's zone, answers the
 # job API with the credential the main job made, and calculates an inserted passage; its folder,
-# log and credential are owner-only.
+# log and credential are owner-only. A service started outside the server's zone says so.
 #   mainjob_check.sh BUILD_DIR   (TARVO_SOURCE_DIR and TARVO_TEST_DB_ENV from ctest)
 set -euo pipefail
 build=${1:?usage: mainjob_check.sh BUILD_DIR}
@@ -14,9 +14,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-mainjob.XXXXXX")
 db="tarvo_mainjob_$$"
 cnf="$work/client.cnf"
 pid=
+pid2=
 fail() { echo "FAIL: $*" >&2; [ -f "$work/virto/logs/virto.log" ] && tail -n 40 "$work/virto/logs/virto.log" >&2; exit 1; }
 cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  for p in $pid $pid2; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   mariadb --defaults-extra-file="$cnf" -e "DROP DATABASE IF EXISTS \`$db\`" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -31,15 +32,18 @@ sed "s/^TARVO_DB_NAME=.*/TARVO_DB_NAME=$db/" "$TARVO_TEST_DB_ENV" > "$work/db/se
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 base="http://127.0.0.1:$port"
+await() { # URL PID: the service answers its liveness page
+  for _ in $(seq 1 300); do
+    [ "$(curl -s "$1/ping.html" || true)" = OK ] && return 0
+    kill -0 "$2" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
 TZ=UTC TARVO_NO_DESKTOP=1 VIRTO_HTTP_PORT=$port "$root/scripts/main-job.sh" "$build" "$work" \
   > "$work/main-job.out" 2>&1 &
 pid=$!
-for _ in $(seq 1 300); do
-  [ "$(curl -s "$base/ping.html" || true)" = OK ] && break
-  kill -0 "$pid" 2>/dev/null || { cat "$work/main-job.out" >&2; fail "the main job ended"; }
-  sleep 0.1
-done
-[ "$(curl -s "$base/ping.html" || true)" = OK ] || fail "the service does not answer on $port"
+await "$base" "$pid" || { cat "$work/main-job.out" >&2; fail "the service does not answer on $port"; }
 
 info=$(curl -s "$base/info")
 grep -q 'Plugins CORE: <b>KalvetPlugin ' <<<"$info" || fail "no calculation plug-in: $info"
@@ -77,4 +81,18 @@ perm() { stat -c %a "$1"; }
 [ "$(perm "$work/credential.env")" = 600 ] || fail "credential $(perm "$work/credential.env")"
 token=$(sed -n 's/^TARVO_API_TOKEN=//p' "$work/credential.env")
 ! grep -qF "$token" "$work/virto/logs/virto.log" || fail "the API token is in the log"
+# A service started outside the server's zone says so, on /info and in its log.
+mkdir -p "$work/utc"
+cp "$work/virto/tarvo.ini" "$work/utc/"
+port2=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+printf '[global]\ndebugLevel=0\n[Virto]\ninterval=0\n[HTTP]\nport=%s\nsslProxy=false\n' "$port2" > "$work/utc/virto.ini"
+TZ=UTC VIRTO_DATA_DIR="$work/utc" VIRTO_PLUGIN_DIR="$work/none" "$build/bin/Virto" --no-service >/dev/null 2>&1 &
+pid2=$!
+await "http://127.0.0.1:$port2" "$pid2" || fail "the second service does not answer"
+info=$(curl -s "http://127.0.0.1:$port2/info")
+grep -q "Time zone: <b>UTC (UTC+00:00) differs from the database server's" <<<"$info" || fail "no zone warning: $info"
+kill "$pid2"; wait "$pid2" 2>/dev/null || true; pid2=
+grep -q "W:  Virto: UTC (UTC+00:00) differs from the database server's" "$work/utc/logs/virto.log" \
+  || fail "no zone warning in the log"
+
 echo "main job: plug-in found, zone $TARVO_DB_TZ, job $job answered 201, yesterday calculated"

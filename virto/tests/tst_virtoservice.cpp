@@ -349,6 +349,13 @@ void TestVirtoService::commandLine()
     QCOMPARE(lines.at(0), QByteArray("Version: 7.3.0.0"));
     QVERIFY(QRegularExpression(QStringLiteral("^BUILD: \\d{10}$")).match(QString::fromLatin1(lines.at(1))).hasMatch());
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
+    // The options are printed, and no service starts.
+    for (const char *help : {"--help", "-h"}) {
+        QCOMPARE(run({QString::fromLatin1(help)}, &output), 0);
+        QVERIFY2(output.startsWith("Virto 7.3.0.0 - Tarvo Helper Service\nUsage: Virto [option]\n"), output.constData());
+        QVERIFY(output.contains("-i, -install [account]"));
+    }
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
 
     QCOMPARE(run({QStringLiteral("-pause")}, &output), 1);
     QVERIFY(output.contains("-pause is not supported"));
