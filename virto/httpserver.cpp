@@ -929,6 +929,9 @@ void HttpServer::startNginxGateway()
     if (!isNginxGatewayInstalled())
         return;
     QDir().mkpath(gatewayDir() + QStringLiteral("/logs"));
+    // nginx's workers (another account when the service runs as root) pass through to their
+    // temporary folders; nothing here can be listed or read by them.
+    QFile::setPermissions(gatewayDir() + QStringLiteral("/logs"), kPassThrough);
     if (isNginxRunning()) {
         if (debugLevel)
             qInfo("HttpServer::startNginxGateway() - reloading nginx");
