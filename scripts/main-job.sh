@@ -67,7 +67,7 @@ if [ -x "$build/bin/Virto" ]; then
   fi
   port=$(sed -n '/^\[HTTP\]/,/^\[/ s/^port=//p' "$data/virto.ini" | head -n1)
   echo "Service Virto: http://127.0.0.1:$port/ping.html and /info; log $data/logs/virto.log."
-  echo "Job API: curl -H @$local_dir/api-auth.header http://127.0.0.1:$port/attcal/add/0/0"
+  echo "Job API: curl -H @$local_dir/api-auth.header http://127.0.0.1:$port/attcal/add/1"
   echo "Stop it with Ctrl-C."
   VIRTO_DATA_DIR="$data" exec "$build/bin/Virto"
 fi
