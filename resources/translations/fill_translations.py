@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fills the English and German translation files from the tables below.
 
-Run after lupdate has refreshed the .ts files:
-    lupdate -no-obsolete -locations none -source-language sk tarvo -ts resources/translations/tarvo_XX.ts
+Run after lupdate has refreshed the .ts files from every folder of tarvo/:
+    cmake --build build --target update_translations
     python3 resources/translations/fill_translations.py
 """
 import os
