@@ -1025,10 +1025,11 @@ QWidget *TarvoWindow::createHomePanel()
                              QStringLiteral("atten")};
     cards << HomePanel::Card{tr("Databáza"), m_db.databaseName(),
                              tr("%1, schéma %2").arg(m_db.hostName(), m_dbVersionText), QStringLiteral("list")};
-    const QLocale::Language dateLanguage = m_language == QLatin1String("EN") ? QLocale::English
-                                           : m_language == QLatin1String("DE") ? QLocale::German
-                                                                                : QLocale::Slovak;
-    const QString date = QLocale(dateLanguage).toString(QDate::currentDate(), QStringLiteral("dddd d. MMMM yyyy"));
+    const bool english = m_language == QLatin1String("EN"), german = m_language == QLatin1String("DE");
+    const QString date = QLocale(english ? QLocale::English : german ? QLocale::German : QLocale::Slovak)
+                             .toString(QDate::currentDate(), english  ? QStringLiteral("dddd, d MMMM yyyy")
+                                                             : german ? QStringLiteral("dddd, d. MMMM yyyy")
+                                                                      : QStringLiteral("dddd d. MMMM yyyy"));
     return new HomePanel(tr("Dobrý deň, %1").arg(curAdmin.name.isEmpty() ? curAdmin.login : curAdmin.name),
                          m_companyName.isEmpty() ? date : QStringLiteral("%1 · %2").arg(m_companyName, date), cards, this);
 }
