@@ -732,8 +732,7 @@ QByteArray HttpServer::jobsPage() const
                            "<h2>Jobs</h2>\r\n").arg(QStringLiteral(VIRTO_VERSION));
     // Without a job table the page carries its heading only.
     if (jobsManager)
-        page += QStringLiteral("<h3>Active</h3>\r\n%1\r\n<h3>Finished</h3>\r\n%2\r\n")
-                    .arg(jobsManager->getJobsTable(true, false), jobsManager->getJobsTable(false, false));
+        page += jobsManager->getJobsSections(dbManager && dbManager->isInfoDB());
     page += QStringLiteral("</body></html>\r\n");
     return page.toUtf8();
 }
@@ -758,6 +757,8 @@ QVariantMap HttpServer::getInfo()
     info.insert(QStringLiteral("Workers - free"), QStringLiteral("%1 / %2").arg(workersFree).arg(all));
     info.insert(QStringLiteral("Workers - max"), workersMax);
     info.insert(QStringLiteral("Database connections"), int(QSqlDatabase::connectionNames().size()));
+    if (!timeZoneNote.isEmpty())
+        info.insert(QStringLiteral("Time zone"), timeZoneNote);
 
     // Server-wide process count through the server thread's own connection.
     const QString name = QLatin1String(kHttpConnection);
@@ -928,6 +929,9 @@ void HttpServer::startNginxGateway()
     if (!isNginxGatewayInstalled())
         return;
     QDir().mkpath(gatewayDir() + QStringLiteral("/logs"));
+    // nginx's workers (another account when the service runs as root) pass through to their
+    // temporary folders; nothing here can be listed or read by them.
+    QFile::setPermissions(gatewayDir() + QStringLiteral("/logs"), kPassThrough);
     if (isNginxRunning()) {
         if (debugLevel)
             qInfo("HttpServer::startNginxGateway() - reloading nginx");

@@ -56,6 +56,8 @@ public:
     bool loadPlugins();
     QVariantMap getInfo() override;
     void setAccountCredentials(const QString &email, const QString &token);
+    // "Time zone" of /info: the service's zone, or what differs from the database's.
+    void setTimeZoneNote(const QString &note) { timeZoneNote = note; }
 
     // TLS gateway (nginx) in <data directory>/gateway.
     QString gatewayDir() const;
@@ -141,6 +143,7 @@ private:
     QStringList usedCorePlugins;
     QString dataDir;
     QString accountEmail;
+    QString timeZoneNote;
     QString accountToken;
     QMutex acceptLock;
 

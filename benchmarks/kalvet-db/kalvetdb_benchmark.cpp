@@ -2,9 +2,10 @@
 // database repository (day records, group months, monthly records) and a funds repository on
 // its signals. Prints person-months per second and the rows written.
 //
-//   TARVO_TEST_DB_ENV=build/testdb/server.env kalvetdb_benchmark [people=200]
-// (start the private server first: scripts/mariadb.sh start build/testdb)
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env kalvetdb_benchmark [people=200]
+// (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
 
+#include "../common/benchargs.h"
 #include "../common/resultdigest.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
@@ -47,7 +48,11 @@ qint64 scalar(QSqlDatabase &db, const QString &sql)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int people = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 200;
+    if (argc > 2 || people < 0)
+        return BenchArgs::usage("kalvetdb_benchmark", "[people=200]");
+    if (!BenchArgs::haveDatabase("kalvetdb_benchmark"))
+        return 2;
     const QDate month(2024, 2, 1);
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
 

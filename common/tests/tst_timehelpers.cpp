@@ -1,3 +1,4 @@
+#include "localtimecache.h"
 #include "processglobals.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
@@ -18,10 +19,29 @@ private Q_SLOTS:
     void parseDuration();
     void dayBoundaries();
     void daylightSavingDays();
+    void cachedConversionsAgree();
     void monthNumbers();
     void roundingAndNames();
     void firstAttendanceDay();
 };
+
+// The cached conversions give what the zone gives, across both clock changes of a year and
+// before 1970.
+void TestTimeHelpers::cachedConversionsAgree()
+{
+    const QList<QDate> days{QDate(2024, 3, 30), QDate(2024, 10, 26), QDate(1969, 12, 31)};
+    for (const QDate &first : days) {
+        const qint64 from = QDateTime(first, QTime(0, 0)).toSecsSinceEpoch();
+        for (qint64 t = from; t < from + 3 * 86400; t += 420) {
+            const QDateTime direct = QDateTime::fromSecsSinceEpoch(t);
+            QCOMPARE(cachedLocalDate(t), direct.date());
+            QCOMPARE(cachedUtcOffset(t), direct.offsetFromUtc());
+            QCOMPARE(cachedLocalDateTime(t).toSecsSinceEpoch(), t);
+            QCOMPARE(cachedLocalDateTime(t).time(), direct.time());
+            QCOMPARE(cachedLocalMidnight(direct.date()), QDateTime(direct.date(), QTime(0, 0)).toSecsSinceEpoch());
+        }
+    }
+}
 
 void TestTimeHelpers::durationText_data()
 {

@@ -161,6 +161,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     void checkConfig();
     void resizeWindow();
+    void fitMinimumSize();
     void showStatusMessage(const QString &message, int timeout = 0, bool error = false);
     void on_actionQuit_triggered();
 

@@ -4,6 +4,7 @@
 
 #include "componentversions.h"
 #include "dialogcountdown.h"
+#include "globaldefaults.h"
 #include "globalsettings.h"
 #include "ostrel.h"
 #include "processglobals.h"
@@ -64,6 +65,8 @@ QString TarvoWindow::parseAppVer()
     const QString display = normalizeVersion(QLatin1String(Shell::programVersion));
     const QString full = display + QStringLiteral(" (BUILD: ") + QLatin1String(Shell::buildStamp) + QLatin1Char(')');
     AppVersion::set(display, full);
+    // The login dialog and the information screen show it.
+    TarvoGlobals::programVersionText = full;
     return full;
 }
 

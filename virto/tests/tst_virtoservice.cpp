@@ -163,10 +163,9 @@ void TestVirtoService::dbconnAndJobsPages()
     QVERIFY(dbconn.contains(QStringLiteral("<li>VIRTO.%1.Alive</li>\r\n").arg(db.databaseName()).toUtf8()));
     QVERIFY(dbconn.endsWith("</ol>\r\n</body></html>\r\n"));
     const QByteArray jobs = VirtoProcess::get(port, "/jobs");
-    QVERIFY2(jobs.startsWith("HTTP/1.1 200 OK\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
-                             "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n<h3>Active</h3>\r\n<pre> ---"),
-             jobs.constData());
-    QVERIFY(jobs.endsWith("</pre>\r\n</body></html>\r\n"));
+    // No job yet: the heading only.
+    QCOMPARE(jobs, QByteArray("HTTP/1.1 200 OK\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
+                              "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n</body></html>\r\n"));
 }
 
 void TestVirtoService::diagnosticsOnlyForLocalClients()
@@ -349,6 +348,13 @@ void TestVirtoService::commandLine()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), QByteArray("Version: 7.3.0.0"));
     QVERIFY(QRegularExpression(QStringLiteral("^BUILD: \\d{10}$")).match(QString::fromLatin1(lines.at(1))).hasMatch());
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
+    // The options are printed, and no service starts.
+    for (const char *help : {"--help", "-h"}) {
+        QCOMPARE(run({QString::fromLatin1(help)}, &output), 0);
+        QVERIFY2(output.startsWith("Virto 7.3.0.0 - Tarvo Helper Service\nUsage: Virto [option]\n"), output.constData());
+        QVERIFY(output.contains("-i, -install [account]"));
+    }
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
 
     QCOMPARE(run({QStringLiteral("-pause")}, &output), 1);

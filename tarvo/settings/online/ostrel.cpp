@@ -165,7 +165,8 @@ void Ostrel::httpReply(QNetworkReply *reply)
     const QUrl url = reply->url();
     const bool accountPath = url.path(QUrl::FullyDecoded) == m_accountPath;
     if (status == 0 && reply->error() != QNetworkReply::NoError) {
-        qCritical("Ostrel::httpReply() Network error: %s", reply->errorString().toLocal8Bit().constData());
+        // The online service is optional: a machine without it works on.
+        qWarning("Ostrel::httpReply() Network error: %s", reply->errorString().toLocal8Bit().constData());
         if (accountPath)
             emit accDbResult(int(reply->error()), reply->errorString(), QVariantMap());
         reply->deleteLater();
