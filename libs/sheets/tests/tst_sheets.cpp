@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QtGui/private/qzipreader_p.h>
 
 using namespace sheets;
 
@@ -405,6 +406,7 @@ private slots:
     void formulas_data();
     void formulas();
     void formatCache();
+    void oneLayoutInBothFormats();
 };
 
 void TestSheets::writeAndReadBack_data()
@@ -557,8 +559,8 @@ void TestSheets::writeAndReadBack()
         QCOMPARE(cellOf(sheetsJson.at(2).toObject(), 2, 1).value(QStringLiteral("value")).toString(),
                  QStringLiteral("='Evidencia ľudí'!D2*2"));
     } else {
-        QCOMPARE(widths.value(QStringLiteral("1")).toDouble(), 20.0);
-        QCOMPARE(widths.value(QStringLiteral("0")).toDouble(), 5.0);
+        QCOMPARE(widths.value(QStringLiteral("1")).toDouble(), 20.7109375);  // with the cell padding
+        QCOMPARE(widths.value(QStringLiteral("0")).toDouble(), 5.7109375);
         QCOMPARE(pr.value(QStringLiteral("frozen")).toArray(), QJsonArray({1, 1}));
         QCOMPARE(pr.value(QStringLiteral("colBreaks")).toArray().at(0).toInt(), 2);
         // Print titles: rows 0..0 over all columns, on this sheet.
@@ -850,7 +852,10 @@ void TestSheets::formulas_data()
                                       << "IF(A1>=2,\"á \"\"b\"\"\",A1&\"x\")" << QVariant(QStringLiteral("á \"b\""));
     QTest::newRow("other sheet") << "'Iný list'!A1+Data!B2" << "'Iný list'!A1+Data!B2" << QVariant(11.0);
     QTest::newRow("division by zero") << "A1/(B2-4)" << "A1/(B2-4)" << QVariant();
-    QTest::newRow("date function") << "YEAR(TODAY())" << "YEAR(TODAY())" << QVariant();
+    QTest::newRow("date function") << "YEAR(TODAY())" << "YEAR(TODAY())" << QVariant(double(QDate::currentDate().year()));
+    QTest::newRow("date parts") << "DAY(DATE(2024;14;31))+HOUR(TIME(25;30;0))" << "DAY(DATE(2024,14,31))+HOUR(TIME(25,30,0))"
+                                << QVariant(4.0);
+    QTest::newRow("left to the program") << "COUNTIF(A1:B2,2)" << "COUNTIF(A1:B2,2)" << QVariant();
     QTest::newRow("unclosed") << "SUM(A1" << "" << QVariant();
     QTest::newRow("unknown function") << "FOO(1)" << "" << QVariant();
     QTest::newRow("dangling operator") << "1+" << "" << QVariant();
@@ -919,6 +924,105 @@ void TestSheets::formatCache()
     QCOMPARE(a->alignV(), ALIGNV_CENTER);
     QVERIFY(a->wrap());
     QCOMPARE(XlsFormatCache::colorName(QColor(171, 205, 239)), QStringLiteral("#abcdef"));
+}
+
+// One sheet description written as XLS and as XLSX: both files carry the same column
+// widths (with the cell padding office programs add), row heights, margins and formula
+// results, as read by the independent readers.
+void TestSheets::oneLayoutInBothFormats()
+{
+    QTemporaryDir dir;
+    QJsonObject dumps[2];
+    QByteArray sheetXml;
+    for (bool xlsx : {false, true}) {
+        BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+        book->setDefaultFont(QStringLiteral("Arial"), 10);
+        Sheet* s = book->addSheet(QStringLiteral("Rozloženie"));
+        QVERIFY(s->setCol(0, 0, 12));
+        QVERIFY(s->setCol(1, 2, 0.5));
+        QVERIFY(s->setCol(3, 3, 30));
+        QVERIFY(s->setRow(0, 30));
+        s->setMarginLeft(0.3);
+        s->setMarginRight(0.4);
+        s->setMarginTop(0.6);
+        s->setMarginBottom(0.7);
+        QVERIFY(s->setFooter(QStringLiteral("&C&P"), 0.0));
+        s->writeNum(1, 0, 2);
+        s->writeNum(1, 1, 0);
+        const QStringList formulas = {"A2/B2", "A2>B2", "A2<B2", "TODAY()", "ROUND(A2/3;2)",
+                                      "IF(A2>1;\"áno\";\"nie\")", "NA()", "NOW()-TODAY()"};
+        for (int i = 0; i < formulas.size(); ++i)
+            QVERIFY(s->writeFormula(2 + i, 2, formulas[i]));
+        book->addSheet(QStringLiteral("Bez hlavičky"))->writeStr(0, 0, QStringLiteral("x"));
+        const QString file = dir.filePath(xlsx ? QStringLiteral("layout.xlsx") : QStringLiteral("layout.xls"));
+        QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+        dumps[xlsx] = runDump(file);
+        QVERIFY(!dumps[xlsx].isEmpty());
+
+        BookPtr back(loadBook(file));
+        QVERIFY(back);
+        QCOMPARE(back->getSheet(0)->cellType(2, 2), CELLTYPE_ERROR);
+        QCOMPARE(back->getSheet(0)->cellType(3, 2), CELLTYPE_BOOLEAN);
+        QCOMPARE(back->getSheet(0)->readBool(3, 2), true);
+        QCOMPARE(back->getSheet(0)->colWidth(0), 12.0);
+        QCOMPARE(back->getSheet(0)->colWidth(3), 30.0);
+        if (xlsx) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QBuffer buffer;
+            buffer.setData(f.readAll());
+            QZipReader zip(&buffer);
+            sheetXml = zip.fileData(QStringLiteral("xl/worksheets/sheet1.xml"));
+        }
+    }
+
+    // The result of an error and of a boolean formula, each with its own type.
+    QVERIFY2(sheetXml.contains(R"(<c r="C3" t="e"><f>A2/B2</f><v>#DIV/0!</v></c>)"), sheetXml.constData());
+    QVERIFY2(sheetXml.contains(R"(<c r="C4" t="b"><f>A2&gt;B2</f><v>1</v></c>)"), sheetXml.constData());
+
+    const double today = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+    struct Expected
+    {
+        int row;
+        QJsonValue value;
+    };
+    const QList<Expected> results = {{2, "#DIV/0!"}, {3, true}, {4, false}, {5, today}, {6, 0.67},
+                                     {7, "áno"}, {8, "#N/A"}};
+    QJsonObject sheetsOf[2][2];
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 2; ++i)
+            sheetsOf[k][i] = dumps[k].value(QStringLiteral("sheets")).toArray().at(i).toObject();
+    for (int k = 0; k < 2; ++k) {
+        const QJsonObject& js = sheetsOf[k][0];
+        const QString valueKey = k ? QStringLiteral("cached") : QStringLiteral("value");
+        for (const Expected& e : results)
+            QVERIFY2(cellOf(js, e.row, 2).value(valueKey) == e.value,
+                     qPrintable(QStringLiteral("%1 C%2: %3").arg(k ? "xlsx" : "xls").arg(e.row + 1)
+                                    .arg(QString::fromUtf8(QJsonDocument(cellOf(js, e.row, 2)).toJson()))));
+        // NOW() is worked out too: a fraction of today.
+        const double now = cellOf(js, 9, 2).value(valueKey).toDouble(-1);
+        QVERIFY2(now >= 0 && now < 1, qPrintable(QString::number(now)));
+        const QJsonObject pr = js.value(QStringLiteral("print")).toObject();
+        QCOMPARE(pr.value(QStringLiteral("margins")).toArray(), QJsonArray({0.3, 0.4, 0.6, 0.7, 0.5, 0.0}));
+        QCOMPARE(sheetsOf[k][1].value(QStringLiteral("print")).toObject().value(QStringLiteral("margins")).toArray(),
+                 QJsonArray({0.75, 0.75, 1.0, 1.0, 0.5, 0.5}));
+        QCOMPARE(pr.value(QStringLiteral("defaultRowHeight")).toDouble(), 12.75);
+        QCOMPARE(js.value(QStringLiteral("rowHeights")).toObject().value(QStringLiteral("0")).toDouble(), 30.0);
+    }
+    // Stored widths: the characters plus 5 pixels of padding, in 1/256 of a 7-pixel digit.
+    const QJsonObject xlsW = sheetsOf[0][0].value(QStringLiteral("colWidths")).toObject();
+    const QJsonObject xlsxW = sheetsOf[1][0].value(QStringLiteral("colWidths")).toObject();
+    const QList<std::tuple<QString, QString, double>> widths = {
+        {"0", "A", 12.7109375}, {"1", "B", 0.85546875}, {"2", "B", 0.85546875}, {"3", "D", 30.7109375}};
+    for (const auto& [xlsCol, xlsxCol, stored] : widths) {
+        QCOMPARE(xlsW.value(xlsCol).toDouble(), stored);
+        QCOMPARE(xlsxW.value(xlsxCol).toDouble(), stored);
+    }
+    // The binary format marks only the formulas with a volatile function "always calculate".
+    const QJsonObject flags = sheetsOf[0][0].value(QStringLiteral("print")).toObject().value(QStringLiteral("formulaFlags")).toObject();
+    QCOMPARE(flags.size(), 8);
+    for (auto it = flags.begin(); it != flags.end(); ++it)
+        QCOMPARE(it.value().toInt(), it.key() == QLatin1String("5,2") || it.key() == QLatin1String("9,2") ? 1 : 0);
 }
 
 QTEST_MAIN(TestSheets)
