@@ -54,6 +54,10 @@ public:
 
     bool loadReport(const QString &fileName);
     bool loadReport(QDomDocument &document);
+    // The report's name, the title of its PDF and HTML outputs: the template root's "name"
+    // attribute, else the template file's base name; a caller may set a title of its own.
+    QString reportName() const { return m_reportName; }
+    void setReportName(const QString &name) { m_reportName = name; }
     // Text of the last load failure (empty after a successful load).
     QString lastError() const { return m_lastError; }
 
@@ -160,6 +164,7 @@ private:
     QDomDocument m_doc;
     QString m_script;
     QString m_lastError;
+    QString m_reportName;
     RptScriptEngine *m_scriptEngine = nullptr;
     RptScriptEngine *m_evalEngine = nullptr;
     QPrinter *m_printer = nullptr;
