@@ -288,6 +288,7 @@ void RptEngine::printPreview(QPrinter *printer)
     if (m_pageList.isEmpty() || !printer)
         return;
     m_target = printer;
+    m_labelHeights.clear();
     clearShared();
     buildPages();
     m_dataSets.clear();
@@ -560,12 +561,14 @@ void RptEngine::newSheet(bool withTitle, bool draw)
     doPageFooter(draw);
 }
 
-void RptEngine::drawBand(RptBandObject *band, int top, bool draw)
+void RptEngine::drawBand(RptBandObject *band, int top, bool draw, bool measured)
 {
-    band->height = band->baseHeight;
-    for (RptFieldObject *f : std::as_const(band->fieldList))
-        if (f->fieldType != Rpt::Line)
-            drawField(f, top, false);
+    if (!measured) {
+        band->height = band->baseHeight;
+        for (RptFieldObject *f : std::as_const(band->fieldList))
+            if (f->fieldType != Rpt::Line)
+                drawField(f, top, false);
+    }
     if (!draw || !sheetInRange(m_curSheet))
         return;
     for (RptFieldObject *f : std::as_const(band->fieldList)) {
@@ -697,7 +700,7 @@ void RptEngine::doRecords(int n, bool draw, const QList<int> *only)
             doMasterHeader(n, draw);
         }
         if (draw && sheetInRange(m_curSheet))
-            drawBand(band, m_y, true);
+            drawBand(band, m_y, true, true);
         else
             collectAggregateValues(band);
         m_y += r;

@@ -131,7 +131,8 @@ private:
     void processReportPage(int pageIndex, bool draw, bool first);
     void newSheet(bool withTitle, bool draw);
     bool sheetInRange(int sheet) const;
-    void drawBand(RptBandObject *band, int top, bool draw);
+    // `measured`: the caller has just measured the band for this record.
+    void drawBand(RptBandObject *band, int top, bool draw, bool measured = false);
     void doPageHeader(bool draw);
     void doReportTitle(bool draw);
     void doPageFooter(bool draw);
@@ -149,6 +150,7 @@ private:
     void drawField(RptFieldObject *field, int bandTop, bool draw);
     void drawLineField(RptFieldObject *field, int bandTop);
     void drawRichText(RptFieldObject *field, const QRect &r, bool draw);
+    qreal labelHeight(const QString &text, const QFont &font, int width, int flags);
     void drawChart(RptFieldObject *field, const QRect &r);
     void drawCrossTab(RptFieldObject *field, int bandTop);
     QPen fieldPen(RptFieldObject *field) const;
@@ -165,6 +167,7 @@ private:
     QString m_script;
     QString m_lastError;
     QString m_reportName;
+    QHash<QString, qreal> m_labelHeights;  // of the current rendering
     RptScriptEngine *m_scriptEngine = nullptr;
     RptScriptEngine *m_evalEngine = nullptr;
     QPrinter *m_printer = nullptr;

@@ -56,22 +56,21 @@ QImage RptEngine::databaseImage(RptFieldObject *field)
 // A label's text in lines of the given width, laid out as QPainter::drawText lays it out
 // with the same flags, except that a word longer than the line is broken. Gives the height
 // of all lines.
-static qreal layoutLabel(QTextLayout &layout, qreal width, int flags, const QPaintDevice *device)
+static qreal layoutLabel(QTextLayout &layout, qreal width, int flags)
 {
     QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                   : QTextOption::ManualWrap);
     layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(layout.font(), device).leading();
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (line.lineNumber() > 0)
-            y += leading;
         line.setPosition(QPointF(0, y));
-        y += line.height();
+        y += line.height() + line.leading();
     }
+    if (layout.lineCount() > 0)
+        y -= layout.lineAt(layout.lineCount() - 1).leading();
     layout.endLayout();
     return y;
 }
@@ -89,7 +88,7 @@ static QString labelLines(const QString &text)
 static void drawLabelText(QPainter *painter, const QRect &box, int flags, const QString &text)
 {
     QTextLayout layout(labelLines(text), painter->font(), painter->device());
-    const qreal total = layoutLabel(layout, box.width(), flags, painter->device());
+    const qreal total = layoutLabel(layout, box.width(), flags);
     int shown = 0;
     qreal shownBottom = 0, widest = 0;
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -119,6 +118,23 @@ static void drawLabelText(QPainter *painter, const QRect &box, int flags, const 
         layout.lineAt(i).draw(painter, origin);
     if (clip)
         painter->restore();
+}
+
+// Height of a label's text; a band is measured more than once per record, so the heights
+// of one rendering are kept.
+qreal RptEngine::labelHeight(const QString &text, const QFont &font, int width, int flags)
+{
+    const QString key = QString::number(width) + QLatin1Char(' ') + QString::number(flags) + QLatin1Char(' ') +
+                        font.key() + QLatin1Char('\n') + text;
+    auto it = m_labelHeights.constFind(key);
+    if (it != m_labelHeights.constEnd())
+        return it.value();
+    QTextLayout layout(labelLines(text), font, m_target);
+    const qreal height = layoutLabel(layout, width, flags);
+    if (m_labelHeights.size() > 10000)
+        m_labelHeights.clear();
+    m_labelHeights.insert(key, height);
+    return height;
 }
 
 static bool sideDrawn(const QColor &c)
@@ -262,10 +278,10 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         QString text = fieldText(band, field->value, false, false, field->format);
         const int flags = field->aligment | (field->textWrap ? Qt::TextWordWrap : 0);
         if (measure) {
-            QTextLayout layout(labelLines(text), field->font, m_target);
-            const qreal needHeight = layoutLabel(layout, width - 15, flags, m_target);
+            const qreal needHeight = labelHeight(text, field->font, width - 15, flags);
             if (needHeight > height && m_vScale > 0) {
-                const int needed = int(needHeight / m_vScale + 0.5);
+                // Rounded up: a band a fraction too short would lose the last line.
+                const int needed = int(std::ceil(needHeight / m_vScale));
                 if (needed > band->height)
                     band->height = needed;
             }

@@ -16,7 +16,11 @@ static void answer(RptEngine &engine, int records)
         else if (name == QLatin1String("man"))
             value = QStringLiteral("Ľubomír Šťastný %1").arg(rec + 1);
         else if (name == QLatin1String("note"))
-            value = QStringLiteral("poznámka k záznamu %1").arg(rec);
+            // Every tenth note takes several lines, and its row grows.
+            value = rec % 10 == 3 ? QStringLiteral("poznámka k záznamu %1: opravený príchod po výpadku čítačky "
+                                                   "pri hlavnom vchode, potvrdené vedúcim zmeny")
+                                        .arg(rec)
+                                  : QStringLiteral("poznámka k záznamu %1").arg(rec);
         else
             value = rec % 97;
     });

@@ -183,7 +183,8 @@ void TestRptTemplates::htmlStructure()
     auto it = div.globalMatch(html);
     while (it.hasNext()) {
         const auto m = it.next();
-        rows[m.captured(2).toInt()].append({m.captured(1).toInt(), m.captured(4)});
+        if (!m.captured(4).isEmpty())  // not the row's empty frame
+            rows[m.captured(2).toInt()].append({m.captured(1).toInt(), m.captured(4)});
     }
     QList<int> dataTops;
     for (auto r = rows.cbegin(); r != rows.cend(); ++r)
