@@ -2,12 +2,14 @@
 #include "xlsformatcache.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QtGui/private/qzipreader_p.h>
@@ -166,6 +168,22 @@ void fillBook(Book* book, const QString& picture)
         f->setPatternForegroundColor(book->colorPack(i * 3, 255 - i * 3, 100));
         QVERIFY(many->writeNum(i, 2, i, f));
     }
+}
+
+// The path of a workbook a test writes: in its temporary folder, or, with SHEETS_KEEP_DIR
+// set, in that folder under the test's and row's name, kept for opening by hand or with
+// tools/office_check.py.
+QString workbookPath(const QTemporaryDir& dir, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("SHEETS_KEEP_DIR");
+    if (keep.isEmpty())
+        return dir.filePath(name);
+    QString tag = QString::fromLatin1(QTest::currentTestFunction());
+    const QString row = QString::fromUtf8(QTest::currentDataTag());
+    if (!row.isEmpty())
+        tag += QLatin1Char('-') + QString(row).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    QDir().mkpath(keep);
+    return QDir(keep).filePath(tag + QLatin1Char('-') + name);
 }
 
 QJsonObject runDump(const QString& file)
@@ -421,11 +439,7 @@ void TestSheets::writeAndReadBack()
     QFETCH(bool, xlsx);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    if (qEnvironmentVariableIsSet("SHEETS_KEEP_FILES")) {  // for looking at the files by hand
-        dir.setAutoRemove(false);
-        qInfo() << "files kept in" << dir.path();
-    }
-    const QString file = dir.filePath(xlsx ? QStringLiteral("book.xlsx") : QStringLiteral("book.xls"));
+    const QString file = workbookPath(dir, xlsx ? QStringLiteral("book.xlsx") : QStringLiteral("book.xls"));
     {
         BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
         fillBook(book.get(), pngFile(dir.path()));
@@ -579,7 +593,7 @@ void TestSheets::longTexts()
 {
     QFETCH(bool, xlsx);
     QTemporaryDir dir;
-    const QString file = dir.filePath(xlsx ? QStringLiteral("long.xlsx") : QStringLiteral("long.xls"));
+    const QString file = workbookPath(dir, xlsx ? QStringLiteral("long.xlsx") : QStringLiteral("long.xls"));
     BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
     Sheet* s = book->addSheet(QStringLiteral("dlhé"));
     const QStringList texts = {QString(9000, QChar(0x010D)), QString(20000, QLatin1Char('x')),
@@ -823,7 +837,7 @@ void TestSheets::sheetNames()
         if (message.isEmpty()) {
             QVERIFY(s);
             QTemporaryDir dir;
-            const QString file = dir.filePath(xlsx ? QStringLiteral("n.xlsx") : QStringLiteral("n.xls"));
+            const QString file = workbookPath(dir, xlsx ? QStringLiteral("n.xlsx") : QStringLiteral("n.xls"));
             QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
             BookPtr back(loadBook(file));
             QVERIFY(back);
@@ -886,7 +900,7 @@ void TestSheets::formulas()
         }
         QCOMPARE(s->readFormula(5, 0), normalised);
         QTemporaryDir dir;
-        const QString file = dir.filePath(xlsx ? QStringLiteral("f.xlsx") : QStringLiteral("f.xls"));
+        const QString file = workbookPath(dir, xlsx ? QStringLiteral("f.xlsx") : QStringLiteral("f.xls"));
         QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
         BookPtr back(loadBook(file));
         QVERIFY(back);
@@ -954,7 +968,7 @@ void TestSheets::oneLayoutInBothFormats()
         for (int i = 0; i < formulas.size(); ++i)
             QVERIFY(s->writeFormula(2 + i, 2, formulas[i]));
         book->addSheet(QStringLiteral("Bez hlavičky"))->writeStr(0, 0, QStringLiteral("x"));
-        const QString file = dir.filePath(xlsx ? QStringLiteral("layout.xlsx") : QStringLiteral("layout.xls"));
+        const QString file = workbookPath(dir, xlsx ? QStringLiteral("layout.xlsx") : QStringLiteral("layout.xls"));
         QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
         dumps[xlsx] = runDump(file);
         QVERIFY(!dumps[xlsx].isEmpty());
