@@ -48,9 +48,9 @@ def messages(output):
 
 def make_workbooks(build, folder):
     env = dict(os.environ, SHEETS_KEEP_DIR=folder, QT_QPA_PLATFORM="offscreen")
-    subprocess.run([os.path.join(build, "tests", "tst_sheets")], env=env, check=True,
-                   stdout=subprocess.DEVNULL)
-    subprocess.run([os.path.join(build, "bin", "bench_sheets"), folder], check=True)
+    quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, "check": True}
+    subprocess.run([os.path.join(build, "tests", "tst_sheets")], env=env, **quiet)
+    subprocess.run([os.path.join(build, "bin", "bench_sheets"), folder], **quiet)
 
 
 def expected_cells(path):
@@ -174,7 +174,7 @@ def same(kind, expected, actual):
 def compare(program, expected, actual, report, written):
     """`written`: when the file was written; a number that grew by no more than the time since
     then is a time-dependent function (NOW) that the program worked out again."""
-    age = (datetime.now().timestamp() - written) / 86400.0 + 1e-6
+    age = (datetime.now().timestamp() - written + 60) / 86400.0  # a minute for the writing itself
     if sorted(actual) != sorted(expected):
         report.append("%s: sheets %s, the readers see %s" % (program, sorted(actual), sorted(expected)))
     compared = 0
