@@ -482,6 +482,9 @@ bool callsVolatile(const FNode& n)
 
 bool isVolatileFormula(const QString& formula)
 {
+    if (!formula.contains(QLatin1String("TODAY"), Qt::CaseInsensitive) &&
+        !formula.contains(QLatin1String("NOW"), Qt::CaseInsensitive))
+        return false;  // the common case, without parsing
     FNode node;
     QString error;
     return parseFormula(formula, &node, &error) && callsVolatile(node);
