@@ -136,11 +136,13 @@ QString lxwError(lxw_error e)
     return QString::fromUtf8(lxw_strerror(e));
 }
 
-// A formula cell written with a text result that is an error or a boolean.
+// A cell written as a formula with a text result, whose result is an error or a boolean.
+// An error value without a formula is written so too, and loses the formula again.
 struct ResultFix
 {
+    enum Kind { Bool, Error, PlainError };
     QByteArray ref;  // "B7"
-    bool isBool;
+    Kind kind;
 };
 
 // Gives the cells of `fixes` their own result type (t="b" or t="e") in the written file.
@@ -179,8 +181,17 @@ bool retypeResults(const QString& file, const std::vector<std::vector<ResultFix>
                     *error = QStringLiteral("cannot set the result type of cell %1").arg(QLatin1String(fix.ref));
                     return false;
                 }
-                data.replace(type, 8, fix.isBool ? " t=\"b\"" : " t=\"e\"");
-                from = end;
+                data.replace(type, 8, fix.kind == ResultFix::Bool ? " t=\"b\"" : " t=\"e\"");
+                from = data.indexOf('>', at);
+                if (fix.kind == ResultFix::PlainError) {
+                    const qsizetype f = data.indexOf("<f>", from);
+                    const qsizetype fEnd = f < 0 ? -1 : data.indexOf("</f>", f);
+                    if (fEnd < 0) {
+                        *error = QStringLiteral("cannot write the error value of cell %1").arg(QLatin1String(fix.ref));
+                        return false;
+                    }
+                    data.remove(f, fEnd + 4 - f);
+                }
             }
         }
         writer.addFile(fi.filePath, data);
@@ -286,7 +297,8 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
                     if (v.known && (v.type == CELLTYPE_BOOLEAN || v.type == CELLTYPE_ERROR)) {
                         const bool isBool = v.type == CELLTYPE_BOOLEAN;
                         const QString text = isBool ? QString::number(v.num != 0 ? 1 : 0) : v.text;
-                        fixes[size_t(si)].push_back({cellName(row.first, cc.first).toLatin1(), isBool});
+                        fixes[size_t(si)].push_back({cellName(row.first, cc.first).toLatin1(),
+                                                     isBool ? ResultFix::Bool : ResultFix::Error});
                         check(worksheet_write_formula_str(ws, r, c, f.constData(), fmt,
                                                           text.toUtf8().constData()),
                               "formula");
@@ -318,9 +330,15 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
                 case CELLTYPE_BOOLEAN:
                     check(worksheet_write_boolean(ws, r, c, cell.num != 0.0, fmt), "boolean");
                     break;
+                case CELLTYPE_ERROR: {
+                    // An error value read from a file (an XLS keeps no formula texts).
+                    const QByteArray text = (cell.text.isEmpty() ? QStringLiteral("#N/A") : cell.text).toUtf8();
+                    fixes[size_t(si)].push_back({cellName(row.first, cc.first).toLatin1(), ResultFix::PlainError});
+                    check(worksheet_write_formula_str(ws, r, c, text.constData(), fmt, text.constData()), "error");
+                    break;
+                }
                 case CELLTYPE_BLANK:
                 case CELLTYPE_EMPTY:
-                case CELLTYPE_ERROR:
                     if (fmt)
                         check(worksheet_write_blank(ws, r, c, fmt), "blank");
                     break;

@@ -425,6 +425,7 @@ private slots:
     void formulas();
     void formatCache();
     void oneLayoutInBothFormats();
+    void errorValuesSurviveSaving();
 };
 
 void TestSheets::writeAndReadBack_data()
@@ -1037,6 +1038,37 @@ void TestSheets::oneLayoutInBothFormats()
     QCOMPARE(flags.size(), 8);
     for (auto it = flags.begin(); it != flags.end(); ++it)
         QCOMPARE(it.value().toInt(), it.key() == QLatin1String("5,2") || it.key() == QLatin1String("9,2") ? 1 : 0);
+}
+
+// Error values read from a workbook (without formulas) are written again as errors.
+void TestSheets::errorValuesSurviveSaving()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("errors.xlsx"));
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {"-c", "import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = 'Chyby'\n"
+                   "ws['A1'] = '#N/A'\nws['B2'] = '#DIV/0!'\nws['C3'] = 'text'\nwb.save(sys.argv[1])\n",
+             source});
+    QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    BookPtr book(loadBook(source));
+    QVERIFY(book);
+    QCOMPARE(book->getSheet(0)->cellType(0, 0), CELLTYPE_ERROR);
+    QVERIFY(book->getSheet(0)->writeStr(3, 0, QStringLiteral("upravené")));
+    const QString file = workbookPath(dir, QStringLiteral("resaved.xlsx"));
+    QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QBuffer buffer;
+    buffer.setData(f.readAll());
+    const QByteArray xml = QZipReader(&buffer).fileData(QStringLiteral("xl/worksheets/sheet1.xml"));
+    QVERIFY2(xml.contains(R"(<c r="A1" t="e"><v>#N/A</v></c>)") && xml.contains(R"(<c r="B2" t="e"><v>#DIV/0!</v></c>)"),
+             xml.constData());
+    BookPtr back(loadBook(file));
+    QVERIFY(back);
+    QCOMPARE(back->getSheet(0)->cellType(1, 1), CELLTYPE_ERROR);
+    QVERIFY(!back->getSheet(0)->isFormula(1, 1));
+    QCOMPARE(back->getSheet(0)->readStr(3, 0), QStringLiteral("upravené"));
 }
 
 QTEST_MAIN(TestSheets)
