@@ -10,7 +10,9 @@
 #include "peopleproxymodel.h"
 #include "peoplerepository.h"
 #include "peoplesqlmodel.h"
+#include "peoplescreens.h"
 #include "programstate.h"
+#include "screenregistry.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "ui_dialogcardreader.h"
@@ -106,6 +108,7 @@ class TestEmployees : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void registersTheScreen();
     void listFiltersAndPanel();
     void restrictedAdministrator();
     void addThroughTheForm();
@@ -146,6 +149,15 @@ void TestEmployees::init()
     exec(QStringLiteral("INSERT IGNORE INTO `groups` (gid, name, flexi) VALUES (1, 'Ranná', 0), (2, 'Nočná', 0)"));
     setAdmin(1, 2, 65535);
     ProgramState::setState(ProgramState::Normal);
+}
+
+void TestEmployees::registersTheScreen()
+{
+    Shell::clearScreens();
+    QVERIFY(!Shell::screenFactory(GuiEmployees));
+    registerPeopleScreens();
+    QVERIFY(Shell::screenFactory(GuiEmployees));
+    Shell::clearScreens();
 }
 
 void TestEmployees::listFiltersAndPanel()
