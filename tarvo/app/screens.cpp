@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "organisationscreens.h"
 #include "peoplescreens.h"
 
 // Each area's library offers one registration function; add a line here when an area gains a
@@ -7,4 +8,5 @@
 void registerScreens()
 {
     registerPeopleScreens();
+    registerOrganisationScreens();
 }

@@ -5,6 +5,7 @@
 #include "componentversions.h"
 #include "dialogcountdown.h"
 #include "globalsettings.h"
+#include "ostrel.h"
 #include "processglobals.h"
 #include "serversetup.h"
 #include "servicecontrol.h"
@@ -325,6 +326,10 @@ void TarvoWindow::checkUpdaterVersion()
         worker->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
         worker->setUpdaterPath(path);
         worker->setAppDir(Shell::programDir());
+        worker->setAccount(m_ini->value(QStringLiteral("Account/email")).toString(),
+                           m_ini->value(QStringLiteral("Account/token")).toString());
+        worker->setDownloadBase(m_ini->value(QStringLiteral("updates/downloadBase"), UpdaterThreadWorker::defaultDownloadBase()).toString(),
+                                m_ini->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString());
         worker->moveToThread(thread);
         connect(thread, &QThread::started, worker, &UpdaterThreadWorker::doUpdate);
         connect(thread, &QThread::finished, worker, &QObject::deleteLater);
