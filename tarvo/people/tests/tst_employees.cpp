@@ -113,6 +113,7 @@ private Q_SLOTS:
     void restrictedAdministrator();
     void addThroughTheForm();
     void editDeleteRestore();
+    void branchesThroughTheDialog();
     void fundsQuestion();
     void saveIsOneTransaction();
     void passwords();
@@ -340,6 +341,35 @@ void TestEmployees::editDeleteRestore()
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
     QCOMPARE(scalar(QStringLiteral("SELECT status FROM people WHERE uid=1")), 1);
+}
+
+void TestEmployees::branchesThroughTheDialog()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO branches (bid, name) VALUES (1, 'Sever')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, name, status, flags, bid) VALUES (3, 'c', 'Brána', 1, 2, 1)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO bradm (bid, aid) VALUES (1, 5)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (1, 1, 'B', 'B', 1, ?)"),
+                 {midnight(-30)}));
+    PeopleRepository repo;
+    RecordingUiServices ui;
+    auto save = [&](Qt::CheckState state) {
+        DialogClovek d(&repo);
+        d.setPerson(1, true);
+        auto *branches = qobject_cast<QStandardItemModel *>(d.form()->listBranches->model());
+        branches->item(0)->setCheckState(state);
+        d.form()->butUlozit->click();
+        QVERIFY(d.saved);
+    };
+    save(Qt::Checked);
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM brape WHERE uid=1), (SELECT COUNT(*) FROM people_term "
+                                 "WHERE uid=1 AND tid=3), (SELECT COUNT(*) FROM admins_people WHERE uid=1 AND aid=5))")),
+             QStringLiteral("111"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(type) FROM term_sync WHERE ref_id=1")), QStringLiteral("I"));
+    save(Qt::Unchecked);
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM brape WHERE uid=1), (SELECT COUNT(*) FROM people_term "
+                                 "WHERE uid=1), (SELECT COUNT(*) FROM admins_people WHERE uid=1 AND aid=5))")),
+             QStringLiteral("000"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(type ORDER BY type) FROM term_sync WHERE ref_id=1")), QStringLiteral("I,D"));
 }
 
 void TestEmployees::fundsQuestion()
