@@ -454,6 +454,15 @@ void TestPeopleWorkbook::qrFilesAndCards()
     decoded.sort();
     QCOMPARE(decoded, QStringList({"0|0000000007|A 12|0", "0|0000000007|A 12|1"}));
 
+    // The panel's image of the current person, saved by hand.
+    ui.clear();
+    const QString single = m_dir.filePath(QStringLiteral("single.png"));
+    ui.fileAnswers = {single};
+    form.form()->butSaveQR->click();
+    QCOMPARE(ui.texts(), QStringList({QStringLiteral("QR kód bol uložený do súboru %1").arg(single)}));
+    const QString one = run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), single});
+    QVERIFY2(one.contains(QStringLiteral("|0000000008")), qPrintable(one)); // the first row: Malá/Veľká Eva
+
     // A folder that cannot be written: failures are told apart from written files.
     ui.clear();
     ui.fileAnswers = {m_dir.filePath(QStringLiteral("missing/folder"))};
