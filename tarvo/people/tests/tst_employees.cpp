@@ -4,6 +4,7 @@
 #include "dialogclovek.h"
 #include "dialogdeparts.h"
 #include "dialogenroll.h"
+#include "dialoggroupsplan.h"
 #include "enrollpeoplemodel.h"
 #include "formludia.h"
 #include "groupsplan.h"
@@ -19,6 +20,7 @@
 #include "ui_dialogclovek.h"
 #include "ui_dialogdeparts.h"
 #include "ui_dialogenroll.h"
+#include "ui_dialoggroupsplan.h"
 #include "ui_formludia.h"
 #include "uiservices.h"
 
@@ -589,6 +591,23 @@ void TestEmployees::groupsPlan()
     QCOMPARE(repo.getCurrentGid(1, 202401, true), 1u);
     QCOMPARE(repo.getCurrentGid(1, 202405), 2u);
 
+    // The plan dialog: OK only once a group is picked; a person 0 never gets it.
+    {
+        DialogGroupsPlan add(1);
+        QCOMPARE(add.windowTitle(), QStringLiteral("Pridať plán"));
+        QVERIFY(!add.form()->butOK->isEnabled());
+        QMetaObject::invokeMethod(&add, "on_comboGroup_activated", Q_ARG(int, 1));
+        QVERIFY(add.form()->butOK->isEnabled());
+        QCOMPARE(add.gpr().gid, 1u); // rows by name: Nočná, Ranná
+        DialogGroupsPlan nobody(0);
+        QMetaObject::invokeMethod(&nobody, "on_comboGroup_activated", Q_ARG(int, 0));
+        QVERIFY(!nobody.form()->butOK->isEnabled());
+        DialogGroupsPlan edit(1);
+        edit.setGpr({1, 1, 202403});
+        QCOMPARE(edit.windowTitle(), QStringLiteral("Upraviť plán"));
+        QCOMPARE(edit.form()->dateSince->date(), QDate(2024, 3, 1));
+        QCOMPARE(edit.form()->comboGroup->currentText(), QStringLiteral("Ranná"));
+    }
     // The dialog's edit moves the row to January: one transaction, months rebuilt from January.
     PeopleRepository people;
     RecordingUiServices ui;
