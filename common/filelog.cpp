@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 #include <QThread>
 #include <QTimerEvent>
@@ -26,8 +27,39 @@ QString backupName(const QString &fileName, int index)
 } // namespace
 
 namespace {
+
 std::atomic<quint64> generations{0};
-}
+constexpr int kPendingBlock = 64 * 1024;
+
+// Holds the line buffer's lock: a few instructions of copying, so a waiter spins (and yields
+// when it waits long, as when the holder was preempted) instead of going to sleep.
+class LineLocker
+{
+public:
+    explicit LineLocker(std::atomic<bool> &flag) : m_flag(flag)
+    {
+        int spins = 0;
+        while (m_flag.exchange(true, std::memory_order_acquire)) {
+            while (m_flag.load(std::memory_order_relaxed)) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+                if (++spins > 1000) {
+                    QThread::yieldCurrentThread();
+                    spins = 0;
+                }
+            }
+        }
+    }
+    ~LineLocker() { m_flag.store(false, std::memory_order_release); }
+    LineLocker(const LineLocker &) = delete;
+    LineLocker &operator=(const LineLocker &) = delete;
+
+private:
+    std::atomic<bool> &m_flag;
+};
+
+} // namespace
 
 // Per writing thread: the log's format as last seen and the last time stamp text, for the
 // millisecond (or second) it was made in.
@@ -40,9 +72,48 @@ struct FileLog::ThreadCache
     QString stampText;
 };
 
+// Lines of one writing thread that found the shared block busy; they join it with that
+// thread's next line or at the next flush.
+struct FileLog::ThreadBuffer
+{
+    std::atomic<bool> lock{false};
+    QByteArray data;
+    qint64 firstMs = 0;
+    std::atomic<bool> orphan{false}; // the thread has ended
+};
+
+namespace {
+
+constexpr int kThreadBlock = 4 * 1024;
+
+// The writing thread's own buffers, one per log it writes to.
+struct ThreadBuffers
+{
+    QHash<quint64, std::shared_ptr<FileLog::ThreadBuffer>> byLog;
+    ~ThreadBuffers()
+    {
+        for (const auto &b : qAsConst(byLog))
+            b->orphan.store(true);
+    }
+};
+
+} // namespace
+
+FileLog::ThreadBuffer &FileLog::threadBuffer()
+{
+    thread_local ThreadBuffers buffers;
+    std::shared_ptr<ThreadBuffer> &b = buffers.byLog[m_id];
+    if (!b) {
+        b = std::make_shared<ThreadBuffer>();
+        QMutexLocker locker(&m_lock);
+        m_buffers.append(b);
+    }
+    return *b;
+}
+
 FileLog::FileLog(const QString &fileName, bool flushOnWrite, int flushInterval,
                  int settingsRefreshInterval, QObject *parent)
-    : QObject(parent), m_flushOnWrite(flushOnWrite), m_generation(++generations),
+    : QObject(parent), m_flushOnWrite(flushOnWrite), m_id(++generations), m_generation(++generations),
       m_fileName(fileName), m_flushInterval(flushInterval)
 {
     if (flushInterval > 99)
@@ -58,6 +129,7 @@ FileLog::~FileLog()
     m_flushTimer.stop();
     m_settingsTimer.stop();
     QMutexLocker locker(&m_lock);
+    writePendingLocked();
     if (m_file)
         m_file->flush();
     closeFileLocked();
@@ -70,20 +142,57 @@ void FileLog::openFile()
         return;
     }
     auto file = std::make_unique<QFile>(m_fileName);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered)) {
         toStdErr(QStringLiteral("FileLog ::: Cannot open file '%1' for write!  Error: %2\n")
                      .arg(m_fileName, file->errorString()));
         return;
     }
     m_file = std::move(file);
+    updateFastPath();
+}
+
+void FileLog::updateFastPath()
+{
+    m_fast.store(m_file && !m_flushOnWrite, std::memory_order_release);
+}
+
+void FileLog::gatherLocked()
+{
+    // The threads' own lines join the block; buffers of ended threads go.
+    for (int i = 0; i < m_buffers.size(); ++i) {
+        ThreadBuffer &b = *m_buffers.at(i);
+        {
+            LineLocker mine(b.lock);
+            if (!b.data.isEmpty()) {
+                m_pending.append(b.data);
+                b.data.truncate(0);
+            }
+        }
+        if (b.orphan.load())
+            m_buffers.removeAt(i--);
+    }
+}
+
+void FileLog::writePendingLocked()
+{
+    {
+        LineLocker line(m_lineLock);
+        gatherLocked();
+        m_pending.swap(m_writing);
+    }
+    if (m_file && !m_writing.isEmpty())
+        m_file->write(m_writing);
+    m_writing.truncate(0); // the block keeps its room for later lines
 }
 
 void FileLog::closeFileLocked()
 {
+    writePendingLocked();
     if (m_file) {
         m_file->close();
         m_file.reset();
     }
+    updateFastPath();
 }
 
 void FileLog::closeFile()
@@ -117,9 +226,9 @@ void FileLog::write(const QString &message)
         cache.stampKey = -1;
     }
     QString out = cache.format.msgFormat;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (cache.format.useTimestamp) {
         // Formatting local time is costly: reuse the text while it cannot change.
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const qint64 key = cache.stampMs ? now : now / 1000;
         if (key != cache.stampKey) {
             cache.stampKey = key;
@@ -134,6 +243,44 @@ void FileLog::write(const QString &message)
                     QString::asprintf("%p", static_cast<void *>(QThread::currentThreadId())));
     const QByteArray bytes = out.toLocal8Bit();
 
+    // Lines gather in memory and go to the file in large blocks (or at once when flushed on
+    // every write): a line costs a copy, not a system call. A line goes straight into the
+    // shared block when that is free; a thread that finds it busy keeps its lines in its own
+    // buffer and adds them together (after 4 KiB, with its first line of a later millisecond,
+    // or at the next flush), so threads writing at once do not queue for every line. Each
+    // thread's lines keep their order. Whoever fills a block writes it, holding the file lock
+    // from before the block is taken until it is written, so blocks keep their order too.
+    if (m_fast.load(std::memory_order_acquire)) {
+        ThreadBuffer &own = threadBuffer();
+        bool move = false;
+        bool full = false;
+        {
+            LineLocker mine(own.lock);
+            if (own.data.isEmpty() && !m_lineLock.exchange(true, std::memory_order_acquire)) {
+                m_pending.append(bytes);
+                full = m_pending.size() >= kPendingBlock;
+                m_lineLock.store(false, std::memory_order_release);
+            } else {
+                if (own.data.isEmpty())
+                    own.firstMs = now;
+                own.data.append(bytes);
+                move = own.data.size() >= kThreadBlock || now != own.firstMs;
+            }
+        }
+        if (move) {
+            LineLocker line(m_lineLock);
+            LineLocker mine(own.lock);
+            m_pending.append(own.data);
+            own.data.truncate(0);
+            full = m_pending.size() >= kPendingBlock;
+        }
+        if (full && m_lock.tryLock()) {
+            writePendingLocked();
+            checkErrorLocked();
+            m_lock.unlock();
+        }
+        return;
+    }
     QMutexLocker locker(&m_lock);
     if (!m_file)
         openFile();
@@ -142,9 +289,20 @@ void FileLog::write(const QString &message)
                      .arg(m_fileName, out));
         return;
     }
-    m_file->write(bytes);
+    {
+        LineLocker line(m_lineLock);
+        gatherLocked();
+        m_pending.append(bytes);
+    }
     if (m_flushOnWrite)
         flushLocked(true);
+    else
+        writePendingLocked();
+    checkErrorLocked();
+}
+
+void FileLog::checkErrorLocked()
+{
     if (m_file && m_file->error() != QFileDevice::NoError) {
         toStdErr(QStringLiteral("FileLog ::: Cannot write to log file %1: %2\n")
                      .arg(m_fileName, m_file->errorString()));
@@ -164,6 +322,7 @@ void FileLog::flushLocked(bool force)
         return;
     if (!m_file)
         return;
+    writePendingLocked();
     if (m_file->flush() && m_maxSize > 0 && m_file->size() >= m_maxSize) {
         closeFileLocked();
         rotate();
@@ -258,6 +417,7 @@ void FileLog::setFlushOnWrite(bool on)
 {
     QMutexLocker locker(&m_lock);
     m_flushOnWrite = on;
+    updateFastPath();
 }
 
 void FileLog::setMaxBackups(int count)
