@@ -91,7 +91,7 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     headerTimeout = qMax(1, s.value(QStringLiteral("headerTimeout"), 10).toInt()) * 1000;
     requestTimeout = qMax(1, s.value(QStringLiteral("requestTimeout"), 60).toInt()) * 1000;
     threadCount = qBound(1, s.value(QStringLiteral("threads"),
-                                    qBound(2, QThread::idealThreadCount(), 8)).toInt(), 64);
+                                    qBound(2, QThread::idealThreadCount() / 2, 8)).toInt(), 64);
     diagnosticsAnyHost = s.value(QStringLiteral("diagnosticsAnyHost"), false).toBool();
     nginxExecutable = s.value(QStringLiteral("nginx"), QStringLiteral("/usr/sbin/nginx")).toString();
     s.endGroup();
@@ -159,8 +159,13 @@ void HttpServer::resume()
 
 void HttpServer::startWorkers()
 {
-    if (!workers.isEmpty())
+    if (!workers.isEmpty()) {
+        for (HttpWorker *worker : qAsConst(workers))
+            QMetaObject::invokeMethod(worker, [worker, fd = socketDescriptor()] { worker->listenOn(fd); },
+                                      Qt::QueuedConnection);
+        pauseAccepting();
         return;
+    }
     for (int i = 0; i < threadCount; ++i) {
         auto *thread = new QThread;
         thread->setObjectName(QStringLiteral("HTTP_Worker_%1").arg(i + 1));
@@ -170,7 +175,11 @@ void HttpServer::startWorkers()
         thread->start();
         workerThreads << thread;
         workers << worker;
+        // Every worker accepts on the listening socket: a busy worker takes no new connection.
+        QMetaObject::invokeMethod(worker, [worker, fd = socketDescriptor()] { worker->listenOn(fd); },
+                                  Qt::QueuedConnection);
     }
+    pauseAccepting();
     if (debugLevel)
         qDebug("HttpServer: %d HTTP workers", int(workers.size()));
 }
@@ -263,6 +272,9 @@ bool HttpServer::stop()
 {
     if (debugLevel)
         qDebug("HttpServer::stop()");
+    // The workers stop accepting before the listening socket goes.
+    for (HttpWorker *worker : qAsConst(workers))
+        QMetaObject::invokeMethod(worker, &HttpWorker::stopListening, Qt::BlockingQueuedConnection);
     close();
     QMutexLocker api(&apiLock);
     delete jobApi;
@@ -285,69 +297,47 @@ QString HttpServer::clientAddressText(const QHostAddress &address)
 
 void HttpServer::incomingConnection(qintptr descriptor)
 {
+    // The HTTP workers accept on the listening socket; this thread stops accepting as soon as
+    // they listen. A connection taken here before that is served by a worker all the same.
+    if (workers.isEmpty()) {
+        ::close(int(descriptor));
+        return;
+    }
+    HttpWorker *worker = workers.at(int(nextWorker++ % uint(workers.size())));
+    QMetaObject::invokeMethod(worker, [worker, descriptor] { worker->incoming(descriptor); },
+                              Qt::QueuedConnection);
+}
+
+bool HttpServer::admit(qintptr descriptor, quint32 *number, QString *peer)
+{
     if (debugLevel > 1)
         qDebug("HttpServer::incomingConnection(%p)", (void *)descriptor);
     if (paused) {
         // Not served while paused; the descriptor is closed so that nothing leaks.
         ::close(int(descriptor));
-        return;
+        return false;
     }
     ++httpConnectionCount;
     sockaddr_storage address{};
     socklen_t length = sizeof address;
-    QString peer;
     if (::getpeername(int(descriptor), reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        peer = clientAddressText(QHostAddress(reinterpret_cast<sockaddr *>(&address)));
+        *peer = clientAddressText(QHostAddress(reinterpret_cast<sockaddr *>(&address)));
     // Each address holds only a share of the connections, so one client cannot lock out others.
     QMutexLocker locker(&connLock);
-    if (activeClients.size() >= maxConnections) {
+    const char *refused = nullptr;
+    if (activeClients.size() >= maxConnections)
+        refused = "too many open connections";
+    else if (perAddress.value(*peer) >= maxPerAddress)
+        refused = "too many connections from one address";
+    if (refused) {
         locker.unlock();
-        refuse(descriptor, peer, "too many open connections");
-        return;
+        qWarning("HttpServer: %s - refusing %s", refused, qPrintable(*peer));
+        return false;
     }
-    int &fromPeer = perAddress[peer];
-    if (fromPeer >= maxPerAddress) {
-        locker.unlock();
-        refuse(descriptor, peer, "too many connections from one address");
-        return;
-    }
-    ++fromPeer;
-    const quint32 number = ++httpSocketCount;
-    activeClients.insert(number, peer);
-    locker.unlock();
-    // The least busy worker takes it; ties go round.
-    HttpWorker *chosen = nullptr;
-    const int n = int(workers.size());
-    for (int i = 0; i < n; ++i) {
-        HttpWorker *w = workers.at(int((nextWorker + uint(i)) % uint(n)));
-        if (!chosen || w->load() < chosen->load())
-            chosen = w;
-    }
-    ++nextWorker;
-    if (!chosen) {
-        releaseConnection(number, peer);
-        ::close(int(descriptor));
-        return;
-    }
-    chosen->addLoad();
-    QMetaObject::invokeMethod(chosen, [chosen, descriptor, number, peer] {
-        chosen->takeConnection(descriptor, number, peer);
-    }, Qt::QueuedConnection);
-}
-
-void HttpServer::refuse(qintptr descriptor, const QString &peer, const char *why)
-{
-    qWarning("HttpServer: %s - refusing %s", why, qPrintable(peer));
-    auto *socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(descriptor)) {
-        delete socket;
-        ::close(int(descriptor));
-        return;
-    }
-    socket->write(withContentLength(simpleStatus(503, "Service Unavailable")));
-    socket->disconnectFromHost();
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+    ++perAddress[*peer];
+    *number = ++httpSocketCount;
+    activeClients.insert(*number, *peer);
+    return true;
 }
 
 QString HttpServer::redactHeaderLine(const QString &line)

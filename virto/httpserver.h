@@ -33,9 +33,9 @@ public:
 };
 
 // The service's embedded HTTP/1.1 server: one request per connection, built-in endpoints plus
-// HTTP plug-ins routed by the first path segment. The server's thread accepts connections and
-// hands each to the least busy of its HTTP workers (HttpWorker, one thread each), which reads
-// the request, has the answer built and writes it back.
+// HTTP plug-ins routed by the first path segment. The server's thread owns the listening socket;
+// its HTTP workers (HttpWorker, one thread each) accept on it, read the request, have the answer
+// built and write it back. A worker busy with a slow answer takes no new connection.
 class HttpServer : public QTcpServer, public ServerInfoInterface
 {
     Q_OBJECT
@@ -113,7 +113,9 @@ private:
 
     void startWorkers();
     void stopWorkers();
-    void refuse(qintptr descriptor, const QString &peer, const char *why);
+    // Takes a connection into service (its running number and client address) or tells that
+    // it is refused (paused, or over a limit).
+    bool admit(qintptr descriptor, quint32 *number, QString *peer);
     void releaseConnection(quint32 number, const QString &peer);
     bool reserveBody(qint64 bytes);
     void releaseBody(qint64 bytes);
@@ -153,7 +155,7 @@ private:
     QList<QThread *> workerThreads;
     QList<HttpWorker *> workers;
     int threadCount = 4;
-    uint nextWorker = 0;
+    uint nextWorker = 0; // for connections taken by this thread before the workers listen
     mutable QMutex infoLock; // plug-in lists and worker numbers shown on /info
     uint workersBusy = 0;
     uint workersFree = 0;

@@ -87,6 +87,67 @@ HttpPluginWorker *HttpWorker::pluginWorker(HttpPluginInterface *plugin, bool rel
     return worker;
 }
 
+namespace {
+
+// The worker's listening socket: each connection it accepts goes to its worker.
+class WorkerListener : public QTcpServer
+{
+public:
+    explicit WorkerListener(HttpWorker *worker) : QTcpServer(worker), m_worker(worker) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_worker->incoming(descriptor); }
+
+private:
+    HttpWorker *m_worker;
+};
+
+} // namespace
+
+void HttpWorker::listenOn(qintptr listeningDescriptor)
+{
+    if (m_listener && m_listener->isListening())
+        return;
+    const int own = ::dup(int(listeningDescriptor));
+    delete m_listener;
+    m_listener = new WorkerListener(this);
+    if (own < 0 || !m_listener->setSocketDescriptor(own)) {
+        qWarning("HttpServer: HTTP worker %d cannot accept connections", m_index);
+        if (own >= 0)
+            ::close(own);
+    }
+}
+
+void HttpWorker::stopListening()
+{
+    if (m_listener)
+        m_listener->close();
+}
+
+void HttpWorker::incoming(qintptr descriptor)
+{
+    quint32 number = 0;
+    QString peer;
+    if (m_server->admit(descriptor, &number, &peer))
+        takeConnection(descriptor, number, peer);
+    else if (!m_server->paused)
+        refuse(descriptor);
+}
+
+void HttpWorker::refuse(qintptr descriptor)
+{
+    auto *socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        ::close(int(descriptor));
+        return;
+    }
+    socket->write(HttpServer::withContentLength(HttpServer::simpleStatus(503, "Service Unavailable")));
+    socket->disconnectFromHost();
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+}
+
 void HttpWorker::takeConnection(qintptr descriptor, quint32 number, const QString &peer)
 {
     const quint8 debugLevel = m_server->debugLevel;
@@ -97,7 +158,6 @@ void HttpWorker::takeConnection(qintptr descriptor, quint32 number, const QStrin
         delete socket;
         ::close(int(descriptor));
         m_server->releaseConnection(number, peer);
-        m_load.fetch_sub(1, std::memory_order_relaxed);
         return;
     }
     Connection c;
@@ -378,7 +438,6 @@ void HttpWorker::forget(QTcpSocket *socket)
     m_server->releaseBody(it->request.bodyReserved);
     m_server->releaseConnection(it->number, it->peer);
     m_connections.erase(it);
-    m_load.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void HttpWorker::dropSocket(QTcpSocket *socket)

@@ -4,10 +4,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-
-#include <atomic>
 
 class HttpPluginInterface;
 class HttpPluginWorker;
@@ -23,15 +22,15 @@ public:
     ~HttpWorker() override;
 
     int index() const { return m_index; }
-    // Connections handed over and not yet finished (read from the accepting thread).
-    int load() const { return m_load.load(std::memory_order_relaxed); }
-    void addLoad() { m_load.fetch_add(1, std::memory_order_relaxed); }
     HttpPluginWorker *pluginWorker(HttpPluginInterface *plugin, bool relay);
     // The worker thread's own connection for the server-wide process count.
     QString databaseConnectionName() const;
 
 public slots:
-    void takeConnection(qintptr descriptor, quint32 number, const QString &peer);
+    // Accepts on its own copy of the server's listening socket, in this thread.
+    void listenOn(qintptr listeningDescriptor);
+    void stopListening();
+    void incoming(qintptr descriptor);
     void resumeReading();
     void readClient();
     void disconnectClient();
@@ -56,13 +55,15 @@ private:
     QByteArray route(QTcpSocket *socket, Connection &c, quint8 level, bool *done);
     QByteArray respond(QTcpSocket *socket, Connection &c, qint64 receivedMs, bool *textMode);
     void answer(QTcpSocket *socket, Connection &c, const QByteArray &response, bool textMode, quint8 level);
+    void takeConnection(qintptr descriptor, quint32 number, const QString &peer);
+    void refuse(qintptr descriptor);
     void forget(QTcpSocket *socket);
     void dropSocket(QTcpSocket *socket);
     void sweep();
 
     HttpServer *m_server;
     int m_index;
-    std::atomic<int> m_load{0};
+    QTcpServer *m_listener = nullptr;
     QHash<QTcpSocket *, Connection> m_connections;
     QHash<HttpPluginInterface *, HttpPluginWorker *> m_pluginWorkers;
     QTimer m_sweepTimer;
