@@ -179,11 +179,13 @@ void HttpWorker::takeConnection(qintptr descriptor, quint32 number, const QStrin
                unsigned(number), qPrintable(peer), m_index);
     connect(socket, &QTcpSocket::readyRead, this, &HttpWorker::readClient);
     connect(socket, &QTcpSocket::disconnected, this, &HttpWorker::disconnectClient);
-    connect(socket, &QTcpSocket::errorOccurred, this, &HttpWorker::displayError);
     if (!m_sweepTimer.isActive())
         m_sweepTimer.start();
-    if (socket->bytesAvailable() > 0)
-        readSocket(socket);
+    // A client usually sends its request with the connection: it is read (and answered) now,
+    // before this worker accepts another connection that would otherwise wait behind it. The
+    // look costs no wait; finding nothing yet is no error.
+    socket->waitForReadyRead(0);
+    connect(socket, &QTcpSocket::errorOccurred, this, &HttpWorker::displayError);
 }
 
 void HttpWorker::resumeReading()
