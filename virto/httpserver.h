@@ -18,7 +18,6 @@
 class DBManager;
 class EnviroSettings;
 class HttpPluginInterface;
-class HttpPluginWorker;
 class HttpWorker;
 class JobsManager;
 class QPluginLoader;
@@ -52,8 +51,7 @@ public:
         bool conflictingLength = false; // two Content-Length lines with different values
         QByteArray raw;       // bytes of the header block not yet split into lines
         qint64 headerBytes = 0;
-        bool routed = false;  // method and route known; the body is awaited when one is taken
-        bool takesBody = false;
+        bool takesBody = false; // the route reads a body (known once the header block is in)
         qint64 bodyReserved = 0; // bytes held in the server's body budget for this request
     };
 
@@ -89,7 +87,6 @@ public:
 
     quint16 listenPort() const { return port; }
     quint8 getDebugLevel() const { return debugLevel; }
-    int workerCount() const { return threadCount; }
 
 signals:
     void recordCreated(QString tbl, uint id, QString token, uchar flags);

@@ -327,7 +327,6 @@ void HttpWorker::readSocket(QTcpSocket *socket)
 QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bool *done)
 {
     HttpServer::PendingRequest &req = c.request;
-    req.routed = true;
     *done = true;
     const QStringList parts = requestParts(req.requestLine);
     if (parts.size() < 2) {
