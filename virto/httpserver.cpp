@@ -28,7 +28,6 @@
 #include <csignal>
 #include <malloc.h>
 #include <exception>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -308,35 +307,25 @@ void HttpServer::incomingConnection(qintptr descriptor)
                               Qt::QueuedConnection);
 }
 
-bool HttpServer::admit(qintptr descriptor, quint32 *number, QString *peer)
+bool HttpServer::admit(const QString &peer, quint32 *number, const char **refused)
 {
     if (debugLevel > 1)
-        qDebug("HttpServer::incomingConnection(%p)", (void *)descriptor);
-    if (paused) {
-        // Not served while paused; the descriptor is closed so that nothing leaks.
-        ::close(int(descriptor));
-        return false;
-    }
+        qDebug("HttpServer::incomingConnection() from %s", qPrintable(peer));
+    *refused = nullptr;
+    if (paused)
+        return false; // not served while paused
     ++httpConnectionCount;
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (::getpeername(int(descriptor), reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        *peer = clientAddressText(QHostAddress(reinterpret_cast<sockaddr *>(&address)));
     // Each address holds only a share of the connections, so one client cannot lock out others.
     QMutexLocker locker(&connLock);
-    const char *refused = nullptr;
     if (activeClients.size() >= maxConnections)
-        refused = "too many open connections";
-    else if (perAddress.value(*peer) >= maxPerAddress)
-        refused = "too many connections from one address";
-    if (refused) {
-        locker.unlock();
-        qWarning("HttpServer: %s - refusing %s", refused, qPrintable(*peer));
+        *refused = "too many open connections";
+    else if (perAddress.value(peer) >= maxPerAddress)
+        *refused = "too many connections from one address";
+    if (*refused)
         return false;
-    }
-    ++perAddress[*peer];
+    ++perAddress[peer];
     *number = ++httpSocketCount;
-    activeClients.insert(*number, *peer);
+    activeClients.insert(*number, peer);
     return true;
 }
 
@@ -357,29 +346,36 @@ QByteArray HttpServer::simpleStatus(int code, const QByteArray &reason)
     return "HTTP/1.1 " + QByteArray::number(code) + ' ' + reason + "\r\n\r\n";
 }
 
-QByteArray HttpServer::withContentLength(const QByteArray &response)
+QByteArray HttpServer::withFraming(const QByteArray &response)
 {
     const int end = response.indexOf("\r\n\r\n");
     if (end < 0)
         return response;
     // Answers that never carry a body carry no length either.
     const int status = response.mid(response.indexOf(' ') + 1, 3).toInt();
-    if ((status >= 100 && status < 200) || status == 204 || status == 304)
-        return response;
-    const int bodySize = response.size() - end - 4;
+    bool needLength = !((status >= 100 && status < 200) || status == 204 || status == 304);
+    bool needClose = true;
     int line = response.indexOf("\r\n") + 2;
     while (line > 1 && line < end + 2) {
         const int next = response.indexOf("\r\n", line);
         const QByteArray header = response.mid(line, next - line);
         const int colon = header.indexOf(':');
-        if (colon > 0 && header.left(colon).trimmed().toLower() == "content-length")
-            return response;
+        const QByteArray name = colon > 0 ? header.left(colon).trimmed().toLower() : QByteArray();
+        if (name == "content-length")
+            needLength = false;
+        else if (name == "connection")
+            needClose = false;
         line = next + 2;
     }
+    if (!needLength && !needClose)
+        return response;
     QByteArray out;
-    out.reserve(response.size() + 24);
+    out.reserve(response.size() + 48);
     out.append(response.constData(), end + 2);
-    out.append("Content-Length: ").append(QByteArray::number(bodySize)).append("\r\n");
+    if (needLength)
+        out.append("Content-Length: ").append(QByteArray::number(response.size() - end - 4)).append("\r\n");
+    if (needClose)
+        out.append("Connection: close\r\n");
     out.append(response.constData() + end + 2, response.size() - end - 2);
     return out;
 }

@@ -82,8 +82,9 @@ public:
                                 const QString &text);
     static QByteArray simpleStatus(int code, const QByteArray &reason);
     static QString redactHeaderLine(const QString &line);
-    // The answer with a Content-Length line added when its header block has none.
-    static QByteArray withContentLength(const QByteArray &response);
+    // The answer with the lines Content-Length and "Connection: close" added where its header
+    // block has none: the client knows where the answer ends and that the server closes.
+    static QByteArray withFraming(const QByteArray &response);
 
     quint16 listenPort() const { return port; }
     quint8 getDebugLevel() const { return debugLevel; }
@@ -110,9 +111,9 @@ private:
 
     void startWorkers();
     void stopWorkers();
-    // Takes a connection into service (its running number and client address) or tells that
-    // it is refused (paused, or over a limit).
-    bool admit(qintptr descriptor, quint32 *number, QString *peer);
+    // Takes a connection of the client address into service (its running number), or tells
+    // why it is refused (over a limit; none while paused, when it is not served at all).
+    bool admit(const QString &peer, quint32 *number, const char **refused);
     void releaseConnection(quint32 number, const QString &peer);
     bool reserveBody(qint64 bytes);
     void releaseBody(qint64 bytes);

@@ -87,30 +87,17 @@ HttpPluginWorker *HttpWorker::pluginWorker(HttpPluginInterface *plugin, bool rel
     return worker;
 }
 
-namespace {
-
-// The worker's listening socket: each connection it accepts goes to its worker.
-class WorkerListener : public QTcpServer
-{
-public:
-    explicit WorkerListener(HttpWorker *worker) : QTcpServer(worker), m_worker(worker) {}
-
-protected:
-    void incomingConnection(qintptr descriptor) override { m_worker->incoming(descriptor); }
-
-private:
-    HttpWorker *m_worker;
-};
-
-} // namespace
-
 void HttpWorker::listenOn(qintptr listeningDescriptor)
 {
     if (m_listener && m_listener->isListening())
         return;
     const int own = ::dup(int(listeningDescriptor));
     delete m_listener;
-    m_listener = new WorkerListener(this);
+    m_listener = new QTcpServer(this);
+    // One connection per round of the event loop: the answers and closes of the connections
+    // in service go on between accepts, and a worker busy with an answer takes none.
+    m_listener->setMaxPendingConnections(1);
+    connect(m_listener, &QTcpServer::newConnection, this, &HttpWorker::acceptNext, Qt::QueuedConnection);
     if (own < 0 || !m_listener->setSocketDescriptor(own)) {
         qWarning("HttpServer: HTTP worker %d cannot accept connections", m_index);
         if (own >= 0)
@@ -124,42 +111,54 @@ void HttpWorker::stopListening()
         m_listener->close();
 }
 
+void HttpWorker::acceptNext()
+{
+    while (m_listener) {
+        QTcpSocket *socket = m_listener->nextPendingConnection();
+        if (!socket)
+            break;
+        socket->setParent(this);
+        serve(socket);
+    }
+}
+
 void HttpWorker::incoming(qintptr descriptor)
 {
-    quint32 number = 0;
-    QString peer;
-    if (m_server->admit(descriptor, &number, &peer))
-        takeConnection(descriptor, number, peer);
-    else if (!m_server->paused)
-        refuse(descriptor);
-}
-
-void HttpWorker::refuse(qintptr descriptor)
-{
-    auto *socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(descriptor)) {
-        delete socket;
-        ::close(int(descriptor));
-        return;
-    }
-    socket->write(HttpServer::withContentLength(HttpServer::simpleStatus(503, "Service Unavailable")));
-    socket->disconnectFromHost();
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
-}
-
-void HttpWorker::takeConnection(qintptr descriptor, quint32 number, const QString &peer)
-{
-    const quint8 debugLevel = m_server->debugLevel;
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         qWarning("HttpServer: cannot set descriptor '%u' for socket %p!", unsigned(descriptor),
                  (void *)socket);
         delete socket;
         ::close(int(descriptor));
-        m_server->releaseConnection(number, peer);
         return;
     }
+    serve(socket);
+}
+
+void HttpWorker::serve(QTcpSocket *socket)
+{
+    quint32 number = 0;
+    const QString peer = HttpServer::clientAddressText(socket->peerAddress());
+    const char *refused = nullptr;
+    if (m_server->admit(peer, &number, &refused)) {
+        takeConnection(socket, number, peer);
+        return;
+    }
+    if (!refused) { // paused: not served
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    qWarning("HttpServer: %s - refusing %s", refused, qPrintable(peer));
+    socket->write(HttpServer::withFraming(HttpServer::simpleStatus(503, "Service Unavailable")));
+    socket->disconnectFromHost();
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+}
+
+void HttpWorker::takeConnection(QTcpSocket *socket, quint32 number, const QString &peer)
+{
+    const quint8 debugLevel = m_server->debugLevel;
     Connection c;
     c.number = number;
     c.peer = peer;
@@ -412,7 +411,7 @@ void HttpWorker::answer(QTcpSocket *socket, Connection &c, const QByteArray &res
     } else if (level >= 2) {
         qDebug() << "HTTPServer useText =" << textMode;
     }
-    const QByteArray bytes = HttpServer::withContentLength(
+    const QByteArray bytes = HttpServer::withFraming(
         textMode ? QString::fromUtf8(response).toUtf8() : response);
     if (socket->write(bytes) < bytes.size())
         qWarning("HTTPServer: DATA not written to TCPSocket properly!");

@@ -30,6 +30,8 @@ public slots:
     // Accepts on its own copy of the server's listening socket, in this thread.
     void listenOn(qintptr listeningDescriptor);
     void stopListening();
+    void acceptNext();
+    // A connection taken by the server's own thread.
     void incoming(qintptr descriptor);
     void resumeReading();
     void readClient();
@@ -55,8 +57,8 @@ private:
     QByteArray route(QTcpSocket *socket, Connection &c, quint8 level, bool *done);
     QByteArray respond(QTcpSocket *socket, Connection &c, qint64 receivedMs, bool *textMode);
     void answer(QTcpSocket *socket, Connection &c, const QByteArray &response, bool textMode, quint8 level);
-    void takeConnection(qintptr descriptor, quint32 number, const QString &peer);
-    void refuse(qintptr descriptor);
+    void serve(QTcpSocket *socket);
+    void takeConnection(QTcpSocket *socket, quint32 number, const QString &peer);
     void forget(QTcpSocket *socket);
     void dropSocket(QTcpSocket *socket);
     void sweep();

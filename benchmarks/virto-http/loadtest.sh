@@ -22,6 +22,7 @@ chmod 755 "$work" # nginx workers may run as another user
 virto_pid=""
 nginx_pid=""
 cleanup() {
+  [ -n "${VERBOSE:-}" ] && grep -h " W: " "$work"/virto/logs/*.log 2>/dev/null | cut -c 22- | sort | uniq -c >&2
   [ -n "$virto_pid" ] && kill -TERM "$virto_pid" 2>/dev/null && wait "$virto_pid" 2>/dev/null || true
   [ -n "$nginx_pid" ] && kill -QUIT "$nginx_pid" 2>/dev/null || true
   sleep 0.3
@@ -79,6 +80,7 @@ fd0=$(fds); rss0=$(rss)
 run() { # url concurrency -> "rps errors"
   local threads=$(( $2 < 4 ? $2 : 4 ))
   local out; out=$(wrk -t"$threads" -c"$2" -d"${duration}s" -H "Connection: close" "$1")
+  [ -n "${VERBOSE:-}" ] && echo "$out" >&2
   local rps; rps=$(awk '/Requests\/sec/ {print $2}' <<<"$out")
   # wrk counts an answer that ends with the connection and has no Content-Length as a "read"
   # socket error; connect, write and timeout errors are real ones.

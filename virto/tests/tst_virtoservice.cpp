@@ -93,14 +93,17 @@ void TestVirtoService::builtInEndpoints_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("expected");
-    // Every answer carries its length, so a client need not wait for the close.
-    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\nContent-Length: 2\r\n\r\nOK";
+    // Every answer carries its length, so a client need not wait for the close, and says that
+    // the connection closes.
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\nContent-Length: 2\r\n"
+                          "Connection: close\r\n\r\nOK";
     const QByteArray notFound =
-        "HTTP/1.1 404 NotFound\r\nContent-Type: text/html; charset=\"utf-8\"\r\nContent-Length: 220\r\n\r\n"
+        "HTTP/1.1 404 NotFound\r\nContent-Type: text/html; charset=\"utf-8\"\r\nContent-Length: 220\r\n"
+        "Connection: close\r\n\r\n"
         "<html>\n<head>\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n"
         "<title>Virto - 404 NotFound</title>\n</head>\n<body>\n<h1>Requested page Not Found!</h1>\n"
         "<p></p>\nVirto Core Version: 7.3.0.0\n</body>\n</html>\n";
-    const QByteArray badNtph = "HTTP/1.1 400 Bad request\r\nContent-Length: 0\r\n\r\n";
+    const QByteArray badNtph = "HTTP/1.1 400 Bad request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     QTest::newRow("ping") << QByteArray("/ping.html") << ok;
     QTest::newRow("ping below") << QByteArray("/ping.html/x?y=1") << ok;
     QTest::newRow("ping other case") << QByteArray("/PING.HTML") << notFound;
@@ -114,7 +117,7 @@ void TestVirtoService::builtInEndpoints_data()
     QTest::newRow("job api without credential")
         << QByteArray("/attcal/get/5")
         << QByteArray("HTTP/1.1 401 Unauthorized\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
-                      "Content-Length: 32\r\n\r\n{\"err\":401,\"res\":\"Unauthorized\"}");
+                      "Content-Length: 32\r\nConnection: close\r\n\r\n{\"err\":401,\"res\":\"Unauthorized\"}");
 }
 
 void TestVirtoService::builtInEndpoints()
@@ -132,7 +135,7 @@ void TestVirtoService::timeProbeEchoesClientTime()
     const int head = answer.indexOf("\r\n\r\n") + 4;
     QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\nContent-Length: ") && answer.mid(head).startsWith("NTPH:1234567:"),
              answer.constData());
-    QCOMPARE(answer.mid(head).size(), answer.mid(33, head - 37).toInt());
+    QCOMPARE(answer.mid(head).size(), answer.mid(33, answer.indexOf("\r\n", 33) - 33).toInt());
     const QList<QByteArray> parts = answer.mid(head).split(':');
     QCOMPARE(parts.size(), 4);
     const qint64 received = parts.at(2).toLongLong();
@@ -244,7 +247,8 @@ void TestVirtoService::malformedRequests_data()
     // A page without a body answers at once, without waiting for or holding what is announced.
     QTest::newRow("body to a page without one")
         << QByteArray("POST /ping.html HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabc")
-        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\nContent-Length: 2\r\n\r\nOK");
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\nContent-Length: 2\r\n"
+                      "Connection: close\r\n\r\nOK");
     QTest::newRow("body never taken as request")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcGET /ping.html HTTP/1.1\r\n\r\n")
         << QByteArray("HTTP/1.1 200 OK\r\n");

@@ -130,7 +130,8 @@ void TestJobsService::jobApiOverHttp()
     const uint id = uint(QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object().value(QStringLiteral("res")).toInt());
     QVERIFY(id > 1);
     QCOMPARE(VirtoProcess::get(port, "/attcal/get/0", credential),
-             QByteArray("HTTP/1.1 204 No Content\r\nContent-Type: application/json; charset=\"utf-8\"\r\n\r\n"));
+             QByteArray("HTTP/1.1 204 No Content\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
+                        "Connection: close\r\n\r\n"));
 
     const QJsonObject job = waitFinished(port, id);
     QCOMPARE(job.value(QStringLiteral("calcType")).toInt(), 3);
