@@ -280,13 +280,7 @@ void TestVirtoService::splitHeaderAndBody()
     // Nothing is answered before the whole body is in.
     QVERIFY(!s.waitForReadyRead(300));
     s.write("efghij");
-    QByteArray answer;
-    QDeadlineTimer deadline(5000);
-    while (s.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        s.waitForReadyRead(200);
-        answer += s.readAll();
-    }
-    answer += s.readAll();
+    const QByteArray answer = VirtoProcess::readToEnd(s);
     QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
     QVERIFY(answer.endsWith("body=" + QByteArray("abcdefghij").toBase64().replace('=', '@')));
 }
@@ -330,13 +324,7 @@ void TestVirtoService::slowAnswerHoldsUpNoOther()
     QVERIFY(held.waitForBytesWritten(1000));
     QVERIFY(VirtoProcess::get(port, "/ping.html").endsWith("\r\n\r\nOK"));
     QVERIFY(VirtoProcess::get(port, "/virtotest/release").startsWith("HTTP/1.1 200 OK\r\n"));
-    QByteArray answer;
-    QDeadlineTimer deadline(5000);
-    while (held.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        held.waitForReadyRead(200);
-        answer += held.readAll();
-    }
-    answer += held.readAll();
+    const QByteArray answer = VirtoProcess::readToEnd(held);
     QVERIFY2(answer.contains("path=/virtotest/hold\n"), answer.constData());
 }
 
@@ -401,13 +389,7 @@ void TestVirtoService::hostileClients()
     QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::exchange(hostilePort, head + body)
                                  .startsWith("HTTP/1.1 503 Service Unavailable\r\n"), 5000);
     first.write(body.mid(10));
-    QByteArray answer;
-    QDeadlineTimer deadline(5000);
-    while (first.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        first.waitForReadyRead(200);
-        answer += first.readAll();
-    }
-    answer += first.readAll();
+    const QByteArray answer = VirtoProcess::readToEnd(first);
     QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.left(200).constData());
     QVERIFY(answer.endsWith(body.toBase64().replace('=', '@')));
     QVERIFY(VirtoProcess::exchange(hostilePort, head + body).startsWith("HTTP/1.1 200 OK\r\n"));
