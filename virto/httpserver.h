@@ -163,7 +163,6 @@ private:
     QString dataDir;
     QString accountEmail;
     QString accountToken;
-    QMutex acceptLock;
 
     // Limits that keep slow, silent or oversized clients from holding the server.
     int maxPendingConnections = 100;
