@@ -331,12 +331,13 @@ void TestVirtoService::slowAnswerHoldsUpNoOther()
 void TestVirtoService::hostileClients()
 {
     // A service of its own with small limits: 12 connections, 4 per address, 2 s for a header
-    // block, bodies of at most 100,000 bytes within 150,000 for all connections.
+    // block, bodies of at most 100,000 bytes within 150,000 for all connections. One HTTP worker
+    // takes the connections strictly in the order they come.
     VirtoProcess hostile;
     const quint16 hostilePort = VirtoProcess::freePort();
     hostile.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
     hostile.writeFile(QStringLiteral("virto.ini"),
-                      QStringLiteral("[Virto]\ninterval=0\n[HTTP]\nport=%1\nsslProxy=false\nthreads=2\n"
+                      QStringLiteral("[Virto]\ninterval=0\n[HTTP]\nport=%1\nsslProxy=false\nthreads=1\n"
                                      "maxConnections=12\nmaxConnectionsPerAddress=4\nheaderTimeout=2\n"
                                      "idleTimeout=30\nrequestTimeout=60\nmaxBodySize=100000\nbodyBudget=150000\n")
                           .arg(hostilePort).toUtf8());
