@@ -175,16 +175,8 @@ void TestVirtoService::dbconnAndJobsPages()
     QVERIFY(dbconn.endsWith("</ol>\r\n</body></html>\r\n"));
     const QByteArray jobs = VirtoProcess::get(port, "/jobs");
     // No job yet: the heading only.
-    QCOMPARE(jobs.mid(jobs.indexOf("
-
-")), QByteArray("
-
-<html><body><h1>Virto HTTP server</h1>
-"
-                                                            "Virto Core Version: 7.3.0.0
-<h2>Jobs</h2>
-</body></html>
-"));
+    QCOMPARE(jobs.mid(jobs.indexOf("\r\n\r\n")), QByteArray("\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
+                                                            "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n</body></html>\r\n"));
 }
 
 void TestVirtoService::diagnosticsOnlyForLocalClients()
