@@ -1,0 +1,259 @@
+// The day dialog offscreen against a small fixture: loading a day, manual changes of the day
+// row, passages typed on clock-change days, changed passages, and the refusal on a negative fund.
+#include "attendancesqlmodel.h"
+#include "company.h"
+#include "currentadmin.h"
+#include "dailychart.h"
+#include "dcitems.h"
+#include "dialogatten.h"
+#include "dialogatteneditent.h"
+#include "funds/ifundsrepository.h"
+#include "globalsettings.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+#include "ui_dialogatten.h"
+#include "ui_dialogatteneditent.h"
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTimeZone>
+
+using namespace JobsCompany;
+
+namespace {
+
+// Funds repository that answers the projected balance only.
+class BalanceFunds : public IFundsRepository
+{
+public:
+    int balance = 0;
+    bool ok = true;
+    int addFund(const FundRecord &) override { return 0; }
+    bool updateFund(const FundRecord &) override { return false; }
+    bool deleteFund(uint) override { return false; }
+    FundRecord getFund(uint) override { return {}; }
+    bool loadFunds(QMap<uint, FundRecord> &, const QString &) override { return false; }
+    uint addFundMove(const FundMoveRecord &, bool) override { return 0; }
+    bool updateFundMove(const FundMoveRecord &) override { return false; }
+    bool deleteFundMove(uint, uint, int, uchar) override { return false; }
+    int setFundStatus(const FundStatusRecord &) override { return 0; }
+    int annulFunds(const QDate &) override { return 0; }
+    bool getFundStatus4AttenData(const QList<QVariant> &, uint, int &value) override
+    {
+        value = balance;
+        return ok;
+    }
+};
+
+QString wallClock(qint64 t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+}
+
+} // namespace
+
+class TestDialogAtten : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase db;
+    const QDate day = QDate(2024, 3, 11);
+    qint64 dayId = 0;
+
+    qint64 m() const { return midnight(day); }
+
+private slots:
+    void initTestCase()
+    {
+        TARVO_TEST_DATABASE(created, "dialogatten");
+        db = created;
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(setUp(db));
+        GlobalSettings::setDatabase(db);
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, gid, begin, status) VALUES (1, 1, 'Ada', 'Nová', 1, ?, 1)",
+                     {midnight(QDate(2020, 1, 1))}));
+        QVERIFY(exec(db, "INSERT INTO admins (aid, login, name, status) VALUES (2, 'ada', 'Ada', 2)"));
+        curAdmin.aid = 2;
+        curAdminId = 2;
+        curAdmin.status = 2;
+        curAdmin.login = QStringLiteral("ada");
+        curAdmin.peopleUids = QStringLiteral("1");
+        QVERIFY(exec(db, "UPDATE inters SET color = '#00aa00', shortcut = 'P' WHERE iid = 1"));
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, entry, `leave`, total, work, shift, "
+                         "lunch, diff, saldo, ok, inters) VALUES (1, ?, 202403, 11, 1, 28800, 28500, 90000, 61500, "
+                         "59700, 1, 1800, 30900, 30900, 1, 'D')",
+                     {m()}));
+        dayId = scalar(db, "SELECT id FROM atten WHERE uid = 1 AND `date` = ?", {m()});
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1, ?, 30600), (1, 8, ?, 3600)",
+                     {m() + 28500, m() + 11 * 3600}));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0)",
+                     {m() + 28500, m() + 90000}));
+        // A plan row the service retired: no plan for the dialog.
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, shift, del) VALUES (1, ?, 3600, 0, 3600, 3, 1)",
+                     {m()}));
+    }
+
+    void loadsTheDay()
+    {
+        BalanceFunds funds;
+        DialogAtten dialog(&funds);
+        dialog.personName = QStringLiteral("Nová Ada");
+        dialog.setPersonDay(uint(m()), 1, uint(midnight(QDate(2020, 1, 1))), 0);
+        Ui::DialogAtten *ui = dialog.form();
+        QVERIFY(dialog.windowTitle().contains(QStringLiteral("Nová Ada")));
+        QVERIFY(dialog.windowTitle().contains(QStringLiteral("(skupina 'office')")));
+        QCOMPARE(ui->labDayFond->text(), QStringLiteral("08:00"));
+        QCOMPARE(dialog.dayRow()->item(0, 3)->text(), QStringLiteral("01:00"));
+        QCOMPARE(dialog.dayRow()->item(0, 4)->text(), QStringLiteral("17:05"));
+        QVERIFY(ui->butNextDay->isEnabled());
+        // The retired plan row is no plan: the day's shift comes from the group.
+        QCOMPARE(dialog.dayPlan().shift, quint8(0));
+        QCOMPARE(dialog.dayPlan().fond, 28800u);
+        QCOMPARE(dialog.shift().fixed_entry, 28800u);
+        // The month strip has every day; the chart the intervals, passages and the shift.
+        QCOMPARE(ui->listCalendar->model()->rowCount(), 31);
+        QCOMPARE(ui->listCalendar->currentIndex().row(), 10);
+        DailyChart *chart = dialog.chartMain()->chart();
+        QCOMPARE(chart->adrBars().size(), 2);
+        QCOMPARE(chart->adrBars().at(0)->barLeft(), 10 + 475);
+        // The departure after midnight belongs to the next day's window.
+        QCOMPARE(chart->pins().size(), 1);
+        QCOMPARE(chart->pins().at(0)->x(), 10.0 + 475);
+        QCOMPARE(chart->planBars().size(), 1);
+        QCOMPARE(chart->planBars().first().fixed->barLeft(), 490);
+        QCOMPARE(ui->tableInters->model()->rowCount(), 1);
+        QCOMPARE(ui->tableDaySum->model()->rowCount(), 2);
+        QVERIFY(ui->butAddEnt->isVisibleTo(&dialog));
+
+        // The next day has no row: empty cells, editable, the whole-day rule follows the plan.
+        dialog.on_butNextDay_clicked();
+        QCOMPARE(dialog.shownDay(), uint(midnight(day.addDays(1))));
+        QCOMPARE(dialog.dayRow()->item(0, 2)->text(), QString());
+        QCOMPARE(ui->labNote->text(), QString());
+        QCOMPARE(chart->adrBars().size(), 0);
+        dialog.on_butPrevDay_clicked();
+        QCOMPARE(chart->adrBars().size(), 2);
+    }
+
+    // Only the changed cell is written: the leave of 90000 s shown as "01:00" stays 90000.
+    void manualChangeKeepsRawSeconds()
+    {
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QSignalSpy requested(&dialog, &DialogAtten::recalculationRequested);
+        QSignalSpy changed(&dialog, &DialogAtten::dataChanged);
+        QSignalSpy later(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        dialog.dayRow()->item(0, 5)->setText(QStringLiteral("07:00"));
+        QVERIFY(dialog.form()->butApplyManChanges->isEnabled());
+        dialog.on_butApplyManChanges_clicked();
+        QCOMPARE(scalar(db, "SELECT work FROM atten WHERE id = ?", {dayId}), qint64(25200));
+        QCOMPARE(scalar(db, "SELECT `leave` FROM atten WHERE id = ?", {dayId}), qint64(90000));
+        QCOMPARE(scalar(db, "SELECT saldo FROM atten WHERE id = ?", {dayId}), qint64(30900));
+        QCOMPARE(scalar(db, "SELECT man FROM atten WHERE id = ?", {dayId}), qint64(1));
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        // The saldo text did not change: no recalculation of the following days.
+        QCOMPARE(later.count(), 0);
+        QVERIFY(dialog.chartMain()->chart()->overlay()->isOverlayVisible());
+
+        // A locked day: nothing offered, nothing written.
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = 3 WHERE id = ?", {dayId}));
+        dialog.refreshData();
+        QVERIFY(!dialog.form()->butApplyManChanges->isVisibleTo(&dialog));
+        QVERIFY(dialog.chartMain()->readOnly);
+        dialog.dayRow()->item(0, 5)->setText(QStringLiteral("06:00"));
+        dialog.on_butApplyManChanges_clicked();
+        QCOMPARE(scalar(db, "SELECT work FROM atten WHERE id = ?", {dayId}), qint64(25200));
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = 0, man = 0 WHERE id = ?", {dayId}));
+    }
+
+    // A typed time is the wall clock of the chosen day, on 23- and 25-hour days too.
+    void typedPassageTimes_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("ordinary") << QDate(2024, 3, 11) << "15:20" << "2024-03-11 15:20" << 0;
+        QTest::newRow("spring, after the change") << QDate(2024, 3, 31) << "15:20" << "2024-03-31 15:20" << 0;
+        QTest::newRow("autumn, after the change") << QDate(2024, 10, 27) << "15:20" << "2024-10-27 15:20" << 0;
+        QTest::newRow("autumn, repeated hour, winter") << QDate(2024, 10, 27) << "02:30" << "2024-10-27 02:30"
+                                                       << int(QMessageBox::No);
+    }
+
+    void typedPassageTimes()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, answer);
+        RecordingUiServices ui;
+        if (answer)
+            ui.buttonAnswers << QMessageBox::StandardButton(answer);
+        DialogAttenEditEnt dialog(1);
+        dialog.initGUI(true, 0, 1, 1, int(midnight(date) + 3600), false);
+        dialog.form()->editTime->setText(typed);
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const qint64 t = scalar(db, "SELECT `date` FROM inters_data WHERE id = (SELECT MAX(id) FROM inters_data)");
+        QCOMPARE(wallClock(t), stored);
+        if (answer && QTimeZone::systemTimeZoneId() == "Europe/Bratislava") {
+            // The second occurrence: an hour after the first one.
+            QCOMPARE(ui.messages.size(), 1);
+            QCOMPARE(t - tsFromWallClock(midnight(date), 9000), qint64(3600));
+        }
+    }
+
+    // Changing a passage retires the old row and inserts the new one.
+    void changedPassageKeepsHistory()
+    {
+        const qint64 old = scalar(db, "SELECT id FROM inters_data WHERE uid = 1 AND `date` = ? AND del = 0", {m() + 28500});
+        DialogAttenEditEnt dialog(1);
+        dialog.initGUI(true, uint(old), 1, 1, int(m() + 28500), false);
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("07:55"));
+        dialog.form()->editTime->setText(QStringLiteral("07:45"));
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(scalar(db, "SELECT del FROM inters_data WHERE id = ?", {old}), qint64(1));
+        QCOMPARE(scalar(db, "SELECT aid FROM inters_data WHERE id = ?", {old}), qint64(2));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND `date` = ? AND del = 0 AND type = 1",
+                        {m() + 27900}),
+                 qint64(1));
+    }
+
+    void negativeFundRefusesTheType()
+    {
+        QVERIFY(exec(db, "UPDATE funds SET noNegative = 1 WHERE iid = 8"));
+        const qint64 interval = scalar(db, "SELECT id FROM atten_data WHERE uid = 1 AND iid = 8");
+        QVERIFY(exec(db, "UPDATE atten_data SET iid = 1 WHERE id = ?", {interval}));
+        BalanceFunds funds;
+        funds.balance = -60;
+        RecordingUiServices ui;
+        DialogAttenEditEnt dialog(1);
+        dialog.setFundsRepo(&funds);
+        dialog.initGUI(false, uint(interval), 8, -1, -1, false);
+        dialog.on_butOK_clicked();
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages.first().text, QStringLiteral("Prerušenie nemôže byť upravené - stav fondu nemôže byť záporný!"));
+        QCOMPARE(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {interval}), qint64(1));
+        // Without a repository the check cannot run: refused as well.
+        DialogAttenEditEnt blind(1);
+        blind.initGUI(false, uint(interval), 8, -1, -1, false);
+        blind.on_butOK_clicked();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Overenie záporného stavu fondu zlyhalo - prerušenie nemože byť upravené!"));
+        funds.balance = 0;
+        DialogAttenEditEnt allowed(1);
+        allowed.setFundsRepo(&funds);
+        allowed.initGUI(false, uint(interval), 8, -1, -1, false);
+        allowed.on_butOK_clicked();
+        QCOMPARE(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {interval}), qint64(8));
+        QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {interval}), qint64(1));
+    }
+};
+
+QTEST_MAIN(TestDialogAtten)
+#include "tst_dialogatten.moc"
