@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QDateTime>
 #include <QFont>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QSqlError>
@@ -168,7 +169,7 @@ QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
         case ColDom:
             return QStringLiteral("%1. %2")
                 .arg(raw(row, ColDom).toInt(), 2)
-                .arg(QDateTime::fromSecsSinceEpoch(day).toString(QStringLiteral("ddd")));
+                .arg(QLocale::system().toString(QDateTime::fromSecsSinceEpoch(day).date(), QStringLiteral("ddd")));
         case ColEntry:
         case ColLeave:
             if (service)

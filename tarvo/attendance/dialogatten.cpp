@@ -352,7 +352,7 @@ void DialogAtten::refreshModels()
     dayMenu->setEnabled(curAdmin.status >= 2 && !dayValue("lock").toBool());
 
     // The day row: texts for the table, raw values beside them for writing.
-    QSignalBlocker block(dayRowModel);
+    m_loadingRow = true;
     dayRowModel->setColumnCount(attenModel->columnCount());
     for (int c = 0; c < attenModel->columnCount(); ++c) {
         dayRowModel->setHeaderData(c, Qt::Horizontal, attenModel->headerData(c, Qt::Horizontal));
@@ -372,7 +372,7 @@ void DialogAtten::refreshModels()
         item->setFlags(editable ? Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled : Qt::ItemIsEnabled);
         dayRowModel->setItem(0, c, item);
     }
-    block.unblock();
+    m_loadingRow = false;
     for (int c = 0; c < dayRowModel->columnCount(); ++c)
         ui->tableAtten->setColumnHidden(c, c == 1 || c >= 15);
     ui->tableAtten->setColumnHidden(21, !showBonus);
@@ -757,6 +757,8 @@ void DialogAtten::on_butAccept_clicked()
 
 void DialogAtten::attenDataChanged(const QModelIndex &, const QModelIndex &)
 {
+    if (m_loadingRow)
+        return;
     ui->butApplyManChanges->setEnabled(true);
 }
 

@@ -130,4 +130,6 @@ private:
     uint freeRefDays = 96;
     uint acceptLimit = 43200;
     int editTriggers = 0;
+    // The day row is being filled from the day's record: no manual change.
+    bool m_loadingRow = false;
 };

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(text(0, AttendanceSqlModel::ColLunch), QStringLiteral("--:--"));
         QCOMPARE(text(0, AttendanceSqlModel::ColInters), QStringLiteral("D [POH = 02:00] mimo pracovný pomer").replace(
                                                              QStringLiteral("D [POH = 02:00] "), QStringLiteral("D ")));
-        QCOMPARE(text(0, AttendanceSqlModel::ColDom), QStringLiteral("11. %1").arg(QDateTime(day, QTime(0, 0)).toString("ddd")));
+        QCOMPARE(text(0, AttendanceSqlModel::ColDom), QStringLiteral("11. %1").arg(QLocale::system().toString(day, "ddd")));
         // Employed: empty cells, readiness without a leading blank; 86400 shows 24:00.
         QCOMPARE(text(1, AttendanceSqlModel::ColLeave), QStringLiteral("24:00"));
         QCOMPARE(text(1, AttendanceSqlModel::ColEntry), QStringLiteral("00:00"));

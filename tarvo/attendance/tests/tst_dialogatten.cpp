@@ -127,6 +127,18 @@ private slots:
         QCOMPARE(ui->tableInters->model()->rowCount(), 1);
         QCOMPARE(ui->tableDaySum->model()->rowCount(), 2);
         QVERIFY(ui->butAddEnt->isVisibleTo(&dialog));
+        QVERIFY(!ui->tableAtten->isColumnHidden(12));
+        QVERIFY(ui->tableAtten->columnWidth(12) > 0);
+        QVERIFY(ui->tableAtten->isColumnHidden(13));
+        QVERIFY(!ui->butApplyManChanges->isEnabled());
+        // docs/screenshot-day.png: TARVO_DAY_SCREENSHOT=<file> renders the dialog there.
+        const QString shot = qEnvironmentVariable("TARVO_DAY_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            dialog.resize(1500, 760);
+            dialog.show();
+            QCoreApplication::processEvents();
+            QVERIFY(dialog.grab().save(shot));
+        }
 
         // The next day has no row: empty cells, editable, the whole-day rule follows the plan.
         dialog.on_butNextDay_clicked();
