@@ -7,8 +7,10 @@
 #include "currentadmin.h"
 #include "dbloaders.h"
 #include "dcitems.h"
+#include "dialogalldayinter.h"
 #include "dialogatteneditent.h"
 #include "entrancesqlmodel.h"
+#include "funds/ifundsrepository.h"
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "programstate.h"
@@ -834,4 +836,121 @@ void DialogAtten::on_butForceCalculate_clicked()
     emit calculateAttenFrom(day, true, uid);
     emit calculateAttenFrom(day, true);
     forceCalculating = false;
+}
+
+void DialogAtten::on_butAddFullDayInter_clicked()
+{
+    auto *dialog = new DialogAllDayInter(this);
+    if (forceNote) {
+        dialog->setNote(ui->labNote->text());
+        dialog->setNoteRequired(true);
+    }
+    dialog->setOnlyRequest(onlyRequest);
+    dialog->initGUI(group.shiftRecords, group.type != 0, group.shifts, uid, day);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    if (forceNote)
+        saveDayNote(dialog->note());
+    const uint iid = dialog->iid();
+    const ShiftRecord chosen = dialog->shift();
+    PlanRecord values;
+    values.shift = chosen.shift;
+    ShiftRecord source = chosen;
+    if (group.type != 0) {
+        const QString key = QStringLiteral("%1_%2").arg(chosen.shift).arg(dayValue("dow").toUInt());
+        source = group.shiftRecords.value(key, ShiftRecord());
+        if (!group.shiftRecords.contains(key))
+            values.shift = 0;
+    }
+    values.fond = source.fond;
+    values.flexi_entry = source.flexi_entry;
+    values.flexi_leave = source.flexi_leave;
+    values.fixed_entry = source.fixed_entry;
+    values.fixed_leave = source.fixed_leave;
+    const uint length = uint(tsNextDayStart(day) - day);
+    if (values.flexi_entry > values.flexi_leave)
+        values.flexi_leave += length;
+    if (values.fixed_entry > values.fixed_leave)
+        values.fixed_leave += length;
+    writeWholeDay(iid, values);
+}
+
+bool DialogAtten::writeWholeDay(uint iid, const PlanRecord &values)
+{
+    const InterruptAttributes attributes = interAttributes.value(iid);
+    const quint32 reference = group.refFund && group.refFundAllDay ? quint32(group.refFundValue) : 0;
+    const uint duration = TarvoHelper::breakLength(values, attributes.durat, reference);
+    if (duration == 0) {
+        qCritical("No duration!");
+        UiServices::critical(this, tr("Celodenné prerušenie"), tr("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
+        return false;
+    }
+    const int start = attributes.durat == 1 ? int(values.fixed_entry) : TarvoHelper::breakBegin(values, duration);
+    // The start is a time of the day's wall clock.
+    const qint64 from = tsFromWallClock(day, start);
+    if (DBHelper::getNoNegaive4Inter(iid)) {
+        if (!fundsRepo) {
+            qWarning("FormOverviewRequests - NO fundsRepository!");
+            UiServices::critical(this, tr("Celodenné prerušenie"),
+                                 tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
+            return false;
+        }
+        const QVariantMap item{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
+                               {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
+                               {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},
+                               {QStringLiteral("fond"), values.fond}};
+        int value = 0;
+        const uint month = uint(QDateTime::fromSecsSinceEpoch(from + duration).date().year() * 100 + 12);
+        if (!fundsRepo->getFundStatus4AttenData(QVariantList{item}, month, value)) {
+            UiServices::critical(this, tr("Celodenné prerušenie"),
+                                 tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
+            return false;
+        }
+        if (Tarvo::debugLevel())
+            qDebug("Fund Status value: %i", value);
+        if (value < 0) {
+            UiServices::critical(this, tr("Celodenné prerušenie"),
+                                 tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!"));
+            return false;
+        }
+    }
+    QSqlDatabase db = QSqlDatabase::database();
+    QString error;
+    if (!db.transaction())
+        error = db.lastError().text();
+    const auto run = [&](const QString &sql, const QVariantList &binds) {
+        if (!error.isEmpty())
+            return;
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        if (!q.exec())
+            error = q.lastError().text();
+    };
+    if (values.shift != 0)
+        run(QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, "
+                           "del, shift) VALUES (?, ?, ?, 1, ?, ?, ?, ?, 0, ?) ON DUPLICATE KEY UPDATE fond=VALUES(fond), "
+                           "flexi_entry=VALUES(flexi_entry), fixed_entry=VALUES(fixed_entry), "
+                           "flexi_leave=VALUES(flexi_leave), fixed_leave=VALUES(fixed_leave), del=VALUES(del), "
+                           "locked=VALUES(locked), shift=VALUES(shift)"),
+            {uid, day, values.fond, values.flexi_entry, values.fixed_entry, values.flexi_leave, values.fixed_leave,
+             values.shift});
+    run(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (?, ?, ?, ?, 1) "
+                       "ON DUPLICATE KEY UPDATE iid=VALUES(iid), duration=VALUES(duration), man=1, del=0"),
+        {uid, iid, from, duration});
+    if (group.refFundAllDay && attributes.saldo && dayValue("id").toUInt())
+        run(QStringLiteral("UPDATE atten SET total = ?, diff = 0, saldo = saldo + ? WHERE `lock` = 0 AND id = ?"),
+            {group.refFundValue, qAbs(dayValue("diff").toInt()), dayValue("id").toUInt()});
+    if (error.isEmpty() && !db.commit())
+        error = db.lastError().text();
+    if (!error.isEmpty()) {
+        db.rollback();
+        UiServices::critical(this, tr("Chyba pri zápise"), error);
+        return false;
+    }
+    refreshModels();
+    emit calculateAttenFrom(day, true, uid);
+    emit calculateAttenFrom(day, true);
+    return true;
 }

@@ -83,8 +83,12 @@ public Q_SLOTS:
     void on_butApplyManChanges_clicked();
     void on_butEditNote_clicked();
     void on_butForceCalculate_clicked();
+    void on_butAddFullDayInter_clicked();
 
 private:
+    // Writes a whole-day interruption of `iid` for the chosen shift number and times; the plan
+    // row, the interval and the reference-fund day change go in one transaction.
+    bool writeWholeDay(uint iid, const PlanRecord &values);
     void emitCalculate(uint from, bool force);
     void changeDay(uint newDay);
     QVariant dayValue(const char *field) const;

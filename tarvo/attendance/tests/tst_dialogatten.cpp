@@ -7,6 +7,8 @@
 #include "dcitems.h"
 #include "dialogatten.h"
 #include "dialogatteneditent.h"
+#include "dialogalldayinter.h"
+#include "ui_dialogalldayinter.h"
 #include "funds/ifundsrepository.h"
 #include "globalsettings.h"
 #include "schemasetup.h"
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTimeZone>
+#include <QTimer>
 
 using namespace JobsCompany;
 
@@ -264,6 +267,74 @@ private slots:
         allowed.on_butOK_clicked();
         QCOMPARE(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {interval}), qint64(8));
         QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {interval}), qint64(1));
+    }
+
+    void wholeDayListsTheEditedWeekday()
+    {
+        QMap<QString, ShiftRecord> shifts;
+        for (quint8 dow : {1, 3}) {
+            ShiftRecord s;
+            s.shift = 1;
+            s.dow = dow;
+            s.fixed_entry = dow * 3600;
+            s.fixed_leave = 57600;
+            s.fond = 28800;
+            shifts.insert(QStringLiteral("1_%1").arg(dow), s);
+        }
+        DialogAllDayInter dialog;
+        dialog.initGUI(shifts, true, 4, 1, uint(m()));
+        QCOMPARE(dialog.form()->comboShift->count(), 1);
+        QCOMPARE(dialog.form()->comboShift->itemText(0), QStringLiteral("1 (01:00 - 16:00)  08:00"));
+        QVERIFY(!dialog.form()->comboShift->isEnabled());
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.shift().dow, quint8(1));
+    }
+
+    // The plan row and the interval of a whole-day interruption, or nothing when the fund refuses.
+    void wholeDayInterruption()
+    {
+        const QDate tuesday = day.addDays(1);
+        BalanceFunds funds;
+        funds.balance = -1;
+        RecordingUiServices boxes;
+        DialogAtten dialog(&funds);
+        dialog.setPersonDay(uint(midnight(tuesday)), 1, 0, 0);
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        const auto chooseLeave = [&dialog]() {
+            auto *whole = dialog.findChild<DialogAllDayInter *>();
+            QVERIFY(whole);
+            QAbstractItemModel *types = whole->form()->comboInterrupt->model();
+            int row = -1;
+            for (int r = 0; r < types->rowCount() && row < 0; ++r)
+                if (types->index(r, 1).data().toUInt() == 8)
+                    row = r;
+            QVERIFY(row >= 0);
+            whole->form()->comboInterrupt->setCurrentIndex(row);
+            whole->on_butOK_clicked();
+            whole->deleteLater();
+        };
+        QTimer::singleShot(0, &dialog, chooseLeave);
+        dialog.on_butAddFullDayInter_clicked();
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.messages.first().text,
+                 QStringLiteral("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?",
+                        {midnight(tuesday), midnight(tuesday.addDays(1))}),
+                 qint64(0));
+        QCOMPARE(calculate.count(), 0);
+
+        funds.balance = 0;
+        QTimer::singleShot(0, &dialog, chooseLeave);
+        dialog.on_butAddFullDayInter_clicked();
+        // Fund 8 h centred in the fixed 08:00 - 16:30: from 08:15.
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE iid = 8 AND man = 1 AND `from` = ?",
+                        {midnight(tuesday) + 29700}),
+                 qint64(28800));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ? AND locked = 1 AND shift = 1",
+                        {midnight(tuesday)}),
+                 qint64(1));
+        QCOMPARE(calculate.count(), 1);
+        QCOMPARE(calculate.first().at(0).toUInt(), uint(midnight(tuesday)));
     }
 };
 
