@@ -8,9 +8,11 @@
 #include "dbloaders.h"
 #include "dcitems.h"
 #include "dialogalldayinter.h"
+#include "dialogattendata.h"
+#include "dialogatteneditentdnd.h"
 #include "dialogatteneditent.h"
 #include "entrancesqlmodel.h"
-#include "funds/ifundsrepository.h"
+#include "fundcheck.h"
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "programstate.h"
@@ -151,6 +153,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(chart->chart(), qOverload<uint>(&DailyChart::adrBarActivated), this, qOverload<uint>(&DialogAtten::selectADR));
     connect(chart->chart(), qOverload<uint>(&DailyChart::pinActivated), this, qOverload<uint>(&DialogAtten::selectInter));
+    connect(chart->chart(), &DailyChart::newInterRequest, this, &DialogAtten::on_newInterRequest);
     ui->verticalLayout_7->insertWidget(2, chart);
     attenDataModel->uid = uid;
     DBHelper::loadInterruptAttributes(interAttributes);
@@ -659,7 +662,7 @@ void DialogAtten::on_butAddEnt_clicked()
     dialog.setDayNote(ui->labNote->text());
     dialog.setNoRequest(onlyRequest);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    dialog.initGUI(true, 0, 0, -1, int(day + tsTimeOfDay(uint(now))), false);
+    dialog.initGUI(true, 0, 0, -1, int(tsFromWallClock(day, tsTimeOfDay(uint(now)))), false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     saveDayNote(dialog.dayNote());
@@ -888,31 +891,21 @@ bool DialogAtten::writeWholeDay(uint iid, const PlanRecord &values)
     const int start = attributes.durat == 1 ? int(values.fixed_entry) : TarvoHelper::breakBegin(values, duration);
     // The start is a time of the day's wall clock.
     const qint64 from = tsFromWallClock(day, start);
-    if (DBHelper::getNoNegaive4Inter(iid)) {
-        if (!fundsRepo) {
-            qWarning("FormOverviewRequests - NO fundsRepository!");
-            UiServices::critical(this, tr("Celodenné prerušenie"),
-                                 tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
-            return false;
-        }
-        const QVariantMap item{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
-                               {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
-                               {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},
-                               {QStringLiteral("fond"), values.fond}};
-        int value = 0;
-        const uint month = uint(QDateTime::fromSecsSinceEpoch(from + duration).date().year() * 100 + 12);
-        if (!fundsRepo->getFundStatus4AttenData(QVariantList{item}, month, value)) {
-            UiServices::critical(this, tr("Celodenné prerušenie"),
-                                 tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
-            return false;
-        }
-        if (Tarvo::debugLevel())
-            qDebug("Fund Status value: %i", value);
-        if (value < 0) {
-            UiServices::critical(this, tr("Celodenné prerušenie"),
-                                 tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!"));
-            return false;
-        }
+    const QVariantMap item{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
+                           {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
+                           {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},
+                           {QStringLiteral("fond"), values.fond}};
+    switch (FundCheck::check(fundsRepo, item)) {
+    case FundCheck::Allowed:
+        break;
+    case FundCheck::Negative:
+        UiServices::critical(this, tr("Celodenné prerušenie"),
+                             tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!"));
+        return false;
+    case FundCheck::Failed:
+        UiServices::critical(this, tr("Celodenné prerušenie"),
+                             tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
+        return false;
     }
     QSqlDatabase db = QSqlDatabase::database();
     QString error;
@@ -953,4 +946,43 @@ bool DialogAtten::writeWholeDay(uint iid, const PlanRecord &values)
     emit calculateAttenFrom(day, true, uid);
     emit calculateAttenFrom(day, true);
     return true;
+}
+
+void DialogAtten::on_butAddInt_clicked()
+{
+    auto *dialog = new DialogAttenData(this);
+    if (forceNote) {
+        dialog->setDayNote(ui->labNote->text());
+        dialog->setForceNote(true);
+    }
+    dialog->setNoRequest(onlyRequest);
+    dialog->setFundsRepo(fundsRepo);
+    dialog->setDayFond(dayValue("fond").toUInt());
+    dialog->setPersonDay(uid, day);
+    if (dialog->exec() == QDialog::Accepted) {
+        if (forceNote)
+            saveDayNote(dialog->dayNote());
+        emitCalculate(day, autoCalcDisabled);
+    }
+    dialog->deleteLater();
+}
+
+void DialogAtten::on_newInterRequest(int time, int iid)
+{
+    // The chart's time is a wall-clock offset from the day's midnight.
+    auto *dialog = new DialogAttenEditEntDnd(uid, uint(iid), int(tsFromWallClock(day, time)), this);
+    dialog->setWindowTitle(tr("Vložiť prístup - %1").arg(interNames.value(uint(iid))));
+    if (forceNote) {
+        dialog->setForceNote(true);
+        dialog->setNote(ui->labNote->text());
+    }
+    dialog->initTime();
+    if (dialog->exec() == QDialog::Accepted) {
+        if (forceNote)
+            saveDayNote(dialog->note());
+        emitCalculate(day, autoCalcDisabled);
+    }
+    if (chart)
+        chart->unselectCurrent();
+    dialog->deleteLater();
 }

@@ -84,6 +84,8 @@ public Q_SLOTS:
     void on_butEditNote_clicked();
     void on_butForceCalculate_clicked();
     void on_butAddFullDayInter_clicked();
+    void on_butAddInt_clicked();
+    void on_newInterRequest(int time, int iid);
 
 private:
     // Writes a whole-day interruption of `iid` for the chosen shift number and times; the plan

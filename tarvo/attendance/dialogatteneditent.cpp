@@ -2,10 +2,12 @@
 #include "ui_dialogatteneditent.h"
 
 #include "currentadmin.h"
+#include "daytimeprompt.h"
 #include "dbhelper.h"
 #include "dbloaders.h"
-#include "funds/ifundsrepository.h"
+#include "fundcheck.h"
 #include "processglobals.h"
+#include "texthelpers.h"
 #include "timehelpers.h"
 #include "uiservices.h"
 
@@ -164,7 +166,7 @@ void DialogAttenEditEnt::setButEnable()
 
 bool DialogAttenEditEnt::checkDuplicateEntryError(const QString &msg)
 {
-    if (!msg.contains(QLatin1String("Duplicate entry"), Qt::CaseInsensitive))
+    if (!isDuplicateEntryError(msg))
         return false;
     qWarning().noquote() << msg;
     return true;
@@ -176,57 +178,22 @@ void DialogAttenEditEnt::dateChanged(const QDate &date)
     setButEnable();
 }
 
-qint64 DialogAttenEditEnt::typedTime()
-{
-    bool skipped = false;
-    const qint64 t = tsFromWallClock(m_dayStart, timeStringToSecs(ui->editTime->text()), false, &skipped);
-    if (skipped) {
-        UiServices::information(this, tr("Neexistujúci čas"),
-                                tr("Zvolili ste čas kde prebieha posun času, prerušenie bude posunuté o hodinu dopredu."));
-        return t;
-    }
-    if (isDoubledHour(t)) {
-        // Yes: the first (summer-time) occurrence, No: the second (winter-time) one.
-        const auto answer = UiServices::instance()->message(
-            this, QMessageBox::Warning, tr("Zdvojený čas"),
-            tr("V tomto čase sa prekrýva zimný a letný čas, želáte si zapísať čas ako letný (starý) alebo zimný (nový)?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        return answer == QMessageBox::No ? t + 3600 : t;
-    }
-    return t;
-}
-
 bool DialogAttenEditEnt::fundAllows(uint iid)
 {
-    if (!DBHelper::getNoNegaive4Inter(iid))
-        return true;
-    const QString failed = tr("Overenie záporného stavu fondu zlyhalo - prerušenie nemože byť upravené!");
-    if (!m_funds) {
-        qWarning("FormOverviewRequests - NO fundsRepository!");
-        UiServices::critical(this, windowTitle(), failed);
-        return false;
-    }
     QVariantMap record = DBHelper::loadAttenData(m_recordId);
-    const uint end = record.value(QStringLiteral("from")).toUInt() + record.value(QStringLiteral("duration")).toUInt();
-    if (end == 0) {
-        UiServices::critical(this, windowTitle(), failed);
-        return false;
-    }
     record.insert(QStringLiteral("fond"), m_dayFond);
     record.insert(QStringLiteral("iid"), iid);
-    const uint month = uint(QDateTime::fromSecsSinceEpoch(end).date().year() * 100 + 12);
-    int status = 0;
-    if (!m_funds->getFundStatus4AttenData(QVariantList{record}, month, status)) {
-        UiServices::critical(this, windowTitle(), failed);
-        return false;
-    }
-    if (Tarvo::debugLevel())
-        qInfo("Fund Status value: %i", status);
-    if (status < 0) {
+    switch (FundCheck::check(m_funds, record)) {
+    case FundCheck::Allowed:
+        return true;
+    case FundCheck::Negative:
         UiServices::critical(this, windowTitle(), tr("Prerušenie nemôže byť upravené - stav fondu nemôže byť záporný!"));
         return false;
+    case FundCheck::Failed:
+        break;
     }
-    return true;
+    UiServices::critical(this, windowTitle(), tr("Overenie záporného stavu fondu zlyhalo - prerušenie nemože byť upravené!"));
+    return false;
 }
 
 // A changed passage: the old row is retired and the new one inserted in one transaction, so a
@@ -234,7 +201,7 @@ bool DialogAttenEditEnt::fundAllows(uint iid)
 bool DialogAttenEditEnt::writePassage(uint iid)
 {
     QSqlDatabase db = QSqlDatabase::database();
-    const qint64 when = typedTime();
+    const qint64 when = typedDayTime(this, m_dayStart, timeStringToSecs(ui->editTime->text()));
     const bool changing = m_recordId != 0;
     if (changing && !db.transaction()) {
         UiServices::critical(this, tr("Chyba pri zápise do DB"), db.lastError().text());

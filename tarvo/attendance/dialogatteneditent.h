@@ -44,9 +44,6 @@ Q_SIGNALS:
 
 private:
     bool fundAllows(uint iid);
-    // The Unix time of the typed wall-clock time on the chosen day, asking about the repeated
-    // autumn hour; 0 when the user gave up.
-    qint64 typedTime();
     bool writePassage(uint iid);
 
     Ui::DialogAttenEditEnt *ui;

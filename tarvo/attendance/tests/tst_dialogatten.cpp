@@ -8,6 +8,10 @@
 #include "dialogatten.h"
 #include "dialogatteneditent.h"
 #include "dialogalldayinter.h"
+#include "dialogattendata.h"
+#include "dialogatteneditentdnd.h"
+#include "ui_dialogattendata.h"
+#include "ui_dialogatteneditentdnd.h"
 #include "ui_dialogalldayinter.h"
 #include "funds/ifundsrepository.h"
 #include "globalsettings.h"
@@ -49,6 +53,11 @@ public:
         return ok;
     }
 };
+
+bool bratislavaZone()
+{
+    return QTimeZone::systemTimeZoneId() == "Europe/Bratislava";
+}
 
 QString wallClock(qint64 t)
 {
@@ -221,6 +230,61 @@ private slots:
             QCOMPARE(ui.messages.size(), 1);
             QCOMPARE(t - tsFromWallClock(midnight(date), 9000), qint64(3600));
         }
+    }
+
+    // Manual intervals: begin and end are wall-clock times, also on clock-change days.
+    void manualIntervals_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("begins");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("morning") << QDate(2024, 4, 8) << "08:00" << "12:30" << "2024-04-08 08:00" << 16200;
+        QTest::newRow("over midnight") << QDate(2024, 4, 9) << "22:00" << "06:00" << "2024-04-09 22:00" << 28800;
+        QTest::newRow("spring change") << QDate(2024, 3, 31) << "00:00" << "12:00" << "2024-03-31 00:00"
+                                       << (bratislavaZone() ? 39600 : 43200);
+        QTest::newRow("autumn change") << QDate(2024, 10, 27) << "00:00" << "12:00" << "2024-10-27 00:00"
+                                       << (bratislavaZone() ? 46800 : 43200);
+        QTest::newRow("autumn, after the change") << QDate(2024, 10, 27) << "14:00" << "15:00" << "2024-10-27 14:00" << 3600;
+    }
+
+    void manualIntervals()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, begins);
+        QFETCH(int, duration);
+        DialogAttenData dialog;
+        dialog.setPersonDay(1, uint(midnight(date)));
+        dialog.form()->editTimeFrom->setText(from);
+        dialog.form()->editTimeTo->setText(to);
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const qint64 id = scalar(db, "SELECT MAX(id) FROM atten_data WHERE man = 1");
+        QCOMPARE(wallClock(scalar(db, "SELECT `from` FROM atten_data WHERE id = ?", {id})), begins);
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE id = ?", {id}), qint64(duration));
+    }
+
+    // A dragged time is the wall clock of the day; stepping stays within the real day.
+    void draggedPassage()
+    {
+        const QDate spring(2024, 3, 31);
+        DialogAttenEditEntDnd dialog(1, 1, int(tsFromWallClock(midnight(spring), 15 * 3600 + 1200)));
+        dialog.initTime();
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("15:20"));
+        dialog.shiftTime(60);
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("15:21"));
+        dialog.on_butPrichod_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(wallClock(scalar(db, "SELECT `date` FROM inters_data WHERE id = (SELECT MAX(id) FROM inters_data)")),
+                 QStringLiteral("2024-03-31 15:21"));
+        QCOMPARE(scalar(db, "SELECT type FROM inters_data WHERE id = (SELECT MAX(id) FROM inters_data)"), qint64(1));
+        dialog.shiftTime(24 * 3600);
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("23:59"));
+        dialog.shiftTime(-48 * 3600);
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("00:00"));
     }
 
     // Changing a passage retires the old row and inserts the new one.
