@@ -10,6 +10,8 @@
 #include "dialogalldayinter.h"
 #include "dialogattendata.h"
 #include "dialogatteneditentdnd.h"
+#include "dialogmultipleaddentrance.h"
+#include "ui_dialogmultipleaddentrance.h"
 #include "ui_dialogattendata.h"
 #include "ui_dialogatteneditentdnd.h"
 #include "ui_dialogalldayinter.h"
@@ -285,6 +287,41 @@ private slots:
         QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("23:59"));
         dialog.shiftTime(-48 * 3600);
         QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("00:00"));
+    }
+
+    // One passage for two people on three days; not for people out of sight, not into locked days.
+    void bulkPassages()
+    {
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, gid, status) VALUES (2, 2, 'Bea', 'Biela', 1, 1), "
+                         "(9, 9, 'Cyril', 'Cudzí', 1, 1)"));
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, `lock`) VALUES (2, ?, 202403, 2, 6, 3)",
+                     {midnight(QDate(2024, 3, 2))}));
+        curAdmin.peopleUids = QStringLiteral("1,2");
+        RecordingUiServices boxes;
+        boxes.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        DialogMultipleAddEntrance dialog;
+        dialog.setMonth(QDate(2024, 3, 1));
+        auto *ui = dialog.form();
+        QCOMPARE(ui->tableFreePeople->model()->rowCount(), 2);
+        ui->tableFreePeople->selectAll();
+        for (int row : {1, 30, 0}) // the 2nd, the 31st (after the spring change) and the 1st
+            ui->listDays->selectionModel()->select(ui->listDays->model()->index(row, 0), QItemSelectionModel::Select);
+        ui->comboType->setCurrentIndex(1);
+        ui->editTime->setText(QStringLiteral("07:30"));
+        QVERIFY(ui->butSave->isEnabled());
+        const qint64 before = scalar(db, "SELECT COUNT(*) FROM inters_data");
+        dialog.on_butSave_clicked();
+        // 2 people x 3 days, less person 2's locked 2 March.
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data") - before, qint64(5));
+        QVERIFY(dialog.isSaved());
+        QVERIFY(boxes.messages.last().text.startsWith(QStringLiteral("Zápis prístupov (5) bol úspešne dokončený")));
+        QCOMPARE(wallClock(scalar(db, "SELECT MAX(`date`) FROM inters_data WHERE description LIKE '%(multiple add)'")),
+                 QStringLiteral("2024-03-31 07:30"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 9"), qint64(0));
+        // The same again adds nothing.
+        dialog.on_butSave_clicked();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data") - before, qint64(5));
+        curAdmin.peopleUids = QStringLiteral("1");
     }
 
     // Changing a passage retires the old row and inserts the new one.
