@@ -11,6 +11,8 @@
 #include "dialogattendata.h"
 #include "dialogatteneditentdnd.h"
 #include "dialogmultipleaddentrance.h"
+#include "dialogovertime.h"
+#include "ui_dialogovertime.h"
 #include "ui_dialogmultipleaddentrance.h"
 #include "ui_dialogattendata.h"
 #include "ui_dialogatteneditentdnd.h"
@@ -322,6 +324,36 @@ private slots:
         dialog.on_butSave_clicked();
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data") - before, qint64(5));
         curAdmin.peopleUids = QStringLiteral("1");
+    }
+
+    // Overtime balancing keeps the sum.
+    void overtimeBalancing()
+    {
+        DialogOvertime dialog;
+        dialog.setValues(7200, 0, 0, 0, QString());
+        QCOMPARE(dialog.form()->editStatus->text(), QStringLiteral("02:00"));
+        dialog.on_editPay_textEdited(QStringLiteral("01:30"));
+        QCOMPARE(dialog.saldo(), 1800);
+        dialog.on_editPay_editingFinished();
+        dialog.on_editCancel_textEdited(QStringLiteral("00:45"));
+        QCOMPARE(dialog.saldo(), -900);
+        QCOMPARE(dialog.form()->editSaldo->text(), QStringLiteral("-00:15"));
+        QCOMPARE(dialog.changedMask(), 1 | 2);
+        dialog.on_editCancel_editingFinished();
+        // After the saldo was finished, a paid edit recomputes the cancelled part.
+        dialog.on_editSaldo_editingFinished();
+        dialog.on_editPay_textEdited(QStringLiteral("01:00"));
+        QCOMPARE(dialog.cancelled(), 7200 - 3600 - (-900));
+        QCOMPARE(dialog.saldo() + dialog.paid() + dialog.cancelled() + dialog.wta(), 7200);
+        // A value typed back to its start is no change.
+        DialogOvertime back;
+        back.setValues(3600, 0, 0, 0, QString());
+        back.on_editWTA_textEdited(QStringLiteral("00:30"));
+        back.on_editWTA_textEdited(QStringLiteral("00:00"));
+        back.on_editWTA_editingFinished();
+        QCOMPARE(back.changedMask(), 0);
+        back.setWtaEnabled(false);
+        QVERIFY(!back.form()->editWTA->isEnabled());
     }
 
     // Changing a passage retires the old row and inserts the new one.
