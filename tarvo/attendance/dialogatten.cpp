@@ -12,6 +12,7 @@
 #include "dialogatteneditentdnd.h"
 #include "dialogatteneditent.h"
 #include "entrancesqlmodel.h"
+#include "smalldaydialogs.h"
 #include "fundcheck.h"
 #include "globalsettings.h"
 #include "processglobals.h"
@@ -735,10 +736,17 @@ void DialogAtten::on_butAccept_clicked()
                                 .arg(secsToTimeString(acceptLimit, 2, false)));
         return;
     }
-    QString note;
+    DialogAcceptUnrecognized accepted(this);
+    if (forceNote)
+        accepted.setDayNote(ui->labNote->text());
+    if (accepted.exec() != QDialog::Accepted)
+        return;
     if (forceNote) {
-        note = UiServices::instance()->getText(this, tr("Dôvod uznania"),
-                                               tr("Zapíšte dôvod uznania časového úseku do poznámky"), ui->labNote->text());
+        QString note = accepted.dayNote();
+        if (note.trimmed().size() <= 3)
+            note = UiServices::instance()->getText(this, tr("Dôvod uznania"),
+                                                   tr("Zapíšte dôvod uznania časového úseku do poznámky"),
+                                                   ui->labNote->text());
         if (note.trimmed().size() <= 3) {
             UiServices::warning(this, tr("Uznať časový úsek"), tr("Pre uznanie časového úseku je povinné zapísať dôvod uznania!"));
             return;
@@ -747,7 +755,9 @@ void DialogAtten::on_butAccept_clicked()
     }
     ui->butAccept->setEnabled(false);
     QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE atten_data SET iid = 1, man = 1 WHERE id = :id"));
+    q.prepare(QStringLiteral("UPDATE atten_data SET iid = :iid, man = 1, note = :note WHERE id = :id"));
+    q.bindValue(QStringLiteral(":iid"), accepted.iid());
+    q.bindValue(QStringLiteral(":note"), accepted.note());
     q.bindValue(QStringLiteral(":id"), selectedAdrId);
     if (!q.exec()) {
         qCritical().noquote() << "DialogAtten: UPDATE atten_data failed:" << q.lastError().text();
@@ -820,10 +830,12 @@ void DialogAtten::on_butApplyManChanges_clicked()
 
 void DialogAtten::on_butEditNote_clicked()
 {
-    const QString note = UiServices::instance()->getText(this, tr("Poznámka"), tr("Poznámka ku dňu"), ui->labNote->text());
-    if (note.isNull())
-        return;
-    if (saveDayNote(note))
+    auto *dialog = findChild<DialogNote *>();
+    if (!dialog)
+        dialog = new DialogNote(this);
+    dialog->setProperty("editState", QStringLiteral("edit"));
+    dialog->setNoteText(ui->labNote->text());
+    if (dialog->exec() == QDialog::Accepted && saveDayNote(dialog->noteText()))
         emit dataChanged();
 }
 

@@ -12,6 +12,8 @@
 #include "dialogatteneditentdnd.h"
 #include "dialogmultipleaddentrance.h"
 #include "dialogovertime.h"
+#include "smalldaydialogs.h"
+#include "ui_dialogreadiness.h"
 #include "ui_dialogovertime.h"
 #include "ui_dialogmultipleaddentrance.h"
 #include "ui_dialogattendata.h"
@@ -354,6 +356,74 @@ private slots:
         QCOMPARE(back.changedMask(), 0);
         back.setWtaEnabled(false);
         QVERIFY(!back.form()->editWTA->isEnabled());
+    }
+
+    void readinessTimes_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // field:text typed, or field! for a finished edit
+        QTest::addColumn<uint>("begin");
+        QTest::addColumn<uint>("end");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("over midnight") << QStringList{"b:22:00", "b!", "e:06:00"} << 79200u << 108000u << "08:00";
+        QTest::newRow("equal times") << QStringList{"b:08:00", "b!", "e:08:00"} << 28800u << 115200u << "24:00";
+        QTest::newRow("begin and duration") << QStringList{"b:08:00", "b!", "d:04:00"} << 28800u << 43200u << "04:00";
+        QTest::newRow("end and duration") << QStringList{"e:06:00", "e!", "d:08:00"} << 0u << 21600u << "08:00";
+        QTest::newRow("end 00:00 stays") << QStringList{"b:10:00", "e:00:00"} << 36000u << 0u << "00:00";
+    }
+
+    void readinessTimes()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(uint, begin);
+        QFETCH(uint, end);
+        QFETCH(QString, duration);
+        DialogReadiness dialog;
+        for (const QString &step : steps) {
+            const QChar field = step.at(0);
+            if (step.at(1) == QLatin1Char('!')) {
+                field == QLatin1Char('b') ? dialog.on_editBegin_editingFinished()
+                : field == QLatin1Char('e') ? dialog.on_editEnd_editingFinished() : dialog.on_editDurat_editingFinished();
+                continue;
+            }
+            const QString text = step.mid(2);
+            (field == QLatin1Char('b') ? dialog.form()->editBegin
+             : field == QLatin1Char('e') ? dialog.form()->editEnd : dialog.form()->editDurat)->setText(text);
+            if (field == QLatin1Char('b'))
+                dialog.on_editBegin_textEdited(text);
+            else if (field == QLatin1Char('e'))
+                dialog.on_editEnd_textEdited(text);
+            else
+                dialog.on_editDurat_textEdited(text);
+        }
+        dialog.on_editDurat_textChanged(QString());
+        QCOMPARE(dialog.form()->editDurat->text(), duration);
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.begin, begin);
+        QCOMPARE(dialog.end, end);
+    }
+
+    // Accepting an unrecognised slice as the chosen type, with the forced reason.
+    void acceptUnrecognisedSlice()
+    {
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1000, ?, 600)", {m() + 7 * 3600}));
+        const qint64 id = scalar(db, "SELECT id FROM atten_data WHERE iid = 1000");
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        QAbstractItemModel *intervals = dialog.form()->tableAttenData->model();
+        for (int row = 0; row < intervals->rowCount(); ++row)
+            if (intervals->index(row, 0).data().toLongLong() == id)
+                dialog.form()->tableAttenData->setCurrentIndex(intervals->index(row, 1));
+        QVERIFY(dialog.form()->butAccept->isEnabled());
+        QTimer::singleShot(0, &dialog, [&dialog]() {
+            auto *accepted = dialog.findChild<DialogAcceptUnrecognized *>();
+            QVERIFY(accepted);
+            accepted->on_butOK_clicked();
+        });
+        dialog.on_butAccept_clicked();
+        QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {id}), qint64(1));
+        QVERIFY(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {id}) < 1000);
+        QCOMPARE(calculate.count(), 1);
     }
 
     // Changing a passage retires the old row and inserts the new one.
