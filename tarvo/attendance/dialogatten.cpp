@@ -26,7 +26,9 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QActionGroup>
 #include <QMenu>
+#include <QSettings>
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -98,14 +100,21 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     dayMenu = new QMenu(this);
     dayMenu->setEnabled(curAdmin.status >= 2);
     actionDayChecked = dayMenu->addAction(tr("Označiť ako skontrolované"));
-    connect(actionDayChecked, &QAction::triggered, this, [this]() {
-        emit setDayChecked(dayValue("id").toString());
-    });
+    connect(actionDayChecked, &QAction::triggered, this, qOverload<>(&DialogAtten::setDayChecked));
+    dayMenu->addSeparator();
+    shiftsMenu = dayMenu->addMenu(tr("Zmena"));
+    // "Vlastná zmena" comes with the user-defined shift dialog of the planning screens.
+    if (ProgramState::state() == ProgramState::Normal) {
+        ui->tableAtten->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(ui->tableAtten, &QWidget::customContextMenuRequested, this, &DialogAtten::attenCtxMenu);
+    }
     ui->warnIcon->setVisible(false);
     ui->butNextDay->setShortcut(QKeySequence(Qt::Key_Right));
     ui->butPrevDay->setShortcut(QKeySequence(Qt::Key_Left));
     // Requests of the day are listed once the requests screens are wired.
     ui->panelRequests->setVisible(false);
+    // The group editor of the groups screens is wired by them.
+    ui->butEditGroup->setVisible(false);
     auto *refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refresh, &QShortcut::activated, this, &DialogAtten::refreshData);
 }
@@ -173,6 +182,32 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     for (int c : {2, 3, 4})
         ui->tableDaySum->setColumnHidden(c, true);
     autoCalcDisabled = GlobalSettings::variableGet(QStringLiteral("AutoCalcInterval"), -1).toInt() == -1;
+
+    chartMenu = new QMenu(this);
+    QMenu *centre = chartMenu->addMenu(tr("Graf zobraziť vycentrovaný na"));
+    auto *group = new QActionGroup(this);
+    group->setExclusive(true);
+    QAction *toDay = centre->addAction(tr("Stred dňa"));
+    QAction *toShift = centre->addAction(tr("Stred odrobenej zmeny"));
+    const bool stored = QSettings(QStringLiteral("%1/tarvo.ini").arg(Tarvo::dataDirectory()), QSettings::IniFormat)
+                            .value(QStringLiteral("GUI/centerChartToShift"), true)
+                            .toBool();
+    for (QAction *a : {toDay, toShift}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    toDay->setChecked(!stored);
+    toShift->setChecked(stored);
+    connect(toDay, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            setCenterChartToDay();
+    });
+    connect(toShift, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            setCenterChartToShift();
+    });
+    chartMenu->addSeparator();
+    connect(this, &QWidget::customContextMenuRequested, this, &DialogAtten::showSettingsMenu);
 }
 
 void DialogAtten::refreshData()
@@ -184,6 +219,7 @@ void DialogAtten::refreshData()
     loadPlan();
     refreshDays();
     refreshModels();
+    fillShiftsMenu(0);
     if (chart)
         chart->chart()->repaintScene();
 }
@@ -469,6 +505,7 @@ void DialogAtten::refreshModels()
         fullDay = plan.fond != 0 || dayValue("fond").toBool();
     ui->butAddFullDayInter->setEnabled(fullDay);
 
+    updateShiftsMenuChecks();
     if (chart)
         chart->chart()->setInterrupts(passages, day);
     restrictGUI();
@@ -561,7 +598,7 @@ void DialogAtten::restrictGUI()
     for (QWidget *w : {static_cast<QWidget *>(ui->butAddEnt), static_cast<QWidget *>(ui->butEditEnt),
                        static_cast<QWidget *>(ui->butAddInt), static_cast<QWidget *>(ui->butChangeInt),
                        static_cast<QWidget *>(ui->butAccept), static_cast<QWidget *>(ui->butAddFullDayInter),
-                       static_cast<QWidget *>(ui->butApplyManChanges), static_cast<QWidget *>(ui->butEditGroup),
+                       static_cast<QWidget *>(ui->butApplyManChanges),
                        static_cast<QWidget *>(ui->butForceCalculate), static_cast<QWidget *>(ui->butEditNote)})
         w->setVisible(editable);
     ui->tableAtten->setEditTriggers(editable ? QAbstractItemView::EditTriggers(editTriggers)
@@ -608,7 +645,7 @@ void DialogAtten::on_butPrevDay_clicked()
 void DialogAtten::selectDay(const QModelIndex &index)
 {
     const uint d = index.data(Qt::UserRole).toUInt();
-    if (d && d != day && d <= currentDayStart())
+    if (d && d != day)
         changeDay(d);
 }
 
@@ -997,4 +1034,125 @@ void DialogAtten::on_newInterRequest(int time, int iid)
     if (chart)
         chart->unselectCurrent();
     dialog->deleteLater();
+}
+
+void DialogAtten::setCenterChart(bool value)
+{
+    if (Tarvo::debugLevel())
+        qDebug("DialogAtten::setCenterChart(%i)", int(value));
+    centerChartToShift = value;
+    QSettings(QStringLiteral("%1/tarvo.ini").arg(Tarvo::dataDirectory()), QSettings::IniFormat)
+        .setValue(QStringLiteral("GUI/centerChartToShift"), value);
+    refreshModels();
+}
+
+void DialogAtten::showSettingsMenu(const QPoint &pos)
+{
+    if (auto *w = qobject_cast<QWidget *>(sender()))
+        chartMenu->popup(w->mapToGlobal(pos));
+}
+
+void DialogAtten::attenCtxMenu(const QPoint &pos)
+{
+    dayMenu->popup(ui->tableAtten->mapToGlobal(pos));
+}
+
+void DialogAtten::setDayChecked()
+{
+    emit setDayChecked(dayValue("id").toString());
+    refreshData();
+    emit dataChanged();
+    setResult(QDialog::Accepted);
+}
+
+void DialogAtten::fillShiftsMenu(uchar dow)
+{
+    shiftsMenu->clear();
+    if (dow == 0 && attenModel->rowCount())
+        dow = uchar(dayValue("dow").toUInt());
+    auto *group2 = new QActionGroup(shiftsMenu);
+    group2->setExclusive(true);
+    for (auto it = group.shiftRecords.constBegin(); it != group.shiftRecords.constEnd(); ++it) {
+        const ShiftRecord &s = *it;
+        if ((group.type != 0 && s.dow != dow) || s.shift > group.shifts)
+            continue;
+        QAction *a = shiftsMenu->addAction(tr("Zmena %1 [%5 [%2 - %3] %6]  %4")
+                                               .arg(s.shift)
+                                               .arg(secsToString(s.fixed_entry), secsToString(s.fixed_leave),
+                                                    secsToString(s.fond), secsToString(s.flexi_entry),
+                                                    secsToString(s.flexi_leave)));
+        a->setProperty("shift", QString::number(s.shift));
+        a->setCheckable(true);
+        a->setChecked(s.shift == currentShift.shift);
+        group2->addAction(a);
+        connect(a, &QAction::triggered, this, &DialogAtten::shiftsMenuClicked);
+    }
+}
+
+void DialogAtten::updateShiftsMenuChecks()
+{
+    for (QAction *a : shiftsMenu->actions())
+        a->setChecked(a->property("shift").toUInt() == currentShift.shift);
+}
+
+void DialogAtten::shiftsMenuClicked()
+{
+    if (Tarvo::debugLevel())
+        qDebug("DialogAtten::shiftsMenuClicked()");
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qWarning("Bad QAction pointer!");
+        return;
+    }
+    const uint c = action->property("shift").toUInt();
+    if (c == currentShift.shift)
+        return;
+    if (!UiServices::askYesNo(this, tr("Manuálne nastavenie zmeny"), tr("Prajete si nastaviť zmenu %1?").arg(c))) {
+        updateShiftsMenuChecks();
+        return;
+    }
+    makePlanFormShift(group.shiftRecords.value(makeShiftKey(day, quint8(c), group.type != 0), ShiftRecord()));
+}
+
+// The day's shift and its locked plan row in one transaction; the day waits for recalculation.
+void DialogAtten::makePlanFormShift(const ShiftRecord &shr)
+{
+    if (Tarvo::debugLevel())
+        qDebug("DialogAtten::makePlanFormShift(%s)", qPrintable(QStringLiteral("%1_%2").arg(shr.shift).arg(shr.dow)));
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery mark(db);
+    mark.prepare(QStringLiteral("UPDATE atten SET shift = ?, ok = -1, flags = flags | 1 WHERE `lock` = 0 AND id = ?"));
+    mark.addBindValue(shr.shift);
+    mark.addBindValue(dayValue("id").toUInt());
+    if (!mark.exec())
+        qWarning().noquote() << "UPDATE atten failed:" << mark.lastError().text();
+    QSqlQuery plan(db);
+    plan.prepare(QStringLiteral(
+        "INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, del, shift, "
+        "break_len, break_auto) VALUES (?, ?, ?, 1, ?, ?, ?, ?, 0, ?, ?, ?) ON DUPLICATE KEY UPDATE fond=VALUES(fond), "
+        "flexi_entry=VALUES(flexi_entry), fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES(flexi_leave), "
+        "fixed_leave=VALUES(fixed_leave), del=VALUES(del), locked=VALUES(locked), shift=VALUES(shift), "
+        "break_len=VALUES(break_len), break_auto=VALUES(break_auto)"));
+    for (const QVariant &v : QVariantList{uid, day, shr.fond, shr.flexi_entry, shr.fixed_entry, shr.flexi_leave,
+                                          shr.fixed_leave, shr.shift, shr.break_len, shr.break_auto})
+        plan.addBindValue(v);
+    if (!plan.exec()) {
+        qWarning().noquote() << "Save plan failed:" << plan.lastError().text();
+        db.rollback();
+        return;
+    }
+    db.commit();
+    loadPlan();
+    refreshModels();
+    emit calculateAttenFrom(day, true, uid);
+    emit calculateAttenFrom(day, true);
+}
+
+void DialogAtten::setPrevShift()
+{
+    if (Tarvo::debugLevel())
+        qDebug("DialogAtten::setPrevShift()");
+    if (prevShift.shift != 0 && chart)
+        chart->chart()->addShift(prevShift, 0);
 }

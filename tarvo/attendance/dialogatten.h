@@ -36,6 +36,9 @@ public:
     void setPersonDay(uint day, uint uid, uint contractBegin, uint contractEnd);
     void refreshModels();
     void refreshDays();
+    void fillShiftsMenu(uchar dow);
+    void updateShiftsMenuChecks();
+    QMenu *shifts() const { return shiftsMenu; }
     void loadRegistryState();
     void setCurrentShift();
     bool saveDayNote(const QString &note);
@@ -85,6 +88,15 @@ public Q_SLOTS:
     void on_butForceCalculate_clicked();
     void on_butAddFullDayInter_clicked();
     void on_butAddInt_clicked();
+    void setCenterChart(bool value);
+    void setCenterChartToDay() { setCenterChart(false); }
+    void setCenterChartToShift() { setCenterChart(true); }
+    void showSettingsMenu(const QPoint &pos);
+    void attenCtxMenu(const QPoint &pos);
+    void setDayChecked();
+    void shiftsMenuClicked();
+    void makePlanFormShift(const ShiftRecord &shr);
+    void setPrevShift();
     void on_newInterRequest(int time, int iid);
 
 private:
@@ -106,6 +118,8 @@ private:
     QStandardItemModel *calendarModel;
     DailyChartMain *chart = nullptr;
     QMenu *dayMenu = nullptr;
+    QMenu *shiftsMenu = nullptr;
+    QMenu *chartMenu = nullptr;
     QAction *actionDayChecked = nullptr;
 
     uint day = 0;

@@ -29,6 +29,7 @@
 #include "ui_dialogatteneditent.h"
 
 #include <QSignalSpy>
+#include <QMenu>
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QTimer>
@@ -424,6 +425,36 @@ private slots:
         QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {id}), qint64(1));
         QVERIFY(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {id}) < 1000);
         QCOMPARE(calculate.count(), 1);
+    }
+
+    // The planned shift from the day's menu: plan row and day mark together; the checked mark.
+    void plannedShiftAndCheckedMark()
+    {
+        QVERIFY(exec(db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, break_len) VALUES (1, 2, 0, 27000, 0, 0, 21600, 50400, 0, 0)"));
+        QVERIFY(exec(db, "UPDATE `groups` SET shifts = 2 WHERE gid = 1"));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 2 WHERE id = ?", {dayId}));
+        RecordingUiServices boxes;
+        boxes.buttonAnswers << QMessageBox::Yes;
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        const QList<QAction *> actions = dialog.shifts()->actions();
+        QCOMPARE(actions.size(), 2);
+        QVERIFY(actions.at(0)->isChecked());
+        QCOMPARE(actions.at(1)->text(), QStringLiteral("Zmena 2 [00:00 [06:00 - 14:00] 00:00]  07:30"));
+        actions.at(1)->trigger();
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(scalar(db, "SELECT shift FROM plan WHERE uid = 1 AND day = ? AND del = 0 AND locked = 1", {m()}), qint64(2));
+        QCOMPARE(scalar(db, "SELECT ok FROM atten WHERE id = ?", {dayId}), qint64(-1));
+        QCOMPARE(calculate.count(), 1);
+        QCOMPARE(dialog.dayPlan().shift, quint8(2));
+
+        QSignalSpy checked(&dialog, qOverload<QString>(&DialogAtten::setDayChecked));
+        dialog.setDayChecked();
+        QCOMPARE(checked.first().first().toString(), QString::number(dayId));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ? AND del = 0", {m()}));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1 WHERE id = ?", {dayId}));
     }
 
     // Changing a passage retires the old row and inserts the new one.
