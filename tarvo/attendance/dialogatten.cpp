@@ -17,6 +17,7 @@
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "programstate.h"
+#include "requestsmodel.h"
 #include "tarvohelper.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
@@ -111,7 +112,14 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     ui->warnIcon->setVisible(false);
     ui->butNextDay->setShortcut(QKeySequence(Qt::Key_Right));
     ui->butPrevDay->setShortcut(QKeySequence(Qt::Key_Left));
-    // Requests of the day are listed once the requests screens are wired.
+    // The day's requests; closing them comes with the requests screens.
+    requestsModel = new RequestsModel(this);
+    requestsModel->setStatus(QStringLiteral("N,A"));
+    requestsModel->setOrderBy(QStringLiteral("r.from, r.rid"));
+    requestsModel->setRestrictedAid(curAdmin.aid);
+    ui->tableRequests->setModel(requestsModel);
+    connect(ui->tableRequests->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            qOverload<const QModelIndex &>(&DialogAtten::selectRequest));
     ui->panelRequests->setVisible(false);
     // The group editor of the groups screens is wired by them.
     ui->butEditGroup->setVisible(false);
@@ -164,6 +172,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     connect(chart->chart(), qOverload<uint>(&DailyChart::adrBarActivated), this, qOverload<uint>(&DialogAtten::selectADR));
     connect(chart->chart(), qOverload<uint>(&DailyChart::pinActivated), this, qOverload<uint>(&DialogAtten::selectInter));
     connect(chart->chart(), &DailyChart::newInterRequest, this, &DialogAtten::on_newInterRequest);
+    connect(chart->chart(), qOverload<int>(&DailyChart::requestBarActivated), this, qOverload<int>(&DialogAtten::selectRequest));
     ui->verticalLayout_7->insertWidget(2, chart);
     attenDataModel->uid = uid;
     DBHelper::loadInterruptAttributes(interAttributes);
@@ -506,6 +515,7 @@ void DialogAtten::refreshModels()
     ui->butAddFullDayInter->setEnabled(fullDay);
 
     updateShiftsMenuChecks();
+    refreshRequests();
     if (chart)
         chart->chart()->setInterrupts(passages, day);
     restrictGUI();
@@ -1155,4 +1165,66 @@ void DialogAtten::setPrevShift()
         qDebug("DialogAtten::setPrevShift()");
     if (prevShift.shift != 0 && chart)
         chart->chart()->addShift(prevShift, 0);
+}
+
+void DialogAtten::refreshRequests()
+{
+    requestsModel->setUid(uid);
+    requestsModel->setPeriod(day, day);
+    requestsModel->refresh();
+    const int columns = requestsModel->columnCount();
+    for (int c = 0; c < columns; ++c)
+        ui->tableRequests->setColumnHidden(c, c == 0 || c == 2 || c >= 12);
+    if (chart)
+        chart->chart()->clearRequests();
+    const int rows = requestsModel->rowCount();
+    if (!rows) {
+        ui->panelRequests->setVisible(false);
+        return;
+    }
+    for (int c = 1; c < columns - 1; ++c)
+        ui->tableRequests->resizeColumnToContents(c);
+    for (int row = 0; row < rows; ++row) {
+        const auto text = [&](int c) { return requestsModel->index(row, c).data().toString(); };
+        const auto raw = [&](int c) { return requestsModel->QSqlQueryModel::data(requestsModel->index(row, c)); };
+        const uint type = raw(RequestsModel::ColType).toUInt();
+        int begin = 0;
+        int end = 86399;
+        QString from = text(RequestsModel::ColFrom);
+        QString to = text(RequestsModel::ColTo);
+        if (type > 15) {
+            begin = int(raw(RequestsModel::ColFrom).toLongLong() - day);
+            end = int(raw(RequestsModel::ColTo).toLongLong() - day);
+            from = secsToString(begin);
+            to = secsToString(end);
+        }
+        const QString status = raw(RequestsModel::ColStatus).toString();
+        QString tip = tr("Žiadanka: %1 %2 - %3").arg(text(RequestsModel::ColInter), from, to);
+        if (status == QLatin1String("A"))
+            tip += tr(" (schválil %1 %2)").arg(text(RequestsModel::ColAdmin), text(RequestsModel::ColDoneTime));
+        if (chart)
+            chart->chart()->addRequest({{QStringLiteral("type"), text(RequestsModel::ColType)},
+                                        {QStringLiteral("id"), raw(RequestsModel::ColRid)},
+                                        {QStringLiteral("status"), status},
+                                        {QStringLiteral("iid"), raw(RequestsModel::ColIid)},
+                                        {QStringLiteral("begin"), begin},
+                                        {QStringLiteral("end"), end},
+                                        {QStringLiteral("tooltip"), tip}});
+    }
+    ui->tableRequests->setMaximumHeight(qMin(rows, 3) * 22 + 18);
+    ui->panelRequests->setVisible(true);
+}
+
+void DialogAtten::selectRequest(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    if (chart)
+        chart->chart()->activateRequestBar(index.row());
+    selectedRequestId = requestsModel->QSqlQueryModel::data(requestsModel->index(index.row(), RequestsModel::ColRid)).toUInt();
+}
+
+void DialogAtten::selectRequest(int row)
+{
+    ui->tableRequests->setCurrentIndex(requestsModel->index(row, 0));
 }

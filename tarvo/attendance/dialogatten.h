@@ -14,6 +14,7 @@ class EntranceSqlModel;
 class IFundsRepository;
 class InterSumModel;
 class QMenu;
+class RequestsModel;
 class QStandardItemModel;
 
 namespace Ui {
@@ -97,6 +98,9 @@ public Q_SLOTS:
     void shiftsMenuClicked();
     void makePlanFormShift(const ShiftRecord &shr);
     void setPrevShift();
+    void refreshRequests();
+    void selectRequest(const QModelIndex &index);
+    void selectRequest(int row);
     void on_newInterRequest(int time, int iid);
 
 private:
@@ -115,6 +119,7 @@ private:
     AttenDataSqlModel *attenDataModel;
     EntranceSqlModel *entranceModel;
     InterSumModel *interSumModel;
+    RequestsModel *requestsModel;
     QStandardItemModel *calendarModel;
     DailyChartMain *chart = nullptr;
     QMenu *dayMenu = nullptr;
@@ -139,6 +144,7 @@ private:
     QList<uint> entranceIds;
     uint selectedAdrId = 0;
     uint selectedAdrDuration = 0;
+    uint selectedRequestId = 0;
     bool forceCalculating = false;
     bool onlyRequest = false;
     QSet<quint32> requestIids;

@@ -457,6 +457,27 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET ok = 1 WHERE id = ?", {dayId}));
     }
 
+    // The day's open and approved requests, in the table and on the chart.
+    void requestsOfTheDay()
+    {
+        QVERIFY(exec(db, "INSERT INTO requests (type, status, uid, `from`, `to`, iid, created) VALUES "
+                         "(1, 'A', 1, ?, ?, 8, 0), (20, 'N', 1, ?, ?, 8, 0), (1, 'D', 1, ?, ?, 8, 0)",
+                     {m() - 86400, m() + 86400, m() + 9 * 3600, m() + 10 * 3600, m(), m()}));
+        // The administrator handles person 1's requests.
+        QVERIFY(exec(db, "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1)"));
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QCOMPARE(dialog.form()->tableRequests->model()->rowCount(), 2);
+        QVERIFY(dialog.form()->panelRequests->isVisibleTo(&dialog));
+        const auto &bars = dialog.chartMain()->chart()->requestBars();
+        QCOMPARE(bars.size(), 2);
+        QCOMPARE(bars.at(0)->barWidth(), 86399 / 60);
+        QCOMPARE(bars.at(1)->barLeft(), 10 + 540);
+        QCOMPARE(bars.at(1)->barWidth(), 60);
+        QVERIFY(exec(db, "DELETE FROM requests"));
+        QVERIFY(exec(db, "DELETE FROM admins_people"));
+    }
+
     // Changing a passage retires the old row and inserts the new one.
     void changedPassageKeepsHistory()
     {
