@@ -22,43 +22,26 @@ QPainterPath DCBar::outline() const
         r.adjust(0, -1, 0, 2);
     const qreal x = r.x(), y = r.y(), w = r.width(), h = r.height(), e = h / 8, q = h / 4;
     QPainterPath path;
-    switch (m_cutting) {
-    case 1:
-        path.moveTo(x, y);
-        path.lineTo(x + w, y);
-        path.lineTo(x + w, y + h);
-        path.lineTo(x, y + h);
-        path.lineTo(x + e, y + h - q);
-        path.lineTo(x, y + 2 * q);
-        path.lineTo(x + e, y + q);
-        path.closeSubpath();
-        break;
-    case 2:
-        path.moveTo(x, y);
-        path.lineTo(x + w, y);
-        path.lineTo(x + w - e, y + q);
-        path.lineTo(x + w, y + 2 * q);
-        path.lineTo(x + w - e, y + h - q);
-        path.lineTo(x + w, y + h);
-        path.lineTo(x, y + h);
-        path.closeSubpath();
-        break;
-    case 3:
-        path.moveTo(x, y);
-        path.lineTo(x + w, y);
-        path.lineTo(x + w - e, y + q);
-        path.lineTo(x + w, y + 2 * q);
-        path.lineTo(x + w - e, y + h - q);
-        path.lineTo(x + w, y + h);
-        path.lineTo(x, y + h);
-        path.lineTo(x + e, y + h - q);
-        path.lineTo(x, y + 2 * q);
-        path.lineTo(x + e, y + q);
-        path.closeSubpath();
-        break;
-    default:
+    if (m_cutting < 1 || m_cutting > 3) {
         path.addRect(r);
+        return path;
     }
+    // Clockwise from the top left; a cut end is a zigzag an eighth of the height deep.
+    path.moveTo(x, y);
+    path.lineTo(x + w, y);
+    if (m_cutting & 2) {
+        path.lineTo(x + w - e, y + q);
+        path.lineTo(x + w, y + 2 * q);
+        path.lineTo(x + w - e, y + h - q);
+    }
+    path.lineTo(x + w, y + h);
+    path.lineTo(x, y + h);
+    if (m_cutting & 1) {
+        path.lineTo(x + e, y + h - q);
+        path.lineTo(x, y + 2 * q);
+        path.lineTo(x + e, y + q);
+    }
+    path.closeSubpath();
     return path;
 }
 
@@ -90,43 +73,42 @@ void DCBar::mousePressEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
 }
 
+namespace {
+// Stores a differing value; true when it changed.
+template <typename T>
+bool store(T &member, const T &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+} // namespace
+
 void DCBar::setColor(QColor color)
 {
-    if (color == m_color)
+    if (!store(m_color, color))
         return;
-    m_color = color;
     update();
     emit colorChanged(color);
 }
 
 void DCBar::setBarHeight(uint height)
 {
-    if (height == m_barHeight)
-        return;
-    prepareGeometryChange();
-    m_barHeight = height;
-    update();
-    emit barHeightChanged(height);
+    if (changeGeometry(m_barHeight, height))
+        emit barHeightChanged(height);
 }
 
 void DCBar::setBarWidth(int width)
 {
-    if (width == m_barWidth)
-        return;
-    prepareGeometryChange();
-    m_barWidth = width;
-    update();
-    emit barWidthChanged(uint(width));
+    if (changeGeometry(m_barWidth, width))
+        emit barWidthChanged(uint(width));
 }
 
 void DCBar::setBarLeft(int left)
 {
-    if (left == m_barLeft)
-        return;
-    prepareGeometryChange();
-    m_barLeft = left;
-    update();
-    emit barLeftChanged(left);
+    if (changeGeometry(m_barLeft, left))
+        emit barLeftChanged(left);
 }
 
 void DCBar::setActive(bool active)
@@ -140,26 +122,20 @@ void DCBar::setActive(bool active)
 
 void DCBar::setCanActive(bool canActive)
 {
-    if (canActive == m_canActive)
-        return;
-    m_canActive = canActive;
-    emit canActiveChanged(canActive);
+    if (store(m_canActive, canActive))
+        emit canActiveChanged(canActive);
 }
 
 void DCBar::setCutting(uchar cutting)
 {
-    if (cutting == m_cutting)
-        return;
-    m_cutting = cutting;
-    emit cuttingChanged(cutting);
+    if (store(m_cutting, cutting))
+        emit cuttingChanged(cutting);
 }
 
 void DCBar::setUseGradient(bool useGradient)
 {
-    if (useGradient == m_useGradient)
-        return;
-    m_useGradient = useGradient;
-    emit useGradientChanged(useGradient);
+    if (store(m_useGradient, useGradient))
+        emit useGradientChanged(useGradient);
 }
 
 void DCBar::setBrushStyle(Qt::BrushStyle brushStyle)

@@ -64,6 +64,18 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    // Stores a differing size value with a geometry change and a repaint; true when it changed.
+    template <typename T>
+    bool changeGeometry(T &member, T value)
+    {
+        if (member == value)
+            return false;
+        prepareGeometryChange();
+        member = value;
+        update();
+        return true;
+    }
+
     int m_barLeft = 0;
     int m_barWidth = 100;
     uint m_barHeight = 25;

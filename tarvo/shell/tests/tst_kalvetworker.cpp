@@ -10,6 +10,7 @@
 #include "shellconfig.h"
 #include "testdatabase.h"
 #include "thinclient.h"
+#include "jobservice.h"
 #include "virtoprocess.h"
 
 #include <QDir>
@@ -101,8 +102,6 @@ private slots:
     // The worker and the service calculate the same company into equal result tables.
     void workerEqualsServiceJob()
     {
-        TestDb::Server server;
-        QVERIFY(TestDb::server(&server));
         QSqlDatabase other = TestDb::create(QStringLiteral("worker_service"), QStringLiteral("service"));
         QVERIFY(other.isOpen());
         QVERIFY(fixture(other));
@@ -133,23 +132,11 @@ private slots:
         QVERIFY(count(db, "funds_status") > 0);
 
         QTemporaryDir plugins;
-        const QString kalvet = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
-        const QStringList libs = QDir(kalvet).entryList({QStringLiteral("*.so")}, QDir::Files);
-        QVERIFY(!libs.isEmpty());
-        QVERIFY(QFile::link(kalvet + QLatin1Char('/') + libs.first(), plugins.filePath(libs.first())));
         VirtoProcess service;
-        const quint16 port = VirtoProcess::freePort();
-        service.writeFile(QStringLiteral("tarvo.ini"),
-                          QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                              .arg(server.port)
-                              .arg(other.databaseName(), server.user, server.password)
-                              .toUtf8());
-        service.writeFile(QStringLiteral("virto.ini"),
-                          "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
-                          "[HTTP]\nsslProxy=false\n[Kalvet]\nmaxWorkers=1\n"
-                          "[Account]\nemail=desk@example.sk\ntoken=k3y\n");
-        QVERIFY2(service.start({QString::number(port), QStringLiteral("--no-service")}, plugins.path(), port),
-                 qPrintable(service.log()));
+        quint16 port = 0;
+        const QString notStarted = startJobService(service, plugins, other, &port);
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+        // The job client reads the service's address from the program's database.
         QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('server.host', '127.0.0.1'), ('server.port', ?)",
                      {port}));
         ThinClient::setInstallationCredentials(QStringLiteral("desk@example.sk"), QStringLiteral("k3y"));
@@ -166,6 +153,7 @@ private slots:
             QVERIFY2(count(db, table) == count(other, table), table);
         // The settings rows differ only by the service's address.
         QVERIFY(exec(db, "DELETE FROM vars WHERE name LIKE 'server.%'"));
+        QVERIFY(exec(other, "DELETE FROM vars WHERE name LIKE 'server.%'"));
         QCOMPARE(BenchDigest::resultDigest(db), BenchDigest::resultDigest(other));
     }
 };
