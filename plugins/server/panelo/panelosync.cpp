@@ -97,7 +97,13 @@ void PaneloWorker::doFullSync()
 {
     if (debugLevel >= 1)
         qDebug("PaneloWorker::doFullSync() #%u", workerNo);
-    dbDeleteOldSync(0);
+    // Queue rows older than this run go once the run has loaded the people: until then they wait.
+    uint started = 0;
+    if (dbOpen()) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT UNIX_TIMESTAMP()")) && q.next())
+            started = q.value(0).toUInt();
+    }
     const uint terminals = dbLoadDevices();
     doFullSyncZones();
     // Without the panel's doors nobody can be matched: no user is deleted for it.
@@ -108,6 +114,8 @@ void PaneloWorker::doFullSync()
     }
     if (!doFullSyncPeople())
         return;
+    if (started)
+        dbDeleteOldSync(started - 1);
     doFullSyncAuthorize();
 }
 
