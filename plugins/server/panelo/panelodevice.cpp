@@ -29,6 +29,31 @@ QList<QByteArray> PaneloWorker::tableLines(const QByteArray &reply) const
     return out;
 }
 
+QVector<bool> PaneloWorker::setRows(const QString &table, const QList<QByteArray> &rows)
+{
+    constexpr int batch = 100;
+    QVector<bool> written(rows.size(), false);
+    for (int start = 0; start < rows.size(); start += batch) {
+        const QList<QByteArray> part = rows.mid(start, batch);
+        if (part.size() > 1 && api->setData(table, part.join("\r\n"), QString())) {
+            std::fill(written.begin() + start, written.begin() + start + part.size(), true);
+            continue;
+        }
+        if (part.size() > 1)
+            api->getErrors();
+        for (int i = 0; i < part.size(); ++i) {
+            if (api->needReconnect())
+                return written;
+            written[start + i] = api->setData(table, part.at(i), QString());
+            if (!written[start + i])
+                qCritical("PaneloWorker #%u - write to '%s' failed (data: '%s')! Error(s): %s", workerNo,
+                          qPrintable(table), table == QLatin1String("user") && debugLevel < 3 ? "<user row>" : part.at(i).constData(),
+                          qPrintable(api->getErrors().join(QLatin1Char('\n'))));
+        }
+    }
+    return written;
+}
+
 void PaneloWorker::checkDeviceTimezone()
 {
     if (debugLevel >= 1)
@@ -269,26 +294,30 @@ int PaneloWorker::devAddUsers(const QList<PersonData> &list)
     if (debugLevel >= 1)
         qDebug("PaneloWorker::devAddUsers(%i) #%u", int(list.size()), workerNo);
     quint32 next = mRepo->maxPin();
-    int count = 0, result = -1;
+    QList<PersonData> people;
+    QList<QByteArray> rows;
     for (PersonData p : list) {
         if (!p.card) {
             qWarning("PaneloWorker::devAddUsers() #%u - cannot add user without card! (user data:'%s') Operation canceled.",
                      workerNo, qPrintable(Panelo::personText(p, debugLevel)));
             continue;
         }
-        ++count;
         if (!p.pin)
             p.pin = ++next;
-        const QByteArray row = QStringLiteral("Pin=%1\tCardNo=%2\tStartTime=%3\tEndTime=%4")
-                                   .arg(p.pin).arg(p.card).arg(p.begin).arg(p.end).toLatin1();
-        if (api->setData(QStringLiteral("user"), row, QString())) {
-            updateAuthorizeStack.insert(p.uid);
-            mRepo->setPerson(p.pin, p.card);
-            result = count;
-        } else {
-            qCritical("PaneloWorker::devAddUsers() #%u - ADD user '%s' to device failed! Error(s): %s", workerNo,
-                      qPrintable(Panelo::personText(p, debugLevel)), qPrintable(api->getErrors().join(QLatin1Char('\n'))));
+        people << p;
+        rows << QStringLiteral("Pin=%1\tCardNo=%2\tStartTime=%3\tEndTime=%4").arg(p.pin).arg(p.card).arg(p.begin).arg(p.end).toLatin1();
+    }
+    const QVector<bool> written = setRows(QStringLiteral("user"), rows);
+    int result = -1;
+    for (int i = 0; i < people.size(); ++i) {
+        if (!written.at(i)) {
+            qCritical("PaneloWorker::devAddUsers() #%u - ADD user '%s' to device failed!", workerNo,
+                      qPrintable(Panelo::personText(people.at(i), debugLevel)));
+            continue;
         }
+        updateAuthorizeStack.insert(people.at(i).uid);
+        mRepo->setPerson(people.at(i).pin, people.at(i).card);
+        result = i + 1;
     }
     return result;
 }

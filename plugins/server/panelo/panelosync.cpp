@@ -395,11 +395,30 @@ void PaneloWorker::doFullSyncAuthorize()
             want[pin].remove(tzId);
         }
     }
-    for (auto p = want.constBegin(); p != want.constEnd(); ++p)
-        for (auto z = p.value().constBegin(); z != p.value().constEnd(); ++z)
-            if (!devSetAuthorize(p.key(), z.key(), z.value()))
-                qCritical("PaneloWorker::doFullSyncAuthorize() #%u - SET authorize data (Pin: %u, AuthorizeTimezoneId: %u, AuthorizeDoorId: %u) failed!",
-                          workerNo, p.key(), z.key(), z.value());
+    QList<QByteArray> rows;
+    QList<QPair<quint32, QPair<quint32, quint8>>> keys;
+    for (auto p = want.constBegin(); p != want.constEnd(); ++p) {
+        for (auto z = p.value().constBegin(); z != p.value().constEnd(); ++z) {
+            if (!z.key()) {
+                qWarning("PaneloWorker::devSetAuthorize() #%u - invalid timezone ID number (%u)!", workerNo, z.key());
+                continue;
+            }
+            rows << QStringLiteral("Pin=%1\tAuthorizeTimezoneId=%2\tAuthorizeDoorId=%3").arg(p.key()).arg(z.key()).arg(z.value()).toLatin1();
+            keys.append({p.key(), {z.key(), z.value()}});
+        }
+    }
+    const QVector<bool> written = setRows(QStringLiteral("userauthorize"), rows);
+    bool all = true;
+    for (int i = 0; i < keys.size(); ++i) {
+        if (written.at(i))
+            continue;
+        all = false;
+        qCritical("PaneloWorker::doFullSyncAuthorize() #%u - SET authorize data (Pin: %u, AuthorizeTimezoneId: %u, AuthorizeDoorId: %u) failed!",
+                  workerNo, keys.at(i).first, keys.at(i).second.first, keys.at(i).second.second);
+    }
+    // The panel now holds every right of the mirror: the rewrites the people step queued are done.
+    if (all)
+        updateAuthorizeStack.clear();
 }
 
 void PaneloWorker::processLoadPZTStack()

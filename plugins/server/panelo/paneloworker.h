@@ -85,6 +85,9 @@ private:
     quint8 readerInterruptionType(quint8 door, quint8 inOut) const;
     const ReaderSetting *reader(quint8 door, quint8 inOut) const;
     QList<QByteArray> tableLines(const QByteArray &reply) const;
+    // Writes rows to a panel table several to a call; a refused batch is written row by row, so a
+    // bad row never holds back the others. Returns which rows were written.
+    QVector<bool> setRows(const QString &table, const QList<QByteArray> &rows);
 
     // Full synchronisation
     void doFullSync();

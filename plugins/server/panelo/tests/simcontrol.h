@@ -14,7 +14,12 @@ class SimControl
 public:
     ~SimControl() { stop(); }
 
-    static QString programPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/panelsim"); }
+    // Beside the tests; programs in bin/ find it in the tests folder next to it.
+    static QString programPath()
+    {
+        const QString here = QCoreApplication::applicationDirPath() + QStringLiteral("/panelsim");
+        return QFile::exists(here) ? here : QCoreApplication::applicationDirPath() + QStringLiteral("/../tests/panelsim");
+    }
 
     bool start(const QByteArray &fixture)
     {

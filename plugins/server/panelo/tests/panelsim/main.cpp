@@ -4,8 +4,10 @@
 // password, params, and the rows of "user", "userauthorize", "timezone", "transaction").
 // Prints "READY control=<port> panels=<port>,<port>..." once listening. The control port takes
 // one command per line, "<panel index> <command> [args]", and answers lines ending with ".":
-//   swipe CARD DOOR INOUT [ISO-TIME] | backlog COUNT CARD DOOR FIRST-EPOCH STEP
-//   dump TABLE [FILTER] | journal [clear] | param NAME | stats | off | on
+//   swipe CARD DOOR INOUT [ISO-TIME] | backlog COUNT CARD DOOR FIRST-EPOCH STEP [CARDS]
+//   dump TABLE [FILTER] | count TABLE | journal [clear] | param NAME | off | on
+//   stats (successful writes; times in ms of the last connection, of its first table read and of
+//   the last write)
 //   fault fail OP[:TABLE] CODE [COUNT] | fault drop OP[:TABLE] | fault badframe OP[:TABLE]
 //   fault badrow TABLE | fault slow MS | fault password TEXT | fault clear
 #include "panelsim.h"

@@ -218,6 +218,8 @@ int SimPanel::handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArra
         if (req.fields.value(0) != password)
             return done(-14);
         authed.insert(s);
+        connectedAt = QDateTime::currentMSecsSinceEpoch();
+        firstReadAt = 0;
         return done(0);
     }
     if (!authed.contains(s))
@@ -249,6 +251,8 @@ int SimPanel::handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArra
         return done(t ? int(t->size()) : -100);
     }
     case PanelWire::OpGetData: {
+        if (!firstReadAt)
+            firstReadAt = QDateTime::currentMSecsSinceEpoch();
         bool ok = false;
         QByteArray text = tableText(tableName, req.fields.value(2), &ok);
         if (!ok)
@@ -260,8 +264,10 @@ int SimPanel::handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArra
     }
     case PanelWire::OpSetData: {
         const int code = setData(tableName, req.fields.value(1));
-        if (code == 0)
+        if (code == 0) {
             ++writes;
+            lastWriteAt = QDateTime::currentMSecsSinceEpoch();
+        }
         return done(code);
     }
     case PanelWire::OpDeleteData:
@@ -446,21 +452,23 @@ QStringList SimPanel::command(const QStringList &a)
         return {QString::fromLatin1(swipe(a.value(1).toULongLong(), a.value(2).toInt(), a.value(3).toInt(), when))};
     }
     if (cmd == QLatin1String("backlog")) {
-        // backlog COUNT CARD DOOR FIRST_EPOCH STEP: stored events only, as a panel collects them offline.
-        quint64 pin = 0;
+        // backlog COUNT CARD DOOR FIRST_EPOCH STEP [CARDS]: stored events only, as a panel collects
+        // them offline; event i uses the card CARD + i % CARDS.
+        QHash<quint64, quint64> pins;
         for (const Row &u : qAsConst(users))
-            if (u.value("CardNo") == a.value(2).toULongLong())
-                pin = u.value("Pin");
+            pins.insert(u.value("CardNo"), u.value("Pin"));
         const int count = a.value(1).toInt();
+        const quint64 card = a.value(2).toULongLong();
+        const int cards = qMax(1, a.value(6, QStringLiteral("1")).toInt());
         const qint64 first = a.value(4).toLongLong(), step = a.value(5).toLongLong();
         for (int i = 0; i < count; ++i) {
             Row e;
-            e["Cardno"] = a.value(2).toULongLong();
-            e["Pin"] = pin;
+            e["Cardno"] = card + quint64(i % cards);
+            e["Pin"] = pins.value(e["Cardno"]);
             e["Verified"] = 4;
             e["DoorID"] = a.value(3).toULongLong();
             e["EventType"] = 0;
-            e["InOutState"] = quint64(i % 2);
+            e["InOutState"] = quint64((i / cards) % 2);
             e["Time_second"] = panelTime(QDateTime::fromSecsSinceEpoch(first + i * step));
             events << e;
         }
@@ -480,7 +488,11 @@ QStringList SimPanel::command(const QStringList &a)
     if (cmd == QLatin1String("param"))
         return {QString::fromLatin1(params.value(a.value(1).toLatin1()))};
     if (cmd == QLatin1String("stats"))
-        return {QStringLiteral("writes %1").arg(writes)};
+        return {QStringLiteral("writes %1 connected %2 firstread %3 lastwrite %4").arg(writes).arg(connectedAt).arg(firstReadAt).arg(lastWriteAt)};
+    if (cmd == QLatin1String("count")) {
+        const QList<Row> *t = table(a.value(1).toLatin1());
+        return {t ? QString::number(t->size()) : QStringLiteral("ERR table")};
+    }
     if (cmd == QLatin1String("off")) {
         switchOff();
         return {QStringLiteral("off")};

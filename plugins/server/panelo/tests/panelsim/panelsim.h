@@ -66,4 +66,7 @@ private:
     QSet<QByteArray> badRowTables;
     int slowMs = 0;
     quint64 writes = 0;
+    qint64 connectedAt = 0;
+    qint64 firstReadAt = 0;
+    qint64 lastWriteAt = 0;
 };
