@@ -210,13 +210,14 @@ int main(int argc, char **argv)
         }
         // One row to a call, and a hundred rows to a call as the plug-in sends them.
         for (const int perCall : {1, 100}) {
+            PanelSdk::DeleteDeviceData(h, "user", "", nullptr);
             QElapsedTimer t;
             t.start();
             for (int i = 1; i <= people; i += perCall) {
                 QByteArrayList rows;
                 for (int k = i; k < i + perCall && k <= people; ++k)
                     rows << QStringLiteral("Pin=%1\tCardNo=%2\tStartTime=%3\tEndTime=29991231")
-                                .arg(k + perCall * people).arg(0x100000 + backlogPeople + k).arg(startYmd).toLatin1();
+                                .arg(k).arg(0x100000 + backlogPeople + k).arg(startYmd).toLatin1();
                 if (PanelSdk::SetDeviceData(h, "user", rows.join("\r\n").constData(), "") != 0) {
                     std::fprintf(stderr, "bare write failed\n");
                     return 1;

@@ -693,8 +693,11 @@ void PaneloWorker::processTermSync()
             mRepo->setPerson(d.uid, d.card, d.tid, beginYmd, endYmd);
             bool ok = false;
             QList<PersonData> users = devLoadUsers(QStringLiteral("CardNo=%1").arg(d.card), &ok);
-            if (!ok)
-                continue; // read again next cycle
+            if (!ok) {
+                qWarning("PaneloWorker::processTermSync() #%u - users of the card not read from the device, the row waits! %s",
+                         workerNo, qPrintable(api->getErrors().join(QLatin1Char('\n'))));
+                continue;
+            }
             if (users.size() > 1) {
                 qWarning("PaneloWorker::processTermSync() #%u - %i users with card %s in controller!", workerNo,
                          int(users.size()), qPrintable(Panelo::cardText(d.card, debugLevel)));

@@ -474,8 +474,6 @@ void PaneloWorker::processTransactions()
     uint lastId = 0;
     bool lastStored = false;
     const QVector<TransactionData> batch = std::exchange(pending, {});
-    QSqlQuery q(db);
-    bool prepared = false;
     // Passages are written in chunks, each in one transaction; a failed chunk is read again.
     constexpr int chunk = 500;
     for (int start = 0; start < batch.size(); start += chunk) {
@@ -484,11 +482,10 @@ void PaneloWorker::processTransactions()
         QVector<Row> rows;
         for (int i = start; i < stop; ++i) {
             const TransactionData &e = batch.at(i);
-            const QString text = Panelo::transactionText(e, debugLevel);
             lastStored = false;
             if (e.cardNo == 0 || e.pin == 0 || e.eventType > 3) {
                 if (debugLevel >= 2)
-                    qWarning("PaneloWorker #%u - skipping transaction '%s' (%s)", workerNo, qPrintable(text),
+                    qWarning("PaneloWorker #%u - skipping transaction '%s' (%s)", workerNo, qPrintable(Panelo::transactionText(e, debugLevel)),
                              qPrintable(PaneloApi::eventTypeText(e.eventType)));
                 done = qMax(done, e.time);
                 continue;
@@ -502,7 +499,7 @@ void PaneloWorker::processTransactions()
             if (!tid) {
                 if (debugLevel >= 1)
                     qWarning("PaneloWorker #%u - terminal ID NOT determined for transaction '%s' - skipping!", workerNo,
-                             qPrintable(text));
+                             qPrintable(Panelo::transactionText(e, debugLevel)));
                 done = qMax(done, e.time);
                 continue;
             }
@@ -510,7 +507,7 @@ void PaneloWorker::processTransactions()
             if (!uid) {
                 if (debugLevel >= 1)
                     qWarning("PaneloWorker #%u - user ID NOT determined for transaction '%s' - skipping!", workerNo,
-                             qPrintable(text));
+                             qPrintable(Panelo::transactionText(e, debugLevel)));
                 done = qMax(done, e.time);
                 continue;
             }
@@ -518,7 +515,7 @@ void PaneloWorker::processTransactions()
             if (!iid) {
                 if (debugLevel >= 1)
                     qWarning("PaneloWorker #%u - Interruption ID NOT determined for transaction '%s' - skipping!",
-                             workerNo, qPrintable(text));
+                             workerNo, qPrintable(Panelo::transactionText(e, debugLevel)));
                 done = qMax(done, e.time);
                 continue;
             }
@@ -526,35 +523,50 @@ void PaneloWorker::processTransactions()
         }
         if (rows.isEmpty())
             continue;
-        if (!prepared) {
-            prepared = q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, tid, date, created) "
-                                                "VALUES (?, ?, ?, ?, ?, UNIX_TIMESTAMP()) "
-                                                "ON DUPLICATE KEY UPDATE created = VALUES(created)"));
+        // A hundred passages to a statement, all values bound; one transaction per chunk.
+        bool ok = db.transaction();
+        for (int from = 0; ok && from < rows.size(); from += 100) {
+            const int n = qMin<int>(100, int(rows.size()) - from);
+            QStringList values;
+            for (int i = 0; i < n; ++i)
+                values << QStringLiteral("(?, ?, ?, ?, ?, UNIX_TIMESTAMP())");
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, tid, date, created) VALUES %1 "
+                                     "ON DUPLICATE KEY UPDATE created = VALUES(created)").arg(values.join(QLatin1Char(','))));
+            for (int i = from; i < from + n; ++i) {
+                const Row &r = rows.at(i);
+                if (debugLevel >= 1)
+                    qDebug("PaneloWorker::dbInsertEntrance(uid: %u, iid: %u, type: %u, tid: %u, date: %u) #%u", r.uid,
+                           r.iid, r.type, r.tid, r.date, workerNo);
+                q.addBindValue(r.uid);
+                q.addBindValue(r.iid);
+                q.addBindValue(r.type);
+                q.addBindValue(r.tid);
+                q.addBindValue(r.date);
+            }
+            if (!q.exec()) {
+                qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo, qPrintable(q.lastError().text()));
+                ok = false;
+            }
         }
-        bool ok = prepared && db.transaction();
         uint chunkLast = 0;
-        for (const Row &r : qAsConst(rows)) {
-            if (!ok)
-                break;
-            if (debugLevel >= 1)
-                qDebug("PaneloWorker::dbInsertEntrance(uid: %u, iid: %u, type: %u, tid: %u, date: %u) #%u", r.uid,
-                       r.iid, r.type, r.tid, r.date, workerNo);
+        if (ok) {
+            // The row id of the chunk's last passage, by the table's unique key.
+            const Row &r = rows.last();
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT id FROM inters_data WHERE uid = ? AND iid = ? AND type = ? AND aid = 0 "
+                                     "AND tid = ? AND date = ? AND del = 0"));
             q.addBindValue(r.uid);
             q.addBindValue(r.iid);
             q.addBindValue(r.type);
             q.addBindValue(r.tid);
             q.addBindValue(r.date);
-            if (!q.exec()) {
-                qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo,
-                          qPrintable(q.lastError().text()));
-                ok = false;
-                break;
-            }
-            const qint64 id = q.lastInsertId().toLongLong();
-            chunkLast = id > 0 ? uint(id) : 0;
+            if (q.exec() && q.next())
+                chunkLast = q.value(0).toUInt();
             if (debugLevel >= 2)
-                qDebug("PaneloWorker #%u - transaction '%s' was saved as entrance with ID %u", workerNo,
-                       qPrintable(Panelo::transactionText(batch.at(r.index), debugLevel)), chunkLast);
+                for (const Row &x : qAsConst(rows))
+                    qDebug("PaneloWorker #%u - transaction '%s' was saved as entrance", workerNo,
+                           qPrintable(Panelo::transactionText(batch.at(x.index), debugLevel)));
         }
         if (ok && !db.commit()) {
             qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo,

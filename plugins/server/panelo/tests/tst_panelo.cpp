@@ -16,7 +16,7 @@ using namespace JobsCompany;
 namespace {
 const QString kMac = QStringLiteral("00:17:61:AA:BB:01");
 const char kPassword[] = "s3cret";
-const quint64 kCard1 = 0xA1B2C3, kCard4 = 0xD4D4, kCard6 = 0xE6, kCard7 = 0xF7, kCard8 = 0xA8;
+const quint64 kCard1 = 0xA1B2C3, kCard4 = 0xD4D4, kCard6 = 0xE6, kCard7 = 0xF7;
 
 using Rows = QList<QMap<QString, quint64>>;
 
@@ -39,7 +39,8 @@ private slots:
     void backlogAfterRestartStoredOnce();
     void badFrameAndPanelOffLoseNothing();
     void failedInsertIsReadAgain();
-    void badUserRowKeepsQueueRow();
+    void panelFaultsKeepQueueRow_data();
+    void panelFaultsKeepQueueRow();
     void failedPeopleLoadDeletesNobody();
 
 private:
@@ -341,15 +342,32 @@ void TestPanelo::failedInsertIsReadAgain()
              qint64(0));
 }
 
-void TestPanelo::badUserRowKeepsQueueRow()
+void TestPanelo::panelFaultsKeepQueueRow_data()
 {
-    sim.cmd(0, QStringLiteral("fault badrow user"));
-    addPerson(8, QStringLiteral("A8"), 1, 0, 4);
-    queue(tid(4), "I", "people_term", "uid", 8, 2);
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("uid");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("malformed user row") << QStringLiteral("badrow user") << 8 << QStringLiteral("invalid row data");
+    QTest::newRow("write refused") << QStringLiteral("fail setdata:user -12") << 9
+                                   << QStringLiteral("The command is not executed correctly");
+    QTest::newRow("connection dropped") << QStringLiteral("drop getdata:user") << 10
+                                        << QStringLiteral("Unknown error (-10054)");
+}
+
+void TestPanelo::panelFaultsKeepQueueRow()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, uid);
+    QFETCH(QString, logged);
+    const int users = dump(QStringLiteral("user")).size();
+    QCOMPARE(sim.cmd(0, QStringLiteral("fault ") + fault).value(0), QStringLiteral("ok"));
+    const QString card = QStringLiteral("A%1").arg(uid, 0, 16);
+    addPerson(uid, card, 1, 0, 4);
+    queue(tid(4), "I", "people_term", "uid", uid, 2);
     QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM term_sync"), qint64(0), 20000);
-    QVERIFY(logCount(QStringLiteral("invalid row data")) > 0);
-    QCOMPARE(usersWithCard(kCard8).size(), 1);
-    QCOMPARE(dump(QStringLiteral("user")).size(), 4);
+    QCOMPARE(usersWithCard(card.toULongLong(nullptr, 16)).size(), 1);
+    QCOMPARE(dump(QStringLiteral("user")).size(), users + 1);
+    QVERIFY2(service->log().contains(logged), qPrintable(logged));
 }
 
 void TestPanelo::failedPeopleLoadDeletesNobody()
