@@ -31,10 +31,16 @@ void PaneloWorker::doSync()
         return;
     }
     syncing = true;
-    if (!api->isConnected())
+    // Whatever the real-time log held when the connection broke is read again from the stored
+    // events.
+    if (!api->isConnected()) {
         tryConnect();
-    if (api->needReconnect())
+        reloadTransactions = reloadTransactions || fullSyncDone;
+    }
+    if (api->needReconnect()) {
         reconnectDevice();
+        reloadTransactions = reloadTransactions || fullSyncDone;
+    }
     if (!api->isConnected()) {
         qWarning("PaneloWorker::doSync() #%u (count: %u) - device NOT connected, synchronization skipped!", workerNo,
                  syncCount);

@@ -69,16 +69,18 @@ int call(Connection *c, quint8 op, const QList<QByteArray> &fields, QList<QByteA
         }
         if (c->socket.state() != QAbstractSocket::ConnectedState) {
             c->broken = true;
-            return ErrConnectionReset;
+            // A frame cut off by the closed connection is a malformed answer.
+            return c->buffer.isEmpty() ? ErrConnectionReset : ErrBadData;
         }
         if (c->socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
             c->buffer += c->socket.readAll();
         else if (c->socket.state() != QAbstractSocket::ConnectedState) {
-            c->buffer += c->socket.readAll();
-            if (c->buffer.isEmpty()) {
+            const QByteArray rest = c->socket.readAll();
+            if (rest.isEmpty()) {
                 c->broken = true;
-                return ErrConnectionReset;
+                return c->buffer.isEmpty() ? ErrConnectionReset : ErrBadData;
             }
+            c->buffer += rest;
         }
     }
 }

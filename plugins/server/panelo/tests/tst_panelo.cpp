@@ -37,7 +37,9 @@ private slots:
     void queuedChangesReachThePanel();
     void swipeBecomesCalculatedPassage();
     void backlogAfterRestartStoredOnce();
-    void badFrameAndPanelOffLoseNothing();
+    void badFramesLoseNothing_data();
+    void badFramesLoseNothing();
+    void panelOffAndWrongPasswordLoseNothing();
     void failedInsertIsReadAgain();
     void panelFaultsKeepQueueRow_data();
     void panelFaultsKeepQueueRow();
@@ -283,14 +285,15 @@ void TestPanelo::swipeBecomesCalculatedPassage()
     QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 4 AND `date` = ? AND entry IS NOT NULL",
                                      {midnight(yesterday.date())}), qint64(1), 90000);
     // A denied card leaves no passage.
-    QCOMPARE(sim.cmd(0, QStringLiteral("swipe 123456 1 0")).value(0), QStringLiteral("27"));
+    QCOMPARE(sim.cmd(0, QStringLiteral("swipe 123456 1 0 %1").arg(yesterday.addSecs(60).toString(Qt::ISODate))).value(0),
+             QStringLiteral("27"));
 }
 
 void TestPanelo::backlogAfterRestartStoredOnce()
 {
     QVERIFY(service->stop());
     // Stored while the service was away, after every event seen so far.
-    const qint64 first = QDateTime::currentSecsSinceEpoch() + 60;
+    const qint64 first = QDateTime(yesterday.date(), QTime(10, 0)).toSecsSinceEpoch();
     sim.cmd(0, QStringLiteral("backlog 3 %1 1 %2 1800").arg(kCard4).arg(first));
     for (int round = 0; round < 2; ++round) {
         QVERIFY(startService());
@@ -303,15 +306,44 @@ void TestPanelo::backlogAfterRestartStoredOnce()
     QVERIFY(startService());
 }
 
-void TestPanelo::badFrameAndPanelOffLoseNothing()
+void TestPanelo::badFramesLoseNothing_data()
 {
-    // A corrupted answer: a clear line, a new connection, the next swipe still arrives.
-    sim.cmd(0, QStringLiteral("fault badframe rtlog"));
-    QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("malformed data from the panel")) > 0, 20000);
-    const QDateTime t1(yesterday.date(), QTime(14, 0));
-    sim.cmd(0, QStringLiteral("swipe %1 1 0 %2").arg(kCard4).arg(t1.toString(Qt::ISODate)));
-    QTRY_COMPARE_WITH_TIMEOUT(passages(t1.toSecsSinceEpoch()), qint64(1), 20000);
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("minute");
+    QTest::newRow("checksum") << QStringLiteral("badframe rtlog crc") << 0;
+    QTest::newRow("magic") << QStringLiteral("badframe rtlog magic") << 2;
+    QTest::newRow("length") << QStringLiteral("badframe rtlog length") << 4;
+    QTest::newRow("sequence") << QStringLiteral("badframe rtlog seq") << 6;
+    QTest::newRow("cut off") << QStringLiteral("badframe rtlog cut") << 8;
+    QTest::newRow("stored events") << QStringLiteral("badframe getdata:transaction crc") << 10;
+}
 
+void TestPanelo::badFramesLoseNothing()
+{
+    // A damaged answer: a clear line, a new connection, and the passage still arrives once.
+    QFETCH(QString, fault);
+    QFETCH(int, minute);
+    const int before = logCount(QStringLiteral("malformed data from the panel"));
+    const int notSaved = logCount(QStringLiteral("Entrance NOT saved"));
+    const bool stored = fault.contains(QStringLiteral("transaction"));
+    // The stored events are read again after a failed insert: make one.
+    if (stored)
+        QVERIFY(exec(db, "CREATE TRIGGER panelo_test_fail BEFORE INSERT ON inters_data FOR EACH ROW "
+                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test failure'"));
+    QCOMPARE(sim.cmd(0, QStringLiteral("fault ") + fault).value(0), QStringLiteral("ok"));
+    const QDateTime t(yesterday.date(), QTime(13, minute));
+    sim.cmd(0, QStringLiteral("swipe %1 1 0 %2").arg(kCard4).arg(t.toString(Qt::ISODate)));
+    if (stored) {
+        QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("Entrance NOT saved")) > notSaved, 20000);
+        QVERIFY(exec(db, "DROP TRIGGER panelo_test_fail"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("malformed data from the panel")) > before, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(passages(t.toSecsSinceEpoch()), qint64(1), 20000);
+    QCOMPARE(dump(QStringLiteral("user")).size(), 3);
+}
+
+void TestPanelo::panelOffAndWrongPasswordLoseNothing()
+{
     // Panel off, a swipe while off, a wrong password, then back.
     const int failures = logCount(QStringLiteral("Cannot connect"));
     sim.cmd(0, QStringLiteral("off"));

@@ -8,7 +8,7 @@
 //   dump TABLE [FILTER] | count TABLE | journal [clear] | param NAME | off | on
 //   stats (successful writes; times in ms of the last connection, of its first table read and of
 //   the last write)
-//   fault fail OP[:TABLE] CODE [COUNT] | fault drop OP[:TABLE] | fault badframe OP[:TABLE]
+//   fault fail OP[:TABLE] CODE [COUNT] | fault drop OP[:TABLE] | fault badframe OP[:TABLE] [crc|magic|length|seq|cut]
 //   fault badrow TABLE | fault slow MS | fault password TEXT | fault clear
 #include "panelsim.h"
 

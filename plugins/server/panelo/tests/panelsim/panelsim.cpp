@@ -149,22 +149,36 @@ void SimPanel::onData(QTcpSocket *s)
             return;
         }
         QList<QByteArray> answer;
-        bool drop = false, corrupt = false;
+        bool drop = false;
+        QByteArray corrupt;
         const int code = handle(s, req, &answer, &drop, &corrupt);
         if (drop) {
             journal << QStringLiteral("%1 -> dropped").arg(QLatin1String(PanelWire::opName(req.op)));
             s->abort();
             return;
         }
-        if (corrupt) {
+        if (!corrupt.isEmpty()) {
             PanelWire::Frame a;
             a.kind = 'A';
             a.op = req.op;
-            a.seq = req.seq;
+            a.seq = corrupt == "seq" ? req.seq + 1 : req.seq;
             a.code = code;
             a.fields = answer;
             QByteArray bytes = PanelWire::encode(a);
-            bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x5a);
+            if (corrupt == "crc")
+                bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x5a);
+            else if (corrupt == "magic")
+                bytes[0] = 'X';
+            else if (corrupt == "length")
+                bytes[4] = char(0x7f);
+            journal << QStringLiteral("%1 -> bad frame (%2)").arg(QLatin1String(PanelWire::opName(req.op)),
+                                                                  QString::fromLatin1(corrupt));
+            if (corrupt == "cut") {
+                s->write(bytes.left(bytes.size() / 2));
+                s->flush();
+                s->disconnectFromHost();
+                return;
+            }
             s->write(bytes);
             continue;
         }
@@ -192,7 +206,7 @@ void SimPanel::reply(QTcpSocket *s, const PanelWire::Frame &req, int code, const
     }
 }
 
-int SimPanel::handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArray> *answer, bool *drop, bool *corrupt)
+int SimPanel::handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArray> *answer, bool *drop, QByteArray *corrupt)
 {
     const QByteArray op = PanelWire::opName(req.op);
     const QByteArray tableName = (req.op == PanelWire::OpGetCount || req.op == PanelWire::OpGetData
@@ -211,7 +225,8 @@ int SimPanel::handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArra
         *drop = true;
         return 0;
     }
-    *corrupt = matchFault(op, tableName, "badframe") != nullptr;
+    if (const Fault *f = matchFault(op, tableName, "badframe"))
+        *corrupt = f->variant.isEmpty() ? QByteArray("crc") : f->variant;
     if (const Fault *f = matchFault(op, tableName, "fail"))
         return done(f->code);
     if (req.op == PanelWire::OpConnect) {
@@ -517,6 +532,8 @@ QStringList SimPanel::command(const QStringList &a)
             f.op = a.value(2).toLatin1();
             f.code = a.value(3).toInt();
             f.count = kind == QLatin1String("fail") ? qMax(1, a.value(4, QStringLiteral("1")).toInt()) : 1;
+            if (kind == QLatin1String("badframe"))
+                f.variant = a.value(3).toLatin1();
             faults << f;
         } else {
             return {QStringLiteral("ERR fault")};

@@ -35,12 +35,13 @@ private:
         QByteArray kind;    // fail, drop, badframe
         int code = 0;
         int count = 1;
+        QByteArray variant; // badframe: crc, magic, length, seq or cut
     };
 
     void onConnection();
     void onData(QTcpSocket *s);
     void reply(QTcpSocket *s, const PanelWire::Frame &req, int code, const QList<QByteArray> &fields = {});
-    int handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArray> *answer, bool *drop, bool *corrupt);
+    int handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArray> *answer, bool *drop, QByteArray *corrupt);
     const Fault *matchFault(const QByteArray &op, const QByteArray &table, const QByteArray &kind);
     static QByteArrayList columns(const QByteArray &table);
     bool parseRow(const QByteArray &table, const QByteArray &text, Row *row, bool conditions,
