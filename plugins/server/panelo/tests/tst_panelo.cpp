@@ -117,6 +117,10 @@ void TestPanelo::cleanupTestCase()
         // Secrets and card numbers stay out of the log at this level.
         QVERIFY(!log.contains(QLatin1String(kPassword)));
         QVERIFY(!log.contains(QStringLiteral("A1B2C3")) && !log.contains(QString::number(kCard1)));
+        // Each panel's connection and timers stay in its thread, up to the end.
+        for (const char *wrong : {"does not belong to the calling thread", "Timers cannot", "QThread: Destroyed while"})
+            QVERIFY2(!log.contains(QLatin1String(wrong)), wrong);
+        QVERIFY(log.contains(QStringLiteral("*****   END   *****")));
     }
 }
 
