@@ -53,7 +53,10 @@ bool runService(VirtoProcess &service, const TestDb::Server &server, QSqlDatabas
                                      "[device1]\nip=127.0.0.1\nport=%1\nmac=%2\n")
                           .arg(panelPort).arg(mac).arg(qEnvironmentVariableIsSet("PANELO_BENCH_LOG") ? 1 : 0).toUtf8());
     const quint16 port = VirtoProcess::freePort();
-    return service.start({QString::number(port), QStringLiteral("--no-service")}, pluginDir, port);
+    if (service.start({QString::number(port), QStringLiteral("--no-service")}, pluginDir, port))
+        return true;
+    std::fprintf(stderr, "service did not start\n%s\n", qPrintable(service.log()));
+    return false;
 }
 
 } // namespace
@@ -132,10 +135,8 @@ int main(int argc, char **argv)
     double backlogRate = 0;
     {
         VirtoProcess service;
-        if (!runService(service, server, db, plugins.path(), sim.ports.value(0), kMacA)) {
-            std::fprintf(stderr, "service did not start\n%s\n", qPrintable(service.log()));
+        if (!runService(service, server, db, plugins.path(), sim.ports.value(0), kMacA))
             return 1;
-        }
         QElapsedTimer waited;
         waited.start();
         while (scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data")) < events && waited.elapsed() < 600000)
@@ -184,10 +185,8 @@ int main(int argc, char **argv)
     double syncRate = 0;
     {
         VirtoProcess service;
-        if (!runService(service, server, db, plugins.path(), sim.ports.value(1), kMacB)) {
-            std::fprintf(stderr, "service did not start\n%s\n", qPrintable(service.log()));
+        if (!runService(service, server, db, plugins.path(), sim.ports.value(1), kMacB))
             return 1;
-        }
         QElapsedTimer waited;
         waited.start();
         while ((sim.cmd(1, QStringLiteral("count user")).value(0).toInt() < people
