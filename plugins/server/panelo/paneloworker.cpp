@@ -493,6 +493,8 @@ void PaneloWorker::processTransactions()
             if (!haveDb) {
                 if (!firstFailed.isValid() || e.time < firstFailed)
                     firstFailed = e.time;
+                // Before the first cycle the first cycle reads them; later the next cycle does.
+                reloadTransactions = reloadTransactions || fullSyncDone;
                 continue;
             }
             const uint tid = mRepo->tidByDoor(e.door);
