@@ -275,6 +275,19 @@ void TestPanelo::queuedChangesReachThePanel()
     QCOMPARE(usersWithCard(kCard7).size(), 1);
     QCOMPARE(usersWithCard(kCard4).size(), 1);
     QCOMPARE(usersWithCard(kCard6).size(), 1);
+
+    // Person 6 loses zone 1 at door 2, then gets it back.
+    const quint64 pin6 = usersWithCard(kCard6).value(0).value(QStringLiteral("Pin"));
+    QCOMPARE(rightsOf(pin6), QStringList{QStringLiteral("2/2")});
+    QVERIFY(exec(db, "DELETE FROM pzt WHERE uid = 6"));
+    queue(tid(2), "D", "pzt", "zid", 1, 64, "uid", 6);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM term_sync"), qint64(0), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rightsOf(pin6), QStringList(), 5000);
+    QVERIFY(exec(db, "INSERT INTO pzt (uid, zid, tid) VALUES (6, 1, ?)", {tid(2)}));
+    queue(tid(2), "I", "pzt", "zid", 1, 64, "uid", 6);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM term_sync"), qint64(0), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rightsOf(pin6), QStringList{QStringLiteral("2/2")}, 5000);
+    QCOMPARE(usersWithCard(kCard6).size(), 1);
 }
 
 void TestPanelo::swipeBecomesCalculatedPassage()
