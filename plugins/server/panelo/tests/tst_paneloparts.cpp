@@ -3,7 +3,9 @@
 #include "paneloapi.h"
 #include "panelorepository.h"
 #include "panelotypes.h"
+#include "panelsdk.h"
 #include "panelwire.h"
+#include "simcontrol.h"
 
 #include <QtTest>
 
@@ -20,6 +22,7 @@ private slots:
     void reconnectCodes();
     void mirrorPeople();
     void mirrorTerminalsZonesAndRights();
+    void clientLibraryAgainstSimulator();
 };
 
 void TestPaneloParts::frames()
@@ -183,6 +186,44 @@ void TestPaneloParts::mirrorTerminalsZonesAndRights()
     r.clearTerminals();
     QCOMPARE(r.terminalCount(), 0);
     QCOMPARE(r.tids(), QString());
+}
+
+void TestPaneloParts::clientLibraryAgainstSimulator()
+{
+    SimControl sim;
+    QVERIFY(sim.start("{\"panels\": [{\"mac\": \"00:17:61:00:00:09\", \"password\": \"pw\", \"lockCount\": 2}]}"));
+    const QByteArray base = QStringLiteral("protocol=TCP,ipaddress=127.0.0.1,port=%1,timeout=300,passwd=").arg(sim.ports.value(0)).toLatin1();
+
+    QVERIFY(!PanelSdk::Connect(base + "wrong"));
+    QCOMPARE(PanelSdk::PullLastError(), int(PanelSdk::ErrWrongPassword));
+    PanelSdk::Handle h = PanelSdk::Connect(base + "pw");
+    QVERIFY(h);
+    char buffer[256];
+    QCOMPARE(PanelSdk::GetDeviceParam(h, buffer, sizeof buffer, "LockCount,MAC"), 0);
+    QCOMPARE(QByteArray(buffer), QByteArray("LockCount=2,MAC=00:17:61:00:00:09"));
+    // Rows are checked: unknown fields and values that are no numbers are refused.
+    QCOMPARE(PanelSdk::SetDeviceData(h, "user", "Pin=1\tCardNo=77\tStartTime=20240101\tEndTime=29991231", ""), 0);
+    QCOMPARE(PanelSdk::SetDeviceData(h, "user", "Pin=2\tCardNo=7x", ""), -11);
+    QCOMPARE(PanelSdk::SetDeviceData(h, "user", "Pin=2\tColour=1", ""), -11);
+    QCOMPARE(PanelSdk::GetDeviceDataCount(h, "user", "", ""), 1);
+    QCOMPARE(PanelSdk::GetDeviceData(h, buffer, 10, "user", "*", "", ""), int(PanelSdk::ErrBufferTooSmall));
+    // A call failing with a code, then working again.
+    sim.cmd(0, QStringLiteral("fault fail setparam -12"));
+    QCOMPARE(PanelSdk::SetDeviceParam(h, "DateTime=1"), -12);
+    QCOMPARE(PanelSdk::SetDeviceParam(h, "DateTime=1"), 0);
+    // A slow answer: the call gives up and so does the connection.
+    sim.cmd(0, QStringLiteral("fault slow 1000"));
+    QCOMPARE(PanelSdk::GetDeviceDataCount(h, "user", "", ""), int(PanelSdk::ErrNoResponse));
+    QCOMPARE(PanelSdk::GetDeviceDataCount(h, "user", "", ""), int(PanelSdk::ErrConnectionReset));
+    PanelSdk::Disconnect(h);
+    sim.cmd(0, QStringLiteral("fault clear"));
+    h = PanelSdk::Connect(base + "pw");
+    QVERIFY(h);
+    QCOMPARE(PanelSdk::GetDeviceDataCount(h, "user", "", ""), 1);
+    const QStringList journal = sim.cmd(0, QStringLiteral("journal"));
+    QVERIFY(journal.contains(QStringLiteral("setparam DateTime=1 -> -12")));
+    PanelSdk::Disconnect(h);
+    QCOMPARE(PanelSdk::GetDeviceDataCount(nullptr, "user", "", ""), int(PanelSdk::ErrNotAuthorized));
 }
 
 QTEST_GUILESS_MAIN(TestPaneloParts)
