@@ -1,0 +1,235 @@
+#include "currentadmin.h"
+#include "dialogprerus.h"
+#include "formprerusenia.h"
+#include "intersmodel.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+#include "ui_dialogprerus.h"
+#include "ui_formprerusenia.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+bool exec(const QString &sql)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    return TestDb::exec(db, sql);
+}
+
+void setAdmin(quint32 aid, quint8 status, const QString &login = QStringLiteral("admin"))
+{
+    curAdmin = AdminRecord();
+    curAdmin.aid = aid;
+    curAdmin.status = status;
+    curAdmin.login = login;
+    curAdminId = aid;
+}
+
+} // namespace
+
+class TestCodebookForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void detailPanelTexts();
+    void restrictionsOfTheScreen();
+    void resetAsksAndAnnounces();
+    void copyAndLockRules();
+    void unreadableTypeOpensNoDialog();
+
+private:
+    RecordingUiServices *m_ui = nullptr;
+};
+
+void TestCodebookForms::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("codebookforms"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+}
+
+// Types: 3 Dovolenka with request 34 and two terminals (one with a device number), 5 with an
+// unknown automatic leave, 6 with a 120 s rounding; one post-processing rule on 3.
+void TestCodebookForms::init()
+{
+    m_ui = new RecordingUiServices;
+    setAdmin(1, 2);
+    ProgramState::setState(ProgramState::Normal);
+    for (const char *t : {"term_sync", "inters_term", "rpp", "term"})
+        QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+    QVERIFY(exec(QStringLiteral("DELETE FROM inters WHERE iid >= 16")));
+    IntersRepository repo;
+    QVERIFY(repo.resetToDefaults(QStringLiteral("sk"), nullptr));
+    QVERIFY(exec(QStringLiteral("DELETE FROM term_sync")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, name, status, flags, ostrelID) VALUES "
+                                "(1, 'm1', 'Vrátnica', 1, 1, 12), (2, 'm2', 'Sklad', 1, 1, 0), (3, 'm3', 'Starý', 0, 1, NULL)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_term (iid, tid) VALUES (3, 1), (3, 2), (3, 3)")));
+    QVERIFY(exec(QStringLiteral("UPDATE inters SET request = 34, checkDelay = 5400 WHERE iid = 3")));
+    QVERIFY(exec(QStringLiteral("UPDATE inters SET autoleave = 3 WHERE iid = 5")));
+    QVERIFY(exec(QStringLiteral("UPDATE inters SET round = 120 WHERE iid = 6")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO rpp (iid, name) VALUES (3, 'noc')")));
+}
+
+void TestCodebookForms::cleanup()
+{
+    delete m_ui;
+    m_ui = nullptr;
+}
+
+void TestCodebookForms::detailPanelTexts()
+{
+    FormPrerusenia form;
+    form.resize(1000, 700);
+    auto *f = form.form();
+    QCOMPARE(form.currentIid, 1);
+    f->tablePrerusenia->setCurrentIndex(form.model()->index(2, 1));
+    QCOMPARE(form.currentIid, 3);
+    QCOMPARE(f->label_nazov->text(), QStringLiteral("Dovolenka"));
+    QVERIFY(f->cbRequest->isChecked());
+    QCOMPARE(f->comboRequestType->currentText(), QStringLiteral("informovanie o neprítomnosti"));
+    QCOMPARE(f->comboRequestSegment->currentText(), QStringLiteral("časový rozsah (od HH:MM do HH:MM)"));
+    QCOMPARE(f->label_checkDelay->text().left(5), QStringLiteral("01:30"));
+    QCOMPARE(f->label_farba->text(), QStringLiteral("#55aaff"));
+    QVERIFY(!f->labRppActive->isHidden());
+    QStringList terminals;
+    for (int r = 0; r < f->listViewTerminaly->model()->rowCount(); ++r)
+        terminals << f->listViewTerminaly->model()->index(r, 0).data().toString();
+    terminals.sort();
+    QCOMPARE(terminals, (QStringList{QStringLiteral("Sklad"), QStringLiteral("[12] Vrátnica")}));
+    QCOMPARE(form.model()->data(form.model()->index(2, 2), Qt::BackgroundRole).value<QColor>(), QColor("#55aaff"));
+
+    if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR")) {
+        form.show();
+        QVERIFY(form.grab().save(qEnvironmentVariable("TARVO_SCREENSHOT_DIR") + QStringLiteral("/interruption-types.png")));
+    }
+
+    f->tablePrerusenia->setCurrentIndex(form.model()->index(4, 1));
+    QCOMPARE(f->label_autoOd->text(), QStringLiteral("???"));
+    QVERIFY(f->labRppActive->isHidden());
+    QCOMPARE(f->listViewTerminaly->model()->rowCount(), 0);
+    f->tablePrerusenia->setCurrentIndex(form.model()->index(5, 1));
+    QCOMPARE(f->label_round->text(), QStringLiteral("bez zaokrúhľovania"));
+    QVERIFY(!f->cbRequest->isChecked());
+    QCOMPARE(f->comboRequestType->currentIndex(), 0);
+}
+
+void TestCodebookForms::restrictionsOfTheScreen()
+{
+    struct Case
+    {
+        const char *tag;
+        quint32 aid;
+        quint8 status;
+        int state;
+        bool server;
+        bool addVisible, addEnabled, resetEnabled;
+    };
+    const QList<Case> cases = {
+        {"full, server", 1, 2, ProgramState::Normal, true, true, true, true},
+        {"full, workstation", 1, 2, ProgramState::Normal, false, true, true, false},
+        {"admin 2 on server", 2, 2, ProgramState::Normal, true, true, true, false},
+        {"safe mode", 1, 2, ProgramState::SafeMode, true, true, false, true},
+        {"view only", 1, 1, ProgramState::Normal, true, false, true, true},
+    };
+    for (const Case &c : cases) {
+        setAdmin(c.aid, c.status);
+        ProgramState::setState(c.state);
+        FormPrerusenia form;
+        form.setServerInstallation(c.server);
+        QVERIFY2(!form.form()->butPridat->isHidden() == c.addVisible, c.tag);
+        QVERIFY2(form.form()->butPridat->isEnabled() == c.addEnabled, c.tag);
+        QVERIFY2(form.form()->butReset->isEnabled() == c.resetEnabled, c.tag);
+    }
+}
+
+void TestCodebookForms::resetAsksAndAnnounces()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE inters SET name = 'Iné' WHERE iid = 2")));
+    FormPrerusenia form;
+    form.setServerInstallation(true);
+    QSignalSpy spy(&form, &FormPrerusenia::changeLastCalc);
+    m_ui->buttonAnswers = {QMessageBox::No};
+    form.form()->butReset->click();
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(m_ui->messages.size(), 1);
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    form.form()->butReset->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<LastCalcModes>(), LastCalcAll);
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Základné prerušenia boli vrátené do predvolených nastavení"));
+    QSqlQuery q(QStringLiteral("SELECT name FROM inters WHERE iid = 2"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Obed"));
+}
+
+void TestCodebookForms::copyAndLockRules()
+{
+    {
+        DialogPrerus d;
+        d.setWindowTitle(QStringLiteral("Kopírovať prerušenie"));
+        QVERIFY(d.initGUI(3, true));
+        QCOMPARE(d.currentIid, -1);
+        QCOMPARE(d.form()->editNazov->text(), QStringLiteral("Dovolenka - kópia"));
+        QCOMPARE(d.form()->editSkratka->text(), QStringLiteral("Dk"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Kopírovať prerušenie [Dovolenka]"));
+        QCOMPARE(d.form()->editID->text(), QStringLiteral("16"));
+        QCOMPARE(d.termChecks, (QMap<uint, bool>{{1u, true}, {2u, true}}));
+        d.form()->butUlozit->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QSqlQuery q(QStringLiteral("SELECT COUNT(*) FROM inters_term WHERE iid = 16"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+    }
+    {
+        DialogPrerus d; // the 3-character shortcut loses its "k" and is taken
+        QVERIFY(d.initGUI(4, true));
+        QCOMPARE(d.form()->editSkratka->text(), QStringLiteral("SLC"));
+        d.form()->butUlozit->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(m_ui->messages.last().text.startsWith(QStringLiteral("Prerušenie nie je možné pridať")));
+    }
+    struct Case
+    {
+        const char *tag;
+        quint32 aid;
+        const char *login;
+        bool nameEnabled, fixEnabled;
+    };
+    for (const Case &c : {Case{"admin 2", 2, "veduci", false, false}, Case{"admin 1", 1, "admin", true, false},
+                          Case{"built-in", 0, "SYSTEM", true, true}}) {
+        setAdmin(c.aid, 2, QLatin1String(c.login));
+        DialogPrerus d;
+        QVERIFY(d.initGUI(3, false));
+        QVERIFY2(d.form()->editNazov->isEnabled() == c.nameEnabled, c.tag);
+        QVERIFY2(d.form()->cbFix->isEnabled() == c.fixEnabled, c.tag);
+        QVERIFY2(d.form()->spinVaha->isEnabled(), c.tag);
+        QVERIFY2(!d.form()->editID->isEnabled(), c.tag);
+    }
+    setAdmin(1, 1);
+    DialogPrerus viewer;
+    QVERIFY(viewer.initGUI(3, false));
+    QVERIFY(viewer.form()->butUlozit->isHidden());
+    QVERIFY(viewer.form()->butZmazat->isHidden());
+}
+
+void TestCodebookForms::unreadableTypeOpensNoDialog()
+{
+    DialogPrerus d;
+    QVERIFY(!d.initGUI(777, false));
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.first().icon, QMessageBox::Critical);
+}
+
+QTEST_MAIN(TestCodebookForms)
+#include "tst_codebookforms.moc"
