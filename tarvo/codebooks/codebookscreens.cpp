@@ -1,5 +1,6 @@
 #include "codebookscreens.h"
 
+#include "formholidays.h"
 #include "formprerusenia.h"
 #include "screenregistry.h"
 #include "tarvowindow.h"
@@ -18,5 +19,8 @@ void registerCodebookScreens()
         form->setCountry(country);
         form->setServerInstallation(window->isServer());
         return form;
+    });
+    Shell::registerScreen(GuiHolidays, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
+        return new FormHolidays(window);
     });
 }

@@ -1,12 +1,17 @@
 #include "currentadmin.h"
 #include "dialogprerus.h"
+#include "formholidays.h"
 #include "formprerusenia.h"
 #include "intersmodel.h"
 #include "programstate.h"
+#include "regionmodel.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "ui_dialogholiday.h"
 #include "ui_dialogprerus.h"
+#include "ui_dialogregions.h"
+#include "ui_formholidays.h"
 #include "ui_formprerusenia.h"
 
 #include <QApplication>
@@ -47,6 +52,9 @@ private slots:
     void resetAsksAndAnnounces();
     void copyAndLockRules();
     void unreadableTypeOpensNoDialog();
+    void typeDeleteRefusals();
+    void holidaysSaveAndRefusals();
+    void regionsRefusals();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -229,6 +237,112 @@ void TestCodebookForms::unreadableTypeOpensNoDialog()
     QVERIFY(!d.initGUI(777, false));
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.first().icon, QMessageBox::Critical);
+}
+
+void TestCodebookForms::typeDeleteRefusals()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters (iid, name, shortcut) VALUES (20, 'A', 'A'), (21, 'B', 'B')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO rpp (iid, name) VALUES (21, 'x')")));
+    struct Case
+    {
+        int iid;
+        QMessageBox::Icon icon;
+        const char *text;
+        int result;
+    };
+    for (const Case &c : {Case{3, QMessageBox::Warning, "Prerušenie nemôže byť zmazané, pretože je už použité", QDialog::Rejected},
+                          Case{21, QMessageBox::Warning, "Prerušenie nemôže byť zmazané, pretože sa naň odkazujú", QDialog::Rejected},
+                          Case{20, QMessageBox::Information, "Prerušenie bolo zmazané", QDialog::Accepted}}) {
+        m_ui->clear();
+        DialogPrerus d;
+        QVERIFY(d.initGUI(c.iid, false));
+        d.form()->butZmazat->click();
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().icon, c.icon);
+        QVERIFY2(m_ui->messages.first().text.startsWith(QString::fromUtf8(c.text)), qPrintable(m_ui->messages.first().text));
+        QCOMPARE(d.result(), c.result);
+    }
+}
+
+void TestCodebookForms::holidaysSaveAndRefusals()
+{
+    QVERIFY(exec(QStringLiteral("DELETE FROM atten")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM holidays")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO holidays (hid, date, name, localName, rid) VALUES (7, UNIX_TIMESTAMP('2025-01-01'), 'Nový rok', '', 1)")));
+    // Another administrator took the next id after this dialog opened: the new holiday still saves.
+    DialogHoliday add;
+    add.initGUI(-1);
+    QVERIFY(exec(QStringLiteral("INSERT INTO holidays (hid, date, name, rid) VALUES (8, UNIX_TIMESTAMP('2025-05-01'), 'Sviatok práce', 1)")));
+    add.form()->editDatum->setDate(QDate(2025, 1, 6));
+    add.form()->editNazov->setText(QStringLiteral("Zjavenie Pána 'Traja králi'"));
+    add.form()->butUlozit->click();
+    QCOMPARE(add.result(), int(QDialog::Accepted));
+    QVERIFY(add.hid > 8);
+    QSqlQuery q(QStringLiteral("SELECT name, localName, rid FROM holidays WHERE date = UNIX_TIMESTAMP('2025-01-06')"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Zjavenie Pána 'Traja králi'"));
+    QCOMPARE(q.value(1).toString(), QString(QLatin1String("")));
+    QVERIFY(!q.value(1).isNull());
+    QCOMPARE(q.value(2).toInt(), 1);
+
+    DialogHoliday same;
+    same.initGUI(-1);
+    same.form()->editDatum->setDate(QDate(2025, 1, 1));
+    same.form()->editNazov->setText(QStringLiteral("Druhý"));
+    same.form()->butUlozit->click();
+    QCOMPARE(same.result(), int(QDialog::Rejected));
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Nieje možné vytvoriť dva sviatky s rovnakým dátumom!"));
+
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status) VALUES (900, 900, 'A', 'B', 1) "
+                                "ON DUPLICATE KEY UPDATE status = 1")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, hid) VALUES (900, UNIX_TIMESTAMP('2025-01-01'), 7)")));
+    m_ui->clear();
+    DialogHoliday used;
+    used.initGUI(7);
+    QCOMPARE(used.form()->editNazov->text(), QStringLiteral("Nový rok"));
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    used.form()->butZmazat->click();
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Sviatok nemôže byť zmazaný, pretože je už použitý"));
+    // Moving a used holiday asks with the count; No keeps it.
+    m_ui->buttonAnswers = {QMessageBox::No};
+    used.form()->editDatum->setDate(QDate(2025, 1, 2));
+    used.form()->butUlozit->click();
+    QVERIFY(m_ui->messages.last().text.startsWith(QStringLiteral("Sviatok je už použitý (1x)")));
+    QCOMPARE(used.result(), int(QDialog::Rejected));
+
+    FormHolidays form;
+    QCOMPARE(form.model()->rowCount(), 3);
+    QCOMPARE(form.currentHid, 7);
+    QVERIFY(form.form()->tableHolidays->isColumnHidden(3));
+    QCOMPARE(form.model()->index(0, 2).data().toString(), QStringLiteral("áno"));
+}
+
+void TestCodebookForms::regionsRefusals()
+{
+    QVERIFY(exec(QStringLiteral("DELETE FROM regions WHERE rid > 1")));
+    DialogRegions d;
+    QVERIFY(!d.form()->butEdit->isEnabled());
+    m_ui->textAnswers = {QStringLiteral("SK")};
+    d.form()->butAdd->click();
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Región so zadaným názvom už existuje!\nNázov regiónu musí byť jedinečný!"));
+    m_ui->textAnswers = {QStringLiteral("Morava 'Juh'")};
+    d.form()->butAdd->click();
+    QCOMPARE(d.form()->tableRegions->model()->rowCount(), 2);
+    auto *regions = qobject_cast<RegionModel *>(d.form()->tableRegions->model());
+    QVERIFY(regions);
+    const int sk = regions->rowOfRid(1);
+    d.on_tableRegions_clicked(regions->index(sk, 0));
+    QCOMPARE(d.selectedRid, 1u);
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    d.form()->butDel->click();
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Región je použitý a nemôže byť zmazaný!"));
+    d.on_tableRegions_clicked(regions->index(1 - sk, 0));
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    const int before = m_ui->messages.size();
+    d.form()->butDel->click();
+    QCOMPARE(m_ui->messages.size(), before + 1); // the question only
+    QCOMPARE(d.form()->tableRegions->model()->rowCount(), 1);
+    QVERIFY(!d.form()->butDel->isEnabled());
 }
 
 QTEST_MAIN(TestCodebookForms)
