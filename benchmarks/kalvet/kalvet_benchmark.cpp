@@ -15,6 +15,7 @@
 #include "repository/kalvetrepository.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "../common/resultdigest.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -320,7 +321,9 @@ int main(int argc, char **argv)
     std::printf("kalvet_benchmark: database repository (MariaDB, one connection)\n");
     std::printf("  company written in %lld ms\n", writeMs);
     std::printf("  calculated %lld day records in %lld ms\n", count.value(0).toLongLong(), dbMs);
-    std::printf("  person-months per second: %.0f\n", people * 1000.0 / dbMs);
+    std::printf("  person-months per second: %.0f (in memory %.0f times faster)\n", people * 1000.0 / dbMs,
+                double(dbMs) / double(qMax<qint64>(1, ms)));
     std::printf("  peak memory: %ld MB\n", peakRssKb() / 1024);
+    std::printf("  result digest: %s\n", BenchDigest::resultDigest(sql).constData());
     return 0;
 }

@@ -89,12 +89,6 @@ bool DialogCardReader::event(QEvent *event)
         qDebug() << "KeyboardLayoutChange";
     else if (event->type() == QEvent::LanguageChange)
         qDebug() << "LanguageChange";
-    // Enter belongs to the reader, not to the default button.
-    if (event->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        if (keyMeaning(k->nativeScanCode(), k->key(), k->modifiers()) == -2)
-            return true;
-    }
     return QDialog::event(event);
 }
 

@@ -1,6 +1,7 @@
 #include "dialogclovek.h"
 #include "ui_dialogclovek.h"
 
+#include "branchesrepository.h"
 #include "combomodelbranches.h"
 #include "combomodelgroups.h"
 #include "currentadmin.h"
@@ -359,6 +360,7 @@ void DialogClovek::refreshAttributes()
 void DialogClovek::refreshAdminsList()
 {
     m_admins->clear();
+    m_loadedAdminStates.clear();
     QSqlQuery q;
     if (!q.exec(QStringLiteral("SELECT a.aid, a.name, a.login, ap.uid FROM admins a LEFT JOIN admins_people ap ON a.aid=ap.aid "
                                "AND ap.uid=%1 WHERE a.aid > 1 ORDER BY a.name").arg(m_uid))) {
@@ -370,6 +372,7 @@ void DialogClovek::refreshAdminsList()
         const QString name = q.value(1).toString();
         const bool checked = m_uid ? (!q.value(3).isNull() && q.value(3).toUInt() == m_uid) : aid == curAdmin.aid;
         m_admins->appendRow(checkItem(name.isEmpty() ? q.value(2).toString() : name, checked, aid));
+        m_loadedAdminStates.insert(aid, m_uid ? checked : false);
     }
 }
 
@@ -756,15 +759,16 @@ bool DialogClovek::writeAssignments(QString *failed)
             return false;
         }
     }
+    BranchesRepository branches(nullptr, true, true);
     for (int r = 0; r < m_branches->rowCount(); ++r) {
         const QStandardItem *item = m_branches->item(r);
         const uint bid = item->data(Qt::UserRole).toUInt();
         const bool checked = item->checkState() == Qt::Checked;
         if (checked == m_loadedBranchStates.value(bid, false))
             continue;
-        QString error;
-        const bool done = checked ? PeopleLinks::addPeopleToBranch(quint16(bid), QString::number(m_uid), &error)
-                                  : removeFromBranch(bid);
+        // Joins this save's transaction; the branch's terminals and administrators follow.
+        const bool done = checked ? branches.addPeopleToBranch(ushort(bid), QString::number(m_uid))
+                                  : branches.delPeopleFromBranch(ushort(bid), QString::number(m_uid));
         if (!done) {
             *failed = tr("strediská");
             return false;
@@ -800,39 +804,6 @@ bool DialogClovek::writeAssignments(QString *failed)
     return true;
 }
 
-bool DialogClovek::removeFromBranch(uint bid)
-{
-    // The branch's terminals and administrators let the person go with the branch.
-    QSqlQuery q;
-    q.prepare(QStringLiteral("DELETE FROM brape WHERE bid = ? AND uid = ?"));
-    q.addBindValue(bid);
-    q.addBindValue(m_uid);
-    if (!q.exec()) {
-        qCritical().noquote() << "BranchesRepository::delPeopleFromBranch - ERROR:" << q.lastError().text();
-        return false;
-    }
-    QList<uint> tids;
-    q.prepare(QStringLiteral("SELECT pt.tid FROM people_term pt JOIN term t ON t.tid = pt.tid WHERE t.bid = ? AND pt.uid = ?"));
-    q.addBindValue(bid);
-    q.addBindValue(m_uid);
-    if (!q.exec())
-        return false;
-    while (q.next())
-        tids << q.value(0).toUInt();
-    TermSyncRepository sync;
-    for (uint tid : tids) {
-        q.prepare(QStringLiteral("DELETE FROM people_term WHERE uid = ? AND tid = ?"));
-        q.addBindValue(m_uid);
-        q.addBindValue(tid);
-        if (!q.exec() || !sync.addTermSyncPeople(tid, {QString::number(m_uid)}, QLatin1Char('D')))
-            return false;
-    }
-    q.prepare(QStringLiteral("DELETE FROM admins_people WHERE uid = ? AND aid IN (SELECT aid FROM bradm WHERE bid = ?)"));
-    q.addBindValue(m_uid);
-    q.addBindValue(bid);
-    return q.exec();
-}
-
 bool DialogClovek::saveAdminAssignments()
 {
     if (!m_uid || curAdmin.aid >= 2)
@@ -841,6 +812,9 @@ bool DialogClovek::saveAdminAssignments()
         const QStandardItem *item = m_admins->item(r);
         const uint aid = item->data(Qt::UserRole).toUInt();
         const bool checked = item->checkState() == Qt::Checked;
+        // Only rows changed in the list: the branch changes of this save assign administrators too.
+        if (checked == m_loadedAdminStates.value(aid, false))
+            continue;
         QSqlQuery q;
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM admins_people WHERE aid = :aid AND uid = :uid"));
         q.bindValue(QStringLiteral(":aid"), aid);

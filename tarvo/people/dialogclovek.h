@@ -104,7 +104,6 @@ private:
     bool canWrite() const;
     bool writeAssignments(QString *failed);
     bool saveAdminAssignments();
-    bool removeFromBranch(uint bid);
 
     Ui::DialogClovek *ui;
     IPeopleRepository *m_repo;
@@ -121,6 +120,7 @@ private:
     QMap<uint, bool> m_loadedBranchStates;
     QHash<uint, int> m_branchRows;
     QMap<uint, bool> m_loadedAttributeStates;
+    QMap<uint, bool> m_loadedAdminStates;
     QMap<int, uint> m_departIds;
     QList<QPixmap> m_photos;
     QList<uint> m_photoIds;

@@ -1,5 +1,6 @@
 #include "enrollpeoplemodel.h"
 
+#include "facestate.h"
 #include "peoplelinks.h"
 #include "timehelpers.h"
 
@@ -27,8 +28,8 @@ void EnrollPeopleModel::refresh()
     QSqlQuery q;
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT d.id, d.photo, d.date, d.face,  IF(f.id IS NULL, 0, 1) isWrited, d.uid, f.data FROM "
-                               "inters_data d LEFT JOIN faces f ON f.refId = d.id WHERE d.photo IS NOT NULL AND (d.face=1 OR "
-                               "d.face=3) AND d.uid=%1 ORDER BY d.date").arg(m_uid))) {
+                               "inters_data d LEFT JOIN faces f ON f.refId = d.id WHERE d.photo IS NOT NULL AND (d.face=%2 OR "
+                               "d.face=%3) AND d.uid=%1 ORDER BY d.date").arg(m_uid).arg(int(FS_FACE)).arg(int(FS_MATCH)))) {
         qCritical().noquote() << q.lastError().text();
         endResetModel();
         return;

@@ -1,5 +1,6 @@
 #include "peopleimporter.h"
 
+#include "peoplelinks.h"
 #include "peoplerepository.h"
 #include "peopletypes.h"
 #include "peopleworkbook.h"
@@ -114,6 +115,8 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
     const QStringList types = peopleTypeNames();
     PeopleRepository repo;
     TermSyncRepository sync;
+    // One transaction for the speed of a large import; a failing row only loses its own statement.
+    PeopleLinks::inTransaction([&](QSqlDatabase) {
     for (const QStringList &r : rows) {
         bool ok = false;
         const uint pid = r.value(ColId).toUInt(&ok);
@@ -187,5 +190,7 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         if (p.bid)
             repo.addPersonIntoBranch(uid, p.bid);
     }
+    return true;
+    });
     return out;
 }

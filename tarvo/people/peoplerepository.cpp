@@ -24,6 +24,25 @@ QString cleanIds(const QString &uids)
     return PeopleLinks::joinIds(PeopleLinks::parseIds(uids));
 }
 
+// Binds the columns (and the password term's value) and runs a person write; a failure is
+// logged and tells whether it was a duplicate key.
+bool execPersonWrite(QSqlQuery &q, const QString &sql, const QStringList &columns, const PersonRecord &p,
+                     const PersonRecord::AuthTerm &auth, bool *duplicateError)
+{
+    q.prepare(sql);
+    for (const QString &c : columns)
+        q.bindValue(QLatin1Char(':') + c, p.value(c));
+    if (auth.bound.isValid())
+        q.bindValue(QStringLiteral(":authstr"), auth.bound);
+    if (q.exec())
+        return true;
+    const QString e = q.lastError().text();
+    qCritical().noquote() << "PeopleRepository:" << e;
+    if (duplicateError)
+        *duplicateError = e.contains(QLatin1String("Duplicate entry"));
+    return false;
+}
+
 } // namespace
 
 uint IPeopleRepository::savePerson(const PersonRecord &person, bool updateDuplicate, bool keepPassword)
@@ -143,18 +162,8 @@ uint PeopleRepository::insertPerson(const PersonRecord &p, bool updateDuplicate,
             sql += QStringLiteral(", authstr=VALUES(authstr)");
     }
     QSqlQuery q;
-    q.prepare(sql);
-    for (const QString &f : fields)
-        q.bindValue(QLatin1Char(':') + f, p.value(f));
-    if (!skipPass && auth.bound.isValid())
-        q.bindValue(QStringLiteral(":authstr"), auth.bound);
-    if (!q.exec()) {
-        const QString e = q.lastError().text();
-        qCritical().noquote() << "PeopleRepository:" << e;
-        if (duplicateError)
-            *duplicateError = e.contains(QLatin1String("Duplicate entry"));
+    if (!execPersonWrite(q, sql, fields, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError))
         return 0;
-    }
     if (duplicateError)
         *duplicateError = false;
     const uint uid = q.lastInsertId().toUInt();
@@ -183,18 +192,9 @@ bool PeopleRepository::updatePerson(const PersonRecord &p, bool *duplicateError,
     bool changed = false;
     const bool ok = PeopleLinks::inTransaction([&](QSqlDatabase db) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE people SET %1 WHERE uid = %2").arg(sets.join(QLatin1Char(','))).arg(p.uid));
-        for (const QString &c : cols)
-            q.bindValue(QLatin1Char(':') + c, p.value(c));
-        if (!skipPass && auth.bound.isValid())
-            q.bindValue(QStringLiteral(":authstr"), auth.bound);
-        if (!q.exec()) {
-            const QString e = q.lastError().text();
-            qCritical().noquote() << "PeopleRepository:" << e;
-            if (duplicateError)
-                *duplicateError = e.contains(QLatin1String("Duplicate entry"));
+        if (!execPersonWrite(q, QStringLiteral("UPDATE people SET %1 WHERE uid = %2").arg(sets.join(QLatin1Char(','))).arg(p.uid),
+                             cols, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError))
             return false;
-        }
         changed = q.numRowsAffected() > 0;
         if (!changed)
             return true;

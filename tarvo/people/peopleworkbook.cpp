@@ -301,7 +301,7 @@ PeopleWorkbook::ReadStatus PeopleWorkbook::read(const QString &file, const Looku
         const Raw &raw = ids.at(r - 1);
         const QString title = textCell(s, r, ColTitle), name = textCell(s, r, ColName);
         const QString surname = textCell(s, r, ColSurname), title2 = textCell(s, r, ColTitle2);
-        if (raw.idValue < 1 && name.isEmpty() && surname.isEmpty() && raw.idText.isEmpty()) {
+        if (raw.idValue < 1 && name.isEmpty() && surname.isEmpty()) {
             ++out->skipped;
             continue;
         }

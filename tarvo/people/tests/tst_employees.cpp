@@ -4,19 +4,23 @@
 #include "dialogclovek.h"
 #include "dialogdeparts.h"
 #include "dialogenroll.h"
+#include "dialoggroupsplan.h"
 #include "enrollpeoplemodel.h"
 #include "formludia.h"
 #include "groupsplan.h"
 #include "peopleproxymodel.h"
 #include "peoplerepository.h"
 #include "peoplesqlmodel.h"
+#include "peoplescreens.h"
 #include "programstate.h"
+#include "screenregistry.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "ui_dialogcardreader.h"
 #include "ui_dialogclovek.h"
 #include "ui_dialogdeparts.h"
 #include "ui_dialogenroll.h"
+#include "ui_dialoggroupsplan.h"
 #include "ui_formludia.h"
 #include "uiservices.h"
 
@@ -106,10 +110,12 @@ class TestEmployees : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void registersTheScreen();
     void listFiltersAndPanel();
     void restrictedAdministrator();
     void addThroughTheForm();
     void editDeleteRestore();
+    void branchesThroughTheDialog();
     void fundsQuestion();
     void saveIsOneTransaction();
     void passwords();
@@ -146,6 +152,15 @@ void TestEmployees::init()
     exec(QStringLiteral("INSERT IGNORE INTO `groups` (gid, name, flexi) VALUES (1, 'Ranná', 0), (2, 'Nočná', 0)"));
     setAdmin(1, 2, 65535);
     ProgramState::setState(ProgramState::Normal);
+}
+
+void TestEmployees::registersTheScreen()
+{
+    Shell::clearScreens();
+    QVERIFY(!Shell::screenFactory(GuiEmployees));
+    registerPeopleScreens();
+    QVERIFY(Shell::screenFactory(GuiEmployees));
+    Shell::clearScreens();
 }
 
 void TestEmployees::listFiltersAndPanel()
@@ -328,6 +343,35 @@ void TestEmployees::editDeleteRestore()
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
     QCOMPARE(scalar(QStringLiteral("SELECT status FROM people WHERE uid=1")), 1);
+}
+
+void TestEmployees::branchesThroughTheDialog()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO branches (bid, name) VALUES (1, 'Sever')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, name, status, flags, bid) VALUES (3, 'c', 'Brána', 1, 2, 1)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO bradm (bid, aid) VALUES (1, 5)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (1, 1, 'B', 'B', 1, ?)"),
+                 {midnight(-30)}));
+    PeopleRepository repo;
+    RecordingUiServices ui;
+    auto save = [&](Qt::CheckState state) {
+        DialogClovek d(&repo);
+        d.setPerson(1, true);
+        auto *branches = qobject_cast<QStandardItemModel *>(d.form()->listBranches->model());
+        branches->item(0)->setCheckState(state);
+        d.form()->butUlozit->click();
+        QVERIFY(d.saved);
+    };
+    save(Qt::Checked);
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM brape WHERE uid=1), (SELECT COUNT(*) FROM people_term "
+                                 "WHERE uid=1 AND tid=3), (SELECT COUNT(*) FROM admins_people WHERE uid=1 AND aid=5))")),
+             QStringLiteral("111"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(type) FROM term_sync WHERE ref_id=1")), QStringLiteral("I"));
+    save(Qt::Unchecked);
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM brape WHERE uid=1), (SELECT COUNT(*) FROM people_term "
+                                 "WHERE uid=1), (SELECT COUNT(*) FROM admins_people WHERE uid=1 AND aid=5))")),
+             QStringLiteral("000"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(type ORDER BY type) FROM term_sync WHERE ref_id=1")), QStringLiteral("I,D"));
 }
 
 void TestEmployees::fundsQuestion()
@@ -547,6 +591,23 @@ void TestEmployees::groupsPlan()
     QCOMPARE(repo.getCurrentGid(1, 202401, true), 1u);
     QCOMPARE(repo.getCurrentGid(1, 202405), 2u);
 
+    // The plan dialog: OK only once a group is picked; a person 0 never gets it.
+    {
+        DialogGroupsPlan add(1);
+        QCOMPARE(add.windowTitle(), QStringLiteral("Pridať plán"));
+        QVERIFY(!add.form()->butOK->isEnabled());
+        QMetaObject::invokeMethod(&add, "on_comboGroup_activated", Q_ARG(int, 1));
+        QVERIFY(add.form()->butOK->isEnabled());
+        QCOMPARE(add.gpr().gid, 1u); // rows by name: Nočná, Ranná
+        DialogGroupsPlan nobody(0);
+        QMetaObject::invokeMethod(&nobody, "on_comboGroup_activated", Q_ARG(int, 0));
+        QVERIFY(!nobody.form()->butOK->isEnabled());
+        DialogGroupsPlan edit(1);
+        edit.setGpr({1, 1, 202403});
+        QCOMPARE(edit.windowTitle(), QStringLiteral("Upraviť plán"));
+        QCOMPARE(edit.form()->dateSince->date(), QDate(2024, 3, 1));
+        QCOMPARE(edit.form()->comboGroup->currentText(), QStringLiteral("Ranná"));
+    }
     // The dialog's edit moves the row to January: one transaction, months rebuilt from January.
     PeopleRepository people;
     RecordingUiServices ui;

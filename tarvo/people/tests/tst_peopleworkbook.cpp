@@ -3,6 +3,7 @@
 #include "formludia.h"
 #include "peopleimporter.h"
 #include "peoplerepository.h"
+#include "peopletypes.h"
 #include "peopleworkbook.h"
 #include "programstate.h"
 #include "rptengine.h"
@@ -21,6 +22,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -139,6 +142,7 @@ private Q_SLOTS:
     void badFiles_data();
     void badFiles();
     void importThroughTheForm();
+    void previewEditing();
     void repeatedNumberRefused();
     void restrictedImport();
     void exportReadBack_data();
@@ -335,6 +339,47 @@ void TestPeopleWorkbook::importThroughTheForm()
     QCOMPARE(form.importCount(), 5);
 }
 
+void TestPeopleWorkbook::previewEditing()
+{
+    QStandardItemModel model(0, ColumnCount);
+    for (const QString &id : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+        QList<QStandardItem *> items;
+        for (int c = 0; c < ColumnCount; ++c)
+            items << new QStandardItem(c == ColId ? id : c == ColName ? QStringLiteral("Meno") + id : QString());
+        model.appendRow(items);
+    }
+    QSqlQuery query;
+    DialogImportPeople d(&model, {QStringLiteral("Nová")}, {QStringLiteral("Ranná")}, {}, {}, {}, {}, peopleTypeNames(),
+                         QString(), &query, {});
+    QVERIFY(d.form()->labelYellow->isHidden());
+    QVERIFY(d.form()->gboxInfo->isHidden());
+    QCOMPARE(d.form()->comboGroup->itemText(0), QStringLiteral("Nová"));
+    // An edited cell turns orange; its own text again gives the row colour back.
+    model.item(1, ColName)->setText(QStringLiteral("Iné"));
+    QCOMPARE(model.item(1, ColName)->background().color(), DialogImportPeople::changedColor());
+    model.item(1, ColName)->setText(QStringLiteral("Meno2"));
+    QCOMPARE(model.item(1, ColName)->background().color(), QColor(Qt::white));
+    // Values for the selected rows; the buttons follow the selection.
+    QVERIFY(!d.form()->butSetGroup->isEnabled());
+    d.form()->tableImport->selectRow(0);
+    d.form()->tableImport->selectionModel()->select(model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(d.form()->butSetGroup->isEnabled());
+    d.form()->comboGroup->setCurrentIndex(1);
+    d.form()->butSetGroup->click();
+    QCOMPARE(model.item(0, ColGroup)->text(), QStringLiteral("Ranná"));
+    QCOMPARE(model.item(1, ColGroup)->text(), QString());
+    QCOMPARE(model.item(2, ColGroup)->text(), QStringLiteral("Ranná"));
+    QVERIFY(!d.form()->butSetGroup->isEnabled());
+    d.form()->tableImport->selectRow(1);
+    d.form()->cbNeurcito->setChecked(true);
+    d.form()->butDateEnd->click();
+    QCOMPARE(model.item(1, ColEnd)->text(), QStringLiteral("neurčito"));
+    // The password column shows masks only.
+    auto *mask = qobject_cast<QStyledItemDelegate *>(d.form()->tableImport->itemDelegateForColumn(ColPassword));
+    QVERIFY(mask);
+    QCOMPARE(mask->displayText(QStringLiteral("tajne"), QLocale()), QString(5, QChar(0x25CF)));
+}
+
 void TestPeopleWorkbook::repeatedNumberRefused()
 {
     const QString file = m_dir.filePath(QStringLiteral("repeated.xls"));
@@ -453,6 +498,15 @@ void TestPeopleWorkbook::qrFilesAndCards()
     QStringList decoded = codes.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     decoded.sort();
     QCOMPARE(decoded, QStringList({"0|0000000007|A 12|0", "0|0000000007|A 12|1"}));
+
+    // The panel's image of the current person, saved by hand.
+    ui.clear();
+    const QString single = m_dir.filePath(QStringLiteral("single.png"));
+    ui.fileAnswers = {single};
+    form.form()->butSaveQR->click();
+    QCOMPARE(ui.texts(), QStringList({QStringLiteral("QR kód bol uložený do súboru %1").arg(single)}));
+    const QString one = run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), single});
+    QVERIFY2(one.contains(QStringLiteral("|0000000008")), qPrintable(one)); // the first row: Malá/Veľká Eva
 
     // A folder that cannot be written: failures are told apart from written files.
     ui.clear();
