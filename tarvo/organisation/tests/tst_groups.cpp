@@ -806,6 +806,14 @@ void TestGroups::treeGroupsModel()
     QVERIFY(first.parent().isValid());
     QCOMPARE(first.sibling(first.row(), 1).data().toString(), QStringLiteral("A"));
     QVERIFY(first.sibling(first.row(), 2).data(Qt::EditRole).toUInt() > 0);
+    // A group under master group M shows M only in the edit role.
+    const QModelIndex m = flat.index(1, 0);
+    QCOMPARE(m.data().toString(), QStringLiteral("M"));
+    const QModelIndex c = flat.index(0, 0, m);
+    QCOMPARE(c.sibling(0, 1).data().toString(), QStringLiteral("C"));
+    QVERIFY(c.data(Qt::DisplayRole).isNull());
+    QCOMPARE(c.data(Qt::EditRole).toString(), QStringLiteral("M"));
+    QCOMPARE(flat.headerData(0, Qt::Horizontal).toString(), QStringLiteral("nadradená skupina"));
 }
 
 QTEST_MAIN(TestGroups)
