@@ -1,8 +1,11 @@
 #include "currentadmin.h"
 #include "dialogprerus.h"
+#include "dialogreadpp.h"
 #include "formholidays.h"
+#include "formreadpp.h"
 #include "formprerusenia.h"
 #include "intersmodel.h"
+#include "readpprepo.h"
 #include "programstate.h"
 #include "regionmodel.h"
 #include "schemasetup.h"
@@ -10,6 +13,8 @@
 #include "uiservices.h"
 #include "ui_dialogholiday.h"
 #include "ui_dialogprerus.h"
+#include "ui_dialogreadpp.h"
+#include "ui_formreadpp.h"
 #include "ui_dialogregions.h"
 #include "ui_formholidays.h"
 #include "ui_formprerusenia.h"
@@ -55,6 +60,7 @@ private slots:
     void typeDeleteRefusals();
     void holidaysSaveAndRefusals();
     void regionsRefusals();
+    void postProcessingRules();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -343,6 +349,66 @@ void TestCodebookForms::regionsRefusals()
     QCOMPARE(m_ui->messages.size(), before + 1); // the question only
     QCOMPARE(d.form()->tableRegions->model()->rowCount(), 1);
     QVERIFY(!d.form()->butDel->isEnabled());
+}
+
+// A rule stored across midnight shows its end wrapped and keeps it on a save; an unchanged save
+// is a success; a rule of a type not stored yet cannot be created.
+void TestCodebookForms::postProcessingRules()
+{
+    QVERIFY(exec(QStringLiteral("DELETE FROM rpp")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO rpp (id, iid, name, condType, condFrom, condTo, acceptType, acceptDuration, "
+                                "acceptInterrupt) VALUES (5, 3, 'Noc', 1, 79200, 108000, 1, 3600, 9)")));
+    FormReadPP form;
+    form.setIid(3);
+    auto *f = form.form();
+    QCOMPARE(form.currentRule().id, quint16(5));
+    QCOMPARE(f->label_condTo->text().left(5), QStringLiteral("06:00"));
+    QCOMPARE(f->label_acceptType->text(), QStringLiteral("pevnú dĺžku"));
+    QCOMPARE(f->label_accept2->text(), QStringLiteral("a pokračovať prerušením"));
+    QCOMPARE(f->label_acceptTo->text(), QStringLiteral("Náhradné voľno"));
+    QCOMPARE(f->label_CondType->text(), QStringLiteral("Čas prístupu je:"));
+    QVERIFY(f->butEdit->isEnabled());
+
+    ReadPPRepo repo;
+    {
+        DialogReadPP d(&repo);
+        d.rule = form.currentRule();
+        d.initGUI();
+        QCOMPARE(d.windowTitle(), QStringLiteral("Upraviť dodatočné spracovanie"));
+        QCOMPARE(d.form()->editCondTo->text(), QStringLiteral("06:00"));
+        QCOMPARE(d.form()->comboInterrupt->currentText(), QStringLiteral("[NV] Náhradné voľno"));
+        d.form()->butSave->click(); // nothing changed
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    {
+        DialogReadPP d(&repo);
+        d.rule = form.currentRule();
+        d.initGUI();
+        d.form()->editName->setText(QStringLiteral("Noc 'B' 100%"));
+        d.form()->comboInterrupt->setCurrentIndex(0);
+        d.form()->butSave->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QSqlQuery q(QStringLiteral("SELECT name, condTo, acceptInterrupt IS NULL FROM rpp WHERE id = 5"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Noc 'B' 100%"));
+    QCOMPARE(q.value(1).toInt(), 108000);
+    QCOMPARE(q.value(2).toInt(), 1);
+
+    FormReadPP unsaved;
+    unsaved.setIid(-1);
+    QCOMPARE(unsaved.form()->tableRPP->model()->rowCount(), 0);
+    QVERIFY(!unsaved.form()->butEdit->isEnabled());
+    RPPRecord orphan;
+    orphan.iid = quint16(-1);
+    DialogReadPP d(&repo);
+    d.rule = orphan;
+    d.initGUI();
+    QCOMPARE(d.windowTitle(), QStringLiteral("Pridať dodatočné spracovanie"));
+    d.form()->editName->setText(QStringLiteral("x"));
+    d.form()->butSave->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Dodatočné spracovanie nebolo vytvorené!"));
 }
 
 QTEST_MAIN(TestCodebookForms)
