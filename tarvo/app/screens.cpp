@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "codebookscreens.h"
+#include "dashboardscreens.h"
 #include "organisationscreens.h"
 #include "peoplescreens.h"
 
@@ -11,4 +12,5 @@ void registerScreens()
     registerPeopleScreens();
     registerOrganisationScreens();
     registerCodebookScreens();
+    registerDashboardScreens();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the home dashboard as the home screen.
+void registerDashboardScreens();

@@ -1,0 +1,31 @@
+#include "dataloadwidget.h"
+#include "ui_dataloadwidget.h"
+
+#include <QCoreApplication>
+
+DataLoadWidget::DataLoadWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DataLoadWidget)
+{
+    ui->setupUi(this);
+}
+
+DataLoadWidget::~DataLoadWidget()
+{
+    delete ui;
+}
+
+void DataLoadWidget::setDisableOnCick(bool value)
+{
+    if (value == m_disableOnCick)
+        return;
+    m_disableOnCick = value;
+    emit disableOnCickChanged(value);
+}
+
+void DataLoadWidget::on_pushButton_clicked()
+{
+    if (m_disableOnCick)
+        ui->pushButton->setEnabled(false);
+    // Paint the disabled button before the receiver's work starts.
+    QCoreApplication::processEvents();
+    emit buttonClicked();
+}

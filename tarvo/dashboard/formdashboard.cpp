@@ -1,0 +1,863 @@
+#include "formdashboard.h"
+#include "ui_formdashboard.h"
+
+#include "attenrepository.h"
+#include "branchgroupfilterwidget.h"
+#include "combomodelpeople.h"
+#include "currentadmin.h"
+#include "dataloadwidget.h"
+#include "dayissuesmodel.h"
+#include "dialogatten.h"
+#include "entrancesqlmodel.h"
+#include "funds/attenmonthcalculator.h"
+#include "globalsettings.h"
+#include "processglobals.h"
+#include "programstate.h"
+#include "requestsmodel.h"
+#include "termsonlinemodel.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+
+const char *const moduleKey = "formdashboard";
+const char *const keyPristupy = "GUI/FormDashboard/TablePristupy";
+const char *const keyPresent = "GUI/FormDashboard/TablePresent";
+const char *const keyRequests = "GUI/FormDashboard/TableRequests";
+const char *const keyIssues = "GUI/FormDashboard/TableIssues";
+
+bool debugFrom(int level)
+{
+    return Tarvo::debugLevel() >= level;
+}
+
+// Screen types asked for by the dashboard.
+constexpr uint ScreenMonthlyOverview = 8;
+constexpr uint ScreenPassages = 9;
+constexpr uint ScreenTerminals = 12;
+
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+// Person and interruption-type filter of the passages list (-1 = any).
+class PassageFilterProxy : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setUidFilter(qint64 uid)
+    {
+        m_uid = uid;
+        invalidateFilter();
+    }
+    void setIidFilter(qint64 iid)
+    {
+        m_iid = iid;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        auto value = [&](int col) { return sourceModel()->index(row, col, parent).data(Qt::EditRole).toLongLong(); };
+        if (m_uid >= 0 && value(9) != m_uid)
+            return false;
+        if (m_iid >= 0 && value(11) != m_iid)
+            return false;
+        return true;
+    }
+
+private:
+    qint64 m_uid = -1;
+    qint64 m_iid = -1;
+};
+
+FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *monthCalculator,
+                             IFundsRepository *fundsRepo, QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormDashboard), m_fundsRepo(fundsRepo), m_monthCalc(monthCalculator)
+{
+    ui->setupUi(this);
+    if (debugFrom(3))
+        qDebug("FormDashboard construct (amCalc: %p)", static_cast<void *>(monthCalculator));
+    ui->butAdvancedPresent->hide();
+    WaitCursor wait;
+
+    m_entranceModel = new EntranceSqlModel(500, this);
+    m_bgfPresent = new BranchGroupFilterWidget(true, this);
+    m_bgfPresent->setObjectName(QStringLiteral("bgfPresent"));
+    if (auto *box = qobject_cast<QHBoxLayout *>(ui->groupBox_2->layout()))
+        box->insertWidget(2, m_bgfPresent, 1);
+    else
+        qWarning("FormDashboard - layout for bgfPresentPeople not found!");
+
+    m_filter = filter;
+    ui->tabWidget->setCurrentIndex(m_filter.value(QStringLiteral("tabIndex"), 0).toInt());
+
+    connect(ui->butResetEntrances, &QToolButton::clicked, this, &FormDashboard::resetEntranceFilter);
+    connect(ui->butResetFilterIssues, &QToolButton::clicked, this, &FormDashboard::resetIssuesFilter);
+
+    ui->butResetTermsFilter->hide();
+    if (!adminHasAccess(ScreenMonthlyOverview)) {
+        ui->dayIssContainer->hide();
+        ui->tablePresent->viewport()->setCursor(Qt::ArrowCursor);
+    }
+    if (!adminHasAccess(ScreenTerminals))
+        ui->tabWidget->setTabEnabled(0, false);
+    if (!adminHasAccess(ScreenPassages))
+        ui->tabWidget->setTabEnabled(1, false);
+
+    if (debugFrom(3))
+        qDebug("FormDashboard was created");
+    QTimer::singleShot(100, this, &FormDashboard::init);
+}
+
+FormDashboard::~FormDashboard()
+{
+    if (m_initialized) {
+        if (panelOn(PanelPassages))
+            saveColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
+        if (panelOn(PanelRequests))
+            saveColumnWidths(ui->tableRequests, QLatin1String(keyRequests));
+        if (panelOn(PanelDayIssues))
+            saveColumnWidths(ui->tableIssues, QLatin1String(keyIssues));
+    }
+    m_bgfPresent->deleteLater();
+    delete ui;
+}
+
+bool FormDashboard::panelOn(Panel panel) const
+{
+    return m_panels & panel;
+}
+
+void FormDashboard::setCurrentPersonDay(quint32 uid, qint64 day)
+{
+    m_currentUid = uid;
+    m_currentDay = day;
+}
+
+DataLoadWidget *FormDashboard::addOverlay(QAbstractItemView *view, void (FormDashboard::*slot)())
+{
+    auto *overlay = new DataLoadWidget(view);
+    overlay->resize(view->sizeHint());
+    overlay->show();
+    connect(overlay, &DataLoadWidget::buttonClicked, this, slot);
+    return overlay;
+}
+
+// A saved width list is applied only when it fits the model's columns, so it is tried after
+// the first load (the models have no columns before).
+bool FormDashboard::applyColumnWidths(QTableView *table, const QString &key)
+{
+    QSettings settings;
+    if (!table->model() || !settings.contains(key))
+        return false;
+    const QVariantList widths = settings.value(key).toList();
+    const int columns = table->model()->columnCount();
+    if (columns == 0 || widths.size() != columns)
+        return false;
+    for (int c = 0; c < columns; ++c)
+        table->setColumnWidth(c, widths.at(c).toInt());
+    return true;
+}
+
+void FormDashboard::saveColumnWidths(QTableView *table, const QString &key)
+{
+    if (!table->model())
+        return;
+    QVariantList widths;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        widths << table->columnWidth(c);
+    QSettings().setValue(key, widths);
+}
+
+void FormDashboard::init()
+{
+    if (m_initialized)
+        return;
+    if (debugFrom(1))
+        qDebug("FormDashboard::init()");
+    WaitCursor wait;
+    const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
+        {QStringLiteral("presenceDetail"), QStringLiteral("dayIssuesDate"), QStringLiteral("groupsPlanEnabled"),
+         QStringLiteral("dayIssuesInterval"), QStringLiteral("homePanels")});
+    m_issuesInterval = vars.value(QStringLiteral("dayIssuesInterval"), 0).toInt() * 1000;
+    bool ok = false;
+    m_panels = vars.value(QStringLiteral("homePanels"), 31).toInt(&ok);
+    if (!ok)
+        m_panels = 31;
+    m_presenceDetail = vars.value(QStringLiteral("presenceDetail")).toInt() != 0;
+    const bool groupsPlan = vars.value(QStringLiteral("groupsPlanEnabled")).toInt() != 0;
+    // The day issues need the monthly overview's right as well.
+    if (!adminHasAccess(ScreenMonthlyOverview))
+        m_panels &= ~PanelDayIssues;
+    // The presence views are not part of this build yet.
+    m_panels &= ~PanelPresence;
+
+    // Passages.
+    if (panelOn(PanelPassages)) {
+        m_entranceModel->setFilterText(curAdmin.peopleUids);
+        m_entranceModel->setGroupsPlanEnabled(GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toInt() != 0);
+        m_entranceProxy = new PassageFilterProxy(this);
+        m_entranceProxy->setSourceModel(m_entranceModel);
+        ui->tablePristupy->setModel(m_entranceProxy);
+        m_peopleCombo = new ComboModelPeople(this, true, true);
+        m_peopleCombo->setRestrictedAid(curAdminId);
+        m_peopleCombo->refresh();
+        ui->comboMeno->setModel(m_peopleCombo);
+        m_intersCombo = new QSqlQueryModel(this);
+        QSqlQuery q(QSqlDatabase::database());
+        q.prepare(QStringLiteral("SELECT :all AS name, 0 AS iid UNION ALL "
+                                 "(SELECT CONCAT('[', iid, '] ', name, ' (', shortcut, ')'), iid FROM inters ORDER BY iid)"));
+        q.bindValue(QStringLiteral(":all"), tr("- všetky -"));
+        q.exec();
+        m_intersCombo->setQuery(std::move(q));
+        ui->comboPrerusenie->setModel(m_intersCombo);
+        m_loadEntrances = addOverlay(ui->tablePristupy, &FormDashboard::refreshEntrances);
+        connect(ui->butRefreshEntrances, &QToolButton::clicked, this, &FormDashboard::refreshEntrances);
+    } else {
+        ui->tabWidget->setTabEnabled(1, false);
+    }
+    if (!panelOn(PanelPresence))
+        ui->tabWidget->setTabEnabled(2, false);
+
+    // Requests.
+    if (panelOn(PanelRequests)) {
+        m_requestsModel = new RequestsModel(this);
+        m_requestsModel->setRestrictedAid(curAdminId);
+        m_requestsModel->setStatus(QStringLiteral("N"));
+        ui->tableRequests->setModel(m_requestsModel);
+        ui->tableRequests->horizontalHeader()->setSortIndicatorShown(true);
+        m_loadRequests = addOverlay(ui->tableRequests, &FormDashboard::refreshRequests);
+        connect(ui->butRefreshRequests, &QToolButton::clicked, this, &FormDashboard::refreshRequests);
+    } else {
+        ui->requestsContainer->hide();
+    }
+
+    // Day issues.
+    if (panelOn(PanelDayIssues)) {
+        m_issuesModel = new DayIssuesModel(this);
+        m_issuesModel->setFromDay(vars.value(QStringLiteral("dayIssuesDate"), 0).toUInt());
+        m_issuesModel->setRestrictedAid(curAdminId);
+        m_issuesModel->setGroupsPlanEnabled(groupsPlan);
+        m_issuesProxy = new QSortFilterProxyModel(this);
+        m_issuesProxy->setSourceModel(m_issuesModel);
+        m_issuesProxy->setSortRole(Qt::EditRole);
+        m_issuesProxy->setSortLocaleAware(true);
+        ui->tableIssues->setModel(m_issuesProxy);
+        ui->tableIssues->sortByColumn(0, Qt::AscendingOrder);
+        m_issuesMenu = new QMenu(this);
+        m_setCheckedAction = m_issuesMenu->addAction(tr("Označiť ako skontrolované"), this, &FormDashboard::setCheckedClicked);
+        m_setCheckedAction->setEnabled(m_monthCalc != nullptr);
+        if (m_issuesInterval > 0) {
+            m_issuesTimer = new QTimer(this);
+            m_issuesTimer->setSingleShot(true);
+            m_issuesTimer->setInterval(m_issuesInterval);
+            connect(m_issuesTimer, &QTimer::timeout, this, &FormDashboard::refreshDayIssuesSlot);
+            m_issuesTimer->start();
+        }
+        m_loadIssues = addOverlay(ui->tableIssues, &FormDashboard::refreshDayIssuesSlot);
+        connect(ui->butRefreshDayIssues, &QToolButton::clicked, this, &FormDashboard::refreshDayIssuesSlot);
+    } else {
+        ui->dayIssContainer->hide();
+    }
+
+    // Terminals.
+    if (panelOn(PanelTerminals)) {
+        m_termsModel = new TermsOnlineModel(this);
+        m_termsProxy = new QSortFilterProxyModel(this);
+        m_termsProxy->setSourceModel(m_termsModel);
+        m_termsProxy->setSortLocaleAware(true);
+        ui->termsList->setModel(m_termsProxy);
+        ui->termsList->setItemDelegate(new TerminalDelegate(this));
+        m_loadTerms = addOverlay(ui->termsList, &FormDashboard::refreshTerms);
+        connect(ui->butRefreshTerminals, &QToolButton::clicked, this, &FormDashboard::refreshTerms);
+    } else {
+        ui->tabWidget->setTabEnabled(0, false);
+    }
+
+    restrictGUI();
+
+    if (!m_filter.isEmpty()) {
+        ui->comboMeno->setCurrentIndex(m_filter.value(QStringLiteral("person")).toInt());
+        ui->comboPrerusenie->setCurrentIndex(m_filter.value(QStringLiteral("interrupt")).toInt());
+        m_bgfPresent->setActiveBranch(m_filter.value(QStringLiteral("branch")).toUInt());
+        m_bgfPresent->setActiveGroup(m_filter.value(QStringLiteral("group")).toUInt());
+        ui->checkBoxAbsencia->setChecked(m_filter.value(QStringLiteral("issues_Absencia")).toBool());
+        ui->checkBoxPrichodOdchod->setChecked(m_filter.value(QStringLiteral("issues_PrichodOdchod")).toBool());
+        ui->checkBoxNaKontrolu->setChecked(m_filter.value(QStringLiteral("issues_NaKontrolu")).toBool());
+    }
+
+    m_initialized = true;
+    ui->butResetEntrances->setEnabled(ui->comboMeno->currentIndex() >= 1 || ui->comboPrerusenie->currentIndex() >= 1);
+    ui->butResetFilterIssues->setEnabled(!(ui->checkBoxAbsencia->isChecked() && ui->checkBoxPrichodOdchod->isChecked()
+                                           && ui->checkBoxNaKontrolu->isChecked()));
+    if (m_entranceProxy && ui->comboPrerusenie->currentIndex() >= 1)
+        filterChanged();
+
+    auto *printGroup = new QActionGroup(this);
+    printGroup->setExclusive(true);
+    for (QAction *a : {ui->actionPrintToPrinter, ui->actionPrintToPDF, ui->actionPrintToXLS})
+        printGroup->addAction(a);
+    ui->actionPrintToPrinter->setChecked(true);
+    auto *printMenu = new QMenu(this);
+    printMenu->addActions({ui->actionPrintToPrinter, ui->actionPrintToPDF, ui->actionPrintToXLS});
+    ui->tbutPrint->setMenu(printMenu);
+
+    connect(ui->comboMeno, &QComboBox::currentIndexChanged, this, &FormDashboard::refreshEntrances);
+    connect(ui->comboPrerusenie, &QComboBox::currentIndexChanged, this, qOverload<>(&FormDashboard::filterChanged));
+    for (QCheckBox *box : {ui->checkBoxAbsencia, ui->checkBoxPrichodOdchod, ui->checkBoxNaKontrolu}) {
+        connect(box, &QCheckBox::clicked, this, &FormDashboard::refreshDayIssuesSlot);
+        connect(box, &QCheckBox::clicked, this, &FormDashboard::saveFilter);
+    }
+    connect(ui->comboMeno, &QComboBox::currentIndexChanged, this, &FormDashboard::saveFilter);
+    connect(ui->comboPrerusenie, &QComboBox::currentIndexChanged, this, &FormDashboard::saveFilter);
+    if (m_requestsModel)
+        connect(ui->tableRequests->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &FormDashboard::selectedRequestRow);
+    if (m_issuesProxy)
+        connect(ui->tableIssues->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &FormDashboard::selectedDayIssueRow);
+    connect(ui->tableIssues->verticalScrollBar(), &QScrollBar::valueChanged, this, &FormDashboard::onTableIssuesScrollBar);
+
+    auto *f5 = new QShortcut(QKeySequence(QStringLiteral("F5")), this);
+    connect(f5, &QShortcut::activated, this, &FormDashboard::refreshData);
+
+    if (debugFrom(3))
+        qDebug("FormDashboard is initialized");
+}
+
+void FormDashboard::saveFilter()
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::saveFilter()");
+    QVariantMap map = m_filter;
+    map.insert(QStringLiteral("person"), ui->comboMeno->currentIndex());
+    map.insert(QStringLiteral("interrupt"), ui->comboPrerusenie->currentIndex());
+    map.insert(QStringLiteral("branch"), m_bgfPresent->activeBranch());
+    map.insert(QStringLiteral("group"), m_bgfPresent->activeGroup());
+    map.insert(QStringLiteral("issues_Absencia"), ui->checkBoxAbsencia->isChecked());
+    map.insert(QStringLiteral("issues_PrichodOdchod"), ui->checkBoxPrichodOdchod->isChecked());
+    map.insert(QStringLiteral("issues_NaKontrolu"), ui->checkBoxNaKontrolu->isChecked());
+    emit filterChanged(QLatin1String(moduleKey), map);
+    ui->butResetEntrances->setEnabled(ui->comboMeno->currentIndex() >= 1 || ui->comboPrerusenie->currentIndex() >= 1);
+    ui->butResetFilterIssues->setEnabled(!(ui->checkBoxAbsencia->isChecked() && ui->checkBoxPrichodOdchod->isChecked()
+                                           && ui->checkBoxNaKontrolu->isChecked()));
+}
+
+void FormDashboard::on_tabWidget_currentChanged(int index)
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::on_tabWidget_currentChanged(index: %i)", index);
+    m_filter.insert(QStringLiteral("tabIndex"), index);
+    saveFilter();
+}
+
+void FormDashboard::Refresh()
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::Refresh()");
+    if (sender())
+        qDebug("FormDashboard::Refresh() - sender: %s", sender()->metaObject()->className());
+    if (!m_initialized) {
+        QCoreApplication::processEvents();
+        if (!m_initialized) {
+            checkLastTime();
+            init();
+            return;
+        }
+    }
+    WaitCursor wait;
+    m_currentDay = currentDayStart();
+    refreshTerms();
+    refreshRequests();
+    if (checkLastTime())
+        refreshAttenData();
+    else if (debugFrom(2))
+        qDebug("FormDashboard::Refresh() - last time not changed");
+    emit dataRefreshed();
+}
+
+void FormDashboard::refreshData()
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::refreshData()");
+    if (!m_initialized) {
+        qWarning("FormDashboard::refreshData() - skipping (not initialized)!");
+        return;
+    }
+    m_currentDay = currentDayStart();
+    WaitCursor wait;
+    QElapsedTimer t;
+    t.start();
+    auto lap = [&](const char *what) {
+        if (debugFrom(2))
+            qDebug("FormDashboard - time %s: %lld msec", what, t.restart());
+    };
+    refreshEntrances();
+    QCoreApplication::processEvents();
+    lap("Entrances");
+    refreshPresent();
+    lap("presentModel");
+    refreshTerms();
+    lap("termsModel");
+    refreshRequests();
+    lap("requestsModel");
+    emit dataRefreshed();
+}
+
+void FormDashboard::refreshAttenData()
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::refreshAttenData()");
+    WaitCursor wait;
+    emit refreshDialogAtten();
+    QCoreApplication::processEvents();
+    refreshEntrances();
+    refreshPresent();
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshAttenData() - DONE");
+}
+
+void FormDashboard::restrictGUI()
+{
+    const bool full = ProgramState::state() == ProgramState::Normal
+                      && (curAdminId == 0 || curAdminId == 1 || curAdmin.status == 2);
+    if (full)
+        return;
+    if (m_issuesMenu) {
+        m_issuesMenu->setEnabled(false);
+        m_setCheckedAction->setEnabled(false);
+    }
+}
+
+void FormDashboard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
+// Passage watch and the day dialog.
+
+bool FormDashboard::checkLastTime()
+{
+    if (debugFrom(1))
+        qDebug("FormDashboard::checkLastTime()");
+    bool changed = false;
+    QSqlQuery q(QSqlDatabase::database());
+    if (!q.exec(QStringLiteral("SELECT (SELECT value FROM vars d WHERE name = 'lastEntranceTime') let, "
+                               "(SELECT AVG(lct) FROM people WHERE status=1) lct"))) {
+        qWarning("FormDashboard::checkLastTime() - error:\n%s", qPrintable(q.lastError().text()));
+        return false;
+    }
+    if (!q.next())
+        return false;
+    const quint32 let = q.value(0).toUInt();
+    const quint32 lct = quint32(q.value(1).toDouble());
+    if (let != 0 && let != m_lastEntranceChange) {
+        if (debugFrom(2))
+            qDebug("FormDashboard::checkLastTime() lastEntranceTime: %u -> %u", m_lastEntranceChange, let);
+        m_lastEntranceChange = let;
+        quint32 id = 0;
+        QSqlQuery last(QSqlDatabase::database());
+        if (!last.exec(QStringLiteral("SELECT d.id, d.date FROM inters_data d WHERE d.date <= UNIX_TIMESTAMP()+900 "
+                                      "ORDER BY d.date DESC LIMIT 1")))
+            qWarning("FormDashboard::checkLastTime() - error:\n%s", qPrintable(last.lastError().text()));
+        else if (last.next()) {
+            id = last.value(0).toUInt();
+            m_lastEntranceDate = last.value(1).toUInt();
+        }
+        const quint32 today = quint32(currentDayStart());
+        const quint32 from = qMin(quint32(tsPrevDayStart(m_lastEntranceDate)), today);
+        if (debugFrom(2))
+            qDebug() << "FormDashboard::checkLastTime() id =" << id << " lastDate =" << m_lastEntranceDate
+                     << " from =" << from << " tm =" << today;
+        m_entranceModel->setDateRange(int(from), int(m_lastEntranceDate));
+        changed = true;
+    }
+    if (lct != 0 && lct != m_lastCalcMark) {
+        if (debugFrom(2))
+            qDebug("FormDashboard::checkLastTime() lastCT: %u -> %u", m_lastCalcMark, lct);
+        m_lastCalcMark = lct;
+        changed = true;
+    }
+    return changed;
+}
+
+void FormDashboard::calculateAttenFrom(uint day, bool force)
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::calculateAttenFrom(%i, %s)", int(day), force ? "TRUE" : "FALSE");
+    emit sigCalculateFrom(m_dialogUid ? m_dialogUid : m_currentUid, day, force);
+    refreshPresent();
+    refreshEntrances();
+}
+
+void FormDashboard::attendanceRecalculated()
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::attendanceRecalculated()");
+    if (!m_initialized)
+        return;
+    refreshDayIssues(true);
+    refreshEntrances();
+    emit refreshDialogAtten();
+}
+
+void FormDashboard::showDialogAtten(const QSqlRecord &record)
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::showDialogAtten()");
+    if (m_currentUid == 0 || m_currentDay == 0)
+        return;
+    if (!adminHasAccess(ScreenMonthlyOverview))
+        return;
+    const QStringList visible = curAdmin.peopleUids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!visible.contains(QString::number(m_currentUid))) {
+        UiServices::warning(this, tr("Detail dňa"),
+                            tr("Na úpravu dochádzky zamestnanca %1 nemáte dostatočné oprávnenie!")
+                                .arg(record.value(QStringLiteral("name")).toString()));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit sigPauseAutoRefresh(true);
+    m_dialogUid = m_currentUid;
+    m_dialogDay = m_currentDay;
+    auto *dialog = new DialogAtten(m_fundsRepo, this);
+    connect(dialog, qOverload<uint, bool>(&DialogAtten::calculateAttenFrom), this, &FormDashboard::calculateAttenFrom);
+    connect(dialog, qOverload<uint, bool>(&DialogAtten::calculateAttenFrom), dialog, &DialogAtten::refreshData);
+    connect(dialog, &DialogAtten::dataChanged, this, &FormDashboard::refreshAttenData);
+    connect(dialog, &DialogAtten::commitDB, this, &FormDashboard::commitDB);
+    connect(this, &FormDashboard::refreshDialogAtten, dialog, &DialogAtten::refreshData);
+    connect(dialog, qOverload<QString>(&DialogAtten::setDayChecked), this, [this](const QString &ids) { setDayChecked(ids); });
+    dialog->centerChartToShift = m_centerChartToShift;
+    dialog->personName = record.value(QStringLiteral("name")).toString();
+    dialog->setPersonDay(uint(m_dialogDay), m_dialogUid, record.value(QStringLiteral("begin")).toUInt(),
+                         record.value(QStringLiteral("end")).toUInt());
+    QApplication::restoreOverrideCursor();
+    const int result = dialog->exec();
+    m_dialogUid = 0;
+    m_dialogDay = 0;
+    if (result)
+        Refresh();
+    dialog->deleteLater();
+    emit sigPauseAutoRefresh(false);
+}
+
+// Requests.
+
+void FormDashboard::refreshRequests()
+{
+    // The container hides itself on an empty list; the panel switch decides whether to reload.
+    if (!panelOn(PanelRequests) || !m_requestsModel)
+        return;
+    if (debugFrom(2))
+        qDebug("FormDashboard::refreshRequests()");
+    m_currentRequest = 0;
+    const QDate today = QDate::currentDate();
+    const qint64 from = QDateTime(today.addMonths(-3), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 to = QDateTime(today.addMonths(60), QTime(0, 0)).toSecsSinceEpoch();
+    m_requestsModel->setPeriod(uint(from), uint(to));
+    m_requestsModel->refresh();
+    if (m_loadRequests)
+        m_loadRequests->hide();
+    ui->tableRequests->setColumnHidden(0, true);
+    for (int c = 8; c < m_requestsModel->columnCount(); ++c)
+        ui->tableRequests->setColumnHidden(c, true);
+    const int rows = m_requestsModel->rowCount();
+    ui->requestsContainer->setVisible(rows > 0);
+    if (!m_sizedRequests && rows > 0) {
+        m_sizedRequests = applyColumnWidths(ui->tableRequests, QLatin1String(keyRequests));
+        if (!m_sizedRequests) {
+            for (int c = 1; c < m_requestsModel->columnCount() - 1; ++c)
+                ui->tableRequests->resizeColumnToContents(c);
+            m_sizedRequests = true;
+        }
+    }
+    ui->labRequests->setText(QStringLiteral("(%1)").arg(rows));
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshRequests() - DONE");
+}
+
+void FormDashboard::selectedRequestRow(const QModelIndex &index)
+{
+    if (!panelOn(PanelRequests))
+        return;
+    if (debugFrom(2))
+        qDebug("FormDashboard::selectedRequestRow(%i)", index.row());
+    m_currentRequest = m_requestsModel->record(index.row()).value(QStringLiteral("rid")).toUInt();
+}
+
+// Day issues.
+
+void FormDashboard::sizeIssueColumns()
+{
+    if (!m_sizedIssues && m_issuesModel->columnCount() > 0) {
+        m_sizedIssues = applyColumnWidths(ui->tableIssues, QLatin1String(keyIssues));
+        if (!m_sizedIssues) {
+            for (int c = 0; c <= 4; ++c)
+                ui->tableIssues->resizeColumnToContents(c);
+            m_sizedIssues = true;
+        }
+    }
+    for (int c = 6; c < m_issuesModel->columnCount(); ++c)
+        ui->tableIssues->setColumnHidden(c, true);
+}
+
+void FormDashboard::refreshDayIssues(bool reloadCount)
+{
+    if (!panelOn(PanelDayIssues) || !m_issuesModel || ui->dayIssContainer->isHidden() || m_issuesRefreshing)
+        return;
+    if (debugFrom(2))
+        qDebug("FormDashboard::refreshDayIssues()");
+    m_issuesRefreshing = true;
+    {
+        WaitCursor wait;
+        m_issuesModel->rowLimit = quint32(m_issuesModel->pageSize);
+        m_issuesModel->showAbsence = ui->checkBoxAbsencia->isChecked();
+        m_issuesModel->showMissingPassage = ui->checkBoxPrichodOdchod->isChecked();
+        m_issuesModel->showToCheck = ui->checkBoxNaKontrolu->isChecked();
+        m_issuesModel->refresh(reloadCount);
+        if (m_loadIssues)
+            m_loadIssues->hide();
+        QCoreApplication::processEvents();
+        if (reloadCount) {
+            ui->labIssuesTitle->setText(tr("%1 neuzavretých / %2 na kontrolu")
+                                            .arg(m_issuesModel->unclosedCount())
+                                            .arg(m_issuesModel->toCheckCount()));
+            ui->checkBoxAbsencia->setText(tr("Absencia (%1)").arg(m_issuesModel->absenceCount()));
+            ui->checkBoxPrichodOdchod->setText(tr("Chýba príchod/odchod (%1)").arg(m_issuesModel->missingPassageCount()));
+            ui->checkBoxNaKontrolu->setText(tr("Na kontrolu (%1)").arg(m_issuesModel->toCheckCount()));
+            m_reloadIssueCounts = false;
+        }
+        sizeIssueColumns();
+        if (debugFrom(3))
+            qDebug("FormDashboard::refreshDayIssues() - DONE");
+    }
+    if (m_issuesTimer)
+        m_issuesTimer->start(m_issuesInterval);
+    m_issuesRefreshing = false;
+}
+
+void FormDashboard::refreshDayIssuesSlot()
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::refreshDayIssuesSlot()");
+    refreshDayIssues(m_reloadIssueCounts);
+}
+
+void FormDashboard::resetIssuesFilter()
+{
+    for (QCheckBox *box : {ui->checkBoxAbsencia, ui->checkBoxPrichodOdchod, ui->checkBoxNaKontrolu})
+        box->setChecked(true);
+    {
+        WaitCursor wait;
+        refreshDayIssues(false);
+    }
+    saveFilter();
+}
+
+void FormDashboard::onTableIssuesScrollBar(int value)
+{
+    if (!m_issuesModel || value != ui->tableIssues->verticalScrollBar()->maximum())
+        return;
+    WaitCursor wait;
+    if (m_issuesModel->loadNextPage())
+        sizeIssueColumns();
+}
+
+void FormDashboard::selectedDayIssueRow(const QModelIndex &index)
+{
+    m_currentIssue = m_issuesModel->record(m_issuesProxy->mapToSource(index).row());
+}
+
+void FormDashboard::on_tableIssues_doubleClicked(const QModelIndex &index)
+{
+    if (!m_issuesModel)
+        return;
+    const QSqlRecord record = m_issuesModel->record(m_issuesProxy->mapToSource(index).row());
+    m_currentIssue = record;
+    m_currentUid = record.value(QStringLiteral("uid")).toUInt();
+    m_currentDay = qint64(record.value(QStringLiteral("day")).toUInt());
+    showDialogAtten(record);
+}
+
+void FormDashboard::on_tableIssues_customContextMenuRequested(const QPoint &pos)
+{
+    if (m_issuesMenu)
+        m_issuesMenu->popup(ui->tableIssues->viewport()->mapToGlobal(pos));
+}
+
+void FormDashboard::setCheckedClicked()
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::setCheckedClicked()");
+    if (!m_issuesModel)
+        return;
+    QStringList ids;
+    QMap<uint, QSet<uint>> months;
+    for (const QModelIndex &index : ui->tableIssues->selectionModel()->selectedRows()) {
+        const QSqlRecord r = m_issuesModel->record(m_issuesProxy->mapToSource(index).row());
+        if (r.value(QStringLiteral("ok")).toInt() != 2)
+            continue;
+        ids << r.value(QStringLiteral("id")).toString();
+        months[r.value(QStringLiteral("uid")).toUInt()].insert(
+            uint(tsToMonthNumber(r.value(QStringLiteral("day")).toLongLong())));
+    }
+    if (debugFrom(2))
+        qDebug() << "ids count:" << ids.size();
+    const QString title = tr("Označiť ako skontrolované");
+    if (ids.isEmpty()) {
+        UiServices::warning(this, title, tr("Označené dni nie sú v stave 'odporúčaná kontrola'."));
+        return;
+    }
+    if (!m_monthCalc) {
+        UiServices::critical(this, title, tr("Nie je možné pokračovať pre internú chybu (chýba AttenMonthCalculator)!"));
+        return;
+    }
+    if (!UiServices::askYesNo(this, title,
+                              tr("Označené dni v stave 'odporúčaná kontrola' (%1) budú nastavené ako 'skontrolované', "
+                                 "naozaj si to prajete?")
+                                  .arg(ids.size())))
+        return;
+    AttenRepository repo(m_monthCalc);
+    if (!repo.setDayChecked(ids.join(QLatin1Char(',')))) {
+        UiServices::critical(this, title, tr("Operácia zlyhala!"));
+        return;
+    }
+    m_monthCalc->setDebugLevel(quint8(Tarvo::debugLevel()));
+    m_monthCalc->setUseAdminId(true, curAdminId);
+    m_monthCalc->createAttenMonthRecords(months, false);
+    refreshDayIssues(true);
+}
+
+bool FormDashboard::setDayChecked(const QString &ids)
+{
+    if (debugFrom(2))
+        qDebug() << "FormDashboard::setDayChecked(" << ids << ")";
+    // The day shown by the dialog that asked, not the dashboard's current day (a refresh moves
+    // that one to today while the dialog is open).
+    quint32 uid = m_dialogUid ? m_dialogUid : m_currentUid;
+    qint64 day = m_dialogDay ? m_dialogDay : m_currentDay;
+    if (auto *dialog = qobject_cast<DialogAtten *>(sender())) {
+        if (dialog->shownDay())
+            day = dialog->shownDay();
+    }
+    if (!m_monthCalc || uid == 0 || day == 0)
+        return false;
+    AttenRepository repo(m_monthCalc);
+    const bool ok = repo.setDayChecked(uid, uint(tsToMonthNumber(day)), ids);
+    if (ok) {
+        m_reloadIssueCounts = true;
+        QTimer::singleShot(100, this, &FormDashboard::refreshDayIssuesSlot);
+    }
+    return ok;
+}
+
+// Presence: the presence views are not part of this build; the panel stays off.
+
+void FormDashboard::refreshPresent()
+{
+    if (!panelOn(PanelPresence))
+        return;
+}
+
+// Passages and terminals.
+
+void FormDashboard::refreshEntrances()
+{
+    if (!panelOn(PanelPassages) || !m_initialized)
+        return;
+    if (debugFrom(2))
+        qDebug("FormDashboard::refreshEntrances()");
+    uint uid = 0;
+    if (ui->comboMeno->currentIndex() > 0) {
+        uid = m_peopleCombo->record(ui->comboMeno->currentIndex()).value(QStringLiteral("uid")).toUInt();
+        if (debugFrom(1))
+            qDebug() << "curUid =" << uid;
+    }
+    m_entranceModel->setUid(uid);
+    m_entranceModel->refresh();
+    if (m_loadEntrances)
+        m_loadEntrances->hide();
+    if (m_entranceModel->lastError().isValid())
+        qCritical("FormDashboard::refreshEntrances() - SQL ERROR: %s", qPrintable(m_entranceModel->lastError().text()));
+    if (!m_sizedEntrances && m_entranceModel->rowCount() > 0) {
+        m_sizedEntrances = applyColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
+        if (!m_sizedEntrances) {
+            ui->tablePristupy->resizeColumnsToContents();
+            m_sizedEntrances = true;
+        }
+    }
+    for (int c = 0; c < m_entranceModel->columnCount(); ++c)
+        ui->tablePristupy->setColumnHidden(c, c == 0 || c == 7 || (c >= 9 && c != 18));
+    ui->tabWidget->setTabText(1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()));
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshEntrances() - DONE");
+}
+
+void FormDashboard::filterChanged()
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::filterChanged()");
+    if (!m_entranceProxy)
+        return;
+    const int row = ui->comboPrerusenie->currentIndex();
+    m_entranceProxy->setIidFilter(row <= 0 ? -1 : m_intersCombo->record(row).value(QStringLiteral("iid")).toLongLong());
+}
+
+void FormDashboard::resetEntranceFilter()
+{
+    ui->butResetEntrances->setEnabled(false);
+    if (m_entranceProxy) {
+        m_entranceProxy->setUidFilter(-1);
+        m_entranceProxy->setIidFilter(-1);
+    }
+    ui->comboMeno->setCurrentIndex(0);
+    ui->comboPrerusenie->setCurrentIndex(0);
+    refreshEntrances();
+}
+
+void FormDashboard::refreshTerms()
+{
+    if (!panelOn(PanelTerminals) || !m_termsModel)
+        return;
+    if (debugFrom(2))
+        qDebug("FormDashboard::refreshTerms()");
+    m_termsModel->refresh();
+    if (m_loadTerms)
+        m_loadTerms->hide();
+    ui->tabWidget->setTabText(0, tr("Terminály (%1 / %2 online)").arg(m_termsModel->onlineCount()).arg(m_termsModel->rowCount()));
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshTerms() - DONE");
+}
+
+void FormDashboard::on_editFilterTerm_textChanged(const QString &text)
+{
+    if (!m_termsProxy)
+        return;
+    m_termsProxy->setFilterKeyColumn(0);
+    m_termsProxy->setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QSqlRecord>
+#include <QVariantMap>
+#include <QWidget>
+
+class AttenMonthCalculator;
+class BranchGroupFilterWidget;
+class ComboModelPeople;
+class DataLoadWidget;
+class DayIssuesModel;
+class PassageFilterProxy;
+class EntranceSqlModel;
+class IFundsRepository;
+class QAbstractItemView;
+class QMenu;
+class QSortFilterProxyModel;
+class QSqlQueryModel;
+class QTableView;
+class QTimer;
+class RequestsModel;
+class TermsOnlineModel;
+
+namespace Ui {
+class FormDashboard;
+}
+
+// The administrators' home screen: days to resolve, open requests, terminals, latest passages
+// and people present. Panels are switched on by the `vars` bit mask "homePanels".
+class FormDashboard : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Panel { PanelDayIssues = 1, PanelRequests = 2, PanelTerminals = 4, PanelPassages = 8, PanelPresence = 16 };
+
+    FormDashboard(const QVariantMap &filter, AttenMonthCalculator *monthCalculator, IFundsRepository *fundsRepo,
+                  QWidget *parent = nullptr);
+    ~FormDashboard() override;
+
+    void setCenterChartToShift(bool value) { m_centerChartToShift = value; }
+    bool isInitialized() const { return m_initialized; }
+    bool panelOn(Panel panel) const;
+
+    Ui::FormDashboard *form() const { return ui; }
+    DayIssuesModel *dayIssuesModel() const { return m_issuesModel; }
+    TermsOnlineModel *termsModel() const { return m_termsModel; }
+    EntranceSqlModel *entranceModel() const { return m_entranceModel; }
+    RequestsModel *requestsModel() const { return m_requestsModel; }
+    QSortFilterProxyModel *issuesProxy() const { return m_issuesProxy; }
+    QSortFilterProxyModel *termsProxy() const { return m_termsProxy; }
+    BranchGroupFilterWidget *filterBar() const { return m_bgfPresent; }
+    quint32 lastEntranceChange() const { return m_lastEntranceChange; }
+    quint32 lastEntranceDate() const { return m_lastEntranceDate; }
+    quint32 lastCalcMark() const { return m_lastCalcMark; }
+    qint64 currentDay() const { return m_currentDay; }
+    void setCurrentPersonDay(quint32 uid, qint64 day);
+
+signals:
+    void filterChanged(const QString &module, const QVariantMap &data);
+    void commitDB();
+    void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
+    void dataRefreshed();
+    void sigPauseAutoRefresh(bool paused);
+    void refreshDialogAtten();
+
+public slots:
+    void init();
+    void Refresh();
+    void refreshData();
+    void refreshAttenData();
+    void restrictGUI();
+    void saveFilter();
+    void on_tabWidget_currentChanged(int index);
+
+    bool checkLastTime();
+    void calculateAttenFrom(uint day, bool force);
+    void attendanceRecalculated();
+
+    void refreshRequests();
+    void selectedRequestRow(const QModelIndex &index);
+
+    void refreshDayIssues(bool reloadCount);
+    void refreshDayIssues() { refreshDayIssues(true); }
+    void refreshDayIssuesSlot();
+    void resetIssuesFilter();
+    void selectedDayIssueRow(const QModelIndex &index);
+    void on_tableIssues_doubleClicked(const QModelIndex &index);
+    void on_tableIssues_customContextMenuRequested(const QPoint &pos);
+    void setCheckedClicked();
+    bool setDayChecked(const QString &ids);
+    void onTableIssuesScrollBar(int value);
+
+    void refreshPresent();
+
+    void refreshEntrances();
+    void resetEntranceFilter();
+    void filterChanged();
+    void refreshTerms();
+    void on_editFilterTerm_textChanged(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showDialogAtten(const QSqlRecord &record);
+    DataLoadWidget *addOverlay(QAbstractItemView *view, void (FormDashboard::*slot)());
+    bool applyColumnWidths(QTableView *table, const QString &key);
+    void saveColumnWidths(QTableView *table, const QString &key);
+    void sizeIssueColumns();
+
+    Ui::FormDashboard *ui;
+    bool m_centerChartToShift = false;
+    IFundsRepository *m_fundsRepo = nullptr;
+    AttenMonthCalculator *m_monthCalc = nullptr;
+
+    EntranceSqlModel *m_entranceModel = nullptr;
+    PassageFilterProxy *m_entranceProxy = nullptr;
+    ComboModelPeople *m_peopleCombo = nullptr;
+    QSqlQueryModel *m_intersCombo = nullptr;
+    BranchGroupFilterWidget *m_bgfPresent = nullptr;
+    RequestsModel *m_requestsModel = nullptr;
+    DayIssuesModel *m_issuesModel = nullptr;
+    QSortFilterProxyModel *m_issuesProxy = nullptr;
+    QMenu *m_issuesMenu = nullptr;
+    QAction *m_setCheckedAction = nullptr;
+    TermsOnlineModel *m_termsModel = nullptr;
+    QSortFilterProxyModel *m_termsProxy = nullptr;
+    QTimer *m_issuesTimer = nullptr;
+
+    QVariantMap m_filter;
+    qint64 m_currentDay = 0;
+    quint32 m_currentUid = 0;
+    // Person and day of the open day dialog; a refresh that moves the current day to today
+    // leaves them alone.
+    quint32 m_dialogUid = 0;
+    qint64 m_dialogDay = 0;
+    quint32 m_lastEntranceChange = 0;
+    quint32 m_lastEntranceDate = 0;
+    quint32 m_currentRequest = 0;
+    quint32 m_lastCalcMark = 0;
+    bool m_initialized = false;
+    bool m_presenceDetail = false;
+    bool m_sizedEntrances = false;
+    bool m_sizedPresent = false;
+    bool m_sizedRequests = false;
+    bool m_sizedIssues = false;
+    quint32 m_activePeople = 0;
+    QSqlRecord m_currentIssue;
+    int m_panels = 0;
+    DataLoadWidget *m_loadIssues = nullptr;
+    DataLoadWidget *m_loadRequests = nullptr;
+    DataLoadWidget *m_loadTerms = nullptr;
+    DataLoadWidget *m_loadEntrances = nullptr;
+    DataLoadWidget *m_loadPresent = nullptr;
+    bool m_issuesRefreshing = false;
+    bool m_reloadIssueCounts = true;
+    int m_issuesInterval = 0;
+};
