@@ -9,6 +9,7 @@
 #include "tarvowindow.h"
 
 #include <QSettings>
+#include <QSqlDatabase>
 
 void registerDashboardScreens()
 {
@@ -21,6 +22,7 @@ void registerDashboardScreens()
         FundsRepository *funds = nullptr;
         if (IKalvetPlugin *plugin = KalvetLoader::loadPlugin()) {
             calculator = plugin->newAttenMonthCalculator(nullptr);
+            calculator->setDB(QSqlDatabase::database());
             funds = plugin->newFundsRepository(true, nullptr);
         }
         auto *form = new FormDashboard(map, calculator, funds, window);

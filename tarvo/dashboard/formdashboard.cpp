@@ -112,7 +112,11 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
         qWarning("FormDashboard - layout for bgfPresentPeople not found!");
 
     m_filter = filter;
-    ui->tabWidget->setCurrentIndex(m_filter.value(QStringLiteral("tabIndex"), 0).toInt());
+    {
+        // Taking over the stored tab is no tab change to remember.
+        const QSignalBlocker blocker(ui->tabWidget);
+        ui->tabWidget->setCurrentIndex(m_filter.value(QStringLiteral("tabIndex"), 0).toInt());
+    }
 
     connect(ui->butResetEntrances, &QToolButton::clicked, this, &FormDashboard::resetEntranceFilter);
     connect(ui->butResetFilterIssues, &QToolButton::clicked, this, &FormDashboard::resetIssuesFilter);

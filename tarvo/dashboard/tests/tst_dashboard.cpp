@@ -1,0 +1,581 @@
+#include "currentadmin.h"
+#include "dataloadwidget.h"
+#include "dayissuesmodel.h"
+#include "dialogatten.h"
+#include "entrancesqlmodel.h"
+#include "formdashboard.h"
+#include "funds/attenmonthcalculator.h"
+#include "kalvetbinding.h"
+#include "plugin/ikalvetplugin.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "termsonlinemodel.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+#include "ui_dataloadwidget.h"
+#include "ui_formdashboard.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDateTime>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QSqlDatabase db()
+{
+    return QSqlDatabase::database();
+}
+
+bool exec(const QString &sql, const QVariantList &binds = {})
+{
+    QSqlDatabase d = db();
+    return TestDb::exec(d, sql, binds);
+}
+
+qint64 scalar(const QString &sql, const QVariantList &binds = {})
+{
+    QSqlDatabase d = db();
+    return TestDb::scalar(d, sql, binds);
+}
+
+void setAdmin(quint32 aid, quint8 status)
+{
+    curAdmin = AdminRecord();
+    curAdmin.aid = aid;
+    curAdmin.status = status;
+    curAdmin.login = QStringLiteral("admin");
+    curAdminId = aid;
+}
+
+qint64 today()
+{
+    return currentDayStart();
+}
+
+qint64 daysAgo(int n)
+{
+    return QDateTime(QDate::currentDate().addDays(-n), QTime(0, 0)).toSecsSinceEpoch();
+}
+
+// One `atten` row; entry/leave 0 means NULL.
+void addDay(int id, int uid, qint64 date, int ok, int entry = 0, int total = 0, int checked = 0, int man = 0,
+            int lock = 0)
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO atten (id, uid, date, ok, entry, `leave`, total, checked, man, `lock`, "
+                                "shift, diff, note, freeDay, fond, flags) "
+                                "VALUES (?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, 1, ?, '', 0, 28800, 0)"),
+                 {id, uid, date, ok, entry ? QVariant(date + entry) : QVariant(QMetaType(QMetaType::Int)), total,
+                  checked, man, lock, id == 2 ? -1800 : 0}));
+}
+
+QSet<int> listedIds(DayIssuesModel &m)
+{
+    QSet<int> ids;
+    for (int r = 0; r < m.rowCount(); ++r)
+        ids.insert(m.record(r).value(QStringLiteral("id")).toInt());
+    return ids;
+}
+
+int rowOfId(DayIssuesModel &m, int id)
+{
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (m.record(r).value(QStringLiteral("id")).toInt() == id)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+class TestDashboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dayIssueListsAndCounts_data();
+    void dayIssueListsAndCounts();
+    void dayIssueColoursAndTexts();
+    void dayIssueRestrictions();
+    void terminalTiles();
+    void dataLoadWidget();
+    void homePanelBits_data();
+    void homePanelBits();
+    void filterMapAndIssueBoxes();
+    void passageWatch();
+    void columnWidthsAfterFirstLoad();
+    void markingFromTheDayDialogUsesItsDay();
+    void setCheckedBoxes();
+
+private:
+    FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
+    RecordingUiServices *m_ui = nullptr;
+};
+
+void TestDashboard::initTestCase()
+{
+    TARVO_TEST_DATABASE(d, QStringLiteral("dashboard"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(d, &err), qPrintable(err));
+    QCoreApplication::setOrganizationName(QStringLiteral("tarvo-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_dashboard"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/tst_dashboard_settings"));
+}
+
+// A company: group 1 under master group 1; Eva (pid 7) and Jan active, Oto inactive, Ivo
+// employed only from yesterday; each gets days of the states the panel knows.
+void TestDashboard::init()
+{
+    m_ui = new RecordingUiServices;
+    setAdmin(1, 2);
+    ProgramState::setState(ProgramState::Normal);
+    QSettings().clear();
+    for (const char *t : {"atten_month", "atten", "admins_people", "inters_data", "people_term", "term", "people",
+                          "`groups`", "mastergroups"})
+        QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+    QVERIFY(exec(QStringLiteral("DELETE FROM vars WHERE name IN ('homePanels', 'dayIssuesInterval', 'dayIssuesDate')")));
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('lastEntranceTime', '0')")));
+    QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO admins (aid, login, name) VALUES (2, 'viewer', 'Viewer')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO mastergroups (mgid, name) VALUES (1, 'Výroba')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO `groups` (gid, name, parent, flexi, checkUnrecog) VALUES (1, 'Dielňa', 1, 0, 1800), (2, 'Sklad', NULL, 0, 1800)")));
+    const qint64 begin = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, begin, status) VALUES "
+                                "(1, 7, 'Eva', 'Adamová', 1, ?, 1), (2, 12345, 'Jan', 'Benko', 2, ?, 1), "
+                                "(3, 3, 'Oto', 'Cibula', 1, ?, 0), (4, 4, 'Ivo', 'Dlhý', 1, ?, 1)"),
+                 {begin, begin, begin, daysAgo(1)}));
+    curAdmin.peopleUids = QStringLiteral("1,2,4");
+}
+
+void TestDashboard::cleanup()
+{
+    delete m_ui;
+    m_ui = nullptr;
+}
+
+FormDashboard *TestDashboard::makeForm(AttenMonthCalculator *calc, const QVariantMap &filter)
+{
+    auto *form = new FormDashboard(filter, calc, nullptr);
+    form->resize(1400, 900);
+    form->show();
+    form->init();
+    return form;
+}
+
+// Days of Eva unless said otherwise; the kinds listed for each combination of the three boxes,
+// and the counts, which follow the same predicates.
+void TestDashboard::dayIssueListsAndCounts_data()
+{
+    QTest::addColumn<bool>("absence");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<bool>("toCheck");
+    QTest::addColumn<QList<int>>("ids");
+    // 1 absence, 9 absence with a total, 2 missing leave, 11 missing but checked, 3 to check,
+    // 5 to check with bit 0.
+    QTest::newRow("all") << true << true << true << QList<int>{1, 2, 3, 5, 9, 11};
+    QTest::newRow("absence") << true << false << false << QList<int>{1, 9};
+    QTest::newRow("missing") << false << true << false << QList<int>{2, 11};
+    QTest::newRow("to check") << false << false << true << QList<int>{3, 5};
+    QTest::newRow("absence and to check") << true << false << true << QList<int>{1, 3, 5, 9};
+    QTest::newRow("none") << false << false << false << QList<int>{};
+}
+
+void TestDashboard::dayIssueListsAndCounts()
+{
+    QFETCH(bool, absence);
+    QFETCH(bool, missing);
+    QFETCH(bool, toCheck);
+    QFETCH(QList<int>, ids);
+    addDay(1, 1, daysAgo(10), 0);
+    addDay(2, 1, daysAgo(9), 0, 8 * 3600);
+    addDay(3, 1, daysAgo(8), 2);
+    addDay(4, 1, daysAgo(7), 2, 0, 0, 1);      // checked
+    addDay(5, 1, daysAgo(6), 3);
+    addDay(6, 1, daysAgo(5), 1);               // closed
+    addDay(7, 1, daysAgo(4), 0, 0, 0, 0, 1);   // manual change
+    addDay(8, 1, daysAgo(3), 0, 0, 0, 0, 0, 1); // locked
+    addDay(9, 1, daysAgo(2), 0, 0, 3600);
+    addDay(10, 1, daysAgo(11), -1);            // not recalculated
+    addDay(11, 1, daysAgo(12), 0, 8 * 3600, 0, 1);
+    addDay(12, 1, today(), 0);                 // today is never listed
+
+    DayIssuesModel m;
+    m.showAbsence = absence;
+    m.showMissingPassage = missing;
+    m.showToCheck = toCheck;
+    m.refresh(true);
+    QCOMPARE(listedIds(m), QSet<int>(ids.begin(), ids.end()));
+    QCOMPARE(m.absenceCount(), 2);
+    QCOMPARE(m.missingPassageCount(), 2);
+    QCOMPARE(m.toCheckCount(), 2);
+    QCOMPARE(m.unclosedCount(), 4);
+    // Ordered by day.
+    for (int r = 1; r < m.rowCount(); ++r)
+        QVERIFY(m.record(r - 1).value(QStringLiteral("day")).toLongLong() <= m.record(r).value(QStringLiteral("day")).toLongLong());
+}
+
+void TestDashboard::dayIssueColoursAndTexts()
+{
+    addDay(1, 1, daysAgo(3), 0);
+    addDay(2, 1, daysAgo(4), 0, 8 * 3600, 0, 1);
+    addDay(3, 1, daysAgo(5), 2);
+    addDay(5, 1, daysAgo(6), 3);
+    addDay(6, 2, daysAgo(3), 0);
+    DayIssuesModel m;
+    m.showAbsence = m.showMissingPassage = m.showToCheck = true;
+    m.refresh(true);
+    QCOMPARE(m.rowCount(), 5);
+    struct Case
+    {
+        int id;
+        const char *background;
+        QColor foreground;
+    };
+    const Case cases[] = {{1, "#954343", Qt::white}, {2, "#CEF", QColor()}, {3, "#D16B04", Qt::white},
+                          {5, "#D16B04", QColor()}};
+    for (const Case &c : cases) {
+        const int row = rowOfId(m, c.id);
+        QVERIFY(row >= 0);
+        QCOMPARE(m.index(row, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(QLatin1String(c.background)));
+        QCOMPARE(m.index(row, 1).data(Qt::ForegroundRole).value<QColor>(), c.foreground);
+    }
+    const int eva = rowOfId(m, 1);
+    QCOMPARE(m.index(eva, 1).data().toString(), QStringLiteral("[0007] Adamová Eva"));
+    QCOMPARE(m.index(eva, 2).data().toString(), QStringLiteral("[ Výroba ]  Dielňa"));
+    QCOMPARE(m.index(eva, 4).data().toString(), QString());
+    const int jan = rowOfId(m, 6);
+    QCOMPARE(m.index(jan, 1).data().toString(), QStringLiteral("[12345] Benko Jan"));
+    QCOMPARE(m.index(jan, 2).data().toString(), QStringLiteral("Sklad"));
+    QCOMPARE(m.index(rowOfId(m, 2), 4).data().toString(), QStringLiteral("-00:30"));
+    QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Deň"));
+    QCOMPARE(m.index(eva, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void TestDashboard::dayIssueRestrictions()
+{
+    addDay(1, 1, daysAgo(5), 0);
+    addDay(2, 2, daysAgo(5), 0);
+    addDay(3, 3, daysAgo(5), 0);                 // inactive person
+    addDay(4, 4, daysAgo(5), 0);                 // before the employment
+    addDay(5, 4, daysAgo(1), 0);
+    addDay(6, 1, daysAgo(20), 0);                // on the lower bound
+    DayIssuesModel m;
+    m.showAbsence = true;
+    m.setFromDay(quint32(daysAgo(20)));
+    m.refresh(true);
+    QCOMPARE(listedIds(m), (QSet<int>{1, 2, 5}));
+    QCOMPARE(m.absenceCount(), 3);
+
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (2, 2)")));
+    m.setRestrictedAid(2);
+    m.refresh(true);
+    QCOMPARE(listedIds(m), (QSet<int>{2}));
+    QCOMPARE(m.absenceCount(), 1);
+
+    // Paging: a page of two rows, then the rest; a short list loads nothing more.
+    m.setRestrictedAid(0);
+    m.pageSize = 2;
+    m.rowLimit = 2;
+    m.refresh(false);
+    QCOMPARE(m.rowCount(), 2);
+    QVERIFY(m.loadNextPage());
+    QCOMPARE(m.rowCount(), 3);
+    QVERIFY(!m.loadNextPage());
+}
+
+void TestDashboard::terminalTiles()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, ip, name, status, online, type, ostrelID) VALUES "
+                                "(1, 'm1', '10.0.0.1', 'Vrátnica', 1, ?, 'X', 11), (2, 'm2', '10.0.0.2', 'Sklad', 1, ?, 'X', 12), "
+                                "(3, 'm3', '10.0.0.3', 'Archív', 1, NULL, 'X', 13), (4, 'm4', '10.0.0.4', 'Starý', 0, ?, 'X', 14)"),
+                 {now - 60, now - 2000, now}));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (1, 1), (2, 1)")));
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '4')")));
+
+    FormDashboard *form = makeForm();
+    form->refreshTerms();
+    TermsOnlineModel *m = form->termsModel();
+    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(m->onlineCount(), 1);
+    QCOMPARE(form->form()->tabWidget->tabText(0), QStringLiteral("Terminály (1 / 3 online)"));
+    // Online first, then by name.
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Vrátnica"));
+    QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("Archív"));
+    QCOMPARE(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#66ff99")));
+    QCOMPARE(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#ff6666")));
+    QCOMPARE(m->index(0, 0).data(TermsOnlineModel::PeopleRole).toInt(), 2);
+    QCOMPARE(m->index(0, 0).data(TermsOnlineModel::IpRole).toString(), QStringLiteral("10.0.0.1"));
+    QCOMPARE(m->index(0, 0).data(TermsOnlineModel::OstrelIdRole).toInt(), 11);
+    QCOMPARE(m->flags(m->index(0, 0)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+
+    form->form()->editFilterTerm->setText(QStringLiteral("skl"));
+    QCOMPARE(form->termsProxy()->rowCount(), 1);
+    form->form()->editFilterTerm->clear();
+    QCOMPARE(form->termsProxy()->rowCount(), 3);
+
+    // The tiles paint (details for a type without picture).
+    const QImage shot = form->form()->termsList->grab().toImage();
+    QVERIFY(!shot.isNull());
+    delete form;
+
+    QVERIFY(exec(QStringLiteral("DELETE FROM people_term")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM term")));
+    TermsOnlineModel empty;
+    empty.refresh();
+    QCOMPARE(empty.rowCount(), 0);
+    QCOMPARE(empty.onlineCount(), 0);
+}
+
+void TestDashboard::dataLoadWidget()
+{
+    DataLoadWidget w;
+    QSignalSpy clicked(&w, &DataLoadWidget::buttonClicked);
+    QSignalSpy changed(&w, &DataLoadWidget::disableOnCickChanged);
+    QVERIFY(w.disableOnCick());
+    w.setDisableOnCick(true);
+    QCOMPARE(changed.count(), 0);
+    w.form()->pushButton->click();
+    w.form()->pushButton->click();
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!w.form()->pushButton->isEnabled());
+
+    DataLoadWidget keep;
+    QSignalSpy keepClicked(&keep, &DataLoadWidget::buttonClicked);
+    QSignalSpy keepChanged(&keep, &DataLoadWidget::disableOnCickChanged);
+    keep.setDisableOnCick(false);
+    QCOMPARE(keepChanged.count(), 1);
+    keep.form()->pushButton->click();
+    keep.form()->pushButton->click();
+    QCOMPARE(keepClicked.count(), 2);
+    QVERIFY(keep.form()->pushButton->isEnabled());
+}
+
+void TestDashboard::homePanelBits_data()
+{
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<bool>("issues");
+    QTest::addColumn<bool>("requests");
+    QTest::addColumn<bool>("terminals");
+    QTest::addColumn<bool>("passages");
+    QTest::newRow("missing") << QString() << true << true << true << true;
+    QTest::newRow("none") << QStringLiteral("0") << false << false << false << false;
+    QTest::newRow("requests") << QStringLiteral("2") << false << true << false << false;
+    QTest::newRow("issues and passages") << QStringLiteral("9") << true << false << false << true;
+    QTest::newRow("terminals") << QStringLiteral("4") << false << false << true << false;
+}
+
+void TestDashboard::homePanelBits()
+{
+    QFETCH(QString, bits);
+    QFETCH(bool, issues);
+    QFETCH(bool, requests);
+    QFETCH(bool, terminals);
+    QFETCH(bool, passages);
+    if (!bits.isNull())
+        QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', ?)"), {bits}));
+    FormDashboard *form = makeForm();
+    Ui::FormDashboard *ui = form->form();
+    QCOMPARE(form->dayIssuesModel() != nullptr, issues);
+    QCOMPARE(!ui->dayIssContainer->isHidden(), issues);
+    QCOMPARE(form->requestsModel() != nullptr, requests);
+    QCOMPARE(form->termsModel() != nullptr, terminals);
+    QCOMPARE(ui->tabWidget->isTabEnabled(0), terminals);
+    QCOMPARE(ui->tabWidget->isTabEnabled(1), passages);
+    QCOMPARE(ui->tablePristupy->model() != nullptr, passages);
+    if (!requests)
+        QVERIFY(ui->requestsContainer->isHidden());
+    // The refresh slots do nothing for panels that are off.
+    form->refreshData();
+    form->refreshDayIssues(true);
+    if (!issues)
+        QCOMPARE(ui->labIssuesTitle->text(), QStringLiteral("? neuzavretých / ? na kontrolu"));
+    if (!terminals)
+        QCOMPARE(ui->tabWidget->tabText(0), QStringLiteral("Terminály"));
+    delete form;
+}
+
+void TestDashboard::filterMapAndIssueBoxes()
+{
+    addDay(1, 1, daysAgo(3), 0);
+    addDay(3, 1, daysAgo(2), 2);
+    FormDashboard *form = makeForm(nullptr, QVariantMap{{QStringLiteral("tabIndex"), 1}, {QStringLiteral("extra"), 5}});
+    Ui::FormDashboard *ui = form->form();
+    // A map holding only "tabIndex" unchecks the three boxes.
+    QVERIFY(!ui->checkBoxAbsencia->isChecked());
+    QVERIFY(!ui->checkBoxNaKontrolu->isChecked());
+    QCOMPARE(ui->tabWidget->currentIndex(), 1);
+    QVERIFY(ui->butResetFilterIssues->isEnabled());
+
+    QSignalSpy spy(form, qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged));
+    ui->tabWidget->setCurrentIndex(0);
+    QCOMPARE(spy.count(), 1);
+    const QVariantMap map = spy.at(0).at(1).toMap();
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("formdashboard"));
+    QCOMPARE(map.value(QStringLiteral("tabIndex")).toInt(), 0);
+    QCOMPARE(map.value(QStringLiteral("extra")).toInt(), 5);
+    for (const char *key : {"person", "interrupt", "branch", "group", "issues_Absencia", "issues_PrichodOdchod",
+                            "issues_NaKontrolu"})
+        QVERIFY2(map.contains(QLatin1String(key)), key);
+
+    ui->checkBoxNaKontrolu->click();
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 1);
+    QCOMPARE(ui->labIssuesTitle->text(), QStringLiteral("1 neuzavretých / 1 na kontrolu"));
+    QCOMPARE(ui->checkBoxNaKontrolu->text(), QStringLiteral("Na kontrolu (1)"));
+    form->resetIssuesFilter();
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 2);
+    QVERIFY(!ui->butResetFilterIssues->isEnabled());
+    delete form;
+}
+
+// A new passage moves `lastEntranceTime` (trigger); the next refresh sees it and reloads.
+void TestDashboard::passageWatch()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '8')")));
+    FormDashboard *form = makeForm();
+    QVERIFY(!form->checkLastTime()); // no passage yet, lastEntranceTime 0
+    form->refreshData();
+    QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (0)"));
+
+    const qint64 yesterday = daysAgo(1) + 9 * 3600;
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
+                 {yesterday}));
+    QVERIFY(scalar(QStringLiteral("SELECT value FROM vars WHERE name = 'lastEntranceTime'")) > 0);
+    form->Refresh();
+    QCOMPARE(form->lastEntranceDate(), quint32(yesterday));
+    QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (1)"));
+    // Nothing new: no change reported.
+    QVERIFY(!form->checkLastTime());
+
+    // 20 minutes ahead is ignored, 10 minutes ahead ends the window. The trigger's mark is
+    // in seconds: force a new value so the change is seen within the same second.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
+                 {now + 1200}));
+    QVERIFY(exec(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'lastEntranceTime'"), {now + 5000}));
+    QVERIFY(form->checkLastTime());
+    QCOMPARE(form->lastEntranceDate(), quint32(yesterday));
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (2, 1, 1, ?, 0)"),
+                 {now + 600}));
+    QVERIFY(exec(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'lastEntranceTime'"), {now + 6000}));
+    QVERIFY(form->checkLastTime());
+    QCOMPARE(form->lastEntranceDate(), quint32(now + 600));
+
+    // The calculation mark.
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 1000 WHERE status = 1")));
+    QVERIFY(form->checkLastTime());
+    QCOMPARE(form->lastCalcMark(), 1000u);
+    QVERIFY(!form->checkLastTime());
+    delete form;
+}
+
+void TestDashboard::columnWidthsAfterFirstLoad()
+{
+    addDay(1, 1, daysAgo(3), 0);
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '1')")));
+    QVariantList widths;
+    for (int c = 0; c < 17; ++c)
+        widths << 60 + c;
+    QSettings().setValue(QStringLiteral("GUI/FormDashboard/TableIssues"), widths);
+    FormDashboard *form = makeForm();
+    form->refreshDayIssues(true);
+    QCOMPARE(form->form()->tableIssues->columnWidth(1), 61);
+    QCOMPARE(form->form()->tableIssues->columnWidth(3), 63);
+    QVERIFY(form->form()->tableIssues->isColumnHidden(6));
+    form->form()->tableIssues->setColumnWidth(1, 99);
+    delete form;
+    QCOMPARE(QSettings().value(QStringLiteral("GUI/FormDashboard/TableIssues")).toList().value(1).toInt(), 99);
+}
+
+// The day dialog marks its day checked while the automatic refresh moves the dashboard's
+// current day to today: the month of the dialog's day is rebuilt.
+void TestDashboard::markingFromTheDayDialogUsesItsDay()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
+    if (!plugin)
+        QSKIP("calculation plug-in not built");
+    AttenMonthCalculator *calc = plugin->newAttenMonthCalculator(nullptr);
+    calc->setDB(db());
+    const QDate day = QDate::currentDate().addMonths(-1);
+    const qint64 dayTs = QDateTime(QDate(day.year(), day.month(), 10), QTime(0, 0)).toSecsSinceEpoch();
+    addDay(3, 1, dayTs, 2);
+    QVERIFY(exec(QStringLiteral("UPDATE atten SET month = ? WHERE id = 3"), {tsToMonthNumber(dayTs)}));
+    FormDashboard *form = makeForm(calc);
+    calc->setParent(form);
+    form->refreshDayIssues(true);
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 1);
+
+    bool ran = false;
+    QTimer::singleShot(0, form, [&]() {
+        auto *dialog = form->findChild<DialogAtten *>();
+        QVERIFY(dialog);
+        form->Refresh(); // an automatic refresh tick
+        QCOMPARE(form->currentDay(), today());
+        emit dialog->setDayChecked(QStringLiteral("3"));
+        ran = true;
+        dialog->reject();
+    });
+    QSqlRecord record = form->dayIssuesModel()->record(0);
+    form->on_tableIssues_doubleClicked(form->issuesProxy()->index(0, 0));
+    QVERIFY(ran);
+    QCOMPARE(scalar(QStringLiteral("SELECT checked FROM atten WHERE id = 3")), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_month WHERE uid = 1 AND month = ?"),
+                    {tsToMonthNumber(dayTs)}),
+             1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_month WHERE uid = 1 AND month = ?"),
+                    {tsToMonthNumber(today())}),
+             0);
+    delete form;
+}
+
+void TestDashboard::setCheckedBoxes()
+{
+    addDay(1, 1, daysAgo(3), 0);
+    addDay(3, 1, daysAgo(2), 2);
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '1')")));
+    FormDashboard *form = makeForm();
+    form->refreshDayIssues(true);
+    QTableView *table = form->form()->tableIssues;
+    // Without a month calculator the action is off; reached anyway it names the fault.
+    table->selectAll();
+    form->setCheckedClicked();
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("Nie je možné pokračovať pre internú chybu (chýba AttenMonthCalculator)!"));
+    // A selection without a day to check.
+    table->clearSelection();
+    const int absenceRow = form->issuesProxy()->mapFromSource(form->dayIssuesModel()->index(
+        form->dayIssuesModel()->record(0).value(QStringLiteral("id")).toInt() == 1 ? 0 : 1, 0)).row();
+    table->selectRow(absenceRow);
+    form->setCheckedClicked();
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Označené dni nie sú v stave 'odporúčaná kontrola'."));
+    QCOMPARE(scalar(QStringLiteral("SELECT SUM(checked) FROM atten")), 0);
+
+    // A view-only administrator gets no menu.
+    delete form;
+    setAdmin(2, 1);
+    curAdmin.perms = 0x2; // monthly overview and passages
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (2, 1)")));
+    form = makeForm();
+    form->refreshDayIssues(true);
+    QVERIFY(!form->form()->dayIssContainer->isHidden());
+    const QList<QMenu *> menus = form->findChildren<QMenu *>();
+    QVERIFY(std::any_of(menus.begin(), menus.end(), [](QMenu *m) { return !m->isEnabled(); }));
+    delete form;
+}
+
+QTEST_MAIN(TestDashboard)
+#include "tst_dashboard.moc"
