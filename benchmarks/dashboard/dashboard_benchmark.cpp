@@ -1,0 +1,195 @@
+// The home dashboard on the 1,000-person company of the database benchmarks, with last month
+// calculated into `atten` (a tenth of the days unclosed or to check), five terminals and the
+// passages of last month and today. Times the full refresh the main window and the panels run
+// (passages, terminals, requests, day issues with counts), offscreen, and prints it beside a
+// reference measured in the same run: one full scan of the passages.
+//
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env dashboard_benchmark [people=1000] [rounds=10]
+//       [--screenshot FILE.png]
+
+#include "../common/benchargs.h"
+#include "../common/benchcompany.h"
+#include "currentadmin.h"
+#include "dayissuesmodel.h"
+#include "entrancesqlmodel.h"
+#include "formdashboard.h"
+#include "schemasetup.h"
+#include "termsonlinemodel.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "ui_formdashboard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+using BenchCompany::midnight;
+using BenchCompany::run;
+
+namespace {
+
+void seedDashboard(QSqlDatabase &db, int people, const QDate &month)
+{
+    const char *const surnames[] = {"Adamová", "Benko", "Cibulová", "Dlhý", "Erdélyi", "Fekete", "Gregor",
+                                    "Horváthová", "Ivan", "Jurčo", "Kováč", "Lukáčová", "Mráz", "Novák"};
+    const char *const names[] = {"Eva", "Ján", "Mária", "Peter", "Zuzana", "Martin", "Lucia", "Tomáš"};
+    run(db, "INSERT INTO mastergroups (mgid, name) VALUES (1, 'Výroba')");
+    run(db, "UPDATE `groups` SET parent = 1, name = 'Dielňa' WHERE gid = 1");
+    std::mt19937 rng(20261217);
+    std::uniform_int_distribution<int> chance(0, 99);
+    db.transaction();
+    QSqlQuery person(db);
+    person.prepare("UPDATE people SET name = ?, surname = ? WHERE uid = ?");
+    QSqlQuery day(db);
+    day.prepare("INSERT INTO atten (uid, date, month, ok, entry, `leave`, total, checked, man, `lock`, shift, diff, "
+                "note, freeDay, fond, flags) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 1, ?, '', ?, ?, 0)");
+    const int monthKey = month.year() * 100 + month.month();
+    for (int uid = 1; uid <= people; ++uid) {
+        person.addBindValue(QString::fromUtf8(names[uid % 8]));
+        person.addBindValue(QString::fromUtf8(surnames[uid % 14]));
+        person.addBindValue(uid);
+        person.exec();
+        for (QDate d = month; d.month() == month.month(); d = d.addDays(1)) {
+            const qint64 m = midnight(d);
+            const bool free = d.dayOfWeek() > 5;
+            const int roll = chance(rng);
+            // 4 % absent, 3 % missing a leave, 3 % to check, the rest closed.
+            const int ok = free ? 1 : roll < 7 ? 0 : roll < 10 ? 2 : 1;
+            const bool absent = !free && roll < 4;
+            day.addBindValue(uid);
+            day.addBindValue(m);
+            day.addBindValue(monthKey);
+            day.addBindValue(ok);
+            day.addBindValue(free || absent ? QVariant() : QVariant(m + 8 * 3600));
+            day.addBindValue(free || absent || roll < 7 ? QVariant() : QVariant(m + 16 * 3600 + 1800));
+            day.addBindValue(free || absent ? 0 : 28800);
+            day.addBindValue(ok == 1 ? 0 : -1800);
+            day.addBindValue(free ? 1 : 0);
+            day.addBindValue(free ? 0 : 28800);
+            day.exec();
+        }
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const char *const terms[] = {"Vrátnica", "Sklad", "Dielňa A", "Dielňa B", "Jedáleň"};
+    for (int t = 1; t <= 5; ++t)
+        run(db, "INSERT INTO term (tid, mac, ip, name, status, flags, online, type, ostrelID) VALUES (?, ?, ?, ?, 1, 1, ?, '', ?)",
+            {t, QStringLiteral("m%1").arg(t), QStringLiteral("10.0.0.%1").arg(t), QString::fromUtf8(terms[t - 1]),
+             t == 4 ? now - 7200 : now - 30, 1000 + t});
+    run(db, "INSERT INTO people_term (uid, tid) SELECT uid, 1 + uid % 5 FROM people");
+    // Today's arrivals (the passage triggers write `people`: one row at a time).
+    QSqlQuery arrival(db);
+    arrival.prepare("INSERT INTO inters_data (uid, iid, type, `date`, created, tid) VALUES (?, 1, 1, ?, 0, ?)");
+    for (int uid = 1; uid <= people; ++uid) {
+        arrival.addBindValue(uid);
+        arrival.addBindValue(currentDayStart() + 7 * 3600 + uid % 1800);
+        arrival.addBindValue(1 + uid % 5);
+        arrival.exec();
+    }
+    db.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString screenshot;
+    const int shotAt = args.indexOf(QStringLiteral("--screenshot"));
+    if (shotAt >= 0) {
+        if (shotAt + 1 >= args.size())
+            return BenchArgs::usage(argv[0], "[people] [rounds] [--screenshot FILE.png]");
+        screenshot = args.at(shotAt + 1);
+        args.remove(shotAt, 2);
+    }
+    const int people = args.size() > 0 ? BenchArgs::positive(qPrintable(args.at(0))) : 1000;
+    const int rounds = args.size() > 1 ? BenchArgs::positive(qPrintable(args.at(1))) : 10;
+    if (people < 0 || rounds < 0)
+        return BenchArgs::usage(argv[0], "[people] [rounds] [--screenshot FILE.png]");
+    if (!BenchArgs::haveDatabase(argv[0]))
+        return 69;
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    QCoreApplication::setOrganizationName(QStringLiteral("tarvo-bench"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/dashboard_bench"));
+    QSettings().clear();
+
+    QSqlDatabase db = TestDb::create(QStringLiteral("dashboard_bench"));
+    QString error;
+    if (!db.isOpen() || !SchemaSetup::createCurrent(db, &error)) {
+        std::fprintf(stderr, "no database: %s %s\n", qPrintable(TestDb::lastError()), qPrintable(error));
+        return 1;
+    }
+    const QDate prev = QDate::currentDate().addMonths(-1);
+    const QDate month(prev.year(), prev.month(), 1);
+    QElapsedTimer timer;
+    timer.start();
+    BenchCompany::create(db, people, month);
+    seedDashboard(db, people, month);
+    std::printf("company: %d people, %lld passages, %lld days, seeded in %.1f s\n", people,
+                BenchCompany::scalar(db, "SELECT COUNT(*) FROM inters_data"),
+                BenchCompany::scalar(db, "SELECT COUNT(*) FROM atten"), timer.elapsed() / 1000.0);
+
+    curAdminId = 1;
+    curAdmin.aid = 1;
+    curAdmin.status = 2;
+    curAdmin.name = QStringLiteral("Administrátor");
+    loadAdminPeopleIds();
+
+    FormDashboard form(QVariantMap(), nullptr, nullptr);
+    form.resize(1531, 921);
+    form.show();
+    form.init();
+    QCoreApplication::processEvents();
+
+    // One full refresh: the automatic refresh after a change (terminals, requests, passage
+    // watch, passages and presence), and the day issues with their counts.
+    const auto fullRefresh = [&]() {
+        run(db, "UPDATE vars SET value = value + 1 WHERE name = 'lastEntranceTime'");
+        form.Refresh();
+        form.refreshDayIssues(true);
+    };
+    fullRefresh(); // warms the server's caches
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        timer.restart();
+        fullRefresh();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::vector<double> reference;
+    for (int i = 0; i < rounds; ++i) {
+        timer.restart();
+        BenchCompany::scalar(db, "SELECT COUNT(*) + SUM(`date` % 7) FROM inters_data");
+        reference.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(reference.begin(), reference.end());
+    const double median = times[times.size() / 2];
+    const double refMedian = reference[reference.size() / 2];
+    std::printf("rows: %d passages, %d day issues (%d unclosed / %d to check), %d terminals\n",
+                form.entranceModel()->rowCount(), form.dayIssuesModel()->rowCount(),
+                form.dayIssuesModel()->unclosedCount(), form.dayIssuesModel()->toCheckCount(),
+                form.termsModel()->rowCount());
+    std::printf("full refresh: median %.1f ms, best %.1f ms, worst %.1f ms over %d rounds\n", median, times.front(),
+                times.back(), rounds);
+    std::printf("reference (full scan of the passages): median %.1f ms; ratio %.1f\n", refMedian,
+                refMedian > 0 ? median / refMedian : 0.0);
+
+    if (!screenshot.isEmpty()) {
+        form.form()->tabWidget->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        if (!form.grab().save(screenshot)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(screenshot));
+            return 1;
+        }
+        std::printf("screenshot: %s\n", qPrintable(screenshot));
+    }
+    return 0;
+}
