@@ -362,6 +362,9 @@ bool PersonCalcContext::load()
         return false;
     }
     locked = true;
+    // Everything from here to the end of the person is stored together or not at all.
+    if (!repo->beginPersonWrites(uid))
+        return false;
 
     // 2. Contract end; skipped for a person without a begin date, whose contract data is
     // incomplete and must not delete anything.
@@ -463,17 +466,17 @@ bool PersonCalcContext::load()
 
 // ---- save ------------------------------------------------------------------------------
 
-void PersonCalcContext::save()
+bool PersonCalcContext::save()
 {
     ICalcRepository *repo = repository;
     const quint32 uid = person.uid;
     if (attenRecords.isEmpty()) {
         repo->setPersonAfterCalc(uid, todayMidnight(), person.wta);
-        return;
+        return true;
     }
     lastAttenDay = attenRecords.lastKey();
 
-    if (!adrList.isEmpty()) {
+    {
         QSet<QString> manualKeys;
         for (const AttenDataRecord *adr : qAsConst(adrList))
             if (adr->man)
@@ -490,13 +493,12 @@ void PersonCalcContext::save()
                 continue;
             toSave.append(*adr);
         }
+        // Also without rows: the person's old computed rows are replaced by none.
         repo->saveADRList(toSave);
     }
 
-    if (!repo->saveAttenRecords(attenRecords, &firstWrited)) {
-        repo->setPersonCalc(uid, 0);
-        return;
-    }
+    if (!repo->saveAttenRecords(attenRecords, &firstWrited))
+        return false;
     calcTo = quint32(lastAttenDay);
     if (calcTo != 0)
         repo->setPersonAfterCalc(uid, calcTo, person.wta);
@@ -504,4 +506,5 @@ void PersonCalcContext::save()
         repo->setPersonCalc(uid, 0);
     if (firstAttenDay != 0 && calcTo != 0)
         repo->deleteDataOverTime(uid, 0, calcTo, false);
+    return true;
 }

@@ -185,7 +185,7 @@ void TestKalvetRepository::calcLockIsTakenAtomically()
     QCOMPARE(a->getPersonCalc(7), now);
     QVERIFY(!b->setPersonCalc(7, now + 10));       // another process holds a young mark
     QCOMPARE(b->getPersonCalc(7), now);
-    QVERIFY(!a->setPersonCalc(7, now));            // same value: no row changed
+    QVERIFY(a->setPersonCalc(7, now));             // same value, no row changed: still its own mark
     QVERIFY(!b->setPersonCalc(7, now + 901));      // a living owner holds it whatever its age
     QVERIFY(b->setPersonCalc(7, 0));               // release
     QVERIFY(!b->setPersonCalc(7, 0));
