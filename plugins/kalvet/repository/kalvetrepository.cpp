@@ -95,6 +95,7 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
         const qint64 session = StatementCache::serverId(m_db);
         m_statements.revalidate(m_db, session);
         m_amc->setDBSession(m_db, session);
+        m_connectionLost = session < 0;
         return;
     }
     m_statements.clear();
