@@ -379,6 +379,10 @@ bool PersonCalcContext::load()
             repo->deleteDataUnderTime(uid, quint32(tsMonthStart(person.begin)), true);
     }
 
+    // A failed statement ends the loading: the caller drops the unit without further reads.
+    if (repo->personWritesFailed())
+        return true;
+
     // 4. Day range.
     const quint32 first = repo->getFirstAttenDate(uid);
     firstAttenDay = first > 86400 ? tsDayStart(first) : 0;
@@ -432,6 +436,9 @@ bool PersonCalcContext::load()
         person.wta = wtaTotal;
     }
 
+    if (repo->personWritesFailed())
+        return true;
+
     // 8. Old data.
     repo->deleteADRsOverContract(person);
     repo->deleteOldADRs(uid, quint32(fromDay));
@@ -440,6 +447,9 @@ bool PersonCalcContext::load()
     repo->loadAttenRecords(uid, quint32(tsPrevDayStart(fromDay)), storedAttenRecords);
     for (auto it = storedAttenRecords.begin(); it != storedAttenRecords.end(); ++it)
         it->hid = holidays.value(it.key()).hid;
+
+    if (repo->personWritesFailed())
+        return true;
 
     // 10. Passages.
     const qint64 start = qMax<qint64>(fromDay, todayMidnight());

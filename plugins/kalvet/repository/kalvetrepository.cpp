@@ -1683,8 +1683,7 @@ bool KalvetRepository::checkConnection()
     StatementCache::connectionReopened(m_db.connectionName());
     m_db.close();
     if (!m_db.open()) {
-        qCritical().noquote() << "KalvetRepository::checkConnection() - cannot open the database:"
-                              << failure(m_db.lastError());
+        failure(m_db.lastError());  // the caller reports it
         return false;
     }
     m_connectionLost = false;

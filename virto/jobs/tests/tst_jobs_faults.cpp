@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <random>
@@ -34,9 +35,15 @@ private slots:
     void killBetweenDaysAndFundBatch();
     void killedServiceAtRandomPoints();
     void staleMarkOfTheSameSecond();
+    void databaseRestartedDuringRun();
 
 private:
+    bool makeCompany(QSqlDatabase &company);
     bool startService(VirtoProcess &service, quint16 port, int maxWorkers);
+    bool startService(VirtoProcess &service, quint16 port, int maxWorkers, const TestDb::Server &on,
+                      const QString &database);
+    // scripts/mariadb.sh on a server of the test's own.
+    static bool mariadb(const QString &command, const QString &dir);
     QJsonObject call(quint16 port, const QByteArray &path);
     QJsonObject waitFinished(quint16 port, uint jobId);
     // Adds one job per person and returns the ids.
@@ -45,7 +52,8 @@ private:
     int failedJobs(quint16 port, const QList<uint> &ids);
     // The people due again, as a periodic check would leave them: one job for all of them.
     void repair(quint16 port);
-    void resetResults();
+    void resetResults() { resetResults(db); }
+    void resetResults(QSqlDatabase &on);
     // Sessions of a killed service end once the server has seen them go (their person locks
     // with them).
     void waitForOtherSessionsToEnd();
@@ -65,19 +73,8 @@ void TestJobsFaults::initTestCase()
     db = created;
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
-    QVERIFY(setUp(db));
     QVERIFY(TestDb::server(&server));
-    for (int uid = 1; uid <= People; ++uid) {
-        addPerson(db, uid, Days);
-        // Every third person sees a doctor (a fund account) on two days.
-        if (uid % 3 == 0) {
-            for (int back : {Days - 2, 2}) {
-                const qint64 m = midnight(QDate::currentDate().addDays(-back));
-                QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 8, 0, ?, 0), "
-                                 "(?, 8, 1, ?, 0)", {uid, m + 11 * 3600, uid, m + 12 * 3600 + 60 * uid}));
-            }
-        }
-    }
+    QVERIFY(makeCompany(db));
     firstLastCalc = scalar(db, "SELECT lastCalc FROM people WHERE uid=1");
     const QString kalvet = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
     const QStringList libs = QDir(kalvet).entryList({QStringLiteral("*.so")}, QDir::Files);
@@ -97,11 +94,36 @@ void TestJobsFaults::initTestCase()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE entry IS NOT NULL"), qint64(People * Days));
 }
 
+bool TestJobsFaults::makeCompany(QSqlDatabase &company)
+{
+    if (!setUp(company))
+        return false;
+    for (int uid = 1; uid <= People; ++uid) {
+        addPerson(company, uid, Days);
+        // Every third person sees a doctor (a fund account) on two days.
+        if (uid % 3 == 0) {
+            for (int back : {Days - 2, 2}) {
+                const qint64 m = midnight(QDate::currentDate().addDays(-back));
+                if (!exec(company, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 8, 0, ?, 0), "
+                                   "(?, 8, 1, ?, 0)", {uid, m + 11 * 3600, uid, m + 12 * 3600 + 60 * uid}))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool TestJobsFaults::startService(VirtoProcess &s, quint16 p, int maxWorkers)
+{
+    return startService(s, p, maxWorkers, server, db.databaseName());
+}
+
+bool TestJobsFaults::startService(VirtoProcess &s, quint16 p, int maxWorkers, const TestDb::Server &on,
+                                  const QString &database)
 {
     s.writeFile(QStringLiteral("tarvo.ini"),
                 QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                    .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+                    .arg(on.port).arg(database, on.user, on.password).toUtf8());
     s.writeFile(QStringLiteral("virto.ini"),
                 QStringLiteral("[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
                                "[HTTP]\nsslProxy=false\n[Kalvet]\nmaxWorkers=%1\n"
@@ -166,11 +188,22 @@ void TestJobsFaults::waitForOtherSessionsToEnd()
                               qint64(0), 30000);
 }
 
-void TestJobsFaults::resetResults()
+void TestJobsFaults::resetResults(QSqlDatabase &on)
 {
     for (const char *table : {"atten", "atten_data", "atten_month", "groups_month", "funds_move", "funds_status"})
-        QVERIFY(exec(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-    QVERIFY(exec(db, "UPDATE people SET lastCalc=?, calc=0, lct=0, saldo=0, wta=0", {firstLastCalc}));
+        QVERIFY(exec(on, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+    QVERIFY(exec(on, "UPDATE people SET lastCalc=?, calc=0, lct=0, saldo=0, wta=0", {firstLastCalc}));
+}
+
+bool TestJobsFaults::mariadb(const QString &command, const QString &dir)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVO_DB_NAME"), QStringLiteral("tarvo_outage"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("bash"), {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"),
+                                     command, dir});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // Workers on neighbouring people at once, round after round, write what one worker writes.
@@ -317,6 +350,63 @@ void TestJobsFaults::staleMarkOfTheSameSecond()
     QVERIFY(scalar(db, "SELECT lastCalc FROM people WHERE uid=1") > firstLastCalc);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=1 AND entry IS NOT NULL"), qint64(Days));
     QVERIFY(service.stop());
+}
+
+// The service's database server stops in the middle of a run and starts again (in the same folder:
+// the same port and socket). Jobs that ran while it was away say so; the service finds the server
+// again by itself, and what the outage left due is calculated to the clean result.
+void TestJobsFaults::databaseRestartedDuringRun()
+{
+    QTemporaryDir dir;
+    QVERIFY(mariadb(QStringLiteral("start"), dir.path()));
+    auto stopServer = qScopeGuard([&] { mariadb(QStringLiteral("stop"), dir.path()); });
+    QHash<QString, QString> env;
+    QFile file(dir.filePath(QStringLiteral("server.env")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (const int eq = int(line.indexOf('=')); eq > 0)
+            env.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+    QFile password(env.value(QStringLiteral("TARVO_DB_PASSWORD_FILE")));
+    QVERIFY(password.open(QIODevice::ReadOnly));
+    TestDb::Server own;
+    own.port = env.value(QStringLiteral("TARVO_DB_PORT")).toInt();
+    own.user = env.value(QStringLiteral("TARVO_DB_USER"));
+    own.password = QString::fromUtf8(password.readAll()).trimmed();
+    const QString name = env.value(QStringLiteral("TARVO_DB_NAME"));
+    {
+        QSqlDatabase outage = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("outage"));
+        outage.setHostName(QStringLiteral("127.0.0.1"));
+        outage.setPort(own.port);
+        outage.setDatabaseName(name);
+        outage.setUserName(own.user);
+        outage.setPassword(own.password);
+        QVERIFY2(outage.open(), qPrintable(outage.lastError().text()));
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(outage, &error), qPrintable(error));
+        QVERIFY(makeCompany(outage));
+
+        VirtoProcess service;
+        const quint16 port = VirtoProcess::freePort();
+        QVERIFY2(startService(service, port, 2, own, name), qPrintable(service.log()));
+        // The server goes away once the run has started.
+        const QList<uint> first = addJobs(port);
+        QVERIFY(waitFinished(port, first.first()).value(QStringLiteral("finished")).toInteger() != 0);
+        outage.close();
+        QVERIFY(mariadb(QStringLiteral("stop"), dir.path()));
+        QVERIFY(failedJobs(port, first) >= 0);
+        // Jobs of the outage report it instead of success.
+        QCOMPARE(failedJobs(port, addJobs(port)), People);
+
+        QVERIFY(mariadb(QStringLiteral("start"), dir.path()));
+        QVERIFY(outage.open());
+        // The first job after the return finds the server on its own.
+        QCOMPARE(failedJobs(port, addJobs(port)), 0);
+        repair(port);
+        QCOMPARE(BenchDigest::resultDigest(outage), clean);
+        QVERIFY(service.stop());
+        outage.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("outage"));
 }
 
 QTEST_GUILESS_MAIN(TestJobsFaults)
