@@ -130,28 +130,30 @@ bool deleteTestingData(quint32 cutoff)
         const char *tag;
         const char *sql;
         QVariant value;
-        bool checkpoint;
     };
     const Step steps[] = {
-        {"atten", "DELETE FROM atten WHERE date < ?", cutoff, false},
-        {nullptr, "DELETE FROM atten_month WHERE month < ?", month, true},
-        {"plan", "DELETE FROM plan WHERE day < ?", cutoff, false},
-        {"atten_data", "DELETE FROM atten_data WHERE `from` < ?", cutoff, false},
-        {"funds_move", "DELETE FROM funds_move WHERE day < ?", cutoff, false},
-        {"funds_status", "DELETE FROM funds_status WHERE month < ?",
-         cutDate.toString(QStringLiteral("yyyyMM")), true},
-        {"UPDATE inters_data", "UPDATE IGNORE inters_data SET del = 1 WHERE del != 1 AND date < ?",
-         cutoff, false},
-        {"DELETE inters_data", "DELETE FROM inters_data WHERE del = 0 AND date < ?", cutoff, true},
+        {"atten", "DELETE FROM atten WHERE date < ?", cutoff},
+        {nullptr, "DELETE FROM atten_month WHERE month < ?", month},
+        {"plan", "DELETE FROM plan WHERE day < ?", cutoff},
+        {"atten_data", "DELETE FROM atten_data WHERE `from` < ?", cutoff},
+        {"funds_move", "DELETE FROM funds_move WHERE day < ?", cutoff},
+        {"funds_status", "DELETE FROM funds_status WHERE month < ?", cutDate.toString(QStringLiteral("yyyyMM"))},
+        {"UPDATE inters_data", "UPDATE IGNORE inters_data SET del = 1 WHERE del != 1 AND date < ?", cutoff},
+        {"DELETE inters_data", "DELETE FROM inters_data WHERE del = 0 AND date < ?", cutoff},
         {"people",
          "UPDATE people SET lastCalc = :y WHERE status = 1 AND lastCalc > :y AND `begin` < :y "
          "AND (`end` IS NULL OR `end` > :y)",
-         dayBefore, false},
+         dayBefore},
     };
 
-    bool ok = true;
+    // All of it or nothing: a failed statement leaves every table as it was.
+    QSqlDatabase db = database();
+    if (!db.transaction()) {
+        qCritical().noquote() << "DBHelper::deleteTestingData() - no transaction:" << db.lastError().text();
+        return false;
+    }
     for (const Step &step : steps) {
-        QSqlQuery q(database());
+        QSqlQuery q(db);
         bool stepOk = q.prepare(QLatin1String(step.sql));
         if (stepOk) {
             if (QLatin1String(step.sql).contains(QLatin1String(":y")))
@@ -160,21 +162,23 @@ bool deleteTestingData(quint32 cutoff)
                 q.addBindValue(step.value);
             stepOk = q.exec();
         }
-        if (step.tag) {
-            if (stepOk)
-                qDebug().noquote() << QStringLiteral("deleteTestingData: %1 - affected rows:")
-                                .arg(QLatin1String(step.tag))
-                         << q.numRowsAffected();
-            else
-                qCritical().noquote() << QStringLiteral("DBHelper::deleteTestingData() [%1] SQl ERROR:")
-                                   .arg(QLatin1String(step.tag))
-                            << q.lastError().text() << "\nSQL:" << q.lastQuery();
-        }
-        ok = ok && stepOk;
-        if (step.checkpoint && !ok)
+        if (stepOk && step.tag) {
+            qDebug().noquote() << QStringLiteral("deleteTestingData: %1 - affected rows:").arg(QLatin1String(step.tag))
+                               << q.numRowsAffected();
+        } else if (!stepOk) {
+            qCritical().noquote() << QStringLiteral("DBHelper::deleteTestingData() [%1] SQl ERROR:")
+                                         .arg(QLatin1String(step.tag ? step.tag : "atten_month"))
+                                  << q.lastError().text() << "\nSQL:" << q.lastQuery();
+            db.rollback();
             return false;
+        }
     }
-    return ok;
+    if (!db.commit()) {
+        qCritical().noquote() << "DBHelper::deleteTestingData() - COMMIT failed:" << db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
 }
 
 QDate getLastHolidayDate(const QString &country)

@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 #include <QThread>
 #include <QTimerEvent>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -24,16 +26,101 @@ QString backupName(const QString &fileName, int index)
 
 } // namespace
 
+namespace {
+
+std::atomic<quint64> generations{0};
+constexpr int kPendingBlock = 64 * 1024;
+
+// Holds the line buffer's lock: a few instructions of copying, so a waiter spins (and yields
+// when it waits long, as when the holder was preempted) instead of going to sleep.
+class LineLocker
+{
+public:
+    explicit LineLocker(std::atomic<bool> &flag) : m_flag(flag)
+    {
+        int spins = 0;
+        while (m_flag.exchange(true, std::memory_order_acquire)) {
+            while (m_flag.load(std::memory_order_relaxed)) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+                if (++spins > 1000) {
+                    QThread::yieldCurrentThread();
+                    spins = 0;
+                }
+            }
+        }
+    }
+    ~LineLocker() { m_flag.store(false, std::memory_order_release); }
+    LineLocker(const LineLocker &) = delete;
+    LineLocker &operator=(const LineLocker &) = delete;
+
+private:
+    std::atomic<bool> &m_flag;
+};
+
+} // namespace
+
+// Per writing thread: the log's format as last seen and the last time stamp text, for the
+// millisecond (or second) it was made in.
+struct FileLog::ThreadCache
+{
+    quint64 generation = 0;
+    Format format;
+    bool stampMs = true;
+    qint64 stampKey = -1;
+    QString stampText;
+};
+
+// Lines of one writing thread that found the shared block busy; they join it with that
+// thread's next line or at the next flush.
+struct FileLog::ThreadBuffer
+{
+    std::atomic<bool> lock{false};
+    QByteArray data;
+    qint64 firstMs = 0;
+    std::atomic<bool> orphan{false}; // the thread has ended
+};
+
+namespace {
+
+constexpr int kThreadBlock = 4 * 1024;
+
+// The writing thread's own buffers, one per log it writes to.
+struct ThreadBuffers
+{
+    QHash<quint64, std::shared_ptr<FileLog::ThreadBuffer>> byLog;
+    ~ThreadBuffers()
+    {
+        for (const auto &b : qAsConst(byLog))
+            b->orphan.store(true);
+    }
+};
+
+} // namespace
+
+FileLog::ThreadBuffer &FileLog::threadBuffer()
+{
+    thread_local ThreadBuffers buffers;
+    std::shared_ptr<ThreadBuffer> &b = buffers.byLog[m_id];
+    if (!b) {
+        b = std::make_shared<ThreadBuffer>();
+        QMutexLocker locker(&m_lock);
+        m_buffers.append(b);
+    }
+    return *b;
+}
+
 FileLog::FileLog(const QString &fileName, bool flushOnWrite, int flushInterval,
                  int settingsRefreshInterval, QObject *parent)
-    : QObject(parent), m_flushOnWrite(flushOnWrite), m_fileName(fileName),
-      m_flushInterval(flushInterval)
+    : QObject(parent), m_flushOnWrite(flushOnWrite), m_id(++generations), m_generation(++generations),
+      m_fileName(fileName), m_flushInterval(flushInterval)
 {
     if (flushInterval > 99)
         m_flushTimer.start(flushInterval, this);
     if (settingsRefreshInterval > 999)
         m_settingsTimer.start(settingsRefreshInterval, this);
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     openFile();
 }
 
@@ -41,10 +128,11 @@ FileLog::~FileLog()
 {
     m_flushTimer.stop();
     m_settingsTimer.stop();
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
+    writePendingLocked();
     if (m_file)
         m_file->flush();
-    closeFile();
+    closeFileLocked();
 }
 
 void FileLog::openFile()
@@ -54,89 +142,189 @@ void FileLog::openFile()
         return;
     }
     auto file = std::make_unique<QFile>(m_fileName);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered)) {
         toStdErr(QStringLiteral("FileLog ::: Cannot open file '%1' for write!  Error: %2\n")
                      .arg(m_fileName, file->errorString()));
         return;
     }
     m_file = std::move(file);
+    updateFastPath();
 }
 
-void FileLog::closeFile()
+void FileLog::updateFastPath()
 {
-    QWriteLocker locker(&m_lock);
+    m_fast.store(m_file && !m_flushOnWrite, std::memory_order_release);
+}
+
+void FileLog::gatherLocked()
+{
+    // The threads' own lines join the block; buffers of ended threads go.
+    for (int i = 0; i < m_buffers.size(); ++i) {
+        ThreadBuffer &b = *m_buffers.at(i);
+        {
+            LineLocker mine(b.lock);
+            if (!b.data.isEmpty()) {
+                m_pending.append(b.data);
+                b.data.truncate(0);
+            }
+        }
+        if (b.orphan.load())
+            m_buffers.removeAt(i--);
+    }
+}
+
+void FileLog::writePendingLocked()
+{
+    {
+        LineLocker line(m_lineLock);
+        gatherLocked();
+        m_pending.swap(m_writing);
+    }
+    if (m_file && !m_writing.isEmpty())
+        m_file->write(m_writing);
+    m_writing.truncate(0); // the block keeps its room for later lines
+}
+
+void FileLog::closeFileLocked()
+{
+    writePendingLocked();
     if (m_file) {
         m_file->close();
         m_file.reset();
     }
+    updateFastPath();
+}
+
+void FileLog::closeFile()
+{
+    QMutexLocker locker(&m_lock);
+    closeFileLocked();
 }
 
 bool FileLog::isOpen() const
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     return m_file != nullptr;
+}
+
+void FileLog::formatChanged()
+{
+    m_generation.store(++generations, std::memory_order_release);
 }
 
 void FileLog::write(const QString &message)
 {
-    // Format outside the lock. The message goes in after the time stamp, so a "{timestamp}"
-    // or "{msg}" inside it stays as it is.
-    QString out;
-    bool useThread;
-    {
-        QWriteLocker locker(&m_lock);
-        out = m_msgFormat;
-        useThread = m_useThread;
-        if (m_useTimestamp) {
-            // Formatting local time is costly: reuse the text while it cannot change.
-            const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            const qint64 key = m_timestampFormat.contains(u'z') ? now : now / 1000;
-            if (key != m_stampKey || m_stampFormat != m_timestampFormat) {
-                m_stampKey = key;
-                m_stampFormat = m_timestampFormat;
-                m_stampText = QDateTime::fromMSecsSinceEpoch(now).toString(m_timestampFormat);
-            }
-            out.replace(QLatin1String("{timestamp}"), m_stampText);
+    // The whole line is formatted outside the lock, from this thread's copy of the format. The
+    // message goes in after the time stamp, so a "{timestamp}" or "{msg}" inside it stays as it is.
+    thread_local ThreadCache cache;
+    const quint64 generation = m_generation.load(std::memory_order_acquire);
+    if (cache.generation != generation) {
+        QMutexLocker locker(&m_lock);
+        cache.format = m_format;
+        cache.generation = m_generation.load(std::memory_order_relaxed);
+        cache.stampMs = cache.format.timestampFormat.contains(u'z');
+        cache.stampKey = -1;
+    }
+    QString out = cache.format.msgFormat;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (cache.format.useTimestamp) {
+        // Formatting local time is costly: reuse the text while it cannot change.
+        const qint64 key = cache.stampMs ? now : now / 1000;
+        if (key != cache.stampKey) {
+            cache.stampKey = key;
+            cache.stampText = QDateTime::fromMSecsSinceEpoch(now).toString(cache.format.timestampFormat);
         }
+        out.replace(QLatin1String("{timestamp}"), cache.stampText);
     }
     out += u'\n';
     out.replace(QLatin1String("{msg}"), message);
-    if (useThread)
+    if (cache.format.useThread)
         out.replace(QLatin1String("{thread}"),
                     QString::asprintf("%p", static_cast<void *>(QThread::currentThreadId())));
+    const QByteArray bytes = out.toLocal8Bit();
 
-    m_lock.lockForWrite();
+    // Lines gather in memory and go to the file in large blocks (or at once when flushed on
+    // every write): a line costs a copy, not a system call. A line goes straight into the
+    // shared block when that is free; a thread that finds it busy keeps its lines in its own
+    // buffer and adds them together (after 4 KiB, with its first line of a later millisecond,
+    // or at the next flush), so threads writing at once do not queue for every line. Each
+    // thread's lines keep their order. Whoever fills a block writes it, holding the file lock
+    // from before the block is taken until it is written, so blocks keep their order too.
+    if (m_fast.load(std::memory_order_acquire)) {
+        ThreadBuffer &own = threadBuffer();
+        bool move = false;
+        bool full = false;
+        {
+            LineLocker mine(own.lock);
+            if (own.data.isEmpty() && !m_lineLock.exchange(true, std::memory_order_acquire)) {
+                m_pending.append(bytes);
+                full = m_pending.size() >= kPendingBlock;
+                m_lineLock.store(false, std::memory_order_release);
+            } else {
+                if (own.data.isEmpty())
+                    own.firstMs = now;
+                own.data.append(bytes);
+                move = own.data.size() >= kThreadBlock || now != own.firstMs;
+            }
+        }
+        if (move) {
+            LineLocker line(m_lineLock);
+            LineLocker mine(own.lock);
+            m_pending.append(own.data);
+            own.data.truncate(0);
+            full = m_pending.size() >= kPendingBlock;
+        }
+        if (full && m_lock.tryLock()) {
+            writePendingLocked();
+            checkErrorLocked();
+            m_lock.unlock();
+        }
+        return;
+    }
+    QMutexLocker locker(&m_lock);
     if (!m_file)
         openFile();
     if (!m_file) {
         toStdErr(QStringLiteral("FileLog ::: NO log file '%1' - message '%2' not logged!\n")
                      .arg(m_fileName, out));
-        m_lock.unlock();
         return;
     }
-    m_file->write(out.toLocal8Bit());
-    if (m_flushOnWrite) {
-        m_lock.unlock();
-        flushFile(true);
-        m_lock.lockForWrite();
+    {
+        LineLocker line(m_lineLock);
+        gatherLocked();
+        m_pending.append(bytes);
     }
+    if (m_flushOnWrite)
+        flushLocked(true);
+    else
+        writePendingLocked();
+    checkErrorLocked();
+}
+
+void FileLog::checkErrorLocked()
+{
     if (m_file && m_file->error() != QFileDevice::NoError) {
         toStdErr(QStringLiteral("FileLog ::: Cannot write to log file %1: %2\n")
                      .arg(m_fileName, m_file->errorString()));
-        closeFile();
+        closeFileLocked();
     }
-    m_lock.unlock();
 }
 
 void FileLog::flushFile(bool force)
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
+    flushLocked(force);
+}
+
+void FileLog::flushLocked(bool force)
+{
     if (!force && m_flushOnWrite)
         return;
     if (!m_file)
         return;
+    writePendingLocked();
     if (m_file->flush() && m_maxSize > 0 && m_file->size() >= m_maxSize) {
-        closeFile();
+        closeFileLocked();
         rotate();
         openFile();
     }
@@ -172,24 +360,30 @@ void FileLog::timerEvent(QTimerEvent *event)
 
 void FileLog::refreshSettings()
 {
-    QWriteLocker locker(&m_lock);
-    if (!m_settings)
+    QSettings *settings;
+    {
+        QMutexLocker locker(&m_lock);
+        settings = m_settings;
+    }
+    if (!settings)
         return;
-    QSettings &s = *m_settings;
+    QSettings &s = *settings;
     s.sync();
-    setMaxBackups(s.value(QStringLiteral("maxBackups"), m_maxBackups).toInt());
-    setMaxSize(s.value(QStringLiteral("maxSize"), m_maxSize).toLongLong());
-    setTimestampFormat(s.value(QStringLiteral("timestampFormat"), m_timestampFormat).toString());
-    setFlushOnWrite(s.value(QStringLiteral("flushOnWrite"), m_flushOnWrite).toBool());
-    setMsgFormat(s.value(QStringLiteral("msgFormat"), m_msgFormat).toString());
-    setFlushInterval(s.value(QStringLiteral("flushInterval"), m_flushInterval).toInt());
-    m_useTimestamp = s.value(QStringLiteral("useTimestamp"), m_useTimestamp).toBool();
+    setMaxBackups(s.value(QStringLiteral("maxBackups"), maxBackups()).toInt());
+    setMaxSize(s.value(QStringLiteral("maxSize"), maxSize()).toLongLong());
+    setTimestampFormat(s.value(QStringLiteral("timestampFormat"), timestampFormat()).toString());
+    setFlushOnWrite(s.value(QStringLiteral("flushOnWrite"), flushOnWrite()).toBool());
+    setMsgFormat(s.value(QStringLiteral("msgFormat"), msgFormat()).toString());
+    setFlushInterval(s.value(QStringLiteral("flushInterval"), flushInterval()).toInt());
+    QMutexLocker locker(&m_lock);
+    m_format.useTimestamp = s.value(QStringLiteral("useTimestamp"), m_format.useTimestamp).toBool();
+    formatChanged();
 }
 
 void FileLog::setSettings(QSettings *settings)
 {
     {
-        QWriteLocker locker(&m_lock);
+        QMutexLocker locker(&m_lock);
         m_settings = settings;
     }
     refreshSettings();
@@ -201,97 +395,102 @@ void FileLog::setFileName(const QString &fileName)
         return;
     fprintf(stdout, "%s", qPrintable(QStringLiteral("FileLog - new file name: '%1'\n").arg(fileName)));
     fflush(stdout);
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     m_fileName = fileName;
-    closeFile();
+    closeFileLocked();
     openFile();
 }
 
 QString FileLog::fileName() const
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     return m_fileName;
 }
 
 bool FileLog::flushOnWrite() const
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     return m_flushOnWrite;
 }
 
 void FileLog::setFlushOnWrite(bool on)
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     m_flushOnWrite = on;
+    updateFastPath();
 }
 
 void FileLog::setMaxBackups(int count)
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     m_maxBackups = count;
 }
 
 int FileLog::maxBackups() const
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     return m_maxBackups;
 }
 
 void FileLog::setMaxSize(qint64 bytes)
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     m_maxSize = bytes;
 }
 
 qint64 FileLog::maxSize() const
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     return m_maxSize;
 }
 
 void FileLog::setTimestampFormat(const QString &format)
 {
-    QWriteLocker locker(&m_lock);
-    m_timestampFormat = format;
+    QMutexLocker locker(&m_lock);
+    if (format == m_format.timestampFormat)
+        return;
+    m_format.timestampFormat = format;
+    formatChanged();
 }
 
 QString FileLog::timestampFormat() const
 {
-    QWriteLocker locker(&m_lock);
-    return m_timestampFormat;
+    QMutexLocker locker(&m_lock);
+    return m_format.timestampFormat;
 }
 
 void FileLog::setMsgFormat(const QString &format)
 {
-    QWriteLocker locker(&m_lock);
-    if (format == m_msgFormat)
+    QMutexLocker locker(&m_lock);
+    if (format == m_format.msgFormat)
         return;
-    m_msgFormat = format;
-    m_useTimestamp = format.contains(QLatin1String("{timestamp}"));
-    m_useThread = format.contains(QLatin1String("{thread}"));
+    m_format.msgFormat = format;
+    m_format.useTimestamp = format.contains(QLatin1String("{timestamp}"));
+    m_format.useThread = format.contains(QLatin1String("{thread}"));
+    formatChanged();
 }
 
 QString FileLog::msgFormat() const
 {
-    QWriteLocker locker(&m_lock);
-    return m_msgFormat;
+    QMutexLocker locker(&m_lock);
+    return m_format.msgFormat;
 }
 
 bool FileLog::useTimestamp() const
 {
-    QWriteLocker locker(&m_lock);
-    return m_useTimestamp;
+    QMutexLocker locker(&m_lock);
+    return m_format.useTimestamp;
 }
 
 bool FileLog::useThread() const
 {
-    QWriteLocker locker(&m_lock);
-    return m_useThread;
+    QMutexLocker locker(&m_lock);
+    return m_format.useThread;
 }
 
 void FileLog::setFlushInterval(int ms)
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     if (ms == m_flushInterval || ms < 100)
         return;
     m_flushInterval = ms;
@@ -300,6 +499,6 @@ void FileLog::setFlushInterval(int ms)
 
 int FileLog::flushInterval() const
 {
-    QWriteLocker locker(&m_lock);
+    QMutexLocker locker(&m_lock);
     return m_flushInterval;
 }

@@ -94,9 +94,11 @@ bool RptEngine::loadReport(const QString &fileName)
         qDeleteAll(m_pageList);
         m_pageList.clear();
         m_doc = QDomDocument(QStringLiteral("Reports"));
+        m_reportName.clear();
         return false;
     }
     m_doc = doc;
+    m_reportName = m_doc.documentElement().attribute(QStringLiteral("name"), QFileInfo(fileName).completeBaseName());
     buildPages();
     return true;
 }
@@ -105,6 +107,7 @@ bool RptEngine::loadReport(QDomDocument &document)
 {
     m_lastError.clear();
     m_doc = document;
+    m_reportName = m_doc.documentElement().attribute(QStringLiteral("name"));
     clearShared();
     buildPages();
     return true;
@@ -219,6 +222,7 @@ bool RptEngine::printToPdf(const QString &fileName, bool openAfterwards)
     ensurePrinter();
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(fileName);
+    m_printer->setDocName(m_reportName);  // the PDF's title
     if (m_pageList.isEmpty())
         return false;
     printPreview(m_printer);
@@ -235,7 +239,8 @@ bool RptEngine::printToPdf(const QString &fileName, bool openAfterwards)
 bool RptEngine::printToHtml(const QString &fileName, bool openAfterwards)
 {
     m_outputMode = OutputHtml;
-    m_html = QStringLiteral("<HTML><HEAD><meta charset=\"UTF-8\"></HEAD><BODY>");
+    m_html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>%1</title></head><body>\n")
+                 .arg(m_reportName.toHtmlEscaped());
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         qCritical() << "RptEngine::printToHtml() cannot write" << fileName << file.errorString();
@@ -245,7 +250,7 @@ bool RptEngine::printToHtml(const QString &fileName, bool openAfterwards)
     QPrinter layoutPrinter(m_printerMode);
     layoutPrinter.setOutputFormat(QPrinter::PdfFormat);
     printPreview(&layoutPrinter);
-    m_html += QStringLiteral("</BODY></HTML>");
+    m_html += QStringLiteral("</body></html>\n");
     const QByteArray bytes = m_html.toUtf8();
     const bool ok = file.write(bytes) == bytes.size() && file.flush();
     file.close();
@@ -283,6 +288,7 @@ void RptEngine::printPreview(QPrinter *printer)
     if (m_pageList.isEmpty() || !printer)
         return;
     m_target = printer;
+    m_labelHeights.clear();
     clearShared();
     buildPages();
     m_dataSets.clear();
@@ -555,12 +561,14 @@ void RptEngine::newSheet(bool withTitle, bool draw)
     doPageFooter(draw);
 }
 
-void RptEngine::drawBand(RptBandObject *band, int top, bool draw)
+void RptEngine::drawBand(RptBandObject *band, int top, bool draw, bool measured)
 {
-    band->height = band->baseHeight;
-    for (RptFieldObject *f : std::as_const(band->fieldList))
-        if (f->fieldType != Rpt::Line)
-            drawField(f, top, false);
+    if (!measured) {
+        band->height = band->baseHeight;
+        for (RptFieldObject *f : std::as_const(band->fieldList))
+            if (f->fieldType != Rpt::Line)
+                drawField(f, top, false);
+    }
     if (!draw || !sheetInRange(m_curSheet))
         return;
     for (RptFieldObject *f : std::as_const(band->fieldList)) {
@@ -692,7 +700,7 @@ void RptEngine::doRecords(int n, bool draw, const QList<int> *only)
             doMasterHeader(n, draw);
         }
         if (draw && sheetInRange(m_curSheet))
-            drawBand(band, m_y, true);
+            drawBand(band, m_y, true, true);
         else
             collectAggregateValues(band);
         m_y += r;

@@ -54,6 +54,10 @@ public:
 
     bool loadReport(const QString &fileName);
     bool loadReport(QDomDocument &document);
+    // The report's name, the title of its PDF and HTML outputs: the template root's "name"
+    // attribute, else the template file's base name; a caller may set a title of its own.
+    QString reportName() const { return m_reportName; }
+    void setReportName(const QString &name) { m_reportName = name; }
     // Text of the last load failure (empty after a successful load).
     QString lastError() const { return m_lastError; }
 
@@ -127,7 +131,8 @@ private:
     void processReportPage(int pageIndex, bool draw, bool first);
     void newSheet(bool withTitle, bool draw);
     bool sheetInRange(int sheet) const;
-    void drawBand(RptBandObject *band, int top, bool draw);
+    // `measured`: the caller has just measured the band for this record.
+    void drawBand(RptBandObject *band, int top, bool draw, bool measured = false);
     void doPageHeader(bool draw);
     void doReportTitle(bool draw);
     void doPageFooter(bool draw);
@@ -145,6 +150,7 @@ private:
     void drawField(RptFieldObject *field, int bandTop, bool draw);
     void drawLineField(RptFieldObject *field, int bandTop);
     void drawRichText(RptFieldObject *field, const QRect &r, bool draw);
+    qreal labelHeight(const QString &text, const QFont &font, int width, int flags);
     void drawChart(RptFieldObject *field, const QRect &r);
     void drawCrossTab(RptFieldObject *field, int bandTop);
     QPen fieldPen(RptFieldObject *field) const;
@@ -160,6 +166,8 @@ private:
     QDomDocument m_doc;
     QString m_script;
     QString m_lastError;
+    QString m_reportName;
+    QHash<QString, qreal> m_labelHeights;  // of the current rendering
     RptScriptEngine *m_scriptEngine = nullptr;
     RptScriptEngine *m_evalEngine = nullptr;
     QPrinter *m_printer = nullptr;

@@ -20,6 +20,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <cmath>
 
 QPen RptEngine::fieldPen(RptFieldObject *field) const
@@ -50,6 +51,90 @@ QImage RptEngine::databaseImage(RptFieldObject *field)
     name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     name.remove(sql->getName() + QLatin1Char('.'));
     return sql->getImage(name, m_recNo);
+}
+
+// A label's text in lines of the given width, laid out as QPainter::drawText lays it out
+// with the same flags, except that a word longer than the line is broken. Gives the height
+// of all lines.
+static qreal layoutLabel(QTextLayout &layout, qreal width, int flags)
+{
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                  : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height() + line.leading();
+    }
+    if (layout.lineCount() > 0)
+        y -= layout.lineAt(layout.lineCount() - 1).leading();
+    layout.endLayout();
+    return y;
+}
+
+static QString labelLines(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return t;
+}
+
+// Paints a label's text inside its box and nowhere else. Text that fits is aligned as the
+// flags say; text that needs more lines than fit starts at the top of the box and the lines
+// below it are left out (not merely hidden, so they are not in the PDF's text either).
+static void drawLabelText(QPainter *painter, const QRect &box, int flags, const QString &text)
+{
+    QTextLayout layout(labelLines(text), painter->font(), painter->device());
+    const qreal total = layoutLabel(layout, box.width(), flags);
+    int shown = 0;
+    qreal shownBottom = 0, widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal bottom = line.y() + line.height();
+        if (i > 0 && bottom > box.height() + 0.5)
+            break;
+        shown = i + 1;
+        shownBottom = bottom;
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    qreal dy = 0;
+    if (total <= box.height()) {
+        if (flags & Qt::AlignVCenter)
+            dy = (box.height() - total) / 2;
+        else if (flags & Qt::AlignBottom)
+            dy = box.height() - total;
+    }
+    // Only a line taller or wider than the box needs the clip.
+    const bool clip = shownBottom > box.height() + 0.5 || widest > box.width();
+    if (clip) {
+        painter->save();
+        painter->setClipRect(box, Qt::IntersectClip);
+    }
+    const QPointF origin(box.left(), box.top() + dy);
+    for (int i = 0; i < shown; ++i)
+        layout.lineAt(i).draw(painter, origin);
+    if (clip)
+        painter->restore();
+}
+
+// Height of a label's text; a band is measured more than once per record, so the heights
+// of one rendering are kept.
+qreal RptEngine::labelHeight(const QString &text, const QFont &font, int width, int flags)
+{
+    const QString key = QString::number(width) + QLatin1Char(' ') + QString::number(flags) + QLatin1Char(' ') +
+                        font.key() + QLatin1Char('\n') + text;
+    auto it = m_labelHeights.constFind(key);
+    if (it != m_labelHeights.constEnd())
+        return it.value();
+    QTextLayout layout(labelLines(text), font, m_target);
+    const qreal height = layoutLabel(layout, width, flags);
+    if (m_labelHeights.size() > 10000)
+        m_labelHeights.clear();
+    m_labelHeights.insert(key, height);
+    return height;
 }
 
 static bool sideDrawn(const QColor &c)
@@ -191,12 +276,12 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         if (!draw && !measure)
             return;
         QString text = fieldText(band, field->value, false, false, field->format);
-        const int flags = field->aligment | Qt::TextDontClip | (field->textWrap ? Qt::TextWordWrap : 0);
+        const int flags = field->aligment | (field->textWrap ? Qt::TextWordWrap : 0);
         if (measure) {
-            const QFontMetricsF fm(field->font, m_target ? static_cast<QPaintDevice *>(m_target) : nullptr);
-            const QRectF br = fm.boundingRect(QRectF(left + 10, top, width - 15, height), flags, text);
-            if (br.height() > height && m_vScale > 0) {
-                const int needed = int(br.height() / m_vScale + 0.5);
+            const qreal needHeight = labelHeight(text, field->font, width - 15, flags);
+            if (needHeight > height && m_vScale > 0) {
+                // Rounded up: a band a fraction too short would lose the last line.
+                const int needed = int(std::ceil(needHeight / m_vScale));
                 if (needed > band->height)
                     band->height = needed;
             }
@@ -215,22 +300,22 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
             m_painter->save();
             switch (field->rotate) {
             case 0:
-                m_painter->drawText(r, flags, text);
+                drawLabelText(m_painter, r, flags, text);
                 break;
             case 1:
                 m_painter->translate(left + width, top);
                 m_painter->rotate(90);
-                m_painter->drawText(QRect(0, 0, height, width), flags, text);
+                drawLabelText(m_painter, QRect(0, 0, height, width), flags, text);
                 break;
             case 2:
                 m_painter->translate(left + width, top + height);
                 m_painter->rotate(180);
-                m_painter->drawText(QRect(0, 0, width, height), flags, text);
+                drawLabelText(m_painter, QRect(0, 0, width, height), flags, text);
                 break;
             case 3:
                 m_painter->translate(left, top + height);
                 m_painter->rotate(-90);
-                m_painter->drawText(QRect(0, 0, height, width), flags, text);
+                drawLabelText(m_painter, QRect(0, 0, height, width), flags, text);
                 break;
             default:
                 break;

@@ -232,8 +232,9 @@ QString RptFieldObject::getHTMLStyle()
         s += QStringLiteral("border-bottom: solid thin ") + borderBottom.name() + QLatin1Char(';');
         s += QStringLiteral("text-align:") + align + QLatin1Char(';');
         s += QStringLiteral("font-size:%1px;").arg(font.pointSize() + 5);
-        s += QStringLiteral("position: absolute; left: %1;top: %2;width: %3;height: %4;")
+        s += QStringLiteral("position: absolute; left: %1px;top: %2px;width: %3px;height: %4px;")
                  .arg(rect.left()).arg(absoluteTop).arg(w).arg(h);
+        s += QStringLiteral("overflow: hidden;");  // the text stays inside its field, as when painted
         if (font.weight() > QFont::Medium)
             s += QStringLiteral("font-weight: bold;");
         if (font.italic())
@@ -256,7 +257,7 @@ QString RptFieldObject::getHTMLStyle()
                 iw = w;
             }
         }
-        return QStringLiteral("<div style='position: absolute; left: %1;top: %2;width: %3;height: %4;text-align:%5;'>"
+        return QStringLiteral("<div style='position: absolute; left: %1px;top: %2px;width: %3px;height: %4px;text-align:%5;'>"
                               "<img width=%6 height=%7 src=\"data:image/png;base64,%8\" /></div>\n")
             .arg(rect.left()).arg(absoluteTop).arg(w).arg(h).arg(align).arg(iw).arg(ih)
             .arg(QString::fromLatin1(picture.toBase64()));

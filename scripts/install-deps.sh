@@ -7,7 +7,13 @@ PACKAGES=(
   qt6-declarative-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev mariadb-server mariadb-client libopencv-dev libopencv-contrib-dev opencv-data
   libqrencode-dev libxlsxwriter-dev libfreexl-dev nginx openssl curl xvfb xauth poppler-utils
-  fonts-dejavu-core ccache cmake ninja-build pkg-config g++ tzdata python3 python3-openpyxl python3-xlrd zbar-tools wrk
+  fonts-dejavu-core ccache cmake ninja-build pkg-config g++ tzdata python3
+  python3-openpyxl
+  python3-xlrd
+  python3-xlwt
+  zbar-tools
+  wrk
+  p7zip-full
 )
 
 missing=()

@@ -2,25 +2,47 @@
 # The main job on the private database: bring the central database to the newest schema, then
 # run the service on it.
 #   main-job.sh BUILD_DIR LOCAL_DIR   (called by scripts/run.sh)
+# Environment: VIRTO_HTTP_PORT (default 8888), TARVO_NO_DESKTOP=1 (no desktop program even
+# with a display).
 set -euo pipefail
 build=${1:?usage: main-job.sh BUILD_DIR LOCAL_DIR}
 local_dir=${2:?usage: main-job.sh BUILD_DIR LOCAL_DIR}
 . "$local_dir/db/server.env"
+umask 077
+
+# The programs count days in the database server's zone: the stored functions use it too.
+export TZ="${TARVO_DB_TZ:-Europe/Bratislava}"
 
 "$build/bin/tarvo-dbinit" --socket "$TARVO_DB_SOCKET" --database "$TARVO_DB_NAME" \
   --user "$TARVO_DB_USER" --password-file "$TARVO_DB_PASSWORD_FILE"
 
+# The job API's credential, made once and kept owner-only: the service checks it, the desktop
+# program sends it, and $local_dir/api-auth.header holds the request header for curl -H @FILE.
+cred="$local_dir/credential.env"
+if [ ! -f "$cred" ]; then
+  token=$(head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 32)
+  printf 'TARVO_API_EMAIL=%s\nTARVO_API_TOKEN=%s\n' "main-job@localhost" "$token" > "$cred"
+fi
+. "$cred"
+printf 'Authorization: ZELAC %s:%s\n' "$(printf %s "$TARVO_API_EMAIL" | base64 -w0)" "$TARVO_API_TOKEN" \
+  > "$local_dir/api-auth.header"
+chmod 600 "$cred" "$local_dir/api-auth.header"
+
+db_keys() {
+  printf '[DB]\nhost=127.0.0.1\nport=%s\ndbName=%s\nuser=%s\npass=%s\n' \
+    "$TARVO_DB_PORT" "$TARVO_DB_NAME" "$TARVO_DB_USER" "$(cat "$TARVO_DB_PASSWORD_FILE")"
+  printf '[Account]\nemail=%s\ntoken=%s\n' "$TARVO_API_EMAIL" "$TARVO_API_TOKEN"
+}
+
 # With a display (DISPLAY or WAYLAND_DISPLAY set) the desktop program Tarvo starts beside the
 # service on the same database; its data directory (tarvo.ini, logs/tarvo-debug.log) is
 # $local_dir/tarvo. Log in as "admin" with an empty password; the program then asks for one.
-if [ -x "$build/bin/Tarvo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+if [ -x "$build/bin/Tarvo" ] && [ -z "${TARVO_NO_DESKTOP:-}" ] \
+   && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   desk="$local_dir/tarvo"
   mkdir -p "$desk"
   chmod 700 "$desk"
-  (umask 077
-   printf '[DB]\nhost=127.0.0.1\nport=%s\ndbName=%s\nuser=%s\npass=%s\n[global]\ndebugLevel=1\n' \
-     "$TARVO_DB_PORT" "$TARVO_DB_NAME" "$TARVO_DB_USER" "$(cat "$TARVO_DB_PASSWORD_FILE")" \
-     > "$desk/tarvo.ini")
+  { db_keys; printf '[global]\ndebugLevel=1\n'; } > "$desk/tarvo.ini"
   echo "Desktop program Tarvo: starting on $TARVO_DB_NAME (data directory $desk)."
   TARVO_DATA_DIR="$desk" "$build/bin/Tarvo" &
 fi
@@ -33,15 +55,19 @@ if [ -x "$build/bin/Virto" ]; then
   mkdir -p "$data"
   chmod 700 "$data"
   http_port=${VIRTO_HTTP_PORT:-8888}
-  (umask 077
-   printf '[DB]\nhost=127.0.0.1\nport=%s\ndbName=%s\nuser=%s\npass=%s\n' \
-     "$TARVO_DB_PORT" "$TARVO_DB_NAME" "$TARVO_DB_USER" "$(cat "$TARVO_DB_PASSWORD_FILE")" \
-     > "$data/tarvo.ini")
+  db_keys | sed '/^\[Account\]/,$d' > "$data/tarvo.ini"
   if [ ! -f "$data/virto.ini" ]; then
-    (umask 077
-     printf '[global]\ndebugLevel=1\n[HTTP]\nport=%s\nsslProxy=false\n' "$http_port" > "$data/virto.ini")
+    printf '[global]\ndebugLevel=1\n[HTTP]\nport=%s\nsslProxy=false\n' "$http_port" > "$data/virto.ini"
+  elif [ -n "${VIRTO_HTTP_PORT:-}" ]; then
+    sed -i "/^\[HTTP\]/,/^\[/ s/^port=.*/port=$http_port/" "$data/virto.ini"
   fi
-  echo "Service Virto: http://127.0.0.1:$(sed -n 's/^port=//p' "$data/virto.ini" | head -n1)/ping.html" \
-       "and /info; log $data/logs/virto.log. Stop it with Ctrl-C."
+  # The credential pair lives in the [Account] group; a virto.ini made earlier gets it once.
+  if ! grep -q '^\[Account\]' "$data/virto.ini"; then
+    printf '[Account]\nemail=%s\ntoken=%s\n' "$TARVO_API_EMAIL" "$TARVO_API_TOKEN" >> "$data/virto.ini"
+  fi
+  port=$(sed -n '/^\[HTTP\]/,/^\[/ s/^port=//p' "$data/virto.ini" | head -n1)
+  echo "Service Virto: http://127.0.0.1:$port/ping.html and /info; log $data/logs/virto.log."
+  echo "Job API: curl -H @$local_dir/api-auth.header http://127.0.0.1:$port/attcal/add/1"
+  echo "Stop it with Ctrl-C."
   VIRTO_DATA_DIR="$data" exec "$build/bin/Virto"
 fi

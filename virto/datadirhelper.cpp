@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
@@ -51,8 +52,14 @@ QString getLogsDir(const QString &appDir)
 void checkDir(const QString &path)
 {
     QDir dir(path);
-    if (!dir.exists() && !QDir().mkpath(path))
-        qCritical("Directory '%s' is not created!", qPrintable(path));
+    if (!dir.exists()) {
+        if (!QDir().mkpath(path))
+            qCritical("Directory '%s' is not created!", qPrintable(path));
+        // Its files are the owner's (umask 077); others may only pass through to the gateway's
+        // temporary folders.
+        else
+            QFile::setPermissions(path, kPassThrough);
+    }
     if (!QFileInfo(path).isWritable())
         qCritical("Directory '%s' is not writable!", qPrintable(path));
 }

@@ -3,6 +3,12 @@
 #include <QString>
 
 // Finds the service's data directory (ini files, logs, gateway) for a program folder.
+#include <QFileDevice>
+
+// A folder that only its owner can list, read and write; others may pass through it.
+inline constexpr QFileDevice::Permissions kPassThrough = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+
 namespace DataDirHelper {
 
 // Order: the environment variable VIRTO_DATA_DIR; the "dataDirs" entry of the system settings

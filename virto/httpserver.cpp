@@ -5,6 +5,7 @@
 #include "envirosettings.h"
 #include "httpplugininterface.h"
 #include "httppluginworker.h"
+#include "httpworker.h"
 #include "jobsmanager.h"
 #include "kalvetservice.h"
 #include "virtoversion.h"
@@ -22,15 +23,17 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
+#include <malloc.h>
 #include <exception>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-quint32 httpConnectionCount = 0;
-quint32 httpSocketCount = 0;
+std::atomic<quint32> httpConnectionCount{0};
+std::atomic<quint32> httpSocketCount{0};
 
 namespace {
 
@@ -44,11 +47,6 @@ qint64 nowMs()
 QStringList splitList(const QString &text)
 {
     return text.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
-bool isBlankLine(const QByteArray &line)
-{
-    return line == "\r\n" || line == "\n";
 }
 
 } // namespace
@@ -85,8 +83,14 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     maxConnections = qMax(1, s.value(QStringLiteral("maxConnections"), 512).toInt());
     maxHeaderSize = qMax<qint64>(1024, s.value(QStringLiteral("maxHeaderSize"), 65536).toLongLong());
     maxBodySize = qMax<qint64>(0, s.value(QStringLiteral("maxBodySize"), 32 * 1024 * 1024).toLongLong());
+    maxPerAddress = qMax(1, s.value(QStringLiteral("maxConnectionsPerAddress"),
+                                    qMax(1, maxConnections / 4)).toInt());
+    bodyBudget = qMax<qint64>(0, s.value(QStringLiteral("bodyBudget"), 128 * 1024 * 1024).toLongLong());
     idleTimeout = qMax(1, s.value(QStringLiteral("idleTimeout"), 10).toInt()) * 1000;
+    headerTimeout = qMax(1, s.value(QStringLiteral("headerTimeout"), 10).toInt()) * 1000;
     requestTimeout = qMax(1, s.value(QStringLiteral("requestTimeout"), 60).toInt()) * 1000;
+    threadCount = qBound(1, s.value(QStringLiteral("threads"),
+                                    qBound(2, QThread::idealThreadCount() / 2, 8)).toInt(), 64);
     diagnosticsAnyHost = s.value(QStringLiteral("diagnosticsAnyHost"), false).toBool();
     nginxExecutable = s.value(QStringLiteral("nginx"), QStringLiteral("/usr/sbin/nginx")).toString();
     s.endGroup();
@@ -97,8 +101,9 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     if (debugLevel > 1 && !fishyIps.isEmpty())
         qDebug("HttpServer: fishyIps = %s", qPrintable(fishyIps.join(QLatin1String(" | "))));
 
-    sweepTimer.setInterval(250);
-    connect(&sweepTimer, &QTimer::timeout, this, &HttpServer::sweep);
+    // Bodies are large blocks of their own, given back to the system when freed (glibc would
+    // otherwise raise its threshold and keep them in the heap).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 HttpServer::~HttpServer()
@@ -106,12 +111,9 @@ HttpServer::~HttpServer()
     if (debugLevel > 1)
         qDebug("HttpServer::~HttpServer()");
     stop();
-    for (QTcpSocket *socket : activeSockets.keys()) {
-        socket->abort();
-        delete socket;
-    }
-    activeSockets.clear();
-    // The plug-ins and their workers end here, in the thread they worked in.
+    // Each HTTP worker ends in its own thread with its sockets and plug-in workers.
+    stopWorkers();
+    // The plug-ins and their shared workers end here, in the thread they were made in.
     pluginPaths.clear();
     for (QPluginLoader *loader : qAsConst(pluginLoaders)) {
         loader->unload();
@@ -130,25 +132,104 @@ void HttpServer::setAccountCredentials(const QString &email, const QString &toke
 
 void HttpServer::setUsedCorePlugins(const QStringList &value)
 {
+    QMutexLocker locker(&infoLock);
     if (value != usedCorePlugins)
         usedCorePlugins = value;
 }
 
 void HttpServer::acWorkersCountChange(uint busy, uint free)
 {
+    QMutexLocker locker(&infoLock);
     workersBusy = busy;
     workersFree = free;
+}
+
+void HttpServer::setDebugLevel(uchar level)
+{
+    debugLevel = level;
 }
 
 void HttpServer::resume()
 {
     paused = false;
-    // Sockets whose data arrived while paused are read now.
-    for (QTcpSocket *socket : activeSockets.keys()) {
-        if (socket->bytesAvailable() > 0)
-            QMetaObject::invokeMethod(this, "readSocket", Qt::QueuedConnection,
-                                      Q_ARG(QTcpSocket *, socket));
+    for (HttpWorker *worker : qAsConst(workers))
+        QMetaObject::invokeMethod(worker, &HttpWorker::resumeReading, Qt::QueuedConnection);
+}
+
+void HttpServer::startWorkers()
+{
+    if (!workers.isEmpty()) {
+        for (HttpWorker *worker : qAsConst(workers))
+            QMetaObject::invokeMethod(worker, [worker, fd = socketDescriptor()] { worker->listenOn(fd); },
+                                      Qt::QueuedConnection);
+        pauseAccepting();
+        return;
     }
+    for (int i = 0; i < threadCount; ++i) {
+        auto *thread = new QThread;
+        thread->setObjectName(QStringLiteral("HTTP_Worker_%1").arg(i + 1));
+        auto *worker = new HttpWorker(this, i + 1);
+        worker->moveToThread(thread);
+        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread->start();
+        workerThreads << thread;
+        workers << worker;
+        // Every worker accepts on the listening socket: a busy worker takes no new connection.
+        QMetaObject::invokeMethod(worker, [worker, fd = socketDescriptor()] { worker->listenOn(fd); },
+                                  Qt::QueuedConnection);
+    }
+    pauseAccepting();
+    if (debugLevel)
+        qDebug("HttpServer: %d HTTP workers", int(workers.size()));
+}
+
+void HttpServer::stopWorkers()
+{
+    for (QThread *thread : qAsConst(workerThreads)) {
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+    workerThreads.clear();
+    workers.clear();
+}
+
+void HttpServer::releaseConnection(quint32 number, const QString &peer)
+{
+    QMutexLocker locker(&connLock);
+    if (!activeClients.remove(number))
+        return;
+    auto it = perAddress.find(peer);
+    if (it != perAddress.end() && --it.value() <= 0)
+        perAddress.erase(it);
+}
+
+bool HttpServer::reserveBody(qint64 bytes)
+{
+    qint64 held = bodyBytesHeld.load();
+    do {
+        if (held + bytes > bodyBudget)
+            return false;
+    } while (!bodyBytesHeld.compare_exchange_weak(held, held + bytes));
+    return true;
+}
+
+void HttpServer::releaseBody(qint64 bytes)
+{
+    if (bytes > 0)
+        bodyBytesHeld.fetch_sub(bytes);
+}
+
+bool HttpServer::routeTakesBody(const QString &path)
+{
+    const int next = path.indexOf(QLatin1Char('/'), 1);
+    const QString key = path.startsWith(QLatin1Char('/')) && next > 0 ? path.left(next) : path;
+    if (key == QLatin1String("/ping.html") || key == QLatin1String("/ntph"))
+        return false;
+    if (key == QLatin1String("/attcal"))
+        return true;
+    QReadLocker locker(&pluginLock);
+    return pluginPaths.contains(key);
 }
 
 bool HttpServer::start()
@@ -165,16 +246,18 @@ bool HttpServer::start()
     listening = true;
     if (port == 0)
         port = serverPort();
+    startWorkers();
     if (debugLevel)
         qInfo("HttpServer: listen (%s) on port: %u", listenAny ? "any host" : "only local",
               unsigned(port));
-    sweepTimer.start();
+    QMutexLocker api(&apiLock);
     if (jobsManager && !jobApi) {
-        auto *api = new KalvetService(jobsManager, this);
-        api->debugLevel = debugLevel;
-        api->setAuthVars(accountEmail, accountToken);
-        jobApi = api;
+        auto *service = new KalvetService(jobsManager, this);
+        service->debugLevel = debugLevel;
+        service->setAuthVars(accountEmail, accountToken);
+        jobApi = service;
     }
+    api.unlock();
     if (sslProxy) {
         dataDir = DataDirHelper::currentDataDir();
         if (dataDir.isEmpty())
@@ -188,10 +271,14 @@ bool HttpServer::stop()
 {
     if (debugLevel)
         qDebug("HttpServer::stop()");
+    // The workers stop accepting before the listening socket goes.
+    for (HttpWorker *worker : qAsConst(workers))
+        QMetaObject::invokeMethod(worker, &HttpWorker::stopListening, Qt::BlockingQueuedConnection);
     close();
-    sweepTimer.stop();
+    QMutexLocker api(&apiLock);
     delete jobApi;
     jobApi = nullptr;
+    api.unlock();
     if (listening && sslProxy && isNginxGatewayInstalled())
         stopNginxGateway(true);
     listening = false;
@@ -209,69 +296,37 @@ QString HttpServer::clientAddressText(const QHostAddress &address)
 
 void HttpServer::incomingConnection(qintptr descriptor)
 {
-    if (debugLevel > 1)
-        qDebug("HttpServer::incomingConnection(%p)", (void *)descriptor);
-    if (paused) {
-        // Not served while paused; the descriptor is closed so that nothing leaks.
+    // The HTTP workers accept on the listening socket; this thread stops accepting as soon as
+    // they listen. A connection taken here before that is served by a worker all the same.
+    if (workers.isEmpty()) {
         ::close(int(descriptor));
         return;
     }
-    ++httpConnectionCount;
-    auto *socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(descriptor)) {
-        qWarning("HttpServer: cannot set descriptor '%u' for socket %p!", unsigned(descriptor),
-                 (void *)socket);
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
-    const QString peer = clientAddressText(socket->peerAddress());
-    if (activeSockets.size() >= maxConnections) {
-        qWarning("HttpServer: too many open connections (%d) - refusing %s",
-                 int(activeSockets.size()), qPrintable(peer));
-        socket->write(simpleStatus(503, "Service Unavailable"));
-        socket->disconnectFromHost();
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
-        return;
-    }
-    if (fishyIps.contains(peer)) {
-        connect(socket, &QTcpSocket::stateChanged, this, &HttpServer::socketStateChanged);
-        if (debugLevel)
-            qWarning("HttpServer::incomingConnection() Fishy connection detected %p (from: %s)!  "
-                     "isValid: %i  isOpen: %i  isReadable: %i   state: %i  canReadLine: %i",
-                     (void *)socket, qPrintable(peer), int(socket->isValid()), int(socket->isOpen()),
-                     int(socket->isReadable()), int(socket->state()), int(socket->canReadLine()));
-    }
-    QMutexLocker lock(&acceptLock);
-    activeSockets.insert(socket, ++httpSocketCount);
-    Timing t;
-    t.acceptedMs = t.lastActivityMs = nowMs();
-    timings.insert(socket, t);
-    if (debugLevel)
-        qDebug("HttpServer::acceptConnection(%p): %u from: %s", (void *)socket,
-               unsigned(httpSocketCount), qPrintable(peer));
-    connect(socket, &QTcpSocket::readyRead, this, &HttpServer::readClient);
-    connect(socket, &QTcpSocket::disconnected, this, &HttpServer::disconnectClient);
-    connect(socket, &QTcpSocket::errorOccurred, this, &HttpServer::displayError);
-    connect(socket, &QTcpSocket::readChannelFinished, this, &HttpServer::socketReadFinished);
-    connect(socket, &QTcpSocket::aboutToClose, this, &HttpServer::socketAboutToClose);
-    lock.unlock();
-    if (socket->bytesAvailable() > 0)
-        readSocket(socket);
+    HttpWorker *worker = workers.at(int(nextWorker++ % uint(workers.size())));
+    QMetaObject::invokeMethod(worker, [worker, descriptor] { worker->incoming(descriptor); },
+                              Qt::QueuedConnection);
 }
 
-void HttpServer::readClient()
+bool HttpServer::admit(const QString &peer, quint32 *number, const char **refused)
 {
+    if (debugLevel > 1)
+        qDebug("HttpServer::incomingConnection() from %s", qPrintable(peer));
+    *refused = nullptr;
     if (paused)
-        return;
-    auto *socket = qobject_cast<QTcpSocket *>(sender());
-    if (!socket) {
-        if (debugLevel)
-            qCritical("HttpServer: Sender is NOT valid TCP socket - aborting");
-        return;
-    }
-    readSocket(socket);
+        return false; // not served while paused
+    ++httpConnectionCount;
+    // Each address holds only a share of the connections, so one client cannot lock out others.
+    QMutexLocker locker(&connLock);
+    if (activeClients.size() >= maxConnections)
+        *refused = "too many open connections";
+    else if (perAddress.value(peer) >= maxPerAddress)
+        *refused = "too many connections from one address";
+    if (*refused)
+        return false;
+    ++perAddress[peer];
+    *number = ++httpSocketCount;
+    activeClients.insert(*number, peer);
+    return true;
 }
 
 QString HttpServer::redactHeaderLine(const QString &line)
@@ -291,226 +346,38 @@ QByteArray HttpServer::simpleStatus(int code, const QByteArray &reason)
     return "HTTP/1.1 " + QByteArray::number(code) + ' ' + reason + "\r\n\r\n";
 }
 
-void HttpServer::readSocket(QTcpSocket *socket)
+QByteArray HttpServer::withFraming(const QByteArray &response)
 {
-    if (paused)
-        return;
-    if (!socket || !activeSockets.contains(socket)) {
-        if (!socket && debugLevel)
-            qCritical("HttpServer::readSocket(%p) Socket is NOT valid TCP socket - aborting",
-                      (void *)socket);
-        return;
+    const int end = response.indexOf("\r\n\r\n");
+    if (end < 0)
+        return response;
+    // Answers that never carry a body carry no length either.
+    const int status = response.mid(response.indexOf(' ') + 1, 3).toInt();
+    bool needLength = !((status >= 100 && status < 200) || status == 204 || status == 304);
+    bool needClose = true;
+    int line = response.indexOf("\r\n") + 2;
+    while (line > 1 && line < end + 2) {
+        const int next = response.indexOf("\r\n", line);
+        const QByteArray header = response.mid(line, next - line);
+        const int colon = header.indexOf(':');
+        const QByteArray name = colon > 0 ? header.left(colon).trimmed().toLower() : QByteArray();
+        if (name == "content-length")
+            needLength = false;
+        else if (name == "connection")
+            needClose = false;
+        line = next + 2;
     }
-    Timing &timing = timings[socket];
-    if (timing.answeredMs) {
-        // One request per connection: anything after it is discarded.
-        socket->readAll();
-        return;
-    }
-    const QString peer = clientAddressText(socket->peerAddress());
-    const bool fishy = fishyIps.contains(peer);
-    const quint8 level = fishy ? quint8(debugLevel + 2) : debugLevel;
-    if (level) {
-        if (socket->peerAddress().isNull())
-            qDebug("HttpServer::readSocket(%p)", (void *)socket);
-        else
-            qDebug("HttpServer::readSocket(%p) - Peer IP: %s; thread: %p", (void *)socket,
-                   qPrintable(peer), (void *)QThread::currentThreadId());
-    }
-    if (fishy)
-        qDebug("HttpServer: read Fishy client, debugLevel increase to: %i", int(level));
-    const qint64 receivedMs = nowMs();
-    if (socket->bytesAvailable() <= 0)
-        return;
-    timing.lastActivityMs = receivedMs;
-
-    PendingRequest req = pendingRequests.value(socket);
-    const QByteArray data = socket->readAll();
-    if (!req.headersDone) {
-        req.raw += data;
-        int nl;
-        while (!req.headersDone && (nl = req.raw.indexOf('\n')) >= 0) {
-            const QByteArray line = req.raw.left(nl + 1);
-            req.raw.remove(0, nl + 1);
-            req.headerBytes += line.size();
-            if (req.headerLines.isEmpty()) {
-                if (isBlankLine(line))
-                    continue; // empty lines before the request line are ignored
-                const int nul = line.indexOf('\0');
-                req.requestLine = QString::fromUtf8(nul >= 0 ? line.left(nul) : line);
-                req.headerLines << QString::fromLatin1(line);
-                if (level > 2)
-                    qDebug() << "HTTPServer: line: " << req.requestLine.trimmed();
-                continue;
-            }
-            req.headerLines << QString::fromLatin1(line);
-            if (isBlankLine(line)) {
-                req.headersDone = true;
-                break;
-            }
-            const QByteArray lower = line.toLower();
-            const int at = lower.indexOf("content-length:");
-            if (at >= 0) {
-                const QByteArray value = line.mid(at + 15).trimmed();
-                bool ok = false;
-                const qint64 len = value.toLongLong(&ok);
-                req.contentLengthValid = ok && len >= 0;
-                req.contentLength = req.contentLengthValid ? len : 0;
-                if (!req.contentLengthValid)
-                    qWarning("HttpServer::readSocket(%p) - Peer IP: %s. Content-Length NOT parsed! "
-                             "Line: '%s'", (void *)socket, qPrintable(peer),
-                             qPrintable(QString::fromLatin1(line).trimmed()));
-                else if (level >= 2)
-                    qDebug() << "HTTPServer: Content-Length:" << req.contentLength;
-            }
-        }
-        if (!req.headersDone && req.headerBytes + req.raw.size() > maxHeaderSize) {
-            qWarning("HttpServer::readSocket(%p) - Peer IP: %s - header block over %lld bytes",
-                     (void *)socket, qPrintable(peer), maxHeaderSize);
-            pendingRequests.remove(socket);
-            answer(socket, simpleStatus(431, "Request Header Fields Too Large"), false, level);
-            return;
-        }
-        if (req.headersDone) {
-            req.body = req.raw;
-            req.raw.clear();
-        }
-    } else {
-        req.body += data;
-    }
-
-    if (!req.headersDone) {
-        pendingRequests.insert(socket, req);
-        if (level >= 2)
-            qDebug("HTTPServer: Waiting for the rest of the header block..");
-        return;
-    }
-    if (level > 2) {
-        QStringList shown;
-        for (const QString &h : qAsConst(req.headerLines))
-            shown << redactHeaderLine(h);
-        qDebug("HTTPServer: HEADERS:\n%s", qPrintable(shown.join(QLatin1Char('|'))));
-    }
-    if (level >= 2 && !req.body.isEmpty())
-        qDebug() << "HTTPServer: DATA size:" << req.body.size();
-
-    static const QRegularExpression sep(QStringLiteral("[ \r\n][ \r\n]*"));
-    const QStringList parts = req.requestLine.split(sep, Qt::SkipEmptyParts);
-    QByteArray response;
-    bool textMode = false;
-    if (parts.size() < 2) {
-        qWarning("HTTPServer: Invalid HTTP Request from '%s'!", qPrintable(peer));
-        response = simpleStatus(400, "Bad Request");
-    } else {
-        const QString method = parts.at(0);
-        const bool known = method == QLatin1String("GET") || method == QLatin1String("POST")
-                           || method == QLatin1String("PUT") || method == QLatin1String("DELETE");
-        const bool withBody = method == QLatin1String("POST") || method == QLatin1String("PUT");
-        if (!known) {
-            response = simpleStatus(405, "Method Not Allowed");
-        } else if (req.contentLengthValid && req.contentLength > maxBodySize) {
-            qWarning("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes refused (limit %lld)",
-                     (void *)socket, qPrintable(peer), req.contentLength, maxBodySize);
-            response = simpleStatus(413, "Payload Too Large");
-        } else if (req.contentLengthValid && req.contentLength > req.body.size()) {
-            pendingRequests.insert(socket, req);
-            if (level >= 2)
-                qDebug("HTTPServer: Waiting for next data..");
-            return;
-        } else if (withBody && !req.body.isEmpty() && !req.contentLengthValid) {
-            QStringList shown;
-            for (const QString &h : qAsConst(req.headerLines))
-                shown << redactHeaderLine(h).trimmed();
-            qWarning("HttpServer::readSocket(%p) - Peer IP: %s - ERROR 411 (Content-Length Required)."
-                     "\nHeader:\n'%s'\n\nData size: %i", (void *)socket, qPrintable(peer),
-                     qPrintable(shown.join(QLatin1String(" | "))), int(req.body.size()));
-            response = simpleStatus(411, "Content-Length Required");
-        } else {
-            if (req.contentLengthValid && req.body.size() > req.contentLength)
-                req.body.truncate(int(req.contentLength)); // bytes past the body are not a request
-            QUrl url(parts.at(1), QUrl::TolerantMode);
-            url.setScheme(QStringLiteral("http"));
-            const QHostAddress local = socket->localAddress();
-            if (local == QHostAddress(QHostAddress::LocalHost)
-                || local == QHostAddress(QHostAddress::LocalHostIPv6)
-                || clientAddressText(local) == QLatin1String("127.0.0.1"))
-                url.setHost(QStringLiteral("localhost"));
-            else
-                url.setHost(clientAddressText(local));
-            url.setPort(socket->localPort());
-            response = buildResponse(method, url, &textMode, receivedMs, req.body, req.headerLines,
-                                     diagnosticsAllowedFor(socket, req.headerLines));
-        }
-    }
-    pendingRequests.remove(socket);
-    answer(socket, response, textMode, level);
-}
-
-void HttpServer::answer(QTcpSocket *socket, const QByteArray &response, bool textMode, quint8 level)
-{
-    timings[socket].answeredMs = nowMs();
-    if (!response.isEmpty() && response.at(0) != 'H') {
-        qWarning() << "HTTPServer: Invalid HTTP Header!\nFirst char:" << response.left(1);
-        if (level)
-            qDebug() << "HTTPServer: Builded DATA (first 64 chars):" << response.left(64);
-    } else if (level >= 2) {
-        qDebug() << "HTTPServer useText =" << textMode;
-    }
-    const QByteArray bytes = textMode ? QString::fromUtf8(response).toUtf8() : response;
-    if (socket->write(bytes) < bytes.size())
-        qWarning("HTTPServer: DATA not written to TCPSocket properly!");
-    // The answer is flushed without blocking the thread. Then only the sending side is shut:
-    // closing at once while the client still sends (an oversized or refused request) would reset
-    // the connection and lose the answer. Input is discarded until the client closes; the sweep
-    // aborts a client that neither takes the answer nor closes within writtenTimeout.
-    auto halfClose = [socket] {
-        if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState)
-            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
-    };
-    connect(socket, &QTcpSocket::bytesWritten, socket, halfClose);
-    socket->flush();
-    halfClose();
-    if (level >= 2)
-        qDebug("HTTPServer: Wrote to client %p", (void *)socket);
-}
-
-void HttpServer::dropSocket(QTcpSocket *socket)
-{
-    activeSockets.remove(socket);
-    pendingRequests.remove(socket);
-    timings.remove(socket);
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
-}
-
-void HttpServer::sweep()
-{
-    const qint64 now = nowMs();
-    const QList<QTcpSocket *> sockets = activeSockets.keys();
-    for (QTcpSocket *socket : sockets) {
-        const Timing t = timings.value(socket);
-        if (t.answeredMs) {
-            if (now - t.answeredMs > writtenTimeout) {
-                qWarning("HTTPServer: bytes not written!");
-                dropSocket(socket);
-            }
-            continue;
-        }
-        const bool idle = now - t.lastActivityMs > idleTimeout;
-        const bool late = now - t.acceptedMs > requestTimeout;
-        if (!idle && !late)
-            continue;
-        const PendingRequest req = pendingRequests.value(socket);
-        if (debugLevel)
-            qDebug("HttpServer: connection %p timed out (%s)", (void *)socket,
-                   late ? "request too slow" : "idle");
-        pendingRequests.remove(socket);
-        if (req.headerLines.isEmpty() && req.raw.isEmpty())
-            dropSocket(socket); // nothing was sent: closed without an answer
-        else
-            answer(socket, simpleStatus(408, "Request Timeout"), false, debugLevel);
-    }
+    if (!needLength && !needClose)
+        return response;
+    QByteArray out;
+    out.reserve(response.size() + 48);
+    out.append(response.constData(), end + 2);
+    if (needLength)
+        out.append("Content-Length: ").append(QByteArray::number(response.size() - end - 4)).append("\r\n");
+    if (needClose)
+        out.append("Connection: close\r\n");
+    out.append(response.constData() + end + 2, response.size() - end - 2);
+    return out;
 }
 
 bool HttpServer::diagnosticsAllowedFor(QTcpSocket *socket, const QStringList &headerLines) const
@@ -528,68 +395,6 @@ bool HttpServer::diagnosticsAllowedFor(QTcpSocket *socket, const QStringList &he
             return false;
     }
     return true;
-}
-
-void HttpServer::disconnectClient()
-{
-    auto *socket = qobject_cast<QTcpSocket *>(sender());
-    if (!socket)
-        return;
-    if (debugLevel)
-        qDebug("HttpServer::socketDisconnected(%p): %u Peer IP: %s (active: %i)", (void *)socket,
-               activeSockets.value(socket), qPrintable(clientAddressText(socket->peerAddress())),
-               int(activeSockets.size()) - 1);
-    activeSockets.remove(socket);
-    pendingRequests.remove(socket);
-    timings.remove(socket);
-    socket->deleteLater();
-}
-
-void HttpServer::displayError(QAbstractSocket::SocketError error)
-{
-    auto *socket = qobject_cast<QTcpSocket *>(sender());
-    if (!socket)
-        return;
-    if (debugLevel)
-        qDebug("HttpServer - socket %p  error: %s", (void *)socket, qPrintable(socket->errorString()));
-    if (error != QAbstractSocket::RemoteHostClosedError)
-        qWarning("HttpServer: Socket %p ERROR [%i]: %s", (void *)socket, int(error),
-                 qPrintable(socket->errorString()));
-    activeSockets.remove(socket);
-    pendingRequests.remove(socket);
-    timings.remove(socket);
-    socket->deleteLater();
-}
-
-void HttpServer::socketReadFinished()
-{
-    if (debugLevel > 1)
-        qDebug("HttpServer::socketReadFinished(%p)", (void *)sender());
-}
-
-void HttpServer::socketAboutToClose()
-{
-    if (debugLevel)
-        qDebug("HttpServer::socketAboutToClose(%p)", (void *)sender());
-}
-
-void HttpServer::socketStateChanged(QAbstractSocket::SocketState state)
-{
-    auto *socket = qobject_cast<QTcpSocket *>(sender());
-    if (!socket || !debugLevel)
-        return;
-    const char *name = "BAD state!";
-    switch (state) {
-    case QAbstractSocket::UnconnectedState: name = "UnconnectedState"; break;
-    case QAbstractSocket::HostLookupState: name = "HostLookupState"; break;
-    case QAbstractSocket::ConnectingState: name = "ConnectingState"; break;
-    case QAbstractSocket::ConnectedState: name = "ConnectedState"; break;
-    case QAbstractSocket::BoundState: name = "BoundState"; break;
-    case QAbstractSocket::ListeningState: name = "ListeningState"; break;
-    case QAbstractSocket::ClosingState: name = "ClosingState"; break;
-    }
-    qDebug("HttpServer::socketStateChanged(%p): #%u Peer IP: %s  state: %s", (void *)socket,
-           activeSockets.value(socket), qPrintable(clientAddressText(socket->peerAddress())), name);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -611,7 +416,8 @@ QByteArray HttpServer::errorPage(int code, const QString &reason, const QString 
 
 QByteArray HttpServer::buildResponse(const QString &method, const QUrl &url, bool *textMode,
                                      qint64 receivedMs, const QByteArray &body,
-                                     const QStringList &headerLines, bool diagnosticsAllowed)
+                                     const QStringList &headerLines, bool diagnosticsAllowed,
+                                     HttpWorker *thread)
 {
     if (debugLevel > 1) {
         qDebug() << "HttpServer::buildResponse(" << method << url.toString() << ")";
@@ -629,6 +435,7 @@ QByteArray HttpServer::buildResponse(const QString &method, const QUrl &url, boo
             if (textMode)
                 *textMode = false;
             // The job API handler exists only with the job table of a running server.
+            QMutexLocker locker(&apiLock);
             if (auto *api = qobject_cast<KalvetService *>(jobApi))
                 return api->buildResponse(method, url, headerLines, body);
             return simpleStatus(503, "Service Unavailable");
@@ -644,11 +451,15 @@ QByteArray HttpServer::buildResponse(const QString &method, const QUrl &url, boo
                    + QByteArray::number(receivedMs) + ':' + QByteArray::number(nowMs());
         }
 
+        QReadLocker routes(&pluginLock);
         const auto plugin = pluginPaths.constFind(key);
         if (plugin != pluginPaths.constEnd()) {
             if (!plugin.value())
                 return QByteArray();
-            HttpPluginWorker *worker = plugin.value()->getWorker();
+            HttpPluginInterface *found = plugin.value();
+            const bool relay = relayedPlugins.contains(found);
+            routes.unlock();
+            HttpPluginWorker *worker = thread ? thread->pluginWorker(found, relay) : found->getWorker();
             if (!worker)
                 return errorPage(503, QStringLiteral("Service Unavailable"),
                                  QStringLiteral("Service Unavailable"), QString());
@@ -658,6 +469,7 @@ QByteArray HttpServer::buildResponse(const QString &method, const QUrl &url, boo
             return response;
         }
 
+        routes.unlock();
         if (key == QLatin1String("/dbconn") || key == QLatin1String("/info")
             || key == QLatin1String("/jobs")) {
             if (!diagnosticsAllowed)
@@ -667,7 +479,7 @@ QByteArray HttpServer::buildResponse(const QString &method, const QUrl &url, boo
             if (key == QLatin1String("/dbconn"))
                 return dbconnPage();
             if (key == QLatin1String("/info"))
-                return infoPage();
+                return infoPage(thread);
             return jobsPage();
         }
     } catch (const std::exception &e) {
@@ -694,33 +506,22 @@ QByteArray HttpServer::dbconnPage() const
     return page.toUtf8();
 }
 
-QByteArray HttpServer::infoPage()
+QByteArray HttpServer::infoPage(HttpWorker *thread)
 {
     QString page = QStringLiteral("HTTP/1.1 200 OK\r\n\r\n");
     page += QStringLiteral("<html><body><h1>Virto HTTP server</h1>\nVirto Core Version: %1\n"
                            "<h2>Info</h2>\r\n").arg(QStringLiteral(VIRTO_VERSION));
-    const QVariantMap info = getInfo();
-    for (auto it = info.constBegin(); it != info.constEnd(); ++it)
+    const QVariantMap entries = info(thread);
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
         page += QStringLiteral("%1: <b>%2</b><br />\n").arg(it.key(), it.value().toString().toHtmlEscaped());
-    if (!activeSockets.isEmpty()) {
+    QMutexLocker locker(&connLock);
+    if (!activeClients.isEmpty()) {
         page += QStringLiteral("<br /><b>Connected clients:</b>\r\n<ol>\r\n");
-        QList<quint32> numbers;
-        QHash<quint32, QTcpSocket *> byNumber;
-        for (auto it = activeSockets.constBegin(); it != activeSockets.constEnd(); ++it) {
-            numbers << it.value();
-            byNumber.insert(it.value(), it.key());
-        }
-        std::sort(numbers.begin(), numbers.end());
-        for (quint32 n : qAsConst(numbers)) {
-            QTcpSocket *socket = byNumber.value(n);
-            if (!socket || !socket->isValid()) {
-                qCritical("Invalid pointer: %p", (void *)socket);
-                continue;
-            }
-            page += QStringLiteral("<li>[%1] %2</li>\r\n").arg(n).arg(clientAddressText(socket->peerAddress()));
-        }
+        for (auto it = activeClients.constBegin(); it != activeClients.constEnd(); ++it)
+            page += QStringLiteral("<li>[%1] %2</li>\r\n").arg(it.key()).arg(it.value());
         page += QStringLiteral("</ol>\r\n");
     }
+    locker.unlock();
     page += QStringLiteral("</body></html>\r\n");
     return page.toUtf8();
 }
@@ -732,35 +533,47 @@ QByteArray HttpServer::jobsPage() const
                            "<h2>Jobs</h2>\r\n").arg(QStringLiteral(VIRTO_VERSION));
     // Without a job table the page carries its heading only.
     if (jobsManager)
-        page += QStringLiteral("<h3>Active</h3>\r\n%1\r\n<h3>Finished</h3>\r\n%2\r\n")
-                    .arg(jobsManager->getJobsTable(true, false), jobsManager->getJobsTable(false, false));
+        page += jobsManager->getJobsSections(dbManager && dbManager->isInfoDB());
     page += QStringLiteral("</body></html>\r\n");
     return page.toUtf8();
 }
 
 QVariantMap HttpServer::getInfo()
 {
+    return info(nullptr);
+}
+
+QVariantMap HttpServer::info(HttpWorker *thread)
+{
     if (debugLevel)
         qDebug("HttpServer::getInfo()");
     QVariantMap info;
     info.insert(QStringLiteral("Running since"), startTime.toString(QStringLiteral("d. M. yyyy h:mm:ss")));
+    QMutexLocker locker(&infoLock);
     info.insert(QStringLiteral("Plugins CORE"), usedCorePlugins.join(QLatin1String(" | ")));
     info.insert(QStringLiteral("Plugins HTTP"), usedPlugins.join(QLatin1String(" | ")));
-    info.insert(QStringLiteral("Connections"), httpConnectionCount);
-    info.insert(QStringLiteral("Threads - current"), 0);
-    info.insert(QStringLiteral("Threads - max"), 0);
-    info.insert(QStringLiteral("Sockets total"), httpSocketCount);
-    info.insert(QStringLiteral("Sockets active"), int(activeSockets.size()));
+    const uint busy = workersBusy;
+    const uint free = workersFree;
+    locker.unlock();
+    info.insert(QStringLiteral("Connections"), httpConnectionCount.load());
+    info.insert(QStringLiteral("Threads - current"), int(workers.size()));
+    info.insert(QStringLiteral("Threads - max"), threadCount);
+    info.insert(QStringLiteral("Sockets total"), httpSocketCount.load());
+    QMutexLocker connections(&connLock);
+    info.insert(QStringLiteral("Sockets active"), int(activeClients.size()));
+    connections.unlock();
     info.insert(QStringLiteral("Jobs - current"), jobsManager ? jobsManager->getJobsCount() : 0);
     info.insert(QStringLiteral("Jobs - total"), jobsManager ? jobsManager->getLastJobId() : 0u);
-    const uint all = workersBusy + workersFree;
-    info.insert(QStringLiteral("Workers - busy"), QStringLiteral("%1 / %2").arg(workersBusy).arg(all));
-    info.insert(QStringLiteral("Workers - free"), QStringLiteral("%1 / %2").arg(workersFree).arg(all));
+    const uint all = busy + free;
+    info.insert(QStringLiteral("Workers - busy"), QStringLiteral("%1 / %2").arg(busy).arg(all));
+    info.insert(QStringLiteral("Workers - free"), QStringLiteral("%1 / %2").arg(free).arg(all));
     info.insert(QStringLiteral("Workers - max"), workersMax);
     info.insert(QStringLiteral("Database connections"), int(QSqlDatabase::connectionNames().size()));
+    if (!timeZoneNote.isEmpty())
+        info.insert(QStringLiteral("Time zone"), timeZoneNote);
 
-    // Server-wide process count through the server thread's own connection.
-    const QString name = QLatin1String(kHttpConnection);
+    // Server-wide process count through the calling thread's own connection.
+    const QString name = thread ? thread->databaseConnectionName() : QLatin1String(kHttpConnection);
     if (!QSqlDatabase::contains(name) && dbManager) {
         const QString source = dbManager->isInfoDB() ? dbManager->infoConnectionName()
                                                      : dbManager->tarvoConnectionName();
@@ -816,7 +629,10 @@ bool HttpServer::loadPlugins()
     if (debugLevel)
         qDebug() << "HttpServer: Using plugins directory:" << dir.absolutePath();
 
+    QWriteLocker routes(&pluginLock);
+    QMutexLocker infoLocker(&infoLock);
     pluginPaths.clear();
+    relayedPlugins.clear();
     usedPlugins.clear();
     for (const QMetaObject::Connection &c : qAsConst(relayConnections))
         disconnect(c);
@@ -864,6 +680,8 @@ bool HttpServer::loadPlugins()
             relayConnections << connect(object, SIGNAL(recordCreated(QString,uint,QString,uchar)),
                                         this, SIGNAL(recordCreated(QString,uint,QString,uchar)));
         }
+        if (!disableCreateJobPlugins.contains(className))
+            relayedPlugins.insert(plugin);
         const QStringList paths = plugin->paths();
         for (const QString &p : paths)
             pluginPaths.insert(p, plugin);
@@ -928,6 +746,9 @@ void HttpServer::startNginxGateway()
     if (!isNginxGatewayInstalled())
         return;
     QDir().mkpath(gatewayDir() + QStringLiteral("/logs"));
+    // nginx's workers (another account when the service runs as root) pass through to their
+    // temporary folders; nothing here can be listed or read by them.
+    QFile::setPermissions(gatewayDir() + QStringLiteral("/logs"), kPassThrough);
     if (isNginxRunning()) {
         if (debugLevel)
             qInfo("HttpServer::startNginxGateway() - reloading nginx");

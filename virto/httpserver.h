@@ -5,17 +5,20 @@
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
+#include <QReadWriteLock>
 #include <QSet>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <atomic>
 
 class DBManager;
 class EnviroSettings;
 class HttpPluginInterface;
+class HttpWorker;
 class JobsManager;
 class QPluginLoader;
 class QSettings;
@@ -28,8 +31,10 @@ public:
     virtual QVariantMap getInfo() = 0;
 };
 
-// The service's embedded HTTP/1.1 server: one request per connection, answered in the server's
-// thread, built-in endpoints plus HTTP plug-ins routed by the first path segment.
+// The service's embedded HTTP/1.1 server: one request per connection, built-in endpoints plus
+// HTTP plug-ins routed by the first path segment. The server's thread owns the listening socket;
+// its HTTP workers (HttpWorker, one thread each) accept on it, read the request, have the answer
+// built and write it back. A worker busy with a slow answer takes no new connection.
 class HttpServer : public QTcpServer, public ServerInfoInterface
 {
     Q_OBJECT
@@ -42,20 +47,29 @@ public:
         qint64 contentLength = 0;
         bool contentLengthValid = false;
         bool headersDone = false;
+        bool lengthSeen = false;
+        bool conflictingLength = false; // two Content-Length lines with different values
         QByteArray raw;       // bytes of the header block not yet split into lines
         qint64 headerBytes = 0;
+        bool takesBody = false; // the route reads a body (known once the header block is in)
+        qint64 bodyReserved = 0; // bytes held in the server's body budget for this request
     };
 
     HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbManager, QSettings *settings,
                QObject *parent = nullptr);
     ~HttpServer() override;
 
+    // thread: the HTTP worker answering; its own worker of a plug-in answers (the plug-in's
+    // shared worker without one).
     QByteArray buildResponse(const QString &method, const QUrl &url, bool *textMode,
                              qint64 receivedMs, const QByteArray &body,
-                             const QStringList &headerLines, bool diagnosticsAllowed = true);
+                             const QStringList &headerLines, bool diagnosticsAllowed = true,
+                             HttpWorker *thread = nullptr);
     bool loadPlugins();
     QVariantMap getInfo() override;
     void setAccountCredentials(const QString &email, const QString &token);
+    // "Time zone" of /info: the service's zone, or what differs from the database's.
+    void setTimeZoneNote(const QString &note) { timeZoneNote = note; }
 
     // TLS gateway (nginx) in <data directory>/gateway.
     QString gatewayDir() const;
@@ -70,6 +84,9 @@ public:
                                 const QString &text);
     static QByteArray simpleStatus(int code, const QByteArray &reason);
     static QString redactHeaderLine(const QString &line);
+    // The answer with the lines Content-Length and "Connection: close" added where its header
+    // block has none: the client knows where the answer ends and that the server closes.
+    static QByteArray withFraming(const QByteArray &response);
 
     quint16 listenPort() const { return port; }
     quint8 getDebugLevel() const { return debugLevel; }
@@ -82,58 +99,64 @@ public slots:
     bool stop();
     void pause() { paused = true; }
     void resume();
-    void setDebugLevel(uchar level) { debugLevel = level; }
+    void setDebugLevel(uchar level);
     void setKalvetVersion(const QString &value) { kalvetVersion = value; }
     void setUsedCorePlugins(const QStringList &value);
     void setEnabledPlugins(const QStringList &plugins);
     void acWorkersCountChange(uint busy, uint free);
-    void readClient();
-    void disconnectClient();
-    void displayError(QAbstractSocket::SocketError error);
-    void socketReadFinished();
-    void socketAboutToClose();
-    void socketStateChanged(QAbstractSocket::SocketState state);
-    void readSocket(QTcpSocket *socket);
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    struct Timing
-    {
-        qint64 acceptedMs = 0;
-        qint64 lastActivityMs = 0;
-        qint64 answeredMs = 0; // 0 while the request is still being read
-    };
+    friend class HttpWorker;
 
-    void answer(QTcpSocket *socket, const QByteArray &response, bool textMode, quint8 level);
-    void dropSocket(QTcpSocket *socket);
-    void sweep();
+    void startWorkers();
+    void stopWorkers();
+    // Takes a connection of the client address into service (its running number), or tells
+    // why it is refused (over a limit; none while paused, when it is not served at all).
+    bool admit(const QString &peer, quint32 *number, const char **refused);
+    void releaseConnection(quint32 number, const QString &peer);
+    bool reserveBody(qint64 bytes);
+    void releaseBody(qint64 bytes);
+    // Whether the route of the path reads a request body (the job API and the plug-ins).
+    bool routeTakesBody(const QString &path);
     bool diagnosticsAllowedFor(QTcpSocket *socket, const QStringList &headerLines) const;
-    QByteArray infoPage();
+    QByteArray infoPage(HttpWorker *thread);
     QByteArray dbconnPage() const;
     QByteArray jobsPage() const;
+    QVariantMap info(HttpWorker *thread);
 
     quint16 port;
-    quint8 debugLevel = 0;
-    bool paused = false;
+    std::atomic<quint8> debugLevel{0};
+    std::atomic<bool> paused{false};
     int writtenTimeout = 5000;
     bool listenAny = false;
     bool sslProxy = true;
     QStringList fishyIps;
     QStringList disableCreateJobPlugins;
+    // Route table, read by every HTTP worker, replaced by loadPlugins.
+    QReadWriteLock pluginLock;
     QMap<QString, HttpPluginInterface *> pluginPaths;
+    QSet<HttpPluginInterface *> relayedPlugins; // plug-ins whose notifications are relayed
     QStringList usedPlugins;
     QStringList excludedPlugins;
     QList<QMetaObject::Connection> relayConnections;
     QList<QPluginLoader *> pluginLoaders;
     QObject *jobApi = nullptr;
+    QMutex apiLock; // one job API request at a time; held while jobApi is replaced
     JobsManager *jobsManager;
     DBManager *dbManager;
     QDateTime startTime;
-    QHash<QTcpSocket *, quint32> activeSockets;
-    QHash<QTcpSocket *, PendingRequest> pendingRequests;
-    QHash<QTcpSocket *, Timing> timings;
+    // Connections in service: running number -> client address text, and the count per address.
+    mutable QMutex connLock;
+    QMap<quint32, QString> activeClients;
+    QHash<QString, int> perAddress;
+    QList<QThread *> workerThreads;
+    QList<HttpWorker *> workers;
+    int threadCount = 4;
+    uint nextWorker = 0; // for connections taken by this thread before the workers listen
+    mutable QMutex infoLock; // plug-in lists and worker numbers shown on /info
     uint workersBusy = 0;
     uint workersFree = 0;
     uint workersMax = 5;
@@ -141,22 +164,25 @@ private:
     QStringList usedCorePlugins;
     QString dataDir;
     QString accountEmail;
+    QString timeZoneNote;
     QString accountToken;
-    QMutex acceptLock;
 
     // Limits that keep slow, silent or oversized clients from holding the server.
     int maxPendingConnections = 100;
     int maxConnections = 512;
+    int maxPerAddress = 128;
     qint64 maxHeaderSize = 65536;
     qint64 maxBodySize = 32 * 1024 * 1024;
+    qint64 bodyBudget = 128 * 1024 * 1024;
+    std::atomic<qint64> bodyBytesHeld{0};
     int idleTimeout = 10000;
+    int headerTimeout = 10000;
     int requestTimeout = 60000;
     bool diagnosticsAnyHost = false;
     QString nginxExecutable;
-    QTimer sweepTimer;
     bool listening = false;
 };
 
 // Process-wide counters shown on the status page.
-extern quint32 httpConnectionCount;
-extern quint32 httpSocketCount;
+extern std::atomic<quint32> httpConnectionCount;
+extern std::atomic<quint32> httpSocketCount;

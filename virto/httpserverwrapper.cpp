@@ -37,6 +37,7 @@ void HttpServerWrapper::init()
     m_server->setUsedCorePlugins(m_corePlugins);
     m_server->setEnabledPlugins(m_plugins);
     m_server->setAccountCredentials(m_accountEmail, m_accountToken);
+    m_server->setTimeZoneNote(m_timeZoneNote);
     connect(m_server, &HttpServer::recordCreated, this, &HttpServerWrapper::recordCreated);
 }
 

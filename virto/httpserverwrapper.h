@@ -19,6 +19,7 @@ public:
     ~HttpServerWrapper() override;
 
     void setAccountCredentials(const QString &email, const QString &token);
+    void setTimeZoneNote(const QString &note) { m_timeZoneNote = note; }
     HttpServer *server() const { return m_server; }
 
 signals:
@@ -51,4 +52,5 @@ private:
     QStringList m_plugins;
     QString m_accountEmail;
     QString m_accountToken;
+    QString m_timeZoneNote;
 };

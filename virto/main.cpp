@@ -6,28 +6,14 @@
 #include "virtoversion.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <cstdio>
+#include <sys/stat.h>
 
-namespace {
-
-QString buildStamp()
-{
-    const QLocale en(QStringLiteral("en_US"));
-    const QString dateText = QString::fromLatin1(__DATE__).simplified();
-    const QDate date = en.toDate(dateText, QStringLiteral("MMM d yyyy"));
-    const QTime time = QTime::fromString(QString::fromLatin1(__TIME__), QStringLiteral("hh:mm:ss"));
-    if (!date.isValid() || !time.isValid())
-        return QString();
-    return QDateTime(date, time).toString(QStringLiteral("yyMMddhhmm"));
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -40,11 +26,18 @@ int main(int argc, char *argv[])
         joined += QString::fromLocal8Bit(argv[i]) + QLatin1Char(' ');
     auto has = [&joined](const char *option) { return joined.contains(QLatin1String(option)); };
 
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-help" || a == "-h" || a == "-?") {
+            std::printf("%s\n", qPrintable(VirtoService::helpText()));
+            return 0;
+        }
+    }
+    // Logs, settings and caches the service writes are its own account's only.
+    ::umask(077);
+
     if (has("--version")) {
-        std::printf("Version: " VIRTO_VERSION "\n");
-        const QString stamp = buildStamp();
-        if (!stamp.isEmpty())
-            std::printf("BUILD: %s\n", qPrintable(stamp));
+        std::printf("Version: " VIRTO_VERSION "\nBUILD: " TARVO_BUILD_STAMP "\n");
         return 0;
     }
     if (has("--put-update-list")) {
@@ -78,7 +71,15 @@ int main(int argc, char *argv[])
                 LogOutput::setLogFilePath(QString());
                 qCritical("Can not create log directory '%s' - file logging is disabled!",
                           qPrintable(logDir));
-            } else if (!has("--old-file-logger")) {
+            } else {
+                // Made earlier under another umask: owner-only from now on.
+                const auto rwx = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+                if (!QFile::setPermissions(logDir, rwx))
+                    qWarning("Can not make the log directory '%s' owner-only!", qPrintable(logDir));
+                if (QFile::exists(LogOutput::logFilePath()))
+                    QFile::setPermissions(LogOutput::logFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
+            if (LogOutput::fileLogging() && !has("--old-file-logger")) {
                 fileLog = new FileLog(LogOutput::logFilePath(), false, 0, 0, nullptr);
                 fileLog->setMsgFormat(QStringLiteral("{timestamp} {msg}"));
                 fileLog->setTimestampFormat(QStringLiteral("yyMMdd-hhmmss.zzz"));

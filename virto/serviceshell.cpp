@@ -115,6 +115,8 @@ QString VirtoService::unitText(const QString &executable, const QString &account
     text += QStringLiteral("WorkingDirectory=%1\n").arg(QFileInfo(executable).absolutePath());
     if (!account.isEmpty())
         text += QStringLiteral("User=%1\n").arg(account);
+    // Logs and data the service writes are readable by its own account only.
+    text += QStringLiteral("UMask=0077\n");
     text += QStringLiteral("Restart=on-failure\nRestartPreventExitStatus=2\nKillSignal=SIGTERM\n"
                            "TimeoutStopSec=30\n\n[Install]\nWantedBy=multi-user.target\n");
     return text;
@@ -204,6 +206,29 @@ int VirtoService::terminate()
     return 0;
 }
 
+QString VirtoService::helpText()
+{
+    return QStringLiteral(
+               "Virto " VIRTO_VERSION " - Tarvo Helper Service\n"
+               "Usage: Virto [option]\n"
+               "  (no option), -e, -exec     run the service in the foreground\n"
+               "  <port>                     run it with this HTTP port\n"
+               "  --no-service               run as a console program\n"
+               "  -i, -install [account]     write and enable the systemd unit %1\n"
+               "  -u, -uninstall             disable and remove the unit\n"
+               "  -t, -terminate             stop the running service\n"
+               "  -v, -version               show the version and whether the unit is installed\n"
+               "  --version                  show the version and the build stamp\n"
+               "  --put-update-list          print the files of an update\n"
+               "  --no-log                   write no log file\n"
+               "  --disable-message-handler  log to the terminal only\n"
+               "  --old-file-logger          write each log line straight to the file\n"
+               "  -h, --help                 show this text\n"
+               "The data directory (virto.ini, tarvo.ini, logs/) is VIRTO_DATA_DIR, else the one\n"
+               "recorded for this program, else the user's application data folder.")
+        .arg(unitName());
+}
+
 int VirtoService::exec()
 {
     const QString option = m_args.value(1);
@@ -227,18 +252,7 @@ int VirtoService::exec()
         return 0;
     }
     if (is("-help", "-h")) {
-        out(QStringLiteral(
-            "Virto " VIRTO_VERSION " - Tarvo Helper Service\n"
-            "  (no option), -e, -exec     run the service in the foreground\n"
-            "  <port>                     run it with this HTTP port\n"
-            "  --no-service               run as a console program\n"
-            "  -i, -install [account]     write and enable the systemd unit %1\n"
-            "  -u, -uninstall             disable and remove the unit\n"
-            "  -t, -terminate             stop the running service\n"
-            "  -v, -version               show the version and whether the unit is installed\n"
-            "  --version, --put-update-list, --no-log, --no-log-to-file,\n"
-            "  --disable-message-handler, --old-file-logger")
-                .arg(unitName()));
+        out(helpText());
         return 0;
     }
     return runService();

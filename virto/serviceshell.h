@@ -28,6 +28,8 @@ public:
 
     static QString unitName() { return QStringLiteral("virto.service"); }
     static QString unitText(const QString &executable, const QString &account);
+    // The options, as -h and --help print them.
+    static QString helpText();
     static void logToSystem(int priority, const QString &message);
 
 private:

@@ -26,6 +26,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThreadPool>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace {
@@ -203,6 +204,16 @@ bool Virto::init(QCoreApplication *application)
     accountEmail = settings->value(QStringLiteral("Account/email"), QString()).toString();
     accountToken = settings->value(QStringLiteral("Account/token"), QString()).toString();
 
+    // Days are counted in this process's zone and by the stored functions in the server's.
+    {
+        QSqlDatabase zoneDb = hosted ? dbManager->getInfoDB() : tarvoDb;
+        bool differs = false;
+        m_timeZoneNote = zoneDb.isOpen() ? timeZoneNote(zoneDb, &differs) : QString();
+        if (differs)
+            qWarning("Virto: %s - days are counted in another zone than the database's; run the "
+                     "service in the database server's zone (TZ)", qPrintable(m_timeZoneNote));
+    }
+
     jobsManager = new JobsManager(this);
     jobsManager->debugLevel = m_debugLevel;
 
@@ -262,6 +273,41 @@ void Virto::faceDetectAllDone(uint faces, uint records, QString list)
         qDebug("Virto::faceDetectAllDone() ids: %s", qPrintable(list));
 }
 
+static QString utcOffsetText(int minutes)
+{
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(qAbs(minutes) / 60, 2, 10, QLatin1Char('0'))
+        .arg(qAbs(minutes) % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString Virto::timeZoneNote(const QSqlDatabase &db, bool *differs)
+{
+    *differs = false;
+    const QString own = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(QTimeZone::systemTimeZoneId()),
+                                                    utcOffsetText(QDateTime::currentDateTime().offsetFromUtc() / 60));
+    const QDate today = QDate::currentDate();
+    const QList<QDateTime> probes{QDateTime(QDate(today.year(), 1, 15), QTime(12, 0)),
+                                  QDateTime(QDate(today.year(), 7, 15), QTime(12, 0)),
+                                  QDateTime(today, QTime(12, 0))};
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT UNIX_TIMESTAMP(?), UNIX_TIMESTAMP(?), UNIX_TIMESTAMP(?), "
+                             "IF(@@time_zone = 'SYSTEM', @@system_time_zone, @@time_zone), "
+                             "TIMESTAMPDIFF(MINUTE, UTC_TIMESTAMP(), NOW())"));
+    for (const QDateTime &p : probes)
+        q.addBindValue(p.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    if (!q.exec() || !q.next()) {
+        qWarning("Virto: the database server's time zone can not be read: %s", qPrintable(q.lastError().text()));
+        return own;
+    }
+    for (int i = 0; i < int(probes.size()); ++i)
+        *differs = *differs || q.value(i).toLongLong() != probes.at(i).toSecsSinceEpoch();
+    if (!*differs)
+        return own;
+    return QStringLiteral("%1 differs from the database server's %2 (%3)")
+        .arg(own, q.value(3).toString(), utcOffsetText(q.value(4).toInt()));
+}
+
 bool Virto::dbOpen()
 {
     if (m_debugLevel > 1)
@@ -290,6 +336,7 @@ void Virto::initHttpServer()
     httpServer->setDebugLevel(m_debugLevel);
     httpServer->setEnabledPlugins(excludedPlugins);
     httpServer->setAccountCredentials(accountEmail, accountToken);
+    httpServer->setTimeZoneNote(m_timeZoneNote);
     httpServer->moveToThread(&httpThread);
     connect(&httpThread, &QThread::finished, httpServer, &QObject::deleteLater);
     connect(&httpThread, &QThread::started, httpServer, &HttpServerWrapper::start);
@@ -607,7 +654,7 @@ void Virto::slotRecordCreated(QString tbl, uint id, QString token, uchar flags)
                     dbManager->addUnusedConnection(name);
             } else {
                 qWarning("Virto::slotRecordCreated() - database for token '%s' is invalid, face request dropped",
-                         qPrintable(token));
+                         qPrintable(DBManager::tokenId(token)));
             }
         } else {
             faceManager->detectFace(id);
@@ -660,7 +707,7 @@ void Virto::doWork()
         for (const QString &token : tokens) {
             QSqlDatabase tenant = dbManager->getDatabase(token);
             if (!tenant.isValid()) {
-                qWarning("Virto (maintenance cdb): database for token '%s' is invalid!", qPrintable(token));
+                qWarning("Virto (maintenance cdb): database for token '%s' is invalid!", qPrintable(DBManager::tokenId(token)));
                 continue;
             }
             // The run works on a connection of its own; this thread's one is not kept open.
@@ -734,11 +781,11 @@ bool Virto::initMaintainerThread(const QSqlDatabase &db, const QString &token)
     if (m_debugLevel)
         qDebug("Virto::initMaintainerThread(db: %s (connection: %s), token: %s) - another databases "
                "in maintenance: %i", qPrintable(db.databaseName()), qPrintable(db.connectionName()),
-               qPrintable(token), int(dbInMaintenance.size()));
+               qPrintable(DBManager::tokenId(token)), int(dbInMaintenance.size()));
     if (dbInMaintenance.contains(db.databaseName())) {
         qWarning("Virto::initMaintainerThread(db: %s (connection: %s), token: %s) - database is "
                  "already in maintenance, init maintainer was terminated!",
-                 qPrintable(db.databaseName()), qPrintable(db.connectionName()), qPrintable(token));
+                 qPrintable(db.databaseName()), qPrintable(db.connectionName()), qPrintable(DBManager::tokenId(token)));
         return false;
     }
     dbInMaintenance.insert(db.databaseName());
@@ -757,21 +804,21 @@ void Virto::maintainerStarted(QString dbName, QString token)
 {
     if (m_debugLevel)
         qDebug("Virto::maintainerStarted(dbName: %s, token: %s) - databases in maintenance: %i",
-               qPrintable(dbName), qPrintable(token), int(dbInMaintenance.size()));
+               qPrintable(dbName), qPrintable(DBManager::tokenId(token)), int(dbInMaintenance.size()));
     if (hosted && !token.isEmpty() && !dbManager->setMaintenance(token))
         qWarning("Virto::maintainerStarted() - setMaintenance failed for db '%s' (token '%s')", qPrintable(dbName),
-                 qPrintable(token));
+                 qPrintable(DBManager::tokenId(token)));
 }
 
 void Virto::maintainerFinished(QString dbName, QString token, QString cName)
 {
     if (m_debugLevel)
         qDebug("Virto::maintainerFinished(dbName: %s, token: %s, cName: %s) - databases in "
-               "maintenance: %i", qPrintable(dbName), qPrintable(token), qPrintable(cName),
+               "maintenance: %i", qPrintable(dbName), qPrintable(DBManager::tokenId(token)), qPrintable(cName),
                int(dbInMaintenance.size()) - 1);
     if (hosted && !token.isEmpty() && !dbManager->setMaintenance(token))
         qWarning("Virto::maintainerFinished() - setMaintenance failed for db '%s' (token '%s')", qPrintable(dbName),
-                 qPrintable(token));
+                 qPrintable(DBManager::tokenId(token)));
     dbManager->addUnusedConnection(cName);
     dbInMaintenance.remove(dbName);
 }

@@ -9,11 +9,20 @@
 #include <QThread>
 
 #include <cstdio>
+#include <sys/resource.h>
+
+static double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 static void run(const char *label, bool flushOnWrite, int threads, int linesPerThread)
 {
     QTemporaryDir dir;
     QElapsedTimer timer;
+    double cpu = 0;
     {
         FileLog log(dir.filePath(QStringLiteral("tarvo-debug.log")), flushOnWrite, 3000, 0);
         log.setMsgFormat(QStringLiteral("{timestamp} {msg}"));
@@ -21,6 +30,7 @@ static void run(const char *label, bool flushOnWrite, int threads, int linesPerT
         const QString msg = QStringLiteral("KalvetRepository::saveAttenRecords - uid: 1234 day: "
                                            "1700000000 fond: 27000 entry: 25200 leave: 55800");
         timer.start();
+        cpu = cpuSeconds();
         QList<QThread *> workers;
         for (int t = 0; t < threads; ++t) {
             workers << QThread::create([&log, &msg, linesPerThread] {
@@ -39,10 +49,11 @@ static void run(const char *label, bool flushOnWrite, int threads, int linesPerT
         log.flushFile(true);
     }
     const double secs = timer.nsecsElapsed() / 1e9;
+    cpu = cpuSeconds() - cpu;
     const int total = threads * linesPerThread;
     const int files = int(QDir(dir.path()).entryList(QDir::Files).size());
-    printf("%-28s %8d lines  %7.3f s  %10.0f lines/s  %d file(s)\n", label, total, secs,
-           total / secs, files);
+    printf("%-28s %8d lines  %7.3f s  %10.0f lines/s  %5.2f CPU s  %d file(s)\n", label, total, secs,
+           total / secs, cpu, files);
 }
 
 int main(int argc, char **argv)

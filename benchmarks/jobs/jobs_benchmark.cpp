@@ -2,8 +2,8 @@
 // one job per person through the job API, timed until every job has finished, for 1, 2 and the
 // default number of workers.
 //
-//   TARVO_TEST_DB_ENV=build/testdb/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds]
-// (start the private server first: scripts/mariadb.sh start build/testdb)
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds]
+// (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
 // "funds" gives vacation and doctor visits fund accounts, so fund moves and statuses are written too.
 // Every round prints the digest of all result tables; all rounds must agree.
 
@@ -42,13 +42,22 @@ qint64 serverStatus(QSqlDatabase &db, const char *name)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int people = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    const char *const arguments = "[people=1000] [workers=1,2,5]";
+    const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 1000;
+    if (argc > 3 || people < 0)
+        return BenchArgs::usage("jobs_benchmark", arguments);
     QList<int> workerCounts{1, 2, 5};
     if (argc > 2) {
         workerCounts.clear();
-        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(',')))
-            workerCounts << qMax(1, n.toInt());
+        for (const QString &n : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','))) {
+            const int count = BenchArgs::positive(n.toLocal8Bit().constData());
+            if (count < 0)
+                return BenchArgs::usage("jobs_benchmark", arguments);
+            workerCounts << count;
+        }
     }
+    if (!BenchArgs::haveDatabase("jobs_benchmark"))
+        return 2;
     if (qEnvironmentVariableIsEmpty("TARVO_PLUGIN_DIR"))
         qputenv("TARVO_PLUGIN_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")).toLocal8Bit());
     const QString kalvetDir = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");

@@ -2,9 +2,11 @@
 // database repository (day records, group months, monthly records) and a funds repository on
 // its signals. Prints person-months per second and the rows written.
 //
-//   TARVO_TEST_DB_ENV=build/testdb/server.env kalvetdb_benchmark [people=200]
-// (start the private server first: scripts/mariadb.sh start build/testdb)
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env kalvetdb_benchmark [people=200]
+// (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
 
+#include "../common/benchargs.h"
+#include "../common/benchcompany.h"
 #include "../common/resultdigest.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
@@ -19,35 +21,17 @@
 #include <QSqlQuery>
 
 #include <cstdio>
-#include <random>
 
-namespace {
-
-bool run(QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(q.lastError().text()), qPrintable(sql));
-        return false;
-    }
-    return true;
-}
-
-qint64 scalar(QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery q(db);
-    return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
-}
-
-} // namespace
+using BenchCompany::scalar;
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int people = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 200;
+    if (argc > 2 || people < 0)
+        return BenchArgs::usage("kalvetdb_benchmark", "[people=200]");
+    if (!BenchArgs::haveDatabase("kalvetdb_benchmark"))
+        return 2;
     const QDate month(2024, 2, 1);
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
 
@@ -57,43 +41,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no database: %s %s\n", qPrintable(TestDb::lastError()), qPrintable(error));
         return 1;
     }
-    run(db, "REPLACE INTO vars (name, value) VALUES ('ver_db', '22.03.21')");
-    run(db, "INSERT INTO groups (gid, name, flexi, checkUnrecog, vouchers, voucher_val) VALUES (1, 'office', 0, 1800, 1, 14400)");
-    run(db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
-            "break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800)");
-    run(db, "INSERT INTO funds (unit, iid, type) VALUES (2, 3, 0), (0, 8, 0)");
-
-    std::mt19937 rng(20240201);
-    std::uniform_int_distribution<int> jitter(-600, 600);
-    std::uniform_int_distribution<int> chance(0, 99);
     QElapsedTimer timer;
     timer.start();
-    db.transaction();
-    QSqlQuery ins(db);
-    ins.prepare("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, ?, ?, ?, 0)");
-    const auto passage = [&](int uid, int iid, int type, qint64 when) {
-        ins.addBindValue(uid);
-        ins.addBindValue(iid);
-        ins.addBindValue(type);
-        ins.addBindValue(when);
-        ins.exec();
-    };
-    for (int uid = 1; uid <= people; ++uid) {
-        run(db, "INSERT INTO people (uid, pid, gid, begin, lastCalc, status) VALUES (?, ?, 1, ?, ?, 1)",
-            {uid, uid, KalvetSql::midnightOf(QDate(2020, 1, 1)), KalvetSql::midnightOf(month.addDays(-1))});
-        for (QDate d = month; d.month() == month.month(); d = d.addDays(1)) {
-            if (d.dayOfWeek() > 5)
-                continue;
-            const qint64 m = KalvetSql::midnightOf(d);
-            passage(uid, 1, 1, m + 8 * 3600 + jitter(rng) - 300);
-            if (chance(rng) < 5) {
-                passage(uid, 8, 0, m + 11 * 3600);
-                passage(uid, 8, 1, m + 12 * 3600 + 1800);
-            }
-            passage(uid, chance(rng) < 3 ? 3 : 1, 0, m + 16 * 3600 + 1800 + jitter(rng));
-        }
-    }
-    db.commit();
+    BenchCompany::create(db, people, month);
     const qint64 generateMs = timer.elapsed();
 
     Kalvet engine;

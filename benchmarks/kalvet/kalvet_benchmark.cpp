@@ -7,12 +7,15 @@
 // by TARVO_TEST_DB_ENV (scripts/mariadb.sh start DIR; DIR/server.env) and calculated once more
 // through the database repository on one connection.
 
+#include "../common/benchargs.h"
+
 #include "engine/kalvet.h"
 #include "engine/personcalccontext.h"
 #include "preview/memorycalcrepository.h"
 #include "repository/kalvetrepository.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "../common/resultdigest.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -248,7 +251,16 @@ long peakRssKb()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int people = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    int people = 1000;
+    bool withDb = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--db")
+            withDb = true;
+        else if ((people = BenchArgs::positive(argv[i])) < 0)
+            return BenchArgs::usage("kalvet_benchmark", "[people=1000] [--db]");
+    }
+    if (withDb && !BenchArgs::haveDatabase("kalvet_benchmark"))
+        return 2;
     const QDate month(2026, 3, 1);
 
     MockDB db;
@@ -283,7 +295,7 @@ int main(int argc, char **argv)
     std::printf("  calculated %lld day records and %lld attendance records in %lld ms\n", days, adrs, ms);
     std::printf("  person-months per second: %.0f\n", people * 1000.0 / ms);
     std::printf("  peak memory: %ld MB (after generating: %ld MB)\n", peakRssKb() / 1024, rssBefore / 1024);
-    if (!app.arguments().contains(QStringLiteral("--db")))
+    if (!withDb)
         return days > 0 ? 0 : 1;
 
     QSqlDatabase sql = TestDb::create(QStringLiteral("kalvet_bench"));
@@ -309,7 +321,9 @@ int main(int argc, char **argv)
     std::printf("kalvet_benchmark: database repository (MariaDB, one connection)\n");
     std::printf("  company written in %lld ms\n", writeMs);
     std::printf("  calculated %lld day records in %lld ms\n", count.value(0).toLongLong(), dbMs);
-    std::printf("  person-months per second: %.0f\n", people * 1000.0 / dbMs);
+    std::printf("  person-months per second: %.0f (in memory %.0f times faster)\n", people * 1000.0 / dbMs,
+                double(dbMs) / double(qMax<qint64>(1, ms)));
     std::printf("  peak memory: %ld MB\n", peakRssKb() / 1024);
+    std::printf("  result digest: %s\n", BenchDigest::resultDigest(sql).constData());
     return 0;
 }

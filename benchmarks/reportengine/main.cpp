@@ -1,7 +1,9 @@
 // Renders a 500-record report of several sheets to PDF and HTML and prints the rates.
+// Usage: bench_reportengine [output folder]  (keeps one PDF and one HTML of each report there)
 #include "rptengine.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -14,7 +16,11 @@ static void answer(RptEngine &engine, int records)
         else if (name == QLatin1String("man"))
             value = QStringLiteral("Ľubomír Šťastný %1").arg(rec + 1);
         else if (name == QLatin1String("note"))
-            value = QStringLiteral("poznámka k záznamu %1").arg(rec);
+            // Every tenth note takes several lines, and its row grows.
+            value = rec % 10 == 3 ? QStringLiteral("poznámka k záznamu %1: opravený príchod po výpadku čítačky "
+                                                   "pri hlavnom vchode, potvrdené vedúcim zmeny")
+                                        .arg(rec)
+                                  : QStringLiteral("poznámka k záznamu %1").arg(rec);
         else
             value = rec % 97;
     });
@@ -26,7 +32,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    QTemporaryDir dir;
+    QTemporaryDir temp;
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path());
     const int records = 500;
     const int rounds = 5;
     for (const QString &name : {QStringLiteral("entrancereport"), QStringLiteral("monthattensheet")}) {
@@ -34,19 +41,20 @@ int main(int argc, char **argv)
         if (!engine.loadReport(QStringLiteral(":/reports/%1.xml").arg(name)))
             return 1;
         answer(engine, records);
-        engine.printToPdf(dir.filePath(QStringLiteral("warm.pdf")));
+        engine.printToPdf(dir.filePath(name + QStringLiteral(".pdf")));
+        engine.printToHtml(dir.filePath(name + QStringLiteral(".html")));
         QElapsedTimer timer;
         timer.start();
         int sheets = 0;
         for (int i = 0; i < rounds; ++i) {
-            if (!engine.printToPdf(dir.filePath(QStringLiteral("bench%1.pdf").arg(i))))
+            if (!engine.printToPdf(temp.filePath(QStringLiteral("bench%1.pdf").arg(i))))
                 return 1;
             sheets += engine.totalSheets();
         }
         const double pdfSeconds = timer.elapsed() / 1000.0;
         timer.restart();
         for (int i = 0; i < rounds; ++i)
-            engine.printToHtml(dir.filePath(QStringLiteral("bench%1.html").arg(i)));
+            engine.printToHtml(temp.filePath(QStringLiteral("bench%1.html").arg(i)));
         const double htmlSeconds = timer.elapsed() / 1000.0;
         out << name << ": " << records << " records, " << sheets / rounds << " sheets per report; PDF "
             << QString::number(sheets / pdfSeconds, 'f', 1) << " pages/s ("

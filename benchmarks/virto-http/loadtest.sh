@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Load test of the service's HTTP server on loopback: wrk against /ping.html at concurrency
-# 1, 10, 100 and 200, side by side with nginx (one worker) serving a static file, one request per
-# connection for both. Prints requests per second, errors, the ratio, and the service's open
+# 1, 10 and 100 (LEVELS), side by side with nginx (one worker) serving a static file, one request
+# per connection for both. Prints requests per second, errors, the ratio, and the service's open
 # descriptors and resident memory before and after the load.
-#   loadtest.sh [BUILD_DIR]     environment: DURATION (s, default 5), DEBUG_LEVEL (default 0)
+#   loadtest.sh [BUILD_DIR]     environment: DURATION (s, default 5), DEBUG_LEVEL (default 0),
+#                               LEVELS (default "1 10 100"), THREADS (the service's HTTP workers)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-${TARVO_BUILD_DIR:-$root/build}}
 duration=${DURATION:-5}
 level=${DEBUG_LEVEL:-0}
+levels=${LEVELS:-1 10 100}
+threads_line=""
+[ -n "${THREADS:-}" ] && threads_line="threads=$THREADS\n"
 for tool in wrk nginx python3; do
   command -v "$tool" >/dev/null || [ -x "/usr/sbin/$tool" ] || { echo "loadtest: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
@@ -18,6 +22,7 @@ chmod 755 "$work" # nginx workers may run as another user
 virto_pid=""
 nginx_pid=""
 cleanup() {
+  [ -n "${VERBOSE:-}" ] && grep -h " W: " "$work"/virto/logs/*.log 2>/dev/null | cut -c 22- | sort | uniq -c >&2
   [ -n "$virto_pid" ] && kill -TERM "$virto_pid" 2>/dev/null && wait "$virto_pid" 2>/dev/null || true
   [ -n "$nginx_pid" ] && kill -QUIT "$nginx_pid" 2>/dev/null || true
   sleep 0.3
@@ -32,7 +37,7 @@ nport=$(free_port)
 # The service, without database (the liveness page needs none) and without gateway.
 mkdir -p "$work/virto"
 printf '[DB]\nhost=127.0.0.1\nport=1\nuser=load\npass=load\n' > "$work/virto/tarvo.ini"
-printf '[global]\ndebugLevel=%s\n[Virto]\ninterval=0\n[HTTP]\nport=%s\nsslProxy=false\nmaxConnections=1024\nmaxPendingConnections=512\n' \
+printf "[global]\ndebugLevel=%s\n[Virto]\ninterval=0\n[HTTP]\nport=%s\nsslProxy=false\nmaxConnections=1024\nmaxConnectionsPerAddress=1024\nmaxPendingConnections=512\n$threads_line" \
   "$level" "$vport" > "$work/virto/virto.ini"
 VIRTO_DATA_DIR="$work/virto" VIRTO_PLUGIN_DIR="$work/none" "$build/bin/Virto" --no-service \
   >"$work/virto.out" 2>&1 &
@@ -75,9 +80,10 @@ fd0=$(fds); rss0=$(rss)
 run() { # url concurrency -> "rps errors"
   local threads=$(( $2 < 4 ? $2 : 4 ))
   local out; out=$(wrk -t"$threads" -c"$2" -d"${duration}s" -H "Connection: close" "$1")
+  [ -n "${VERBOSE:-}" ] && echo "$out" >&2
   local rps; rps=$(awk '/Requests\/sec/ {print $2}' <<<"$out")
-  # wrk counts an answer that ends with the connection (no Content-Length, as the service's
-  # liveness answer) as a "read" socket error; connect, write and timeout errors are real ones.
+  # wrk counts an answer that ends with the connection and has no Content-Length as a "read"
+  # socket error; connect, write and timeout errors are real ones.
   local err; err=$(awk '/Socket errors/ {gsub(",",""); print $4 + $8 + $10}' <<<"$out")
   local non2xx; non2xx=$(awk '/Non-2xx/ {print $NF}' <<<"$out")
   echo "$rps $(( ${err:-0} + ${non2xx:-0} ))"
@@ -86,7 +92,7 @@ run() { # url concurrency -> "rps errors"
 echo "Virto /ping.html vs nginx static file, ${duration}s per run, one request per connection, loopback"
 printf '%-12s %14s %8s %14s %8s %8s\n' concurrency "Virto req/s" errors "nginx req/s" errors ratio
 failed=0
-for c in 1 10 100 200; do
+for c in $levels; do
   read -r vr ve < <(run "http://127.0.0.1:$vport/ping.html" "$c")
   read -r nr ne < <(run "http://127.0.0.1:$nport/ping.html" "$c")
   ratio=$(python3 -c "print(f'{$vr/$nr:.2f}')")

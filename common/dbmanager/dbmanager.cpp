@@ -1,5 +1,6 @@
 #include "dbmanager.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QSqlError>
@@ -174,7 +175,7 @@ bool DBManager::setRecalc(const QString &token)
     q.prepare(QStringLiteral("UPDATE `schemas` SET recalc = UNIX_TIMESTAMP() WHERE status = 1 AND token = :token"));
     q.bindValue(QStringLiteral(":token"), token);
     if (!q.exec()) {
-        qCritical() << "DBManager:: cannot set recalc of " << token << "!\nERROR:" << q.lastError().text();
+        qCritical() << "DBManager:: cannot set recalc of " << tokenId(token) << "!\nERROR:" << q.lastError().text();
         return false;
     }
     return q.numRowsAffected() > 0;
@@ -193,7 +194,7 @@ bool DBManager::setMaintenance(const QString &token)
     q.bindValue(QStringLiteral(":token"), token);
     bool ok = q.exec();
     if (!ok)
-        qCritical() << "DBManager:: cannot set maintenance for token" << token << "!\nERROR:"
+        qCritical() << "DBManager:: cannot set maintenance for token" << tokenId(token) << "!\nERROR:"
                     << q.lastError().text();
     else
         ok = q.numRowsAffected() > 0;
@@ -226,16 +227,24 @@ TenantSchema DBManager::loadSchema(const QString &token)
     return schema;
 }
 
+QString DBManager::tokenId(const QString &token)
+{
+    if (token.isEmpty())
+        return QString();
+    const QByteArray hash = QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
+    return QLatin1Char('t') + QString::fromLatin1(hash.toHex().left(15));
+}
+
 QString DBManager::threadConnectionName(const QString &token)
 {
     const auto id = reinterpret_cast<quintptr>(QThread::currentThreadId());
-    return QStringLiteral("%2_dbc_%1").arg(token, QStringLiteral("0x") + QString::number(id, 16));
+    return QStringLiteral("%2_dbc_%1").arg(tokenId(token), QStringLiteral("0x") + QString::number(id, 16));
 }
 
 QSqlDatabase DBManager::getDatabase(const QString &token)
 {
     if (debugLevel > 1)
-        qDebug("DBManager::getDatabase(%s)", qPrintable(token));
+        qDebug("DBManager::getDatabase(%s)", qPrintable(tokenId(token)));
     QMutexLocker lock(&mutex);
     if (token.isEmpty())
         return tarvoDB;
@@ -270,7 +279,7 @@ QSqlDatabase DBManager::getDatabase(const QString &token)
     db.setConnectOptions(options);
     if (db.open())
         return db;
-    qWarning() << "DBManager:: database" << schema.name << "(token:" << token << ") NOT OPEN!";
+    qWarning() << "DBManager:: database" << schema.name << "(token:" << tokenId(token) << ") NOT OPEN!";
     if (db.lastError().isValid())
         qWarning() << "SQL ERROR:" << db.lastError().text();
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), true);

@@ -53,8 +53,13 @@ public:
     void setUnusedConnectionsEnabled(bool enabled);
     void removeUnusedConnections();
 
-    // Name of the calling thread's connection to `token`.
+    // Name of the calling thread's connection to `token`; it carries the token's id, never
+    // the token.
     static QString threadConnectionName(const QString &token);
+    // What logs, pages and connection names show for a tenant's token: "t" and the first 15
+    // hexadecimal digits of its SHA-256 (as wide as the token column of "/jobs"); empty for
+    // the main database's empty token.
+    static QString tokenId(const QString &token);
 
 private:
     bool ensureOpen(QSqlDatabase &db);

@@ -1,5 +1,7 @@
 #include "httppluginworker.h"
 
+#include "urlsafe.h"
+
 #include <QDebug>
 #include <QHash>
 
@@ -81,15 +83,10 @@ QString HttpPluginWorker::httpReasonPhrase(quint16 code)
 
 QByteArray HttpPluginWorker::toUrlSafeBase64(const QByteArray &data)
 {
-    QByteArray out = data.toBase64();
-    out.replace('+', '-').replace('/', '_').replace('=', '@');
-    return out;
+    return ::toUrlSafeBase64(data);
 }
 
 QByteArray HttpPluginWorker::fromUrlSafeBase64(const QByteArray &data)
 {
-    QByteArray in = data;
-    in.replace('-', '+').replace('_', '/').replace('@', '=');
-    // Characters outside the alphabet are skipped by the default decoder.
-    return QByteArray::fromBase64(in);
+    return ::fromUrlSafeBase64(data);
 }

@@ -16,7 +16,7 @@ private Q_SLOTS:
     void connectionRoundTrip();
     void passwordFileIsOwnerOnly();
     void deleteTestingData();
-    void deleteTestingDataStopsAtCheckpoint();
+    void deleteTestingDataIsAllOrNothing();
     void lookups();
 };
 
@@ -205,7 +205,8 @@ void TestDbHelper::deleteTestingData()
     }
 }
 
-void TestDbHelper::deleteTestingDataStopsAtCheckpoint()
+// A statement that fails late (the passages) leaves every table as it was.
+void TestDbHelper::deleteTestingDataIsAllOrNothing()
 {
     TARVO_TEST_DATABASE(db, "dbhelper_fail");
     DBHelper::setDatabase(db);
@@ -214,12 +215,13 @@ void TestDbHelper::deleteTestingDataStopsAtCheckpoint()
     if (QTest::currentTestFailed())
         return;
     QSqlQuery q(db);
-    QVERIFY(q.exec("ALTER TABLE atten RENAME TO atten_gone"));
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^DBHelper::deleteTestingData\\(\\) \\[atten\\] SQl ERROR:"));
+    QVERIFY(q.exec("ALTER TABLE inters_data RENAME TO inters_gone"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^DBHelper::deleteTestingData\\(\\) \\[UPDATE inters_data\\] SQl ERROR:"));
     QVERIFY(!DBHelper::deleteTestingData(quint32(ts(2024, 3, 10))));
-    QCOMPARE(count(db, "atten_month"), 1); // still cleaned
-    QCOMPARE(count(db, "plan"), 2);        // nothing after the checkpoint ran
-    QCOMPARE(count(db, "inters_data"), 4);
+    for (const char *t : {"atten", "atten_month", "plan", "atten_data", "funds_move", "funds_status"})
+        QCOMPARE(count(db, QLatin1String(t)), 2);
+    QVERIFY(q.exec("SELECT lastCalc FROM people WHERE uid = 1") && q.next());
+    QCOMPARE(q.value(0).toLongLong(), ts(2024, 3, 15));
     DBHelper::resetDatabase();
 }
 

@@ -311,16 +311,23 @@ void TestFileLog::manyThreads()
     }
     log.flushFile(true);
     log.closeFile();
+    // Oldest backup first, the current file last.
     QByteArray all;
-    QStringList files = QDir(m_dir->path()).entryList({"tarvo-debug.log*"}, QDir::Files);
-    QVERIFY(files.size() > 1); // it rotated while threads were writing
-    for (const QString &f : files)
-        all += readAll(m_dir->filePath(f));
+    const int backups = int(QDir(m_dir->path()).entryList({"tarvo-debug.log.*"}, QDir::Files).size());
+    QVERIFY(backups > 0); // it rotated while threads were writing
+    for (int n = backups; n >= 1; --n)
+        all += readAll(path() + QLatin1Char('.') + QString::number(n));
+    all += readAll(path());
     const QList<QByteArray> lines = all.split('\n');
     QCOMPARE(lines.size(), 2001);
-    const QRegularExpression whole("^thread \\d line \\d{4} \\.{20}$");
-    for (int i = 0; i < 2000; ++i)
-        QVERIFY2(whole.match(QString::fromLatin1(lines[i])).hasMatch(), lines[i]);
+    const QRegularExpression whole("^thread (\\d) line (\\d{4}) \\.{20}$");
+    // Every line whole, and each thread's lines in the order written.
+    int next[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 2000; ++i) {
+        const QRegularExpressionMatch m = whole.match(QString::fromLatin1(lines[i]));
+        QVERIFY2(m.hasMatch(), lines[i]);
+        QCOMPARE(m.captured(2).toInt(), next[m.captured(1).toInt()]++);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFileLog)

@@ -1,6 +1,8 @@
 #include "processglobals.h"
 #include "texthelpers.h"
+#include "urlsafe.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QSet>
 #include <QtTest>
@@ -18,6 +20,9 @@ private Q_SLOTS:
     void emails();
     void smallChecks();
     void randomStrings();
+    void urlSafeBase64_data();
+    void urlSafeBase64();
+    void digests();
 };
 
 void TestTextHelpers::shiftKeys()
@@ -143,6 +148,41 @@ void TestTextHelpers::randomStrings()
     const QString many = randomString(2000, alphabet);
     for (QChar c : alphabet)
         QVERIFY(many.contains(c));
+}
+
+void TestTextHelpers::urlSafeBase64_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("abc") << QByteArray("abc") << QByteArray("YWJj");
+    QTest::newRow("one padding") << QByteArray("ab") << QByteArray("YWI@");
+    QTest::newRow("two paddings") << QByteArray("a") << QByteArray("YQ@@");
+    QTest::newRow("plus and slash") << QByteArray::fromHex("fbff") << QByteArray("-_8@");
+    QTest::newRow("no padding") << QByteArray::fromHex("fbffbf") << QByteArray("-_-_");
+    QTest::newRow("zero and high bytes") << QByteArray::fromHex("00ff0080") << QByteArray("AP8AgA@@");
+}
+
+void TestTextHelpers::urlSafeBase64()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, encoded);
+    QCOMPARE(toUrlSafeBase64(bytes), encoded);
+    QCOMPARE(fromUrlSafeBase64(encoded), bytes);
+    // The standard form decodes alike, and foreign characters are skipped.
+    QCOMPARE(fromUrlSafeBase64(bytes.toBase64()), bytes);
+    QCOMPARE(fromUrlSafeBase64(" " + encoded.left(2) + "\n" + encoded.mid(2)), bytes);
+}
+
+void TestTextHelpers::digests()
+{
+    QCOMPARE(md5Hex(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+    QCOMPARE(sha1Hex(QStringLiteral("abc")), QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d"));
+    QCOMPARE(sha256Hex(QStringLiteral("abc")), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    // Latin-1 bytes up to the first U+0000; characters outside Latin-1 become "?".
+    QCOMPARE(md5Hex(QStringLiteral("ab") + QChar(0) + QStringLiteral("x")), md5Hex(QStringLiteral("ab")));
+    QCOMPARE(sha256Hex(QString(QChar(0x010D))), sha256Hex(QStringLiteral("?")));
+    QCOMPARE(md5Hex(QStringLiteral("\u00e1")), QString::fromLatin1(QCryptographicHash::hash("\xe1", QCryptographicHash::Md5).toHex()));
 }
 
 QTEST_GUILESS_MAIN(TestTextHelpers)

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace sheets {
@@ -22,6 +23,32 @@ const quint32 kPalette[56] = {
     0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
     0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
     0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+
+double storedColumnWidth(double chars)
+{
+    if (chars <= 0)
+        return 0;
+    const double pixels = chars < 1 ? std::floor(chars * 12.0 + 0.5) : std::floor(chars * 7.0 + 0.5) + 5.0;
+    return std::floor(pixels / 7.0 * 256.0) / 256.0;
+}
+
+double charsFromStoredWidth(double stored)
+{
+    const double pixels = std::floor(stored * 7.0 + 0.5);
+    if (pixels <= 12.0)
+        return std::round(pixels / 12.0 * 100.0) / 100.0;
+    return std::round((pixels - 5.0) / 7.0 * 100.0) / 100.0;
+}
+
+double defaultRowHeight(const Book& book)
+{
+    int size = 0;
+    const QString name = book.defaultFont(&size);
+    if (name == QLatin1String("Calibri") && size == 11)
+        return 15.0;
+    // About 1.275 times the font size, in whole steps of 0.75 point (one pixel at 96 dpi).
+    return std::ceil(std::max(size, 1) * 1.275 / 0.75 - 1e-9) * 0.75;
+}
 }  // namespace detail
 
 namespace {

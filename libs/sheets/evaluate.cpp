@@ -55,7 +55,7 @@ Value unknown()
 class Evaluator
 {
 public:
-    explicit Evaluator(const Book& book) : m_book(book) {}
+    Evaluator(const Book& book, const QDateTime& now) : m_book(book), m_now(now) {}
 
     Value cell(const Sheet* s, int row, int col)
     {
@@ -374,6 +374,8 @@ private:
                 return error(QStringLiteral("#VALUE!"));
             return boolean(a == 0);
         }
+        if (f == QLatin1String("NA"))
+            return error(QStringLiteral("#N/A"));
         if (f == QLatin1String("TRUE") || f == QLatin1String("FALSE"))
             return boolean(f == QLatin1String("TRUE"));
         if (f == QLatin1String("CONCATENATE")) {
@@ -406,20 +408,94 @@ private:
                 return error(QStringLiteral("#VALUE!"));
             return str(toText(args[0]).mid(int(a) - 1, int(b)));
         }
-        return unknown();  // date, lookup and other functions: left to the spreadsheet program
+        if (const Value v = dateFunction(f, args); v.known)
+            return v;
+        return unknown();  // lookup and other functions: left to the spreadsheet program
+    }
+
+    // Dates are serial day numbers counted from 30 December 1899, times fractions of a day.
+    static QDate dateBase() { return QDate(1899, 12, 30); }
+
+    Value dateFunction(const QString& f, const QVector<Value>& args) const
+    {
+        static const QStringList names = {"TODAY", "NOW", "DATE", "TIME", "YEAR", "MONTH", "DAY", "HOUR", "MINUTE", "SECOND"};
+        if (!names.contains(f))
+            return unknown();
+        const int secondsToday = m_now.time().msecsSinceStartOfDay() / 1000;
+        if (f == QLatin1String("TODAY"))
+            return num(double(dateBase().daysTo(m_now.date())));
+        if (f == QLatin1String("NOW"))
+            return num(double(dateBase().daysTo(m_now.date())) + secondsToday / 86400.0);
+        double a[3] = {0, 0, 0};
+        for (int i = 0; i < args.size() && i < 3; ++i)
+            if (!toNumber(args[i], &a[i]))
+                return error(QStringLiteral("#VALUE!"));
+        if (f == QLatin1String("DATE")) {
+            int year = int(a[0]);
+            if (year >= 0 && year < 1900)
+                year += 1900;
+            const QDate d = QDate(year, 1, 1).addMonths(int(a[1]) - 1).addDays(qint64(a[2]) - 1);
+            const qint64 serial = dateBase().daysTo(d);
+            return d.isValid() && serial >= 1 ? num(double(serial)) : error(QStringLiteral("#NUM!"));
+        }
+        if (f == QLatin1String("TIME")) {
+            const double t = (std::floor(a[0]) * 3600 + std::floor(a[1]) * 60 + std::floor(a[2])) / 86400.0;
+            return t < 0 ? error(QStringLiteral("#NUM!")) : num(t - std::floor(t));
+        }
+        if (args.size() != 1 || a[0] < 0)
+            return args.size() == 1 ? error(QStringLiteral("#NUM!")) : unknown();
+        const QDate d = dateBase().addDays(qint64(std::floor(a[0])));
+        const int seconds = int(std::lround((a[0] - std::floor(a[0])) * 86400.0)) % 86400;
+        if (f == QLatin1String("YEAR"))
+            return num(d.year());
+        if (f == QLatin1String("MONTH"))
+            return num(d.month());
+        if (f == QLatin1String("DAY"))
+            return num(d.day());
+        if (f == QLatin1String("HOUR"))
+            return num(seconds / 3600);
+        if (f == QLatin1String("MINUTE"))
+            return num(seconds / 60 % 60);
+        if (f == QLatin1String("SECOND"))
+            return num(seconds % 60);
+        return unknown();
     }
 
     const Book& m_book;
+    const QDateTime m_now;
     std::set<std::tuple<const Sheet*, int, int>> m_active;
 };
 
 }  // namespace
 
-FormulaValue evaluateCell(const Book& book, const Sheet* sheet, int row, int col)
+namespace {
+bool callsVolatile(const FNode& n)
 {
-    Evaluator e(book);
+    if (n.kind == FNode::Func && (n.text == QLatin1String("TODAY") || n.text == QLatin1String("NOW")))
+        return true;
+    for (const FNode& a : n.args)
+        if (callsVolatile(a))
+            return true;
+    return false;
+}
+}  // namespace
+
+bool isVolatileFormula(const QString& formula)
+{
+    if (!formula.contains(QLatin1String("TODAY"), Qt::CaseInsensitive) &&
+        !formula.contains(QLatin1String("NOW"), Qt::CaseInsensitive))
+        return false;  // the common case, without parsing
+    FNode node;
+    QString error;
+    return parseFormula(formula, &node, &error) && callsVolatile(node);
+}
+
+FormulaValue evaluateCell(const Book& book, const Sheet* sheet, int row, int col, const QDateTime& now)
+{
+    Evaluator e(book, now);
     return e.cell(sheet, row, col);
 }
 
 }  // namespace detail
 }  // namespace sheets
+

@@ -3,6 +3,7 @@
 
 #include "sheets.h"
 
+#include <QDateTime>
 #include <QVector>
 
 namespace sheets {
@@ -29,6 +30,13 @@ struct FNode
     QVector<FNode> args;
 };
 
+// Column widths: the model keeps the characters a person sets; both files store the width with
+// the cell padding of the default font (7 pixels a digit and 5 of padding), as office programs do.
+double storedColumnWidth(double chars);
+double charsFromStoredWidth(double stored);
+// Height in points of a row without a height of its own, from the book's default font.
+double defaultRowHeight(const Book& book);
+
 bool parseFormula(const QString& formula, FNode* out, QString* error);
 // Formula text in the spreadsheet's own syntax (no "=", "," between arguments).
 QString formulaText(const FNode& node);
@@ -53,7 +61,10 @@ struct FormulaValue
     double num = 0.0;
     QString text;  // string value or error text
 };
-FormulaValue evaluateCell(const Book& book, const Sheet* sheet, int row, int col);
+// `now` is the moment the file is written: volatile functions (TODAY, NOW) take their value then.
+FormulaValue evaluateCell(const Book& book, const Sheet* sheet, int row, int col, const QDateTime& now);
+// True when the formula calls a function whose value changes with time (TODAY, NOW).
+bool isVolatileFormula(const QString& formula);
 
 }  // namespace detail
 }  // namespace sheets

@@ -682,6 +682,8 @@ QByteArray pictureObj(int id)
 
 bool writeXls(const Book& book, QByteArray* out, QString* error)
 {
+    const QDateTime now = QDateTime::currentDateTime();
+    const double rowHeight = defaultRowHeight(book);
     // Colours in use.
     Palette palette;
     auto noteColor = [&](Color c) {
@@ -1026,9 +1028,10 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         rec16(0x0082, 1);
         w.record(0x0080, QByteArray(8, '\0'));
         {
+            // Flagged as not matching the font unless it is the common default, as in the XLSX.
             QByteArray b;
-            put16(b, 0);
-            put16(b, 255);
+            put16(b, rowHeight != 15.0 ? 0x0001 : 0);
+            put16(b, int(std::lround(rowHeight * 20)));
             w.record(0x0225, b);
         }
         int fw = 1, fh = 1;
@@ -1102,7 +1105,7 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
             put16(b, it->first);
             put16(b, last);
             const double width = it->second.width < 0 ? 8.43 : it->second.width;
-            put16(b, int(std::lround(std::min(width, 255.0) * 256)));
+            put16(b, int(storedColumnWidth(std::min(width, 254.0)) * 256));
             put16(b, xfOf(it->second.format));
             put16(b, it->second.hidden ? 1 : 0);
             put16(b, 0);
@@ -1147,7 +1150,7 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
                 put16(b, r);
                 put16(b, colMic);
                 put16(b, colMac);
-                put16(b, custom ? int(std::lround(ri->second.height * 20)) & 0x7FFF : 0x00FF);
+                put16(b, int(std::lround((custom ? ri->second.height : rowHeight) * 20)) & 0x7FFF);
                 put16(b, 0);
                 put16(b, 0);
                 put16(b, 0x0100 | (hidden ? 0x20 : 0) | (custom ? 0x40 : 0) | (rf ? 0x80 : 0));
@@ -1166,7 +1169,7 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
                     put16(b, cc.first);
                     put16(b, xfOf(c.format));
                     if (!c.formula.isEmpty()) {
-                        const FormulaValue v = evaluateCell(book, s, r, cc.first);
+                        const FormulaValue v = evaluateCell(book, s, r, cc.first, now);
                         const bool str = v.known && v.type == CELLTYPE_STRING;
                         if (str) {
                             put8(b, v.text.isEmpty() ? 3 : 0);
@@ -1181,7 +1184,7 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
                         } else {
                             putDouble(b, v.known ? v.num : 0.0);
                         }
-                        put16(b, 0x0003);  // always calculate, calculate on load
+                        put16(b, isVolatileFormula(c.formula) ? 0x0001 : 0);  // always calculate
                         put32(b, 0);
                         const QByteArray tokens = formulas.front();
                         formulas.pop_front();

@@ -495,7 +495,7 @@ bool readXls(Book& book, const QString& file, QString* error)
                 if (d.size() >= 10) {
                     const int c1 = rd16(d, 0), c2 = std::min(255, int(rd16(d, 2)));
                     if (c1 <= c2)
-                        sheet->setCol(c1, c2, std::round(rd16(d, 4) / 256.0 * 100.0) / 100.0, nullptr,
+                        sheet->setCol(c1, c2, charsFromStoredWidth(rd16(d, 4) / 256.0), nullptr,
                                       rd16(d, 8) & 0x0001);
                 }
                 break;

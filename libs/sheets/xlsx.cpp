@@ -2,14 +2,17 @@
 #include "sheets_p.h"
 
 #include <QtGui/private/qzipreader_p.h>
+#include <QtGui/private/qzipwriter_p.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -29,15 +32,12 @@ class XlsxFormats
 public:
     XlsxFormats(const Book& book, lxw_workbook* wb) : m_book(book), m_wb(wb) {}
 
-    // Cells without a format get the book's default font when it is not the writer's own.
+    // The writer's default style carries the book's default font, so cells without a
+    // format need none of their own.
     lxw_format* get(const Format* f)
     {
-        if (!f) {
-            int size = 0;
-            const QString name = m_book.defaultFont(&size);
-            if (name == QLatin1String("Calibri") && size == 11)
-                return nullptr;
-        }
+        if (!f)
+            return nullptr;
         auto it = m_map.find(f);
         if (it != m_map.end())
             return it->second;
@@ -136,6 +136,79 @@ QString lxwError(lxw_error e)
     return QString::fromUtf8(lxw_strerror(e));
 }
 
+// A cell written as a formula with a text result, whose result is an error or a boolean.
+// An error value without a formula is written so too, and loses the formula again.
+struct ResultFix
+{
+    enum Kind { Bool, Error, PlainError };
+    QByteArray ref;  // "B7"
+    Kind kind;
+};
+
+// Gives the cells of `fixes` their own result type (t="b" or t="e") in the written file.
+// The sheets' cells are in row order, as are the fixes, so each part is searched once.
+bool retypeResults(const QString& file, const std::vector<std::vector<ResultFix>>& fixes, QString* error)
+{
+    if (std::all_of(fixes.begin(), fixes.end(), [](const auto& v) { return v.empty(); }))
+        return true;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return false;
+    }
+    QByteArray bytes = f.readAll();
+    f.close();
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QZipReader zip(&in);
+    QByteArray rewritten;
+    QBuffer out(&rewritten);
+    out.open(QIODevice::WriteOnly);
+    QZipWriter writer(&out);
+    writer.setCompressionPolicy(QZipWriter::AlwaysCompress);
+    for (const QZipReader::FileInfo& fi : zip.fileInfoList()) {
+        QByteArray data = zip.fileData(fi.filePath);
+        const QString prefix = QStringLiteral("xl/worksheets/sheet");
+        if (fi.filePath.startsWith(prefix) && fi.filePath.endsWith(QLatin1String(".xml"))) {
+            const int index = QStringView(fi.filePath).mid(prefix.size()).chopped(4).toInt() - 1;
+            qsizetype from = 0;
+            for (const ResultFix& fix : index >= 0 && size_t(index) < fixes.size() ? fixes[size_t(index)]
+                                                                                  : std::vector<ResultFix>()) {
+                const qsizetype at = data.indexOf("<c r=\"" + fix.ref + "\"", from);
+                const qsizetype end = at < 0 ? -1 : data.indexOf('>', at);
+                const qsizetype type = at < 0 ? -1 : data.indexOf(" t=\"str\"", at);
+                if (type < 0 || type > end) {
+                    *error = QStringLiteral("cannot set the result type of cell %1").arg(QLatin1String(fix.ref));
+                    return false;
+                }
+                data.replace(type, 8, fix.kind == ResultFix::Bool ? " t=\"b\"" : " t=\"e\"");
+                from = data.indexOf('>', at);
+                if (fix.kind == ResultFix::PlainError) {
+                    const qsizetype f = data.indexOf("<f>", from);
+                    const qsizetype fEnd = f < 0 ? -1 : data.indexOf("</f>", f);
+                    if (fEnd < 0) {
+                        *error = QStringLiteral("cannot write the error value of cell %1").arg(QLatin1String(fix.ref));
+                        return false;
+                    }
+                    data.remove(f, fEnd + 4 - f);
+                }
+            }
+        }
+        writer.addFile(fi.filePath, data);
+    }
+    writer.close();
+    if (zip.status() != QZipReader::NoError || writer.status() != QZipWriter::NoError) {
+        *error = QStringLiteral("cannot rewrite the workbook's sheets");
+        return false;
+    }
+    QSaveFile target(file);
+    if (!target.open(QIODevice::WriteOnly) || target.write(rewritten) != rewritten.size() || !target.commit()) {
+        *error = target.errorString();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool writeXlsx(const Book& book, const QString& file, QString* error)
@@ -147,7 +220,22 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
         *error = QStringLiteral("cannot create the workbook");
         return false;
     }
+    {
+        // The first format of the writer is its default style ("Normal").
+        lxw_format* normal = STAILQ_FIRST(wb->formats);
+        int size = 0;
+        const QByteArray name = book.defaultFont(&size).toUtf8();
+        format_set_font_name(normal, name.constData());
+        format_set_font_size(normal, size);
+        if (name != "Calibri")
+            format_set_font_scheme(normal, "");  // a theme font would replace the name
+    }
     XlsxFormats formats(book, wb);
+    const QDateTime now = QDateTime::currentDateTime();
+    const double rowHeight = defaultRowHeight(book);
+    // Formula results the writer cannot type (errors and booleans) are written as texts
+    // and retyped in the finished file.
+    std::vector<std::vector<ResultFix>> fixes(size_t(book.sheetCount()));
     lxw_error err = LXW_NO_ERROR;
     auto check = [&](lxw_error e, const char* what) {
         if (e != LXW_NO_ERROR && err == LXW_NO_ERROR) {
@@ -164,6 +252,7 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
             workbook_close(wb);
             return false;
         }
+        ws->default_row_height = rowHeight;
         // Columns, in runs of equal settings.
         const auto& cols = s->colInfos();
         for (auto it = cols.begin(); it != cols.end();) {
@@ -187,7 +276,7 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
         for (const auto& r : s->rowInfos()) {
             lxw_row_col_options o = {r.second.hidden ? LXW_TRUE : LXW_FALSE, 0, 0};
             check(worksheet_set_row_opt(ws, lxw_row_t(r.first),
-                                        r.second.height < 0 ? LXW_DEF_ROW_HEIGHT : r.second.height,
+                                        r.second.height < 0 ? rowHeight : r.second.height,
                                         r.second.format ? formats.get(r.second.format) : nullptr, &o),
                   "row");
         }
@@ -204,12 +293,20 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
                 lxw_format* fmt = formats.get(cell.format);
                 if (!cell.formula.isEmpty()) {
                     const QByteArray f = cell.formula.toUtf8();
-                    const FormulaValue v = evaluateCell(book, s, row.first, cc.first);
-                    if (v.known && v.type == CELLTYPE_STRING)
+                    const FormulaValue v = evaluateCell(book, s, row.first, cc.first, now);
+                    if (v.known && (v.type == CELLTYPE_BOOLEAN || v.type == CELLTYPE_ERROR)) {
+                        const bool isBool = v.type == CELLTYPE_BOOLEAN;
+                        const QString text = isBool ? QString::number(v.num != 0 ? 1 : 0) : v.text;
+                        fixes[size_t(si)].push_back({cellName(row.first, cc.first).toLatin1(),
+                                                     isBool ? ResultFix::Bool : ResultFix::Error});
+                        check(worksheet_write_formula_str(ws, r, c, f.constData(), fmt,
+                                                          text.toUtf8().constData()),
+                              "formula");
+                    } else if (v.known && v.type == CELLTYPE_STRING)
                         check(worksheet_write_formula_str(ws, r, c, f.constData(), fmt,
                                                           v.text.toUtf8().constData()),
                               "formula");
-                    else if (v.known && v.type != CELLTYPE_ERROR)
+                    else if (v.known)
                         check(worksheet_write_formula_num(ws, r, c, f.constData(), fmt, v.num),
                               "formula");
                     else
@@ -233,9 +330,15 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
                 case CELLTYPE_BOOLEAN:
                     check(worksheet_write_boolean(ws, r, c, cell.num != 0.0, fmt), "boolean");
                     break;
+                case CELLTYPE_ERROR: {
+                    // An error value read from a file (an XLS keeps no formula texts).
+                    const QByteArray text = (cell.text.isEmpty() ? QStringLiteral("#N/A") : cell.text).toUtf8();
+                    fixes[size_t(si)].push_back({cellName(row.first, cc.first).toLatin1(), ResultFix::PlainError});
+                    check(worksheet_write_formula_str(ws, r, c, text.constData(), fmt, text.constData()), "error");
+                    break;
+                }
                 case CELLTYPE_BLANK:
                 case CELLTYPE_EMPTY:
-                case CELLTYPE_ERROR:
                     if (fmt)
                         check(worksheet_write_blank(ws, r, c, fmt), "blank");
                     break;
@@ -304,6 +407,9 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
             o.margin = s->footerMargin();
             check(worksheet_set_footer_opt(ws, s->footer().toUtf8().constData(), &o), "footer");
         }
+        // The writer takes 0 for "not set" and has defaults of its own: set both as the sheet says.
+        ws->margin_header = s->headerMargin();
+        ws->margin_footer = s->footerMargin();
         int a = 0, b = 0;
         if (s->printRepeatRows(&a, &b))
             check(worksheet_repeat_rows(ws, lxw_row_t(a), lxw_row_t(b)), "repeated rows");
@@ -319,7 +425,7 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
         *error = QStringLiteral("cannot write the workbook: %1").arg(lxwError(closeErr));
         return false;
     }
-    return true;
+    return retypeResults(file, fixes, error);
 }
 
 // ---------------------------------------------------------------- reading
@@ -342,15 +448,6 @@ bool parseRef(const QString& ref, int* row, int* col)
     *row = r - 1;
     *col = c - 1;
     return true;
-}
-
-// Stored widths include the cell padding of the default font (7 pixels a digit, 5 of padding).
-double charsFromWidth(double width)
-{
-    const double pixels = std::floor(width * 7.0 + 0.5);
-    if (pixels <= 12.0)
-        return std::round(pixels / 12.0 * 100.0) / 100.0;
-    return std::round((pixels - 5.0) / 7.0 * 100.0) / 100.0;
 }
 
 QString resolvePath(const QString& base, const QString& target)
@@ -511,7 +608,7 @@ bool readXlsx(Book& book, const QString& file, QString* error)
                 const int first = a.value(QLatin1String("min")).toInt() - 1;
                 const int last = a.value(QLatin1String("max")).toInt() - 1;
                 if (first >= 0 && last >= first && last < 16384 && a.hasAttribute(QLatin1String("width")))
-                    sheet->setCol(first, last, charsFromWidth(a.value(QLatin1String("width")).toDouble()), nullptr,
+                    sheet->setCol(first, last, charsFromStoredWidth(a.value(QLatin1String("width")).toDouble()), nullptr,
                                   a.value(QLatin1String("hidden")) == QLatin1String("1"));
             } else if (x.name() == QLatin1String("c")) {
                 const auto a = x.attributes();

@@ -52,7 +52,7 @@ inline QList<HtmlCell> htmlCells(const QString &file)
     f.open(QIODevice::ReadOnly);
     const QString html = QString::fromUtf8(f.readAll());
     static const QRegularExpression div(
-        QStringLiteral("<div style='([^']*left: (\\d+);top: (\\d+);[^']*)'>([^<]*)</div>"));
+        QStringLiteral("<div style='([^']*left: (\\d+)px;top: (\\d+)px;[^']*)'>([^<]*)</div>"));
     QList<HtmlCell> out;
     auto it = div.globalMatch(html);
     while (it.hasNext()) {

@@ -56,6 +56,7 @@ private slots:
     void autoHeightAndRichText();
     void charts();
     void borderAndWatermark();
+    void textStaysInsideItsField();
 
 private:
     void answerAll(RptEngine &engine, int records);
@@ -104,7 +105,7 @@ void TestRptEngine::badTemplates_data()
     QTest::newRow("band higher than the page")
         << head + page + bandXml("MasterData", 3000, labelXml("y", "tall", 0)) + "</Report></Reports>" << true << 4 << "tall";
     QTest::newRow("page without size")
-        << head + "<Report pageNo=\"1\">" + bandXml("ReportTitle", 40, labelXml("t", "sizeless", 0)) + "</Report></Reports>"
+        << head + "<Report pageNo=\"1\">" + bandXml("ReportTitle", 40, labelXml("t", "sizeless", 0, 0, 1000, 200)) + "</Report></Reports>"
         << true << 1 << "sizeless";
     QTest::newRow("comment in band")
         << head + page + bandXml("ReportTitle", 40, "<!-- a note -->" + labelXml("t", "after comment", 0)) + "</Report></Reports>"
@@ -144,7 +145,10 @@ void TestRptEngine::badTemplates()
         QVERIFY(engine.printToHtml(html));
         QFile h(html);
         QVERIFY(h.open(QIODevice::ReadOnly));
-        QCOMPARE(h.readAll(), QByteArray("<HTML><HEAD><meta charset=\"UTF-8\"></HEAD><BODY></BODY></HTML>"));
+        // The title is the template file's name once it has loaded.
+        const QByteArray title = loads ? "bad" : "";
+        QCOMPARE(h.readAll(), "<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>" + title +
+                                  "</title></head><body>\n</body></html>\n");
     }
     QVERIFY(!engine.loadReport(m_dir.filePath(QStringLiteral("missing.xml"))));
 }
@@ -610,6 +614,70 @@ void TestRptEngine::borderAndWatermark()
         blue = c.blue() > 150 && c.red() < 100;
     }
     QVERIFY(blue);
+}
+
+// A wrapping label with more text than its field holds: the text starts at the field's top and
+// what does not fit is left out, so no word lies outside the field, in the PDF's text or on
+// the page; a label below it stays readable. The report's name is the PDF's title.
+void TestRptEngine::textStaysInsideItsField()
+{
+    QStringList words;
+    for (int i = 1; i <= 40; ++i)
+        words << QStringLiteral("slovo%1").arg(i);
+    const QString none = "borderTop=\"rgba(255,255,255,0)\" borderBottom=\"rgba(255,255,255,0)\" "
+                         "borderLeft=\"rgba(255,255,255,0)\" borderRight=\"rgba(255,255,255,0)\"";
+    // Field "long": left 0, top 0, 240 x 60 template units (60 x 15 mm) inside 10 mm margins.
+    const QString fields = labelXml("long", words.join(' '), 0, 0, 240, 60, none + " textWrap=\"1\" aligmentV=\"vCenter\"") +
+                           labelXml("below", "pod poľom", 0, 100, 240, 40, none);
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 200, fields));
+    doc.documentElement().setAttribute("name", "Prehľad poznámok");
+    RptEngine engine;
+    QVERIFY(engine.loadReport(doc));
+    const QString pdf = m_dir.filePath("inside.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QStringLiteral("Prehľad poznámok")));
+
+    const double pt = 72.0 / 25.4 / 4;  // points per template unit
+    const QRectF field(40 * pt, 40 * pt, 240 * pt, 60 * pt);
+    const QString bbox = runTool("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">(slovo\\d+)</word>");
+    QStringList seen;
+    for (auto it = word.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        QVERIFY2(field.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box),
+                 qPrintable(QStringLiteral("%1 at %2,%3-%4,%5 outside the field").arg(m.captured(5), m.captured(1),
+                                                                                        m.captured(2), m.captured(3), m.captured(4))));
+        seen << m.captured(5);
+    }
+    // The text starts at the top: the first words are there, the last ones are not.
+    QVERIFY2(seen.size() >= 6 && seen.size() < words.size(), qPrintable(seen.join(' ')));
+    QCOMPARE(seen, words.mid(0, seen.size()));
+    QVERIFY(bbox.contains(QStringLiteral(">poľom</word>")));
+
+    // On the page: nothing dark between the field's bottom and the label below it.
+    const QString png = m_dir.filePath("inside");
+    runTool("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png});
+    const QImage image(png + ".png");
+    QVERIFY(!image.isNull());
+    const double px = 150 / 25.4 / 4;  // pixels per template unit
+    int darkInside = 0;
+    for (int y = int((40 + 1) * px); y < int((40 + 59) * px); ++y)
+        for (int x = int(40 * px); x < int((40 + 240) * px); ++x)
+            darkInside += qGray(image.pixel(x, y)) < 128;
+    QVERIFY(darkInside > 100);
+    for (int y = int((40 + 61) * px); y < int((40 + 99) * px); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(qGray(image.pixel(x, y)) > 200, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+
+    // In HTML the field hides what does not fit as well.
+    const QString html = m_dir.filePath("inside.html");
+    QVERIFY(engine.printToHtml(html));
+    const QList<HtmlCell> cells = htmlCells(html);
+    QVERIFY(!cells.isEmpty());
+    QVERIFY(cells.first().style.contains(QStringLiteral("width: 240px;height: 60px;overflow: hidden;")));
 }
 
 QTEST_MAIN(TestRptEngine)

@@ -167,8 +167,10 @@ void TestRptTemplates::htmlStructure()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(f.readAll());
-    QVERIFY(html.startsWith(QLatin1String("<HTML><HEAD><meta charset=\"UTF-8\"></HEAD><BODY>")));
-    QVERIFY(html.endsWith(QLatin1String("</BODY></HTML>")));
+    // A standards-mode page titled with the report's name, lengths with units.
+    QVERIFY2(html.startsWith(QLatin1String("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\">"
+                                           "<title>entrancereport</title></head><body>")), qPrintable(html.left(200)));
+    QVERIFY(html.endsWith(QLatin1String("</body></html>\n")));
     // A caller's note is text, escaped for the page.
     QVERIFY(html.contains(QLatin1String("&lt;while(1){}&gt; O&#39;Brien")));
     QVERIFY(!html.contains(QLatin1String("<while")));
@@ -176,12 +178,13 @@ void TestRptTemplates::htmlStructure()
 
     // Rows of the table: each record's cells share one top, records follow each other by the row
     // height, and the columns keep the header's left edges.
-    const QRegularExpression div(QStringLiteral("<div style='[^']*left: (\\d+);top: (\\d+);width: (\\d+);[^']*'>([^<]*)</div>"));
+    const QRegularExpression div(QStringLiteral("<div style='[^']*left: (\\d+)px;top: (\\d+)px;width: (\\d+)px;[^']*'>([^<]*)</div>"));
     QMap<int, QList<QPair<int, QString>>> rows;
     auto it = div.globalMatch(html);
     while (it.hasNext()) {
         const auto m = it.next();
-        rows[m.captured(2).toInt()].append({m.captured(1).toInt(), m.captured(4)});
+        if (!m.captured(4).isEmpty())  // not the row's empty frame
+            rows[m.captured(2).toInt()].append({m.captured(1).toInt(), m.captured(4)});
     }
     QList<int> dataTops;
     for (auto r = rows.cbegin(); r != rows.cend(); ++r)

@@ -2,6 +2,1251 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sk">
 <context>
+    <name>AdminsModel</name>
+    <message>
+        <source>blokovaný</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>len zobraziť</source>
+        <translation>nur anzeigen</translation>
+    </message>
+    <message>
+        <source>plný</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Prístup</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>bez hesla</source>
+        <translation>ohne Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>AdminsPeopleModel</name>
+    <message>
+        <source>Osobné číslo zamestnanca</source>
+        <translation>Personalnummer des Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Schvaľovať žiadanky a dostávať e-mailové upozornenia o nich pre daného zamestnanca</source>
+        <translation>Anträge dieses Mitarbeiters genehmigen und E-Mail-Benachrichtigungen dazu erhalten</translation>
+    </message>
+    <message>
+        <source>Žiadanky</source>
+        <translation>Anträge</translation>
+    </message>
+</context>
+<context>
+    <name>BranchesAdminsModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Číselné označenie strediska</source>
+        <translation>Nummer der Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectAccountWidget</name>
+    <message>
+        <source>Pripojenie k databáze</source>
+        <translation>Datenbankverbindung</translation>
+    </message>
+    <message>
+        <source>Vyplnte údaje pre pripojenie k databáze</source>
+        <translation>Geben Sie die Datenbankverbindung ein</translation>
+    </message>
+    <message>
+        <source>Server (host):</source>
+        <translation>Server (Host):</translation>
+    </message>
+    <message>
+        <source>IP adresa, alebo doména počítača na ktorom je databáza</source>
+        <translation>IP-Adresse oder Domäne des Rechners mit der Datenbank</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Databázový používateľ</source>
+        <translation>Datenbankbenutzer</translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Názov databázy</source>
+        <translation>Datenbankname</translation>
+    </message>
+    <message>
+        <source>Vyskúšať</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Prihlásenie účtom</source>
+        <translation>Mit Konto anmelden</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Rozšírené nastavenia</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze je OK</source>
+        <translation>Die Datenbankverbindung ist in Ordnung</translation>
+    </message>
+    <message>
+        <source>Pripojenie je OK, ale databázová schéma neexistuje!</source>
+        <translation>Die Verbindung ist in Ordnung, aber das Datenbankschema existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze zlyhalo!</source>
+        <translation>Die Datenbankverbindung ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Prihlasujem..</source>
+        <translation>Anmeldung..</translation>
+    </message>
+    <message>
+        <source>Chyba autorizácie - skontrolujte zadané údaje!</source>
+        <translation>Autorisierungsfehler - überprüfen Sie die eingegebenen Daten!</translation>
+    </message>
+    <message>
+        <source>Pri prihlasovaní sa vyskytol problém!
+Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
+        <translation>Bei der Anmeldung ist ein Problem aufgetreten!
+Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.</translation>
+    </message>
+    <message>
+        <source>Váš účet sa pripravuje, čakajte prosím..</source>
+        <translation>Ihr Konto wird vorbereitet, bitte warten..</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>99000</source>
+        <translation>99000</translation>
+    </message>
+</context>
+<context>
+    <name>DBHelper</name>
+    <message>
+        <source>neuznané</source>
+        <translation>nicht anerkannt</translation>
+    </message>
+    <message>
+        <source>zaokrúhlenie</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>penalizácia</source>
+        <translation>Abzug</translation>
+    </message>
+    <message>
+        <source>posun</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>POH = Pohotovosť</source>
+        <translation>POH = Bereitschaft</translation>
+    </message>
+</context>
+<context>
+    <name>DWHelp</name>
+    <message>
+        <source>Pomocník</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAdmin</name>
+    <message>
+        <source>Upraviť administrátora</source>
+        <translation>Administrator bearbeiten</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie meno:</source>
+        <translation>Anmeldename:</translation>
+    </message>
+    <message>
+        <source>minimálne 4 znaky</source>
+        <translation>mindestens 4 Zeichen</translation>
+    </message>
+    <message>
+        <source>Celé meno:</source>
+        <translation>Vollständiger Name:</translation>
+    </message>
+    <message>
+        <source>Meno a priezvisko</source>
+        <translation>Vor- und Nachname</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>povinné pole!</source>
+        <translation>Pflichtfeld!</translation>
+    </message>
+    <message>
+        <source>bez hesla</source>
+        <translation>ohne Passwort</translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Prístup:</source>
+        <translation>Zugriff:</translation>
+    </message>
+    <message>
+        <source>blokovaný</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>len zobraziť</source>
+        <translation>nur anzeigen</translation>
+    </message>
+    <message>
+        <source>plný</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Osobné číslo:</source>
+        <translation>Personalnummer:</translation>
+    </message>
+    <message>
+        <source>Osobné číslo administrátora, ktoré má ako zamestnanec (ID zamestnanca)</source>
+        <translation>Personalnummer des Administrators als Mitarbeiter (Mitarbeiter-ID)</translation>
+    </message>
+    <message>
+        <source>API token:</source>
+        <translation>API-Token:</translation>
+    </message>
+    <message>
+        <source>Zobraziť / skryť API token</source>
+        <translation>API-Token anzeigen / verbergen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Vygenerovať nový API token</source>
+        <translation>Neues API-Token erzeugen</translation>
+    </message>
+    <message>
+        <source>Oprávnenia:</source>
+        <translation>Berechtigungen:</translation>
+    </message>
+    <message>
+        <source>DOMOV</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>DOCHÁDZKA</source>
+        <translation>ANWESENHEIT</translation>
+    </message>
+    <message>
+        <source>Úroveň uzatvárania dochádzky</source>
+        <translation>Stufe des Anwesenheitsabschlusses</translation>
+    </message>
+    <message>
+        <source>žiadne</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>kontrola</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>schválenie</source>
+        <translation>Genehmigung</translation>
+    </message>
+    <message>
+        <source>zamknutie</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>PRÍSTUPOVÝ SYSTÉM - časové zóny</source>
+        <translation>ZUTRITTSSYSTEM - Zeitzonen</translation>
+    </message>
+    <message>
+        <source>STRAVA</source>
+        <translation>VERPFLEGUNG</translation>
+    </message>
+    <message>
+        <source>PREHĽADY</source>
+        <translation>ÜBERSICHTEN</translation>
+    </message>
+    <message>
+        <source>ZOZNAMY</source>
+        <translation>LISTEN</translation>
+    </message>
+    <message>
+        <source>NASTAVENIA</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>PODPORA + INFO</source>
+        <translation>SUPPORT + INFO</translation>
+    </message>
+    <message>
+        <source>Začíname</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Schließt das Fenster, ohne die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Speichert die Änderungen und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Upraviť informácie</source>
+        <translation>Angaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>uložený (skrytý)</source>
+        <translation>gespeichert (verborgen)</translation>
+    </message>
+    <message>
+        <source>Obnoviť</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Pridať admina</source>
+        <translation>Administrator hinzufügen</translation>
+    </message>
+    <message>
+        <source>Naozaj vygenerovať nový API token?</source>
+        <translation>Wirklich ein neues API-Token erzeugen?</translation>
+    </message>
+    <message>
+        <source>Token si zapíšte - po uložení sa už nedá zobraziť.</source>
+        <translation>Notieren Sie das Token - nach dem Speichern kann es nicht mehr angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Na túto zmenu nemáte oprávnenie.</source>
+        <translation>Sie sind für diese Änderung nicht berechtigt.</translation>
+    </message>
+    <message>
+        <source>Zadajte platnú e-mailovú adresu!</source>
+        <translation>Geben Sie eine gültige E-Mail-Adresse ein!</translation>
+    </message>
+    <message>
+        <source>Administrátor s rovnakým prihlasovacím menom, e-mailovou adresou, alebo API tokenom už existuje - tieto údaje musia byť jedinečné!</source>
+        <translation>Ein Administrator mit demselben Anmeldenamen, derselben E-Mail-Adresse oder demselben API-Token existiert bereits - diese Angaben müssen eindeutig sein!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zapísať údaje do databázy!
+%1</source>
+        <translation>Die Daten konnten nicht in die Datenbank geschrieben werden!
+%1</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zapísať údaje na server!</source>
+        <translation>Die Daten konnten nicht auf den Server geschrieben werden!</translation>
+    </message>
+    <message>
+        <source>Obnoviť administrátora</source>
+        <translation>Administrator wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Zmazať administrátora</source>
+        <translation>Administrator löschen</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete obnoviť administrátora?</source>
+        <translation>Möchten Sie den Administrator wirklich wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete zmazať administrátora?</source>
+        <translation>Möchten Sie den Administrator wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Obnovenie administrátora zlyhalo!</source>
+        <translation>Wiederherstellen des Administrators fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Zmazanie administrátora zlyhalo!</source>
+        <translation>Löschen des Administrators fehlgeschlagen!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCountdown</name>
+    <message>
+        <source>Automatické vypnutie programu</source>
+        <translation>Automatisches Beenden des Programms</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Na serveri prebieha aktualizácia databázy - program je potrebné ukončiť, &lt;br/&gt;aby aktualizácia mohla pokračovať!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Datenbank auf dem Server wird aktualisiert - das Programm muss beendet werden, &lt;br/&gt;damit die Aktualisierung fortgesetzt werden kann!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V prípade že potrebujete uložiť rozpracované zmeny, kliknite na &amp;quot;Odložiť&amp;quot;&lt;br/&gt;a tým získate niekoľko sekúnd času navyše.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn Sie offene Änderungen speichern müssen, klicken Sie auf &amp;quot;Aufschieben&amp;quot;&lt;br/&gt;und gewinnen so einige Sekunden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Schließt das Fenster, ohne die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Odložiť</source>
+        <translation>Aufschieben</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Speichert die Änderungen und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK ( %1 )</source>
+        <translation>OK ( %1 )</translation>
+    </message>
+</context>
+<context>
+    <name>DialogLogin</name>
+    <message>
+        <source>Prihlásenie do programu</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie meno:</source>
+        <translation>Anmeldename:</translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>V prípade že si nepamätáte svoje heslo, použite túto funkciu a systém vám vygeneruje nové</source>
+        <translation>Wenn Sie Ihr Passwort vergessen haben, erzeugt Ihnen das System hiermit ein neues</translation>
+    </message>
+    <message>
+        <source>Obnoviť zabudnuté heslo?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>Nabudúce prihlásiť automaticky</source>
+        <translation>Nächstes Mal automatisch anmelden</translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Prihlásenie do Tarvo</source>
+        <translation>Anmeldung bei Tarvo</translation>
+    </message>
+    <message>
+        <source>Nastavte heslo hlavného administrátora</source>
+        <translation>Passwort des Hauptadministrators festlegen</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie údaje sa nepodarilo overiť!</source>
+        <translation>Die Anmeldedaten konnten nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Nesprávne prihlasovacie údaje!</source>
+        <translation>Falsche Anmeldedaten!</translation>
+    </message>
+    <message>
+        <source>Administrátor '%1' má blokovaný prístup!</source>
+        <translation>Der Zugang von Administrator '%1' ist gesperrt!</translation>
+    </message>
+    <message>
+        <source>Hlavný administrátor musí mať nastavené heslo - bez neho sa nie je možné prihlásiť.</source>
+        <translation>Der Hauptadministrator muss ein Passwort haben - ohne Passwort ist keine Anmeldung möglich.</translation>
+    </message>
+    <message>
+        <source>Obnova hesla</source>
+        <translation>Passwort erneuern</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie meno (login):</source>
+        <translation>Anmeldename (Login):</translation>
+    </message>
+    <message>
+        <source>Ak prihlasovacie meno existuje a má zadanú e-mailovú adresu, nové heslo bolo vygenerované a odoslané na túto adresu.</source>
+        <translation>Wenn der Anmeldename existiert und eine E-Mail-Adresse hat, wurde ein neues Passwort erzeugt und an diese Adresse gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPass</name>
+    <message>
+        <source>Zmena hesla</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Staré heslo:</source>
+        <translation>Altes Passwort:</translation>
+    </message>
+    <message>
+        <source>V prípade že nemáte momentálne heslo nastavené, nechajte túto kolonku prázdnu.</source>
+        <translation>Wenn Sie derzeit kein Passwort haben, lassen Sie dieses Feld leer.</translation>
+    </message>
+    <message>
+        <source>Napíšte súčasné heslo</source>
+        <translation>Geben Sie Ihr aktuelles Passwort ein</translation>
+    </message>
+    <message>
+        <source>napíšte súčastné heslo</source>
+        <translation>aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>Nové heslo:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Napíšte nové heslo</source>
+        <translation>Geben Sie das neue Passwort ein</translation>
+    </message>
+    <message>
+        <source>napíšte nové heslo</source>
+        <translation>neues Passwort</translation>
+    </message>
+    <message>
+        <source>Pre potvrdenie nového hesla ho znova napíšte</source>
+        <translation>Geben Sie das neue Passwort zur Bestätigung erneut ein</translation>
+    </message>
+    <message>
+        <source>zopakujte nové heslo</source>
+        <translation>neues Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Schließt das Fenster, ohne die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Speichert die Änderungen und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Tarvo - zmena hesla</source>
+        <translation>Tarvo - Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation>Tarvo läuft im Notbetrieb - Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Heslo bolo zmenené</source>
+        <translation>Das Passwort wurde geändert</translation>
+    </message>
+    <message>
+        <source>Heslo sa nepodarilo zmeniť!
+(Pravdepodobne zle zadané staré heslo)</source>
+        <translation>Das Passwort konnte nicht geändert werden!
+(Wahrscheinlich falsches altes Passwort)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSendMerko</name>
+    <message>
+        <source>Odoslanie dát na kontrolu</source>
+        <translation>Daten zur Prüfung senden</translation>
+    </message>
+    <message>
+        <source>E-mail pre odpoveď:</source>
+        <translation>E-Mail für die Antwort:</translation>
+    </message>
+    <message>
+        <source>Sem napíšte e-mailovú adresu na ktorú pošleme vyjadrenie</source>
+        <translation>Geben Sie hier die E-Mail-Adresse für unsere Antwort ein</translation>
+    </message>
+    <message>
+        <source>Popis problému:</source>
+        <translation>Problembeschreibung:</translation>
+    </message>
+    <message>
+        <source>Rozšírené nastavenia</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Závažnosť:</source>
+        <translation>Schweregrad:</translation>
+    </message>
+    <message>
+        <source>Odoslať logy:</source>
+        <translation>Protokolle senden:</translation>
+    </message>
+    <message>
+        <source>Žiadne</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Logy Tarvo od posledného spustenia</source>
+        <translation>Tarvo-Protokolle seit dem letzten Start</translation>
+    </message>
+    <message>
+        <source>Logy Tarvo</source>
+        <translation>Tarvo-Protokolle</translation>
+    </message>
+    <message>
+        <source>Všetky logy od posledného spustenia Tarvo</source>
+        <translation>Alle Protokolle seit dem letzten Tarvo-Start</translation>
+    </message>
+    <message>
+        <source>Všetky aktuálne logy (nerotované)</source>
+        <translation>Alle aktuellen Protokolle (nicht rotiert)</translation>
+    </message>
+    <message>
+        <source>Zostavujem data pre odoslanie</source>
+        <translation>Daten werden zusammengestellt</translation>
+    </message>
+    <message>
+        <source>Odosielam data na kontrolu</source>
+        <translation>Daten werden zur Prüfung gesendet</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Odoslať</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Skontrolovať</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Upozornenie</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Kritická chyba</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Fatálna chyba</source>
+        <translation>Schwerer Fehler</translation>
+    </message>
+    <message>
+        <source>Zostavenie dát zlyhalo!</source>
+        <translation>Das Zusammenstellen der Daten ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Odoslanie dát zlyhalo!</source>
+        <translation>Das Senden der Daten ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Data boli úspešne odoslané na kontrolu (Merko ID: %1)</source>
+        <translation>Die Daten wurden zur Prüfung gesendet (Merko-ID: %1)</translation>
+    </message>
+    <message>
+        <source>wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Po kliknutí na pokračovať sa...</source>
+        <translation>Nach einem Klick auf Weiter...</translation>
+    </message>
+    <message>
+        <source>Varovanie</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>EmploymentType</name>
+    <message>
+        <source>zamestnanec</source>
+        <translation>Arbeitnehmer</translation>
+    </message>
+    <message>
+        <source>brigádnik</source>
+        <translation>Aushilfe</translation>
+    </message>
+    <message>
+        <source>agentúrny zamestnanec</source>
+        <translation>Leiharbeitnehmer</translation>
+    </message>
+    <message>
+        <source>dohodár</source>
+        <translation>Werkvertragsnehmer</translation>
+    </message>
+    <message>
+        <source>Dohoda o brigádnickej práci študenta</source>
+        <translation>Vereinbarung über studentische Aushilfsarbeit</translation>
+    </message>
+    <message>
+        <source>Dohoda o pracovnej činnosti</source>
+        <translation>Vereinbarung über Arbeitstätigkeit</translation>
+    </message>
+    <message>
+        <source>Dohoda o vykonaní práce</source>
+        <translation>Vereinbarung über die Ausführung einer Arbeit</translation>
+    </message>
+    <message>
+        <source>SZČO</source>
+        <translation>Selbständig</translation>
+    </message>
+</context>
+<context>
+    <name>FailWidget</name>
+    <message>
+        <source>FailWidget</source>
+        <translation>FailWidget</translation>
+    </message>
+    <message>
+        <source>Po kliknutí sa zobrazí stránka s formulárom na odoslanie požiadavky technickej podpore</source>
+        <translation>Öffnet die Seite mit dem Formular für eine Anfrage an den technischen Support</translation>
+    </message>
+    <message>
+        <source>Technická podpora</source>
+        <translation>Technischer Support</translation>
+    </message>
+</context>
+<context>
+    <name>FormAdmini</name>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Hľadať: login / meno</source>
+        <translation>Suchen: Login / Name</translation>
+    </message>
+    <message>
+        <source>login / meno</source>
+        <translation>Login / Name</translation>
+    </message>
+    <message>
+        <source>Zobraziť aktívnych zamestnancov (vrátane zamestnancov v mimoevidenčnom stave)</source>
+        <translation>Aktive Mitarbeiter anzeigen (auch ruhende Arbeitsverhältnisse)</translation>
+    </message>
+    <message>
+        <source>Aktívni</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Zobraziť zmazaných zamestnancov</source>
+        <translation>Gelöschte Mitarbeiter anzeigen</translation>
+    </message>
+    <message>
+        <source>Zmazaní</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Poznámka:&lt;/b&gt;&lt;br/&gt;Prvý administrátor v zozname (ID: 1) je hlavý administrátor, t.j. vždy má plné oprávnenia.&lt;/p&gt;&lt;p&gt;Vytvárať a upravovať administrátorov dochádzky (tiež prideľovať im zamestnancov a strediská) je dovolené len hlavnému administrátorovi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Hinweis:&lt;/b&gt;&lt;br/&gt;Der erste Administrator der Liste (ID: 1) ist der Hauptadministrator und hat immer volle Berechtigungen.&lt;/p&gt;&lt;p&gt;Nur der Hauptadministrator darf Administratoren anlegen und bearbeiten (und ihnen Mitarbeiter und Kostenstellen zuordnen).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Prístup:</source>
+        <translation>Zugriff:</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personalnummer</translation>
+    </message>
+    <message>
+        <source>Oprávnenia:</source>
+        <translation>Berechtigungen:</translation>
+    </message>
+    <message>
+        <source>DOMOV</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>DOCHÁDZKA</source>
+        <translation>ANWESENHEIT</translation>
+    </message>
+    <message>
+        <source>Úroveň uzatvárania dochádzky</source>
+        <translation>Stufe des Anwesenheitsabschlusses</translation>
+    </message>
+    <message>
+        <source>žiadne</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>kontrola</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>schválnie</source>
+        <translation>Genehmigung</translation>
+    </message>
+    <message>
+        <source>zamknutie</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>PRÍSTUPOVÝ SYSTÉM - časové zóny</source>
+        <translation>ZUTRITTSSYSTEM - Zeitzonen</translation>
+    </message>
+    <message>
+        <source>STRAVA</source>
+        <translation>VERPFLEGUNG</translation>
+    </message>
+    <message>
+        <source>PREHĽADY</source>
+        <translation>ÜBERSICHTEN</translation>
+    </message>
+    <message>
+        <source>ZOZNAMY</source>
+        <translation>LISTEN</translation>
+    </message>
+    <message>
+        <source>NASTAVENIA</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>PODPORA + INFO</source>
+        <translation>SUPPORT + INFO</translation>
+    </message>
+    <message>
+        <source>Začíname</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>API token:</source>
+        <translation>API-Token:</translation>
+    </message>
+    <message>
+        <source>Priradení zamestnanci</source>
+        <translation>Zugeordnete Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Filter: ID / Meno / Skupina / pamId</source>
+        <translation>Filter: ID / Name / Gruppe / pamId</translation>
+    </message>
+    <message>
+        <source>Nepriradení:</source>
+        <translation>Nicht zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Priradiť všetko</source>
+        <translation>Alle zuordnen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Priradiť označené</source>
+        <translation>Markierte zuordnen</translation>
+    </message>
+    <message>
+        <source>Zrušiť označené</source>
+        <translation>Markierte entfernen</translation>
+    </message>
+    <message>
+        <source>Zrušiť všetko</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Priradení:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>povoliť / zrušiť žiadanky všekým priradeným zamestnancom</source>
+        <translation>Anträge für alle zugeordneten Mitarbeiter erlauben / entziehen</translation>
+    </message>
+    <message>
+        <source>všetky žiadanky</source>
+        <translation>alle Anträge</translation>
+    </message>
+    <message>
+        <source>Priradené strediská</source>
+        <translation>Zugeordnete Kostenstellen</translation>
+    </message>
+    <message>
+        <source>Nepriradené strediská k adminovi:</source>
+        <translation>Dem Administrator nicht zugeordnete Kostenstellen:</translation>
+    </message>
+    <message>
+        <source>Priradené strediská k adminovi:</source>
+        <translation>Dem Administrator zugeordnete Kostenstellen:</translation>
+    </message>
+    <message>
+        <source>Pridať admina</source>
+        <translation>Administrator hinzufügen</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Osobné číslo zamestnanca</source>
+        <translation>Personalnummer des Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>nastaviť žiadanky všetým prradeným zamestnancom</source>
+        <translation>Anträge für alle zugeordneten Mitarbeiter festlegen</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete %1 žiadanky všetkým priradeným zamestnancom?</source>
+        <translation>Möchten Sie Anträge wirklich für alle zugeordneten Mitarbeiter %1?</translation>
+    </message>
+    <message>
+        <source>povoliť</source>
+        <translation>erlauben</translation>
+    </message>
+    <message>
+        <source>zrušiť</source>
+        <translation>entziehen</translation>
+    </message>
+    <message>
+        <source>Priradenie zamestnanca k adminovi zlyhalo</source>
+        <translation>Zuordnung des Mitarbeiters zum Administrator fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Zmazanie zamestnanca zlyhalo</source>
+        <translation>Entfernen des Mitarbeiters fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Priradenie zamestnancov k adminovi zlyhalo</source>
+        <translation>Zuordnung der Mitarbeiter zum Administrator fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Zmazanie zamestnancov zlyhalo</source>
+        <translation>Entfernen der Mitarbeiter fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Priradenie strediska k adminovi zlyhalo</source>
+        <translation>Zuordnung der Kostenstelle zum Administrator fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Zrušenie strediska zlyhalo</source>
+        <translation>Entfernen der Kostenstelle fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>FormInfo</name>
+    <message>
+        <source>QListWidget{background-color: transparent;}</source>
+        <translation>QListWidget{background-color: transparent;}</translation>
+    </message>
+    <message>
+        <source>informácie</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>podrobné návody</source>
+        <translation>ausführliche Anleitungen</translation>
+    </message>
+    <message>
+        <source>Spustiť klienta vzdialenej podpory</source>
+        <translation>Fernwartungsprogramm starten</translation>
+    </message>
+    <message>
+        <source>Spustiť klienta vzdialenej podpory - aplikácia ktorá umožní pripojiť sa technikovi podpory a vyriešiť problém</source>
+        <translation>Fernwartungsprogramm starten - damit kann sich ein Support-Techniker verbinden und das Problem lösen</translation>
+    </message>
+    <message>
+        <source>Spustiť vzdialenú podporu</source>
+        <translation>Fernwartung starten</translation>
+    </message>
+    <message>
+        <source>Vytvoriť tiket (odoslať požiadavku)</source>
+        <translation>Ticket erstellen (Anfrage senden)</translation>
+    </message>
+    <message>
+        <source>Administrátorský účet</source>
+        <translation>Administratorkonto</translation>
+    </message>
+    <message>
+        <source>Aktuálne prihlásený administrátor</source>
+        <translation>Angemeldeter Administrator</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie meno:</source>
+        <translation>Anmeldename:</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Meno a priezvisko:</source>
+        <translation>Vor- und Nachname:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Automatické prihlásenie</source>
+        <translation>Automatische Anmeldung</translation>
+    </message>
+    <message>
+        <source>Zmeniť údaje</source>
+        <translation>Angaben ändern</translation>
+    </message>
+    <message>
+        <source>Zmeniť heslo</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Odhlásiť</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Informácie o programe</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Program na správu dochádzky, prístupov a stravy zamestnancov.</source>
+        <translation>Programm für Anwesenheit, Zutritt und Verpflegung der Mitarbeiter.</translation>
+    </message>
+    <message>
+        <source>kliknutím na verziu sa otvorí internetová stránka s popisom zmien vo verziách</source>
+        <translation>ein Klick auf die Version öffnet die Webseite mit den Änderungen der Versionen</translation>
+    </message>
+    <message>
+        <source>Verzie súčastí</source>
+        <translation>Versionen der Komponenten</translation>
+    </message>
+    <message>
+        <source>background: transparent;</source>
+        <translation>background: transparent;</translation>
+    </message>
+    <message>
+        <source>Verzia TARVODB: </source>
+        <translation>TARVODB-Version: </translation>
+    </message>
+    <message>
+        <source>Dátový adresár:</source>
+        <translation>Datenverzeichnis:</translation>
+    </message>
+    <message>
+        <source>API token:</source>
+        <translation>API-Token:</translation>
+    </message>
+    <message>
+        <source>Zobraziť / skryť API token</source>
+        <translation>API-Token anzeigen / verbergen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Skontrolovať aktualizácie</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Návody na používanie dochádzkového systému</source>
+        <translation>Anleitungen zum Anwesenheitssystem</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Podrobné návody nájdete na stránke podpory: &lt;a href="https://podpora.zelvano.sk/navody"&gt;podpora.zelvano.sk/navody&lt;/a&gt; (prihlásenie, zamestnanci, dochádzka, uzávierka mesiaca, nastavenia).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ausführliche Anleitungen finden Sie auf der Support-Seite: &lt;a href="https://podpora.zelvano.sk/navody"&gt;podpora.zelvano.sk/navody&lt;/a&gt; (Anmeldung, Mitarbeiter, Anwesenheit, Monatsabschluss, Einstellungen).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zobraziť licencie tretích strán..</source>
+        <translation>Lizenzen Dritter anzeigen..</translation>
+    </message>
+    <message>
+        <source>Kliknutím zobrazíte priečinok '%1' v ktorom sú licencie tretích strán (viď. Licenčné podmienky - III. kapitola, odsek 2.)</source>
+        <translation>Klicken Sie, um den Ordner '%1' mit den Lizenzen Dritter zu öffnen (siehe Lizenzbedingungen, Kapitel III, Absatz 2)</translation>
+    </message>
+    <message>
+        <source>Verzia: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Kliknutím zobrazíte priečinok '%1' v ktorom sú dáda aplikácie</source>
+        <translation>Klicken Sie, um den Ordner '%1' mit den Programmdaten zu öffnen</translation>
+    </message>
+    <message>
+        <source>Upraviť informácie</source>
+        <translation>Angaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tarvo - kontrola aktualizácií</source>
+        <translation>Tarvo - Aktualisierungsprüfung</translation>
+    </message>
+    <message>
+        <source>Vaša verzia Tarvo je aktuálna</source>
+        <translation>Ihre Tarvo-Version ist aktuell</translation>
+    </message>
+    <message>
+        <source>Aktualizácie sa nepodarilo skontrolovať!</source>
+        <translation>Die Aktualisierungen konnten nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Spustenie vzdialenej podpory</source>
+        <translation>Fernwartung</translation>
+    </message>
+    <message>
+        <source>Klienta vzdialenej podpory sa nepodarilo spustiť!</source>
+        <translation>Das Fernwartungsprogramm konnte nicht gestartet werden!</translation>
+    </message>
+</context>
+<context>
+    <name>MPT_004_ConvertSettingsOfPamExports</name>
+    <message>
+        <source> - automatický import %1</source>
+        <translation> - automatischer Import %1</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleRepository</name>
+    <message>
+        <source>&lt;anonym&gt;</source>
+        <translation>&lt;anonym&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ServiceControl</name>
     <message>
         <source>Správa služieb nie je na tomto počítači dostupná (systemctl sa nenašiel).</source>
@@ -24,6 +1269,31 @@
     <message>
         <source>Evidencia dochádzky</source>
         <translation>Zeiterfassung</translation>
+    </message>
+</context>
+<context>
+    <name>StyleSheetEditor</name>
+    <message>
+        <source>Style Editor</source>
+        <translation>Stil-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoGlobals</name>
+    <message>
+        <source>dochádzka je zablokovaná voči úpravám z dôvodu uzavretia dochádzky v nasledujúcich mesiacoch</source>
+        <translation>die Anwesenheit ist gesperrt, weil spätere Monate abgeschlossen sind</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoHelper</name>
+    <message>
+        <source>Zmena %1 [%5 [%2 - %3] %6]  %4</source>
+        <translation>Schicht %1 [%5 [%2 - %3] %6]  %4</translation>
     </message>
 </context>
 <context>
@@ -102,7 +1372,7 @@
     </message>
     <message>
         <source>Podpora a informácie</source>
-        <translation>Support und Informationen</translation>
+        <translation>Support und Info</translation>
     </message>
     <message>
         <source>Režim prevádzky programu Tarvo</source>
@@ -204,7 +1474,7 @@ Dauert dieser Zustand länger, wenden Sie sich an den Verwalter des Zeiterfassun
     </message>
     <message>
         <source>Klienta vzdialenej podpory sa nepodarilo spustiť!</source>
-        <translation>Der Fernwartungsclient konnte nicht gestartet werden!</translation>
+        <translation>Das Fernwartungsprogramm konnte nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Pripájam sa k databáze, čakajte..</source>
@@ -353,10 +1623,6 @@ Prüfen Sie die Zeiteinstellungen (die Zeitzone muss gleich sein)</translation>
         <translation>Die Datenbankverbindung wurde wiederhergestellt</translation>
     </message>
     <message>
-        <source>Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!</source>
-        <translation>Die Datenbank wird aktualisiert oder der Server ist im Wartungsmodus - das Programm wird beendet!</translation>
-    </message>
-    <message>
         <source>Chyba spojenia s databázovým serverom [%1]: %2</source>
         <translation>Verbindungsfehler zum Datenbankserver [%1]: %2</translation>
     </message>
@@ -448,16 +1714,6 @@ Möglicherweise wurde die Anwendung ohne Administratorrechte gestartet. Starten 
         <source>Tarvo - dostupné aktualizácie</source>
         <translation>Tarvo - Aktualisierungen verfügbar</translation>
     </message>
-</context>
-<context>
-    <name>UnavailablePanel</name>
-    <message>
-        <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
-        <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
-    </message>
-</context>
-<context>
-    <name>TarvoWindow</name>
     <message>
         <source>Stravovanie</source>
         <translation>Verpflegung</translation>
@@ -495,12 +1751,12 @@ Import der Feiertage starten (%2)?</translation>
         <translation>%1 von %2 Feiertagen wurden importiert!</translation>
     </message>
     <message>
-        <source>Po kliknutí na tlačidlo &apos;Odoslať&apos; sa dochádzkové data zamestnanca %1 za mesiac %2 odošlú na kontrolu technickej podpore.</source>
-        <translation>Nach einem Klick auf &apos;Senden&apos; werden die Anwesenheitsdaten des Mitarbeiters %1 für %2 dem technischen Support zur Prüfung gesendet.</translation>
+        <source>Po kliknutí na tlačidlo 'Odoslať' sa dochádzkové data zamestnanca %1 za mesiac %2 odošlú na kontrolu technickej podpore.</source>
+        <translation>Nach einem Klick auf 'Senden' werden die Anwesenheitsdaten des Mitarbeiters %1 für %2 dem technischen Support zur Prüfung gesendet.</translation>
     </message>
     <message>
-        <source>Po kliknutí na tlačidlo &apos;Odoslať&apos; sa odošle hlásenie o probléme pracovníkom technickej podpory.</source>
-        <translation>Nach einem Klick auf &apos;Senden&apos; wird eine Problemmeldung an den technischen Support gesendet.</translation>
+        <source>Po kliknutí na tlačidlo 'Odoslať' sa odošle hlásenie o probléme pracovníkom technickej podpory.</source>
+        <translation>Nach einem Klick auf 'Senden' wird eine Problemmeldung an den technischen Support gesendet.</translation>
     </message>
     <message>
         <source>Technická podpora</source>
@@ -526,281 +1782,88 @@ Import der Feiertage starten (%2)?</translation>
         <source>Ctrl+K</source>
         <translation>Ctrl+K</translation>
     </message>
-</context>
-<context>
-    <name>DWHelp</name>
     <message>
-        <source>Pomocník</source>
-        <translation>Hilfe</translation>
+        <source>Migrácia: %1</source>
+        <translation>Migration: %1</translation>
+    </message>
+    <message>
+        <source>Spúšťa sa migrácia dát zo staršej verzie Tarvo (%1)</source>
+        <translation>Die Daten einer älteren Tarvo-Version (%1) werden übernommen</translation>
+    </message>
+    <message>
+        <source>Inicializácia služieb: %1</source>
+        <translation>Einrichtung der Dienste: %1</translation>
+    </message>
+    <message>
+        <source>aktívnych zamestnancov v evidencii</source>
+        <translation>aktive Mitarbeiter erfasst</translation>
+    </message>
+    <message>
+        <source>pracovných skupín</source>
+        <translation>Arbeitsgruppen</translation>
+    </message>
+    <message>
+        <source>účtov s prístupom do programu</source>
+        <translation>Konten mit Zugang zum Programm</translation>
+    </message>
+    <message>
+        <source>neznámy</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>zastavená</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>neaktívna</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>aktívna</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>Služba Virto</source>
+        <translation>Dienst Virto</translation>
+    </message>
+    <message>
+        <source>Prepočet dochádzky</source>
+        <translation>Anwesenheitsberechnung</translation>
+    </message>
+    <message>
+        <source>zapnutý</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>vypnutý</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>každých %1 s na pozadí</source>
+        <translation>alle %1 s im Hintergrund</translation>
+    </message>
+    <message>
+        <source>výpočtový modul nie je načítaný</source>
+        <translation>das Berechnungsmodul ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>%1, schéma %2</source>
+        <translation>%1, Schema %2</translation>
+    </message>
+    <message>
+        <source>Dobrý deň, %1</source>
+        <translation>Guten Tag, %1</translation>
     </message>
 </context>
 <context>
-    <name>DialogCountdown</name>
+    <name>UnavailablePanel</name>
     <message>
-        <source>Automatické vypnutie programu</source>
-        <translation>Automatisches Beenden des Programms</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Na serveri prebieha aktualizácia databázy - program je potrebné ukončiť, &lt;br/&gt;aby aktualizácia mohla pokračovať!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Datenbank auf dem Server wird aktualisiert - das Programm muss beendet werden, &lt;br/&gt;damit die Aktualisierung fortgesetzt werden kann!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V prípade že potrebujete uložiť rozpracované zmeny, kliknite na &amp;quot;Odložiť&amp;quot;&lt;br/&gt;a tým získate niekoľko sekúnd času navyše.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn Sie offene Änderungen speichern müssen, klicken Sie auf &amp;quot;Aufschieben&amp;quot;&lt;br/&gt;und gewinnen so einige Sekunden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Zavrie okno bez uloženia zmien</source>
-        <translation>Schließt das Fenster ohne Speichern der Änderungen</translation>
-    </message>
-    <message>
-        <source>Odložiť</source>
-        <translation>Aufschieben</translation>
-    </message>
-    <message>
-        <source>Uloží zmeny a zavrie okno</source>
-        <translation>Speichert die Änderungen und schließt das Fenster</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>OK ( %1 )</source>
-        <translation>OK ( %1 )</translation>
-    </message>
-</context>
-<context>
-    <name>StyleSheetEditor</name>
-    <message>
-        <source>Style Editor</source>
-        <translation>Stil-Editor</translation>
-    </message>
-    <message>
-        <source>&amp;Apply</source>
-        <translation>&amp;Anwenden</translation>
-    </message>
-</context>
-<context>
-    <name>FailWidget</name>
-    <message>
-        <source>FailWidget</source>
-        <translation>FailWidget</translation>
-    </message>
-    <message>
-        <source>Po kliknutí sa zobrazí stránka s formulárom na odoslanie požiadavky technickej podpore</source>
-        <translation>Öffnet die Seite mit dem Formular für eine Anfrage an den technischen Support</translation>
-    </message>
-    <message>
-        <source>Technická podpora</source>
-        <translation>Technischer Support</translation>
-    </message>
-</context>
-<context>
-    <name>DialogSendMerko</name>
-    <message>
-        <source>Odoslanie dát na kontrolu</source>
-        <translation>Daten zur Prüfung senden</translation>
-    </message>
-    <message>
-        <source>E-mail pre odpoveď:</source>
-        <translation>E-Mail für die Antwort:</translation>
-    </message>
-    <message>
-        <source>Sem napíšte e-mailovú adresu na ktorú pošleme vyjadrenie</source>
-        <translation>Geben Sie hier die E-Mail-Adresse für unsere Antwort ein</translation>
-    </message>
-    <message>
-        <source>Popis problému:</source>
-        <translation>Problembeschreibung:</translation>
-    </message>
-    <message>
-        <source>Rozšírené nastavenia</source>
-        <translation>Erweiterte Einstellungen</translation>
-    </message>
-    <message>
-        <source>Závažnosť:</source>
-        <translation>Schweregrad:</translation>
-    </message>
-    <message>
-        <source>Odoslať logy:</source>
-        <translation>Protokolle senden:</translation>
-    </message>
-    <message>
-        <source>Žiadne</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Logy Tarvo od posledného spustenia</source>
-        <translation>Tarvo-Protokolle seit dem letzten Start</translation>
-    </message>
-    <message>
-        <source>Logy Tarvo</source>
-        <translation>Tarvo-Protokolle</translation>
-    </message>
-    <message>
-        <source>Všetky logy od posledného spustenia Tarvo</source>
-        <translation>Alle Protokolle seit dem letzten Tarvo-Start</translation>
-    </message>
-    <message>
-        <source>Všetky aktuálne logy (nerotované)</source>
-        <translation>Alle aktuellen Protokolle (nicht rotiert)</translation>
-    </message>
-    <message>
-        <source>Zostavujem data pre odoslanie</source>
-        <translation>Daten werden zusammengestellt</translation>
-    </message>
-    <message>
-        <source>Odosielam data na kontrolu</source>
-        <translation>Daten werden zur Prüfung gesendet</translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Odoslať</source>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Skontrolovať</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
-        <source>Upozornenie</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Chyba</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Kritická chyba</source>
-        <translation>Kritischer Fehler</translation>
-    </message>
-    <message>
-        <source>Fatálna chyba</source>
-        <translation>Schwerer Fehler</translation>
-    </message>
-    <message>
-        <source>Zostavenie dát zlyhalo!</source>
-        <translation>Das Zusammenstellen der Daten ist fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Odoslanie dát zlyhalo!</source>
-        <translation>Das Senden der Daten ist fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Data boli úspešne odoslané na kontrolu (Merko ID: %1)</source>
-        <translation>Die Daten wurden zur Prüfung gesendet (Merko-ID: %1)</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectAccountWidget</name>
-    <message>
-        <source>Pripojenie k databáze</source>
-        <translation>Datenbankverbindung</translation>
-    </message>
-    <message>
-        <source>Vyplnte údaje pre pripojenie k databáze</source>
-        <translation>Geben Sie die Datenbankverbindung ein</translation>
-    </message>
-    <message>
-        <source>Server (host):</source>
-        <translation>Server (Host):</translation>
-    </message>
-    <message>
-        <source>IP adresa, alebo doména počítača na ktorom je databáza</source>
-        <translation>IP-Adresse oder Domäne des Rechners mit der Datenbank</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Anmeldename:</translation>
-    </message>
-    <message>
-        <source>Databázový používateľ</source>
-        <translation>Datenbankbenutzer</translation>
-    </message>
-    <message>
-        <source>Heslo:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Názov databázy</source>
-        <translation>Datenbankname</translation>
-    </message>
-    <message>
-        <source>Vyskúšať</source>
-        <translation>Testen</translation>
-    </message>
-    <message>
-        <source>Uložiť</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Prihlásenie účtom</source>
-        <translation>Mit Konto anmelden</translation>
-    </message>
-    <message>
-        <source>E-mail:</source>
-        <translation>E-Mail:</translation>
-    </message>
-    <message>
-        <source>Heslo:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Prihlásiť</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Rozšírené nastavenia</source>
-        <translation>Erweiterte Einstellungen</translation>
-    </message>
-    <message>
-        <source>Pripojenie k databáze je OK</source>
-        <translation>Die Datenbankverbindung ist in Ordnung</translation>
-    </message>
-    <message>
-        <source>Pripojenie je OK, ale databázová schéma neexistuje!</source>
-        <translation>Die Verbindung ist in Ordnung, aber das Datenbankschema existiert nicht!</translation>
-    </message>
-    <message>
-        <source>Pripojenie k databáze zlyhalo!</source>
-        <translation>Die Datenbankverbindung ist fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Prihlasujem..</source>
-        <translation>Anmeldung..</translation>
-    </message>
-    <message>
-        <source>Chyba autorizácie - skontrolujte zadané údaje!</source>
-        <translation>Autorisierungsfehler - überprüfen Sie die eingegebenen Daten!</translation>
-    </message>
-    <message>
-        <source>Pri prihlasovaní sa vyskytol problém!
-Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
-        <translation>Bei der Anmeldung ist ein Problem aufgetreten!
-Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.</translation>
-    </message>
-    <message>
-        <source>Váš účet sa pripravuje, čakajte prosím..</source>
-        <translation>Ihr Konto wird vorbereitet, bitte warten..</translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
+        <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
+        <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,457 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk" sourcelanguage="sk">
 <context>
+    <name>AdminsModel</name>
+    <message>
+        <source>blokovaný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>len zobraziť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prístup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez hesla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdminsPeopleModel</name>
+    <message>
+        <source>Osobné číslo zamestnanca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schvaľovať žiadanky a dostávať e-mailové upozornenia o nich pre daného zamestnanca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadanky</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BranchesAdminsModel</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Číselné označenie strediska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectAccountWidget</name>
+    <message>
+        <source>Pripojenie k databáze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyplnte údaje pre pripojenie k databáze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server (host):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP adresa, alebo doména počítača na ktorom je databáza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>99000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databázový používateľ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Názov databázy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyskúšať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlásenie účtom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozšírené nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze je OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripojenie je OK, ale databázová schéma neexistuje!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripojenie k databáze zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlasujem..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba autorizácie - skontrolujte zadané údaje!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pri prihlasovaní sa vyskytol problém!
+Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Váš účet sa pripravuje, čakajte prosím..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DBHelper</name>
+    <message>
+        <source>neuznané</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zaokrúhlenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>penalizácia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>posun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POH = Pohotovosť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DWHelp</name>
+    <message>
+        <source>Pomocník</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogAdmin</name>
+    <message>
+        <source>Upraviť administrátora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlasovacie meno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimálne 4 znaky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celé meno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno a priezvisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>povinné pole!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez hesla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prístup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blokovaný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>len zobraziť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osobné číslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osobné číslo administrátora, ktoré má ako zamestnanec (ID zamestnanca)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API token:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť / skryť API token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vygenerovať nový API token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprávnenia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOMOV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCHÁDZKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Úroveň uzatvárania dochádzky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>žiadne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kontrola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schválenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zamknutie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRÍSTUPOVÝ SYSTÉM - časové zóny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STRAVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREHĽADY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZOZNAMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NASTAVENIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PODPORA + INFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Začíname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upraviť informácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uložený (skrytý)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obnoviť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pridať admina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naozaj vygenerovať nový API token?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Token si zapíšte - po uložení sa už nedá zobraziť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na túto zmenu nemáte oprávnenie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadajte platnú e-mailovú adresu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrátor s rovnakým prihlasovacím menom, e-mailovou adresou, alebo API tokenom už existuje - tieto údaje musia byť jedinečné!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zapísať údaje do databázy!
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zapísať údaje na server!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obnoviť administrátora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazať administrátora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete obnoviť administrátora?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete zmazať administrátora?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obnovenie administrátora zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazanie administrátora zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogCountdown</name>
     <message>
         <source>Automatické vypnutie programu</source>
@@ -37,24 +488,758 @@
     </message>
 </context>
 <context>
-    <name>StyleSheetEditor</name>
+    <name>DialogLogin</name>
     <message>
-        <source>Style Editor</source>
+        <source>Prihlásenie do programu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Apply</source>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlasovacie meno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V prípade že si nepamätáte svoje heslo, použite túto funkciu a systém vám vygeneruje nové</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obnoviť zabudnuté heslo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nabudúce prihlásiť automaticky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlásenie do Tarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavte heslo hlavného administrátora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlasovacie údaje sa nepodarilo overiť!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesprávne prihlasovacie údaje!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrátor &apos;%1&apos; má blokovaný prístup!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlavný administrátor musí mať nastavené heslo - bez neho sa nie je možné prihlásiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obnova hesla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlasovacie meno (login):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ak prihlasovacie meno existuje a má zadanú e-mailovú adresu, nové heslo bolo vygenerované a odoslané na túto adresu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogPass</name>
+    <message>
+        <source>Zmena hesla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staré heslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V prípade že nemáte momentálne heslo nastavené, nechajte túto kolonku prázdnu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Napíšte súčasné heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>napíšte súčastné heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nové heslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Napíšte nové heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>napíšte nové heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre potvrdenie nového hesla ho znova napíšte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zopakujte nové heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - zmena hesla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program beží v núdzovom režime - zmeny nie je možné uložiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo bolo zmenené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo sa nepodarilo zmeniť!
+(Pravdepodobne zle zadané staré heslo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogSendMerko</name>
+    <message>
+        <source>Odoslanie dát na kontrolu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po kliknutí na pokračovať sa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail pre odpoveď:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem napíšte e-mailovú adresu na ktorú pošleme vyjadrenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popis problému:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozšírené nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Závažnosť:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skontrolovať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varovanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kritická chyba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatálna chyba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odoslať logy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logy Tarvo od posledného spustenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logy Tarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Všetky logy od posledného spustenia Tarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Všetky aktuálne logy (nerotované)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zostavujem data pre odoslanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odosielam data na kontrolu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odoslať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upozornenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zostavenie dát zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odoslanie dát zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data boli úspešne odoslané na kontrolu (Merko ID: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmploymentType</name>
+    <message>
+        <source>zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brigádnik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>agentúrny zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dohodár</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dohoda o brigádnickej práci študenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dohoda o pracovnej činnosti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dohoda o vykonaní práce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SZČO</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FailWidget</name>
     <message>
-        <source>Program Tarvo sa nepodarilo spustiť</source>
+        <source>FailWidget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ukončiť</source>
+        <source>Po kliknutí sa zobrazí stránka s formulárom na odoslanie požiadavky technickej podpore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technická podpora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormAdmini</name>
+    <message>
+        <source>       Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hľadať: login / meno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login / meno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť aktívnych zamestnancov (vrátane zamestnancov v mimoevidenčnom stave)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktívni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť zmazaných zamestnancov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazaní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Poznámka:&lt;/b&gt;&lt;br/&gt;Prvý administrátor v zozname (ID: 1) je hlavý administrátor, t.j. vždy má plné oprávnenia.&lt;/p&gt;&lt;p&gt;Vytvárať a upravovať administrátorov dochádzky (tiež prideľovať im zamestnancov a strediská) je dovolené len hlavnému administrátorovi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prístup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oprávnenia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOMOV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOCHÁDZKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Úroveň uzatvárania dochádzky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>žiadne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kontrola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schválnie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zamknutie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRÍSTUPOVÝ SYSTÉM - časové zóny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STRAVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREHĽADY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZOZNAMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NASTAVENIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PODPORA + INFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Začíname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API token:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradení zamestnanci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter: ID / Meno / Skupina / pamId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepriradení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradiť všetko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradiť označené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť označené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť všetko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>povoliť / zrušiť žiadanky všekým priradeným zamestnancom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>všetky žiadanky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradené strediská</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepriradené strediská k adminovi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradené strediská k adminovi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pridať admina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osobné číslo zamestnanca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nastaviť žiadanky všetým prradeným zamestnancom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete %1 žiadanky všetkým priradeným zamestnancom?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>povoliť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradenie zamestnanca k adminovi zlyhalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazanie zamestnanca zlyhalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradenie zamestnancov k adminovi zlyhalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazanie zamestnancov zlyhalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradenie strediska k adminovi zlyhalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušenie strediska zlyhalo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormInfo</name>
+    <message>
+        <source>QListWidget{background-color: transparent;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>informácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>podrobné návody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spustiť klienta vzdialenej podpory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spustiť klienta vzdialenej podpory - aplikácia ktorá umožní pripojiť sa technikovi podpory a vyriešiť problém</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spustiť vzdialenú podporu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvoriť tiket (odoslať požiadavku)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrátorský účet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuálne prihlásený administrátor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlasovacie meno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno a priezvisko:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatické prihlásenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmeniť údaje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmeniť heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odhlásiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informácie o programe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program na správu dochádzky, prístupov a stravy zamestnancov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kliknutím na verziu sa otvorí internetová stránka s popisom zmien vo verziách</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzie súčastí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background: transparent;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzia TARVODB: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dátový adresár:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API token:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť / skryť API token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skontrolovať aktualizácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Návody na používanie dochádzkového systému</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Podrobné návody nájdete na stránke podpory: &lt;a href=&quot;https://podpora.zelvano.sk/navody&quot;&gt;podpora.zelvano.sk/navody&lt;/a&gt; (prihlásenie, zamestnanci, dochádzka, uzávierka mesiaca, nastavenia).&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť licencie tretích strán..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknutím zobrazíte priečinok &apos;%1&apos; v ktorom sú licencie tretích strán (viď. Licenčné podmienky - III. kapitola, odsek 2.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknutím zobrazíte priečinok &apos;%1&apos; v ktorom sú dáda aplikácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upraviť informácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - kontrola aktualizácií</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaša verzia Tarvo je aktuálna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktualizácie sa nepodarilo skontrolovať!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spustenie vzdialenej podpory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klienta vzdialenej podpory sa nepodarilo spustiť!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MPT_004_ConvertSettingsOfPamExports</name>
+    <message>
+        <source> - automatický import %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PeopleRepository</name>
+    <message>
+        <source>&lt;anonym&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -80,6 +1265,31 @@
     <name>SplashScreenWidget</name>
     <message>
         <source>Evidencia dochádzky</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StyleSheetEditor</name>
+    <message>
+        <source>Style Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TarvoGlobals</name>
+    <message>
+        <source>dochádzka je zablokovaná voči úpravám z dôvodu uzavretia dochádzky v nasledujúcich mesiacoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TarvoHelper</name>
+    <message>
+        <source>Zmena %1 [%5 [%2 - %3] %6]  %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -402,10 +1612,6 @@ Skontrolujte nastavenia času (časová zóna musí byť rovnaká)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Chyba spojenia s databázovým serverom [%1]: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -491,6 +1697,148 @@ Je možné, že bola aplikácia spustená s menšimi, ako administrátorskými p
     </message>
     <message>
         <source>Tarvo - dostupné aktualizácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stravovanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stravovací systém</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nové sviatky pre import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V databáze Tarvo sa nachádzajú sviatky do %1, je možné naimportovať sviatky na ďalšie obdobie.
+
+Spustiť import sviatkov (%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import sviatkov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import sviatkov zlyhal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Všetky sviatky boli naimportované</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolo naimportovaných %1 z %2 sviatkov!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po kliknutí na tlačidlo &apos;Odoslať&apos; sa dochádzkové data zamestnanca %1 za mesiac %2 odošlú na kontrolu technickej podpore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po kliknutí na tlačidlo &apos;Odoslať&apos; sa odošle hlásenie o probléme pracovníkom technickej podpory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technická podpora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O programe Tarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program na spracovanie dochádzky zamestnancov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrácia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spúšťa sa migrácia dát zo staršej verzie Tarvo (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inicializácia služieb: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktívnych zamestnancov v evidencii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pracovných skupín</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>účtov s prístupom do programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zastavená</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neaktívna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktívna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Služba Virto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepočet dochádzky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zapnutý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vypnutý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>každých %1 s na pozadí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výpočtový modul nie je načítaný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databáza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, schéma %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dobrý deň, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

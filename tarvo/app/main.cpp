@@ -60,10 +60,36 @@ void loadToolkitTranslations(QApplication &app)
     }
 }
 
+const char kHelp[] =
+    "Tarvo " TARVO_VERSION " (BUILD: " TARVO_BUILD_STAMP ") - time and attendance\n"
+    "Usage: Tarvo [options]\n"
+    "  --ini FILE              settings file instead of <data directory>/tarvo.ini\n"
+    "  --logs-path DIR         folder of the log file\n"
+    "  --no-log                write no log file\n"
+    "  --disable-message-handler  log to the terminal only\n"
+    "  --put-vers              print the minimum versions of the components this program\n"
+    "                          works with, its own version (Tarvo) and build stamp (BUILD)\n"
+    "  --put-update-list       print the files of an update\n"
+    "  --put-sql [DIR]         write the database scripts (exit code: files not written)\n"
+    "  --force-server          act as the server installation\n"
+    "  --force-migrate-postprocess  run the tasks after schema migrations again\n"
+    "  -h, --help              show this text\n"
+    "The data directory is TARVO_DATA_DIR, else the one recorded for this program, else the\n"
+    "user's application data folder. The language is the ini key global/language (SK, EN,\n"
+    "DE), else the system's language (English for the C locale), else Slovak.\n";
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Answered before any window system is needed.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-help" || a == "-h" || a == "-?") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+    }
     QCoreApplication::setOrganizationName(QLatin1String(Shell::organisationName));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo_%1.%2").arg(2).arg(0));
     QApplication app(argc, argv);

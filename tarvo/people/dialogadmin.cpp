@@ -51,8 +51,8 @@ DialogAdmin::DialogAdmin(QWidget *parent) : QDialog(parent), ui(new Ui::DialogAd
     m_api = new PelkoAPI(this);
     m_api->debugLevel = quint8(Tarvo::debugLevel());
     m_api->setApiMail(GlobalSettings::variableGet(QStringLiteral("server.mail")).toString());
-    m_api->apiKey = GlobalSettings::variableGet(QStringLiteral("server.key")).toString();
-    m_api->serverToken = GlobalSettings::variableGet(QStringLiteral("server.token")).toString();
+    m_api->apiToken = GlobalSettings::variableGet(QStringLiteral("server.key")).toString();
+    m_api->serviceToken = GlobalSettings::variableGet(QStringLiteral("server.token")).toString();
     connect(m_api, &PelkoAPI::accSetResponse, this, &DialogAdmin::accSetResponse);
 }
 
@@ -317,7 +317,7 @@ void DialogAdmin::on_butUlozit_clicked()
         ui->butUlozit->setEnabled(true);
         return;
     }
-    if (m_api->serverToken.isEmpty()) {
+    if (m_api->serviceToken.isEmpty()) {
         qWarning() << "DialogAdmin - server token is empty, save data to server skipped!";
         QApplication::restoreOverrideCursor();
         accept();

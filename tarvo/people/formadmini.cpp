@@ -1,4 +1,6 @@
 #include "formadmini.h"
+
+#include "branchesrepository.h"
 #include "ui_formadmini.h"
 
 #include "adminassignmentmodels.h"
@@ -544,12 +546,17 @@ void FormAdmini::runBranches(const QList<uint> &bids, bool add)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     // All branches or none, with the people they carry.
+    BranchesRepository repo(nullptr, true, true);
+    repo.debugLevel = quint8(Tarvo::debugLevel() & 0xff);
     const bool ok = PeopleLinks::inTransaction([&](QSqlDatabase) {
         for (uint bid : bids) {
-            const bool r = add ? PeopleLinks::addAdminsToBranch(quint16(bid), QString::number(m_aid), &error)
-                               : PeopleLinks::delAdminsFromBranch(quint16(bid), QString::number(m_aid), &error);
-            if (!r && !error.isEmpty())
+            const QString aid = QString::number(m_aid);
+            const bool r = add ? repo.addAdminsToBranch(quint16(bid), aid) : repo.delAdminsFromBranch(quint16(bid), aid);
+            // A pair that was already as asked is no failure.
+            if (!r && !repo.lastError().isEmpty()) {
+                error = repo.lastError();
                 return false;
+            }
         }
         return true;
     });

@@ -1,5 +1,7 @@
 #include "pelkoapi.h"
 
+#include "httpmanager.h"
+
 #include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,24 +11,43 @@
 #include <QtDebug>
 
 namespace {
+
 QString g_baseUrl;
-}
 
-QByteArray toUrlSafeBase64(const QByteArray &data)
+QByteArray upToZero(QByteArray bytes)
 {
-    QByteArray b = data.toBase64();
-    b.replace('+', '-').replace('/', '_').replace('=', '@');
-    return b;
+    const int zero = int(bytes.indexOf('\0'));
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return bytes;
 }
 
-QByteArray fromUrlSafeBase64(const QByteArray &data)
+QByteArray partBody(const QVariant &value)
 {
-    QByteArray b = data;
-    b.replace('-', '+').replace('_', '/').replace('@', '=');
-    return QByteArray::fromBase64(b);
+    if (!value.isValid() || value.isNull())
+        return QByteArray();
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray();
+    return value.toString().toUtf8();
 }
 
-PelkoAPI::PelkoAPI(QObject *parent) : QObject(parent), m_baseUrl(defaultBaseUrl()) {}
+QVariantMap bodyObject(const QByteArray &bytes)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    return doc.isObject() ? doc.object().toVariantMap() : QVariantMap();
+}
+
+} // namespace
+
+PelkoAPI::PelkoAPI(QObject *parent) : QObject(parent), m_http(new HttpManager), m_baseUrl(defaultBaseUrl())
+{
+    connect(m_http, &HttpManager::sigReplyFinished, this, &PelkoAPI::httpReply);
+}
+
+PelkoAPI::~PelkoAPI()
+{
+    m_http->deleteLater();
+}
 
 QString PelkoAPI::defaultBaseUrl()
 {
@@ -44,42 +65,85 @@ void PelkoAPI::setDefaultBaseUrl(const QString &url)
 void PelkoAPI::setApiMail(const QString &mail)
 {
     m_mail = mail;
-    m_mailBase64 = mail.toLatin1().toBase64();
+    m_encodedMail = upToZero(mail.toLatin1()).toBase64();
 }
 
-void PelkoAPI::accSet(const QMap<QString, QVariant> &fields)
+void PelkoAPI::addHeaders(QNetworkRequest &request) const
 {
-    QNetworkRequest req(QUrl(m_baseUrl + QStringLiteral("/acc/set")));
-    req.setRawHeader("Authorization", "Zelpelko " + m_mailBase64 + ':' + apiKey.toLatin1());
-    if (!serverToken.isEmpty())
-        req.setRawHeader("Pragma", QStringLiteral("token = %1").arg(serverToken).toLatin1());
+    request.setRawHeader("Authorization",
+                         upToZero(QStringLiteral("Zelpelko %1:%2")
+                                      .arg(QString::fromLatin1(m_encodedMail), apiToken)
+                                      .toLatin1()));
+    if (!serviceToken.isEmpty())
+        request.setRawHeader("Pragma", QStringLiteral("token = %1").arg(serviceToken).toLocal8Bit());
+}
+
+void PelkoAPI::upsGet(const QString &type, const QVariant &value)
+{
+    if (debugLevel)
+        qDebug() << "PelkoAPI::upsGet(" << type << value.toString() << ")";
+    QNetworkRequest request(QUrl(QStringLiteral("%1/ups/%2/%3").arg(m_baseUrl, type, value.toString()),
+                                 QUrl::TolerantMode));
+    addHeaders(request);
+    m_http->getData(request);
+}
+
+void PelkoAPI::accSet(const QVariantMap &data)
+{
+    if (debugLevel)
+        qDebug("PelkoAPI::accSet()");
+    QNetworkRequest request(QUrl(m_baseUrl + QStringLiteral("/acc/set")));
+    addHeaders(request);
     auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
                        QStringLiteral("form-data; name=\"%1\"").arg(it.key()));
-        const QVariant &v = it.value();
-        part.setBody(v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8());
+        part.setBody(partBody(it.value()));
         multi->append(part);
     }
-    QNetworkReply *reply = m_net.post(req, multi);
-    multi->setParent(reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply]() {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 400 || reply->error() != QNetworkReply::NoError)
-            qWarning().noquote() << "PelkoAPI::accSet() HTTP" << status << reply->errorString();
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
-        int err = 0;
-        QString res;
-        if (doc.isObject()) {
-            err = doc.object().value(QStringLiteral("err")).toInt();
-            res = doc.object().value(QStringLiteral("res")).toVariant().toString();
-        } else if (reply->error() != QNetworkReply::NoError) {
-            // No answer from the service is a failure, not an acceptance.
+    m_http->postData(request, multi);
+}
+
+void PelkoAPI::httpReply(QNetworkReply *reply)
+{
+    if (debugLevel)
+        qDebug("PelkoAPI::httpReply()");
+    // The query never reaches the log.
+    if (debugLevel > 1)
+        qDebug() << "URL:" << reply->url().toString(QUrl::RemoveQuery);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (debugLevel)
+        qDebug() << "PelkoAPI: statusCode:" << status;
+    if (status > 399)
+        qWarning() << "PelkoAPI:response error[" << status << "]:" << reply->errorString();
+    QStringList parts = reply->url().path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (debugLevel > 1)
+        qDebug() << "PelkoAPI: pathParts:" << parts;
+    auto readBody = [this, reply]() {
+        const QByteArray bytes = reply->readAll();
+        if (debugLevel > 2)
+            qDebug() << "bytes:" << bytes;
+        return bytes;
+    };
+    if (parts.size() > 3 && parts.at(1) == QLatin1String("ups")) {
+        QVariantMap info;
+        info.insert(QStringLiteral("type"), parts.at(2));
+        info.insert(QStringLiteral("value"), parts.at(3));
+        info.insert(QStringLiteral("status"), status);
+        emit upsGetResponse(info, bodyObject(readBody()));
+    } else if (parts.size() > 1 && parts.at(1) == QLatin1String("acc")) {
+        const QVariantMap map = bodyObject(readBody());
+        int err = map.value(QStringLiteral("err")).toInt();
+        QString res = map.value(QStringLiteral("res")).toString();
+        // No answer at all is a failure, never an accepted record.
+        if (map.isEmpty() && status == 0 && reply->error() != QNetworkReply::NoError) {
             err = -1;
             res = reply->errorString();
         }
         emit accSetResponse(err, res);
-    });
+    } else {
+        qWarning("PelkoAPI::httpReply() - all conditions are FALSE!");
+    }
+    reply->deleteLater();
 }

@@ -7,8 +7,9 @@
 
 // The links of people and administrators to branches and terminals that the people and
 // administrator screens write, with what each change carries on to terminals and
-// administrators. Every operation runs in one transaction on the default connection (or
-// joins the caller's), so a failed step leaves the previous state. Main thread only.
+// administrators (through BranchesRepository). Every operation runs in one transaction on the
+// default connection (or joins the caller's), so a failed step leaves the previous state.
+// Main thread only.
 namespace PeopleLinks {
 
 // Parses "12, 15,x,0" into the valid non-zero ids.

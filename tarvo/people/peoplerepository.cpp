@@ -2,6 +2,7 @@
 
 #include "globalsettings.h"
 #include "peoplelinks.h"
+#include "termsyncrepository.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -23,6 +24,25 @@ QString cleanIds(const QString &uids)
     return PeopleLinks::joinIds(PeopleLinks::parseIds(uids));
 }
 
+// Binds the columns (and the password term's value) and runs a person write; a failure is
+// logged and tells whether it was a duplicate key.
+bool execPersonWrite(QSqlQuery &q, const QString &sql, const QStringList &columns, const PersonRecord &p,
+                     const PersonRecord::AuthTerm &auth, bool *duplicateError)
+{
+    q.prepare(sql);
+    for (const QString &c : columns)
+        q.bindValue(QLatin1Char(':') + c, p.value(c));
+    if (auth.bound.isValid())
+        q.bindValue(QStringLiteral(":authstr"), auth.bound);
+    if (q.exec())
+        return true;
+    const QString e = q.lastError().text();
+    qCritical().noquote() << "PeopleRepository:" << e;
+    if (duplicateError)
+        *duplicateError = e.contains(QLatin1String("Duplicate entry"));
+    return false;
+}
+
 } // namespace
 
 uint IPeopleRepository::savePerson(const PersonRecord &person, bool updateDuplicate, bool keepPassword)
@@ -39,15 +59,28 @@ bool IPeopleRepository::isActive(uint uid)
 
 bool IPeopleRepository::isActive(const PersonRecord &p) const
 {
-    if (!p.status)
+    return isActiveAt(p, QDateTime::currentSecsSinceEpoch());
+}
+
+bool IPeopleRepository::isActiveAt(const PersonRecord &p, qint64 at)
+{
+    if (!p.status || at < qint64(p.begin))
         return false;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (p.end == 0)
-        return now >= qint64(p.begin);
-    return qint64(p.begin) <= now && now <= qint64(p.end) + 86399;
+        return true;
+    // Up to the local midnight after the day of `end`.
+    const QDate endDay = QDateTime::fromSecsSinceEpoch(p.end).date();
+    return at < QDateTime(endDay.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
 }
 
 PeopleRepository::PeopleRepository(QObject *parent) : QObject(parent) {}
+
+TermSyncRepository *PeopleRepository::termSync()
+{
+    if (!m_termSync)
+        m_termSync = new TermSyncRepository(this);
+    return m_termSync;
+}
 
 QStringList PeopleRepository::personFields()
 {
@@ -70,7 +103,7 @@ int PeopleRepository::setCard(uint uid, const QString &card)
         qCritical().noquote() << e;
         return -1;
     }
-    PeopleLinks::queuePersonForTerminals(QSqlDatabase::database(), uid, QLatin1Char('U'), QStringLiteral("people"));
+    termSync()->addTermSyncPerson(uid, QLatin1Char('U'), QStringLiteral("people"));
     return 1;
 }
 
@@ -81,16 +114,19 @@ bool PeopleRepository::clearCard(uint uid)
         qCritical().noquote() << q.lastError().text();
         return false;
     }
-    PeopleLinks::queuePersonForTerminals(QSqlDatabase::database(), uid, QLatin1Char('U'), QStringLiteral("people"));
+    termSync()->addTermSyncPerson(uid, QLatin1Char('U'), QStringLiteral("people"));
     return true;
 }
 
-uint PeopleRepository::findByCard(const QString &card)
+uint PeopleRepository::findByCard(const QString &card, bool *ok)
 {
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT uid FROM people WHERE status = 1 AND card = :card LIMIT 1"));
     q.bindValue(QStringLiteral(":card"), card);
-    if (!q.exec()) {
+    const bool ran = q.exec();
+    if (ok)
+        *ok = ran;
+    if (!ran) {
         qCritical().noquote() << q.lastError().text();
         return 0;
     }
@@ -126,18 +162,8 @@ uint PeopleRepository::insertPerson(const PersonRecord &p, bool updateDuplicate,
             sql += QStringLiteral(", authstr=VALUES(authstr)");
     }
     QSqlQuery q;
-    q.prepare(sql);
-    for (const QString &f : fields)
-        q.bindValue(QLatin1Char(':') + f, p.value(f));
-    if (!skipPass && auth.bound.isValid())
-        q.bindValue(QStringLiteral(":authstr"), auth.bound);
-    if (!q.exec()) {
-        const QString e = q.lastError().text();
-        qCritical().noquote() << "PeopleRepository:" << e;
-        if (duplicateError)
-            *duplicateError = e.contains(QLatin1String("Duplicate entry"));
+    if (!execPersonWrite(q, sql, fields, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError))
         return 0;
-    }
     if (duplicateError)
         *duplicateError = false;
     const uint uid = q.lastInsertId().toUInt();
@@ -163,22 +189,28 @@ bool PeopleRepository::updatePerson(const PersonRecord &p, bool *duplicateError,
     const PersonRecord::AuthTerm auth = p.authstrExpression();
     if (!skipPass)
         sets << QStringLiteral("authstr=") + auth.term;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE people SET %1 WHERE uid = %2").arg(sets.join(QLatin1Char(','))).arg(p.uid));
-    for (const QString &c : cols)
-        q.bindValue(QLatin1Char(':') + c, p.value(c));
-    if (!skipPass && auth.bound.isValid())
-        q.bindValue(QStringLiteral(":authstr"), auth.bound);
-    if (!q.exec()) {
-        const QString e = q.lastError().text();
-        qCritical().noquote() << "PeopleRepository:" << e;
-        if (duplicateError)
-            *duplicateError = e.contains(QLatin1String("Duplicate entry"));
+    bool changed = false;
+    const bool ok = PeopleLinks::inTransaction([&](QSqlDatabase db) {
+        QSqlQuery q(db);
+        if (!execPersonWrite(q, QStringLiteral("UPDATE people SET %1 WHERE uid = %2").arg(sets.join(QLatin1Char(','))).arg(p.uid),
+                             cols, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError))
+            return false;
+        changed = q.numRowsAffected() > 0;
+        if (!changed)
+            return true;
+        // The audit columns only when the row changed, so an unchanged save still reports "no change".
+        q.prepare(QStringLiteral("UPDATE people SET edited = UNIX_TIMESTAMP(), editor = :editor WHERE uid = %1")
+                      .arg(p.uid));
+        q.bindValue(QStringLiteral(":editor"), p.editor);
+        if (!q.exec()) {
+            qCritical().noquote() << "PeopleRepository:" << q.lastError().text();
+            return false;
+        }
+        return true;
+    });
+    if (!ok || !changed)
         return false;
-    }
-    if (q.numRowsAffected() <= 0)
-        return false;
-    PeopleLinks::queuePersonForTerminals(QSqlDatabase::database(), p.uid, QLatin1Char('U'), QStringLiteral("people"));
+    termSync()->addTermSyncPerson(p.uid, QLatin1Char('U'), QStringLiteral("people"));
     return true;
 }
 
@@ -188,8 +220,8 @@ bool PeopleRepository::deletePerson(uint uid)
     return PeopleLinks::inTransaction([&](QSqlDatabase db) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("UPDATE people SET status = 0, bid = NULL, gid = NULL, did = NULL, title= NULL, "
-                                 "title2 = NULL, phone = NULL, email = NULL, photo = NULL, card = NULL, "
-                                 "name = :anon, surname = :anon2 WHERE uid=%1").arg(uid));
+                                 "title2 = NULL, phone = NULL, email = NULL, photo = NULL, card = NULL, pass = NULL, "
+                                 "authstr = NULL, name = :anon, surname = :anon2 WHERE uid=%1").arg(uid));
         const QString anon = tr("<anonym>");
         q.bindValue(QStringLiteral(":anon"), anon);
         q.bindValue(QStringLiteral(":anon2"), anon);
@@ -198,7 +230,7 @@ bool PeopleRepository::deletePerson(uint uid)
                                   << q.lastError().text();
             return false;
         }
-        if (!PeopleLinks::queuePersonForTerminals(db, uid, QLatin1Char('D'), QStringLiteral("people")))
+        if (!termSync()->addTermSyncPerson(uid, QLatin1Char('D'), QStringLiteral("people")))
             return false;
         const QList<QPair<QString, QString>> steps = {
             {QStringLiteral("DELETE FROM people_term"), QStringLiteral("DELETE FROM people_term WHERE uid=%1")},

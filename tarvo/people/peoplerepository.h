@@ -15,8 +15,8 @@ public:
     // 1 stored, 0 refused as a duplicate card, -1 other failure.
     virtual int setCard(uint uid, const QString &card) = 0;
     virtual bool clearCard(uint uid) = 0;
-    // uid of the active person with that card, 0 when none.
-    virtual uint findByCard(const QString &card) = 0;
+    // uid of the active person with that card, 0 when none; `ok` false when the look-up failed.
+    virtual uint findByCard(const QString &card, bool *ok = nullptr) = 0;
     // New uid, 0 on failure.
     virtual uint insertPerson(const PersonRecord &person, bool updateDuplicate = false,
                               bool *duplicateError = nullptr, bool keepPassword = false) = 0;
@@ -34,8 +34,11 @@ public:
     virtual bool addPersonIntoPam(uint pid) = 0;
     virtual uint activePersonsCount(uint at = 0) = 0;
     virtual uint maxPid() = 0;
+    // Employed and not deleted now; the whole calendar day of `end` counts, whichever second
+    // of it is stored.
     bool isActive(uint uid);
     bool isActive(const PersonRecord &person) const;
+    static bool isActiveAt(const PersonRecord &person, qint64 at);
     virtual bool checkPersonFunds(uint uid, qint64 day) = 0;
     virtual bool removePersonFunds(uint uid, qint64 day) = 0;
 
@@ -44,6 +47,8 @@ protected:
 };
 
 // `people` on the default connection.
+class TermSyncRepository;
+
 class PeopleRepository : public QObject, public IPeopleRepository
 {
     Q_OBJECT
@@ -52,7 +57,7 @@ public:
 
     int setCard(uint uid, const QString &card) override;
     bool clearCard(uint uid) override;
-    uint findByCard(const QString &card) override;
+    uint findByCard(const QString &card, bool *ok = nullptr) override;
     uint insertPerson(const PersonRecord &person, bool updateDuplicate = false, bool *duplicateError = nullptr,
                       bool keepPassword = false) override;
     bool updatePerson(const PersonRecord &person, bool *duplicateError = nullptr, bool keepPassword = false) override;
@@ -82,6 +87,9 @@ public:
     bool settingsLoaded = false;
 
 private:
+    TermSyncRepository *termSync();
     bool updateActivePersons(uint at);
+
+    TermSyncRepository *m_termSync = nullptr;
     QList<PersonRecord> loadPersons(const QString &uids);
 };

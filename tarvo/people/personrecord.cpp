@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace {
 
@@ -107,8 +108,20 @@ PersonRecord::PersonRecord(const QVariantHash &h)
     tom = quint16(u("tom"));
 }
 
-QVariant PersonRecord::value(const QString &f) const
+QVariant PersonRecord::value(const QString &column) const
 {
+    // Column names compare without regard to case.
+    static const QStringList known = QStringLiteral(
+        "uid,pid,begin,present,calc,created,creator,edited,editor,end,gid,did,bid,rsBegin,rsEnd,type,lastCalc,"
+        "saldo,wta,tom,admin,status,alert,pan,access,pamId,title,name,surname,title2,phone,email,description,"
+        "pass,card,rsText,authstr,photo").split(QLatin1Char(','));
+    QString f = column;
+    for (const QString &k : known) {
+        if (k.compare(column, Qt::CaseInsensitive) == 0) {
+            f = k;
+            break;
+        }
+    }
     // unsigned numbers
     if (f == QLatin1String("uid")) return uid;
     if (f == QLatin1String("pid")) return pid;

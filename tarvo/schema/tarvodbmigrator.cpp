@@ -151,6 +151,10 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     // Face rows are stored before their image is known.
     add(QStringLiteral("M202612161200_faces_data_nullable"),
         {sql(QStringLiteral("ALTER TABLE `faces` MODIFY `data` BLOB NULL DEFAULT NULL"))});
+    // The people trigger's terminal queue without a temporary table (which emptied the
+    // connection's routine cache on every change of a balance).
+    add(QStringLiteral("M202612170900_updateTermsSync_without_temporary_table"),
+        {script(QStringLiteral(":/sql/TARVODB_f_updateTermsSync-M202612170900.sql"))});
     return map;
 }
 

@@ -12,9 +12,11 @@
 #include "failwidget.h"
 #include "filelog.h"
 #include "globalsettings.h"
+#include "logparser.h"
 #include "merkoclient.h"
 #include "merkomanager.h"
 #include "ostrel.h"
+#include "ownerfile.h"
 #include "processglobals.h"
 #include "programlog.h"
 #include "shellconfig.h"
@@ -156,10 +158,10 @@ void TarvoWindow::showSendMerkoDialog(const QString &description)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QPixmap picture = grab(rect());
     if (m_ini->contains(QStringLiteral("merko/host")))
-        MerkoClient::setDefaultAddress(m_ini->value(QStringLiteral("merko/scheme"), QStringLiteral("https")).toString(),
-                                       m_ini->value(QStringLiteral("merko/host")).toString(),
+        MerkoClient::setDefaultAddress(QStringLiteral("https"), m_ini->value(QStringLiteral("merko/host")).toString(),
                                        m_ini->value(QStringLiteral("merko/port"), 80).toInt());
     auto *manager = new MerkoManager(this);
+    LogParser::setProgramFileLog(ProgramLog::fileLog());
     // The installation's online account; the token goes only into the request's header.
     manager->client()->setApiMail(m_ini->value(QStringLiteral("Account/email")).toString());
     manager->client()->apiToken = m_ini->value(QStringLiteral("Account/token")).toString();
@@ -191,8 +193,13 @@ void TarvoWindow::showSendMerkoDialog(const QString &description)
         dialog->setInfoText(tr("Po kliknutí na tlačidlo 'Odoslať' sa odošle hlásenie o probléme pracovníkom technickej podpory."));
     }
     QApplication::restoreOverrideCursor();
-    if (runDialog(dialog) == QDialog::Accepted && Tarvo::debugLevel() > 1)
-        picture.save(QStringLiteral("Merko-screenshot.png"));
+    if (runDialog(dialog) == QDialog::Accepted && Tarvo::debugLevel() > 1) {
+        // Kept for support beside the logs, readable by the owner only.
+        const QString logs = Tarvo::dataDirectory() + QStringLiteral("/logs");
+        const QString path = logs + QStringLiteral("/Merko-screenshot.png");
+        if (!QDir().mkpath(logs) || !OwnerFile::prepare(path) || !picture.save(path, "PNG"))
+            qWarning() << "TarvoWindow::showSendMerkoDialog() - screenshot not saved:" << path;
+    }
     dialog->deleteLater();
     manager->deleteLater();
 }

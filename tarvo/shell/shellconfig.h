@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tarvoversions.h"
+
 class QSettings;
 
 // Names, versions and folders of the desktop program.
@@ -11,8 +13,8 @@ namespace Shell {
 // The one organisation name used for every settings store of the program.
 inline constexpr char organisationName[] = "ZELVANO";
 inline constexpr char applicationName[] = "Tarvo";
-inline constexpr char programVersion[] = "2.0.382.0";
-inline constexpr char buildStamp[] = "2309291043";
+inline constexpr char programVersion[] = TARVO_VERSION;
+inline constexpr char buildStamp[] = TARVO_BUILD_STAMP;
 
 // The program's own folder (of the running executable).
 QString programDir();

@@ -242,6 +242,8 @@ TarvoWindow::~TarvoWindow()
         delete m_worker;
         m_worker = nullptr;
     }
+    if (m_ini && windowHandle() && !isMaximized() && !isFullScreen())
+        m_ini->setValue(QStringLiteral("global/windowGeometry"), saveGeometry());
     delete m_ini;
     m_ini = nullptr;
     const QString name = m_db.connectionName();
@@ -589,7 +591,11 @@ void TarvoWindow::initGUI()
     emit incrementSplashProgress();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 
+    // The home screen's service card shows the heartbeat read now, not "unknown" until the
+    // first watch tick.
+    checkGoneAway();
     setGuiState(GuiHome);
+    fitMinimumSize();
     if (m_autoRefreshInterval)
         m_autoRefreshTimer.start();
     m_autoRefreshPaused = false;
@@ -620,9 +626,15 @@ void TarvoWindow::resizeWindow()
     if (!s)
         return;
     const QRect avail = s->availableGeometry();
+    fitMinimumSize();
+    // The size the window was left at, while it still fits the screen.
+    const QByteArray saved = m_ini ? m_ini->value(QStringLiteral("global/windowGeometry")).toByteArray() : QByteArray();
+    if (!saved.isEmpty() && restoreGeometry(saved) && avail.contains(geometry()))
+        return;
     const int W = avail.width();
     const int H = avail.height();
-    int w = width();
+    // Below the ladder's smallest screen: most of the screen.
+    int w = qMax(width(), W * 9 / 10);
     if (W > 2050) w = 2000;
     else if (W > 1950) w = 1900;
     else if (W > 1850) w = 1800;
@@ -633,7 +645,7 @@ void TarvoWindow::resizeWindow()
     else if (W > 1350) w = 1300;
     else if (W > 1250) w = 1200;
     else if (W >= 1151) w = 1100;
-    int h = height();
+    int h = qMax(height(), H * 9 / 10);
     if (H > 1300) h = 1200;
     else if (H > 1200) h = 1100;
     else if (H > 1100) h = 1000;
@@ -654,6 +666,13 @@ void TarvoWindow::resizeWindow()
     }
     if (changed)
         setGeometry(g);
+}
+
+void TarvoWindow::fitMinimumSize()
+{
+    // Never smaller than the sidebar and the bars need, never larger than the screen.
+    const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(minimumSizeHint().boundedTo(screenSize));
 }
 
 void TarvoWindow::showStatusMessage(const QString &message, int timeout, bool error)
@@ -1006,7 +1025,11 @@ QWidget *TarvoWindow::createHomePanel()
                              QStringLiteral("atten")};
     cards << HomePanel::Card{tr("Databáza"), m_db.databaseName(),
                              tr("%1, schéma %2").arg(m_db.hostName(), m_dbVersionText), QStringLiteral("list")};
-    const QString date = QLocale(QLocale::Slovak).toString(QDate::currentDate(), QStringLiteral("dddd d. MMMM yyyy"));
+    const bool english = m_language == QLatin1String("EN"), german = m_language == QLatin1String("DE");
+    const QString date = QLocale(english ? QLocale::English : german ? QLocale::German : QLocale::Slovak)
+                             .toString(QDate::currentDate(), english  ? QStringLiteral("dddd, d MMMM yyyy")
+                                                             : german ? QStringLiteral("dddd, d. MMMM yyyy")
+                                                                      : QStringLiteral("dddd d. MMMM yyyy"));
     return new HomePanel(tr("Dobrý deň, %1").arg(curAdmin.name.isEmpty() ? curAdmin.login : curAdmin.name),
                          m_companyName.isEmpty() ? date : QStringLiteral("%1 · %2").arg(m_companyName, date), cards, this);
 }
@@ -1360,7 +1383,8 @@ void TarvoWindow::calculateAttendance()
         return;
     }
     if (m_calcRunning) {
-        qWarning("TarvoWindow::calculateAttendance() - Kalvet is active - skipping!");
+        // Kept (one pending request) and run when the current calculation stops.
+        m_calcPending = true;
         return;
     }
     m_calcRunning = true;
@@ -1396,6 +1420,8 @@ void TarvoWindow::doCalculateAttendance()
     m_worker->setPeople(curAdmin.peopleUids);
     m_worker->setForcePersonUid(m_pendingPerson);
     m_pendingPerson = 0;
+    // The run before has reported its end and is only returning.
+    m_worker->wait();
     m_worker->start(QThread::LowPriority);
 }
 
@@ -1444,6 +1470,15 @@ void TarvoWindow::finishCalculation()
     if (m_progress)
         m_progress->setValue(m_progress->maximum());
     QTimer::singleShot(1500, this, [this]() { setProgressVisible(false); });
+    runPendingCalculation();
+}
+
+void TarvoWindow::runPendingCalculation()
+{
+    if (!m_calcPending)
+        return;
+    m_calcPending = false;
+    QTimer::singleShot(0, this, &TarvoWindow::calculateAttendance);
 }
 
 void TarvoWindow::noNeedCalculation(int number, const QString &msg)
@@ -1470,6 +1505,7 @@ void TarvoWindow::noNeedCalculation(int number, const QString &msg)
                           0, true);
     }
     setProgressVisible(false);
+    runPendingCalculation();
 }
 
 void TarvoWindow::setProgressVisible(bool visible)

@@ -4,7 +4,9 @@
 
 #include "componentversions.h"
 #include "dialogcountdown.h"
+#include "globaldefaults.h"
 #include "globalsettings.h"
+#include "ostrel.h"
 #include "processglobals.h"
 #include "serversetup.h"
 #include "servicecontrol.h"
@@ -63,6 +65,8 @@ QString TarvoWindow::parseAppVer()
     const QString display = normalizeVersion(QLatin1String(Shell::programVersion));
     const QString full = display + QStringLiteral(" (BUILD: ") + QLatin1String(Shell::buildStamp) + QLatin1Char(')');
     AppVersion::set(display, full);
+    // The login dialog and the information screen show it.
+    TarvoGlobals::programVersionText = full;
     return full;
 }
 
@@ -325,6 +329,10 @@ void TarvoWindow::checkUpdaterVersion()
         worker->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
         worker->setUpdaterPath(path);
         worker->setAppDir(Shell::programDir());
+        worker->setAccount(m_ini->value(QStringLiteral("Account/email")).toString(),
+                           m_ini->value(QStringLiteral("Account/token")).toString());
+        worker->setDownloadBase(m_ini->value(QStringLiteral("updates/downloadBase"), UpdaterThreadWorker::defaultDownloadBase()).toString(),
+                                m_ini->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString());
         worker->moveToThread(thread);
         connect(thread, &QThread::started, worker, &UpdaterThreadWorker::doUpdate);
         connect(thread, &QThread::finished, worker, &QObject::deleteLater);

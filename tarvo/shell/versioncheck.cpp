@@ -1,11 +1,15 @@
 #include "versioncheck.h"
 
 #include "componentversions.h"
+#include "downloader.h"
+#include "pelkoapi.h"
 #include "processglobals.h"
 #include "shellconfig.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -13,7 +17,10 @@
 #include <QPluginLoader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtDebug>
 
@@ -165,22 +172,145 @@ void UpdateChecker::doRunTarvoUpdater()
 // ---------------------------------------------------------------------------------------------
 // UpdaterThreadWorker
 
-UpdaterThreadWorker::UpdaterThreadWorker(QObject *parent) : QObject(parent) {}
+namespace {
+
+bool sameVersionOrNewer(const QString &version, const QString &minimum)
+{
+    // Compared as numbers: 2.10.0 is newer than 2.4.9.
+    return compareVersions(version, minimum) >= 0;
+}
+
+// An archive entry that would land outside the folder it is unpacked into.
+bool unsafeEntry(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\'))
+        || (path.size() > 1 && path.at(1) == QLatin1Char(':')))
+        return true;
+    const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    return parts.contains(QStringLiteral(".."));
+}
+
+// Every file below `root`, relative to it; false when anything is a link or lies outside.
+bool stagedFiles(const QString &root, QStringList &out)
+{
+    const QString canonicalRoot = QDir(root).canonicalPath() + QLatin1Char('/');
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        if (fi.isSymLink() || !fi.canonicalFilePath().startsWith(canonicalRoot))
+            return false;
+        if (fi.isFile())
+            out << QDir(root).relativeFilePath(fi.filePath());
+    }
+    return true;
+}
+
+} // namespace
+
+UpdaterThreadWorker::UpdaterThreadWorker(QObject *parent) : UpdaterThreadWorker(QString(), QString(), parent) {}
 
 UpdaterThreadWorker::UpdaterThreadWorker(const QString &currentVersion, const QString &minVersion, QObject *parent)
-    : QObject(parent), m_currentVersion(currentVersion), m_minVersion(minVersion)
+    : QObject(parent), currentVersion(currentVersion), minVersion(minVersion), m_downloadBase(defaultDownloadBase()),
+      tempDir(new QTemporaryDir)
 {
+    tempDir->setAutoRemove(true);
+}
+
+UpdaterThreadWorker::~UpdaterThreadWorker()
+{
+    delete tempDir;
+}
+
+QString UpdaterThreadWorker::defaultDownloadBase()
+{
+    const QString env = qEnvironmentVariable("TARVO_DOWNLOAD_BASE");
+    return env.isEmpty() ? QStringLiteral("https://www.zelvano.sk/download") : env;
+}
+
+QString UpdaterThreadWorker::temporaryPath() const
+{
+    return tempDir->path();
+}
+
+void UpdaterThreadWorker::setDownloadBase(const QString &base, const QString &allowedHost)
+{
+    const QUrl url(base, QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == QLatin1String("https") && url.userInfo().isEmpty()
+        && url.host().compare(allowedHost, Qt::CaseInsensitive) == 0) {
+        m_downloadBase = base;
+        while (m_downloadBase.endsWith(QLatin1Char('/')))
+            m_downloadBase.chop(1);
+    } else {
+        qWarning() << "UpdaterThreadWorker: download base ignored, not https on" << allowedHost << ":" << base;
+        m_downloadBase.clear();
+    }
 }
 
 void UpdaterThreadWorker::setUpdaterPath(const QString &path)
 {
-    m_updaterPath = path;
-    m_updaterDir = QFileInfo(path).absolutePath();
-    if (!QFileInfo(m_updaterDir).exists()) {
+    updaterPath = path;
+    updaterDir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(updaterDir).exists()) {
         if (debugLevel)
-            qDebug() << "Updater path" << m_updaterDir << "does not exists - creating..";
-        if (!QDir().mkpath(m_updaterDir))
-            qCritical() << "Create path" << m_updaterDir << "FAIL!";
+            qDebug() << "Updater path" << updaterDir << "does not exists - creating..";
+        if (!QDir().mkpath(updaterDir))
+            qCritical() << "Create path" << updaterDir << "FAIL!";
+    }
+}
+
+void UpdaterThreadWorker::finish(bool success, const QString &version)
+{
+    if (reported)
+        return;
+    reported = true;
+    emit updateDone(success, version);
+}
+
+void UpdaterThreadWorker::copyLibs()
+{
+    if (debugLevel)
+        qDebug("UpdaterThreadWorker::copyLibs()");
+    QFile list(QStringLiteral(":/updater-files.txt"));
+    if (!list.exists()) {
+        qCritical("UpdaterThreadWorker: List of files does not exist!");
+        return;
+    }
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCritical("UpdaterThreadWorker: List of files cannot open for read!");
+        return;
+    }
+    QStringList names;
+    while (!list.atEnd()) {
+        const QString name = QString::fromLatin1(list.readLine()).trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    if (names.isEmpty()) {
+        qWarning("UpdaterThreadWorker: List of files is empty!");
+        return;
+    }
+    for (const QString &name : qAsConst(names)) {
+        const QString source = appDir + QLatin1Char('/') + name;
+        const QString target = updaterDir + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(source)) {
+            qWarning() << "UpdaterThreadWorker: Source file" << source << "does NOT exists!";
+            continue;
+        }
+        if (QFileInfo::exists(target))
+            continue;
+        const QString folder = QFileInfo(target).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            qCritical() << "UpdaterThreadWorker: Target path" << folder << "not created!";
+            continue;
+        }
+        if (!QFile::copy(source, target))
+            qCritical() << "Copy source" << source << "to tagret" << target << "FAIL!";
+        else if (debugLevel)
+            qDebug() << "Copy" << source << "to" << target << "SUCCESS";
     }
 }
 
@@ -188,23 +318,217 @@ void UpdaterThreadWorker::doUpdate()
 {
     if (debugLevel)
         qDebug("UpdaterThreadWorker::doUpdate()");
+    copyLibs();
     QString version;
-    if (QFileInfo(m_updaterPath).isFile())
-        version = VersionCheck::programVersion(m_updaterPath);
+    if (QFileInfo(updaterPath).isFile())
+        version = VersionCheck::programVersion(updaterPath);
     else
-        qWarning() << "Updater not found on path:" << m_updaterPath;
+        qWarning() << "Updater not found on path:" << updaterPath;
     if (version.isEmpty())
         version = QStringLiteral("0.0.0.0");
     if (Tarvo::debugLevel())
         qDebug() << "Updater - version after copy:" << version;
-    // Compared as numbers: 2.10.0 is newer than 2.4.9.
-    if (compareVersions(version, m_minVersion) >= 0) {
-        emit updateDone(true, version);
+    if (sameVersionOrNewer(version, minVersion)) {
+        finish(true, version);
         return;
     }
-    qWarning() << "UpdaterThreadWorker: updater" << version << "is older than" << m_minVersion
-               << "- no source of updater files on this platform, install a newer updater with the program";
-    emit updateDone(false, QString());
+    if (unzipProgram.isEmpty()) {
+        unzipProgram = qEnvironmentVariable("TARVO_7Z");
+        if (unzipProgram.isEmpty())
+            unzipProgram = QStandardPaths::findExecutable(QStringLiteral("7za"));
+        if (unzipProgram.isEmpty())
+            unzipProgram = QStandardPaths::findExecutable(QStringLiteral("7z"));
+    }
+    if (unzipProgram.isEmpty()) {
+        qWarning("UpdaterThreadWorker: no 7-Zip program (7za or 7z) installed - updater not refreshed");
+        finish(false, QString());
+        return;
+    }
+    if (apiMail.isEmpty() || apiToken.isEmpty() || m_downloadBase.isEmpty() || !tempDir->isValid()) {
+        finish(false, QString());
+        return;
+    }
+    auto *api = new PelkoAPI(this);
+    api->debugLevel = debugLevel;
+    connect(api, &PelkoAPI::upsGetResponse, this, &UpdaterThreadWorker::upsGetResponse);
+    api->setApiMail(apiMail);
+    api->apiToken = apiToken;
+    api->upsGet(QStringLiteral("tarvoupd"), QStringLiteral("%1:%2").arg(currentVersion, minVersion));
+}
+
+void UpdaterThreadWorker::upsGetResponse(const QVariantMap &info, const QVariantMap &data)
+{
+    if (debugLevel)
+        qDebug("UpdaterThreadWorker::upsGetResponse()");
+    if (info.value(QStringLiteral("status")).toInt() != 200) {
+        finish(false, QString());
+        return;
+    }
+    const QVariantList list = data.value(QStringLiteral("data")).toList();
+    for (const QVariant &entry : list) {
+        const QVariantMap o = entry.toMap();
+        UpdaterFile file;
+        file.vid = o.value(QStringLiteral("vid")).toUInt();
+        file.ver = o.value(QStringLiteral("ver")).toString();
+        file.url = m_downloadBase + QLatin1Char('/') + o.value(QStringLiteral("url")).toString();
+        file.sha256 = o.value(QStringLiteral("sha256")).toString().toLower();
+        if (o.contains(QStringLiteral("size")))
+            file.size = o.value(QStringLiteral("size")).toLongLong();
+        files << file;
+    }
+    if (debugLevel > 1)
+        qDebug() << "UpdaterThreadWorker: files:" << files.size();
+    if (files.isEmpty()) {
+        finish(false, QString());
+        return;
+    }
+    auto *downloader = new Downloader(this);
+    connect(downloader, &Downloader::downloadFinished, this, &UpdaterThreadWorker::downloadFinished);
+    doneCount = 0;
+    failCount = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        UpdaterFile &file = files[i];
+        // Named by position in the list: no name from the server chooses a local path.
+        file.localPath = QStringLiteral("%1/%2.archive").arg(tempDir->path()).arg(i + 1);
+        file.jobID = downloader->downloadFile(QUrl(file.url), file.localPath);
+        if (file.jobID < 0) {
+            // Never started: counted as a failed download so the run still ends once.
+            file.errCode = file.jobID;
+            ++doneCount;
+            ++failCount;
+            qWarning() << "Failed downloading file" << file.url << ", error code:" << file.jobID;
+            continue;
+        }
+        jobIndex.insert(file.jobID, i);
+    }
+    if (doneCount == files.size())
+        finish(false, QString());
+}
+
+void UpdaterThreadWorker::downloadFinished(int jobID, int errCode)
+{
+    if (debugLevel)
+        qDebug() << "UpdaterThreadWorker::downloadFinished(" << jobID << errCode << ")";
+    if (!jobIndex.contains(jobID))
+        return;
+    UpdaterFile &file = files[jobIndex.take(jobID)];
+    file.errCode = errCode;
+    ++doneCount;
+    if (errCode != 0) {
+        ++failCount;
+        qWarning() << "Failed downloading file" << file.url << ", error code:" << errCode;
+    }
+    if (doneCount < files.size())
+        return;
+    if (failCount)
+        finish(false, QString());
+    else
+        applyUpdates();
+}
+
+bool UpdaterThreadWorker::verify(const UpdaterFile &file) const
+{
+    QFile f(file.localPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size >= 0 && f.size() != file.size) {
+        qWarning() << "UpdaterThreadWorker: size of" << file.url << "is" << f.size() << "not" << file.size;
+        return false;
+    }
+    if (!file.sha256.isEmpty()) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&f);
+        if (QString::fromLatin1(hash.result().toHex()) != file.sha256) {
+            qWarning() << "UpdaterThreadWorker: digest of" << file.url << "does not match the update list";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UpdaterThreadWorker::unpack(const QString &archive, const QString &staging)
+{
+    if (debugLevel > 1)
+        qDebug() << "processing file:" << QFileInfo(archive).fileName();
+    auto run = [this](const QStringList &args, QByteArray &out) {
+        QProcess process;
+        process.start(unzipProgram, args, QIODevice::ReadOnly);
+        if (!process.waitForStarted(30000)) {
+            qCritical() << "Unzipper NOT started - error:" << process.errorString();
+            return false;
+        }
+        if (!process.waitForFinished(30000)) {
+            qWarning("Unzipper wait for finished timeout!");
+            process.kill();
+            process.waitForFinished(3000);
+            return false;
+        }
+        out = process.readAllStandardOutput();
+        const QByteArray err = process.readAllStandardError().trimmed();
+        if (!out.isEmpty() && debugLevel > 1)
+            qDebug() << "OUT:" << out;
+        if (!err.isEmpty() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            if (!err.isEmpty())
+                qWarning() << "ERROR: " << err;
+            qWarning() << "Unzipper exit code:" << process.exitCode();
+            return false;
+        }
+        return true;
+    };
+    // The entries are checked before anything is unpacked.
+    QByteArray listing;
+    if (!run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), archive}, listing))
+        return false;
+    for (const QByteArray &line : listing.split('\n')) {
+        if (!line.startsWith("Path = "))
+            continue;
+        const QString entry = QString::fromUtf8(line.mid(7)).trimmed();
+        if (unsafeEntry(entry)) {
+            qWarning() << "UpdaterThreadWorker: archive entry outside the updater folder:" << entry;
+            return false;
+        }
+    }
+    QByteArray out;
+    return run({QStringLiteral("x"), QStringLiteral("-bd"), QStringLiteral("-x!7za.exe"), QStringLiteral("-y"),
+                QStringLiteral("-o%1").arg(QDir::toNativeSeparators(staging)), archive},
+               out);
+}
+
+void UpdaterThreadWorker::applyUpdates()
+{
+    if (debugLevel)
+        qDebug("UpdaterThreadWorker::applyUpdates()");
+    if (debugLevel > 1) {
+        qDebug() << "files:" << files.size();
+        qDebug() << "unzip program:   " << unzipProgram << "target directory:" << QDir::toNativeSeparators(updaterDir);
+    }
+    const QString staging = tempDir->path() + QStringLiteral("/staging");
+    QDir().mkpath(staging);
+    int unpacked = 0;
+    for (const UpdaterFile &file : qAsConst(files)) {
+        if (verify(file) && unpack(file.localPath, staging))
+            ++unpacked;
+    }
+    QStringList staged;
+    bool ok = unpacked == files.size();
+    if (!ok)
+        qWarning() << files.size() - unpacked << "/" << files.size() << "updates FAIL!";
+    else if (!stagedFiles(staging, staged)) {
+        qWarning("UpdaterThreadWorker: unpacked files point outside the updater folder - updates FAIL!");
+        ok = false;
+    }
+    // Moved only when every archive unpacked cleanly.
+    for (int i = 0; ok && i < staged.size(); ++i) {
+        const QString from = staging + QLatin1Char('/') + staged.at(i);
+        const QString to = updaterDir + QLatin1Char('/') + staged.at(i);
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::remove(to);
+        if (!QFile::rename(from, to) && !QFile::copy(from, to)) {
+            qCritical() << "UpdaterThreadWorker: cannot move" << from << "to" << to;
+            ok = false;
+        }
+    }
+    finish(ok, minVersion);
 }
 
 // ---------------------------------------------------------------------------------------------

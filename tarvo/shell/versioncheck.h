@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
+#include <QVariantMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -70,35 +72,83 @@ private:
     QString m_repositoryUrl;
 };
 
+class Downloader;
+class PelkoAPI;
+class QTemporaryDir;
+
+// One archive of the updater's update list.
+struct UpdaterFile
+{
+    uint vid = 0;
+    QString ver;
+    QString url;
+    int jobID = 0;
+    int errCode = 0;
+    QString localPath;
+    QString sha256; // lower-case hex, when the list gives it
+    qint64 size = -1; // when the list gives it
+};
+
 // Brings the separate updater program up to the required version; worker object for a thread
-// of its own. On this platform the updater reports its version when run with "--version";
-// there is no download source for newer updater files, so an outdated updater is reported
-// as a failed update.
+// of its own. It copies the libraries the updater needs, asks the online account service for
+// the "tarvoupd" archives between the installed and the required version, downloads them over
+// https from the download base, checks each against the list's size and digest, unpacks them
+// with the system's 7-Zip into a staging folder and moves the result into the updater folder.
+// Nothing executable is downloaded; a failed step leaves the updater folder as it was.
 class UpdaterThreadWorker : public QObject
 {
     Q_OBJECT
 public:
     explicit UpdaterThreadWorker(QObject *parent = nullptr);
     UpdaterThreadWorker(const QString &currentVersion, const QString &minVersion, QObject *parent = nullptr);
+    ~UpdaterThreadWorker() override;
 
     quint8 debugLevel = 0;
     void setUpdaterPath(const QString &path);
-    void setAppDir(const QString &dir) { m_appDir = dir; }
-    void setCurrentVersion(const QString &v) { m_currentVersion = v; }
-    void setMinVersion(const QString &v) { m_minVersion = v; }
+    void setAppDir(const QString &dir) { appDir = dir; }
+    void setCurrentVersion(const QString &v) { currentVersion = v; }
+    void setMinVersion(const QString &v) { minVersion = v; }
+    // The online account the update list is asked with.
+    void setAccount(const QString &mail, const QString &token) { apiMail = mail; apiToken = token; }
+    // Where the archives come from: taken only as an https address on `allowedHost`.
+    void setDownloadBase(const QString &base, const QString &allowedHost);
+    QString downloadBase() const { return m_downloadBase; }
+    // The 7-Zip program; by default TARVO_7Z or "7za"/"7z" on the path.
+    void setUnzipProgram(const QString &program) { unzipProgram = program; }
+    QString temporaryPath() const;
+
+    static QString defaultDownloadBase();
 
 public Q_SLOTS:
     void doUpdate();
+    void upsGetResponse(const QVariantMap &info, const QVariantMap &data);
+    void downloadFinished(int jobID, int errCode);
+    void applyUpdates();
+    void copyLibs();
 
 Q_SIGNALS:
     void updateDone(bool success, QString realVersion = QString());
 
 private:
-    QString m_currentVersion;
-    QString m_minVersion;
-    QString m_updaterPath;
-    QString m_updaterDir;
-    QString m_appDir;
+    bool verify(const UpdaterFile &file) const;
+    bool unpack(const QString &archive, const QString &staging);
+    void finish(bool success, const QString &version);
+
+    QString currentVersion;
+    QString minVersion;
+    QString updaterPath;
+    QString updaterDir;
+    QString appDir;
+    QString apiMail;
+    QString apiToken;
+    QString unzipProgram;
+    QString m_downloadBase;
+    QList<UpdaterFile> files;
+    QMap<int, int> jobIndex;
+    quint16 doneCount = 0;
+    quint16 failCount = 0;
+    QTemporaryDir *tempDir;
+    bool reported = false;
 };
 
 namespace VersionCheck {

@@ -1,5 +1,7 @@
 #include "jobsmanager.h"
 
+#include "dbmanager.h"
+
 #include <QDebug>
 
 namespace {
@@ -20,7 +22,7 @@ QString KalvetJob::text() const
 {
     return QStringLiteral("%1|%2|%3 # %4/%5 # %6|%7|%8|%9|%10|#%11")
         .arg(jobId).arg(calcType).arg(calcId).arg(peopleDone).arg(peopleCount).arg(created).arg(started)
-        .arg(lastCalc).arg(finished).arg(token).arg(workerId);
+        .arg(lastCalc).arg(finished).arg(DBManager::tokenId(token)).arg(workerId);
 }
 
 QVariantMap KalvetJob::toMap() const
@@ -72,7 +74,7 @@ quint64 JobsManager::addJob(unsigned char calcType, unsigned int calcId, unsigne
                             const QString &token, bool *added)
 {
     if (debugLevel)
-        qDebug() << "JobsManager::addJob(" << calcType << calcId << lastCalc << token << ")";
+        qDebug() << "JobsManager::addJob(" << calcType << calcId << lastCalc << DBManager::tokenId(token) << ")";
     if (!isEnabled())
         return 0;
     KalvetJob job;
@@ -249,8 +251,24 @@ QString JobsManager::jobRow(const KalvetJob &job, bool withToken)
                       .arg(duration)
                       .arg(job.workerId, 6);
     if (withToken)
-        row += QStringLiteral(" %1 |").arg(job.token, 16);
+        row += QStringLiteral(" %1 |").arg(DBManager::tokenId(job.token), 16);
     return row;
+}
+
+QString JobsManager::getJobsSections(bool withToken) const
+{
+    const QList<KalvetJob> all = getAllJobs();
+    int finished = 0;
+    for (const KalvetJob &job : all)
+        if (job.finished)
+            ++finished;
+    const int active = int(all.size()) - finished;
+    QString text;
+    if (active)
+        text += QStringLiteral("<h3>Active (%1):</h3>%2<br />\n").arg(QString::number(active), getJobsTable(true, withToken));
+    if (finished)
+        text += QStringLiteral("<h3>Finished (%1):</h3>%2<br />\n").arg(QString::number(finished), getJobsTable(false, withToken));
+    return text;
 }
 
 QString JobsManager::getJobsTable(bool active, bool withToken) const

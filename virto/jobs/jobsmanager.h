@@ -59,6 +59,9 @@ public:
     uint getLastJobId() const;
     int getJobsCount() const;
     QString getJobsTable(bool active, bool withToken) const;
+    // The sections of the "/jobs" page: "Active (n):" and "Finished (n):" with their tables,
+    // each only when it has jobs. Tokens show as their ids (DBManager::tokenId).
+    QString getJobsSections(bool withToken) const;
 
     static QString jobRow(const KalvetJob &job, bool withToken);
 

@@ -127,7 +127,7 @@ void KalvetManager::checkTenants()
         if (!checkedTokens.contains(token))
             checkedTokens << token;
         if (!tenant.isValid()) {
-            qWarning() << "KalvetManager: Database for token" << token << "is NOT valid - recalculate skipped!";
+            qWarning() << "KalvetManager: Database for token" << DBManager::tokenId(token) << "is NOT valid - recalculate skipped!";
             continue;
         }
         const QString name = QStringLiteral("VIRTO.ACManager.%1").arg(tenant.databaseName());
@@ -142,14 +142,14 @@ void KalvetManager::checkTenants()
         // Only the check connection stays open while the tenant is checked.
         tenant.close();
         if (!db.isValid()) {
-            qWarning() << "KalvetManager: Database for token" << token << "is NOT valid - recalculate skipped!";
+            qWarning() << "KalvetManager: Database for token" << DBManager::tokenId(token) << "is NOT valid - recalculate skipped!";
             continue;
         }
         if (checkOpenDB(db)) {
             checkOutOfDateAtten(db);
             db.close();
             if (jobsManager->addJob(0, 0, 0, token) && !dbManager->setRecalc(token))
-                qWarning() << "KalvetManager: can't set recalculated in InfoDB for token" << token;
+                qWarning() << "KalvetManager: can't set recalculated in InfoDB for token" << DBManager::tokenId(token);
         } else {
             qWarning() << "KalvetManager: can't open DB" << db.databaseName() << "  cName:" << name;
         }

@@ -1,5 +1,6 @@
 #include "kalvetservice.h"
 
+#include "dbmanager.h"
 #include "jobsmanager.h"
 
 #include <QDebug>
@@ -131,8 +132,16 @@ QByteArray KalvetService::renderResponse(bool withHead)
     if (!withHead)
         return json;
     const QString head = responseHead(200, QStringLiteral("Ok"));
-    if (debugLevel > 1)
-        qDebug() << "head:" << head << "json:" << json;
+    if (debugLevel > 1) {
+        // A job carries its tenant's token: the log shows the token's id.
+        QVariantMap shown = response;
+        QVariantMap job = shown.value(QStringLiteral("res")).toMap();
+        if (job.contains(QStringLiteral("token"))) {
+            job.insert(QStringLiteral("token"), DBManager::tokenId(job.value(QStringLiteral("token")).toString()));
+            shown.insert(QStringLiteral("res"), job);
+        }
+        qDebug() << "head:" << head << "json:" << QJsonDocument(QJsonObject::fromVariantMap(shown)).toJson(QJsonDocument::Compact);
+    }
     return head.toUtf8() + json;
 }
 

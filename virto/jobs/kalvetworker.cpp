@@ -189,7 +189,7 @@ bool KalvetWorker::resolveTenantDatabase()
     }
     QSqlDatabase tenant = dbManager ? dbManager->getDatabase(job.token) : QSqlDatabase();
     if (!tenant.isValid()) {
-        qCritical() << "KalvetWorker #" << m_number << ": database for token" << job.token
+        qCritical() << "KalvetWorker #" << m_number << ": database for token" << DBManager::tokenId(job.token)
                     << "is NOT valid - exiting!";
         return false;
     }

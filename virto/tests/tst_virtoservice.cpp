@@ -1,5 +1,5 @@
 // The service program run against the private MariaDB: heartbeat, built-in endpoints, an HTTP
-// plug-in, malformed and slow clients, and a clean stop.
+// plug-in, malformed, slow and hostile clients, and a clean stop.
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
@@ -30,6 +30,8 @@ private slots:
     void malformedRequests();
     void splitHeaderAndBody();
     void slowAndSilentClientsDoNotBlock();
+    void slowAnswerHoldsUpNoOther();
+    void hostileClients();
     void stopsCleanly();
     void failedPluginStartEndsServiceWithCode2();
     void commandLine();
@@ -57,7 +59,7 @@ void TestVirtoService::initTestCase()
     service.writeFile(QStringLiteral("virto.ini"),
                       "[global]\ndebugLevel=1\n[Virto]\ninterval=600\n"
                       "[HTTP]\nport=1\nsslProxy=false\nidleTimeout=1\nrequestTimeout=3\n"
-                      "maxHeaderSize=8192\nmaxBodySize=100000\n");
+                      "maxHeaderSize=8192\nmaxBodySize=100000\nthreads=3\n");
     pluginDir = QFINDTESTDATA("virto-plugins");
     if (pluginDir.isEmpty())
         pluginDir = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
@@ -91,13 +93,17 @@ void TestVirtoService::builtInEndpoints_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("expected");
-    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\n\r\nOK";
+    // Every answer carries its length, so a client need not wait for the close, and says that
+    // the connection closes.
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\nContent-Length: 2\r\n"
+                          "Connection: close\r\n\r\nOK";
     const QByteArray notFound =
-        "HTTP/1.1 404 NotFound\r\nContent-Type: text/html; charset=\"utf-8\"\r\n\r\n"
+        "HTTP/1.1 404 NotFound\r\nContent-Type: text/html; charset=\"utf-8\"\r\nContent-Length: 220\r\n"
+        "Connection: close\r\n\r\n"
         "<html>\n<head>\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n"
         "<title>Virto - 404 NotFound</title>\n</head>\n<body>\n<h1>Requested page Not Found!</h1>\n"
         "<p></p>\nVirto Core Version: 7.3.0.0\n</body>\n</html>\n";
-    const QByteArray badNtph = "HTTP/1.1 400 Bad request\r\n\r\n";
+    const QByteArray badNtph = "HTTP/1.1 400 Bad request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     QTest::newRow("ping") << QByteArray("/ping.html") << ok;
     QTest::newRow("ping below") << QByteArray("/ping.html/x?y=1") << ok;
     QTest::newRow("ping other case") << QByteArray("/PING.HTML") << notFound;
@@ -110,8 +116,8 @@ void TestVirtoService::builtInEndpoints_data()
     QTest::newRow("ntph text") << QByteArray("/ntph/abc") << badNtph;
     QTest::newRow("job api without credential")
         << QByteArray("/attcal/get/5")
-        << QByteArray("HTTP/1.1 401 Unauthorized\r\nContent-Type: application/json; charset=\"utf-8\"\r\n\r\n"
-                      "{\"err\":401,\"res\":\"Unauthorized\"}");
+        << QByteArray("HTTP/1.1 401 Unauthorized\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
+                      "Content-Length: 32\r\nConnection: close\r\n\r\n{\"err\":401,\"res\":\"Unauthorized\"}");
 }
 
 void TestVirtoService::builtInEndpoints()
@@ -126,8 +132,11 @@ void TestVirtoService::timeProbeEchoesClientTime()
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     const QByteArray answer = VirtoProcess::get(port, "/ntph/1234567");
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
-    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n\r\nNTPH:1234567:"), answer.constData());
-    const QList<QByteArray> parts = answer.mid(19).split(':');
+    const int head = answer.indexOf("\r\n\r\n") + 4;
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\nContent-Length: ") && answer.mid(head).startsWith("NTPH:1234567:"),
+             answer.constData());
+    QCOMPARE(answer.mid(head).size(), answer.mid(33, answer.indexOf("\r\n", 33) - 33).toInt());
+    const QList<QByteArray> parts = answer.mid(head).split(':');
     QCOMPARE(parts.size(), 4);
     const qint64 received = parts.at(2).toLongLong();
     const qint64 sent = parts.at(3).toLongLong();
@@ -137,10 +146,11 @@ void TestVirtoService::timeProbeEchoesClientTime()
 void TestVirtoService::infoPage()
 {
     const QByteArray page = VirtoProcess::get(port, "/info?x=1");
-    QVERIFY2(page.startsWith("HTTP/1.1 200 OK\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
-                             "Virto Core Version: 7.3.0.0\n<h2>Info</h2>\r\n"), page.constData());
+    QVERIFY2(page.startsWith("HTTP/1.1 200 OK\r\nContent-Length: "), page.constData());
+    QVERIFY2(page.contains("\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
+                           "Virto Core Version: 7.3.0.0\n<h2>Info</h2>\r\n"), page.constData());
     for (const char *line : {"Plugins HTTP: <b>VirtoTestHttpPlugin 1.2.3</b><br />\n",
-                             "Threads - max: <b>0</b><br />\n", "Workers - busy: <b>0 / 0</b><br />\n",
+                             "Threads - current: <b>3</b><br />\n", "Threads - max: <b>3</b><br />\n", "Workers - busy: <b>0 / 0</b><br />\n",
                              "Workers - max: <b>5</b><br />\n", "<br /><b>Connected clients:</b>\r\n<ol>\r\n",
                              "] 127.0.0.1</li>\r\n"})
         QVERIFY2(page.contains(line), line);
@@ -158,15 +168,15 @@ void TestVirtoService::infoPage()
 void TestVirtoService::dbconnAndJobsPages()
 {
     const QByteArray dbconn = VirtoProcess::get(port, "/dbconn");
-    QVERIFY2(dbconn.startsWith("HTTP/1.1 200 OK\r\n\r\n<html><body><h2>Database connections ["), dbconn.constData());
+    QVERIFY2(dbconn.startsWith("HTTP/1.1 200 OK\r\nContent-Length: "), dbconn.constData());
+    QVERIFY2(dbconn.contains("\r\n\r\n<html><body><h2>Database connections ["), dbconn.constData());
     QVERIFY(dbconn.contains("<li>VIRTO.TARVODB</li>\r\n"));
     QVERIFY(dbconn.contains(QStringLiteral("<li>VIRTO.%1.Alive</li>\r\n").arg(db.databaseName()).toUtf8()));
     QVERIFY(dbconn.endsWith("</ol>\r\n</body></html>\r\n"));
     const QByteArray jobs = VirtoProcess::get(port, "/jobs");
-    QVERIFY2(jobs.startsWith("HTTP/1.1 200 OK\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
-                             "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n<h3>Active</h3>\r\n<pre> ---"),
-             jobs.constData());
-    QVERIFY(jobs.endsWith("</pre>\r\n</body></html>\r\n"));
+    // No job yet: the heading only.
+    QCOMPARE(jobs.mid(jobs.indexOf("\r\n\r\n")), QByteArray("\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
+                                                            "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n</body></html>\r\n"));
 }
 
 void TestVirtoService::diagnosticsOnlyForLocalClients()
@@ -189,10 +199,6 @@ void TestVirtoService::routesToPlugin()
         port, "POST /virtotest HTTP/1.1\r\nContent-Length: 2\r\n\r\n\xfb\xff");
     QVERIFY2(post.contains("method=POST\npath=/virtotest\n"), post.constData());
     QVERIFY(post.endsWith("body=-_8@"));
-    // One worker serves every request of the plug-in.
-    const int first = get.mid(get.indexOf("requests=") + 9).split('\n').first().toInt();
-    const int second = post.mid(post.indexOf("requests=") + 9).split('\n').first().toInt();
-    QCOMPARE(second, first + 1);
     // A plug-in's notification reaches the service object in the main thread.
     QVERIFY(VirtoProcess::get(port, "/virtotest/record").startsWith("HTTP/1.1 200 OK\r\n"));
     QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(
@@ -203,31 +209,45 @@ void TestVirtoService::malformedRequests_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("expected"); // start of the answer; empty: closed without one
-    QTest::newRow("one word") << QByteArray("GET\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n");
+    QTest::newRow("one word") << QByteArray("GET\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request\r\n");
     QTest::newRow("no method") << QByteArray(" /ping.html HTTP/1.1\r\n\r\n")
-                               << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n\r\n");
+                               << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n");
     QTest::newRow("HEAD") << QByteArray("HEAD /ping.html HTTP/1.1\r\n\r\n")
-                          << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n\r\n");
+                          << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n");
     QTest::newRow("lower case") << QByteArray("get /ping.html HTTP/1.1\r\n\r\n")
-                                << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n\r\n");
+                                << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n");
     QTest::newRow("POST body without length")
         << QByteArray("POST /virtotest HTTP/1.1\r\n\r\nhello")
-        << QByteArray("HTTP/1.1 411 Content-Length Required\r\n\r\n");
+        << QByteArray("HTTP/1.1 411 Content-Length Required\r\n");
     QTest::newRow("POST unparsable length")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: ten\r\n\r\nhello")
-        << QByteArray("HTTP/1.1 411 Content-Length Required\r\n\r\n");
+        << QByteArray("HTTP/1.1 411 Content-Length Required\r\n");
     QTest::newRow("POST without body or length")
         << QByteArray("POST /virtotest HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK\r\n");
     QTest::newRow("huge length")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabc")
-        << QByteArray("HTTP/1.1 413 Payload Too Large\r\n\r\n");
+        << QByteArray("HTTP/1.1 413 Payload Too Large\r\n");
     QTest::newRow("huge body sent anyway")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 400000\r\n\r\n") + QByteArray(400000, 'x')
-        << QByteArray("HTTP/1.1 413 Payload Too Large\r\n\r\n");
+        << QByteArray("HTTP/1.1 413 Payload Too Large\r\n");
     QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\r\n\r\n", 8)
-                                    << QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n");
+                                    << QByteArray("HTTP/1.1 400 Bad Request\r\n");
     QTest::newRow("endless header line") << QByteArray(20000, 'A')
                                          << QByteArray("HTTP/1.1 431 Request Header Fields Too Large\r\n");
+    QTest::newRow("conflicting lengths")
+        << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 3\r\ncontent-length: 5\r\n\r\nabcde")
+        << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("length given twice alike")
+        << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\nabc")
+        << QByteArray("HTTP/1.1 200 OK\r\n");
+    QTest::newRow("length named inside another header")
+        << QByteArray("POST /virtotest HTTP/1.1\r\nX-Note: content-length: 9\r\nContent-Length: 3\r\n\r\nabc")
+        << QByteArray("HTTP/1.1 200 OK\r\n");
+    // A page without a body answers at once, without waiting for or holding what is announced.
+    QTest::newRow("body to a page without one")
+        << QByteArray("POST /ping.html HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabc")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\nContent-Length: 2\r\n"
+                      "Connection: close\r\n\r\nOK");
     QTest::newRow("body never taken as request")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcGET /ping.html HTTP/1.1\r\n\r\n")
         << QByteArray("HTTP/1.1 200 OK\r\n");
@@ -259,13 +279,7 @@ void TestVirtoService::splitHeaderAndBody()
     // Nothing is answered before the whole body is in.
     QVERIFY(!s.waitForReadyRead(300));
     s.write("efghij");
-    QByteArray answer;
-    QDeadlineTimer deadline(5000);
-    while (s.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        s.waitForReadyRead(200);
-        answer += s.readAll();
-    }
-    answer += s.readAll();
+    const QByteArray answer = VirtoProcess::readToEnd(s);
     QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
     QVERIFY(answer.endsWith("body=" + QByteArray("abcdefghij").toBase64().replace('=', '@')));
 }
@@ -282,7 +296,7 @@ void TestVirtoService::slowAndSilentClientsDoNotBlock()
     QVERIFY(VirtoProcess::get(port, "/ping.html").endsWith("\r\n\r\nOK"));
     // The idle timeout (1 s here) ends both: the slow one with 408, the silent one without answer.
     QVERIFY(slow.waitForDisconnected(5000));
-    QVERIFY(slow.readAll().startsWith("HTTP/1.1 408 Request Timeout\r\n\r\n"));
+    QVERIFY(slow.readAll().startsWith("HTTP/1.1 408 Request Timeout\r\n"));
     QVERIFY(silent.waitForDisconnected(5000));
     QCOMPARE(silent.readAll(), QByteArray());
     // A client that trickles bytes within the idle time still meets the request deadline.
@@ -297,6 +311,89 @@ void TestVirtoService::slowAndSilentClientsDoNotBlock()
     }
     QVERIFY(trickle.state() != QAbstractSocket::ConnectedState);
     QVERIFY(trickle.readAll().startsWith("HTTP/1.1 408 Request Timeout"));
+}
+
+void TestVirtoService::slowAnswerHoldsUpNoOther()
+{
+    // One request is held inside its plug-in worker; other workers answer meanwhile.
+    QTcpSocket held;
+    held.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(held.waitForConnected(3000));
+    held.write("GET /virtotest/hold HTTP/1.1\r\n\r\n");
+    QVERIFY(held.waitForBytesWritten(1000));
+    QVERIFY(VirtoProcess::get(port, "/ping.html").endsWith("\r\n\r\nOK"));
+    QVERIFY(VirtoProcess::get(port, "/virtotest/release").startsWith("HTTP/1.1 200 OK\r\n"));
+    const QByteArray answer = VirtoProcess::readToEnd(held);
+    QVERIFY2(answer.contains("path=/virtotest/hold\n"), answer.constData());
+}
+
+void TestVirtoService::hostileClients()
+{
+    // A service of its own with small limits: 12 connections, 4 per address, 2 s for a header
+    // block, bodies of at most 100,000 bytes within 150,000 for all connections. One HTTP worker
+    // takes the connections strictly in the order they come.
+    VirtoProcess hostile;
+    const quint16 hostilePort = VirtoProcess::freePort();
+    hostile.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
+    hostile.writeFile(QStringLiteral("virto.ini"),
+                      QStringLiteral("[Virto]\ninterval=0\n[HTTP]\nport=%1\nsslProxy=false\nthreads=1\n"
+                                     "maxConnections=12\nmaxConnectionsPerAddress=4\nheaderTimeout=2\n"
+                                     "idleTimeout=30\nrequestTimeout=60\nmaxBodySize=100000\nbodyBudget=150000\n")
+                          .arg(hostilePort).toUtf8());
+    QVERIFY2(hostile.start({QStringLiteral("--no-service")}, pluginDir, hostilePort), qPrintable(hostile.log()));
+
+    // Slow clients from three addresses, each sending a header block that never ends.
+    auto openSlow = [hostilePort](const char *from) {
+        auto *s = new QTcpSocket;
+        s->bind(QHostAddress(QString::fromLatin1(from)));
+        s->connectToHost(QHostAddress::LocalHost, hostilePort);
+        if (s->waitForConnected(3000)) {
+            s->write("GET /ping.html HTTP/1.1\r\nHost: x\r\n");
+            s->waitForBytesWritten(1000);
+        }
+        return s;
+    };
+    auto refused = [](QTcpSocket *s) {
+        s->waitForDisconnected(3000);
+        return s->readAll().startsWith("HTTP/1.1 503 Service Unavailable\r\n");
+    };
+    QList<QTcpSocket *> slow;
+    for (int i = 0; i < 4; ++i)
+        slow << openSlow("127.0.0.2");
+    // One address holds no more than its share; others are still served.
+    std::unique_ptr<QTcpSocket> overShare(openSlow("127.0.0.2"));
+    QVERIFY(refused(overShare.get()));
+    QVERIFY(VirtoProcess::get(hostilePort, "/ping.html").endsWith("\r\n\r\nOK"));
+    for (int i = 0; i < 8; ++i)
+        slow << openSlow(i < 4 ? "127.0.0.3" : "127.0.0.4");
+    // All connections taken: refused until the header deadline drops the slow ones.
+    std::unique_ptr<QTcpSocket> overAll(openSlow("127.0.0.5"));
+    QVERIFY(refused(overAll.get()));
+    for (QTcpSocket *s : qAsConst(slow)) {
+        QVERIFY(s->state() != QAbstractSocket::ConnectedState || s->waitForDisconnected(5000));
+        QVERIFY(s->readAll().startsWith("HTTP/1.1 408 Request Timeout\r\n"));
+    }
+    qDeleteAll(slow);
+    // Served again as soon as the server has seen them go.
+    QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::get(hostilePort, "/ping.html").endsWith("\r\n\r\nOK"), 5000);
+
+    // The bodies of all connections share one budget: a second large body is refused while
+    // the first is held, and taken once the first is answered.
+    const QByteArray head = "POST /virtotest HTTP/1.1\r\nContent-Length: 90000\r\n\r\n";
+    const QByteArray body(90000, 'b');
+    QTcpSocket first;
+    first.connectToHost(QHostAddress::LocalHost, hostilePort);
+    QVERIFY(first.waitForConnected(3000));
+    first.write(head + body.left(10));
+    QVERIFY(first.waitForBytesWritten(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::exchange(hostilePort, head + body)
+                                 .startsWith("HTTP/1.1 503 Service Unavailable\r\n"), 5000);
+    first.write(body.mid(10));
+    const QByteArray answer = VirtoProcess::readToEnd(first);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.left(200).constData());
+    QVERIFY(answer.endsWith(body.toBase64().replace('=', '@')));
+    QVERIFY(VirtoProcess::exchange(hostilePort, head + body).startsWith("HTTP/1.1 200 OK\r\n"));
+    QVERIFY(hostile.stop());
 }
 
 void TestVirtoService::stopsCleanly()
@@ -349,6 +446,13 @@ void TestVirtoService::commandLine()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), QByteArray("Version: 7.3.0.0"));
     QVERIFY(QRegularExpression(QStringLiteral("^BUILD: \\d{10}$")).match(QString::fromLatin1(lines.at(1))).hasMatch());
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
+    // The options are printed, and no service starts.
+    for (const char *help : {"--help", "-h"}) {
+        QCOMPARE(run({QString::fromLatin1(help)}, &output), 0);
+        QVERIFY2(output.startsWith("Virto 7.3.0.0 - Tarvo Helper Service\nUsage: Virto [option]\n"), output.constData());
+        QVERIFY(output.contains("-i, -install [account]"));
+    }
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
 
     QCOMPARE(run({QStringLiteral("-pause")}, &output), 1);

@@ -193,6 +193,8 @@ void TestVirtoUnits::systemdUnit()
     QVERIFY(unit.contains(QLatin1String("User=tarvo\n")));
     // Exit code 2 (a failed start) is not restarted over and over.
     QVERIFY(unit.contains(QLatin1String("RestartPreventExitStatus=2\n")));
+    // What the service writes is readable by its own account only.
+    QVERIFY(unit.contains(QLatin1String("UMask=0077\n")));
     QVERIFY(unit.contains(QLatin1String("WantedBy=multi-user.target\n")));
 }
 

@@ -89,13 +89,18 @@ QByteArray VirtoProcess::exchange(quint16 port, const QByteArray &request, int t
         return QByteArray();
     s.write(request);
     s.waitForBytesWritten(3000);
+    return readToEnd(s, timeoutMs);
+}
+
+QByteArray VirtoProcess::readToEnd(QTcpSocket &socket, int timeoutMs)
+{
     QByteArray answer;
     QDeadlineTimer deadline(timeoutMs);
-    while (s.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        s.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-        answer += s.readAll();
+    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        answer += socket.readAll();
     }
-    answer += s.readAll();
+    answer += socket.readAll();
     return answer;
 }
 

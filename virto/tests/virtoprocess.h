@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QTcpSocket;
+
 // Runs the service program in a temporary data directory for the tests.
 class VirtoProcess
 {
@@ -26,6 +28,8 @@ public:
     // Sends bytes and returns everything the server sends back until it closes (or timeout).
     static QByteArray exchange(quint16 port, const QByteArray &request, int timeoutMs = 5000);
     static QByteArray get(quint16 port, const QByteArray &path, const QByteArray &extraHeaders = QByteArray());
+    // Everything the server sends on the socket until it closes (or timeout).
+    static QByteArray readToEnd(QTcpSocket &socket, int timeoutMs = 5000);
 
 private:
     QTemporaryDir dir;

@@ -155,7 +155,11 @@ void TestDBManager::tenantConnections()
     delete t;
     QVERIFY(otherOpen);
     QVERIFY(otherName != a.connectionName());
-    QVERIFY(otherName.endsWith(QStringLiteral("_dbc_tokA")));
+    // Connection names carry the token's id, never the token.
+    QVERIFY(otherName.endsWith(QStringLiteral("_dbc_") + DBManager::tokenId(QStringLiteral("tokA"))));
+    QVERIFY(!otherName.contains(QStringLiteral("tokA")));
+    QCOMPARE(DBManager::tokenId(QString()), QString());
+    QVERIFY(DBManager::tokenId(QStringLiteral("tokA")) != DBManager::tokenId(QStringLiteral("tokB")));
 
     m.addUnusedConnection(otherName);
     a.close();

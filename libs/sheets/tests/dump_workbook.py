@@ -78,7 +78,8 @@ def dump_xlsx(path):
             "fit": bool(ws.sheet_properties.pageSetUpPr and ws.sheet_properties.pageSetUpPr.fitToPage),
             "fitWidth": ps.fitToWidth, "fitHeight": ps.fitToHeight,
             "margins": [ws.page_margins.left, ws.page_margins.right, ws.page_margins.top,
-                        ws.page_margins.bottom],
+                        ws.page_margins.bottom, ws.page_margins.header, ws.page_margins.footer],
+            "defaultRowHeight": ws.sheet_format.defaultRowHeight,
             "footer": ws.oddFooter.center.text if ws.oddFooter.center.text else None,
             "titles": ws.print_title_rows,
             "frozen": ws.freeze_panes,
@@ -89,9 +90,41 @@ def dump_xlsx(path):
     return out
 
 
+def xls_records(path):
+    """Per worksheet, from the records of the workbook stream (xlrd reads the stream but not
+    these records): page margins [left, right, top, bottom, header, footer] and the option
+    flags of each formula {"row,col": flags}."""
+    import struct
+    from xlrd import compdoc
+    with open(path, "rb") as f:
+        doc = compdoc.CompDoc(f.read())
+    data = doc.get_named_stream("Workbook")
+    out, cur, pos = [], None, 0
+    while pos + 4 <= len(data):
+        rid, size = struct.unpack("<HH", data[pos:pos + 4])
+        body = data[pos + 4:pos + 4 + size]
+        pos += 4 + size
+        if rid == 0x0809:
+            cur = None
+            if struct.unpack("<H", body[2:4])[0] == 0x0010:
+                cur = {"margins": [0.75, 0.75, 1.0, 1.0, 0.5, 0.5], "formulaFlags": {}}
+                out.append(cur)
+        elif cur is None:
+            continue
+        elif 0x0026 <= rid <= 0x0029:
+            cur["margins"][rid - 0x0026] = struct.unpack("<d", body[:8])[0]
+        elif rid == 0x00A1:
+            cur["margins"][4], cur["margins"][5] = struct.unpack("<dd", body[16:32])
+        elif rid == 0x0006:
+            row, col = struct.unpack("<HH", body[:4])
+            cur["formulaFlags"]["%d,%d" % (row, col)] = struct.unpack("<H", body[14:16])[0]
+    return out
+
+
 def dump_xls(path):
     import xlrd
     wb = xlrd.open_workbook(path, formatting_info=True)
+    records = xls_records(path)
     out = {"sheets": []}
     types = {xlrd.XL_CELL_NUMBER: "number", xlrd.XL_CELL_TEXT: "text", xlrd.XL_CELL_BOOLEAN: "bool",
              xlrd.XL_CELL_BLANK: "blank", xlrd.XL_CELL_ERROR: "error", xlrd.XL_CELL_DATE: "number"}
@@ -125,7 +158,12 @@ def dump_xls(path):
                     "wrap": xf.alignment.text_wrapped != 0,
                     "rotation": xf.alignment.rotation,
                 }
-                s["cells"]["%d,%d" % (r, c)] = {"type": types.get(cell.ctype, "?"), "value": cell.value,
+                value = cell.value
+                if cell.ctype == xlrd.XL_CELL_ERROR:
+                    value = xlrd.error_text_from_code.get(value, value)
+                elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
+                    value = bool(value)
+                s["cells"]["%d,%d" % (r, c)] = {"type": types.get(cell.ctype, "?"), "value": value,
                                                 "fmt": fmt}
         s["colWidths"] = {str(k): v.width / 256.0 for k, v in ws.colinfo_map.items()}
         s["rowHeights"] = {str(k): v.height / 20.0 for k, v in ws.rowinfo_map.items() if v.has_default_height == 0}
@@ -136,6 +174,9 @@ def dump_xls(path):
             "colBreaks": [b[0] for b in ws.vertical_page_breaks],
             "titles": titles.get(si),
             "zoom": ws.scl_mag_factor,
+            "margins": records[si]["margins"] if si < len(records) else None,
+            "formulaFlags": records[si]["formulaFlags"] if si < len(records) else None,
+            "defaultRowHeight": ws.default_row_height / 20.0 if ws.default_row_height is not None else None,
         }
         out["sheets"].append(s)
     return out

@@ -2,14 +2,17 @@
 #include "xlsformatcache.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QtGui/private/qzipreader_p.h>
 
 using namespace sheets;
 
@@ -165,6 +168,22 @@ void fillBook(Book* book, const QString& picture)
         f->setPatternForegroundColor(book->colorPack(i * 3, 255 - i * 3, 100));
         QVERIFY(many->writeNum(i, 2, i, f));
     }
+}
+
+// The path of a workbook a test writes: in its temporary folder, or, with SHEETS_KEEP_DIR
+// set, in that folder under the test's and row's name, kept for opening by hand or with
+// tools/office_check.py.
+QString workbookPath(const QTemporaryDir& dir, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("SHEETS_KEEP_DIR");
+    if (keep.isEmpty())
+        return dir.filePath(name);
+    QString tag = QString::fromLatin1(QTest::currentTestFunction());
+    const QString row = QString::fromUtf8(QTest::currentDataTag());
+    if (!row.isEmpty())
+        tag += QLatin1Char('-') + QString(row).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    QDir().mkpath(keep);
+    return QDir(keep).filePath(tag + QLatin1Char('-') + name);
 }
 
 QJsonObject runDump(const QString& file)
@@ -405,6 +424,8 @@ private slots:
     void formulas_data();
     void formulas();
     void formatCache();
+    void oneLayoutInBothFormats();
+    void errorValuesSurviveSaving();
 };
 
 void TestSheets::writeAndReadBack_data()
@@ -419,11 +440,7 @@ void TestSheets::writeAndReadBack()
     QFETCH(bool, xlsx);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    if (qEnvironmentVariableIsSet("SHEETS_KEEP_FILES")) {  // for looking at the files by hand
-        dir.setAutoRemove(false);
-        qInfo() << "files kept in" << dir.path();
-    }
-    const QString file = dir.filePath(xlsx ? QStringLiteral("book.xlsx") : QStringLiteral("book.xls"));
+    const QString file = workbookPath(dir, xlsx ? QStringLiteral("book.xlsx") : QStringLiteral("book.xls"));
     {
         BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
         fillBook(book.get(), pngFile(dir.path()));
@@ -557,8 +574,8 @@ void TestSheets::writeAndReadBack()
         QCOMPARE(cellOf(sheetsJson.at(2).toObject(), 2, 1).value(QStringLiteral("value")).toString(),
                  QStringLiteral("='Evidencia ľudí'!D2*2"));
     } else {
-        QCOMPARE(widths.value(QStringLiteral("1")).toDouble(), 20.0);
-        QCOMPARE(widths.value(QStringLiteral("0")).toDouble(), 5.0);
+        QCOMPARE(widths.value(QStringLiteral("1")).toDouble(), 20.7109375);  // with the cell padding
+        QCOMPARE(widths.value(QStringLiteral("0")).toDouble(), 5.7109375);
         QCOMPARE(pr.value(QStringLiteral("frozen")).toArray(), QJsonArray({1, 1}));
         QCOMPARE(pr.value(QStringLiteral("colBreaks")).toArray().at(0).toInt(), 2);
         // Print titles: rows 0..0 over all columns, on this sheet.
@@ -577,7 +594,7 @@ void TestSheets::longTexts()
 {
     QFETCH(bool, xlsx);
     QTemporaryDir dir;
-    const QString file = dir.filePath(xlsx ? QStringLiteral("long.xlsx") : QStringLiteral("long.xls"));
+    const QString file = workbookPath(dir, xlsx ? QStringLiteral("long.xlsx") : QStringLiteral("long.xls"));
     BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
     Sheet* s = book->addSheet(QStringLiteral("dlhé"));
     const QStringList texts = {QString(9000, QChar(0x010D)), QString(20000, QLatin1Char('x')),
@@ -821,7 +838,7 @@ void TestSheets::sheetNames()
         if (message.isEmpty()) {
             QVERIFY(s);
             QTemporaryDir dir;
-            const QString file = dir.filePath(xlsx ? QStringLiteral("n.xlsx") : QStringLiteral("n.xls"));
+            const QString file = workbookPath(dir, xlsx ? QStringLiteral("n.xlsx") : QStringLiteral("n.xls"));
             QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
             BookPtr back(loadBook(file));
             QVERIFY(back);
@@ -850,7 +867,10 @@ void TestSheets::formulas_data()
                                       << "IF(A1>=2,\"á \"\"b\"\"\",A1&\"x\")" << QVariant(QStringLiteral("á \"b\""));
     QTest::newRow("other sheet") << "'Iný list'!A1+Data!B2" << "'Iný list'!A1+Data!B2" << QVariant(11.0);
     QTest::newRow("division by zero") << "A1/(B2-4)" << "A1/(B2-4)" << QVariant();
-    QTest::newRow("date function") << "YEAR(TODAY())" << "YEAR(TODAY())" << QVariant();
+    QTest::newRow("date function") << "YEAR(TODAY())" << "YEAR(TODAY())" << QVariant(double(QDate::currentDate().year()));
+    QTest::newRow("date parts") << "DAY(DATE(2024;14;31))+HOUR(TIME(25;30;0))" << "DAY(DATE(2024,14,31))+HOUR(TIME(25,30,0))"
+                                << QVariant(4.0);
+    QTest::newRow("left to the program") << "COUNTIF(A1:B2,2)" << "COUNTIF(A1:B2,2)" << QVariant();
     QTest::newRow("unclosed") << "SUM(A1" << "" << QVariant();
     QTest::newRow("unknown function") << "FOO(1)" << "" << QVariant();
     QTest::newRow("dangling operator") << "1+" << "" << QVariant();
@@ -881,7 +901,7 @@ void TestSheets::formulas()
         }
         QCOMPARE(s->readFormula(5, 0), normalised);
         QTemporaryDir dir;
-        const QString file = dir.filePath(xlsx ? QStringLiteral("f.xlsx") : QStringLiteral("f.xls"));
+        const QString file = workbookPath(dir, xlsx ? QStringLiteral("f.xlsx") : QStringLiteral("f.xls"));
         QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
         BookPtr back(loadBook(file));
         QVERIFY(back);
@@ -919,6 +939,136 @@ void TestSheets::formatCache()
     QCOMPARE(a->alignV(), ALIGNV_CENTER);
     QVERIFY(a->wrap());
     QCOMPARE(XlsFormatCache::colorName(QColor(171, 205, 239)), QStringLiteral("#abcdef"));
+}
+
+// One sheet description written as XLS and as XLSX: both files carry the same column
+// widths (with the cell padding office programs add), row heights, margins and formula
+// results, as read by the independent readers.
+void TestSheets::oneLayoutInBothFormats()
+{
+    QTemporaryDir dir;
+    QJsonObject dumps[2];
+    QByteArray sheetXml;
+    for (bool xlsx : {false, true}) {
+        BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+        book->setDefaultFont(QStringLiteral("Arial"), 10);
+        Sheet* s = book->addSheet(QStringLiteral("Rozloženie"));
+        QVERIFY(s->setCol(0, 0, 12));
+        QVERIFY(s->setCol(1, 2, 0.5));
+        QVERIFY(s->setCol(3, 3, 30));
+        QVERIFY(s->setRow(0, 30));
+        s->setMarginLeft(0.3);
+        s->setMarginRight(0.4);
+        s->setMarginTop(0.6);
+        s->setMarginBottom(0.7);
+        QVERIFY(s->setFooter(QStringLiteral("&C&P"), 0.0));
+        s->writeNum(1, 0, 2);
+        s->writeNum(1, 1, 0);
+        const QStringList formulas = {"A2/B2", "A2>B2", "A2<B2", "TODAY()", "ROUND(A2/3;2)",
+                                      "IF(A2>1;\"áno\";\"nie\")", "NA()", "NOW()-TODAY()"};
+        for (int i = 0; i < formulas.size(); ++i)
+            QVERIFY(s->writeFormula(2 + i, 2, formulas[i]));
+        book->addSheet(QStringLiteral("Bez hlavičky"))->writeStr(0, 0, QStringLiteral("x"));
+        const QString file = workbookPath(dir, xlsx ? QStringLiteral("layout.xlsx") : QStringLiteral("layout.xls"));
+        QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+        dumps[xlsx] = runDump(file);
+        QVERIFY(!dumps[xlsx].isEmpty());
+
+        BookPtr back(loadBook(file));
+        QVERIFY(back);
+        QCOMPARE(back->getSheet(0)->cellType(2, 2), CELLTYPE_ERROR);
+        QCOMPARE(back->getSheet(0)->cellType(3, 2), CELLTYPE_BOOLEAN);
+        QCOMPARE(back->getSheet(0)->readBool(3, 2), true);
+        QCOMPARE(back->getSheet(0)->colWidth(0), 12.0);
+        QCOMPARE(back->getSheet(0)->colWidth(3), 30.0);
+        if (xlsx) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QBuffer buffer;
+            buffer.setData(f.readAll());
+            QZipReader zip(&buffer);
+            sheetXml = zip.fileData(QStringLiteral("xl/worksheets/sheet1.xml"));
+        }
+    }
+
+    // The result of an error and of a boolean formula, each with its own type.
+    QVERIFY2(sheetXml.contains(R"(<c r="C3" t="e"><f>A2/B2</f><v>#DIV/0!</v></c>)"), sheetXml.constData());
+    QVERIFY2(sheetXml.contains(R"(<c r="C4" t="b"><f>A2&gt;B2</f><v>1</v></c>)"), sheetXml.constData());
+
+    const double today = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+    struct Expected
+    {
+        int row;
+        QJsonValue value;
+    };
+    const QList<Expected> results = {{2, "#DIV/0!"}, {3, true}, {4, false}, {5, today}, {6, 0.67},
+                                     {7, "áno"}, {8, "#N/A"}};
+    QJsonObject sheetsOf[2][2];
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 2; ++i)
+            sheetsOf[k][i] = dumps[k].value(QStringLiteral("sheets")).toArray().at(i).toObject();
+    for (int k = 0; k < 2; ++k) {
+        const QJsonObject& js = sheetsOf[k][0];
+        const QString valueKey = k ? QStringLiteral("cached") : QStringLiteral("value");
+        for (const Expected& e : results)
+            QVERIFY2(cellOf(js, e.row, 2).value(valueKey) == e.value,
+                     qPrintable(QStringLiteral("%1 C%2: %3").arg(k ? "xlsx" : "xls").arg(e.row + 1)
+                                    .arg(QString::fromUtf8(QJsonDocument(cellOf(js, e.row, 2)).toJson()))));
+        // NOW() is worked out too: a fraction of today.
+        const double now = cellOf(js, 9, 2).value(valueKey).toDouble(-1);
+        QVERIFY2(now >= 0 && now < 1, qPrintable(QString::number(now)));
+        const QJsonObject pr = js.value(QStringLiteral("print")).toObject();
+        QCOMPARE(pr.value(QStringLiteral("margins")).toArray(), QJsonArray({0.3, 0.4, 0.6, 0.7, 0.5, 0.0}));
+        QCOMPARE(sheetsOf[k][1].value(QStringLiteral("print")).toObject().value(QStringLiteral("margins")).toArray(),
+                 QJsonArray({0.75, 0.75, 1.0, 1.0, 0.5, 0.5}));
+        QCOMPARE(pr.value(QStringLiteral("defaultRowHeight")).toDouble(), 12.75);
+        QCOMPARE(js.value(QStringLiteral("rowHeights")).toObject().value(QStringLiteral("0")).toDouble(), 30.0);
+    }
+    // Stored widths: the characters plus 5 pixels of padding, in 1/256 of a 7-pixel digit.
+    const QJsonObject xlsW = sheetsOf[0][0].value(QStringLiteral("colWidths")).toObject();
+    const QJsonObject xlsxW = sheetsOf[1][0].value(QStringLiteral("colWidths")).toObject();
+    const QList<std::tuple<QString, QString, double>> widths = {
+        {"0", "A", 12.7109375}, {"1", "B", 0.85546875}, {"2", "B", 0.85546875}, {"3", "D", 30.7109375}};
+    for (const auto& [xlsCol, xlsxCol, stored] : widths) {
+        QCOMPARE(xlsW.value(xlsCol).toDouble(), stored);
+        QCOMPARE(xlsxW.value(xlsxCol).toDouble(), stored);
+    }
+    // The binary format marks only the formulas with a volatile function "always calculate".
+    const QJsonObject flags = sheetsOf[0][0].value(QStringLiteral("print")).toObject().value(QStringLiteral("formulaFlags")).toObject();
+    QCOMPARE(flags.size(), 8);
+    for (auto it = flags.begin(); it != flags.end(); ++it)
+        QCOMPARE(it.value().toInt(), it.key() == QLatin1String("5,2") || it.key() == QLatin1String("9,2") ? 1 : 0);
+}
+
+// Error values read from a workbook (without formulas) are written again as errors.
+void TestSheets::errorValuesSurviveSaving()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("errors.xlsx"));
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {"-c", "import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = 'Chyby'\n"
+                   "ws['A1'] = '#N/A'\nws['B2'] = '#DIV/0!'\nws['C3'] = 'text'\nwb.save(sys.argv[1])\n",
+             source});
+    QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    BookPtr book(loadBook(source));
+    QVERIFY(book);
+    QCOMPARE(book->getSheet(0)->cellType(0, 0), CELLTYPE_ERROR);
+    QVERIFY(book->getSheet(0)->writeStr(3, 0, QStringLiteral("upravené")));
+    const QString file = workbookPath(dir, QStringLiteral("resaved.xlsx"));
+    QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QBuffer buffer;
+    buffer.setData(f.readAll());
+    const QByteArray xml = QZipReader(&buffer).fileData(QStringLiteral("xl/worksheets/sheet1.xml"));
+    QVERIFY2(xml.contains(R"(<c r="A1" t="e"><v>#N/A</v></c>)") && xml.contains(R"(<c r="B2" t="e"><v>#DIV/0!</v></c>)"),
+             xml.constData());
+    BookPtr back(loadBook(file));
+    QVERIFY(back);
+    QCOMPARE(back->getSheet(0)->cellType(1, 1), CELLTYPE_ERROR);
+    QVERIFY(!back->getSheet(0)->isFormula(1, 1));
+    QCOMPARE(back->getSheet(0)->readStr(3, 0), QStringLiteral("upravené"));
 }
 
 QTEST_MAIN(TestSheets)

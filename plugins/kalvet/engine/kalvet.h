@@ -2,6 +2,7 @@
 
 #include "engine/kalvetsettings.h"
 #include "icalcrepository.h"
+#include "tarvoversions.h"
 
 #include <QMultiMap>
 #include <QObject>
@@ -10,7 +11,7 @@ class PersonCalcContext;
 class IAttendanceProcessor;
 
 namespace KalvetVersion {
-inline const char *const engine = "3.6.2.0";
+inline const char *const engine = KALVET_VERSION;
 inline const char *const requiredDb = "22.03.21";
 }
 

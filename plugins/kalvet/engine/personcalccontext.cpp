@@ -1,51 +1,23 @@
 #include "engine/personcalccontext.h"
 
+#include "localtimecache.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QStringList>
 
 // ---- local-time day helpers ------------------------------------------------------------
-// Local-time conversions are costly and the calculation asks for the same few days again and
-// again, so they are cached per thread: dates by quarter hour (every UTC offset is a multiple
-// of 15 minutes, so a quarter hour never straddles a local midnight) and midnights by date.
-
-namespace {
-struct DayCache {
-    QHash<qint64, qint64> julianByQuarter;
-    QHash<qint64, qint64> midnightByJulian;
-};
-thread_local DayCache dayCache;
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-} // namespace
+// Through the cached conversions of common/: the calculation asks for the same few days again
+// and again.
 
 QDate dateOf(qint64 t)
 {
-    const qint64 quarter = floorDiv(t, 900);
-    const auto it = dayCache.julianByQuarter.constFind(quarter);
-    if (it != dayCache.julianByQuarter.constEnd())
-        return QDate::fromJulianDay(*it);
-    const QDate d = QDateTime::fromSecsSinceEpoch(t).date();
-    if (dayCache.julianByQuarter.size() > 200000)
-        dayCache.julianByQuarter.clear();
-    dayCache.julianByQuarter.insert(quarter, d.toJulianDay());
-    return d;
+    return cachedLocalDate(t);
 }
 
 qint64 midnightOf(const QDate &date)
 {
-    const qint64 jd = date.toJulianDay();
-    const auto it = dayCache.midnightByJulian.constFind(jd);
-    if (it != dayCache.midnightByJulian.constEnd())
-        return *it;
-    const qint64 t = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
-    if (dayCache.midnightByJulian.size() > 100000)
-        dayCache.midnightByJulian.clear();
-    dayCache.midnightByJulian.insert(jd, t);
-    return t;
+    return cachedLocalMidnight(date);
 }
 
 qint64 tsDayStart(qint64 t)
@@ -400,7 +372,7 @@ bool PersonCalcContext::load()
     InterruptRecord def;
     def.type = PassageNone;
     def.date = person.lastCalc ? quint32(tsPrevDayStart(person.lastCalc)) : 0;
-    def.dateTime = QDateTime::fromSecsSinceEpoch(def.date);
+    def.dateTime = cachedLocalDateTime(def.date);
     const auto forcesEarlierStart = [this](const InterruptRecord &r) {
         const bool w = isWorkLike(r.iid);
         const quint8 al = attributes(r.iid).autoleave;

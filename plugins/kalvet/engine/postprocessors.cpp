@@ -3,6 +3,8 @@
 #include "engine/kalvet.h"
 #include "engine/personcalccontext.h"
 
+#include "localtimecache.h"
+
 #include <QDateTime>
 
 // ---- overtime annulment ----------------------------------------------------------------
@@ -223,7 +225,7 @@ void FinalizeAttenRecordPostprocessor::process(AttenRecord &R, PersonCalcContext
 
 static int utcOffsetAt(qint64 t)
 {
-    return QDateTime::fromSecsSinceEpoch(t).offsetFromUtc();
+    return cachedUtcOffset(t);
 }
 
 void TimeShiftPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)

@@ -112,13 +112,17 @@ void FundsRepository::setInOuterTransaction(bool inOuter)
 void FundsRepository::attachToCalculation(QObject *engine, QObject *repository)
 {
     // By signature: the host that calls this only loads the plug-in, it does not link it.
+    // Direct: the batch runs in the calculating thread, inside the person's unit, wherever
+    // this object lives.
     connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), this,
-            SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)));
-    connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), this, SLOT(batchFundMovesStart(uint,uint)));
-    connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), this, SLOT(batchFundMovesEnd(uint,uint,QDate)));
-    connect(engine, SIGNAL(sigCancelCalculation(uint)), this, SLOT(batchFundMovesCancel(uint)));
+            SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)), Qt::DirectConnection);
+    connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), this, SLOT(batchFundMovesStart(uint,uint)),
+            Qt::DirectConnection);
+    connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), this, SLOT(batchFundMovesEnd(uint,uint,QDate)),
+            Qt::DirectConnection);
+    connect(engine, SIGNAL(sigCancelCalculation(uint)), this, SLOT(batchFundMovesCancel(uint)), Qt::DirectConnection);
     connect(this, SIGNAL(fundMovesBatchFailed(uint,int,QString)), repository,
-            SLOT(failPersonWrites(uint,int,QString)));
+            SLOT(failPersonWrites(uint,int,QString)), Qt::DirectConnection);
     setInOuterTransaction(true);
 }
 
@@ -134,6 +138,12 @@ void FundsRepository::setDatabase(const QSqlDatabase &db, bool clone)
     // The connection in use, given again (a worker before each job): kept open as it is.
     if (!clone && m_db.isOpen() && m_db.connectionName() == db.connectionName()) {
         m_statements.revalidate(m_db);
+        return;
+    }
+    // No connection: the one in use is let go (its owner closes it).
+    if (!db.isValid()) {
+        m_statements.clear();
+        m_db = QSqlDatabase();
         return;
     }
     m_statements.clear();

@@ -1,6 +1,7 @@
 #include "preview/memorycalcrepository.h"
 
 #include "engine/personcalccontext.h"
+#include "localtimecache.h"
 
 #include <QDateTime>
 
@@ -113,7 +114,7 @@ InterruptRecord MemoryCalcRepository::lastCalcInter(quint32 uid, quint32 day, co
     InterruptRecord r = *best;
     r.uid = uid;
     r.work = m_db->inters.value(r.iid).work;
-    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    r.dateTime = cachedLocalDateTime(r.date);
     return r;
 }
 
@@ -166,7 +167,7 @@ void MemoryCalcRepository::loadIntersData(quint32 uid, quint32 from, quint32 to,
         r.uid = uid;
         r.engineFlag = 0;
         r.work = attr.work;
-        r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+        r.dateTime = cachedLocalDateTime(r.date);
         passages.append(r);
     }
     std::stable_sort(passages.begin(), passages.end(),

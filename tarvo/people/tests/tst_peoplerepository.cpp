@@ -60,6 +60,10 @@ private Q_SLOTS:
     void payrollSelection();
     void funds();
     void everywhereAndBranch();
+    void auditColumnsOnUpdate();
+    void activeWholeEndDay_data();
+    void activeWholeEndDay();
+    void failedCardLookUp();
 
 private:
     QSqlDatabase m_db;
@@ -94,6 +98,14 @@ void TestPeopleRepository::recordValues()
     QCOMPARE(h.pid, 7u);
     QCOMPARE(h.wta, 5);
     QCOMPARE(h.calendarID, 0);
+    h.surname = QStringLiteral("Malý");
+    QCOMPARE(h.value(QStringLiteral("SURNAME")).toString(), QStringLiteral("Malý"));
+    QCOMPARE(h.value(QStringLiteral("Pid")).toUInt(), 7u);
+    h.name = QStringLiteral("Eva");
+    QCOMPARE(h.value(QStringLiteral("name")).toString(), QStringLiteral("Eva"));
+    PersonRecord t(QVariantHash{{QStringLiteral("type"), 300}, {QStringLiteral("saldo"), -90}});
+    QCOMPARE(int(t.type), 44);
+    QCOMPARE(t.value(QStringLiteral("saldo")).toInt(), -90);
 }
 
 void TestPeopleRepository::insertUpdateAndDuplicates()
@@ -205,6 +217,7 @@ void TestPeopleRepository::deleteAnonymisesAndQueues()
     p.phone = QStringLiteral("0900");
     const uint uid = repo.insertPerson(p);
     QVERIFY(uid);
+    QVERIFY(exec(QStringLiteral("UPDATE people SET pass = 'x', authstr = PASSWORD('y') WHERE uid=%1").arg(uid)));
     QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, status, flags) VALUES (1, 'm1', 1, 2), (2, 'm2', 1, 2)")));
     QVERIFY(exec(QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (%1, 1), (%1, 2)").arg(uid)));
     QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (1, %1)").arg(uid)));
@@ -218,6 +231,7 @@ void TestPeopleRepository::deleteAnonymisesAndQueues()
     QCOMPARE(d.name, QStringLiteral("<anonym>"));
     QCOMPARE(d.surname, QStringLiteral("<anonym>"));
     QVERIFY(d.card.isEmpty() && d.phone.isEmpty() && d.email.isEmpty());
+    QVERIFY(d.pass.isEmpty() && d.authstr.isEmpty());
     QCOMPARE(d.pid, 3u);
 
     QVERIFY(repo.undeletePerson(uid));
@@ -338,6 +352,65 @@ void TestPeopleRepository::everywhereAndBranch()
     exec(QStringLiteral("DELETE FROM admins_people"));
     exec(QStringLiteral("DELETE FROM bradm"));
     exec(QStringLiteral("DELETE FROM admins WHERE aid = 5"));
+}
+
+void TestPeopleRepository::auditColumnsOnUpdate()
+{
+    PeopleRepository repo;
+    const uint uid = repo.insertPerson(person(60, QStringLiteral("Audit")));
+    QVERIFY(uid);
+    PersonRecord p = repo.personByUid(uid);
+    QCOMPARE(p.edited, 0u);
+    p.editor = 1;
+    p.phone = QStringLiteral("0911");
+    QVERIFY(repo.updatePerson(p, nullptr, true));
+    p = repo.personByUid(uid);
+    QVERIFY(p.edited > 0);
+    QCOMPARE(p.editor, 1u);
+    // An unchanged save writes nothing, the audit columns included.
+    exec(QStringLiteral("UPDATE people SET edited = 7 WHERE uid=%1").arg(uid));
+    p = repo.personByUid(uid);
+    QVERIFY(!repo.updatePerson(p, nullptr, true));
+    QCOMPARE(repo.personByUid(uid).edited, 7u);
+}
+
+void TestPeopleRepository::activeWholeEndDay_data()
+{
+    QTest::addColumn<int>("endSecond"); // second of the end day that is stored
+    QTest::addColumn<int>("at");        // seconds after the end day's midnight
+    QTest::addColumn<bool>("active");
+    QTest::newRow("midnight, same day") << 0 << 86399 << true;
+    QTest::newRow("midnight, next day") << 0 << 86400 << false;
+    QTest::newRow("last second, same day") << 86399 << 86399 << true;
+    QTest::newRow("last second, next day") << 86399 << 86400 << false;
+    QTest::newRow("last second, next noon") << 86399 << 86400 + 43200 << false;
+}
+
+void TestPeopleRepository::activeWholeEndDay()
+{
+    QFETCH(int, endSecond);
+    QFETCH(int, at);
+    QFETCH(bool, active);
+    // A day with a daylight-saving change in Bratislava is not 86400 s long; a plain day is used.
+    const qint64 midnight = QDateTime(QDate(2026, 6, 10), QTime(0, 0)).toSecsSinceEpoch();
+    PersonRecord p = person(1, QStringLiteral("D"));
+    p.end = quint32(midnight + endSecond);
+    QCOMPARE(IPeopleRepository::isActiveAt(p, midnight + at), active);
+    QVERIFY(!IPeopleRepository::isActiveAt(p, p.begin - 1));
+    p.status = false;
+    QVERIFY(!IPeopleRepository::isActiveAt(p, midnight));
+}
+
+void TestPeopleRepository::failedCardLookUp()
+{
+    PeopleRepository repo;
+    bool ok = false;
+    QCOMPARE(repo.findByCard(QStringLiteral("X"), &ok), 0u);
+    QVERIFY(ok);
+    QVERIFY(exec(QStringLiteral("RENAME TABLE people TO people_away")));
+    QCOMPARE(repo.findByCard(QStringLiteral("X"), &ok), 0u);
+    QVERIFY(!ok);
+    QVERIFY(exec(QStringLiteral("RENAME TABLE people_away TO people")));
 }
 
 QTEST_GUILESS_MAIN(TestPeopleRepository)

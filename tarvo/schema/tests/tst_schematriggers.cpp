@@ -1,4 +1,6 @@
+#include "migrationkit.h"
 #include "schemasetup.h"
+#include "tarvodbmigrator.h"
 #include "testdatabase.h"
 
 #include <QDateTime>
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void passageLowersLastCalc();
     void passageOfContinuingTypeLowersToPreviousPassage();
     void presenceAndTerminalQueue();
+    void terminalQueueBeforeAndAfterUpgrade();
     void presenceRules_data();
     void presenceRules();
     void functions();
@@ -198,6 +201,78 @@ void TestSchemaTriggers::presenceAndTerminalQueue()
     QCOMPARE(exec("UPDATE inters_data SET date = ? WHERE id = ?", {m_now - 30, future}), 1);
     QCOMPARE(exec("DELETE FROM inters_data WHERE id IN (?, ?)", {old, future}), 2);
     QVERIFY(value("SELECT presentID FROM people WHERE uid = ?", {uid}).isNull());
+}
+
+namespace {
+
+QString text(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next()) {
+        qWarning() << q.lastError().text() << sql;
+        return QString();
+    }
+    return q.value(0).toString();
+}
+
+// Changes of two people through the people trigger; what the terminals were given.
+QString queueAfterChanges(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    for (const char *sql : {"DELETE FROM term_sync", "UPDATE term SET syn = 0",
+                            "UPDATE people SET saldo = IFNULL(saldo, 0) + 60 WHERE pid = 901",
+                            "UPDATE people SET present = IF(present = 1, 0, 1) WHERE pid = 901",
+                            "UPDATE people SET saldo = IFNULL(saldo, 0) + 60, present = IF(present = 1, 0, 1) WHERE pid = 901",
+                            "UPDATE people SET saldo = IFNULL(saldo, 0) + 60, present = IF(present = 1, 0, 1) WHERE pid = 902",
+                            "UPDATE people SET name = 'Iný' WHERE pid = 901"}) {
+        if (!q.exec(QString::fromLatin1(sql)))
+            qWarning() << q.lastError().text() << sql;
+    }
+    return text(db, "SELECT CONCAT(IFNULL((SELECT GROUP_CONCAT(CONCAT(t.name, ':', s.flags, ':', s.type, ':', s.ref, ':', "
+                    "s.ref_col, ':', s.ref_id - p.uid) ORDER BY t.name, s.flags) FROM term_sync s JOIN term t ON t.tid = s.tid "
+                    "JOIN people p ON p.pid = 901), '-'), ' / ', "
+                    "(SELECT GROUP_CONCAT(CONCAT(name, '=', syn) ORDER BY name) FROM term))");
+}
+
+} // namespace
+
+// A database at the level before the terminal queue lost its temporary table: the same
+// changes queue the same tasks before and after the upgrade.
+void TestSchemaTriggers::terminalQueueBeforeAndAfterUpgrade()
+{
+    const QString upgrade = QStringLiteral("M202612170900_updateTermsSync_without_temporary_table");
+    QSqlDatabase db = TestDb::create(QStringLiteral("schema_upgrade"), QStringLiteral("upgrade"));
+    QVERIFY2(db.isOpen(), qPrintable(TestDb::lastError()));
+    Migrations::MigrationMap previous = TarvoDbMigrator::buildMigrations();
+    QVERIFY(previous.remove(upgrade) == 1);
+    Migrations::Context context(previous, db, QLatin1String(TarvoDbMigrator::trackerTable));
+    QVERIFY2(context.prepare() && context.applyAll(), qPrintable(context.lastError()));
+    QString error;
+    QVERIFY2(SchemaSetup::seed(db, QStringLiteral("sk"), nullptr, &error), qPrintable(error));
+    const QString routine = QStringLiteral("SELECT ROUTINE_DEFINITION FROM information_schema.ROUTINES WHERE "
+                                           "ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME = 'updateTermsSync'");
+    QVERIFY(text(db, routine).contains(QStringLiteral("TEMPORARY")));
+
+    QSqlQuery q(db);
+    for (const char *sql : {"INSERT INTO people (pid, name, surname) VALUES (901, 'Ján', 'A'), (902, 'Eva', 'B')",
+                            "INSERT INTO term (mac, name, status, flags) VALUES ('bb:01', 'both', 1, 12), "
+                            "('bb:02', 'balance', 1, 4), ('bb:03', 'none', 1, 0), ('bb:04', 'off', 0, 12), "
+                            "('bb:05', 'other', 1, 12)",
+                            "INSERT INTO people_term (uid, tid) SELECT p.uid, t.tid FROM people p JOIN term t "
+                            "WHERE p.pid = 901 AND t.name <> 'other'"})
+        QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+    const QString before = queueAfterChanges(db);
+    // Balance changes go to the active terminals that take balances, presence changes to those
+    // that take presence; the person without terminals and the change of a name queue nothing.
+    QCOMPARE(before, QStringLiteral("balance:4:U:people:uid:0,balance:4:U:people:uid:0,both:4:U:people:uid:0,"
+                                    "both:4:U:people:uid:0,both:8:U:people:uid:0,both:8:U:people:uid:0 / "
+                                    "balance=4,both=12,none=0,off=0,other=0"));
+
+    QStringList applied;
+    QVERIFY2(TarvoDbMigrator::migrate(db, &applied, &error), qPrintable(error));
+    QCOMPARE(applied, QStringList{upgrade});
+    QVERIFY(!text(db, routine).contains(QStringLiteral("TEMPORARY")));
+    QCOMPARE(queueAfterChanges(db), before);
 }
 
 void TestSchemaTriggers::presenceRules_data()

@@ -1,6 +1,7 @@
 #include "tarvomigrate.h"
 
 #include "componentversions.h"
+#include "tarvoversions.h"
 #include "dbbackuper.h"
 #include "dbhelper.h"
 #include "dbrestorer.h"
@@ -36,7 +37,7 @@ qint64 g_importLimit = 10485760;
 
 const char *const kMigrateConnection = "tarvodb_migrate";
 const char *const kTemporaryConnection = "temporary-migrate";
-const char *const kRunningVersion = "2.0.382.0";
+const char *const kRunningVersion = TARVO_VERSION;
 const char *const kInitMigration = "M20220527142836_init_TARVODB220321";
 
 #define TM_DEBUG(name)                                                                                           \

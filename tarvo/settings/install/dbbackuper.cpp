@@ -1,10 +1,12 @@
 #include "dbbackuper.h"
 
 #include "globalsettings.h"
+#include "ownerfile.h"
 #include "serverprograms.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtDebug>
@@ -42,9 +44,18 @@ bool DBBackuper::isValidDatabaseName(const QString &name)
     return re.match(name).hasMatch();
 }
 
+QString DBBackuper::partFile() const
+{
+    return m_file + QStringLiteral(".part");
+}
+
 void DBBackuper::finish(bool success, const QString &result)
 {
+    if (m_finished)
+        return;
     m_timer.stop();
+    if (!success && !m_file.isEmpty())
+        QFile::remove(partFile());
     if (m_process) {
         m_process->deleteLater();
         m_process = nullptr;
@@ -57,6 +68,7 @@ void DBBackuper::finish(bool success, const QString &result)
 void DBBackuper::doBackup()
 {
     m_finished = false;
+    m_file.clear();
     emit backupStarted();
     const QFileInfo fi(program);
     if (!fi.isFile())
@@ -77,8 +89,13 @@ void DBBackuper::doBackup()
         return finish(false, QStringLiteral("Could not write the connection options!"));
     m_file = QDir(outputFolder).filePath(QStringLiteral("%1_%2.sql").arg(
         database, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
+    // The dump goes to "<file>.part", owner-only from the start, and gets its name only when the
+    // dump program succeeded: a failed run leaves no .sql file.
+    QFile::remove(partFile());
+    if (!OwnerFile::prepare(partFile()))
+        return finish(false, QStringLiteral("Could not create backup file '%1'!").arg(partFile()));
     QStringList args{m_optionFile->argument()};
-    args << m_options << (QStringLiteral("--result-file=") + m_file) << database;
+    args << m_options << (QStringLiteral("--result-file=") + partFile()) << database;
     // The option file holds the password; the logged command shows only its path.
     qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
 
@@ -105,9 +122,14 @@ void DBBackuper::onFinished(int exitCode, QProcess::ExitStatus status)
             err = m_process->errorString();
         return finish(false, err);
     }
+    QFile::remove(m_file);
+    if (!QFile::rename(partFile(), m_file))
+        return finish(false, QStringLiteral("Could not rename '%1' to '%2'!").arg(partFile(), m_file));
     if (recordLastBackup) {
-        const bool ok = GlobalSettings::variableSet(QStringLiteral("lastBackup.time"), QDateTime::currentDateTime())
-                        && GlobalSettings::variableSet(QStringLiteral("lastBackup.file"), QFileInfo(m_file).fileName());
+        // Unix seconds: the restore question and the backup plug-in's interval read it so.
+        const bool ok = GlobalSettings::variableSetMultiple(
+            {{QStringLiteral("lastBackup.time"), QDateTime::currentSecsSinceEpoch()},
+             {QStringLiteral("lastBackup.file"), QFileInfo(m_file).fileName()}});
         if (!ok)
             qWarning() << "DBBackuper: 'lastBackup' not saved into GlobalSettings!";
     }

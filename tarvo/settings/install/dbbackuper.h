@@ -10,8 +10,9 @@
 class ClientOptionFile;
 
 // A dump of one database through the dump program (mariadb-dump) into a file
-// "<output folder>/<database>_<yyyy-MM-dd_hh-mm-ss>.sql". The password reaches the program in
-// an owner-only option file, never on its command line.
+// "<output folder>/<database>_<yyyy-MM-dd_hh-mm-ss>.sql", owner-only, written as ".part" and
+// renamed on success. The password reaches the program in an owner-only option file, never on
+// its command line. Each run reports once; a run past its time limit is killed.
 class DBBackuper : public QObject
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ Q_SIGNALS:
 
 private:
     void finish(bool success, const QString &result);
+    QString partFile() const;
     void onFinished(int exitCode, QProcess::ExitStatus status);
     void onError(QProcess::ProcessError error);
 

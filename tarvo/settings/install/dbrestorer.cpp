@@ -30,6 +30,8 @@ DBRestorer::~DBRestorer()
 
 void DBRestorer::finish(bool ok, const QString &message)
 {
+    if (m_finished)
+        return;
     m_timer.stop();
     if (m_process) {
         m_process->deleteLater();

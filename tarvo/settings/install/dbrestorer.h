@@ -25,7 +25,7 @@ public:
     QString host;
     int port = 0;
     QString socket;
-    int timeoutMs = 300000;
+    int timeoutMs = 1800000; // never shorter than a backup may take
 
     void doRestore();
     bool isFinished() const { return m_finished; }

@@ -1,6 +1,7 @@
 #include "merkoclient.h"
 
 #include <QHttpMultiPart>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -93,24 +94,87 @@ void MerkoClient::sendMerkoObject(const QString &object, const QVariantMap &fiel
         part.setBody(data);
         multi->append(part);
     }
+    QUrl url = requestUrl(basePath + object);
+    if (debugLevel > 1) {
+        url.setQuery(QStringLiteral("debug=1"));
+        qDebug() << "MerkoClient URL:" << url.toString();
+    }
+    QNetworkReply *reply = m_manager->post(request(url, "POST"), multi);
+    multi->setParent(reply);
+    connect(reply, &QNetworkReply::finished, this, &MerkoClient::finished);
+}
+
+QUrl MerkoClient::requestUrl(const QString &path) const
+{
     QUrl url;
     url.setScheme(scheme);
     url.setHost(host);
     if (port != 80)
         url.setPort(port);
-    url.setPath(basePath + object);
-    if (debugLevel > 1) {
-        url.setQuery(QStringLiteral("debug=1"));
-        qDebug() << "MerkoClient URL:" << url.toString();
-    }
+    url.setPath(path);
+    return url;
+}
+
+QNetworkRequest MerkoClient::request(const QUrl &url, const QByteArray &method) const
+{
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("User-Agent", userAgent.toLocal8Bit());
     request.setRawHeader("Authorization",
                          QStringLiteral("Zelpelko %1:%2").arg(QString::fromLatin1(m_encodedMail), apiToken).toLatin1());
-    request.setRawHeader("Method", "POST");
-    QNetworkReply *reply = m_manager->post(request, multi);
-    multi->setParent(reply);
+    request.setRawHeader("Method", method);
+    return request;
+}
+
+void MerkoClient::get(const QUrl &url)
+{
+    if (debugLevel > 1)
+        qDebug() << "MerkoClient URL:" << url.toString();
+    QNetworkReply *reply = m_manager->get(request(url, "GET"));
+    connect(reply, &QNetworkReply::finished, this, &MerkoClient::finished);
+}
+
+void MerkoClient::loadMerkoObject(const QString &object, int id, const QStringList &fields)
+{
+    if (debugLevel)
+        qDebug() << "MerkoClient::loadMerkoObject(" << object << id << ")";
+    QUrl url = requestUrl(QStringLiteral("%1/%2").arg(basePath + object).arg(id));
+    QUrlQuery query;
+    if (debugLevel > 1)
+        query.addQueryItem(QStringLiteral("debug"), QStringLiteral("1"));
+    if (!fields.isEmpty())
+        query.addQueryItem(QStringLiteral("fields"), fields.join(QLatin1Char(',')));
+    url.setQuery(query);
+    get(url);
+}
+
+void MerkoClient::loadMerkoObjects(const QString &object, const QVariantMap &filter, const QStringList &fields,
+                                   const QStringList &sort, int limit, int offset)
+{
+    if (debugLevel)
+        qDebug() << "MerkoClient::loadMerkoObjects(" << object << ")";
+    QUrl url = requestUrl(basePath + object);
+    QUrlQuery query;
+    if (debugLevel > 1)
+        query.addQueryItem(QStringLiteral("debug"), QStringLiteral("1"));
+    for (auto it = filter.cbegin(); it != filter.cend(); ++it)
+        query.addQueryItem(it.key(), it.value().toString());
+    if (!fields.isEmpty())
+        query.addQueryItem(QStringLiteral("fields"), fields.join(QLatin1Char(',')));
+    if (!sort.isEmpty())
+        query.addQueryItem(QStringLiteral("sort"), sort.join(QLatin1Char(',')));
+    if (limit)
+        query.addQueryItem(QStringLiteral("limit"), QString::number(limit));
+    if (offset)
+        query.addQueryItem(QStringLiteral("offset"), QString::number(offset));
+    url.setQuery(query);
+    get(url);
+}
+
+void MerkoClient::finished()
+{
+    if (debugLevel)
+        qDebug("MerkoClient::finished()");
 }
 
 void MerkoClient::replyFinished(QNetworkReply *reply)
@@ -121,6 +185,8 @@ void MerkoClient::replyFinished(QNetworkReply *reply)
         qDebug() << "MerkoClient::replyFinished() status:" << status << " Method:" << method;
     if (method == "POST")
         parsePostReply(reply);
+    else if (method == "GET")
+        parseGetReply(reply);
     else
         qWarning() << "MerkoClient: unsupported request method:" << method;
     reply->deleteLater();
@@ -153,4 +219,26 @@ void MerkoClient::parsePostReply(QNetworkReply *reply)
     if (debugLevel > 1)
         qDebug() << "MerkoClient - gid:" << gid;
     emit merkoObjectSent(gid);
+}
+
+void MerkoClient::parseGetReply(QNetworkReply *reply)
+{
+    if (debugLevel)
+        qDebug("MerkoClient::parseGetReply()");
+    if (reply->error() != QNetworkReply::NoError)
+        qCritical() << "MerkoClient - network error:" << reply->errorString();
+    const QByteArray body = reply->readAll();
+    if (body.isEmpty()) {
+        if (debugLevel > 1)
+            qDebug("MerkoClient: data is empty");
+        emit merkoObjectsLoaded(QVariantList());
+        return;
+    }
+    if (debugLevel > 2)
+        qDebug() << "MerkoClient - reply data:" << body;
+    const QJsonObject o = QJsonDocument::fromJson(body).object();
+    const int err = o.value(QStringLiteral("err")).toInt(0);
+    if (err != 0)
+        qWarning() << "MerkoClient: Reply Error (" << err << "):" << o.value(QStringLiteral("err_msg")).toString();
+    emit merkoObjectsLoaded(o.value(QStringLiteral("data")).toArray().toVariantList());
 }

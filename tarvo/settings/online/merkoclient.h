@@ -7,6 +7,8 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
+class QUrl;
 
 // Client of the maker's data-check service Merko: uploads one object as multipart form data
 // and reports the id the service stored it under.
@@ -25,6 +27,9 @@ public:
 
     void setApiMail(const QString &apiMail);
     void sendMerkoObject(const QString &object, const QVariantMap &fields, const QByteArray &data);
+    void loadMerkoObject(const QString &object, int id, const QStringList &fields = QStringList());
+    void loadMerkoObjects(const QString &object, const QVariantMap &filter, const QStringList &fields = QStringList(),
+                          const QStringList &sort = QStringList(), int limit = 0, int offset = 0);
 
     QString host;
     int port = 80;
@@ -36,13 +41,19 @@ public:
 
 Q_SIGNALS:
     void merkoObjectSent(int done);
+    void merkoObjectsLoaded(QVariantList data);
 
 public Q_SLOTS:
     void replyFinished(QNetworkReply *reply);
+    void finished();
 
 private:
     void init();
     void parsePostReply(QNetworkReply *reply);
+    void parseGetReply(QNetworkReply *reply);
+    QUrl requestUrl(const QString &path) const;
+    QNetworkRequest request(const QUrl &url, const QByteArray &method) const;
+    void get(const QUrl &url);
 
     QByteArray m_encodedMail;
     QNetworkAccessManager *m_manager = nullptr;

@@ -1,5 +1,7 @@
 #include "merkomanager.h"
 
+#include "logparser.h"
+
 #include "componentversions.h"
 #include "currentadmin.h"
 #include "globalsettings.h"
@@ -7,6 +9,7 @@
 #include "processglobals.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -19,26 +22,6 @@
 #include <QSqlRecord>
 #include <QTimer>
 
-namespace {
-
-// Lines of the program's log begin with "yyMMdd-hhmmss "; a line without a time stamp belongs
-// to the one before it.
-QString linesFrom(const QString &content, qint64 since)
-{
-    if (since <= 0)
-        return content;
-    const QStringList lines = content.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        QDateTime t = QDateTime::fromString(lines.at(i).left(13), QStringLiteral("yyMMdd-hhmmss"));
-        if (t.isValid() && t.date().year() < 2000)
-            t = t.addYears(100);
-        if (t.isValid() && t.toSecsSinceEpoch() >= since)
-            return lines.mid(i).join(QLatin1Char('\n'));
-    }
-    return QString();
-}
-
-} // namespace
 
 QJsonObject queryToJson(QSqlQuery &query, const QStringList &columns)
 {
@@ -107,60 +90,187 @@ void MerkoManager::sendMerko(const QString &email, const QString &text, const QV
     QTimer::singleShot(0, this, &MerkoManager::doSendMerko);
 }
 
+namespace {
+
+// The columns of "atten" in the package, in this order.
+const QStringList &attenColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "id uid date month dom dow hid fond entry leave total work shift vouchers lunch diff saldo saldo_p saldo_c ok "
+        "lock man created creator edited editor note freeDay inters night checked flags readBegin readEnd wore expFund "
+        "bonus order wta acWta manOvertime overtimeNote").split(QLatin1Char(' '));
+    return columns;
+}
+
+// The column list of a select; `replaced` maps a column to the expression that stands for it.
+QString attenSelectList(const QHash<QString, QString> &replaced = {})
+{
+    QStringList list;
+    for (const QString &column : attenColumns()) {
+        const QString quoted = QLatin1Char('`') + column + QLatin1Char('`');
+        list << (replaced.contains(column) ? replaced.value(column) + QStringLiteral(" AS ") + quoted : quoted);
+    }
+    return list.join(QStringLiteral(", "));
+}
+
+bool failed(QSqlQuery &q, const char *text)
+{
+    qCritical("%s", text);
+    if (q.lastError().isValid())
+        qCritical("%s", qPrintable(q.lastError().text()));
+    return false;
+}
+
+} // namespace
+
+QJsonObject MerkoManager::processAttenTable()
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("process 'atten'");
+    const QDate day = QDateTime::fromSecsSinceEpoch(firstMidnight).date();
+    const qint64 before = day.addDays(-1).startOfDay().toSecsSinceEpoch();
+    const int month = day.year() * 100 + day.month();
+    QVariantList sums{QVariant(), QVariant(), QVariant(), QVariant()};
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT SUM(saldo_p), SUM(saldo_c), SUM(wta), SUM(acWta) FROM atten WHERE uid = ? AND month < ?"));
+    q.addBindValue(uid);
+    q.addBindValue(month);
+    if (q.exec() && q.next()) {
+        for (int i = 0; i < 4; ++i)
+            sums[i] = q.value(i);
+    } else {
+        qCritical("buildAttenMonthDB: Query for processAttenTable not executed!\nError: %s", qPrintable(q.lastError().text()));
+    }
+    // The summary row of the earlier months: the newest row before the period with their sums.
+    const QString summary = attenSelectList({{QStringLiteral("saldo_p"), QStringLiteral("COALESCE(?, saldo_p)")},
+                                             {QStringLiteral("saldo_c"), QStringLiteral("COALESCE(?, saldo_c)")},
+                                             {QStringLiteral("ok"), QStringLiteral("1")},
+                                             {QStringLiteral("man"), QStringLiteral("1")},
+                                             {QStringLiteral("note"), QStringLiteral("'auto generated (Merko Manager)'")},
+                                             {QStringLiteral("wta"), QStringLiteral("COALESCE(?, wta)")},
+                                             {QStringLiteral("acWta"), QStringLiteral("COALESCE(?, acWta)")}});
+    const QString rows = attenSelectList();
+    q.prepare(QStringLiteral("(SELECT %1 FROM atten WHERE uid = ? AND `date` <= ? ORDER BY `date` DESC LIMIT 1) "
+                             "UNION (SELECT %2 FROM atten WHERE uid = ? AND `date` > ? AND `date` <= ?) ORDER BY `date`")
+                  .arg(summary, rows));
+    for (const QVariant &v : qAsConst(sums))
+        q.addBindValue(v);
+    for (const QVariant &v : {QVariant(uid), QVariant(before), QVariant(uid), QVariant(before), QVariant(lastMidnight)})
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qCritical("buildAttenMonthDB: Query for 'atten' not executed!\nQuery: %s", qPrintable(q.lastQuery()));
+        if (q.lastError().isValid())
+            qCritical("%s", qPrintable(q.lastError().text()));
+        return QJsonObject();
+    }
+    return queryToJson(q);
+}
+
 QJsonObject MerkoManager::buildAttenMonthDB()
 {
+    if (Tarvo::debugLevel())
+        qDebug("MerkoManager::buildAttenMonthDB()");
+    const bool verbose = Tarvo::debugLevel() > 1;
     QJsonObject db;
-    const QVariantList person{uid};
-    const QVariantList period{uid, firstMidnight, lastMidnight};
     const QDate first = QDateTime::fromSecsSinceEpoch(firstMidnight).date();
     const int month = first.year() * 100 + first.month();
-    bool ok = dbTableToJson(QStringLiteral("people"), db,
-                            QStringLiteral("SELECT uid, pid, type, `begin`, `end`, gid, lastCalc, rsBegin, rsEnd, rsText, lct "
-                                           "FROM people WHERE uid = ?"),
-                            person)
-        && dbTableToJson(QStringLiteral("atten"), db,
-                         QStringLiteral("SELECT * FROM atten WHERE uid = ? AND `date` BETWEEN ? AND ? ORDER BY `date`"), period)
-        && dbTableToJson(QStringLiteral("atten_data"), db,
-                         QStringLiteral("SELECT * FROM atten_data WHERE uid = ? AND `from` BETWEEN ? AND ? ORDER BY `from`"), period)
-        && dbTableToJson(QStringLiteral("atten_month"), db,
-                         QStringLiteral("SELECT * FROM atten_month WHERE uid = ? AND month = ?"), {uid, month})
-        && dbTableToJson(QStringLiteral("groups"), db,
-                         QStringLiteral("SELECT g.* FROM `groups` g JOIN people p ON p.gid = g.gid WHERE p.uid = ?"), person)
-        && dbTableToJson(QStringLiteral("holidays"), db,
-                         QStringLiteral("SELECT * FROM holidays WHERE `date` BETWEEN ? AND ? ORDER BY `date`"),
-                         {firstMidnight, lastMidnight})
-        && dbTableToJson(QStringLiteral("inters"), db, QString())
-        && dbTableToJson(QStringLiteral("inters_data"), db,
-                         QStringLiteral("SELECT id, uid, iid, type, `date`, del FROM inters_data "
-                                        "WHERE uid = ? AND `date` BETWEEN ? AND ? ORDER BY `date`"),
-                         period)
-        && dbTableToJson(QStringLiteral("rpp"), db, QString());
-    return ok ? db : QJsonObject();
+    const QVariantList period{uid, firstMidnight, lastMidnight};
+
+    if (verbose)
+        qDebug("process 'people'");
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT uid, pid, type, `begin`, `end`, gid, lastCalc, rsBegin, rsEnd, rsText, lct "
+                             "FROM people WHERE uid = ?"));
+    q.addBindValue(uid);
+    if (!q.exec())
+        return failed(q, "buildAttenMonthDB: Query for 'people' not executed!"), QJsonObject();
+    uint gid = 0;
+    if (q.next()) {
+        gid = q.value(5).toUInt();
+        if (verbose)
+            qDebug() << "curGid:" << gid;
+        q.seek(-1);
+    }
+    db.insert(QStringLiteral("people"), queryToJson(q));
+
+    const QJsonObject atten = processAttenTable();
+    if (atten.isEmpty())
+        return QJsonObject();
+    db.insert(QStringLiteral("atten"), atten);
+
+    struct Step
+    {
+        const char *table;
+        QString sql;
+        QVariantList values;
+    };
+    const QList<Step> steps{
+        {"atten_data", QStringLiteral("SELECT * FROM atten_data WHERE uid = ? AND `from` BETWEEN ? AND ? ORDER BY `from`"), period},
+        {"atten_month", QStringLiteral("SELECT * FROM atten_month WHERE uid = ? AND month = ?"), {uid, month}},
+        {"groups", QStringLiteral("SELECT * FROM `groups` WHERE gid = ?"), {gid}},
+        {"holidays", QStringLiteral("SELECT * FROM holidays WHERE `date` BETWEEN ? AND ? ORDER BY `date`"),
+         {firstMidnight, lastMidnight}},
+        {"inters", QStringLiteral("SELECT * FROM inters"), {}},
+    };
+    for (const Step &step : steps) {
+        if (verbose)
+            qDebug("process '%s'", step.table);
+        QSqlQuery s;
+        s.prepare(step.sql);
+        for (const QVariant &v : step.values)
+            s.addBindValue(v);
+        if (!s.exec())
+            return failed(s, qPrintable(QStringLiteral("buildAttenMonthDB: Query for '%1' not executed!").arg(QLatin1String(step.table)))),
+                   QJsonObject();
+        db.insert(QLatin1String(step.table), queryToJson(s));
+    }
+
+    if (verbose)
+        qDebug("process 'inters_data'");
+    QSqlQuery last;
+    last.prepare(QStringLiteral("SELECT d.id, d.uid, d.iid, d.type, d.`date`, d.del FROM inters_data d "
+                                "JOIN inters i ON i.iid = d.iid WHERE d.uid = ? AND d.`date` < ? AND i.ignor = 0 "
+                                "ORDER BY d.`date` DESC, d.id ASC LIMIT 1"));
+    last.addBindValue(uid);
+    last.addBindValue(firstMidnight);
+    if (!last.exec())
+        return failed(last, "buildAttenMonthDB: Query for 'inters_data' - last inter not executed!"), QJsonObject();
+    QSqlQuery passages;
+    passages.prepare(QStringLiteral("SELECT id, uid, iid, type, `date`, del FROM inters_data "
+                                    "WHERE uid = ? AND `date` BETWEEN ? AND ? ORDER BY `date`"));
+    for (const QVariant &v : period)
+        passages.addBindValue(v);
+    if (!passages.exec())
+        return failed(passages, "buildAttenMonthDB: Query for 'inters_data' not executed!"), QJsonObject();
+    QJsonObject intersData = queryToJson(passages);
+    const QJsonArray before = queryToJson(last).value(QStringLiteral("data")).toArray();
+    if (!before.isEmpty()) {
+        QJsonArray data = before;
+        for (const QJsonValue &row : intersData.value(QStringLiteral("data")).toArray())
+            data.append(row);
+        intersData.insert(QStringLiteral("data"), data);
+    }
+    db.insert(QStringLiteral("inters_data"), intersData);
+
+    const bool ok =
+        dbTableToJson(QStringLiteral("plan"), db,
+                      QStringLiteral("SELECT * FROM plan WHERE uid = ? AND `day` BETWEEN ? AND ? ORDER BY `day`"), period)
+        && dbTableToJson(QStringLiteral("shifts"), db, QStringLiteral("SELECT * FROM shifts WHERE gid = ? ORDER BY shift"), {gid})
+        && dbTableToJson(QStringLiteral("rpp"), db, QString())
+        && dbTableToJson(QStringLiteral("pamsettings"), db, QString());
+    if (!ok)
+        return QJsonObject();
+    if (verbose)
+        qDebug("buildAttenMonthDB - process for all tables done, returning object");
+    return db;
 }
 
 QString MerkoManager::logExcerpt(int logType) const
 {
     const QString logs = Tarvo::dataDirectory() + QStringLiteral("/logs");
-    QStringList files;
-    if (logType == 3 || logType == 4) {
-        const QStringList names = QDir(logs).entryList(QStringList{QStringLiteral("*.log")}, QDir::Files, QDir::Name);
-        for (const QString &n : names)
-            files << logs + QLatin1Char('/') + n;
-    } else {
-        files << logs + QStringLiteral("/tarvo-debug.log");
-    }
-    const qint64 since = (logType == 1 || logType == 3) ? programStartTime : 0;
-    QString result;
-    for (const QString &path : qAsConst(files)) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString part = linesFrom(QString::fromUtf8(f.readAll()), since);
-        if (files.size() > 1)
-            result += QStringLiteral("===== %1 =====\n").arg(QFileInfo(path).fileName());
-        result += part;
-    }
-    return result;
+    LogParser parser(logs + (logType == 3 || logType == 4 ? QStringLiteral("/*.log") : QStringLiteral("/tarvo-debug.log")));
+    const bool fromStart = logType == 1 || logType == 3;
+    return parser.parseFromTime(fromStart ? uint(programStartTime) : 0);
 }
 
 void MerkoManager::doSendMerko()

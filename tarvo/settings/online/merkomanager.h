@@ -48,6 +48,7 @@ public Q_SLOTS:
 
 private:
     QJsonObject buildAttenMonthDB();
+    QJsonObject processAttenTable();
     QString logExcerpt(int logType) const;
 
     MerkoClient *m_client;

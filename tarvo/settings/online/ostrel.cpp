@@ -108,16 +108,10 @@ void Ostrel::requestInformation(const QString &programVersion)
     if (level())
         qDebug("Ostrel::requestInformation()");
     m_kind = InfoRequest;
-    QUrl url;
-    url.setScheme(m_port == 443 ? QStringLiteral("https") : QStringLiteral("http"));
-    url.setHost(m_host);
-    if (m_port != 80 && m_port != 443)
-        url.setPort(m_port);
-    url.setPath(m_path);
+    QUrl url = serviceUrl(m_path);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("op"), QStringLiteral("info"));
     query.addQueryItem(QStringLiteral("cmd"), QStringLiteral("get"));
-    query.addQueryItem(plainMarker(), QStringLiteral("1"));
     query.addQueryItem(QStringLiteral("ver"), programVersion);
     if (m_lastHolidayDate.isValid())
         query.addQueryItem(QStringLiteral("holDate"), m_lastHolidayDate.toString(Qt::ISODate));
@@ -125,17 +119,31 @@ void Ostrel::requestInformation(const QString &programVersion)
     m_http->getData(QNetworkRequest(url));
 }
 
-void Ostrel::sendAccountRequest(const QString &mail, const QString &pass, const QString &token)
+QUrl Ostrel::serviceUrl(const QString &path) const
 {
-    if (level())
-        qDebug("Ostrel::sendAccountRequest()");
-    m_kind = AccountRequest;
+    // Always over TLS; port 80 (the setting's default) stands for the scheme's own port.
     QUrl url;
     url.setScheme(QStringLiteral("https"));
     url.setHost(m_host);
     if (m_port != 80)
         url.setPort(m_port);
-    url.setPath(m_accountPath);
+    url.setPath(path);
+    return url;
+}
+
+bool Ostrel::acceptRepositoryUrl(const QString &text) const
+{
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https")
+        && url.host().compare(m_host, Qt::CaseInsensitive) == 0 && url.userInfo().isEmpty();
+}
+
+void Ostrel::sendAccountRequest(const QString &mail, const QString &pass, const QString &token)
+{
+    if (level())
+        qDebug("Ostrel::sendAccountRequest()");
+    m_kind = AccountRequest;
+    QUrl url = serviceUrl(m_accountPath);
     if (!token.isEmpty()) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("t"), token);
@@ -157,9 +165,15 @@ void Ostrel::httpReply(QNetworkReply *reply)
     const QUrl url = reply->url();
     const bool accountPath = url.path(QUrl::FullyDecoded) == m_accountPath;
     if (status == 0 && reply->error() != QNetworkReply::NoError) {
-        qCritical("Ostrel::httpReply() Network error: %s", reply->errorString().toLocal8Bit().constData());
+        // The online service is optional: a machine without it works on.
+        qWarning("Ostrel::httpReply() Network error: %s", reply->errorString().toLocal8Bit().constData());
         if (accountPath)
             emit accDbResult(int(reply->error()), reply->errorString(), QVariantMap());
+        reply->deleteLater();
+        return;
+    }
+    if (url.scheme() != QLatin1String("https")) {
+        qWarning() << "Ostrel::httpReply() - reply not over https ignored:" << url.toString(QUrl::RemoveQuery);
         reply->deleteLater();
         return;
     }
@@ -195,9 +209,7 @@ void Ostrel::httpReply(QNetworkReply *reply)
     } else if (accountPath) {
         accountReply(reply, body, statusText);
     } else {
-        // The enciphered form is not used by this client.
-        qWarning() << (statusText + QStringLiteral("\nDECRYPT ERROR"));
-        processReplyError(op, cmd, -1);
+        infoReply(body, statusText, op, cmd);
     }
     reply->deleteLater();
 }
@@ -249,15 +261,60 @@ void Ostrel::plainInfoReply(const QByteArray &body)
         qWarning() << "Ostrel reply error:" << envelope.value(QStringLiteral("res")).toVariant().toString();
         return;
     }
-    // Only the plain form is used here, so it carries the update repository address too.
-    if (envelope.contains(QStringLiteral("ur"))) {
-        qDebug() << "ur" << envelope.value(QStringLiteral("ur")).toString();
-        g_updateRepositoryUrl = envelope.value(QStringLiteral("ur")).toString();
-    }
     const QJsonValue res = envelope.value(QStringLiteral("res"));
     if (res.isObject() && !res.toObject().isEmpty())
         parseJsonRes(res.toObject());
     emit informationParsed();
+}
+
+// The information reply's own form: the envelope in URL-safe Base64. Its protection is the
+// verified TLS connection it came over.
+QByteArray Ostrel::decipherReply(const QByteArray &body)
+{
+    const QByteArray trimmed = body.trimmed();
+    return trimmed.startsWith('{') ? trimmed : fromUrlSafeBase64(trimmed);
+}
+
+void Ostrel::infoReply(const QByteArray &body, QString statusText, const QString &op, const QString &cmd)
+{
+    const QByteArray data = decipherReply(body);
+    if (data.isEmpty() || !data.startsWith('{')) {
+        statusText += QStringLiteral("\nDECRYPT ERROR");
+        qWarning() << statusText;
+        processReplyError(op, cmd, -1);
+        return;
+    }
+    if (level() > 2)
+        qDebug() << "Decrypted DATA:" << data;
+    const QJsonObject envelope = QJsonDocument::fromJson(data).object();
+    if (envelope.contains(QStringLiteral("warn")))
+        qWarning() << "Pelko API WARN:" << envelope.value(QStringLiteral("warn")).toString();
+    const int err = envelope.value(QStringLiteral("err")).toInt(0);
+    if (err != 0) {
+        qWarning() << "Ostrel reply error:" << envelope.value(QStringLiteral("res")).toVariant().toString();
+        processReplyError(op, cmd, err);
+        return;
+    }
+    const QJsonObject args = envelope.value(QStringLiteral("args")).toObject();
+    const QString argOp = args.value(QStringLiteral("op")).toString();
+    const QString argCmd = args.value(QStringLiteral("cmd")).toString();
+    const QJsonValue res = envelope.value(QStringLiteral("res"));
+    if (argOp == QLatin1String("info") && argCmd == QLatin1String("get")) {
+        if (!res.isObject() || res.toObject().isEmpty())
+            return;
+        if (envelope.contains(QStringLiteral("ur"))) {
+            const QString ur = envelope.value(QStringLiteral("ur")).toString();
+            qDebug() << "ur" << ur;
+            if (acceptRepositoryUrl(ur))
+                g_updateRepositoryUrl = ur;
+            else
+                qWarning() << "Ostrel: update repository ignored, not https on" << m_host << ":" << ur;
+        }
+        parseJsonRes(res.toObject());
+        emit informationParsed();
+    } else if (res.toString() != QLatin1String("OK")) {
+        qWarning("Ostrel reply not OK!");
+    }
 }
 
 void Ostrel::processReplyError(const QString &op, const QString &cmd, int err)

@@ -9,6 +9,7 @@
 
 class HttpManager;
 class QNetworkReply;
+class QUrl;
 
 // Client of the maker's online service Ostrel: the account login (the connection of a hosted
 // database) and the information reply (minimum versions, the newest program version, update
@@ -55,8 +56,8 @@ Q_SIGNALS:
     void informationParsed();
 
 public Q_SLOTS:
-    // Asks for the information reply in its plain form: op "info", cmd "get", the program's
-    // version and the newest holiday date already stored ("holDate", yyyy-MM-dd).
+    // Asks for the information reply over https: op "info", cmd "get", the program's version
+    // and the newest holiday date already stored ("holDate", yyyy-MM-dd).
     void requestInformation(const QString &programVersion);
     void sendAccountRequest(const QString &mail, const QString &pass, const QString &token);
     void httpReply(QNetworkReply *reply);
@@ -68,6 +69,11 @@ public Q_SLOTS:
 private:
     void accountReply(QNetworkReply *reply, const QByteArray &body, const QString &statusText);
     void plainInfoReply(const QByteArray &body);
+    void infoReply(const QByteArray &body, QString statusText, const QString &op, const QString &cmd);
+    QUrl serviceUrl(const QString &path) const;
+    // An update repository is taken only as an https address on the service's own host.
+    bool acceptRepositoryUrl(const QString &text) const;
+    static QByteArray decipherReply(const QByteArray &body);
 
     QString m_host;
     quint16 m_port;

@@ -81,6 +81,7 @@ class TestOnlineHooks : public QObject
     TestDb::Server m_server;
     TarvoWindow *m_window = nullptr;
     RecordingUiServices *m_ui = nullptr;
+    TestCertificates m_certs;
     TestHttpServer *m_http = nullptr;
     std::function<int(QDialog *)> m_dialogAnswer;
 
@@ -144,9 +145,13 @@ private slots:
         Tarvo::setDataDirectory(m_data.path());
         Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
         m_ui = new RecordingUiServices;
+        // The online services speak only https with verified certificates.
+        QVERIFY(m_certs.make(m_data.path()));
+        m_certs.trust();
         m_http = new TestHttpServer(this);
+        QVERIFY(m_http->enableTls(m_certs.serverCert, m_certs.serverKey));
         QVERIFY(m_http->port() > 0);
-        MerkoClient::setDefaultAddress(QStringLiteral("http"), QStringLiteral("127.0.0.1"), m_http->port());
+        MerkoClient::setDefaultAddress(QStringLiteral("https"), QStringLiteral("127.0.0.1"), m_http->port());
 
         m_db = TestDb::create(QStringLiteral("onlinehooks"), QStringLiteral("onlinehooks"));
         if (!m_db.isOpen()) {
@@ -175,7 +180,7 @@ private slots:
         QCOMPARE(m_http->requests.first().url.path(), QStringLiteral("/ostrel"));
         QCOMPARE(query.queryItemValue(QStringLiteral("holDate")),
                  DBHelper::getLastHolidayDate(QStringLiteral("SK")).toString(Qt::ISODate));
-        QVERIFY(query.hasQueryItem(Ostrel::plainMarker()));
+        QVERIFY(!query.hasQueryItem(Ostrel::plainMarker()));
     }
 
     void cleanupTestCase()
@@ -263,7 +268,8 @@ private slots:
                 {"freeDay", true}});
         }
         holidays.append(QJsonObject{{"date", "2031-07-07"}, {"name", "skipped: no date object"}});
-        const QJsonObject envelope{{"err", 0}, {"res", QJsonObject{{"holidays", holidays}}}};
+        const QJsonObject envelope{{"err", 0}, {"args", QJsonObject{{"op", "info"}, {"cmd", "get"}}},
+                                   {"res", QJsonObject{{"holidays", holidays}}}};
         m_http->setReply(QStringLiteral("/ostrel"), 200, toUrlSafeBase64(QJsonDocument(envelope).toJson(QJsonDocument::Compact)));
         QSignalSpy parsed(m_window->ostrel(), &Ostrel::holidaysParsed);
         m_window->ostrel()->requestInformation(QStringLiteral("2.0.382.0"));
@@ -343,17 +349,35 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, module);
         m_window->setGuiState(monthlyOverview ? GuiMonthlyOverview : GuiHome);
-        if (monthlyOverview)
+        if (monthlyOverview) {
+            // December 2029 and January 2030 of one person, a passage before the month and two in it.
+            const qint64 jan1 = QDateTime(QDate(2030, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+            const qint64 nov30 = QDateTime(QDate(2029, 11, 30), QTime(0, 0)).toSecsSinceEpoch();
+            const qint64 dec31 = QDateTime(QDate(2029, 12, 31), QTime(0, 0)).toSecsSinceEpoch();
+            QVERIFY(exec(m_db, QStringLiteral("INSERT IGNORE INTO people (uid, pid, name) VALUES (1, 1, 'Ada')")));
+            QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten WHERE uid = 1")));
+            QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten (uid, date, month, saldo_p, saldo_c, wta, acWta, note) VALUES "
+                                              "(1, %1, 202911, 60, 70, 1, 2, 'nov'), (1, %2, 202912, 600, 700, 10, 20, 'dec'), "
+                                              "(1, %3, 203001, 5, 5, 5, 5, 'jan')")
+                                   .arg(nov30).arg(dec31).arg(jan1)));
+            QVERIFY(exec(m_db, QStringLiteral("DELETE FROM inters_data WHERE uid = 1")));
+            QVERIFY(exec(m_db, QStringLiteral("INSERT INTO inters_data (uid, iid, type, date, created) VALUES "
+                                              "(1, 1, 0, %1, 0), (1, 1, 1, %2, 0), (1, 1, 0, %3, 0), (1, 1, 1, %4, 0)")
+                                   .arg(dec31 - 7200).arg(dec31 - 3600).arg(jan1 + 8 * 3600).arg(jan1 + 16 * 3600)));
             m_window->setFilter(QStringLiteral("formdochmesprehlad"),
                                 {{"person", 1}, {"firstMidnight", 1893452400}, {"lastMidnight", 1896130800},
                                  {"personText", "Nová Ada"}, {"monthText", "01/2030"}});
+        }
         m_http->setReply(QStringLiteral("/v1/merko/global"), 200, R"({"err":0,"gid":1234})");
         m_http->setReply(QStringLiteral("/v1/merko/attenmonth"), 200, R"({"err":0,"gid":1234})");
         m_http->requests.clear();
         m_ui->clear();
         QString info;
-        m_dialogAnswer = [this, &info](QDialog *d) {
+        m_dialogAnswer = [this, &info, monthlyOverview](QDialog *d) {
             info = qobject_cast<DialogSendMerko *>(d)->form()->label_info->text();
+            // TARVO_SCREENSHOTS=DIR keeps a picture of the dialog for the documentation.
+            if (monthlyOverview && qEnvironmentVariableIsSet("TARVO_SCREENSHOTS"))
+                d->grab().save(qEnvironmentVariable("TARVO_SCREENSHOTS") + QStringLiteral("/screenshot-send-for-check.png"));
             return sendFromDialog(d);
         };
         m_window->merkoShortcutTriggered();
@@ -371,6 +395,32 @@ private slots:
         QCOMPARE(request.headers.value("authorization"), QByteArray("Zelpelko b2ZmaWNlQGZpcm1hLnNr:acc-T0ken"));
         const QJsonObject document = QJsonDocument::fromJson(formPart(request.body, "data")).object();
         QCOMPARE(document.contains(QStringLiteral("db")), monthlyOverview);
+        if (monthlyOverview) {
+            const QJsonObject db = document.value(QStringLiteral("db")).toObject();
+            const QJsonObject atten = db.value(QStringLiteral("atten")).toObject();
+            const QJsonArray fields = atten.value(QStringLiteral("fields")).toArray();
+            QCOMPARE(fields.size(), 42);
+            const QJsonArray rows = atten.value(QStringLiteral("data")).toArray();
+            QCOMPARE(rows.size(), 2);
+            // The summary of the earlier months: the newest row before the month, its balances
+            // the sums of those months.
+            const QJsonArray summary = rows.at(0).toArray();
+            auto column = [&fields](const QJsonArray &row, const char *name) {
+                return row.at(int(fields.toVariantList().indexOf(QString::fromLatin1(name))));
+            };
+            QCOMPARE(column(summary, "note").toString(), QStringLiteral("auto generated (Merko Manager)"));
+            QCOMPARE(column(summary, "saldo_p").toVariant().toInt(), 660);
+            QCOMPARE(column(summary, "acWta").toVariant().toInt(), 22);
+            QCOMPARE(column(summary, "man").toVariant().toInt(), 1);
+            QCOMPARE(column(rows.at(1).toArray(), "note").toString(), QStringLiteral("jan"));
+            // The last passage before the month comes first, then the month's.
+            const QJsonArray passages = db.value(QStringLiteral("inters_data")).toObject().value(QStringLiteral("data")).toArray();
+            QCOMPARE(passages.size(), 3);
+            QCOMPARE(passages.at(0).toArray().at(4).toVariant().toLongLong(),
+                     QDateTime(QDate(2029, 12, 30), QTime(23, 0)).toSecsSinceEpoch());
+            for (const char *table : {"plan", "shifts", "rpp", "pamsettings", "holidays", "groups"})
+                QVERIFY2(db.contains(QLatin1String(table)), table);
+        }
         QCOMPARE(document.value(QStringLiteral("admin")).toObject().value(QStringLiteral("login")).toString(), QStringLiteral("admin"));
         if (!monthlyOverview)
             QCOMPARE(document.value(QStringLiteral("settings")).toObject().value(QStringLiteral("companyName")).toString(),

@@ -47,6 +47,12 @@ private slots:
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(keys, sorted);
         QVERIFY(!QFile::exists(data.path() + QStringLiteral("/logs/tarvo-debug.log")));
+
+        // --help prints the options and opens no window.
+        QCOMPARE(run({QStringLiteral("--help")}, data.path(), &out), 0);
+        QVERIFY2(out.startsWith("Tarvo 2.0.382.0 (BUILD: 2309291043)"), out.constData());
+        QVERIFY(out.contains("--put-sql [DIR]"));
+        QVERIFY(!QFile::exists(data.path() + QStringLiteral("/logs/tarvo-debug.log")));
     }
 
     void putSqlCopiesWithoutOverwriting_data()

@@ -122,6 +122,12 @@ private slots:
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'ver_db'")), 1);
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'updateDbInProgress' AND value <> '0'")), 0);
         QCOMPARE(m_window->currentGuiState(), GuiHome);
+        // A usable size: most of the screen, and never below what the sidebar needs.
+        const QRect avail = m_window->screen()->availableGeometry();
+        QVERIFY2(m_window->width() >= avail.width() * 9 / 10 && m_window->height() >= avail.height() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 x %2").arg(m_window->width()).arg(m_window->height())));
+        QCOMPARE(m_window->minimumSize(), m_window->minimumSizeHint().boundedTo(avail.size()));
+        QVERIFY(m_window->height() >= qMin(m_window->sidebarWidget()->minimumSizeHint().height(), avail.height()));
         QVERIFY(!m_window->emergencyMode());
         QVERIFY(m_window->modeLabel()->text().isEmpty());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Tarvo"));

@@ -2,6 +2,7 @@
 // database get their face states, in detection mode and in recognition mode with the recogniser
 // trained inside the service from the stored passages; in hosted operation one service serves
 // the passages and the maintenance of two tenant databases found by their tokens.
+#include "dbmanager.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
@@ -281,7 +282,9 @@ void TestFacesService::hostedTenants()
     }
     QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE maintenance IS NOT NULL"), 2, 90000);
     const QString log = service.log();
-    QVERIFY(log.contains(QLatin1String("tokA")));
+    // Tenants are named by their token's id, never by the token.
+    QVERIFY(log.contains(DBManager::tokenId(QStringLiteral("tokA"))));
+    QVERIFY(!log.contains(QLatin1String("tokA")));
     QVERIFY2(!log.contains(server.password) && !log.contains(QLatin1String(server.password.toUtf8().toBase64())),
              "a password was logged");
     QVERIFY(service.stop());

@@ -1,5 +1,6 @@
 // Job table and job API in process: merging of equal jobs, removal, the text listing and every
 // answer of the API byte for byte.
+#include "dbmanager.h"
 #include "jobsmanager.h"
 #include "kalvetservice.h"
 
@@ -117,13 +118,22 @@ void TestJobs::listing()
     done.token = QStringLiteral("abc");
     QCOMPARE(JobsManager::jobRow(done, true),
              QStringLiteral("|        7 | 2024-05-15 08:00:01 |   3  |       42 | 2024-05-15 08:00:01 | 2024-05-01 |     12 / 12 | "
-                            "2024-05-15 08:02:06 |   02:05  |      2 |              abc |"));
+                            "2024-05-15 08:02:06 |   02:05  |      2 | %1 |").arg(DBManager::tokenId(done.token)));
     done.finished = done.started;
     QVERIFY(JobsManager::jobRow(done, false).contains(QStringLiteral("08:00:01 |          |")));
 
+    // The page has a section only where there are jobs, with their count.
+    QCOMPARE(jobs.getJobsSections(false), QString());
     jobs.setJob(done);
     QVERIFY(!jobs.getJobsTable(true, false).contains(QStringLiteral("|        7 |")));
     QVERIFY(jobs.getJobsTable(false, true).contains(QStringLiteral("|        7 |")));
+    QVERIFY(!jobs.getJobsTable(false, true).contains(QStringLiteral("abc")));
+    const QString finished = QStringLiteral("<h3>Finished (1):</h3>") + jobs.getJobsTable(false, true) + QStringLiteral("<br />\n");
+    QCOMPARE(jobs.getJobsSections(true), finished);
+    waiting.jobId = 8;
+    jobs.setJob(waiting);
+    QCOMPARE(jobs.getJobsSections(true),
+             QStringLiteral("<h3>Active (1):</h3>") + jobs.getJobsTable(true, true) + QStringLiteral("<br />\n") + finished);
 }
 
 namespace {

@@ -123,13 +123,15 @@ void TestJobsService::jobApiOverHttp()
     QVERIFY(VirtoProcess::get(port, "/attcal/add/2/3/" + QByteArray::number(day))
                 .startsWith("HTTP/1.1 401 Unauthorized\r\n"));
     const QByteArray answer = VirtoProcess::get(port, "/attcal/add/2/3/" + QByteArray::number(day), credential);
-    QVERIFY2(answer.startsWith("HTTP/1.1 201 Created\r\nContent-Type: application/json; charset=\"utf-8\"\r\n\r\n"
-                               "{\"arg\":2,\"cmd\":\"add\",\"err\":0,\"res\":"),
+    QVERIFY2(answer.startsWith("HTTP/1.1 201 Created\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
+                               "Content-Length: ")
+                 && answer.mid(answer.indexOf("\r\n\r\n") + 4).startsWith("{\"arg\":2,\"cmd\":\"add\",\"err\":0,\"res\":"),
              answer.constData());
     const uint id = uint(QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object().value(QStringLiteral("res")).toInt());
     QVERIFY(id > 1);
     QCOMPARE(VirtoProcess::get(port, "/attcal/get/0", credential),
-             QByteArray("HTTP/1.1 204 No Content\r\nContent-Type: application/json; charset=\"utf-8\"\r\n\r\n"));
+             QByteArray("HTTP/1.1 204 No Content\r\nContent-Type: application/json; charset=\"utf-8\"\r\n"
+                        "Connection: close\r\n\r\n"));
 
     const QJsonObject job = waitFinished(port, id);
     QCOMPARE(job.value(QStringLiteral("calcType")).toInt(), 3);

@@ -2,6 +2,7 @@
 // tenant databases; jobs of the job API carry a tenant token and are calculated in that tenant's
 // database only, and the periodic check recalculates a tenant's day marked out of date.
 #include "company.h"
+#include "dbmanager.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
@@ -23,6 +24,7 @@ private slots:
     void jobsAreCalculatedInTheirTenant();
     void jobsOfUnknownTenantsCalculateNothing();
     void periodicCheckRecalculatesTenantDay();
+    void noTokenOnAnyPage();
     void cleanupTestCase();
 
 private:
@@ -58,11 +60,11 @@ void TestJobsTenants::initTestCase()
                        "name VARCHAR(64), user VARCHAR(64), pass VARCHAR(255), status TINYINT, "
                        "recalc BIGINT NULL, maintenance BIGINT NULL)"));
     const QString pass = QString::fromLatin1(server.password.toUtf8().toBase64());
-    // "gamma" is switched off and names the main database: its jobs must not reach it; "delta"
+    // "tokGamma93" is switched off and names the main database: its jobs must not reach it; "tokDelta94"
     // cannot be reached (wrong password).
     QVERIFY(exec(info, "INSERT INTO `schemas` (sid, token, name, user, pass, status) VALUES "
-                       "(1, 'alpha', ?, ?, ?, 1), (2, 'beta', ?, ?, ?, 1), (3, 'gamma', ?, ?, ?, 0), "
-                       "(4, 'delta', ?, ?, ?, 1)",
+                       "(1, 'tokAlpha91', ?, ?, ?, 1), (2, 'tokBeta92', ?, ?, ?, 1), (3, 'tokGamma93', ?, ?, ?, 0), "
+                       "(4, 'tokDelta94', ?, ?, ?, 1)",
                  {tenantA.databaseName(), server.user, pass, tenantB.databaseName(), server.user, pass,
                   mainDb.databaseName(), server.user, pass, tenantA.databaseName(), server.user,
                   QString::fromLatin1(QByteArray("wrong").toBase64())}));
@@ -89,7 +91,7 @@ void TestJobsTenants::initTestCase()
                           .arg(server.port).arg(mainDb.databaseName(), server.user, server.password).toUtf8());
     // One worker: it switches between the tenants' databases from job to job.
     service.writeFile(QStringLiteral("virto.ini"),
-                      QStringLiteral("[global]\ndebugLevel=1\n[Virto]\ninterval=10\nmaintenanceEnabled=false\n"
+                      QStringLiteral("[global]\ndebugLevel=3\n[Virto]\ninterval=10\nmaintenanceEnabled=false\n"
                                      "manageUnusedDbConnections=true\n[HTTP]\nsslProxy=false\n"
                                      "[Kalvet]\nmaxWorkers=1\n[Account]\nemail=jobs@example.com\ntoken=k3y\n"
                                      "[InfoDB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
@@ -99,9 +101,32 @@ void TestJobsTenants::initTestCase()
              qPrintable(service.log()));
 }
 
+static const QList<QByteArray> tokens{"tokAlpha91", "tokBeta92", "tokGamma93", "tokDelta94", "tokNobody95"};
+
+void TestJobsTenants::noTokenOnAnyPage()
+{
+    for (const char *path : {"/info", "/dbconn", "/jobs"}) {
+        const QByteArray page = VirtoProcess::get(port, path);
+        QVERIFY2(page.startsWith("HTTP/1.1 200 OK\r\n"), path);
+        for (const QByteArray &token : tokens)
+            QVERIFY2(!page.contains(token), qPrintable(QString::fromLatin1(path) + QLatin1Char(' ') + token));
+    }
+    // Tenant connections and jobs are shown by the token's id.
+    const QString id = DBManager::tokenId(QStringLiteral("tokAlpha91"));
+    QVERIFY(VirtoProcess::get(port, "/dbconn").contains("_dbc_" + id.toLatin1()));
+    QVERIFY(VirtoProcess::get(port, "/jobs").contains(id.toLatin1()));
+}
+
 void TestJobsTenants::cleanupTestCase()
 {
     QVERIFY2(service.stop(), qPrintable(service.log().right(2000)));
+    // The most verbose log names no tenant by its token.
+    const QString log = service.log();
+    QVERIFY(log.contains(DBManager::tokenId(QStringLiteral("tokBeta92"))));
+    for (const QByteArray &token : tokens) {
+        const int at = log.indexOf(QString::fromLatin1(token));
+        QVERIFY2(at < 0, qPrintable(log.mid(qMax(0, log.lastIndexOf(QLatin1Char('\n'), at)), 300)));
+    }
 }
 
 QByteArray TestJobsTenants::tokenHeader(const QByteArray &token) const
@@ -139,28 +164,28 @@ void TestJobsTenants::jobsAreCalculatedInTheirTenant()
 {
     const QByteArray day = QByteArray::number(midnight(QDate::currentDate().addDays(-4)));
     QByteArray head;
-    const uint a = uint(call("/attcal/add/1/3/" + day, "alpha", &head).value(QStringLiteral("res")).toInt());
+    const uint a = uint(call("/attcal/add/1/3/" + day, "tokAlpha91", &head).value(QStringLiteral("res")).toInt());
     QCOMPARE(head, QByteArray("HTTP/1.1 201 Created"));
-    const QJsonObject jobA = waitFinished(a, "alpha");
-    QCOMPARE(jobA.value(QStringLiteral("token")).toString(), QStringLiteral("alpha"));
+    const QJsonObject jobA = waitFinished(a, "tokAlpha91");
+    QCOMPARE(jobA.value(QStringLiteral("token")).toString(), QStringLiteral("tokAlpha91"));
     QCOMPARE(jobA.value(QStringLiteral("peopleDone")).toInt(), 1);
     QCOMPARE(days(tenantA, 1), qint64(3));
     QCOMPARE(days(tenantB, 1), qint64(0));
     QCOMPARE(days(mainDb, 1), qint64(0));
     QCOMPARE(scalar(tenantA, "SELECT calc FROM people WHERE uid=1"), qint64(0));
     // A tenant sees only its own jobs.
-    call("/attcal/get/" + QByteArray::number(a), "beta", &head);
+    call("/attcal/get/" + QByteArray::number(a), "tokBeta92", &head);
     QCOMPARE(head, QByteArray("HTTP/1.1 204 No Content"));
 
     // The same worker moves to the other tenant, and back.
-    const uint b = uint(call("/attcal/add/1/3/" + day, "beta").value(QStringLiteral("res")).toInt());
-    QCOMPARE(waitFinished(b, "beta").value(QStringLiteral("peopleDone")).toInt(), 1);
+    const uint b = uint(call("/attcal/add/1/3/" + day, "tokBeta92").value(QStringLiteral("res")).toInt());
+    QCOMPARE(waitFinished(b, "tokBeta92").value(QStringLiteral("peopleDone")).toInt(), 1);
     QCOMPARE(days(tenantB, 1), qint64(3));
     QCOMPARE(days(mainDb, 1), qint64(0));
 
     addPerson(tenantA, 2, 2);
-    const uint a2 = uint(call("/attcal/add/2/3/" + day, "alpha").value(QStringLiteral("res")).toInt());
-    QCOMPARE(waitFinished(a2, "alpha").value(QStringLiteral("workerId")).toInt(),
+    const uint a2 = uint(call("/attcal/add/2/3/" + day, "tokAlpha91").value(QStringLiteral("res")).toInt());
+    QCOMPARE(waitFinished(a2, "tokAlpha91").value(QStringLiteral("workerId")).toInt(),
              jobA.value(QStringLiteral("workerId")).toInt());
     QCOMPARE(days(tenantA, 2), qint64(2));
     QCOMPARE(days(tenantB, 2), qint64(0));
@@ -169,7 +194,7 @@ void TestJobsTenants::jobsAreCalculatedInTheirTenant()
 void TestJobsTenants::jobsOfUnknownTenantsCalculateNothing()
 {
     addPerson(mainDb, 3, 2);
-    for (const QByteArray token : {QByteArrayLiteral("gamma"), QByteArrayLiteral("nobody"), QByteArrayLiteral("delta")}) {
+    for (const QByteArray token : {QByteArrayLiteral("tokGamma93"), QByteArrayLiteral("tokNobody95"), QByteArrayLiteral("tokDelta94")}) {
         const uint id = uint(call("/attcal/add/3/3", token).value(QStringLiteral("res")).toInt());
         QVERIFY(id > 0);
         const QJsonObject job = waitFinished(id, token);
@@ -179,8 +204,8 @@ void TestJobsTenants::jobsOfUnknownTenantsCalculateNothing()
     QCOMPARE(days(mainDb, 3), qint64(0));
     // The service goes on serving the tenants it knows.
     addPerson(tenantB, 4, 1);
-    const uint b = uint(call("/attcal/add/4/3", "beta").value(QStringLiteral("res")).toInt());
-    QCOMPARE(waitFinished(b, "beta").value(QStringLiteral("peopleDone")).toInt(), 1);
+    const uint b = uint(call("/attcal/add/4/3", "tokBeta92").value(QStringLiteral("res")).toInt());
+    QCOMPARE(waitFinished(b, "tokBeta92").value(QStringLiteral("peopleDone")).toInt(), 1);
     QCOMPARE(days(tenantB, 4), qint64(1));
 }
 

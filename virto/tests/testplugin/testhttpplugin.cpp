@@ -1,11 +1,21 @@
 #include "testhttpplugin.h"
 
+#include <QSemaphore>
 #include <QThread>
+
+namespace {
+// "/virtotest/hold" waits (at most 10 s) until "/virtotest/release" is asked for.
+QSemaphore released;
+}
 
 QByteArray TestHttpWorker::buildResponse(const QString &method, const QUrl &url,
                                          const QStringList &headerLines, const QByteArray &body)
 {
     ++requests;
+    if (url.path() == QLatin1String("/virtotest/release"))
+        released.release();
+    if (url.path() == QLatin1String("/virtotest/hold") && !released.tryAcquire(1, 10000))
+        return "HTTP/1.1 504 Gateway Timeout\r\n\r\n";
     if (url.path() == QLatin1String("/virtotest/record"))
         emit recordCreated(QStringLiteral("inters_data"), 4242, QString(), 3);
     // Echoes what the host handed over, so the tests can check it byte for byte.

@@ -1,10 +1,14 @@
 #include "dbbackuper.h"
 #include "dbrestorer.h"
+#include "dbupdater.h"
 #include "serversetup.h"
 #include "serverprograms.h"
 #include "servicecontrol.h"
 #include "testdatabase.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -93,6 +97,9 @@ private Q_SLOTS:
     void backupChecks();
     void dumpAndRestoreRoundTrip();
     void databaseServiceFromNothing();
+    void backupFileOnlyOnSuccess();
+    void updateScripts_data();
+    void updateScripts();
 };
 
 void TstInstall::optionFileIsPrivateAndQuoted()
@@ -279,6 +286,116 @@ void TstInstall::databaseServiceFromNothing()
     QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), 0), quint16(0));
     QCOMPARE(setup.lastError(), QStringLiteral("Service is already installed!"));
     ServiceControl::setInstance(nullptr);
+}
+
+// The dump is written as ".part", owner-only, and named only after success; the settings store
+// gets the time in Unix seconds. A failed dump leaves no file at all.
+void TstInstall::backupFileOnlyOnSuccess()
+{
+    TARVO_TEST_DATABASE(db, "install_bak");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QVERIFY(TestDb::execScript(db, QStringLiteral("CREATE TABLE vars (name VARCHAR(64) PRIMARY KEY, value TEXT);\n")));
+    QTemporaryDir dir;
+    auto run = [&](const QString &database) {
+        DBBackuper b;
+        b.program = ServerPrograms::dumpProgram();
+        b.outputFolder = dir.path();
+        b.database = database;
+        b.user = server.user;
+        b.password = server.password;
+        b.host = QStringLiteral("127.0.0.1");
+        b.port = server.port;
+        QSignalSpy spy(&b, &DBBackuper::backupFinished);
+        b.doBackup();
+        if (!spy.wait(30000) || spy.size() != 1)
+            return QVariantList();
+        return spy.first();
+    };
+    const QVariantList failed = run(QStringLiteral("no_such_database_x"));
+    QCOMPARE(failed.value(0).toBool(), false);
+    QVERIFY(!failed.value(1).toString().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const QVariantList ok = run(TestDb::databaseName(QStringLiteral("install_bak")));
+    QVERIFY2(ok.value(0).toBool(), qPrintable(ok.value(1).toString()));
+    const QString file = ok.value(1).toString();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+    QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT name, value FROM vars ORDER BY name")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("lastBackup.file"));
+    QCOMPARE(q.value(1).toString(), QFileInfo(file).fileName());
+    QVERIFY(q.next());
+    QVERIFY(q.value(1).toLongLong() >= before && q.value(1).toLongLong() <= before + 60);
+}
+
+void TstInstall::updateScripts_data()
+{
+    QTest::addColumn<QStringList>("scripts");
+    QTest::addColumn<int>("badDigest"); // index of a script listed with a wrong digest, or -1
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QStringList>("tables"); // tables present afterwards
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two in order") << QStringList{"CREATE TABLE u1 (id INT);", "INSERT INTO u1 VALUES (1); CREATE TABLE u2 (id INT);"}
+                                  << -1 << true << QStringList{"u1", "u2"} << "Všetky aktualizácie boli aplikované";
+    QTest::newRow("second fails, first stays") << QStringList{"CREATE TABLE u1 (id INT);", "INSERT INTO missing VALUES (1);"}
+                                               << -1 << false << QStringList{"u1"} << "missing";
+    QTest::newRow("shell escape refused") << QStringList{"CREATE TABLE u1 (id INT);\n\\! touch /tmp/tarvo-owned\n"}
+                                          << -1 << false << QStringList() << "refused";
+    QTest::newRow("digest mismatch never runs") << QStringList{"CREATE TABLE u1 (id INT);"} << 0 << false << QStringList()
+                                                << "digest";
+}
+
+void TstInstall::updateScripts()
+{
+    QFETCH(QStringList, scripts);
+    QFETCH(int, badDigest);
+    QFETCH(bool, success);
+    QFETCH(QStringList, tables);
+    QFETCH(QString, message);
+    TARVO_TEST_DATABASE(db, "install_upd");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QTemporaryDir dir;
+    QList<DlUpdFile> files;
+    for (int i = 0; i < scripts.size(); ++i) {
+        DlUpdFile f;
+        f.localPath = dir.filePath(QStringLiteral("%1.sql").arg(i));
+        QFile out(f.localPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(scripts.at(i).toUtf8());
+        out.close();
+        f.sha256 = i == badDigest ? QString(64, QLatin1Char('0'))
+                                  : QString::fromLatin1(QCryptographicHash::hash(scripts.at(i).toUtf8(), QCryptographicHash::Sha256).toHex());
+        files << f;
+    }
+    DBUpdater u;
+    u.program = ServerPrograms::clientProgram();
+    u.user = server.user;
+    u.password = server.password;
+    u.host = QStringLiteral("127.0.0.1");
+    u.port = server.port;
+    u.dbName = TestDb::databaseName(QStringLiteral("install_upd"));
+    QSignalSpy progress(&u, &DBUpdater::updateProgress);
+    QSignalSpy done(&u, &DBUpdater::updateFinished);
+    u.startUpdate(files);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QCOMPARE(done.first().at(0).toBool(), success);
+    QVERIFY2(done.first().at(1).toString().contains(message), qPrintable(done.first().at(1).toString()));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SHOW TABLES")));
+    QStringList present;
+    while (q.next())
+        present << q.value(0).toString();
+    present.sort();
+    QCOMPARE(present, tables);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/tarvo-owned")));
+    if (success)
+        QCOMPARE(progress.size(), scripts.size());
 }
 
 QTEST_GUILESS_MAIN(TstInstall)

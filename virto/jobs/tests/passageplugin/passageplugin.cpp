@@ -3,13 +3,15 @@
 QByteArray PassageWorker::buildResponse(const QString &, const QUrl &url, const QStringList &, const QByteArray &)
 {
     const uint id = url.path().section(QLatin1Char('/'), 2, 2).toUInt();
-    static_cast<JobsPassagePlugin *>(parent())->announce(id);
+    plugin->announce(id);
     return "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK";
 }
 
 HttpPluginWorker *JobsPassagePlugin::getWorker()
 {
-    if (!worker)
+    if (!worker) {
         worker = new PassageWorker(this);
+        worker->plugin = this;
+    }
     return worker;
 }

@@ -15,6 +15,7 @@ public:
     QByteArray buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,
                              const QByteArray &body) override;
     bool useText() override { return false; }
+    class JobsPassagePlugin *plugin = nullptr;
 };
 
 class JobsPassagePlugin : public QObject, public HttpPluginInterface
@@ -25,7 +26,12 @@ class JobsPassagePlugin : public QObject, public HttpPluginInterface
 public:
     QStringList paths() const override { return {QStringLiteral("/passage")}; }
     QString getVersion() const override { return QStringLiteral("1.0.0"); }
-    HttpPluginWorker *getNewWorker(QObject *parent) override { return new PassageWorker(parent); }
+    HttpPluginWorker *getNewWorker(QObject *parent) override
+    {
+        auto *worker = new PassageWorker(parent);
+        worker->plugin = this;
+        return worker;
+    }
     HttpPluginWorker *getWorker() override;
     void announce(uint id) { emit recordCreated(QStringLiteral("inters_data"), id, QString(), 3); }
 

@@ -1,0 +1,121 @@
+#include "cyclerepository.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QtDebug>
+
+namespace {
+
+QString placeholders(int n)
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), n);
+    return marks.join(QLatin1Char(','));
+}
+
+} // namespace
+
+CycleRepository::CycleRepository(QObject *parent) : QObject(parent) {}
+
+CycleRecord CycleRepository::loadCycle(uint cid)
+{
+    CycleRecord c;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT * FROM cycles WHERE cid = ?"));
+    q.addBindValue(cid);
+    if (!q.exec()) {
+        qCritical("CycleRepository::loadCycle() - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return c;
+    }
+    if (!q.next()) {
+        qWarning("CycleRepository::loadCycle() - cycle record not found in database for the cid=%u", cid);
+        return c;
+    }
+    c.cid = cid;
+    c.name = q.value(QStringLiteral("name")).toString();
+    c.shortcut = q.value(QStringLiteral("shortcut")).toString();
+    c.gid = q.value(QStringLiteral("gid")).toUInt();
+    c.note = q.value(QStringLiteral("note")).toString();
+
+    q.prepare(QStringLiteral("SELECT ci.id, ci.cid, ci.sid, ci.day, s.shift, s.gid, s.fond, s.flexi_entry, "
+                             "s.flexi_leave, s.fixed_entry, s.fixed_leave, s.dow, s.break_len, s.break_begin, "
+                             "s.break_end, s.break_auto, s.calculate_meal_unit, s.sid IS NULL freeDay "
+                             "FROM cycle_items ci LEFT JOIN shifts s ON s.sid = ci.sid WHERE ci.cid = ? ORDER BY ci.day"));
+    q.addBindValue(cid);
+    if (!q.exec()) {
+        qCritical("CycleRepository::loadCycle() - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return c;
+    }
+    while (q.next()) {
+        auto u = [&q](const char *n) { return q.value(QLatin1String(n)).toUInt(); };
+        CycleItemRecord it;
+        it.id = u("id");
+        it.cid = u("cid");
+        it.sid = u("sid");
+        it.day = qint16(q.value(QStringLiteral("day")).toInt());
+        it.freeDay = q.value(QStringLiteral("freeDay")).toBool();
+        it.shift.sid = it.sid;
+        it.shift.shift = quint8(u("shift"));
+        it.shift.gid = u("gid");
+        it.shift.fond = u("fond");
+        it.shift.flexi_entry = u("flexi_entry");
+        it.shift.flexi_leave = u("flexi_leave");
+        it.shift.fixed_entry = u("fixed_entry");
+        it.shift.fixed_leave = u("fixed_leave");
+        it.shift.dow = quint8(u("dow"));
+        it.shift.break_len = u("break_len");
+        it.shift.break_begin = u("break_begin");
+        it.shift.break_end = u("break_end");
+        it.shift.break_auto = u("break_auto");
+        it.shift.calculate_meal_unit = q.value(QStringLiteral("calculate_meal_unit")).toBool();
+        c.items << it;
+    }
+    return c;
+}
+
+bool CycleRepository::deleteCycle(const CycleRecord &cycle)
+{
+    QList<uint> itemIds, shiftIds;
+    for (const CycleItemRecord &it : cycle.items) {
+        if (it.id)
+            itemIds << it.id;
+        if (it.shift.sid && it.shift.gid == 0)
+            shiftIds << it.shift.sid;
+    }
+    int count = 0;
+    QSqlQuery q;
+    if (!itemIds.isEmpty()) {
+        q.prepare(QStringLiteral("DELETE FROM cycle_items WHERE id IN(%1)").arg(placeholders(int(itemIds.size()))));
+        for (uint id : itemIds)
+            q.addBindValue(id);
+        if (q.exec())
+            count = q.numRowsAffected();
+        else
+            qWarning("CycleRepository::deleteCycle() - [DELETE FROM cycle_items] SQL ERROR: %s",
+                     qPrintable(q.lastError().text()));
+    }
+    if (!shiftIds.isEmpty()) {
+        q.prepare(QStringLiteral("DELETE FROM shifts WHERE sid IN(%1)").arg(placeholders(int(shiftIds.size()))));
+        for (uint id : shiftIds)
+            q.addBindValue(id);
+        if (q.exec())
+            count += q.numRowsAffected();
+        else
+            qWarning("CycleRepository::deleteCycle() - [DELETE FROM shifts] SQL ERROR: %s",
+                     qPrintable(q.lastError().text()));
+    }
+    q.prepare(QStringLiteral("DELETE FROM cycles WHERE cid = ?"));
+    q.addBindValue(cycle.cid);
+    if (q.exec())
+        count += q.numRowsAffected();
+    else
+        qWarning("CycleRepository::deleteCycle() - [DELETE FROM cycles] SQL ERROR: %s", qPrintable(q.lastError().text()));
+    return count > 0;
+}
+
+bool CycleRepository::deleteCycleById(uint cid)
+{
+    return deleteCycle(loadCycle(cid));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "records.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+struct CycleItemRecord
+{
+    uint id = 0;
+    uint cid = 0;
+    uint sid = 0;
+    qint16 day = 0;
+    bool freeDay = false;
+    ShiftRecord shift;
+};
+
+struct CycleRecord
+{
+    uint cid = 0;
+    QString name;
+    QString shortcut;
+    uint gid = 0;
+    QString note;
+    QVector<CycleItemRecord> items;
+};
+
+// Shift cycles of a work-time group with their days (`cycles`, `cycle_items`) and their
+// user-defined shifts (rows of `shifts` without a group). Default connection.
+class CycleRepository : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CycleRepository(QObject *parent = nullptr);
+
+    // An empty record when the cycle is missing or unreadable.
+    CycleRecord loadCycle(uint cid);
+    // Deletes the days, the user-defined shifts and the cycle by the ids of a loaded record;
+    // true when any row was deleted.
+    bool deleteCycle(const CycleRecord &cycle);
+    bool deleteCycleById(uint cid);
+};

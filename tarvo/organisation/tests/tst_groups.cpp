@@ -1,0 +1,803 @@
+#include "currentadmin.h"
+#include "dialoggroup.h"
+#include "dialogmastergroups.h"
+#include "formgroups.h"
+#include "groupsrepository.h"
+#include "mastergroups.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "checkboxdelegate.h"
+#include "mousewheelfilter.h"
+#include "shiftsgroupswidget.h"
+#include "timeeditdelegate.h"
+#include "shiftsmodel.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "timevalidator.h"
+#include "treegroupsmodel.h"
+#include "uiservices.h"
+#include "ui_dialoggroup.h"
+#include "ui_dialogmastergroups.h"
+#include "ui_formskupiny.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QWheelEvent>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LastCalcModes)
+
+#include "orgtestdb.h"
+
+using OrgTestDb::exec;
+using OrgTestDb::scalar;
+
+namespace {
+
+
+
+int addGroup(const QString &name, const QVariantMap &changes = {})
+{
+    QVariantMap v = GroupRow::newGroup();
+    v[QStringLiteral("name")] = name;
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        v[it.key()] = it.value();
+    QString error;
+    const int gid = GroupsRepository::insert(v, 1, &error);
+    if (gid <= 0)
+        qWarning() << error;
+    return gid;
+}
+
+QString text(const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &b : binds)
+        q.addBindValue(b);
+    if (!q.exec() || !q.next())
+        return QStringLiteral("<error>");
+    return q.value(0).toString();
+}
+
+// A shift row with every column that has no default.
+bool addShift(const QVariant &gid, int shift, int dow, int fund = 0)
+{
+    return exec(QStringLiteral("INSERT INTO shifts (shift, gid, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
+                               "fixed_leave) VALUES (?, ?, ?, ?, 0, 0, 21600, 50400)"),
+                {shift, gid, dow, fund});
+}
+
+int shiftRows(int gid)
+{
+    return int(scalar(QStringLiteral("SELECT COUNT(*) FROM shifts WHERE gid = ?"), {gid}));
+}
+
+// Edits one cell of a same-days schedule through the model, as the time delegate does.
+void edit(ShiftsModel &m, int row, int column, const QVariant &value)
+{
+    QVERIFY(m.setData(m.index(row, column), value, Qt::EditRole));
+}
+
+} // namespace
+
+class TestGroups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void timeValidator_data();
+    void timeValidator();
+    void shiftsModelEditing_data();
+    void shiftsModelEditing();
+    void shiftsModelTreeShapes();
+    void shiftsModelNoShiftsAndSaving();
+    void shiftEditorWidget();
+
+    void newGroupStoresDefaults();
+    void editedGroupConvertsAndRecalculatesOnce();
+    void cloneCopiesShifts();
+    void deleteGroup();
+    void deleteRefusedLeavesGroupWhole();
+    void failedReadNeverWrites();
+    void highlightsAgainstNewGroup();
+    void readOnlyAdministrator();
+
+    void formGroupsSummaryAndPeople();
+    void formGroupsRights();
+    void masterGroups();
+    void treeGroupsModel();
+
+private:
+    RecordingUiServices *m_ui = nullptr;
+};
+
+void TestGroups::initTestCase()
+{
+    qRegisterMetaType<LastCalcModes>("LastCalcModes");
+    TARVO_TEST_DATABASE(db, QStringLiteral("groups"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+}
+
+void TestGroups::init()
+{
+    m_ui = new RecordingUiServices;
+    curAdmin = AdminRecord();
+    curAdmin.aid = 1;
+    curAdmin.status = 2;
+    curAdmin.perms = 0xffffffffu;
+    curAdminId = 1;
+    ProgramState::setState(ProgramState::Normal);
+}
+
+void TestGroups::cleanup()
+{
+    delete m_ui;
+    m_ui = nullptr;
+    exec(QStringLiteral("UPDATE people SET gid = NULL"));
+    for (const char *t : {"cycle_items", "cycles", "shifts", "groups_plan", "groups", "mastergroups"})
+        exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    exec(QStringLiteral("DELETE FROM vars WHERE name IN ('enableRegions','wta')"));
+}
+
+void TestGroups::timeValidator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<bool>("big");
+    QTest::addColumn<int>("state");
+    QTest::newRow("plain") << "07:30" << 5 << false << int(QValidator::Acceptable);
+    QTest::newRow("colon first") << ":30" << 0 << false << int(QValidator::Intermediate);
+    QTest::newRow("no colon") << "0730" << 4 << false << int(QValidator::Intermediate);
+    QTest::newRow("minus") << "-:30" << 1 << false << int(QValidator::Intermediate);
+    QTest::newRow("letters") << "ab:30" << 2 << false << int(QValidator::Invalid);
+    QTest::newRow("minute 60") << "07:60" << 5 << false << int(QValidator::Invalid);
+    QTest::newRow("hour 24 early") << "24:00" << 2 << false << int(QValidator::Intermediate);
+    QTest::newRow("hour 24 late") << "24:00" << 4 << false << int(QValidator::Invalid);
+    QTest::newRow("big hours") << "0040:00" << 7 << true << int(QValidator::Acceptable);
+    QTest::newRow("blank minutes") << "07:  " << 3 << false << int(QValidator::Intermediate);
+}
+
+void TestGroups::timeValidator()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pos);
+    QFETCH(bool, big);
+    QFETCH(int, state);
+    TimeValidator v;
+    v.setBigHour(big);
+    QCOMPARE(int(v.validate(text, pos)), state);
+}
+
+void TestGroups::shiftsModelEditing_data()
+{
+    // Edits of row 0 (shift 1 of the common schedule) in order: column, seconds.
+    QTest::addColumn<uint>("autoBreak");
+    QTest::addColumn<uint>("minFund");
+    QTest::addColumn<bool>("breakLenMode");
+    QTest::addColumn<QVariantList>("edits");
+    QTest::addColumn<uint>("fund");
+    QTest::addColumn<uint>("breakLen");
+    const int h = 3600;
+    QTest::newRow("fund from the times") << 0u << 0u << false
+        << QVariantList{6, 1800, 3, 7 * h, 4, 15 * h + 1800} << uint(8 * h) << 1800u;
+    QTest::newRow("typed fund stays") << 0u << 0u << false
+        << QVariantList{1, 6 * h, 3, 7 * h, 4, 15 * h} << uint(6 * h) << 0u;
+    QTest::newRow("leave not after entry and break") << 0u << 0u << false
+        << QVariantList{6, 1800, 3, 7 * h, 4, 7 * h + 1800} << 0u << 1800u;
+    QTest::newRow("automatic break") << 1800u << uint(6 * h + 900) << false
+        << QVariantList{3, 6 * h, 4, 12 * h + 1800} << uint(6 * h) << 1800u;
+    QTest::newRow("automatic break, length mode") << 1800u << uint(6 * h + 900) << true
+        << QVariantList{3, 6 * h, 4, 12 * h + 1800} << uint(6 * h + 1800) << 0u;
+    QTest::newRow("typed break is not automatic") << 1800u << 0u << false
+        << QVariantList{6, 600, 3, 6 * h, 4, 14 * h} << uint(8 * h - 600) << 600u;
+}
+
+void TestGroups::shiftsModelEditing()
+{
+    QFETCH(uint, autoBreak);
+    QFETCH(uint, minFund);
+    QFETCH(bool, breakLenMode);
+    QFETCH(QVariantList, edits);
+    QFETCH(uint, fund);
+    QFETCH(uint, breakLen);
+    ShiftsModel m;
+    m.setCustomShiftOptions(autoBreak, minFund);
+    m.setBreakLenMode(breakLenMode);
+    m.refresh();
+    QSignalSpy changed(&m, &ShiftsModel::dataChanged);
+    for (int i = 0; i < edits.size(); i += 2)
+        edit(m, 0, edits.at(i).toInt(), edits.at(i + 1));
+    QCOMPARE(changed.count(), edits.size() / 2);
+    QCOMPARE(m.shift(QStringLiteral("1_0")).fond, fund);
+    QCOMPARE(m.shift(QStringLiteral("1_0")).break_len, breakLen);
+    QCOMPARE(m.index(0, ShiftsModel::ColFond).data().toString(), secsToString(fund));
+}
+
+void TestGroups::shiftsModelTreeShapes()
+{
+    ShiftsModel m;
+    m.setShifts(2);
+    m.refresh();
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zmena"));
+    QCOMPARE(m.index(1, 0).data().toString(), QStringLiteral("Zmena 2"));
+    QCOMPARE(m.index(0, ShiftsModel::ColFixedEntry).data(Qt::BackgroundRole).value<QColor>(), QColor("#0071ab"));
+
+    m.setSameDays(false);
+    m.setShifts(1);
+    m.refresh();
+    QCOMPARE(m.rowCount(), 7);
+    QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Deň"));
+    QCOMPARE(m.index(6, 0).data().toString(), QStringLiteral("Nedeľa"));
+    QVERIFY(m.flags(m.index(0, ShiftsModel::ColFond)) & Qt::ItemIsEditable);
+
+    m.setShifts(12); // at most nine
+    m.refresh();
+    QCOMPARE(m.shifts(), uchar(9));
+    QCOMPARE(m.rowCount(m.index(0, 0)), 9);
+    QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Deň / zmena"));
+    QVERIFY(!(m.flags(m.index(0, ShiftsModel::ColFond)) & Qt::ItemIsEditable)); // the day row itself
+
+    // A flexible arrival after the fixed one is red; equal ones white on gray.
+    m.setShifts(1);
+    m.setSameDays(true);
+    m.refresh();
+    edit(m, 0, ShiftsModel::ColFixedEntry, 7 * 3600);
+    edit(m, 0, ShiftsModel::ColFlexiEntry, 8 * 3600);
+    QCOMPARE(m.index(0, ShiftsModel::ColFlexiEntry).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    edit(m, 0, ShiftsModel::ColFlexiEntry, 7 * 3600);
+    QCOMPARE(m.index(0, ShiftsModel::ColFlexiEntry).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+    m.setReadOnly(true);
+    QVERIFY(!(m.flags(m.index(0, ShiftsModel::ColFond)) & Qt::ItemIsEditable));
+    QVERIFY(!m.saveData());
+}
+
+void TestGroups::shiftsModelNoShiftsAndSaving()
+{
+    const int gid = addGroup(QStringLiteral("Zmeny"));
+    QVERIFY(gid > 0);
+    ShiftsModel m;
+    m.setGroupId(uint(gid));
+    m.setFlexibleTime(true);
+    m.setShifts(0);
+    m.refresh();
+    QCOMPARE(m.index(0, 0).data().toString(), QStringLiteral("bez zmien"));
+    QCOMPARE(m.index(0, ShiftsModel::ColFixedLeave).data().toString(), QStringLiteral("24:00"));
+    QVERIFY(!(m.flags(m.index(0, ShiftsModel::ColFixedEntry)) & Qt::ItemIsEditable));
+    QVERIFY(m.flags(m.index(0, ShiftsModel::ColBreakLen)) & Qt::ItemIsEditable);
+    QVERIFY(m.saveData());
+    QCOMPARE(scalar(QStringLiteral("SELECT fixed_leave FROM shifts WHERE gid = ? AND shift = 1 AND dow = 0"), {gid}),
+             86400);
+    QCOMPARE(scalar(QStringLiteral("SELECT flexi_leave FROM shifts WHERE gid = ? AND shift = 1 AND dow = 0"), {gid}),
+             86400);
+    QVERIFY(!m.saveData()); // nothing changed the second time
+
+    // Two shifts per day with flexible time off; fewer shifts later keep the rows of the others.
+    ShiftsModel d;
+    d.setGroupId(uint(gid));
+    d.setFlexibleTime(false);
+    d.setSameDays(false);
+    d.setShifts(2);
+    QVERIFY(d.loadData());
+    d.refresh();
+    const QModelIndex tuesday = d.index(1, 0);
+    QVERIFY(d.setData(d.index(1, ShiftsModel::ColFixedEntry, tuesday), 14 * 3600));
+    QVERIFY(d.setData(d.index(1, ShiftsModel::ColFixedLeave, tuesday), 22 * 3600));
+    QVERIFY(d.setData(d.index(1, ShiftsModel::ColFlexiEntry, tuesday), 13 * 3600));
+    QVERIFY(d.saveData());
+    QCOMPARE(scalar(QStringLiteral("SELECT fond FROM shifts WHERE gid = ? AND shift = 2 AND dow = 2"), {gid}),
+             8 * 3600);
+    QCOMPARE(scalar(QStringLiteral("SELECT flexi_entry FROM shifts WHERE gid = ? AND shift = 2 AND dow = 2"), {gid}),
+             0);
+    d.setShifts(1);
+    d.refresh();
+    QVERIFY(!d.saveData());
+    QCOMPARE(shiftRows(gid), 1 + 14); // the common row and both shifts of every day
+
+    ShiftsModel reload;
+    reload.setGroupId(uint(gid));
+    QVERIFY(reload.loadData());
+    QCOMPARE(reload.shift(QStringLiteral("2_2")).fixed_entry, 14u * 3600);
+}
+
+void TestGroups::shiftEditorWidget()
+{
+    ShiftsGroupsWidget w;
+    w.setSameDays(true);
+    w.setShifts(3);
+    QCOMPARE(w.minimumHeight(), 74);
+    QCOMPARE(w.maximumHeight(), 84);
+    w.setSameDays(false);
+    QCOMPARE(w.minimumHeight(), 25);
+    QCOMPARE(w.maximumHeight(), 1000);
+    w.setCompactMode(true);
+    w.setFlexibleTime(false);
+    w.refresh();
+    QCOMPARE(w.minimumWidth(), 350);
+    for (int c : {0, 2, 5, 7, 8, 9})
+        QVERIFY(w.view()->isColumnHidden(c));
+    w.setFlexibleTime(true);
+    QCOMPARE(w.minimumWidth(), 550);
+    QVERIFY(!w.view()->isColumnHidden(2));
+    w.setReadOnly(true);
+    QCOMPARE(w.view()->selectionMode(), QAbstractItemView::NoSelection);
+    QVERIFY(!w.saveToDB());
+
+    // The time editor hands seconds to the model and never grows beyond 44 pixels.
+    ShiftsGroupsWidget e;
+    e.setFlexibleTime(true);
+    e.refresh();
+    QSignalSpy edited(&e, &ShiftsGroupsWidget::dataEdited);
+    TimeEditDelegate time;
+    const QModelIndex fund = e.model()->index(0, ShiftsModel::ColFixedEntry);
+    QStyleOptionViewItem option;
+    option.rect = QRect(10, 0, 100, 20);
+    auto *editor = static_cast<QLineEdit *>(time.createEditor(e.view()->viewport(), option, fund));
+    QCOMPARE(editor->inputMask(), QStringLiteral("99:99"));
+    time.updateEditorGeometry(editor, option, fund);
+    QCOMPARE(editor->geometry(), QRect(38, 0, 44, 20));
+    editor->setText(QStringLiteral("07:30"));
+    time.setModelData(editor, e.model(), fund);
+    QCOMPARE(e.shift(QStringLiteral("1_0")).fixed_entry, 27000u);
+    QCOMPARE(edited.count(), 1);
+
+    CheckboxDelegate check;
+    const QModelIndex meal = e.model()->index(0, ShiftsModel::ColMeal);
+    option.rect = QRect(0, 0, 30, 20);
+    auto *box = static_cast<QCheckBox *>(check.createEditor(e.view()->viewport(), option, meal));
+    check.setEditorData(box, meal);
+    QCOMPARE(box->text(), QStringLiteral("Áno"));
+    box->setChecked(false);
+    QCOMPARE(box->text(), QStringLiteral("Nie"));
+    check.updateEditorGeometry(box, option, meal);
+    QCOMPARE(box->width(), 50);
+    check.setModelData(box, e.model(), meal);
+    QVERIFY(!e.shift(QStringLiteral("1_0")).calculate_meal_unit);
+
+    // Wheel events reach a combo box only while it has the focus.
+    QComboBox combo;
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    MouseWheelFilter filter;
+    combo.installEventFilter(&filter);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&combo, &wheel);
+    QCOMPARE(combo.currentIndex(), 0);
+}
+
+void TestGroups::newGroupStoresDefaults()
+{
+    DialogGroup dlg;
+    dlg.setWindowTitle(QStringLiteral("Pridať skupinu"));
+    dlg.initGUI(-1, false);
+    Ui::DialogGroup *ui = dlg.form();
+    QVERIFY(!ui->butUlozit->isEnabled());
+    ui->editName->setText(QStringLiteral("   "));
+    QVERIFY(!ui->butUlozit->isEnabled());
+    ui->editName->setText(QStringLiteral("Ranná"));
+    QVERIFY(ui->butUlozit->isEnabled());
+    QSignalSpy recalc(&dlg, &DialogGroup::changeLastCalc);
+    ui->butUlozit->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(dlg.groupId() > 0);
+    QCOMPARE(recalc.count(), 0); // nobody is in a new group yet
+
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("SELECT * FROM groups WHERE gid = %1").arg(dlg.groupId())) && q.next());
+    const QVariantMap expected{{"name", "Ranná"}, {"shifts", 1}, {"holiday", 1}, {"days", 96},
+                               {"night_begin", 79200}, {"night_end", 21600}, {"checkUnrecog", 1800},
+                               {"bonusBegin", 50400}, {"bonusEnd", 79200}, {"voucher_val", 14401},
+                               {"voucher2_val", 43201}, {"harmonogram", ""}, {"rid", 1}, {"creator", 1},
+                               {"flexi", 0}, {"wta_limit", 0}, {"round_entry", 0}, {"type", 0}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(q.value(it.key()).toString(), it.value().toString());
+    QVERIFY(q.value("parent").isNull());
+    QVERIFY(q.value("calendarID").isNull());
+    QVERIFY(q.value("created").toUInt() > 0);
+    QCOMPARE(shiftRows(dlg.groupId()), 1);
+}
+
+void TestGroups::editedGroupConvertsAndRecalculatesOnce()
+{
+    exec(QStringLiteral("INSERT INTO mastergroups (name) VALUES ('Výroba')"));
+    const int gid = addGroup(QStringLiteral("Stará"),
+                             {{"night_begin", 79230}, {"round_entry", 120}, {"adjust_entry", -90},
+                              {"wta_limit", 144000}, {"holiday_over", 1}, {"calendarID", 7}, {"shifts", 2}});
+    QVERIFY(gid > 0);
+    // holiday_over is not a column the dialog writes; give it directly.
+    exec(QStringLiteral("UPDATE groups SET holiday_over = 1 WHERE gid = ?"), {gid});
+
+    // Changing only name, master group and schedule codes asks for no recalculation.
+    {
+        DialogGroup dlg;
+        dlg.initGUI(gid, false);
+        Ui::DialogGroup *ui = dlg.form();
+        QCOMPARE(ui->editNightBegin->text(), QStringLiteral("22:00"));
+        QCOMPARE(ui->comboRoundEntry->currentIndex(), 0);
+        QCOMPARE(ui->spinAdjustEntry->value(), -1);
+        QCOMPARE(ui->editWTA->text(), QStringLiteral("0040:00"));
+        QCOMPARE(ui->editCalendarId->text(), QStringLiteral("7"));
+        QVERIFY(!dlg.needRecalculate());
+        QSignalSpy recalc(&dlg, &DialogGroup::changeLastCalc);
+        ui->editName->setText(QStringLiteral("Nová"));
+        ui->comboParent->setCurrentIndex(1);
+        ui->editHarmonogram->setText(QStringLiteral("  SK1,SK2 "));
+        ui->editCalendarId->clear();
+        ui->butUlozit->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(dlg.dataSaved());
+        // The calendar field counts as a calculation setting (it has no default); name alone does not.
+        QCOMPARE(recalc.count(), 1);
+    }
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("SELECT name, night_begin, round_entry, adjust_entry, wta_limit, holiday_over, "
+                                  "calendarID, harmonogram, parent IS NOT NULL, editor FROM groups WHERE gid = %1")
+                       .arg(gid)) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Nová"));
+    QCOMPARE(q.value(1).toInt(), 79200);
+    QCOMPARE(q.value(2).toInt(), 0);
+    QCOMPARE(q.value(3).toInt(), -60);
+    QCOMPARE(q.value(4).toInt(), 144000);
+    QCOMPARE(q.value(5).toInt(), 1);
+    QVERIFY(q.value(6).isNull());
+    QCOMPARE(q.value(7).toString(), QStringLiteral("SK1,SK2"));
+    QVERIFY(q.value(8).toBool());
+    QCOMPARE(q.value(9).toInt(), 1);
+
+    {
+        DialogGroup dlg;
+        dlg.initGUI(gid, false);
+        QSignalSpy recalc(&dlg, &DialogGroup::changeLastCalc);
+        dlg.form()->editName->setText(QStringLiteral("Nová 2"));
+        dlg.form()->butUlozit->click();
+        QCOMPARE(recalc.count(), 0);
+    }
+    {
+        DialogGroup dlg;
+        dlg.initGUI(gid, false);
+        QSignalSpy recalc(&dlg, &DialogGroup::changeLastCalc);
+        dlg.form()->spinVouchers->setValue(2);
+        dlg.form()->cbHAWD->setChecked(true);
+        QVERIFY(!dlg.form()->cbHoliday->isChecked());
+        dlg.form()->butUlozit->click();
+        QCOMPARE(recalc.count(), 1);
+        QCOMPARE(recalc.at(0).at(0).value<LastCalcModes>(), LastCalcGroup);
+        QCOMPARE(recalc.at(0).at(1).toUInt(), uint(gid));
+    }
+    QCOMPARE(scalar(QStringLiteral("SELECT vouchers * 10 + holiday FROM groups WHERE gid = ?"), {gid}), 20);
+
+    // A group without shifts is saved with flexible time and the fixed night settings.
+    {
+        DialogGroup dlg;
+        dlg.initGUI(gid, false);
+        dlg.form()->comboShifts->setCurrentIndex(0);
+        emit dlg.form()->comboShifts->activated(0);
+        QVERIFY(dlg.form()->cbFlexi->isChecked() && !dlg.form()->cbFlexi->isEnabled());
+        QVERIFY(!dlg.form()->comboNight->isEnabled());
+        dlg.form()->butUlozit->click();
+    }
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS(',', shifts, flexi, breakLimit, night, annulDaily, checkUnrecog) "
+                                 "FROM groups WHERE gid = ?"), {gid}),
+             QStringLiteral("0,1,0,2,0,0"));
+}
+
+void TestGroups::cloneCopiesShifts()
+{
+    const int gid = addGroup(QStringLiteral("Zdroj"), {{"type", 1}});
+    QVERIFY(addShift(gid, 1, 1, 28800));
+    QVERIFY(addShift(gid, 1, 2, 25200));
+    DialogGroup dlg;
+    dlg.setWindowTitle(QStringLiteral("Kopírovať skupinu"));
+    dlg.initGUI(gid, true);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Kopírovať skupinu [Zdroj]"));
+    QCOMPARE(dlg.form()->editName->text(), QStringLiteral("Zdroj - kópia"));
+    QVERIFY(!dlg.form()->butZmazat->isEnabled());
+    dlg.form()->butUlozit->click();
+    QVERIFY(dlg.groupId() > gid);
+    QCOMPARE(shiftRows(dlg.groupId()), 7);
+    QCOMPARE(scalar(QStringLiteral("SELECT fond FROM shifts WHERE gid = ? AND dow = 2"), {dlg.groupId()}), 25200);
+    QCOMPARE(shiftRows(gid), 2); // the source is unchanged
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM groups WHERE name = 'Zdroj'")), 1);
+}
+
+void TestGroups::deleteGroup()
+{
+    const int gid = addGroup(QStringLiteral("Preč"));
+    QVERIFY(addShift(gid, 1, 0));
+    QVERIFY(addShift(QVariant(QMetaType::fromType<uint>()), 255, 0, 3600));
+    const qint64 own = scalar(QStringLiteral("SELECT MAX(sid) FROM shifts"));
+    exec(QStringLiteral("INSERT INTO cycles (name, shortcut, gid) VALUES ('C', 'C', ?)"), {gid});
+    const qint64 cid = scalar(QStringLiteral("SELECT MAX(cid) FROM cycles"));
+    exec(QStringLiteral("INSERT INTO cycle_items (cid, sid, day) VALUES (?, ?, 1), (?, NULL, 2)"), {cid, own, cid});
+    exec(QStringLiteral("INSERT INTO people (pid, name, surname, gid) VALUES (901, 'A', 'B', ?)"), {gid});
+
+    DialogGroup dlg;
+    dlg.initGUI(gid, false);
+    QVERIFY(dlg.form()->butZmazat->isEnabled());
+    dlg.form()->butZmazat->click();
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Nieje možné zmazať skupinu ku ktorej sú priradení zamestnanci (1)!"));
+    exec(QStringLiteral("UPDATE people SET gid = NULL WHERE pid = 901"));
+
+    m_ui->buttonAnswers << QMessageBox::No;
+    dlg.form()->butZmazat->click();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM groups WHERE gid = ?"), {gid}), 1);
+
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    dlg.form()->butZmazat->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM groups WHERE gid = ?"), {gid}), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM shifts WHERE gid = ? OR sid = ?"), {gid, own}), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM cycles")), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM cycle_items")), 0);
+}
+
+void TestGroups::deleteRefusedLeavesGroupWhole()
+{
+    const int gid = addGroup(QStringLiteral("Plánovaná"));
+    QVERIFY(addShift(gid, 1, 0));
+    exec(QStringLiteral("INSERT INTO cycles (name, shortcut, gid) VALUES ('C', 'C', ?)"), {gid});
+    exec(QStringLiteral("INSERT INTO people (pid, name, surname) VALUES (902, 'P', 'Q')"));
+    const qint64 uid = scalar(QStringLiteral("SELECT uid FROM people WHERE pid = 902"));
+    QVERIFY(exec(QStringLiteral("INSERT INTO groups_plan (gid, uid, since) VALUES (?, ?, 202401)"), {gid, uid}));
+
+    DialogGroup dlg;
+    dlg.initGUI(gid, false);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    dlg.form()->butZmazat->click();
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("Pri mazaní skupiny sa vyskytla chyba!\nPravdepodobne bola skupina použitá pre výpočet dochádzky."));
+    QVERIFY(dlg.result() != QDialog::Accepted);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM groups WHERE gid = ?"), {gid}), 1);
+    QCOMPARE(shiftRows(gid), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM cycles WHERE gid = ?"), {gid}), 1);
+    exec(QStringLiteral("DELETE FROM groups_plan"));
+    exec(QStringLiteral("DELETE FROM people WHERE pid IN (901, 902)"));
+}
+
+void TestGroups::failedReadNeverWrites()
+{
+    DialogGroup dlg;
+    dlg.initGUI(987654, false);
+    QVERIFY(!dlg.form()->butUlozit->isEnabled());
+    QVERIFY(!m_ui->messages.isEmpty());
+    dlg.form()->editName->setText(QStringLiteral("Prepis"));
+    QVERIFY(!dlg.form()->butUlozit->isEnabled());
+    QMetaObject::invokeMethod(&dlg, "on_butUlozit_clicked");
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM groups")), 0);
+}
+
+void TestGroups::highlightsAgainstNewGroup()
+{
+    DialogGroup dlg;
+    dlg.initGUI(-1, false);
+    Ui::DialogGroup *ui = dlg.form();
+    dlg.fixComboBackground();
+    for (QWidget *w : dlg.findChildren<QWidget *>())
+        QVERIFY2(!w->property("valueChanged").toBool(), qPrintable(w->objectName()));
+    ui->cbHoliday->setChecked(false);
+    QVERIFY(ui->cbHoliday->property("valueChanged").toBool());
+    ui->cbHoliday->setChecked(true);
+    QVERIFY(!ui->cbHoliday->property("valueChanged").toBool());
+    dlg.freeDaysModel()->item(5)->setCheckState(Qt::Unchecked);
+    QVERIFY(ui->labFreeDays->property("valueChanged").toBool());
+    dlg.freeDaysModel()->item(5)->setCheckState(Qt::Checked);
+    QVERIFY(!ui->labFreeDays->property("valueChanged").toBool());
+
+    const int gid = addGroup(QStringLiteral("Nočná"), {{"night_begin", 75600}, {"round_entry", 900}});
+    DialogGroup edit;
+    edit.initGUI(gid, false);
+    QVERIFY(edit.form()->editNightBegin->property("valueChanged").toBool());
+    QVERIFY(!edit.needRecalculate());
+    QVERIFY(!edit.form()->comboRoundEntry->property("valueChanged").toBool());
+    edit.fixComboBackground();
+    QVERIFY(edit.form()->comboRoundEntry->property("valueChanged").toBool());
+}
+
+void TestGroups::readOnlyAdministrator()
+{
+    const int gid = addGroup(QStringLiteral("Len čítať"));
+    curAdmin.status = 1;
+    DialogGroup dlg;
+    dlg.initGUI(gid, false);
+    QVERIFY(dlg.form()->butUlozit->isHidden());
+    QVERIFY(dlg.form()->butZmazat->isHidden());
+    QVERIFY(!dlg.form()->basePanel->isEnabled());
+    QCOMPARE(dlg.form()->butZrusit->text(), QStringLiteral("Zatvoriť"));
+
+    curAdmin.status = 2;
+    ProgramState::setState(ProgramState::SafeMode);
+    DialogGroup safe;
+    safe.initGUI(gid, false);
+    QVERIFY(safe.form()->butZmazat->isHidden());
+    QVERIFY(!safe.form()->butUlozit->isHidden());
+}
+
+void TestGroups::formGroupsSummaryAndPeople()
+{
+    exec(QStringLiteral("INSERT INTO mastergroups (name) VALUES ('Prevádzka')"));
+    const qint64 mg = scalar(QStringLiteral("SELECT mgid FROM mastergroups"));
+    const int a = addGroup(QStringLiteral("Ranná"), {{"parent", mg}, {"wta_limitAct", 0}, {"wta_limit", 144000},
+                                                     {"disOverLessInterval", 1}, {"type", 1}, {"shifts", 0}});
+    const int b = addGroup(QStringLiteral("Administratíva"));
+    QStringList uids;
+    for (int i = 1; i <= 4; ++i) {
+        exec(QStringLiteral("INSERT INTO people (pid, name, surname, status, gid) VALUES (?, ?, 'Test', ?, ?)"),
+             {100 + i, QStringLiteral("Osoba%1").arg(i), i == 4 ? 0 : 1, i == 3 ? QVariant(a) : QVariant(b)});
+        uids << QString::number(scalar(QStringLiteral("SELECT uid FROM people WHERE pid = ?"), {100 + i}));
+    }
+    curAdmin.peopleUids = uids.join(QLatin1Char(','));
+    exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('wta', '1')"));
+
+    FormGroups form;
+    form.resize(1268, 910);
+    form.init();
+    Ui::FormSkupiny *ui = form.form();
+    QSignalSpy recalc(&form, &FormGroups::changeLastCalc);
+    // Tree mode: the master-group rows cannot be current; the first group under them is.
+    QCOMPARE(form.currentGroupId(), b); // "- žiadna -" sorts before "Prevádzka"
+    QVERIFY(!ui->treeGroups->isColumnHidden(0));
+    QCOMPARE(ui->tableUsed->model()->rowCount(), 2);
+    QCOMPARE(ui->tableFree->model()->rowCount(), 1);
+
+    const QModelIndex groupA = ui->treeGroups->model()->index(0, 1, ui->treeGroups->model()->index(1, 0));
+    ui->treeGroups->setCurrentIndex(groupA);
+    QCOMPARE(form.currentGroupId(), a);
+    QCOMPARE(ui->label_name->text(), QStringLiteral("Ranná"));
+    QCOMPARE(ui->label_numPeople->text(), QStringLiteral("Aktívnych zamestnancov: 1"));
+    QCOMPARE(ui->label_wtaLimitAct->text(), QStringLiteral("preniesť"));
+    QCOMPARE(ui->label_wtaLimit->text(), QStringLiteral("0040:00"));
+    QCOMPARE(ui->label_shifts->text(), QStringLiteral("bez zmien"));
+    QCOMPARE(ui->label_type->text(), QStringLiteral("každý deň iný"));
+    QVERIFY(!ui->label_disOverLessRest->isHidden());
+    QVERIFY(ui->daysList->model()->index(5, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    QVERIFY(ui->daysList->model()->index(4, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked);
+
+    // Two free people into the group: one statement each, one signal each.
+    QCOMPARE(ui->tableFree->model()->rowCount(), 2);
+    ui->tableFree->selectAll();
+    QVERIFY(ui->butAdd->isEnabled());
+    ui->butAdd->click();
+    QCOMPARE(recalc.count(), 2);
+    QCOMPARE(recalc.at(0).at(0).value<LastCalcModes>(), LastCalcPerson);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 3);
+    QCOMPARE(ui->tableUsed->model()->rowCount(), 3);
+
+    // Removing two asks with their number; No changes nothing.
+    ui->tableUsed->selectionModel()->select(ui->tableUsed->model()->index(0, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ui->tableUsed->selectionModel()->select(ui->tableUsed->model()->index(1, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_ui->buttonAnswers << QMessageBox::No;
+    ui->butDel->click();
+    QVERIFY(m_ui->messages.last().text.startsWith(QStringLiteral("Naozaj si prajete vyradiť 2 zamestnancov zo skupiny Ranná ?")));
+    QCOMPARE(recalc.count(), 2);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    ui->butDel->click();
+    QCOMPARE(recalc.count(), 4);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 1);
+
+    if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR")) {
+        form.show();
+        QCoreApplication::processEvents();
+        form.grab().save(qEnvironmentVariable("TARVO_SCREENSHOT_DIR") + QStringLiteral("/screenshot-groups.png"));
+    }
+    exec(QStringLiteral("DELETE FROM people WHERE pid BETWEEN 101 AND 104"));
+}
+
+void TestGroups::formGroupsRights()
+{
+    const int a = addGroup(QStringLiteral("A"));
+    exec(QStringLiteral("INSERT INTO people (pid, name, surname, status) VALUES (201, 'X', 'Y', 1)"));
+    curAdmin.peopleUids = QString::number(scalar(QStringLiteral("SELECT uid FROM people WHERE pid = 201")));
+    ProgramState::setState(ProgramState::SafeMode);
+    {
+        FormGroups form;
+        form.init();
+        QCOMPARE(form.currentGroupId(), a);
+        QVERIFY(!form.form()->butPridat->isEnabled());
+        QVERIFY(!form.form()->butClone->isEnabled());
+        form.form()->tableFree->selectAll();
+        QVERIFY(!form.form()->butAdd->isEnabled());
+        QMetaObject::invokeMethod(&form, "on_butAdd_clicked");
+        QMetaObject::invokeMethod(&form, "on_tableFree_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 0);
+    }
+    ProgramState::setState(ProgramState::Normal);
+    curAdmin.status = 1;
+    {
+        FormGroups form;
+        form.init();
+        QVERIFY(form.form()->butPridat->isHidden());
+        QVERIFY(!form.form()->tableFree->isEnabled());
+        form.form()->tableFree->selectAll();
+        QMetaObject::invokeMethod(&form, "on_butAdd_clicked");
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 0);
+    }
+    exec(QStringLiteral("DELETE FROM people WHERE pid = 201"));
+}
+
+void TestGroups::masterGroups()
+{
+    MasterGroupsRepo repo;
+    const int id = repo.addMGroup(QStringLiteral("Výroba"));
+    QVERIFY(id > 0);
+    QCOMPARE(repo.addMGroup(QStringLiteral("VYROBA")), 0); // same name in another case and without accents
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mastergroups")), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT name = 'Výroba' FROM mastergroups")), 1);
+    QVERIFY(!repo.updateMGroup(uint(id), QStringLiteral("Výroba"))); // nothing changed
+    const int other = repo.addMGroup(QStringLiteral("Administratíva"));
+    QVERIFY(!repo.updateMGroup(uint(other), QStringLiteral("Výroba")));
+    QVERIFY(repo.updateMGroup(uint(other), QStringLiteral("Admin")));
+
+    MasterGroupsModel model;
+    model.setEmptyRow(true);
+    model.refresh(true);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.nameAt(0), QStringLiteral("- žiadna -"));
+    QCOMPARE(model.nameAt(1), QStringLiteral("Admin"));
+    QCOMPARE(model.rowOfMgId(uint(id)), 2);
+    QCOMPARE(model.rowOfMgId(0), 0);
+    QCOMPARE(model.rowOfMgId(4711), 0);
+    QCOMPARE(model.mgIdAt(3), 0u);
+    QVERIFY(model.nameAt(-1).isEmpty());
+    model.setEmptyRow(false);
+    model.refresh(false);
+    QCOMPARE(model.rowOfMgId(4711), -1);
+
+    // A master group that a group uses is not deleted.
+    const int gid = addGroup(QStringLiteral("Pod"), {{"parent", id}});
+    QVERIFY(gid > 0);
+    QVERIFY(!repo.deleteMGroup(uint(id)));
+
+    DialogMasterGroups dlg(&repo);
+    dlg.refreshData();
+    m_ui->textAnswers << QStringLiteral("admin");
+    dlg.form()->butAdd->click();
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Nadradená skupina s rovnakým názvom už existuje!"));
+    QVERIFY(!dlg.form()->butDelete->isEnabled());
+    dlg.form()->table->setCurrentIndex(dlg.model()->index(0, 1));
+    QVERIFY(dlg.form()->butDelete->isEnabled());
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    dlg.form()->butDelete->click();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mastergroups")), 1);
+}
+
+void TestGroups::treeGroupsModel()
+{
+    TreeGroupsModel flat;
+    QVERIFY(flat.loadData());
+    flat.refresh();
+    QVERIFY(!flat.firstIndex().isValid());
+    addGroup(QStringLiteral("B"));
+    addGroup(QStringLiteral("A"));
+    QVERIFY(flat.loadData());
+    flat.refresh();
+    QVERIFY(!flat.hasMasterGroups());
+    QCOMPARE(flat.index(0, 1).data().toString(), QStringLiteral("A"));
+
+    exec(QStringLiteral("INSERT INTO mastergroups (name) VALUES ('M')"));
+    addGroup(QStringLiteral("C"), {{"parent", scalar(QStringLiteral("SELECT mgid FROM mastergroups"))}});
+    QVERIFY(flat.loadData());
+    flat.refresh();
+    QVERIFY(flat.hasMasterGroups());
+    QCOMPARE(flat.rowCount(), 2);
+    QCOMPARE(flat.flags(flat.index(0, 0)), Qt::NoItemFlags);
+    const QModelIndex first = flat.firstIndex();
+    QVERIFY(first.parent().isValid());
+    QCOMPARE(first.sibling(first.row(), 1).data().toString(), QStringLiteral("A"));
+    QVERIFY(first.sibling(first.row(), 2).data(Qt::EditRole).toUInt() > 0);
+}
+
+QTEST_MAIN(TestGroups)
+#include "tst_groups.moc"

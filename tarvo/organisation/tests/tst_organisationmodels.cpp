@@ -1,0 +1,125 @@
+#include "branchesmodel.h"
+#include "combomodelbranches.h"
+#include "combomodelgroups.h"
+#include "peopleproxymodel.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QtTest>
+
+class TestOrganisationModels : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void groupsCombo();
+    void branches();
+    void peopleFilter_data();
+    void peopleFilter();
+
+private:
+    QSqlDatabase m_db;
+};
+
+void TestOrganisationModels::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, "organisation_models");
+    m_db = db;
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(m_db, &err), qPrintable(err));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM `groups`"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO mastergroups (mgid, name) VALUES (1, 'A-master'), (2, 'B-master')"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi, parent) VALUES "
+                               "(5, 'Zmena', 0, 1), (6, 'Denná', 0, 2), (7, 'Aaa', 0, NULL)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO branches (bid, name) VALUES (3, 'Sever'), (4, 'Juh')"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (1, 1, 'A', 'B', 1, 0)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO brape (bid, uid, since) VALUES (3, 1, 0)"));
+}
+
+void TestOrganisationModels::groupsCombo()
+{
+    ComboModelGroups m;
+    // A quote in the leading text is only data.
+    m.setAllText(QStringLiteral("- všetky ' -"));
+    m.refresh();
+    QCOMPARE(m.rowCount(), 4);
+    QCOMPARE(m.data(m.index(0, 0)).toString(), QStringLiteral("- všetky ' -"));
+    // Ungrouped first, then by master group name.
+    QCOMPARE(m.gidAt(0), 0u);
+    QCOMPARE(m.gidAt(1), 7u);
+    QCOMPARE(m.gidAt(2), 5u);
+    QCOMPARE(m.gidAt(3), 6u);
+    QCOMPARE(m.rowOfGid(6), 3);
+    QCOMPARE(m.rowOfGid(99), -1);
+    m.setShowAll(false);
+    m.refresh();
+    QCOMPARE(m.rowCount(), 3);
+    QCOMPARE(m.rowOfGid(0), -1);
+}
+
+void TestOrganisationModels::branches()
+{
+    ComboModelBranches c;
+    c.refresh();
+    QCOMPARE(c.rowCount(), 3);
+    QCOMPARE(c.record(0).value(0).toString(), QStringLiteral("- žiadne -"));
+    QCOMPARE(c.rowOfBid(0), 0);
+    QCOMPARE(c.rowOfBid(3), 2);
+    QCOMPARE(c.bidAt(1), 4u);
+    QCOMPARE(c.bidAt(3), 0u);
+    QCOMPARE(c.bidAt(-1), 0u);
+    c.showEmpty = false;
+    c.refresh();
+    QCOMPARE(c.rowCount(), 2);
+
+    BranchesModel b;
+    b.refresh();
+    QCOMPARE(b.rowCount(), 2);
+    b.setPersonUid(1);
+    b.refresh();
+    QCOMPARE(b.rowCount(), 1);
+    QCOMPARE(b.data(b.index(0, 2)).toString(), QStringLiteral("Sever"));
+}
+
+void TestOrganisationModels::peopleFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("empty") << QString() << 2;
+    QTest::newRow("id") << "0007" << 1;
+    QTest::newRow("name without accents") << "novak" << 1;
+    QTest::newRow("name other case") << "NOVÁK" << 1;
+    QTest::newRow("group") << "denn" << 1;
+    QTest::newRow("card") << "ab12" << 1;
+    QTest::newRow("department") << "sklad" << 1;
+    QTest::newRow("payroll id") << "p-9" << 1;
+    QTest::newRow("not searched column") << "0900" << 0;
+    QTest::newRow("none") << "xyz" << 0;
+}
+
+void TestOrganisationModels::peopleFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, rows);
+    QStandardItemModel src(0, 21);
+    auto addRow = [&src](const QStringList &cells) {
+        QList<QStandardItem *> items;
+        for (int c = 0; c < 21; ++c)
+            items << new QStandardItem(cells.value(c));
+        src.appendRow(items);
+    };
+    QStringList a(21), b(21);
+    a[1] = "0007"; a[2] = "Novák Ján"; a[3] = "0900"; a[7] = "Denná"; a[9] = "AB12"; a[11] = "Sklad"; a[20] = "P-9";
+    b[1] = "0012"; b[2] = "Malá Eva";
+    addRow(a);
+    addRow(b);
+    PeopleProxyModel p;
+    p.setSourceModel(&src);
+    p.setFilterText(filter);
+    QCOMPARE(p.rowCount(), rows);
+}
+
+QTEST_GUILESS_MAIN(TestOrganisationModels)
+#include "tst_organisationmodels.moc"

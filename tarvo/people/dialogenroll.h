@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class DialogEnroll;
+}
+class EnrollPeopleModel;
+
+// The person's sample photos for face recognition; preparing them is the service's work.
+class DialogEnroll : public QDialog
+{
+    Q_OBJECT
+public:
+    DialogEnroll(uint uid, QWidget *parent = nullptr);
+    ~DialogEnroll() override;
+    Ui::DialogEnroll *form() const { return ui; }
+    EnrollPeopleModel *model() const { return m_model; }
+    // "faceMode" above 1: the service recognises faces and uses samples.
+    static bool recognitionOn();
+
+private Q_SLOTS:
+    void on_butUlozitEnroll_clicked();
+    void on_butDel_clicked();
+    void on_imgList_clicked(const QModelIndex &index);
+    void setLabelTitle();
+    void on_butApply_clicked();
+
+private:
+    bool save();
+    void updateSaveButton();
+
+    Ui::DialogEnroll *ui;
+    EnrollPeopleModel *m_model;
+    bool m_recognition;
+};

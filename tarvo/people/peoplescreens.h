@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the employees screen with the shell.
+void registerPeopleScreens();

@@ -1,0 +1,531 @@
+#include "httpworker.h"
+
+#include "httpplugininterface.h"
+#include "httppluginworker.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QThread>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+bool isBlankLine(const QByteArray &line)
+{
+    return line == "\r\n" || line == "\n";
+}
+
+// "Name: value" with the name compared without case.
+bool isHeader(const QByteArray &line, const char *lowerName)
+{
+    const int colon = line.indexOf(':');
+    return colon > 0 && line.left(colon).trimmed().toLower() == lowerName;
+}
+
+QStringList requestParts(const QString &requestLine)
+{
+    static const QRegularExpression sep(QStringLiteral("[ \r\n][ \r\n]*"));
+    return requestLine.split(sep, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+HttpWorker::HttpWorker(HttpServer *server, int index)
+    : m_server(server), m_index(index), m_sweepTimer(this)
+{
+    m_sweepTimer.setInterval(250);
+    connect(&m_sweepTimer, &QTimer::timeout, this, &HttpWorker::sweep);
+}
+
+HttpWorker::~HttpWorker()
+{
+    // Runs in the worker's thread as it ends: its sockets, plug-in workers and connection go.
+    for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
+        QTcpSocket *socket = it.key();
+        m_server->releaseBody(it->request.bodyReserved);
+        m_server->releaseConnection(it->number, it->peer);
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    m_connections.clear();
+    qDeleteAll(m_pluginWorkers);
+    m_pluginWorkers.clear();
+    const QString name = databaseConnectionName();
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+}
+
+QString HttpWorker::databaseConnectionName() const
+{
+    return QStringLiteral("VIRTO.HTTPserver.%1").arg(m_index);
+}
+
+HttpPluginWorker *HttpWorker::pluginWorker(HttpPluginInterface *plugin, bool relay)
+{
+    HttpPluginWorker *&worker = m_pluginWorkers[plugin];
+    if (worker)
+        return worker;
+    worker = plugin->getNewWorker(this);
+    if (!worker)
+        return nullptr;
+    worker->setDebugLevel(m_server->debugLevel);
+    worker->setDatabaseManager(m_server->dbManager);
+    // A worker that announces its own rows is relayed like its plug-in.
+    if (relay && worker->metaObject()->indexOfSignal("recordCreated(QString,uint,QString,uchar)") >= 0)
+        connect(worker, SIGNAL(recordCreated(QString,uint,QString,uchar)), m_server,
+                SIGNAL(recordCreated(QString,uint,QString,uchar)));
+    return worker;
+}
+
+void HttpWorker::listenOn(qintptr listeningDescriptor)
+{
+    if (m_listener && m_listener->isListening())
+        return;
+    const int own = ::dup(int(listeningDescriptor));
+    delete m_listener;
+    m_listener = new QTcpServer(this);
+    // One connection per round of the event loop: the answers and closes of the connections
+    // in service go on between accepts, and a worker busy with an answer takes none.
+    m_listener->setMaxPendingConnections(1);
+    connect(m_listener, &QTcpServer::newConnection, this, &HttpWorker::acceptNext, Qt::QueuedConnection);
+    if (own < 0 || !m_listener->setSocketDescriptor(own)) {
+        qWarning("HttpServer: HTTP worker %d cannot accept connections", m_index);
+        if (own >= 0)
+            ::close(own);
+    }
+}
+
+void HttpWorker::stopListening()
+{
+    if (m_listener)
+        m_listener->close();
+}
+
+void HttpWorker::acceptNext()
+{
+    while (m_listener) {
+        QTcpSocket *socket = m_listener->nextPendingConnection();
+        if (!socket)
+            break;
+        socket->setParent(this);
+        serve(socket);
+    }
+}
+
+void HttpWorker::incoming(qintptr descriptor)
+{
+    auto *socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        qWarning("HttpServer: cannot set descriptor '%u' for socket %p!", unsigned(descriptor),
+                 (void *)socket);
+        delete socket;
+        ::close(int(descriptor));
+        return;
+    }
+    serve(socket);
+}
+
+void HttpWorker::serve(QTcpSocket *socket)
+{
+    quint32 number = 0;
+    const QString peer = HttpServer::clientAddressText(socket->peerAddress());
+    const char *refused = nullptr;
+    if (m_server->admit(peer, &number, &refused)) {
+        takeConnection(socket, number, peer);
+        return;
+    }
+    if (!refused) { // paused: not served
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    qWarning("HttpServer: %s - refusing %s", refused, qPrintable(peer));
+    socket->write(HttpServer::withFraming(HttpServer::simpleStatus(503, "Service Unavailable")));
+    socket->disconnectFromHost();
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+}
+
+void HttpWorker::takeConnection(QTcpSocket *socket, quint32 number, const QString &peer)
+{
+    const quint8 debugLevel = m_server->debugLevel;
+    Connection c;
+    c.number = number;
+    c.peer = peer;
+    c.fishy = m_server->fishyIps.contains(peer);
+    c.acceptedMs = c.lastActivityMs = nowMs();
+    if (c.fishy) {
+        connect(socket, &QTcpSocket::stateChanged, this, &HttpWorker::socketStateChanged);
+        if (debugLevel)
+            qWarning("HttpServer::incomingConnection() Fishy connection detected %p (from: %s)!  "
+                     "isValid: %i  isOpen: %i  isReadable: %i   state: %i  canReadLine: %i",
+                     (void *)socket, qPrintable(peer), int(socket->isValid()), int(socket->isOpen()),
+                     int(socket->isReadable()), int(socket->state()), int(socket->canReadLine()));
+    }
+    m_connections.insert(socket, c);
+    if (debugLevel)
+        qDebug("HttpServer::acceptConnection(%p): %u from: %s (worker %d)", (void *)socket,
+               unsigned(number), qPrintable(peer), m_index);
+    connect(socket, &QTcpSocket::readyRead, this, &HttpWorker::readClient);
+    connect(socket, &QTcpSocket::disconnected, this, &HttpWorker::disconnectClient);
+    if (!m_sweepTimer.isActive())
+        m_sweepTimer.start();
+    // A client usually sends its request with the connection: it is read (and answered) now,
+    // before this worker accepts another connection that would otherwise wait behind it. The
+    // look costs no wait; finding nothing yet is no error.
+    socket->waitForReadyRead(0);
+    connect(socket, &QTcpSocket::errorOccurred, this, &HttpWorker::displayError);
+}
+
+void HttpWorker::resumeReading()
+{
+    // Sockets whose data arrived while paused are read now.
+    const QList<QTcpSocket *> sockets = m_connections.keys();
+    for (QTcpSocket *socket : sockets) {
+        if (m_connections.contains(socket) && socket->bytesAvailable() > 0)
+            readSocket(socket);
+    }
+}
+
+void HttpWorker::readClient()
+{
+    if (m_server->paused)
+        return;
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    if (!socket) {
+        if (m_server->debugLevel)
+            qCritical("HttpServer: Sender is NOT valid TCP socket - aborting");
+        return;
+    }
+    readSocket(socket);
+}
+
+void HttpWorker::readSocket(QTcpSocket *socket)
+{
+    if (m_server->paused)
+        return;
+    const auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
+    Connection &c = *it;
+    if (c.answeredMs) {
+        // One request per connection: anything after it is discarded.
+        socket->readAll();
+        return;
+    }
+    const quint8 debugLevel = m_server->debugLevel;
+    const quint8 level = c.fishy ? quint8(debugLevel + 2) : debugLevel;
+    if (level)
+        qDebug("HttpServer::readSocket(%p) - Peer IP: %s; thread: %p", (void *)socket,
+               qPrintable(c.peer), (void *)QThread::currentThreadId());
+    if (c.fishy)
+        qDebug("HttpServer: read Fishy client, debugLevel increase to: %i", int(level));
+    const qint64 receivedMs = nowMs();
+    if (socket->bytesAvailable() <= 0)
+        return;
+    c.lastActivityMs = receivedMs;
+
+    HttpServer::PendingRequest &req = c.request;
+    const QByteArray data = socket->readAll();
+    if (!req.headersDone) {
+        req.raw += data;
+        int nl;
+        while (!req.headersDone && (nl = req.raw.indexOf('\n')) >= 0) {
+            const QByteArray line = req.raw.left(nl + 1);
+            req.raw.remove(0, nl + 1);
+            req.headerBytes += line.size();
+            if (req.headerLines.isEmpty()) {
+                if (isBlankLine(line))
+                    continue; // empty lines before the request line are ignored
+                const int nul = line.indexOf('\0');
+                req.requestLine = QString::fromUtf8(nul >= 0 ? line.left(nul) : line);
+                req.headerLines << QString::fromLatin1(line);
+                if (level > 2)
+                    qDebug() << "HTTPServer: line: " << req.requestLine.trimmed();
+                continue;
+            }
+            req.headerLines << QString::fromLatin1(line);
+            if (isBlankLine(line)) {
+                req.headersDone = true;
+                break;
+            }
+            if (!isHeader(line, "content-length"))
+                continue;
+            const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+            bool ok = false;
+            const qint64 len = value.toLongLong(&ok);
+            const bool valid = ok && len >= 0;
+            // Framing given twice must agree, or the request is refused.
+            if (req.lengthSeen && (valid != req.contentLengthValid || (valid && len != req.contentLength)))
+                req.conflictingLength = true;
+            req.lengthSeen = true;
+            req.contentLengthValid = valid;
+            req.contentLength = valid ? len : 0;
+            if (!valid)
+                qWarning("HttpServer::readSocket(%p) - Peer IP: %s. Content-Length NOT parsed! "
+                         "Line: '%s'", (void *)socket, qPrintable(c.peer),
+                         qPrintable(QString::fromLatin1(line).trimmed()));
+            else if (level >= 2)
+                qDebug() << "HTTPServer: Content-Length:" << req.contentLength;
+        }
+        if (!req.headersDone && req.headerBytes + req.raw.size() > m_server->maxHeaderSize) {
+            qWarning("HttpServer::readSocket(%p) - Peer IP: %s - header block over %lld bytes",
+                     (void *)socket, qPrintable(c.peer), m_server->maxHeaderSize);
+            answer(socket, c, HttpServer::simpleStatus(431, "Request Header Fields Too Large"), false, level);
+            return;
+        }
+        if (!req.headersDone) {
+            if (level >= 2)
+                qDebug("HTTPServer: Waiting for the rest of the header block..");
+            return;
+        }
+        if (level > 2) {
+            QStringList shown;
+            for (const QString &h : qAsConst(req.headerLines))
+                shown << HttpServer::redactHeaderLine(h);
+            qDebug("HTTPServer: HEADERS:\n%s", qPrintable(shown.join(QLatin1Char('|'))));
+        }
+        bool done = false;
+        const QByteArray early = route(socket, c, level, &done);
+        if (done) {
+            answer(socket, c, early, false, level);
+            return;
+        }
+        const QByteArray rest = req.raw;
+        req.raw.clear();
+        req.raw.squeeze();
+        if (req.takesBody)
+            req.body += req.contentLengthValid ? rest.left(int(qMin<qint64>(rest.size(), req.contentLength))) : rest;
+    } else if (req.takesBody) {
+        const qint64 missing = req.contentLength - req.body.size();
+        req.body += missing < data.size() ? data.left(int(missing)) : data;
+    }
+
+    if (req.takesBody && req.contentLengthValid && req.contentLength > req.body.size()) {
+        if (level >= 2)
+            qDebug("HTTPServer: Waiting for next data..");
+        return;
+    }
+    if (level >= 2 && !req.body.isEmpty())
+        qDebug() << "HTTPServer: DATA size:" << req.body.size();
+    bool textMode = false;
+    const QByteArray response = respond(socket, c, receivedMs, &textMode);
+    answer(socket, c, response, textMode, level);
+}
+
+QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bool *done)
+{
+    HttpServer::PendingRequest &req = c.request;
+    *done = true;
+    const QStringList parts = requestParts(req.requestLine);
+    if (parts.size() < 2) {
+        qWarning("HTTPServer: Invalid HTTP Request from '%s'!", qPrintable(c.peer));
+        return HttpServer::simpleStatus(400, "Bad Request");
+    }
+    if (req.conflictingLength) {
+        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - conflicting Content-Length lines",
+                 (void *)socket, qPrintable(c.peer));
+        return HttpServer::simpleStatus(400, "Bad Request");
+    }
+    const QString &method = parts.at(0);
+    const bool known = method == QLatin1String("GET") || method == QLatin1String("POST")
+                       || method == QLatin1String("PUT") || method == QLatin1String("DELETE");
+    if (!known)
+        return HttpServer::simpleStatus(405, "Method Not Allowed");
+    const QString path = QUrl(parts.at(1), QUrl::TolerantMode).path(QUrl::FullyDecoded);
+    req.takesBody = m_server->routeTakesBody(path);
+    if (!req.takesBody) {
+        *done = false; // answered at once, whatever body follows is discarded
+        return QByteArray();
+    }
+    const bool withBody = method == QLatin1String("POST") || method == QLatin1String("PUT");
+    if (req.contentLengthValid && req.contentLength > m_server->maxBodySize) {
+        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes refused (limit %lld)",
+                 (void *)socket, qPrintable(c.peer), req.contentLength, m_server->maxBodySize);
+        return HttpServer::simpleStatus(413, "Payload Too Large");
+    }
+    if (withBody && !req.raw.isEmpty() && !req.contentLengthValid) {
+        QStringList shown;
+        for (const QString &h : qAsConst(req.headerLines))
+            shown << HttpServer::redactHeaderLine(h).trimmed();
+        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - ERROR 411 (Content-Length Required)."
+                 "\nHeader:\n'%s'\n\nData size: %i", (void *)socket, qPrintable(c.peer),
+                 qPrintable(shown.join(QLatin1String(" | "))), int(req.raw.size()));
+        return HttpServer::simpleStatus(411, "Content-Length Required");
+    }
+    if (req.contentLengthValid && req.contentLength > 0) {
+        // Bodies of all connections share one budget.
+        if (!m_server->reserveBody(req.contentLength)) {
+            qWarning("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes over the body budget",
+                     (void *)socket, qPrintable(c.peer), req.contentLength);
+            return HttpServer::simpleStatus(503, "Service Unavailable");
+        }
+        req.bodyReserved = req.contentLength;
+        req.body.reserve(int(req.contentLength));
+    }
+    if (level >= 2)
+        qDebug("HTTPServer: route %s takes a body", qPrintable(path));
+    *done = false;
+    return QByteArray();
+}
+
+QByteArray HttpWorker::respond(QTcpSocket *socket, Connection &c, qint64 receivedMs, bool *textMode)
+{
+    HttpServer::PendingRequest &req = c.request;
+    const QStringList parts = requestParts(req.requestLine);
+    QUrl url(parts.at(1), QUrl::TolerantMode);
+    url.setScheme(QStringLiteral("http"));
+    const QHostAddress local = socket->localAddress();
+    if (local == QHostAddress(QHostAddress::LocalHost)
+        || local == QHostAddress(QHostAddress::LocalHostIPv6)
+        || HttpServer::clientAddressText(local) == QLatin1String("127.0.0.1"))
+        url.setHost(QStringLiteral("localhost"));
+    else
+        url.setHost(HttpServer::clientAddressText(local));
+    url.setPort(socket->localPort());
+    return m_server->buildResponse(parts.at(0), url, textMode, receivedMs, req.body, req.headerLines,
+                                   m_server->diagnosticsAllowedFor(socket, req.headerLines), this);
+}
+
+void HttpWorker::answer(QTcpSocket *socket, Connection &c, const QByteArray &response, bool textMode,
+                        quint8 level)
+{
+    c.answeredMs = nowMs();
+    // The request's memory goes back at once; the connection only waits for the client to go.
+    m_server->releaseBody(c.request.bodyReserved);
+    c.request = HttpServer::PendingRequest();
+    if (!response.isEmpty() && response.at(0) != 'H') {
+        qWarning() << "HTTPServer: Invalid HTTP Header!\nFirst char:" << response.left(1);
+        if (level)
+            qDebug() << "HTTPServer: Builded DATA (first 64 chars):" << response.left(64);
+    } else if (level >= 2) {
+        qDebug() << "HTTPServer useText =" << textMode;
+    }
+    const QByteArray bytes = HttpServer::withFraming(
+        textMode ? QString::fromUtf8(response).toUtf8() : response);
+    if (socket->write(bytes) < bytes.size())
+        qWarning("HTTPServer: DATA not written to TCPSocket properly!");
+    // The answer is flushed without blocking the thread. Then only the sending side is shut:
+    // closing at once while the client still sends (an oversized or refused request) would reset
+    // the connection and lose the answer. Input is discarded until the client closes; the sweep
+    // aborts a client that neither takes the answer nor closes within writtenTimeout.
+    auto halfClose = [socket] {
+        if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, halfClose);
+    socket->flush();
+    halfClose();
+    if (level >= 2)
+        qDebug("HTTPServer: Wrote to client %p", (void *)socket);
+}
+
+void HttpWorker::forget(QTcpSocket *socket)
+{
+    const auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
+    m_server->releaseBody(it->request.bodyReserved);
+    m_server->releaseConnection(it->number, it->peer);
+    m_connections.erase(it);
+}
+
+void HttpWorker::dropSocket(QTcpSocket *socket)
+{
+    forget(socket);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void HttpWorker::sweep()
+{
+    if (m_connections.isEmpty()) {
+        m_sweepTimer.stop();
+        return;
+    }
+    const qint64 now = nowMs();
+    const QList<QTcpSocket *> sockets = m_connections.keys();
+    for (QTcpSocket *socket : sockets) {
+        const auto it = m_connections.find(socket);
+        if (it == m_connections.end())
+            continue;
+        Connection &c = *it;
+        if (c.answeredMs) {
+            if (now - c.answeredMs > m_server->writtenTimeout) {
+                qWarning("HTTPServer: bytes not written!");
+                dropSocket(socket);
+            }
+            continue;
+        }
+        const HttpServer::PendingRequest &req = c.request;
+        const bool idle = now - c.lastActivityMs > m_server->idleTimeout;
+        // The header block must be complete soon; a body may take longer.
+        const bool slowHeader = !req.headersDone && now - c.acceptedMs > m_server->headerTimeout;
+        const bool late = now - c.acceptedMs > m_server->requestTimeout;
+        if (!idle && !slowHeader && !late)
+            continue;
+        if (m_server->debugLevel)
+            qDebug("HttpServer: connection %p timed out (%s)", (void *)socket,
+                   late ? "request too slow" : slowHeader ? "header block too slow" : "idle");
+        if (req.headerLines.isEmpty() && req.raw.isEmpty())
+            dropSocket(socket); // nothing was sent: closed without an answer
+        else
+            answer(socket, c, HttpServer::simpleStatus(408, "Request Timeout"), false, m_server->debugLevel);
+    }
+}
+
+void HttpWorker::disconnectClient()
+{
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    if (!socket)
+        return;
+    if (m_server->debugLevel)
+        qDebug("HttpServer::socketDisconnected(%p): %u Peer IP: %s", (void *)socket,
+               m_connections.value(socket).number, qPrintable(m_connections.value(socket).peer));
+    forget(socket);
+    socket->deleteLater();
+}
+
+void HttpWorker::displayError(QAbstractSocket::SocketError error)
+{
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    if (!socket)
+        return;
+    if (m_server->debugLevel)
+        qDebug("HttpServer - socket %p  error: %s", (void *)socket, qPrintable(socket->errorString()));
+    if (error != QAbstractSocket::RemoteHostClosedError)
+        qWarning("HttpServer: Socket %p ERROR [%i]: %s", (void *)socket, int(error),
+                 qPrintable(socket->errorString()));
+    forget(socket);
+    socket->deleteLater();
+}
+
+void HttpWorker::socketStateChanged(QAbstractSocket::SocketState state)
+{
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    if (!socket || !m_server->debugLevel)
+        return;
+    const char *name = "BAD state!";
+    switch (state) {
+    case QAbstractSocket::UnconnectedState: name = "UnconnectedState"; break;
+    case QAbstractSocket::HostLookupState: name = "HostLookupState"; break;
+    case QAbstractSocket::ConnectingState: name = "ConnectingState"; break;
+    case QAbstractSocket::ConnectedState: name = "ConnectedState"; break;
+    case QAbstractSocket::BoundState: name = "BoundState"; break;
+    case QAbstractSocket::ListeningState: name = "ListeningState"; break;
+    case QAbstractSocket::ClosingState: name = "ClosingState"; break;
+    }
+    qDebug("HttpServer::socketStateChanged(%p): #%u Peer IP: %s  state: %s", (void *)socket,
+           m_connections.value(socket).number, qPrintable(m_connections.value(socket).peer), name);
+}

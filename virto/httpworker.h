@@ -1,0 +1,72 @@
+#pragma once
+
+#include "httpserver.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+class HttpPluginInterface;
+class HttpPluginWorker;
+
+// One HTTP worker of the server: lives in its own thread, serves the connections the server
+// hands it (read the request, answer, close) and keeps its own worker of every HTTP plug-in it
+// has routed to, created on first use and deleted with the thread.
+class HttpWorker : public QObject
+{
+    Q_OBJECT
+public:
+    HttpWorker(HttpServer *server, int index);
+    ~HttpWorker() override;
+
+    int index() const { return m_index; }
+    HttpPluginWorker *pluginWorker(HttpPluginInterface *plugin, bool relay);
+    // The worker thread's own connection for the server-wide process count.
+    QString databaseConnectionName() const;
+
+public slots:
+    // Accepts on its own copy of the server's listening socket, in this thread.
+    void listenOn(qintptr listeningDescriptor);
+    void stopListening();
+    void acceptNext();
+    // A connection taken by the server's own thread.
+    void incoming(qintptr descriptor);
+    void resumeReading();
+    void readClient();
+    void disconnectClient();
+    void displayError(QAbstractSocket::SocketError error);
+    void socketStateChanged(QAbstractSocket::SocketState state);
+    void readSocket(QTcpSocket *socket);
+
+private:
+    struct Connection
+    {
+        quint32 number = 0;
+        QString peer;
+        bool fishy = false;
+        HttpServer::PendingRequest request;
+        qint64 acceptedMs = 0;
+        qint64 lastActivityMs = 0;
+        qint64 answeredMs = 0; // 0 while the request is still being read
+    };
+
+    // Decides what the request needs once its header block is complete; returns an answer
+    // when it is settled without a body (an error, or a route that takes none).
+    QByteArray route(QTcpSocket *socket, Connection &c, quint8 level, bool *done);
+    QByteArray respond(QTcpSocket *socket, Connection &c, qint64 receivedMs, bool *textMode);
+    void answer(QTcpSocket *socket, Connection &c, const QByteArray &response, bool textMode, quint8 level);
+    void serve(QTcpSocket *socket);
+    void takeConnection(QTcpSocket *socket, quint32 number, const QString &peer);
+    void forget(QTcpSocket *socket);
+    void dropSocket(QTcpSocket *socket);
+    void sweep();
+
+    HttpServer *m_server;
+    int m_index;
+    QTcpServer *m_listener = nullptr;
+    QHash<QTcpSocket *, Connection> m_connections;
+    QHash<HttpPluginInterface *, HttpPluginWorker *> m_pluginWorkers;
+    QTimer m_sweepTimer;
+};
