@@ -101,7 +101,9 @@ private:
     // Records a failed statement (for the unit and takeFailure) and answers its text.
     QString failure(const QSqlError &e);
     QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
-    void cleanUpStep(const QString &sql, const char *where, const char *table, const QVariantList &values, bool *ok);
+    // One clean-up step on `table`: `set` is "WHERE cond" for a delete or "SET ... WHERE cond" for an
+    // update; the rows are found first and changed by primary key. A failure clears `ok`.
+    void cleanUpStep(const QString &set, const char *where, const char *table, const QVariantList &values, bool *ok);
     bool inUnit(uint uid) const { return m_unit.open && m_unit.uid == uid; }
     // Inside a failed unit writes are skipped: the unit is dropped anyway.
     bool unitBroken() const { return m_unit.open && m_unit.failed; }
