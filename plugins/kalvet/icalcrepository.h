@@ -48,8 +48,9 @@ public:
     virtual void saveADRList(const QList<AttenDataRecord> &adrs) = 0;
     virtual void setPersonAfterCalc(quint32 uid, quint32 lastCalc, qint32 wta) = 0;
     // value != 0 takes the calculation mark: it must succeed only when the stored mark is free
-    // (NULL or 0) or older than calcLockSeconds, in one statement, and answer whether it took
-    // the mark (affected rows). value == 0 releases the mark.
+    // (NULL or 0, older than calcLockSeconds, or left by an ended process) and answer whether it
+    // took the mark; a stored mark equal to value (the same second) does not make it fail.
+    // value == 0 releases the mark.
     virtual bool setPersonCalc(quint32 uid, quint32 value) = 0;
     virtual bool setPersonWta(quint32 uid, qint32 wta) = 0;
     virtual void deleteBadAttenRecords(quint32 uid, quint32 from) = 0;

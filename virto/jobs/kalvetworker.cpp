@@ -238,11 +238,7 @@ void KalvetWorker::prepareDatabaseConnections()
         ownNames << name;
         emit usingConnectionName(name);
     }
-    // A reconnect inside a person would lose the person's transaction and lock and let the
-    // rest of his writes through on their own: the connection is checked between people.
-    QStringList options = calcDb.connectOptions().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    options.removeIf([](const QString &o) { return o.trimmed().startsWith(QLatin1String("MYSQL_OPT_RECONNECT")); });
-    calcDb.setConnectOptions(options.join(QLatin1Char(';')));
+    calcDb.setConnectOptions(KalvetRepository::withoutReconnect(calcDb.connectOptions()));
     if (debugLevel > 1)
         qDebug("KalvetWorker::prepareDatabaseConnections(%s) #%u - END", qPrintable(sourceDb.databaseName()),
                m_number);

@@ -109,10 +109,7 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
         if (QSqlDatabase::contains(name))
             QSqlDatabase::removeDatabase(name);
         m_db = QSqlDatabase::cloneDatabase(db, name);
-        // No reconnect inside a person: checkConnection opens a lost connection between people.
-        QStringList options = m_db.connectOptions().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        options.removeIf([](const QString &o) { return o.trimmed().startsWith(QLatin1String("MYSQL_OPT_RECONNECT")); });
-        m_db.setConnectOptions(options.join(QLatin1Char(';')));
+        m_db.setConnectOptions(withoutReconnect(m_db.connectOptions()));
     } else {
         m_db = db;
     }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QStringList>
 
 #include "icalcrepository.h"
 #include "repository/statementcache.h"
@@ -80,6 +81,16 @@ public:
     // the session that took it lives and holds the person's owner lock: taking a mark needs that
     // lock, and a mark whose lock is free holds nobody, whatever its age.
     static constexpr qint64 CalcLockSeconds = 900;
+
+    // Connect options without the client's automatic reconnect: a reconnect inside a person
+    // would lose the person's transaction and lock and let the rest of his writes through on
+    // their own. The connection is checked between people instead (checkConnection).
+    static QString withoutReconnect(const QString &options)
+    {
+        QStringList kept = options.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        kept.removeIf([](const QString &o) { return o.trimmed().startsWith(QLatin1String("MYSQL_OPT_RECONNECT")); });
+        return kept.join(QLatin1Char(';'));
+    }
 
 public slots:
     // A part of the person's unit written elsewhere on this connection (the fund batch) failed.
