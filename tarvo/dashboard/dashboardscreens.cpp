@@ -32,6 +32,8 @@ void registerDashboardScreens()
             funds->setParent(form);
         form->setCenterChartToShift(QSettings().value(QStringLiteral("GUI/centerChartToShift"), true).toBool());
         QObject::connect(form, qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged), window, &TarvoWindow::setFilter);
+        QObject::connect(form, &FormDashboard::changeLastCalc, window,
+                         [window](LastCalcModes mode, uint id) { window->doChangeLastCalc(mode, id); });
         QObject::connect(form, &FormDashboard::commitDB, window, &TarvoWindow::commitDB);
         QObject::connect(form, &FormDashboard::sigCalculateFrom, window, &TarvoWindow::slotCalculateAttenFrom);
         QObject::connect(form, &FormDashboard::sigPauseAutoRefresh, window, &TarvoWindow::pauseAutoRefresh);

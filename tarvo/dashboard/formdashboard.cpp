@@ -553,6 +553,7 @@ void FormDashboard::showDialogAtten(const QSqlRecord &record)
     connect(dialog, qOverload<uint, bool>(&DialogAtten::calculateAttenFrom), this, &FormDashboard::calculateAttenFrom);
     connect(dialog, qOverload<uint, bool>(&DialogAtten::calculateAttenFrom), dialog, &DialogAtten::refreshData);
     connect(dialog, &DialogAtten::dataChanged, this, &FormDashboard::refreshAttenData);
+    connect(dialog, &DialogAtten::changeLastCalc, this, &FormDashboard::changeLastCalc);
     connect(dialog, &DialogAtten::commitDB, this, &FormDashboard::commitDB);
     connect(this, &FormDashboard::refreshDialogAtten, dialog, &DialogAtten::refreshData);
     connect(dialog, qOverload<QString>(&DialogAtten::setDayChecked), this, [this](const QString &ids) { setDayChecked(ids); });

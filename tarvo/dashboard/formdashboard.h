@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tarvowindow.h"
+
 #include <QSqlRecord>
 #include <QVariantMap>
 #include <QWidget>
@@ -58,6 +60,7 @@ public:
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
+    void changeLastCalc(LastCalcModes mode, uint id);
     void commitDB();
     void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
     void dataRefreshed();
