@@ -118,6 +118,7 @@ private slots:
     void columnWidthsAfterFirstLoad();
     void markingFromTheDayDialogUsesItsDay();
     void setCheckedBoxes();
+    void requestsPanelComesBack();
 
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
@@ -143,7 +144,7 @@ void TestDashboard::init()
     setAdmin(1, 2);
     ProgramState::setState(ProgramState::Normal);
     QSettings().clear();
-    for (const char *t : {"atten_month", "atten", "admins_people", "inters_data", "people_term", "term", "people",
+    for (const char *t : {"requests", "atten_month", "atten", "admins_people", "inters_data", "people_term", "term", "people",
                           "`groups`", "mastergroups"})
         QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     QVERIFY(exec(QStringLiteral("DELETE FROM vars WHERE name IN ('homePanels', 'dayIssuesInterval', 'dayIssuesDate')")));
@@ -528,9 +529,12 @@ void TestDashboard::markingFromTheDayDialogUsesItsDay()
         ran = true;
         dialog->reject();
     });
-    QSqlRecord record = form->dayIssuesModel()->record(0);
+    QSignalSpy pause(form, &FormDashboard::sigPauseAutoRefresh);
     form->on_tableIssues_doubleClicked(form->issuesProxy()->index(0, 0));
     QVERIFY(ran);
+    QCOMPARE(pause.count(), 2);
+    QCOMPARE(pause.at(0).at(0).toBool(), true);
+    QCOMPARE(pause.at(1).at(0).toBool(), false);
     QCOMPARE(scalar(QStringLiteral("SELECT checked FROM atten WHERE id = 3")), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_month WHERE uid = 1 AND month = ?"),
                     {tsToMonthNumber(dayTs)}),
@@ -574,6 +578,25 @@ void TestDashboard::setCheckedBoxes()
     QVERIFY(!form->form()->dayIssContainer->isHidden());
     const QList<QMenu *> menus = form->findChildren<QMenu *>();
     QVERIFY(std::any_of(menus.begin(), menus.end(), [](QMenu *m) { return !m->isEnabled(); }));
+    delete form;
+}
+
+// An empty list hides the panel; a later reload shows it again when a request came in.
+void TestDashboard::requestsPanelComesBack()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '2')")));
+    FormDashboard *form = makeForm();
+    form->refreshRequests();
+    QVERIFY(form->form()->requestsContainer->isHidden());
+    QCOMPARE(form->form()->labRequests->text(), QStringLiteral("(0)"));
+    const qint64 from = QDateTime(QDate::currentDate().addDays(7), QTime(0, 0)).toSecsSinceEpoch();
+    QVERIFY(exec(QStringLiteral("INSERT INTO requests (uid, iid, `from`, `to`, created) VALUES (1, 3, ?, ?, ?)"),
+                 {from, from + 86399, QDateTime::currentSecsSinceEpoch()}));
+    form->Refresh();
+    QVERIFY(!form->form()->requestsContainer->isHidden());
+    QCOMPARE(form->form()->labRequests->text(), QStringLiteral("(1)"));
+    QVERIFY(form->form()->tableRequests->isColumnHidden(0));
+    QVERIFY(!form->form()->tableRequests->isColumnHidden(2));
     delete form;
 }
 
