@@ -1,6 +1,8 @@
 // The plan grid model on a small month, the rest-rule check and the stored shift cycles.
 #include "cyclerepository.h"
+#include "dbloaders.h"
 #include "planmodel.h"
+#include "planwriter.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
@@ -9,6 +11,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using TestDb::exec;
@@ -325,6 +328,111 @@ private slots:
         QCOMPARE(model.index(2, 28).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
         QVERIFY(exec(db, "DELETE FROM funds_status"));
         QVERIFY(exec(db, "DELETE FROM funds"));
+    }
+
+    void planWriters()
+    {
+        QVERIFY(exec(db, "UPDATE people SET lastCalc = ?", {midnight(QDate(2024, 4, 1))}));
+        PlanModel model;
+        model.setDatabase(db);
+        model.setMonth(202403);
+        model.refresh();
+        const int first = model.firstDayColumn();
+        const auto cellsOf = [&](int row, QList<int> days) {
+            QList<PlanDayCell> out;
+            for (int d : days) {
+                const PlanDayCell c = model.dayCell(model.index(row, first + d - 1));
+                if (c.date && c.employed && !c.locked)
+                    out << c;
+            }
+            return out;
+        };
+        const GroupRecord group = DBHelper::loadGroup(1, false);
+        QCOMPARE(group.shiftRecords.size(), 2);
+
+        // Shift 2 on person 2 over 14..18 March; the locked 15th is not a qualifying cell.
+        const QList<PlanDayCell> cells = cellsOf(2, {14, 15, 16, 18});
+        QCOMPARE(cells.size(), 3);
+        ShiftRecord two;
+        two.shift = 2;
+        QCOMPARE(PlanWriter::makePlanFromShift(cells, two, group), 3);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND shift = 2 AND fond = 28800 AND fixed_leave = 21600 "
+                            "AND locked = 1 AND day IN (?, ?, ?)",
+                        {midnight(QDate(2024, 3, 14)), midnight(QDate(2024, 3, 16)), midnight(QDate(2024, 3, 18))}),
+                 3);
+        // Marks from the earliest day on, the locked day left out; lastCalc moved to the day before.
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 2 AND ok = -1"), 17);
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 2 AND ok = -1"), midnight(QDate(2024, 3, 14)));
+        QCOMPARE(scalar(db, "SELECT ok FROM atten WHERE uid = 2 AND `date` = ?", {midnight(QDate(2024, 3, 15))}), 1);
+        QCOMPARE(scalar(db, "SELECT ok FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 20))}), 1);
+        QCOMPARE(scalar(db, "SELECT lastCalc = midnightFromTs(? - 86400) FROM people WHERE uid = 2",
+                        {midnight(QDate(2024, 3, 14))}),
+                 1);
+        QCOMPARE(scalar(db, "SELECT lastCalc FROM people WHERE uid = 1"), midnight(QDate(2024, 4, 1)));
+
+        // A free day revives a soft-deleted row with fund 0.
+        QCOMPARE(PlanWriter::makePlanFromShift(cellsOf(0, {7}), ShiftRecord(), group), 1);
+        QCOMPARE(scalar(db, "SELECT del + fond + shift FROM plan WHERE uid = 1 AND day = ?", {midnight(QDate(2024, 3, 7))}),
+                 0);
+        QCOMPARE(PlanWriter::makePlanFromShift({}, two, group), 0);
+
+        model.refresh();
+        // Sections only on planned working days of people that have the section.
+        QCOMPARE(PlanWriter::makeSectionPlan(cellsOf(2, {14, 16}), {{"1"}, {"2"}}, 1), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND secid = 1"), 1);
+        QCOMPARE(PlanWriter::makeSectionPlan(cellsOf(0, {7}), {{"1"}}, 1), 0);
+
+        // Deleting the plan of 31 March (23 hours) removes the manual data of that day only.
+        const qint64 iid = scalar(db, "SELECT MIN(iid) FROM inters");
+        const uint day31 = midnight(QDate(2024, 3, 31));
+        const uint april1 = midnight(QDate(2024, 4, 1));
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (2, ?, ?, 600, 1), "
+                         "(2, ?, ?, 600, 1), (2, ?, ?, 600, 0)",
+                     {iid, day31 + 36000, iid, april1 + 1800, iid, day31 + 40000}));
+        QCOMPARE(PlanWriter::deletePlans(cellsOf(2, {31})), 2);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND day = ?", {day31}), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 2"), 2);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 2 AND `from` = ?", {april1 + 1800}), 1);
+        QCOMPARE(PlanWriter::deletePlans(cellsOf(2, {31})), 0);
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+
+        // A cycle of three laid from its second item over the clock change: one row per local day.
+        CycleRepository repo;
+        CycleRecord cycle;
+        cycle.gid = 1;
+        cycle.shortcut = QStringLiteral("C3");
+        CycleItemRecord shift1;
+        shift1.sid = shift1.shift.sid = 1;
+        shift1.shift.gid = 1;
+        shift1.shift.shift = 1;
+        CycleItemRecord free;
+        free.freeDay = true;
+        CycleItemRecord custom;
+        custom.shift.shift = 255;
+        custom.shift.fond = 3600;
+        custom.shift.fixed_entry = custom.shift.flexi_entry = 7200;
+        custom.shift.fixed_leave = custom.shift.flexi_leave = 10800;
+        cycle.items = {shift1, free, custom};
+        QVERIFY(repo.saveCycle(cycle));
+        cycle = repo.loadCycle(cycle.cid);
+        const uint begin = midnight(QDate(2024, 3, 29));
+        const uint end = midnight(QDate(2024, 4, 2));
+        QVERIFY(PlanWriter::makePlanFromCycle(cycle, 2, 1, begin, end, group));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT day, shift, fond, cycitid FROM plan WHERE uid = 1 AND day >= %1 AND day <= %2 "
+                                      "ORDER BY day").arg(begin).arg(end)));
+        const QList<int> order{1, 2, 0, 1, 2};
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toUInt(), midnight(QDate(2024, 3, 29).addDays(i)));
+            QCOMPARE(q.value(1).toInt(), int(QList<int>{1, 0, 255}.at(order.at(i))));
+            QCOMPARE(q.value(3).toUInt(), cycle.items.at(order.at(i)).id);
+        }
+        QVERIFY(!q.next());
+        QVERIFY(!PlanWriter::makePlanFromCycle(cycle, 4, 1, begin, end, group));
+        QVERIFY(!PlanWriter::makePlanFromCycle(cycle, 1, 1, end, begin, group));
+        QVERIFY(exec(db, "DELETE FROM plan WHERE cycitid IS NOT NULL"));
+        QVERIFY(repo.deleteCycle(cycle));
     }
 
     void cyclesSavedAndDeleted()

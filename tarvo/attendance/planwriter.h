@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cyclerepository.h"
+#include "planmodel.h"
+#include "records.h"
+
+#include <QList>
+#include <QMap>
+
+// The writes of the plan window on the default connection: plans of selected cells, cycles,
+// sections and the recalculation marks. Only numbers from the cells reach the statements.
+class PlanWriter
+{
+public:
+    // Marks each person's unlocked days from his day on for recalculation and moves his
+    // `lastCalc` back; false when either batch failed.
+    static bool setLastCalcMulti(const QMap<uint, uint> &fromDay);
+
+    // `group` resolves shift numbers 1..254 per day (by weekday when its type is not 0).
+    // Returns the number of cells written, 0 when none or on failure.
+    static int makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group);
+    // Deletes the plans and the manual attendance data of the cells' days; -1 on failure.
+    static int deletePlans(const QList<PlanDayCell> &cells);
+    // Sets the section on planned working days of people that have it; returns rows updated.
+    static int makeSectionPlan(const QList<PlanDayCell> &cells, const QList<QStringList> &personSections, uint secid);
+    // Lays the cycle from item `cycleDay` (1-based, 0 = first) over every day of [beginTs, endTs].
+    static bool makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, uint uid, uint beginTs, uint endTs,
+                                  const GroupRecord &group);
+
+    // The earliest day of each person of the cells.
+    static QMap<uint, uint> earliestDays(const QList<PlanDayCell> &cells);
+};
