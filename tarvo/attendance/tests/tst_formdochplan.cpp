@@ -1,0 +1,219 @@
+// The planning screen driven offscreen: plan operations from the grid selection with their
+// boxes and rows read back.
+#include "currentadmin.h"
+#include "formdochplan.h"
+#include "globalsettings.h"
+#include "planviews.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QItemSelectionModel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+using TestDb::exec;
+using TestDb::scalar;
+
+namespace {
+uint midnight(const QDate &d)
+{
+    return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
+}
+
+// Runs `hook` when the question is asked, before answering it.
+class HookedUi : public RecordingUiServices
+{
+public:
+    std::function<void()> hook;
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        if (icon == QMessageBox::Question && hook)
+            hook();
+        return RecordingUiServices::message(parent, icon, title, text, buttons, defaultButton);
+    }
+};
+} // namespace
+
+class TestFormDochPlan : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase db;
+    QTemporaryDir dir;
+    QSettings *settings = nullptr;
+
+    FormDochPlan *makeForm()
+    {
+        auto *form = new FormDochPlan(nullptr, nullptr, settings);
+        form->init();
+        auto *month = form->findChild<QComboBox *>(QStringLiteral("comboMonth"));
+        const int row = month->findText(QStringLiteral("03 / 2024"));
+        if (row < 0)
+            return form;
+        month->setCurrentIndex(row);
+        auto *plan = form->findChild<QComboBox *>(QStringLiteral("comboGroupPlan"));
+        plan->setCurrentIndex(plan->findText(QStringLiteral("Výroba")));
+        return form;
+    }
+
+    // Selects days of the person's first row in the grid.
+    void select(FormDochPlan *form, uint uid, const QList<int> &days)
+    {
+        const int row = form->planModel->rowOfUid(uid);
+        for (int d : days) {
+            const QModelIndex i =
+                form->proxyModel->mapFromSource(form->planModel->index(row, form->planModel->firstDayColumn() + d - 1));
+            form->tablePlan->selectionModel()->select(i, QItemSelectionModel::Select);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TARVO_TEST_DATABASE(created, "formdochplan");
+        db = created;
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        GlobalSettings::setDatabase(db);
+        settings = new QSettings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat, this);
+        curAdmin.status = 2;
+        curAdminId = 1;
+        QVERIFY(exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (1, 'Výroba', 0, 2), (2, 'Sklad', 0, 1)"));
+        QVERIFY(exec(db, "INSERT INTO shifts (sid, shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                         "VALUES (1, 1, 1, 28800, 21600, 50400, 21600, 50400), (2, 2, 1, 28800, 79200, 21600, 79200, 21600)"));
+        QVERIFY(exec(db, "INSERT INTO branches (bid, name) VALUES (1, 'Sever'), (2, 'Juh')"));
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, surname, name, status, gid, bid, lastCalc) VALUES "
+                         "(1, 1, 'Adamová', 'Eva', 1, 1, 1, ?), (2, 2, 'Bartoš', 'Ján', 1, 2, 2, ?)",
+                     {midnight(QDate(2024, 4, 1)), midnight(QDate(2024, 4, 1))}));
+        QVERIFY(exec(db, "INSERT INTO brape (bid, uid) VALUES (1, 1), (2, 2)"));
+        for (uint uid : {1u, 2u})
+            for (QDate d(2024, 3, 1); d.month() == 3; d = d.addDays(1))
+                QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`) "
+                                 "VALUES (?, ?, 202403, ?, ?, 28800, 1, 1, ?)",
+                             {uid, midnight(d), d.day(), d.dayOfWeek(), uid == 1 && d.day() == 13 ? 1 : 0}));
+    }
+
+    void init()
+    {
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+    }
+
+    void gridLoadsAndButtonsFollowSelection()
+    {
+        HookedUi ui;
+        {
+            // Without a choice the first group by name is the plan group.
+            FormDochPlan fresh(nullptr, nullptr, settings);
+            fresh.init();
+            QCOMPARE(fresh.planGroupId, 2u);
+        }
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QVERIFY(form->initDone);
+        QCOMPARE(form->planModel->month(), 202403u);
+        QCOMPARE(form->planModel->rowCount(), 2);
+        // The plan group chosen in its combo, with its shifts.
+        QCOMPARE(form->planGroupId, 1u);
+        QCOMPARE(form->planGroup.shiftRecords.size(), 2);
+        auto *free = form->findChild<QWidget *>(QStringLiteral("butPlanFree"));
+        auto *shift = form->findChild<QWidget *>(QStringLiteral("butPlanShift"));
+        QVERIFY(!free->isEnabled());
+        select(form.get(), 1, {4});
+        QVERIFY(free->isEnabled());
+        QVERIFY(shift->isEnabled());
+        // The locked day cannot be selected.
+        QVERIFY(!(form->proxyModel->flags(form->proxyModel->index(form->planModel->rowOfUid(1),
+                                                                  form->planModel->firstDayColumn() + 12))
+                  & Qt::ItemIsSelectable));
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    void freeDayWrittenAndMarked()
+    {
+        HookedUi ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QSignalSpy calc(form.get(), &FormDochPlan::forceCalculateAttendance);
+        select(form.get(), 1, {11, 12});
+        select(form.get(), 2, {20});
+        // A refresh while the question is open clears the selection; the days taken stay.
+        ui.hook = [&form] {
+            form->refreshData();
+            form->tablePlan->selectionModel()->clear();
+        };
+        form->on_butPlanFree_clicked();
+        QCOMPARE(ui.texts(), QStringList({QStringLiteral("Označené dni (3) budú nastavené na voľné, naozaj si to prajete ?"),
+                                          QStringLiteral("Všetky dni (3) boli nastavené na voľné")}));
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE fond = 0 AND shift = 0 AND locked = 1 AND del = 0"), 3);
+        // Marks from each person's earliest day; the locked 13th stays as it was.
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 1 AND ok = -1"), midnight(QDate(2024, 3, 11)));
+        QCOMPARE(scalar(db, "SELECT ok FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 13))}), 1);
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 2 AND ok = -1"), midnight(QDate(2024, 3, 20)));
+        // The refreshed grid shows the free days.
+        QCOMPARE(form->planModel->dayCell(form->planModel->index(form->planModel->rowOfUid(1),
+                                                                 form->planModel->firstDayColumn() + 10))
+                     .code,
+                 QStringLiteral("PV"));
+    }
+
+    void shiftOfGroupSkipsOtherGroups()
+    {
+        HookedUi ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        select(form.get(), 1, {4, 5});
+        select(form.get(), 2, {4});
+        QAction shiftTwo;
+        shiftTwo.setProperty("shift", 2);
+        shiftTwo.setProperty("shiftKey", QStringLiteral("2_0"));
+        QObject::connect(&shiftTwo, &QAction::triggered, form.get(), &FormDochPlan::shiftsMenuClicked);
+        shiftTwo.trigger();
+        QCOMPARE(ui.texts().value(1), QStringLiteral("Zmena 2 bola naplánovaná na 2 / 3 dňoch"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND shift = 2 AND fixed_entry = 79200"), 2);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2"), 0);
+
+        // An unknown shift key is refused before any question.
+        ui.clear();
+        shiftTwo.setProperty("shiftKey", QStringLiteral("7_0"));
+        shiftTwo.trigger();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Naplánovanie zmeny zlyhalo (neplatný záznam zmeny)!")});
+    }
+
+    void deleteAndRefusals()
+    {
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        // No selection: nothing asked.
+        form->on_butPlanDel_clicked();
+        QVERIFY(ui.messages.isEmpty());
+
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift) VALUES (1, ?, 28800, 1)", {midnight(QDate(2024, 3, 6))}));
+        form->refreshData();
+        select(form.get(), 1, {6});
+        ui.buttonAnswers << QMessageBox::No;
+        form->on_butPlanDel_clicked();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan"), 1);
+        ui.buttonAnswers << QMessageBox::Yes;
+        form->on_butPlanDel_clicked();
+        QCOMPARE(ui.texts().last(), QStringLiteral("Plány boli zmazané"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan"), 0);
+        QVERIFY(form->autoRefreshEnabled);
+
+        // Nothing left to delete: the warning.
+        select(form.get(), 1, {6});
+        ui.buttonAnswers << QMessageBox::Yes;
+        form->on_butPlanDel_clicked();
+        QCOMPARE(ui.messages.last().icon, QMessageBox::Warning);
+    }
+};
+
+QTEST_MAIN(TestFormDochPlan)
+#include "tst_formdochplan.moc"
