@@ -187,6 +187,37 @@ private slots:
         QCOMPARE(ui.texts(), QStringList{QStringLiteral("Naplánovanie zmeny zlyhalo (neplatný záznam zmeny)!")});
     }
 
+    // TARVO_SCREENSHOT_DIR=<folder> saves the grid as screenshot-plan.png there.
+    void screenshot()
+    {
+        const QString target = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            QSKIP("TARVO_SCREENSHOT_DIR not set");
+        for (int d = 1; d <= 31; ++d) {
+            const QDate day(2024, 3, d);
+            if (day.dayOfWeek() > 5)
+                QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift) VALUES (1, ?, 0, 0), (2, ?, 0, 0)",
+                             {midnight(day), midnight(day)}));
+            else if (d != 13)
+                QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift, fixed_entry, fixed_leave, flexi_entry, "
+                                 "flexi_leave) VALUES (1, ?, 28800, ?, 21600, 50400, 21600, 50400), "
+                                 "(2, ?, 28800, 1, 21600, 50400, 21600, 50400)",
+                             {midnight(day), d % 3 ? 1 : 2, midnight(day)}));
+        }
+        QVERIFY(exec(db, "UPDATE atten SET ok = 0 WHERE `date` >= ?", {midnight(QDate(2024, 3, 25))}));
+        settings->setValue(QStringLiteral("planCheckSettings/checkMode"), 1);
+        settings->setValue(QStringLiteral("planCheckSettings/recreation"), 2);
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        form->resize(1400, 330);
+        form->show();
+        form->refreshData();
+        select(form.get(), 2, {18, 19});
+        QCoreApplication::processEvents();
+        QVERIFY(form->grab().save(QDir(target).filePath(QStringLiteral("screenshot-plan.png"))));
+        settings->remove(QStringLiteral("planCheckSettings"));
+    }
+
     void deleteAndRefusals()
     {
         HookedUi ui;
