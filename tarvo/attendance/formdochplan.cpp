@@ -6,6 +6,7 @@
 #include "combomodelgroups.h"
 #include "currentadmin.h"
 #include "dbloaders.h"
+#include "dialogsettingsplan.h"
 #include "departs.h"
 #include "globalsettings.h"
 #include "planviews.h"
@@ -60,8 +61,6 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
     ui->butPlanCustom->setVisible(false);
     ui->butXls->setVisible(false);
     ui->butSettingPlanExp->setVisible(false);
-    ui->butSettingView->setVisible(false);
-    ui->butSettingPlanCheck->setVisible(false);
     QTimer::singleShot(100, this, &FormDochPlan::init);
 }
 
@@ -845,6 +844,28 @@ void FormDochPlan::sectionsMenuClicked()
         refreshData();
     else
         UiServices::warning(this, tr("Nastaviť sekciu"), tr("Sekcia nebola nastavená!"));
+}
+
+void FormDochPlan::on_butSettingPlanCheck_clicked()
+{
+    ui->butSettingPlanCheck->setEnabled(false);
+    auto *dialog = new DialogSettingsPlanCheck(settings, this);
+    if (execDialog(dialog) == QDialog::Accepted && loadPlanCheckSettings(dialog->values()))
+        refreshData();
+    dialog->deleteLater();
+    ui->butSettingPlanCheck->setEnabled(true);
+}
+
+void FormDochPlan::on_butSettingView_clicked()
+{
+    ui->butSettingView->setEnabled(false);
+    auto *dialog = new DialogSettingsPlanView(settings, this);
+    if (execDialog(dialog) == QDialog::Accepted) {
+        loadViewSettings();
+        applyViewSettings();
+    }
+    dialog->deleteLater();
+    ui->butSettingView->setEnabled(true);
 }
 
 void FormDochPlan::changeEvent(QEvent *event)

@@ -3,7 +3,9 @@
 #include "planmodel.h"
 #include "records.h"
 
+#include <QDialog>
 #include <QHash>
+#include <functional>
 #include <QModelIndexList>
 #include <QVariantMap>
 #include <QWidget>
@@ -51,6 +53,8 @@ public:
     QList<PlanDayCell> selectedCells(const QModelIndexList &selection, uint gidFilter, uchar maxRegState) const;
     static bool setLastCalcMulti(const QMap<uint, uint> &fromDay);
     bool loadPlanCheckSettings(QHash<QString, QVariant> values);
+    // Runs the window's modal dialogs; by default exec(). Tests replace it.
+    std::function<int(QDialog *)> execDialog = [](QDialog *d) { return d->exec(); };
 
 signals:
     void filterChanged(QString module, QVariantMap data);
@@ -85,6 +89,8 @@ public slots:
     void selectUnfinishedDays();
     void refreshSections();
     void sectionsMenuClicked();
+    void on_butSettingPlanCheck_clicked();
+    void on_butSettingView_clicked();
     void setSumFooterWidth();
     void columnResized(int index);
 

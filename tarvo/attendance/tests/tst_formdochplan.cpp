@@ -1,6 +1,7 @@
 // The planning screen driven offscreen: plan operations from the grid selection with their
 // boxes and rows read back.
 #include "currentadmin.h"
+#include "dialogsettingsplan.h"
 #include "formdochplan.h"
 #include "globalsettings.h"
 #include "planviews.h"
@@ -8,7 +9,11 @@
 #include "testdatabase.h"
 #include "uiservices.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QSpinBox>
 #include <QDateTime>
 #include <QItemSelectionModel>
 #include <QSettings>
@@ -185,6 +190,58 @@ private slots:
         shiftTwo.setProperty("shiftKey", QStringLiteral("7_0"));
         shiftTwo.trigger();
         QCOMPARE(ui.texts(), QStringList{QStringLiteral("Naplánovanie zmeny zlyhalo (neplatný záznam zmeny)!")});
+    }
+
+    void settingsDialogs()
+    {
+        settings->clear();
+        {
+            DialogSettingsPlanCheck check(settings);
+            auto *recreation = check.findChild<QSpinBox *>(QStringLiteral("spinRecreation"));
+            QCOMPARE(check.findChild<QComboBox *>(QStringLiteral("comboCheckMode"))->currentIndex(), 0);
+            QCOMPARE(check.findChild<QSpinBox *>(QStringLiteral("spinShowDaysBefore"))->value(), 7);
+            QCOMPARE(recreation->value(), 2);
+            QVERIFY(recreation->toolTip().contains(QStringLiteral("maximálne 5 za sebov")));
+            recreation->setValue(0);
+            QVERIFY(recreation->toolTip().endsWith(QStringLiteral("(kontrola deaktivovaná)")));
+        }
+        settings->setValue(QStringLiteral("planCheckSettings/checkMode"), 2);
+        settings->setValue(QStringLiteral("planCheckSettings/showDaysBefore"), 3);
+        settings->setValue(QStringLiteral("planCheckSettings/showDaysAfter"), 0);
+        {
+            DialogSettingsPlanCheck check(settings);
+            check.findChild<QSpinBox *>(QStringLiteral("spinRecreation"))->setValue(1);
+            check.findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+            QCOMPARE(check.result(), int(QDialog::Accepted));
+            QCOMPARE(check.values().size(), 6);
+        }
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/checkMode")).toInt(), 1);
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/showDaysBefore")).toInt(), 7);
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/showDaysAfter")).toInt(), 0);
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/minHoursPause")).toInt(), 12);
+        {
+            settings->setValue(QStringLiteral("GUI/planViewSettings/daysMode"), 2);
+            DialogSettingsPlanView view(settings);
+            QCOMPARE(view.findChild<QCheckBox *>(QStringLiteral("cbBranch"))->checkState(), Qt::PartiallyChecked);
+            view.findChild<QCheckBox *>(QStringLiteral("cbDiff"))->setChecked(false);
+            view.findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+        }
+        QCOMPARE(settings->value(QStringLiteral("GUI/planViewSettings/daysMode")).toInt(), 1);
+        QCOMPARE(settings->value(QStringLiteral("GUI/planViewSettings/branch")).toInt(), 1);
+        QCOMPARE(settings->value(QStringLiteral("GUI/planViewSettings/diff")).toBool(), false);
+
+        // The window applies the saved check: 7 days before the month are loaded.
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QCOMPARE(form->planModel->dayTimestamps().size(), 31 + 7);
+        form->execDialog = [](QDialog *d) {
+            d->findChild<QComboBox *>(QStringLiteral("comboCheckMode"))->setCurrentIndex(0);
+            d->findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+            return d->result();
+        };
+        form->findChild<QToolButton *>(QStringLiteral("butSettingPlanCheck"))->click();
+        QCOMPARE(form->planModel->dayTimestamps().size(), 31);
+        settings->clear();
     }
 
     // TARVO_SCREENSHOT_DIR=<folder> saves the grid as screenshot-plan.png there.
