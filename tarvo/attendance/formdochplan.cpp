@@ -6,6 +6,7 @@
 #include "combomodelgroups.h"
 #include "currentadmin.h"
 #include "dbloaders.h"
+#include "dialogcustomshift.h"
 #include "dialogsettingsplan.h"
 #include "departs.h"
 #include "globalsettings.h"
@@ -58,7 +59,6 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
     // Operations not offered on this screen yet.
     ui->butPlanInter->setVisible(false);
     ui->butPlanCycle->setVisible(false);
-    ui->butPlanCustom->setVisible(false);
     ui->butXls->setVisible(false);
     ui->butSettingPlanExp->setVisible(false);
     QTimer::singleShot(100, this, &FormDochPlan::init);
@@ -483,6 +483,7 @@ void FormDochPlan::restrictGUI()
 {
     const bool allowed = curAdmin.status >= 2;
     for (QWidget *w : {static_cast<QWidget *>(ui->butPlanDel), static_cast<QWidget *>(ui->butPlanFree),
+                       static_cast<QWidget *>(ui->butPlanCustom),
                        static_cast<QWidget *>(ui->butPlanShift), static_cast<QWidget *>(ui->butPlanSection)})
         w->setVisible(allowed);
 }
@@ -798,6 +799,40 @@ void FormDochPlan::on_butPlanFree_clicked()
                 UiServices::information(this, tr("Nastaviť voľný deň"),
                                         tr("Všetky dni (%2) boli nastavené na voľné").arg(selected));
         });
+}
+
+void FormDochPlan::on_butPlanCustom_clicked()
+{
+    const QModelIndexList selection = tablePlan->selectionModel()->selectedIndexes();
+    if (selection.isEmpty())
+        return;
+    const QList<PlanDayCell> cells = selectedCells(selection, 0, 0);
+    const int selected = int(selection.size());
+    ui->butPlanCustom->setEnabled(false);
+    autoRefreshEnabled = false;
+    auto *dialog = new DialogCustomShift(false, this);
+    if (execDialog(dialog) == QDialog::Accepted) {
+        int count = 0;
+        {
+            WaitCursor cursor;
+            count = PlanWriter::makePlanFromShift(cells, dialog->shift(), planGroup);
+            if (count > 0) {
+                refreshData();
+                emit forceCalculateAttendance();
+            }
+        }
+        autoRefreshEnabled = true;
+        if (count <= 0)
+            UiServices::critical(this, tr("Vlastný čas"), tr("Nastavenie vlastného času zlyhalo!"));
+        else if (count < selected)
+            UiServices::information(this, tr("Vlastný čas"),
+                                    tr("%2 / %3 dni boli nastavené na vlastný čas").arg(count).arg(selected));
+        else
+            UiServices::information(this, tr("Vlastný čas"), tr("Všetky dni (%2) boli nastavené na vlastný čas").arg(count));
+    }
+    dialog->deleteLater();
+    autoRefreshEnabled = true;
+    ui->butPlanCustom->setEnabled(true);
 }
 
 void FormDochPlan::on_butPlanDel_clicked()

@@ -81,6 +81,7 @@ public slots:
     void shiftsMenuClicked();
     void on_butPlanFree_clicked();
     void on_butPlanDel_clicked();
+    void on_butPlanCustom_clicked();
     bool setDayChecked(const QString &ids);
     void doCalculateFrom(uint day, bool forceCalculate, uint uid);
     void ctxMenu(const QPoint &pos);

@@ -1,7 +1,10 @@
 // The planning screen driven offscreen: plan operations from the grid selection with their
 // boxes and rows read back.
 #include "currentadmin.h"
+#include "dialogcustomshift.h"
 #include "dialogsettingsplan.h"
+#include "shiftsgroupswidget.h"
+#include "shiftsmodel.h"
 #include "formdochplan.h"
 #include "globalsettings.h"
 #include "planviews.h"
@@ -18,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QtTest>
 #include <functional>
 
@@ -242,6 +246,54 @@ private slots:
         form->findChild<QToolButton *>(QStringLiteral("butSettingPlanCheck"))->click();
         QCOMPARE(form->planModel->dayTimestamps().size(), 31);
         settings->clear();
+    }
+
+    void customShift()
+    {
+        curAdmin.aid = 1;
+        // Options: defaults shown, every entry written on confirmation.
+        {
+            DialogCustomShiftOptions options;
+            auto *ok = options.findChild<QPushButton *>(QStringLiteral("butOK"));
+            QCOMPARE(options.findChild<QTimeEdit *>(QStringLiteral("timeEditFondMax"))->time(), QTime(12, 0));
+            QCOMPARE(options.findChild<QTimeEdit *>(QStringLiteral("timeEditBreak2"))->time(), QTime(0, 30));
+            QVERIFY(!ok->isEnabled());
+            options.findChild<QTimeEdit *>(QStringLiteral("timeEditFondMax"))->setTime(QTime(10, 0));
+            QVERIFY(ok->isEnabled());
+            ok->click();
+            QCOMPARE(options.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'plan.customShift.options.%'"), 6);
+        QCOMPARE(GlobalSettings::variableGet(QStringLiteral("plan.customShift.options.fondMax")).toString(),
+                 QStringLiteral("10:00"));
+
+        HookedUi ui;
+        DialogCustomShift dialog(false);
+        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("butOK"));
+        QVERIFY(!ok->isEnabled());
+        ShiftsModel *model = dialog.editor()->model();
+        QModelIndex fond;
+        for (int r = 0; r < model->rowCount() && !fond.isValid(); ++r) {
+            const QModelIndex day = model->index(r, 0);
+            if (model->rowCount(day))
+                fond = model->index(0, ShiftsModel::ColFond, day);
+        }
+        if (!fond.isValid())
+            fond = model->index(0, ShiftsModel::ColFond);
+        QVERIFY(model->setData(fond, 36060u));
+        emit dialog.editor()->dataEdited();
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(dialog.editor()->shift(QStringLiteral("1_0")).fond, 36060u);
+        ok->click();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Maximálna povolená hodnota denného fondu je 10:00 !")});
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(model->setData(fond, 22500u));
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ShiftRecord shift = dialog.shift();
+        QCOMPARE(int(shift.shift), 255);
+        QCOMPARE(shift.break_auto, 21600u);
+        QVERIFY(exec(db, "DELETE FROM vars WHERE name LIKE 'plan.customShift.options.%'"));
     }
 
     // TARVO_SCREENSHOT_DIR=<folder> saves the grid as screenshot-plan.png there.
