@@ -6,7 +6,9 @@
 #include "combomodelgroups.h"
 #include "currentadmin.h"
 #include "dbloaders.h"
+#include "dialogatten.h"
 #include "dialogcustomshift.h"
+#include "formdochplanperson.h"
 #include "dialogsettingsplan.h"
 #include "departs.h"
 #include "globalsettings.h"
@@ -171,6 +173,7 @@ void FormDochPlan::init()
     connect(ui->comboSection, &QComboBox::currentIndexChanged, this, &FormDochPlan::sectionChanged);
     connect(ui->butResetFilter, &QToolButton::clicked, this, &FormDochPlan::resetFilter);
     connect(tablePlan->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FormDochPlan::checkEditButtons);
+    connect(tablePlan, &QTableView::doubleClicked, this, &FormDochPlan::on_tablePlan_doubleClicked);
     connect(tablePlan->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int index, int, int) { columnResized(index); });
     connect(new QShortcut(QKeySequence(QStringLiteral("F5")), this), &QShortcut::activated, this,
@@ -833,6 +836,56 @@ void FormDochPlan::on_butPlanCustom_clicked()
     dialog->deleteLater();
     autoRefreshEnabled = true;
     ui->butPlanCustom->setEnabled(true);
+}
+
+void FormDochPlan::on_tablePlan_doubleClicked(const QModelIndex &index)
+{
+    const QModelIndex source = proxyModel->mapToSource(index);
+    const auto rowValue = [this, &source](int col) {
+        return planModel->index(source.row(), col).data(Qt::EditRole);
+    };
+    if (source.column() == PlanModel::PM_COL_PERSON) {
+        const uint uid = rowValue(PlanModel::PM_COL_UID).toUInt();
+        if (!uid)
+            return;
+        const int result = editPlanPerson(this, uid, execDialog,
+                                          [this](LastCalcModes mode, uint id) { emit changeLastCalc(mode, id); });
+        if (result != PersonNotEdited) {
+            refreshData();
+            if (result == PersonNeedsRecalculation)
+                emit forceCalculateAttendance();
+        }
+        return;
+    }
+    if (source.column() == PlanModel::PM_COL_GRP) {
+        const uint gid = rowValue(PlanModel::PM_COL_GID).toUInt();
+        const int row = gid ? groupsModel->rowOfGid(gid) : 0;
+        if (row >= 0)
+            ui->comboGroupPlan->setCurrentIndex(row);
+        return;
+    }
+    if (source.column() < planModel->firstDayColumn())
+        return;
+    const PlanDayCell cell = planModel->dayCell(source);
+    if (!cell.date)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto *dialog = new DialogAtten(fundsRepo, this);
+    connect(dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom), this, &FormDochPlan::doCalculateFrom);
+    connect(this, &FormDochPlan::dataRefreshed, dialog, &DialogAtten::refreshData);
+    connect(dialog, &DialogAtten::dataChanged, this, &FormDochPlan::refreshData);
+    connect(dialog, qOverload<QString>(&DialogAtten::setDayChecked), this, &FormDochPlan::setDayChecked);
+    dialog->personName = rowValue(PlanModel::PM_COL_PERSON).toString();
+    dialog->centerChartToShift = settings->value(QStringLiteral("GUI/centerChartToShift"), true).toBool();
+    dialog->setShowBonus(settings->value(QStringLiteral("GUI/showBonus"), false).toBool());
+    dialog->setPersonDay(cell.date, cell.uid, rowValue(PlanModel::PM_COL_BEGIN).toUInt(),
+                         rowValue(PlanModel::PM_COL_END).toUInt());
+    currentUid = cell.uid;
+    currentDay = cell.date;
+    QApplication::restoreOverrideCursor();
+    if (execDialog(dialog) == QDialog::Accepted)
+        refreshData();
+    dialog->deleteLater();
 }
 
 void FormDochPlan::on_butPlanDel_clicked()

@@ -2,6 +2,7 @@
 
 #include "planmodel.h"
 #include "records.h"
+#include "tarvowindow.h"
 
 #include <QDialog>
 #include <QHash>
@@ -59,6 +60,7 @@ public:
 signals:
     void filterChanged(QString module, QVariantMap data);
     void forceCalculateAttendance();
+    void changeLastCalc(LastCalcModes mode, uint id);
     void dataRefreshed();
     void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
     void daysViewModeChanged(PlanModel::DaysViewMode daysViewMode);
@@ -82,6 +84,7 @@ public slots:
     void on_butPlanFree_clicked();
     void on_butPlanDel_clicked();
     void on_butPlanCustom_clicked();
+    void on_tablePlan_doubleClicked(const QModelIndex &index);
     bool setDayChecked(const QString &ids);
     void doCalculateFrom(uint day, bool forceCalculate, uint uid);
     void ctxMenu(const QPoint &pos);

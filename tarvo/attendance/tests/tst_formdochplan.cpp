@@ -1,6 +1,7 @@
 // The planning screen driven offscreen: plan operations from the grid selection with their
 // boxes and rows read back.
 #include "currentadmin.h"
+#include "dialogatten.h"
 #include "dialogcustomshift.h"
 #include "dialogsettingsplan.h"
 #include "shiftsgroupswidget.h"
@@ -142,6 +143,22 @@ private slots:
                                                                   form->planModel->firstDayColumn() + 12))
                   & Qt::ItemIsSelectable));
         QVERIFY(ui.messages.isEmpty());
+
+        // Double clicks: a day opens the day dialog of that person and day, a group cell makes
+        // that group the plan group.
+        QList<uint> opened;
+        form->execDialog = [&opened](QDialog *d) {
+            if (auto *day = qobject_cast<DialogAtten *>(d))
+                opened << day->shownDay();
+            return int(QDialog::Rejected);
+        };
+        const int row2 = form->planModel->rowOfUid(2);
+        form->on_tablePlan_doubleClicked(
+            form->proxyModel->mapFromSource(form->planModel->index(row2, form->planModel->firstDayColumn() + 4)));
+        QCOMPARE(opened, QList<uint>{midnight(QDate(2024, 3, 5))});
+        form->on_tablePlan_doubleClicked(
+            form->proxyModel->mapFromSource(form->planModel->index(row2, PlanModel::PM_COL_GRP)));
+        QCOMPARE(form->planGroupId, 2u);
     }
 
     void freeDayWrittenAndMarked()
