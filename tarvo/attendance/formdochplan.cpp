@@ -5,6 +5,7 @@
 #include "combomodelbranches.h"
 #include "combomodelgroups.h"
 #include "currentadmin.h"
+#include "cycledialogs.h"
 #include "dbloaders.h"
 #include "dialogatten.h"
 #include "dialogcustomshift.h"
@@ -60,7 +61,6 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
     ui->setupUi(this);
     // Operations not offered on this screen yet.
     ui->butPlanInter->setVisible(false);
-    ui->butPlanCycle->setVisible(false);
     ui->butXls->setVisible(false);
     ui->butSettingPlanExp->setVisible(false);
     QTimer::singleShot(100, this, &FormDochPlan::init);
@@ -486,7 +486,7 @@ void FormDochPlan::restrictGUI()
 {
     const bool allowed = curAdmin.status >= 2;
     for (QWidget *w : {static_cast<QWidget *>(ui->butPlanDel), static_cast<QWidget *>(ui->butPlanFree),
-                       static_cast<QWidget *>(ui->butPlanCustom),
+                       static_cast<QWidget *>(ui->butPlanCustom), static_cast<QWidget *>(ui->butPlanCycle),
                        static_cast<QWidget *>(ui->butPlanShift), static_cast<QWidget *>(ui->butPlanSection)})
         w->setVisible(allowed);
 }
@@ -836,6 +836,67 @@ void FormDochPlan::on_butPlanCustom_clicked()
     dialog->deleteLater();
     autoRefreshEnabled = true;
     ui->butPlanCustom->setEnabled(true);
+}
+
+void FormDochPlan::on_butPlanCycle_clicked()
+{
+    WaitCursor cursor;
+    ui->butPlanCycle->setEnabled(false);
+    autoRefreshEnabled = false;
+    const QMap<uint, uint> people =
+        PlanWriter::earliestDays(selectedCells(tablePlan->selectionModel()->selectedIndexes(), planGroupId, 0));
+    uint firstDay = 0;
+    for (uint day : people)
+        firstDay = firstDay ? qMin(firstDay, day) : day;
+    auto *dialog = new DialogCyclePlan(planGroup, firstDay, this);
+    cursor.restore();
+    const auto finish = [this, dialog](bool enable) {
+        dialog->deleteLater();
+        if (enable)
+            ui->butPlanCycle->setEnabled(true);
+        autoRefreshEnabled = true;
+    };
+    if (execDialog(dialog) != QDialog::Accepted) {
+        finish(true);
+        return;
+    }
+    const CycleRecord cycle = dialog->cycle();
+    const QDate endDate = dialog->endDate();
+    const ushort cycleDay = dialog->cycleDay();
+    const uint endTs = uint(QDateTime(endDate, QTime(0, 0)).toSecsSinceEpoch());
+    if (!UiServices::askYesNo(this, tr("Naplánovať cyklus"),
+                              tr("Naozaj si prajete naplánovať cyklus '%1' (%2) od %5. dňa pre označených zamestnancov "
+                                 "(%3) do dátumu %4?")
+                                  .arg(cycle.shortcut, cycle.name, QString::number(people.size()),
+                                       QLocale::system().toString(endDate, QLocale::ShortFormat),
+                                       QString::number(cycleDay ? cycleDay : 1)))) {
+        finish(true);
+        return;
+    }
+    WaitCursor busy;
+    int done = 0;
+    for (auto it = people.cbegin(); it != people.cend(); ++it)
+        if (PlanWriter::makePlanFromCycle(cycle, cycleDay, it.key(), it.value(), endTs, planGroup))
+            ++done;
+    if (done) {
+        autoRefreshEnabled = true;
+        if (!setLastCalcMulti(people))
+            qWarning("FormDochPlan::on_butPlanCycle_clicked() setLastCalcMulti return FALSE!");
+        refreshData();
+        emit forceCalculateAttendance();
+        busy.restore();
+        if (done < people.size())
+            UiServices::information(this, tr("Naplánovať cyklus"),
+                                    tr("Cyklus bol naplánovaný %1 / %2 zamestnancom").arg(done).arg(people.size()));
+        else
+            UiServices::information(this, tr("Naplánovať cyklus"),
+                                    tr("Cyklus bol naplánovaný všetkým (%1) zamestnancom").arg(done));
+        finish(false);
+        return;
+    }
+    busy.restore();
+    UiServices::critical(this, tr("Naplánovať cyklus"), tr("Naplánovanie cyklu zlyhalo!"));
+    finish(true);
 }
 
 void FormDochPlan::on_tablePlan_doubleClicked(const QModelIndex &index)

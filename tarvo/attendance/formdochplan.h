@@ -84,6 +84,7 @@ public slots:
     void on_butPlanFree_clicked();
     void on_butPlanDel_clicked();
     void on_butPlanCustom_clicked();
+    void on_butPlanCycle_clicked();
     void on_tablePlan_doubleClicked(const QModelIndex &index);
     bool setDayChecked(const QString &ids);
     void doCalculateFrom(uint day, bool forceCalculate, uint uid);

@@ -1,6 +1,8 @@
 // The planning screen driven offscreen: plan operations from the grid selection with their
 // boxes and rows read back.
 #include "currentadmin.h"
+#include "dbloaders.h"
+#include "cycledialogs.h"
 #include "dialogatten.h"
 #include "dialogcustomshift.h"
 #include "dialogsettingsplan.h"
@@ -15,12 +17,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSpinBox>
 #include <QDateTime>
 #include <QItemSelectionModel>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QtTest>
@@ -311,6 +317,77 @@ private slots:
         QCOMPARE(int(shift.shift), 255);
         QCOMPARE(shift.break_auto, 21600u);
         QVERIFY(exec(db, "DELETE FROM vars WHERE name LIKE 'plan.customShift.options.%'"));
+    }
+
+    void cycleEditorAndPlan()
+    {
+        // The editor accepts two days or more, a name of 3 characters and a shortcut.
+        const GroupRecord group = DBHelper::loadGroup(1, false);
+        {
+            DialogCycle editor;
+            editor.setCycle(group, CycleRecord());
+            auto *ok = editor.findChild<QPushButton *>(QStringLiteral("butOK"));
+            editor.findChild<QLineEdit *>(QStringLiteral("editName"))->setText(QStringLiteral("  Ra "));
+            editor.findChild<QLineEdit *>(QStringLiteral("editShortcut"))->setText(QStringLiteral("R"));
+            editor.on_butAddFreeDay_clicked();
+            editor.on_butAddFreeDay_clicked();
+            QVERIFY(!ok->isEnabled());
+            editor.findChild<QLineEdit *>(QStringLiteral("editName"))->setText(QStringLiteral("Ranná"));
+            editor.checkSaveCond();
+            QVERIFY(ok->isEnabled());
+            QCOMPARE(editor.daysModel()->index(1, 1).data().toString(), QStringLiteral("voľno"));
+        }
+        CycleRepository repo;
+        CycleRecord cycle;
+        cycle.gid = 1;
+        cycle.name = QStringLiteral("Trojka");
+        cycle.shortcut = QStringLiteral("T3");
+        CycleItemRecord one, two, free;
+        one.sid = one.shift.sid = 1;
+        one.shift.gid = 1;
+        one.shift.shift = 1;
+        two.sid = two.shift.sid = 2;
+        two.shift.gid = 1;
+        two.shift.shift = 2;
+        free.freeDay = true;
+        cycle.items = {one, free, two};
+        QVERIFY(repo.saveCycle(cycle));
+
+        HookedUi ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        select(form.get(), 1, {6, 4});
+        select(form.get(), 2, {4}); // another group: left out
+        form->execDialog = [](QDialog *d) {
+            auto *plan = qobject_cast<DialogCyclePlan *>(d);
+            if (!plan)
+                return int(QDialog::Rejected);
+            plan->refreshData();
+            auto *cycles = plan->findChild<QTableView *>(QStringLiteral("tableCycles"));
+            if (cycles->model()->rowCount() != 1)
+                return int(QDialog::Rejected);
+            cycles->setCurrentIndex(cycles->model()->index(0, 1));
+            auto *items = plan->findChild<QTableView *>(QStringLiteral("tableItems"));
+            items->setCurrentIndex(items->model()->index(1, 1));
+            plan->findChild<QDateEdit *>(QStringLiteral("dateEdit"))->setDate(QDate(2024, 3, 10));
+            plan->findChild<QPushButton *>(QStringLiteral("butOK"))->click();
+            return plan->result();
+        };
+        form->on_butPlanCycle_clicked();
+        QCOMPARE(ui.texts().value(0),
+                 QStringLiteral("Naozaj si prajete naplánovať cyklus 'T3' (Trojka) od 2. dňa pre označených zamestnancov "
+                                "(1) do dátumu %1?")
+                     .arg(QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat)));
+        QCOMPARE(ui.texts().value(1), QStringLiteral("Cyklus bol naplánovaný všetkým (1) zamestnancom"));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT GROUP_CONCAT(shift ORDER BY day) FROM plan WHERE uid = 1")));
+        QVERIFY(q.next());
+        // From the 4th to the 10th, starting with the cycle's second day.
+        QCOMPARE(q.value(0).toString(), QStringLiteral("0,2,1,0,2,1,0"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2"), 0);
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 1 AND ok = -1"), midnight(QDate(2024, 3, 4)));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(repo.deleteCycleById(cycle.cid));
     }
 
     // TARVO_SCREENSHOT_DIR=<folder> saves the grid as screenshot-plan.png there.
