@@ -7,6 +7,8 @@
 #include "currentadmin.h"
 #include "cycledialogs.h"
 #include "dbloaders.h"
+#include "dialogplanexpsetting.h"
+#include "planexport.h"
 #include "dialogatten.h"
 #include "dialogcustomshift.h"
 #include "formdochplanperson.h"
@@ -61,8 +63,6 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
     ui->setupUi(this);
     // Operations not offered on this screen yet.
     ui->butPlanInter->setVisible(false);
-    ui->butXls->setVisible(false);
-    ui->butSettingPlanExp->setVisible(false);
     QTimer::singleShot(100, this, &FormDochPlan::init);
 }
 
@@ -993,6 +993,50 @@ void FormDochPlan::sectionsMenuClicked()
         refreshData();
     else
         UiServices::warning(this, tr("Nastaviť sekciu"), tr("Sekcia nebola nastavená!"));
+}
+
+void FormDochPlan::on_butXls_clicked()
+{
+    autoRefreshEnabled = false;
+    const QDate month = QDateTime::fromSecsSinceEpoch(monthBegin).date();
+    settings->beginGroup(QStringLiteral("planxls"));
+    const QString path = settings
+                             ->value(QStringLiteral("planxlsFileNamePath"),
+                                     QStringLiteral("PlanDochadzky_%1.xls").arg(month.toString(QStringLiteral("MMyyyy"))))
+                             .toString();
+    PlanExportColumns columns;
+    columns.branch = settings->value(QStringLiteral("planxlsIsBranch"), false).toBool();
+    columns.group = settings->value(QStringLiteral("planxlsIsGroup"), true).toBool();
+    columns.type = settings->value(QStringLiteral("planxlsIsType"), true).toBool();
+    columns.rfund = settings->value(QStringLiteral("planxlsIsRFund"), true).toBool();
+    columns.fund = settings->value(QStringLiteral("planxlsIsFund"), true).toBool();
+    columns.plan = settings->value(QStringLiteral("planxlsIsPlan"), true).toBool();
+    columns.diff = settings->value(QStringLiteral("planxlsIsDiff"), true).toBool();
+    columns.depart = settings->value(QStringLiteral("planxlsIsDepart"), false).toBool();
+    columns.phone = settings->value(QStringLiteral("planxlsIsPhone"), false).toBool();
+    settings->endGroup();
+    bool ok = false;
+    {
+        WaitCursor cursor;
+        QCoreApplication::processEvents();
+        ok = writePlanXls(*planModel, columns, daysViewMode == PlanModel::DVMode_COMPACT,
+                          daysViewMode == PlanModel::DVMode_INTERVAL, path);
+    }
+    if (ok)
+        UiServices::information(this, tr("Plán dochádzky"), tr("Plán dochádzky bol vytvorený. "));
+    else
+        UiServices::critical(this, tr("Plán dochádzky"),
+                             tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor xls nie je používaný inou "
+                                "aplikáciou.")
+                                 .arg(path));
+    autoRefreshEnabled = true;
+}
+
+void FormDochPlan::on_butSettingPlanExp_clicked()
+{
+    auto *dialog = new DialogPlanExpSetting(settings, QDateTime::fromSecsSinceEpoch(monthBegin).date(), this);
+    execDialog(dialog);
+    dialog->deleteLater();
 }
 
 void FormDochPlan::on_butSettingPlanCheck_clicked()

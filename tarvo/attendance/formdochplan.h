@@ -54,6 +54,8 @@ public:
     QList<PlanDayCell> selectedCells(const QModelIndexList &selection, uint gidFilter, uchar maxRegState) const;
     static bool setLastCalcMulti(const QMap<uint, uint> &fromDay);
     bool loadPlanCheckSettings(QHash<QString, QVariant> values);
+    // The grid's double click (connected by init; the grid is made there).
+    void on_tablePlan_doubleClicked(const QModelIndex &index);
     // Runs the window's modal dialogs; by default exec(). Tests replace it.
     std::function<int(QDialog *)> execDialog = [](QDialog *d) { return d->exec(); };
 
@@ -85,7 +87,8 @@ public slots:
     void on_butPlanDel_clicked();
     void on_butPlanCustom_clicked();
     void on_butPlanCycle_clicked();
-    void on_tablePlan_doubleClicked(const QModelIndex &index);
+    void on_butXls_clicked();
+    void on_butSettingPlanExp_clicked();
     bool setDayChecked(const QString &ids);
     void doCalculateFrom(uint day, bool forceCalculate, uint uid);
     void ctxMenu(const QPoint &pos);

@@ -5,6 +5,7 @@
 #include "cycledialogs.h"
 #include "dialogatten.h"
 #include "dialogcustomshift.h"
+#include "dialogplanexpsetting.h"
 #include "dialogsettingsplan.h"
 #include "shiftsgroupswidget.h"
 #include "shiftsmodel.h"
@@ -26,6 +27,10 @@
 #include <QDateTime>
 #include <QItemSelectionModel>
 #include <QSettings>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -388,6 +393,66 @@ private slots:
         QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 1 AND ok = -1"), midnight(QDate(2024, 3, 4)));
         QVERIFY(exec(db, "DELETE FROM plan"));
         QVERIFY(repo.deleteCycleById(cycle.cid));
+    }
+
+    void planExportReadBack()
+    {
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        const QString file = dir.filePath(QStringLiteral("PlanDochadzky_032024.xls"));
+        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), file);
+        settings->setValue(QStringLiteral("planxls/planxlsIsPhone"), true);
+        form->on_butXls_clicked();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Plán dochádzky bol vytvorený. ")});
+        // Read by an independent reader: texts, the grey odd rows.
+        const char *reader = R"(
+import json, sys, xlrd
+b = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+s = b.sheet_by_index(0)
+def fill(r, c):
+    xf = b.xf_list[s.cell_xf_index(r, c)]
+    return b.colour_map.get(xf.background.pattern_colour_index)
+print(json.dumps({"name": s.name, "rows": [s.row_values(r) for r in range(s.nrows)],
+                  "fill1": fill(1, 0), "fill2": fill(2, 0)}))
+)";
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(reader), file});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QJsonObject book = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        QCOMPARE(book.value("name").toString(), QStringLiteral("Plánovanie doch."));
+        const QJsonArray rows = book.value("rows").toArray();
+        QCOMPARE(rows.size(), 3);
+        const QJsonArray head = rows.at(0).toArray();
+        // Person, group, type, reference fund, fund, plan, difference, telephone, 31 days.
+        QCOMPARE(head.size(), 8 + 31);
+        QCOMPARE(head.at(0).toString(), QStringLiteral("Zamestnanec"));
+        QCOMPARE(head.at(1).toString(), QStringLiteral("Skupina"));
+        QCOMPARE(head.at(7).toString(), QStringLiteral("Telefón"));
+        QVERIFY(head.at(8).toString().contains(QLatin1Char('\n')));
+        QCOMPARE(rows.at(1).toArray().at(0).toString(), form->planModel->index(0, PlanModel::PM_COL_PERSON).data().toString());
+        QCOMPARE(rows.at(1).toArray().at(4).toString(), QStringLiteral("248:00"));
+        QCOMPARE(book.value("fill1").toArray(), (QJsonArray{242, 242, 242}));
+        QVERIFY(book.value("fill2").toArray() != (QJsonArray{242, 242, 242}));
+
+        // A file that cannot be written is reported with its path.
+        ui.clear();
+        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), dir.filePath(QStringLiteral("no/such/dir/x.xls")));
+        form->on_butXls_clicked();
+        QCOMPARE(ui.messages.value(0).icon, QMessageBox::Critical);
+        QVERIFY(ui.texts().value(0).contains(QStringLiteral("no/such/dir/x.xls")));
+        settings->remove(QStringLiteral("planxls"));
+
+        // The settings dialog: defaults shown, a typed path saved as typed.
+        DialogPlanExpSetting setting(settings, QDate(2024, 3, 1));
+        QVERIFY(setting.findChild<QCheckBox *>(QStringLiteral("cbGroup"))->isChecked());
+        QVERIFY(!setting.findChild<QCheckBox *>(QStringLiteral("cbType"))->isChecked());
+        QVERIFY(setting.findChild<QLineEdit *>(QStringLiteral("editPath"))->text().isEmpty());
+        setting.findChild<QLineEdit *>(QStringLiteral("editPath"))->setText(QStringLiteral("/tmp/plan.xls"));
+        setting.findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+        QCOMPARE(settings->value(QStringLiteral("planxls/planxlsFileNamePath")).toString(), QStringLiteral("/tmp/plan.xls"));
+        QCOMPARE(settings->value(QStringLiteral("planxls/planxlsIsType")).toBool(), false);
+        settings->remove(QStringLiteral("planxls"));
     }
 
     // TARVO_SCREENSHOT_DIR=<folder> saves the grid as screenshot-plan.png there.
