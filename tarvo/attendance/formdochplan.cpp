@@ -7,6 +7,7 @@
 #include "currentadmin.h"
 #include "cycledialogs.h"
 #include "dbloaders.h"
+#include "dialogalldayinter.h"
 #include "dialogplanexpsetting.h"
 #include "planexport.h"
 #include "dialogatten.h"
@@ -62,7 +63,6 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
 {
     ui->setupUi(this);
     // Operations not offered on this screen yet.
-    ui->butPlanInter->setVisible(false);
     QTimer::singleShot(100, this, &FormDochPlan::init);
 }
 
@@ -487,6 +487,7 @@ void FormDochPlan::restrictGUI()
     const bool allowed = curAdmin.status >= 2;
     for (QWidget *w : {static_cast<QWidget *>(ui->butPlanDel), static_cast<QWidget *>(ui->butPlanFree),
                        static_cast<QWidget *>(ui->butPlanCustom), static_cast<QWidget *>(ui->butPlanCycle),
+                       static_cast<QWidget *>(ui->butPlanInter),
                        static_cast<QWidget *>(ui->butPlanShift), static_cast<QWidget *>(ui->butPlanSection)})
         w->setVisible(allowed);
 }
@@ -525,8 +526,7 @@ void FormDochPlan::initPopupMenu()
     popupMenu->addSeparator();
     shiftsMenu->setTitle(tr("Naplánovať zmenu"));
     actPlanShift = popupMenu->addMenu(shiftsMenu);
-    actPlanInter = popupMenu->addAction(tr("Naplánovať prerušenie"));
-    actPlanInter->setVisible(false);
+    actPlanInter = popupMenu->addAction(tr("Naplánovať prerušenie"), this, &FormDochPlan::on_butPlanInter_clicked);
     popupMenu->addSeparator();
     actPlanFree = popupMenu->addAction(tr("Nastaviť voľný deň"), this, &FormDochPlan::on_butPlanFree_clicked);
     actPlanDel = popupMenu->addAction(tr("Zmazať plán"), this, &FormDochPlan::on_butPlanDel_clicked);
@@ -633,7 +633,8 @@ QList<PlanDayCell> FormDochPlan::selectedCells(const QModelIndexList &selection,
         const QModelIndex index = proxyModel->mapToSource(viewIndex);
         if (gidFilter && planModel->index(index.row(), PlanModel::PM_COL_GID).data(Qt::EditRole).toUInt() != gidFilter)
             continue;
-        const PlanDayCell c = planModel->dayCell(index);
+        PlanDayCell c = planModel->dayCell(index);
+        c.onlyRequest = planModel->index(index.row(), PlanModel::PM_COL_ONLY_REQUEST).data(Qt::EditRole).toBool();
         if (c.date && c.employed && !c.locked && uchar(c.offRegister) <= maxRegState)
             cells << c;
     }
@@ -836,6 +837,88 @@ void FormDochPlan::on_butPlanCustom_clicked()
     dialog->deleteLater();
     autoRefreshEnabled = true;
     ui->butPlanCustom->setEnabled(true);
+}
+
+void FormDochPlan::on_butPlanInter_clicked()
+{
+    const QModelIndexList selection = tablePlan->selectionModel()->selectedIndexes();
+    if (selection.isEmpty())
+        return;
+    const QString title = tr("Nastaviť celodenné prerušenie");
+    // The days are taken before the question: a refresh meanwhile cannot change them.
+    const QList<PlanDayCell> cells = selectedCells(selection, planGroupId, 0);
+    autoRefreshEnabled = false;
+    if (!UiServices::askYesNo(this, title,
+                              tr("Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?")
+                                  .arg(selection.size()))) {
+        autoRefreshEnabled = true;
+        return;
+    }
+    auto *dialog = new DialogAllDayInter(this);
+    dialog->initGUI(planGroup.shiftRecords, planGroup.type != 0, planGroup.shifts, currentUid);
+    if (execDialog(dialog) != QDialog::Accepted) {
+        dialog->deleteLater();
+        autoRefreshEnabled = true;
+        return;
+    }
+    const uint iid = dialog->iid();
+    const ShiftRecord shift = dialog->shift();
+    const bool requestType = dialog->isRequestType();
+    dialog->deleteLater();
+    WaitCursor cursor;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT durat, saldo FROM inters WHERE iid=?"));
+    q.addBindValue(iid);
+    if (!q.exec() || !q.next()) {
+        qCritical() << "SQL ERROR:" << q.lastError().text();
+        cursor.restore();
+        UiServices::critical(this, title, tr("Nepodarilo sa zistiť atribúty prerušenia!"));
+        autoRefreshEnabled = true;
+        return;
+    }
+    const AllDayInterResult result =
+        PlanWriter::makeAllDayInter(cells, shift, planGroup, iid, uchar(q.value(0).toUInt()), requestType,
+                                    curAdmin.isSystemAdmin(), fundsRepo, monthKey);
+    if (result.fundCheckFailed) {
+        cursor.restore();
+        UiServices::critical(this, tr("Celodenné prerušenie"),
+                             tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
+    } else if (!result.negative.isEmpty()) {
+        QStringList labels;
+        for (uint uid : result.negative) {
+            if (labels.size() == 10) {
+                labels << QStringLiteral("...");
+                break;
+            }
+            labels << planModel->personLabel(uid);
+        }
+        cursor.restore();
+        UiServices::critical(this, tr("Celodenné prerušenie"),
+                             tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný u "
+                                "zamestnancov (%1): %2!")
+                                 .arg(result.negative.size())
+                                 .arg(labels.join(QStringLiteral(", "))));
+    }
+    if (result.written > 0) {
+        refreshData();
+        emit forceCalculateAttendance();
+        cursor.restore();
+        autoRefreshEnabled = true;
+        if (result.skipped)
+            UiServices::warning(this, title,
+                                tr("Celodenné prerušenie bolo nastavené len u zamestnancov, ktorí nemajú povinné "
+                                   "žiadanky. Počet preskočených zamestnancov: %1")
+                                    .arg(result.skipped));
+        else
+            UiServices::information(this, title, tr("Celodenné prerušenie bolo nastavené"));
+        return;
+    }
+    autoRefreshEnabled = true;
+    cursor.restore();
+    UiServices::warning(this, title,
+                        result.skipped ? tr("Celodenné prerušenie nebolo nastavené (označení zamestnanci majú povinné "
+                                            "žiadanky). ")
+                                       : tr("Celodenné prerušenie nebolo nastavené!"));
 }
 
 void FormDochPlan::on_butPlanCycle_clicked()

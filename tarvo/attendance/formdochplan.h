@@ -87,6 +87,7 @@ public slots:
     void on_butPlanDel_clicked();
     void on_butPlanCustom_clicked();
     void on_butPlanCycle_clicked();
+    void on_butPlanInter_clicked();
     void on_butXls_clicked();
     void on_butSettingPlanExp_clicked();
     bool setDayChecked(const QString &ids);

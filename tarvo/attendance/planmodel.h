@@ -40,6 +40,7 @@ struct PlanDayCell
     bool offRegister = false;
     QString offRegisterText;
     bool request = false;
+    bool onlyRequest = false; // set by the plan window's selection only
 };
 
 // "UD", "-" or the shift number; with the fixed times or "bez plánu" unless compact.

@@ -1,5 +1,8 @@
 #include "planwriter.h"
 
+#include "dbhelper.h"
+#include "funds/ifundsrepository.h"
+#include "tarvohelper.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
 
@@ -215,4 +218,147 @@ bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, ui
         return false;
     }
     return true;
+}
+
+AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
+                                              const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
+                                              bool systemAdmin, IFundsRepository *funds, uint month)
+{
+    qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i)",
+           qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat));
+    AllDayInterResult result;
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction()) {
+        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << db.lastError().text();
+        return result;
+    }
+    QSet<uint> skipped;
+    QStringList rows;
+    QMap<uint, QVariantList> perPerson;
+    QMap<uint, uint> earliest;
+    const uint fixedLength = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
+    for (const PlanDayCell &c : cells) {
+        if (!systemAdmin && isRequestType && c.onlyRequest) {
+            skipped.insert(c.uid);
+            continue;
+        }
+        const uint dayEnd = uint(tsNextDayStart(c.date));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM atten_data ad WHERE del=0 AND uid=? AND iid > 1 AND ad.from >= ? "
+                                 "AND ad.from < ?"));
+        q.addBindValue(c.uid);
+        q.addBindValue(c.date);
+        q.addBindValue(dayEnd);
+        if (!q.exec() || !q.next()) {
+            qCritical() << "FormDochPlan::makeAllDayInter() - Count of interruptions not determine, SQL ERROR:"
+                        << q.lastError().text();
+            continue;
+        }
+        if (q.value(0).toInt() > 0) {
+            qWarning() << "Day" << c.date << "contains" << q.value(0).toInt() << "interruptions - skipping!";
+            continue;
+        }
+        q.prepare(QStringLiteral("SELECT fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave FROM plan "
+                                 "WHERE uid=? AND day=?"));
+        q.addBindValue(c.uid);
+        q.addBindValue(c.date);
+        if (!q.exec()) {
+            qCritical() << "SQL ERROR:" << q.lastError().text();
+            continue;
+        }
+        PlanRecord plan;
+        if (q.next()) {
+            plan.fond = q.value(0).toUInt();
+            plan.flexi_entry = q.value(1).toUInt();
+            plan.flexi_leave = q.value(2).toUInt();
+            plan.fixed_entry = q.value(3).toUInt();
+            plan.fixed_leave = q.value(4).toUInt();
+        } else {
+            plan.fond = shift.fond;
+            plan.flexi_entry = shift.flexi_entry;
+            plan.flexi_leave = shift.flexi_leave;
+            plan.fixed_entry = shift.fixed_entry;
+            plan.fixed_leave = shift.fixed_leave;
+            if (shift.shift != 0 && group.shifts > 1) {
+                QSqlQuery w(db);
+                if (!w.exec(QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, "
+                                           "flexi_leave, fixed_leave, del, shift) VALUES (%1, %2, %3, 1, %4, %5, %6, %7, "
+                                           "0, %8) ON DUPLICATE KEY UPDATE fond=VALUES(fond), flexi_entry=VALUES("
+                                           "flexi_entry), fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES("
+                                           "flexi_leave), fixed_leave=VALUES(fixed_leave), del=VALUES(del), "
+                                           "locked=VALUES(locked), shift=VALUES(shift)")
+                                .arg(c.uid)
+                                .arg(c.date)
+                                .arg(plan.fond)
+                                .arg(plan.flexi_entry)
+                                .arg(plan.fixed_entry)
+                                .arg(plan.flexi_leave)
+                                .arg(plan.fixed_leave)
+                                .arg(uint(shift.shift))))
+                    qWarning() << "Save plan failed:" << w.lastError().text();
+            }
+            const uint dayLength = dayEnd - c.date;
+            if (plan.flexi_leave < plan.flexi_entry)
+                plan.flexi_leave += dayLength;
+            if (plan.fixed_leave < plan.fixed_entry)
+                plan.fixed_leave += dayLength;
+        }
+        const uint duration = TarvoHelper::breakLength(plan, iaDurat, fixedLength);
+        if (!duration) {
+            qCritical() << "No duration for day:" << c.date;
+            continue;
+        }
+        const int start = iaDurat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
+        const uint from = c.date + uint(start);
+        rows << QStringLiteral("(%1, %2, %3, %4, 1)").arg(c.uid).arg(iid).arg(from).arg(duration);
+        if (!earliest.contains(c.uid) || c.date < earliest.value(c.uid))
+            earliest.insert(c.uid, c.date);
+        perPerson[c.uid] << QVariantMap{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), c.uid},
+                                        {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
+                                        {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},
+                                        {QStringLiteral("fond"), plan.fond}};
+    }
+    result.skipped = int(skipped.size());
+    if (rows.isEmpty()) {
+        db.rollback();
+        return result;
+    }
+    if (DBHelper::getNoNegaive4Inter(iid)) {
+        if (!funds) {
+            qWarning("FormDochPlan::makeAllDayInter() - NO fundsRepository!");
+            result.fundCheckFailed = true;
+        } else {
+            const uint december = month / 100 * 100 + 12;
+            for (auto it = perPerson.cbegin(); it != perPerson.cend(); ++it) {
+                int balance = 0;
+                if (!funds->getFundStatus4AttenData(it.value(), december, balance)) {
+                    result.negative.insert(it.key());
+                    result.fundCheckFailed = true;
+                } else if (balance < 0) {
+                    result.negative.insert(it.key());
+                }
+            }
+        }
+        if (result.fundCheckFailed || !result.negative.isEmpty()) {
+            db.rollback();
+            return result;
+        }
+    }
+    QSqlQuery w(db);
+    if (!w.exec(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES ")
+                + rows.join(QStringLiteral(", "))
+                + QStringLiteral(" ON DUPLICATE KEY UPDATE iid=VALUES(iid), duration=VALUES(duration), man=1, del=0"))) {
+        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << w.lastError().text();
+        db.rollback();
+        return result;
+    }
+    if (!db.commit()) {
+        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << db.lastError().text();
+        db.rollback();
+        return result;
+    }
+    result.written = int(rows.size());
+    if (!setLastCalcMulti(earliest))
+        qWarning("FormDochPlan::makeAllDayInter() setLastCalcMulti return FALSE!");
+    return result;
 }

@@ -6,6 +6,19 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
+#include <functional>
+
+class IFundsRepository;
+
+// The outcome of a whole-day interruption run.
+struct AllDayInterResult
+{
+    int written = 0;               // atten_data rows; 0 when nothing was stored
+    int skipped = 0;               // people of request-only branches left out
+    bool fundCheckFailed = false;  // the fund state could not be verified
+    QSet<uint> negative;           // people whose fund would go negative
+};
 
 // The writes of the plan window on the default connection: plans of selected cells, cycles,
 // sections and the recalculation marks. Only numbers from the cells reach the statements.
@@ -26,6 +39,13 @@ public:
     // Lays the cycle from item `cycleDay` (1-based, 0 = first) over every day of [beginTs, endTs].
     static bool makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, uint uid, uint beginTs, uint endTs,
                                   const GroupRecord &group);
+
+    // Whole-day interruption `iid` on the cells in one transaction: plans `shift` on unplanned
+    // days of multi-shift groups, skips days holding another interruption, and stores nothing
+    // when a no-negative fund would go below 0 for anybody.
+    static AllDayInterResult makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
+                                             const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
+                                             bool systemAdmin, IFundsRepository *funds, uint month);
 
     // The earliest day of each person of the cells.
     static QMap<uint, uint> earliestDays(const QList<PlanDayCell> &cells);

@@ -1,6 +1,7 @@
 // The plan grid model on a small month, the rest-rule check and the stored shift cycles.
 #include "cyclerepository.h"
 #include "dbloaders.h"
+#include "funds/ifundsrepository.h"
 #include "planmodel.h"
 #include "planwriter.h"
 #include "schemasetup.h"
@@ -18,6 +19,31 @@ using TestDb::exec;
 using TestDb::scalar;
 
 namespace {
+// Answers the projected fund balance only.
+class BalanceFunds : public IFundsRepository
+{
+public:
+    int balance = 0;
+    bool ok = true;
+    int calls = 0;
+    int addFund(const FundRecord &) override { return 0; }
+    bool updateFund(const FundRecord &) override { return false; }
+    bool deleteFund(uint) override { return false; }
+    FundRecord getFund(uint) override { return {}; }
+    bool loadFunds(QMap<uint, FundRecord> &, const QString &) override { return false; }
+    uint addFundMove(const FundMoveRecord &, bool) override { return 0; }
+    bool updateFundMove(const FundMoveRecord &) override { return false; }
+    bool deleteFundMove(uint, uint, int, uchar) override { return false; }
+    int setFundStatus(const FundStatusRecord &) override { return 0; }
+    int annulFunds(const QDate &) override { return 0; }
+    bool getFundStatus4AttenData(const QList<QVariant> &, uint, int &value) override
+    {
+        ++calls;
+        value = balance;
+        return ok;
+    }
+};
+
 uint midnight(const QDate &d)
 {
     return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
@@ -433,6 +459,71 @@ private slots:
         QVERIFY(!PlanWriter::makePlanFromCycle(cycle, 1, 1, end, begin, group));
         QVERIFY(exec(db, "DELETE FROM plan WHERE cycitid IS NOT NULL"));
         QVERIFY(repo.deleteCycle(cycle));
+    }
+
+    void wholeDayInterruption()
+    {
+        QVERIFY(exec(db, "UPDATE `groups` SET shifts = 2 WHERE gid = 1"));
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat) VALUES (60, 'Dovolenka', 'QD', 1)"));
+        QVERIFY(exec(db, "INSERT INTO funds (fid, unit, iid, info, noNegative) VALUES (9, 2, 60, 0, 1)"));
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
+        PlanModel model;
+        model.setDatabase(db);
+        model.setMonth(202403);
+        model.refresh();
+        const int first = model.firstDayColumn();
+        QList<PlanDayCell> cells;
+        for (int d : {25, 26, 27})
+            cells << model.dayCell(model.index(model.rowOfUid(2), first + d - 1));
+        const GroupRecord group = DBHelper::loadGroup(1, false);
+        ShiftRecord one = group.shiftRecords.value(QStringLiteral("1_0"));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+
+        // A fund that would go negative: nothing stored, the plan rows rolled back too.
+        BalanceFunds funds;
+        funds.balance = -1;
+        AllDayInterResult r = PlanWriter::makeAllDayInter(cells, one, group, 60, 1, false, true, &funds, 202403);
+        QCOMPARE(r.written, 0);
+        QCOMPARE(r.negative, QSet<uint>{2});
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE iid = 60"), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}), 0);
+        QCOMPARE(PlanWriter::makeAllDayInter(cells, one, group, 60, 1, false, true, nullptr, 202403).fundCheckFailed, true);
+
+        // A failing write rolls everything back.
+        QVERIFY(exec(db, "CREATE TRIGGER atten_data_fail BEFORE INSERT ON atten_data FOR EACH ROW "
+                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'"));
+        funds.balance = 5;
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Error on write"));
+        QCOMPARE(PlanWriter::makeAllDayInter(cells, one, group, 60, 1, false, true, &funds, 202403).written, 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}), 0);
+        QVERIFY(exec(db, "DROP TRIGGER atten_data_fail"));
+
+        // A day that already holds another interruption is left out.
+        const qint64 other = scalar(db, "SELECT MIN(iid) FROM inters WHERE iid > 1 AND iid <> 60");
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (2, ?, ?, 600, 1)",
+                     {other, midnight(QDate(2024, 3, 27)) + 36000}));
+        r = PlanWriter::makeAllDayInter(cells, one, group, 60, 1, false, true, &funds, 202403);
+        QCOMPARE(r.written, 2);
+        // durat 1: the shift's fixed span from its fixed entry; the plan written for the shift.
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE iid = 60 AND man = 1 AND duration = 28800 AND "
+                            "`from` IN (?, ?)",
+                        {midnight(QDate(2024, 3, 25)) + 21600, midnight(QDate(2024, 3, 26)) + 21600}),
+                 2);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND shift = 1 AND day >= ?",
+                        {midnight(QDate(2024, 3, 25))}),
+                 2);
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 2 AND ok = -1"), midnight(QDate(2024, 3, 25)));
+        // Request-only people are skipped for request types unless a system administrator sets them.
+        QList<PlanDayCell> request = cells;
+        for (PlanDayCell &c : request)
+            c.onlyRequest = true;
+        r = PlanWriter::makeAllDayInter(request, one, group, 60, 1, true, false, &funds, 202403);
+        QCOMPARE(r.skipped, 1);
+        QCOMPARE(r.written, 0);
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
+        QVERIFY(exec(db, "DELETE FROM funds WHERE fid = 9"));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
     }
 
     void cyclesSavedAndDeleted()
