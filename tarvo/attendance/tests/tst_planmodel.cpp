@@ -1,7 +1,7 @@
 // The plan grid model on a small month, the rest-rule check and the stored shift cycles.
 #include "cyclerepository.h"
 #include "dbloaders.h"
-#include "funds/ifundsrepository.h"
+#include "balancefunds.h"
 #include "planmodel.h"
 #include "planwriter.h"
 #include "schemasetup.h"
@@ -19,30 +19,32 @@ using TestDb::exec;
 using TestDb::scalar;
 
 namespace {
-// Answers the projected fund balance only.
-class BalanceFunds : public IFundsRepository
+// Days of a cycle: a shift of group 1, a free day, a user-defined time.
+CycleItemRecord groupDay(uint sid, uchar shift)
 {
-public:
-    int balance = 0;
-    bool ok = true;
-    int calls = 0;
-    int addFund(const FundRecord &) override { return 0; }
-    bool updateFund(const FundRecord &) override { return false; }
-    bool deleteFund(uint) override { return false; }
-    FundRecord getFund(uint) override { return {}; }
-    bool loadFunds(QMap<uint, FundRecord> &, const QString &) override { return false; }
-    uint addFundMove(const FundMoveRecord &, bool) override { return 0; }
-    bool updateFundMove(const FundMoveRecord &) override { return false; }
-    bool deleteFundMove(uint, uint, int, uchar) override { return false; }
-    int setFundStatus(const FundStatusRecord &) override { return 0; }
-    int annulFunds(const QDate &) override { return 0; }
-    bool getFundStatus4AttenData(const QList<QVariant> &, uint, int &value) override
-    {
-        ++calls;
-        value = balance;
-        return ok;
-    }
-};
+    CycleItemRecord item;
+    item.sid = item.shift.sid = sid;
+    item.shift.gid = 1;
+    item.shift.shift = shift;
+    return item;
+}
+
+CycleItemRecord freeDay()
+{
+    CycleItemRecord item;
+    item.freeDay = true;
+    return item;
+}
+
+CycleItemRecord customDay(uint fond, uint entry, uint leave)
+{
+    CycleItemRecord item;
+    item.shift.shift = 255;
+    item.shift.fond = fond;
+    item.shift.fixed_entry = item.shift.flexi_entry = entry;
+    item.shift.fixed_leave = item.shift.flexi_leave = leave;
+    return item;
+}
 
 uint midnight(const QDate &d)
 {
@@ -427,18 +429,7 @@ private slots:
         CycleRecord cycle;
         cycle.gid = 1;
         cycle.shortcut = QStringLiteral("C3");
-        CycleItemRecord shift1;
-        shift1.sid = shift1.shift.sid = 1;
-        shift1.shift.gid = 1;
-        shift1.shift.shift = 1;
-        CycleItemRecord free;
-        free.freeDay = true;
-        CycleItemRecord custom;
-        custom.shift.shift = 255;
-        custom.shift.fond = 3600;
-        custom.shift.fixed_entry = custom.shift.flexi_entry = 7200;
-        custom.shift.fixed_leave = custom.shift.flexi_leave = 10800;
-        cycle.items = {shift1, free, custom};
+        cycle.items = {groupDay(1, 1), freeDay(), customDay(3600, 7200, 10800)};
         QVERIFY(repo.saveCycle(cycle));
         cycle = repo.loadCycle(cycle.cid);
         const uint begin = midnight(QDate(2024, 3, 29));
@@ -533,17 +524,9 @@ private slots:
         c.name = QStringLiteral("Ranná-nočná");
         c.shortcut = QStringLiteral("RN");
         c.gid = 1;
-        CycleItemRecord shift;
-        shift.sid = shift.shift.sid = 1;
-        shift.shift.gid = 1;
-        shift.shift.shift = 1;
-        CycleItemRecord free;
-        free.freeDay = true;
-        CycleItemRecord custom;
-        custom.shift.shift = 255;
-        custom.shift.fond = 25200;
-        custom.shift.fixed_entry = custom.shift.flexi_entry = 36000;
-        custom.shift.fixed_leave = custom.shift.flexi_leave = 61200;
+        const CycleItemRecord shift = groupDay(1, 1);
+        const CycleItemRecord free = freeDay();
+        const CycleItemRecord custom = customDay(25200, 36000, 61200);
         c.items = {shift, free, custom};
         QVERIFY(repo.saveCycle(c));
         QVERIFY(c.cid);
