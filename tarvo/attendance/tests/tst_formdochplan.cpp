@@ -172,6 +172,32 @@ private slots:
         QCOMPARE(form->planGroupId, 2u);
     }
 
+    void selectionHelpersAndRights()
+    {
+        HookedUi ui;
+        QVERIFY(exec(db, "UPDATE atten SET ok = 0 WHERE uid = 2 AND `date` IN (?, ?)",
+                     {midnight(QDate(2024, 3, 7)), midnight(QDate(2024, 3, 8))}));
+        QVERIFY(exec(db, "UPDATE atten SET ok = -1 WHERE uid = 2 AND `date` = ?", {midnight(QDate(2024, 3, 9))}));
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        form->selectUnfinishedDays();
+        QCOMPARE(form->tablePlan->selectionModel()->selectedIndexes().size(), 2);
+        QSignalSpy calc(form.get(), &FormDochPlan::forceCalculateAttendance);
+        form->forceRecalculateDays();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 2 AND ok = -1"), midnight(QDate(2024, 3, 7)));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 1 AND ok = -1"), 0);
+        form->deselectAll();
+        QVERIFY(!form->tablePlan->selectionModel()->hasSelection());
+
+        // An administrator below status 2 sees no plan buttons and gets no context menu.
+        curAdmin.status = 1;
+        std::unique_ptr<FormDochPlan> viewer(makeForm());
+        QVERIFY(viewer->findChild<QWidget *>(QStringLiteral("butPlanFree"))->isHidden());
+        QVERIFY(viewer->findChild<QWidget *>(QStringLiteral("butPlanInter"))->isHidden());
+        QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("butXls"))->isHidden());
+        curAdmin.status = 2;
+    }
+
     void freeDayWrittenAndMarked()
     {
         HookedUi ui;
