@@ -25,6 +25,23 @@ ShiftRecord dayShift(const ShiftRecord &given, uint day, const GroupRecord &grou
     return group.shiftRecords.value(makeShiftKey(day, given.shift, group.type != 0));
 }
 
+// The upsert of planned days: an existing row of the person and day takes the new values (and
+// is revived); `extra` lists further columns ("a, b").
+QString planUpsert(const QStringList &rows, const QStringList &extra)
+{
+    QString sql = QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, "
+                                 "fixed_leave, del, shift");
+    for (const QString &c : extra)
+        sql += QStringLiteral(", ") + c;
+    sql += QStringLiteral(") VALUES ") + rows.join(QStringLiteral(", "))
+           + QStringLiteral(" ON DUPLICATE KEY UPDATE fond=VALUES(fond), flexi_entry=VALUES(flexi_entry), "
+                            "fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES(flexi_leave), "
+                            "fixed_leave=VALUES(fixed_leave), del=VALUES(del), locked=VALUES(locked), shift=VALUES(shift)");
+    for (const QString &c : extra)
+        sql += QStringLiteral(", %1=VALUES(%1)").arg(c);
+    return sql;
+}
+
 } // namespace
 
 QMap<uint, uint> PlanWriter::earliestDays(const QList<PlanDayCell> &cells)
@@ -91,13 +108,7 @@ int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRe
                     .arg(s.break_auto);
     }
     QSqlQuery q;
-    if (!q.exec(QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, "
-                               "fixed_leave, del, shift, break_len, break_auto) VALUES ")
-                + rows.join(QStringLiteral(", "))
-                + QStringLiteral(" ON DUPLICATE KEY UPDATE fond=VALUES(fond), flexi_entry=VALUES(flexi_entry), "
-                                 "fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES(flexi_leave), "
-                                 "fixed_leave=VALUES(fixed_leave), del=VALUES(del), locked=VALUES(locked), "
-                                 "shift=VALUES(shift), break_len=VALUES(break_len), break_auto=VALUES(break_auto)"))) {
+    if (!q.exec(planUpsert(rows, {QStringLiteral("break_len"), QStringLiteral("break_auto")}))) {
         qCritical() << "FormDochPlan::makePlanFromShift() SQL Error:" << q.lastError().text();
         return 0;
     }
@@ -207,13 +218,7 @@ bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, ui
     if (rows.isEmpty())
         return false;
     QSqlQuery q;
-    if (!q.exec(QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, "
-                               "fixed_leave, del, shift, cycitid) VALUES ")
-                + rows.join(QStringLiteral(", "))
-                + QStringLiteral(" ON DUPLICATE KEY UPDATE fond=VALUES(fond), flexi_entry=VALUES(flexi_entry), "
-                                 "fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES(flexi_leave), "
-                                 "fixed_leave=VALUES(fixed_leave), del=VALUES(del), locked=VALUES(locked), "
-                                 "shift=VALUES(shift), cycitid=VALUES(cycitid)"))) {
+    if (!q.exec(planUpsert(rows, {QStringLiteral("cycitid")}))) {
         qCritical() << "FormDochPlan::makePlanFromCycle() SQL Error:" << q.lastError().text();
         return false;
     }
@@ -281,20 +286,16 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             plan.fixed_leave = shift.fixed_leave;
             if (shift.shift != 0 && group.shifts > 1) {
                 QSqlQuery w(db);
-                if (!w.exec(QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, "
-                                           "flexi_leave, fixed_leave, del, shift) VALUES (%1, %2, %3, 1, %4, %5, %6, %7, "
-                                           "0, %8) ON DUPLICATE KEY UPDATE fond=VALUES(fond), flexi_entry=VALUES("
-                                           "flexi_entry), fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES("
-                                           "flexi_leave), fixed_leave=VALUES(fixed_leave), del=VALUES(del), "
-                                           "locked=VALUES(locked), shift=VALUES(shift)")
-                                .arg(c.uid)
-                                .arg(c.date)
-                                .arg(plan.fond)
-                                .arg(plan.flexi_entry)
-                                .arg(plan.fixed_entry)
-                                .arg(plan.flexi_leave)
-                                .arg(plan.fixed_leave)
-                                .arg(uint(shift.shift))))
+                if (!w.exec(planUpsert({QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8)")
+                                            .arg(c.uid)
+                                            .arg(c.date)
+                                            .arg(plan.fond)
+                                            .arg(plan.flexi_entry)
+                                            .arg(plan.fixed_entry)
+                                            .arg(plan.flexi_leave)
+                                            .arg(plan.fixed_leave)
+                                            .arg(uint(shift.shift))},
+                                       {})))
                     qWarning() << "Save plan failed:" << w.lastError().text();
             }
             const uint dayLength = dayEnd - c.date;
