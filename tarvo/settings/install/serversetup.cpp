@@ -57,6 +57,7 @@ bool runProgram(const QString &program, const QStringList &args, QString *output
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
+    p.closeWriteChannel();   // nothing waits for an answer on the terminal
     const bool finished = p.waitForStarted(30000) && p.waitForFinished(ms);
     if (output)
         *output = QString::fromLocal8Bit(p.readAll()).trimmed();
@@ -936,7 +937,8 @@ bool ServerSetup::generateCSR(const QString &subject, QString *csrFile, QString 
         m_lastError = QStringLiteral("the key '%1' exists already").arg(key);
         return false;
     }
-    QStringList after;
+    // "-batch": without a subject the configuration's defaults are taken, never asked for.
+    QStringList after{QStringLiteral("-batch")};
     if (!subject.isEmpty())
         after << QStringLiteral("-subj") << subject;
     QString error;
