@@ -2,6 +2,7 @@
 
 #include "organisationscreens.h"
 #include "peoplescreens.h"
+#include "settingsscreens.h"
 
 // Each area's library offers one registration function; add a line here when an area gains a
 // screen. The shell itself knows no form.
@@ -9,4 +10,5 @@ void registerScreens()
 {
     registerPeopleScreens();
     registerOrganisationScreens();
+    registerSettingsScreens();
 }

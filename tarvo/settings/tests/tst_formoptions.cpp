@@ -1,0 +1,173 @@
+// The settings form offscreen on the private database: loading writes nothing, the mail page's
+// controls against their keys, and the test mail.
+#include "currentadmin.h"
+#include "dialogsendtestemail.h"
+#include "formoptions.h"
+#include "globaldefaults.h"
+#include "globalsettings.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "ui_dialogsendtestemail.h"
+#include "ui_formoptions.h"
+#include "uiservices.h"
+
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstFormOptions : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void loadingWritesNothing();
+    void mailPage();
+    void testMail();
+
+private:
+    QString varsChecksum();
+    QVariant var(const QString &name);
+    QSqlDatabase m_db;
+    QTemporaryDir m_dir;
+};
+
+void TstFormOptions::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, "formoptions");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    m_db = db;
+    GlobalSettings::setDatabase(db);
+    QSqlDatabase::cloneDatabase(db, QLatin1String(QSqlDatabase::defaultConnection)).open();
+}
+
+QString TstFormOptions::varsChecksum()
+{
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("CHECKSUM TABLE vars"));
+    return q.next() ? q.value(1).toString() : QString();
+}
+
+QVariant TstFormOptions::var(const QString &name)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT value FROM vars WHERE name = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next() ? q.value(0) : QVariant();
+}
+
+void TstFormOptions::loadingWritesNothing()
+{
+    QSettings ini(m_dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    const QString before = varsChecksum();
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 4}});
+    QCOMPARE(form.form()->stackedWidget->currentIndex(), 4);
+    for (int i = 0; i < form.form()->list->count(); ++i)
+        form.form()->list->setCurrentRow(i);
+    QCOMPARE(varsChecksum(), before);
+    QVERIFY(ini.allKeys().isEmpty());
+    // Nothing stored: the defaults.
+    form.form()->list->setCurrentRow(4);
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->comboMailingType->currentIndex(), 0);
+    QCOMPARE(ui->spinSmtpPort->value(), 465);
+    QCOMPARE(ui->comboSmtpType->currentText(), QStringLiteral("zabezpečené (SSL)"));
+    QCOMPARE(ui->comboSmtpMethod->currentText(), QStringLiteral("plain"));
+    QVERIFY(!ui->groupBoxSmtp->isEnabled());
+    QVERIFY(!ui->butSaveSmtp->isEnabled());
+}
+
+void TstFormOptions::mailPage()
+{
+    RecordingUiServices ui_;
+    QSettings ini(m_dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 4}});
+    Ui::FormOptions *ui = form.form();
+    form.resize(1000, 640);
+    form.show();
+
+    ui->editGlobalEmail->setText(QStringLiteral("  dochadzka@firma.sk "));
+    emit ui->editGlobalEmail->editingFinished();
+    QCOMPARE(var(QStringLiteral("globalEmail")).toString(), QStringLiteral("dochadzka@firma.sk"));
+    QCOMPARE(TarvoGlobals::emailSender, QStringLiteral("dochadzka@firma.sk"));
+
+    ui->comboMailingType->setCurrentIndex(1);
+    emit ui->comboMailingType->activated(1);
+    QCOMPARE(var(QStringLiteral("mailingType")).toInt(), 1);
+    QVERIFY(ui->groupBoxSmtp->isEnabled());
+
+    QTest::keyClicks(ui->editSmtpHost, QStringLiteral("smtp.firma.sk"));
+    QVERIFY(ui->butSaveSmtp->isEnabled());
+    ui->spinSmtpPort->setValue(587);
+    QTest::keyClicks(ui->editSmtpUser, QStringLiteral("posta"));
+    ui->editSmtpPass->setText(QStringLiteral("heslo-ľ"));
+    emit ui->editSmtpPass->textEdited(ui->editSmtpPass->text());
+    ui->comboSmtpType->setCurrentIndex(2);
+    ui->comboSmtpMethod->setCurrentIndex(1);
+    ui->cbMailUseReplyTo->click();
+    ui->butSaveSmtp->click();
+    QCOMPARE(ui_.messages.size(), 1);
+    QCOMPARE(ui_.messages.first().title, QStringLiteral("Uložiť nastavenia SMTP"));
+    const QList<QPair<QString, QString>> expected{{QStringLiteral("smtpHost"), QStringLiteral("smtp.firma.sk")},
+                                                  {QStringLiteral("smtpPort"), QStringLiteral("587")},
+                                                  {QStringLiteral("smtpUser"), QStringLiteral("posta")},
+                                                  {QStringLiteral("smtpPass"), QString::fromLatin1(QStringLiteral("heslo-ľ").toUtf8().toBase64())},
+                                                  {QStringLiteral("smtpType"), QStringLiteral("2")},
+                                                  {QStringLiteral("smtpMethod"), QStringLiteral("1")},
+                                                  {QStringLiteral("mailingUseReplyTo"), QStringLiteral("1")}};
+    for (const auto &e : expected)
+        QCOMPARE(var(e.first).toString(), e.second);
+    QVERIFY(!ui->butSaveSmtp->isEnabled());
+
+    // Shown again: the password never, and an untouched field keeps it.
+    form.refreshData(4);
+    QVERIFY(ui->editSmtpPass->text().isEmpty());
+    QCOMPARE(ui->spinSmtpPort->value(), 587);
+    QVERIFY(!ui->butSaveSmtp->isEnabled());
+    ui->spinSmtpPort->setValue(465);
+    QVERIFY(ui->butSaveSmtp->isEnabled());
+    ui->butSaveSmtp->click();
+    QCOMPARE(var(QStringLiteral("smtpPort")).toInt(), 465);
+    QCOMPARE(var(QStringLiteral("smtpPass")).toString(), expected.at(3).second);
+    const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+    if (!shot.isEmpty())
+        QVERIFY(form.grab().save(shot + QStringLiteral("/settings-mail.png")));
+}
+
+void TstFormOptions::testMail()
+{
+    RecordingUiServices ui_;
+    curAdminId = 1;
+    DialogSendTestEmail dialog(QStringLiteral("tarvo@firma.sk"));
+    Ui::DialogSendTestEmail *ui = dialog.form();
+    QCOMPARE(ui->editSubject->text(), QStringLiteral("Testovací e-mail"));
+    QTest::keyClicks(ui->editRecipient, QStringLiteral("admin@firma.sk"));
+    QVERIFY(!ui->butSend->isEnabled());
+    ui->editBody->setPlainText(QStringLiteral("Skúška"));
+    QVERIFY(ui->butSend->isEnabled());
+    // Without a subject nothing is queued.
+    ui->editSubject->clear();
+    QVERIFY(ui->butSend->isEnabled());
+    ui->butSend->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("E-mail nebol vytvorený!"));
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM emails")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QVERIFY(ui->butSend->isEnabled());
+    ui->editSubject->setText(QStringLiteral("Test"));
+    ui->butSend->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(q.exec(QStringLiteral("SELECT type, `from`, `to`, subject, body, aid, uid FROM emails")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("T"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("tarvo@firma.sk"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("admin@firma.sk"));
+    QCOMPARE(q.value(3).toString(), QStringLiteral("Test"));
+    QCOMPARE(QString::fromUtf8(q.value(4).toByteArray()), QStringLiteral("Skúška"));
+    QCOMPARE(q.value(5).toInt(), 1);
+    QVERIFY(q.value(6).isNull());
+    QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("E-mail bol zaradený do fronty na odoslanie pod ID ")));
+}
+
+QTEST_MAIN(TstFormOptions)
+#include "tst_formoptions.moc"
