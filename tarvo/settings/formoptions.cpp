@@ -1,6 +1,8 @@
 #include "formoptions.h"
 #include "ui_formoptions.h"
 
+#include "currentadmin.h"
+#include "dbhelper.h"
 #include "dialogsendtestemail.h"
 #include "globaldefaults.h"
 #include "globalsettings.h"
@@ -9,6 +11,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QProcess>
+#include <QSqlDatabase>
 #include <QSettings>
 #include <QtDebug>
 
@@ -60,6 +64,7 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
     auto *filter = new ComboBoxEventFilter(this);
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->installEventFilter(filter);
+    restrictGUI();
     const int page = options.value(QStringLiteral("pageNo"), 0).toInt();
     if (ui->list->currentRow() == page)
         refreshData(page);
@@ -72,8 +77,34 @@ FormOptions::~FormOptions()
     delete ui;
 }
 
+void FormOptions::restrictGUI()
+{
+    // An administrator with limited rights only sees the stored connection.
+    if (curAdmin.status < 2) {
+        ui->butTestConnect->hide();
+        ui->butSave->hide();
+        for (QLineEdit *e : {ui->editHost, ui->editPort, ui->editUser, ui->editPass, ui->editSchema})
+            e->setEnabled(false);
+    }
+}
+
+void FormOptions::restartApp()
+{
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    QCoreApplication::quit();
+}
+
 void FormOptions::refreshData(int pageNo)
 {
+    if (pageNo == PageDB) {
+        settings->sync();
+        ui->editHost->setText(settings->value(QStringLiteral("DB/host"), DBHelper::defaultHost()).toString());
+        ui->editPort->setText(settings->value(QStringLiteral("DB/port"), DBHelper::defaultPort()).toString());
+        ui->editSchema->setText(settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString());
+        ui->editUser->setText(settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString());
+        ui->editPass->setText(settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString());
+        return;
+    }
     if (pageNo != PageMail)
         return;
     m_loading = true;
@@ -95,6 +126,62 @@ void FormOptions::refreshData(int pageNo)
     ui->groupBoxSmtp->setEnabled(ui->comboMailingType->currentIndex() == 1);
     ui->butSaveSmtp->setEnabled(false);
     m_loading = false;
+}
+
+void FormOptions::on_butTestConnect_clicked()
+{
+    qDebug("FormOptions::on_butTestConnect_clicked()");
+    ui->butTestConnect->setEnabled(false);
+    ui->butSave->setEnabled(false);
+    const QString name = QStringLiteral("FormOptions::on_butTestConnect_clicked");
+    const QString title = tr("Tarvo - overenie databázovej prípojky");
+    int outcome = 0;   // 2 connected, 1 server only, 0 nothing
+    {
+        WaitCursor wait;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        db.setHostName(ui->editHost->text());
+        db.setPort(int(ui->editPort->text().toUInt()));
+        db.setDatabaseName(ui->editSchema->text());
+        db.setUserName(ui->editUser->text());
+        db.setPassword(ui->editPass->text());
+        if (db.open()) {
+            outcome = 2;
+        } else {
+            db.setDatabaseName(QString());
+            if (db.open())
+                outcome = 1;
+        }
+        db.close();
+    }
+    if (outcome == 2)
+        UiServices::information(this, title, tr("Pripojenie k databáze je OK"));
+    else if (outcome == 1)
+        UiServices::warning(this, title, tr("Pripojenie je OK, ale databázová schéma neexistuje!"));
+    else
+        UiServices::critical(this, title, tr("Pripojenie k databáze zlyhalo!"));
+    ui->butTestConnect->setEnabled(true);
+    ui->butSave->setEnabled(true);
+}
+
+void FormOptions::on_butSave_clicked()
+{
+    qDebug("FormOptions::on_butSave_clicked()");
+    const uint port = ui->editPort->text().toUInt();
+    if (port > 65535) {
+        UiServices::warning(this, tr("Tarvo - uloženie nastavení"), tr("Port musí byť číslo od 0 do 65535."));
+        return;
+    }
+    ui->butSave->setEnabled(false);
+    DBHelper::saveDbConnectionSettings(*settings, ui->editHost->text(), quint16(port), ui->editSchema->text(),
+                                       ui->editUser->text(), ui->editPass->text());
+    settings->sync();
+    if (UiServices::askYesNo(this, tr("Tarvo - uloženie nastavení"),
+                             tr("Nastavenia boli uložené\nZmena databázovej prípojky sa prejaví po reštarte Tarvo.\n\n"
+                                "Reštartovať teraz?"))) {
+        restartApp();
+        return;
+    }
+    ui->butSave->setEnabled(true);
 }
 
 void FormOptions::on_editGlobalEmail_editingFinished()

@@ -36,6 +36,13 @@ public Q_SLOTS:
     void refreshData(int pageNo);
     void refreshData() { refreshData(PageGlobal); }
 
+    void restrictGUI();
+    // Starts a new instance of the program and quits this one.
+    void restartApp();
+
+    void on_butTestConnect_clicked();
+    void on_butSave_clicked();
+
     void on_editGlobalEmail_editingFinished();
     void on_comboMailingType_activated(int index);
     void on_comboMailingType_currentIndexChanged(int index);

@@ -22,6 +22,8 @@ class TstFormOptions : public QObject
 private Q_SLOTS:
     void initTestCase();
     void loadingWritesNothing();
+    void databasePage();
+    void limitedAdministrator();
     void mailPage();
     void testMail();
 
@@ -76,6 +78,63 @@ void TstFormOptions::loadingWritesNothing()
     QCOMPARE(ui->comboSmtpMethod->currentText(), QStringLiteral("plain"));
     QVERIFY(!ui->groupBoxSmtp->isEnabled());
     QVERIFY(!ui->butSaveSmtp->isEnabled());
+}
+
+void TstFormOptions::databasePage()
+{
+    RecordingUiServices ui_;
+    curAdmin.status = 2;
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 1}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->editHost->text(), QStringLiteral("localhost"));
+    QCOMPARE(ui->editPort->text(), QStringLiteral("3366"));
+    QCOMPARE(ui->editUser->text(), QStringLiteral("tarvo"));
+    QCOMPARE(ui->editSchema->text(), QStringLiteral("tarvo"));
+    // A test against the private server: connected, schema missing, refused.
+    ui->editHost->setText(QStringLiteral("127.0.0.1"));
+    ui->editPort->setText(QString::number(server.port));
+    ui->editUser->setText(server.user);
+    ui->editPass->setText(server.password);
+    ui->editSchema->setText(m_db.databaseName());
+    const struct { QString schema; QString password; QString text; } cases[] = {
+        {m_db.databaseName(), server.password, QStringLiteral("Pripojenie k databáze je OK")},
+        {QStringLiteral("no_such_schema"), server.password, QStringLiteral("Pripojenie je OK, ale databázová schéma neexistuje!")},
+        {m_db.databaseName(), QStringLiteral("wrong"), QStringLiteral("Pripojenie k databáze zlyhalo!")}};
+    for (const auto &c : cases) {
+        ui->editSchema->setText(c.schema);
+        ui->editPass->setText(c.password);
+        ui->butTestConnect->click();
+        QCOMPARE(ui_.messages.last().text, c.text);
+        QCOMPARE(ui_.messages.last().title, QStringLiteral("Tarvo - overenie databázovej prípojky"));
+        QVERIFY(ui->butSave->isEnabled());
+    }
+    QVERIFY(ini.allKeys().isEmpty());
+    // Saved, no restart: the default user is not written, another password is.
+    ui->editUser->setText(QStringLiteral("tarvo"));
+    ui->editPass->setText(QStringLiteral("p4ss"));
+    ui_.buttonAnswers << QMessageBox::No;
+    ui->butSave->click();
+    QVERIFY(ui->butSave->isEnabled());
+    QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), server.port);
+    QVERIFY(!ini.contains(QStringLiteral("DB/user")));
+    QCOMPARE(ini.value(QStringLiteral("DB/pass")).toString(), QStringLiteral("p4ss"));
+}
+
+void TstFormOptions::limitedAdministrator()
+{
+    curAdmin.status = 1;
+    QSettings ini(m_dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 1}});
+    QVERIFY(form.form()->butSave->isHidden());
+    QVERIFY(form.form()->butTestConnect->isHidden());
+    QVERIFY(!form.form()->editHost->isEnabled());
+    QVERIFY(!form.form()->editPass->isEnabled());
+    curAdmin.status = 2;
 }
 
 void TstFormOptions::mailPage()
