@@ -3,18 +3,34 @@
 
 #include "currentadmin.h"
 #include "dbhelper.h"
+#include "dbbackuper.h"
+#include "dbrestorer.h"
 #include "dialogsendtestemail.h"
+#include "processglobals.h"
+#include "serverprograms.h"
+#include "servicecontrol.h"
+#include "timehelpers.h"
+#include "timevalidator.h"
 #include "globaldefaults.h"
 #include "globalsettings.h"
 #include "uiservices.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSettings>
 #include <QtDebug>
+
+std::function<void()> FormOptions::restartHandler;
 
 bool ComboBoxEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
@@ -64,6 +80,25 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
     auto *filter = new ComboBoxEventFilter(this);
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->installEventFilter(filter);
+    // Backups.
+    ui->editBackupPath->setPlaceholderText(QDir::toNativeSeparators(defaultBackupFolder()));
+    backupPath = GlobalSettings::variableGet(QStringLiteral("maintenance.backup.path"),
+                                             settings->value(QStringLiteral("global/backups"), defaultBackupFolder()))
+                     .toString();
+    freeDaysModel = new QStandardItemModel(this);
+    freeDaysModel->setObjectName(QStringLiteral("freeDaysModel"));
+    ui->daysList->setModel(freeDaysModel);
+    const uint days = GlobalSettings::variableGet(QStringLiteral("maintenance.backup.days"), 0).toUInt() & 0xff;
+    freeDaysModel->setRowCount(7);
+    for (int i = 0; i < 7; ++i) {
+        auto *item = new QStandardItem(dayOfWeekName(quint8(i + 1), false));
+        item->setCheckable(true);
+        item->setCheckState(days & (1u << i) ? Qt::Checked : Qt::Unchecked);
+        freeDaysModel->setItem(i, item);
+    }
+    connect(freeDaysModel, &QStandardItemModel::itemChanged, this, &FormOptions::backupDaysChanged);
+    ui->editMaintenanceBackupTime->setValidator(new TimeValidator(this));
+
     restrictGUI();
     const int page = options.value(QStringLiteral("pageNo"), 0).toInt();
     if (ui->list->currentRow() == page)
@@ -86,10 +121,17 @@ void FormOptions::restrictGUI()
         for (QLineEdit *e : {ui->editHost, ui->editPort, ui->editUser, ui->editPass, ui->editSchema})
             e->setEnabled(false);
     }
+    // The restore only for full administrators 0 and 1.
+    if (curAdmin.status < 2 || curAdminId > 1)
+        ui->butRestoreDB->hide();
 }
 
 void FormOptions::restartApp()
 {
+    if (restartHandler) {
+        restartHandler();
+        return;
+    }
     QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     QCoreApplication::quit();
 }
@@ -103,6 +145,35 @@ void FormOptions::refreshData(int pageNo)
         ui->editSchema->setText(settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString());
         ui->editUser->setText(settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString());
         ui->editPass->setText(settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString());
+        return;
+    }
+    if (pageNo == PageServer) {
+        m_loading = true;
+        const QMap<QString, QVariant> last = GlobalSettings::variableGetMultiple(QStringLiteral("lastBackup."));
+        if (last.contains(QStringLiteral("lastBackup.time"))) {
+            lastBackupTime = last.value(QStringLiteral("lastBackup.time")).toLongLong();
+            lastBackupFile = last.value(QStringLiteral("lastBackup.file")).toString();
+            ui->labLastBackupDB->setText(QStringLiteral("%1 (%2)").arg(
+                QLocale::system().toString(QDateTime::fromSecsSinceEpoch(lastBackupTime), QLocale::ShortFormat),
+                lastBackupFile));
+        }
+        const QMap<QString, QVariant> m = GlobalSettings::variableGetMultiple(QStringLiteral("maintenance."));
+        const bool server = isServer();
+        ui->butBackupDB->setEnabled(server || QFileInfo(backupPath).isDir());
+        ui->butRestoreDB->setEnabled(server);
+        ui->editMaintenanceBackupTime->setText(m.value(QStringLiteral("maintenance.backup.time"), QStringLiteral("00:00")).toString());
+        ui->editBackupPath->setText(m.value(QStringLiteral("maintenance.backup.path")).toString());
+        const qint64 autoLast = m.value(QStringLiteral("maintenance.backup.last"), 0).toLongLong();
+        if (autoLast > 0)
+            ui->labLastAutoBackupDB->setText(QStringLiteral("%1 (%2)").arg(
+                QLocale::system().toString(QDateTime::fromSecsSinceEpoch(autoLast), QLocale::ShortFormat),
+                m.value(QStringLiteral("maintenance.backup.file")).toString()));
+        ui->comboBackupRotateType->setCurrentIndex(m.value(QStringLiteral("maintenance.backuprotate.type"), 1).toInt());
+        ui->spinBackupRotateValue->setValue(m.value(QStringLiteral("maintenance.backuprotate.value"), 60).toInt());
+        const bool mainAdmin = curAdmin.isSystemAdmin() || curAdminId == 1;
+        ui->butBackupPath->setEnabled(mainAdmin && server);
+        ui->gboxAutoBackup->setEnabled(mainAdmin && server);
+        m_loading = false;
         return;
     }
     if (pageNo != PageMail)
@@ -182,6 +253,260 @@ void FormOptions::on_butSave_clicked()
         return;
     }
     ui->butSave->setEnabled(true);
+}
+
+QString FormOptions::defaultBackupFolder() const
+{
+    return Tarvo::dataDirectory() + QStringLiteral("/backups");
+}
+
+bool FormOptions::isServer() const
+{
+    return ServiceControl::instance()->isInstalled(QStringLiteral("TARVODB"));
+}
+
+namespace {
+
+// The connection's address for the client programs: host, port and socket.
+void connectionOf(QString *host, int *port, QString *socket)
+{
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    *host = db.hostName();
+    *port = db.port() > 0 ? db.port() : 0;
+    for (const QString &option : db.connectOptions().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (option.trimmed().startsWith(QLatin1String("UNIX_SOCKET=")))
+            *socket = option.trimmed().mid(12);
+}
+
+} // namespace
+
+void FormOptions::on_butBackupDB_clicked()
+{
+    qDebug("FormOptions::on_butBackupDB_clicked()");
+    const QString proposal = QStringLiteral("%1/%2.sql").arg(
+        backupPath, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")));
+    ui->butBackupDB->setEnabled(false);
+    const QString file = UiServices::instance()->getSaveFileName(this, tr("Zálohovať do súboru"), proposal,
+                                                                 tr("SQL skripty (*.sql)"));
+    if (file.isEmpty()) {
+        ui->butBackupDB->setEnabled(true);
+        restoreAfterBackup = false;
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit databaseModeChanged(Backup, true);
+    QCoreApplication::processEvents();
+    auto *backuper = new DBBackuper(this);
+    connect(backuper, &DBBackuper::backupFinished, this, &FormOptions::backuperFinished);
+    backuper->program = ServerPrograms::dumpProgram();
+    backuper->outputFolder = file;
+    backuper->database = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    backuper->user = settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
+    backuper->password = settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
+    connectionOf(&backuper->host, &backuper->port, &backuper->socket);
+    backuper->doBackup();
+}
+
+void FormOptions::backuperFinished(bool success, const QString &result)
+{
+    qDebug() << "FormOptions::backuperFinished(" << success << ") result:" << result;
+    if (sender())
+        sender()->deleteLater();
+    QApplication::restoreOverrideCursor();
+    emit databaseModeChanged(Backup, false);
+    const QString title = tr("Záloha databázy");
+    if (success) {
+        lastBackupFile = result;
+        lastBackupTime = QDateTime::currentSecsSinceEpoch();
+        lastBackupRetried = false;
+        UiServices::information(this, title, tr("Záloha databázy bola uložená do súboru:\n\n%1").arg(result));
+        if (restoreAfterBackup) {
+            restoreAfterBackup = false;
+            restoreDB();
+            return;
+        }
+    } else {
+        // A restore that waited for this backup does not go on.
+        restoreAfterBackup = false;
+        UiServices::critical(this, title, tr("Zálohovanie databázy skončilo s chybou:\n\n%1").arg(result));
+        qCritical("%s", qPrintable(result));
+        ui->butRestoreDB->setEnabled(true);
+    }
+    refreshData(PageServer);
+    ui->butBackupDB->setEnabled(true);
+}
+
+void FormOptions::on_butRestoreDB_clicked()
+{
+    ui->butRestoreDB->setEnabled(false);
+    restoreAfterBackup = false;
+    if (QDateTime::currentSecsSinceEpoch() > lastBackupTime + 300
+        && UiServices::askYesNo(this, tr("Obnoviť databázu zo zálohy"),
+                                tr("Pred obnovením databázy zo zálohy sa dôrazne odporúča vykonať zálohu aktuálnej "
+                                   "databázy.\nPrajete si vykonať zálohu?"),
+                                QMessageBox::Yes)) {
+        restoreAfterBackup = true;
+        on_butBackupDB_clicked();
+        return;
+    }
+    restoreDB();
+}
+
+void FormOptions::restoreDB(const QString &chosen)
+{
+    const QString title = tr("Obnoviť databázu zo zálohy");
+    QString file = chosen;
+    if (file.isEmpty())
+        file = UiServices::instance()->getOpenFileName(this, tr("Obnoviť databázu zo súboru"), backupPath,
+                                                      tr("SQL skripty (*.sql)"));
+    if (file.isEmpty()) {
+        ui->butRestoreDB->setEnabled(true);
+        return;
+    }
+    // A file name without folder (the recorded last backup) lies in the backup folder.
+    if (QFileInfo(file).isRelative())
+        file = QDir(backupPath).filePath(file);
+    if (!UiServices::askYesNo(this, title,
+                              tr("Naozaj si prajete obnoviť databázu zo súboru '%1'?\n\nAktuálna databáza bude "
+                                 "zmazaná a bude nahradená údajmi zo súboru!")
+                                  .arg(file))) {
+        ui->butRestoreDB->setEnabled(true);
+        return;
+    }
+    // Nothing is dropped unless the client, the file and the connection are there.
+    const QString client = ServerPrograms::clientProgram();
+    QString problem;
+    if (!QFileInfo(client).isExecutable())
+        problem = tr("Program '%1' sa nenašiel.").arg(client);
+    else if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
+        problem = tr("Súbor '%1' sa nedá čítať.").arg(file);
+    else if (!QSqlDatabase::database().isOpen())
+        problem = tr("Databáza nie je pripojená.");
+    if (!problem.isEmpty()) {
+        UiServices::critical(this, title, tr("Obnova databázy zlyhala!\n\nChybová hláška:%1").arg(problem));
+        ui->butRestoreDB->setEnabled(true);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    emit databaseModeChanged(Restore, true);
+    if (!dropAndCreateDatabase()) {
+        restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
+        return;
+    }
+    auto *restorer = new DBRestorer(this);
+    connect(restorer, &DBRestorer::restoreFinished, this, &FormOptions::restorerFinished);
+    restorer->program = client;
+    restorer->file = file;
+    restorer->database = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    restorer->user = settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
+    restorer->password = settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
+    connectionOf(&restorer->host, &restorer->port, &restorer->socket);
+    restorer->doRestore();
+}
+
+bool FormOptions::dropAndCreateDatabase()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormOptions::dropAndCreateDatabase()");
+    const QString name = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    if (!DBBackuper::isValidDatabaseName(name)) {
+        qWarning("dropAndCreateDatabase() invalid database name '%s'!", qPrintable(name));
+        return false;
+    }
+    const QString quoted = QLatin1Char('`') + name + QLatin1Char('`');
+    QSqlQuery q(QSqlDatabase::database());
+    for (const QString &sql : {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted),
+                               QStringLiteral("CREATE DATABASE %1").arg(quoted), QStringLiteral("USE %1").arg(quoted)}) {
+        if (!q.exec(sql)) {
+            qCritical("dropAndCreateDatabase() SQL error: %s!", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void FormOptions::restorerFinished(bool success, const QString &result)
+{
+    qDebug() << "FormOptions::restorerFinished(" << success << ") result:" << result;
+    if (sender() && sender() != this)
+        sender()->deleteLater();
+    QApplication::restoreOverrideCursor();
+    emit databaseModeChanged(Restore, false);
+    const QString title = tr("Obnoviť databázu zo zálohy");
+    if (success) {
+        UiServices::information(this, title,
+                                tr("Obnova databázy bola úspešná.\n\nPo kliknutí na OK sa aplikácia Tarvo automaticky "
+                                   "reštartuje a skontroluje stav databázy.."));
+        restartApp();
+        return;
+    }
+    UiServices::critical(this, title, tr("Obnova databázy zlyhala!\n\nChybová hláška:%1").arg(result));
+    qCritical("FormOptions::restorerFinished - result: %s", qPrintable(result));
+    if (!lastBackupFile.isEmpty() && !lastBackupRetried
+        && UiServices::askYesNo(this, tr("Obnoviť databázu z poslednej zálohy"),
+                                tr("Mám sa pokúsiť obnoviť databázu z poslednej zálohy '%1'?").arg(lastBackupFile))) {
+        lastBackupRetried = true;
+        restoreDB(lastBackupFile);
+        return;
+    }
+    refreshData(PageServer);
+    ui->butRestoreDB->setEnabled(true);
+}
+
+void FormOptions::on_butBackupPath_clicked()
+{
+    const QString start = GlobalSettings::variableGet(QStringLiteral("maintenance.backup.path"),
+                                                      settings->value(QStringLiteral("global/backups"), defaultBackupFolder()))
+                              .toString();
+    const QString dir = UiServices::instance()->getExistingDirectory(this, tr("Vybrať umiestnenie záloh"), start);
+    if (dir.isEmpty())
+        return;
+    ui->editBackupPath->setText(dir);
+    saveBackupPath(dir);
+}
+
+void FormOptions::saveBackupPath(const QString &path)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backup.path"), path);
+    backupPath = path;
+}
+
+void FormOptions::backupDaysChanged()
+{
+    WaitCursor wait;
+    uint mask = 0;
+    for (int i = 0; i < 7; ++i)
+        if (freeDaysModel->item(i) && freeDaysModel->item(i)->checkState() == Qt::Checked)
+            mask |= 1u << i;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backup.days"), mask);
+}
+
+void FormOptions::on_editMaintenanceBackupTime_textEdited(const QString &arg1)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backup.time"), arg1);
+}
+
+void FormOptions::on_comboBackupRotateType_activated(int index)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backuprotate.type"), index);
+}
+
+void FormOptions::on_comboBackupRotateType_currentIndexChanged(int index)
+{
+    ui->labBackupRotateSuffix->setText(index == 1 ? tr("dní") : index == 2 ? tr("záloh") : QString());
+    ui->spinBackupRotateValue->setVisible(index == 1 || index == 2);
+}
+
+void FormOptions::on_spinBackupRotateValue_valueChanged(int arg1)
+{
+    if (m_loading)
+        return;
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backuprotate.value"), arg1);
 }
 
 void FormOptions::on_editGlobalEmail_editingFinished()

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QVariantMap>
 #include <QWidget>
+#include <functional>
 
 class QSettings;
+class QStandardItemModel;
 namespace Ui {
 class FormOptions;
 }
@@ -32,6 +34,14 @@ public:
     ~FormOptions() override;
     Ui::FormOptions *form() const { return ui; }
 
+    // Flags of a database operation in progress (databaseModeChanged).
+    enum DatabaseMode { Backup = 1, Restore = 2 };
+    // What restartApp() does; tests replace it.
+    static std::function<void()> restartHandler;
+
+Q_SIGNALS:
+    void databaseModeChanged(int mode, bool active);
+
 public Q_SLOTS:
     void refreshData(int pageNo);
     void refreshData() { refreshData(PageGlobal); }
@@ -42,6 +52,20 @@ public Q_SLOTS:
 
     void on_butTestConnect_clicked();
     void on_butSave_clicked();
+
+    void on_butBackupDB_clicked();
+    void backuperFinished(bool success, const QString &result);
+    void on_butRestoreDB_clicked();
+    void restoreDB(const QString &file = QString());
+    bool dropAndCreateDatabase();
+    void restorerFinished(bool success, const QString &result);
+    void on_butBackupPath_clicked();
+    void saveBackupPath(const QString &path);
+    void backupDaysChanged();
+    void on_editMaintenanceBackupTime_textEdited(const QString &arg1);
+    void on_comboBackupRotateType_activated(int index);
+    void on_comboBackupRotateType_currentIndexChanged(int index);
+    void on_spinBackupRotateValue_valueChanged(int arg1);
 
     void on_editGlobalEmail_editingFinished();
     void on_comboMailingType_activated(int index);
@@ -55,6 +79,15 @@ protected:
 
 private:
     Ui::FormOptions *ui;
+    QString defaultBackupFolder() const;
+    bool isServer() const;
+
     QSettings *settings;
     bool m_loading = false;
+    QString backupPath;
+    qint64 lastBackupTime = 0;
+    QString lastBackupFile;
+    bool lastBackupRetried = false;
+    bool restoreAfterBackup = false;
+    QStandardItemModel *freeDaysModel = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "settingsscreens.h"
 
+#include "databasemode.h"
 #include "formoptions.h"
 #include "screenregistry.h"
 #include "tarvowindow.h"
@@ -7,6 +8,10 @@
 void registerSettingsScreens()
 {
     Shell::registerScreen(GuiSettings, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
-        return new FormOptions(window->iniSettings(), nullptr, window, filter);
+        auto *form = new FormOptions(window->iniSettings(), nullptr, window, filter);
+        QObject::connect(form, &FormOptions::databaseModeChanged, window, [window](int mode, bool active) {
+            window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
+        });
+        return form;
     });
 }

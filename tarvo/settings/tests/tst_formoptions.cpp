@@ -11,8 +11,12 @@
 #include "ui_formoptions.h"
 #include "uiservices.h"
 
+#include "servicecontrol.h"
+
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +30,9 @@ private Q_SLOTS:
     void limitedAdministrator();
     void mailPage();
     void testMail();
+    void backupDays_data();
+    void backupDays();
+    void backupAndRestore();
 
 private:
     QString varsChecksum();
@@ -226,6 +233,122 @@ void TstFormOptions::testMail()
     QCOMPARE(q.value(5).toInt(), 1);
     QVERIFY(q.value(6).isNull());
     QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("E-mail bol zaradený do fronty na odoslanie pod ID ")));
+}
+
+void TstFormOptions::backupDays_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("Monday and Friday") << QList<int>{0, 4} << 17;
+    QTest::newRow("every day") << QList<int>{0, 1, 2, 3, 4, 5, 6} << 127;
+    QTest::newRow("Sunday") << QList<int>{6} << 64;
+}
+
+void TstFormOptions::backupDays()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(int, mask);
+    QSqlQuery(m_db).exec(QStringLiteral("DELETE FROM vars WHERE name = 'maintenance.backup.days'"));
+    QSettings ini(m_dir.filePath(QStringLiteral("days.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    auto *model = qobject_cast<QStandardItemModel *>(form.form()->daysList->model());
+    QVERIFY(model);
+    QCOMPARE(model->item(0)->text(), QStringLiteral("Pondelok"));
+    for (int row : rows)
+        model->item(row)->setCheckState(Qt::Checked);
+    QCOMPARE(var(QStringLiteral("maintenance.backup.days")).toInt(), mask);
+    // Read back by a new form.
+    FormOptions again(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    auto *back = qobject_cast<QStandardItemModel *>(again.form()->daysList->model());
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(back->item(i)->checkState() == Qt::Checked, rows.contains(i));
+}
+
+namespace {
+
+class ServerHere : public ServiceControl
+{
+public:
+    bool isAvailable(QString *) const override { return true; }
+    bool isInstalled(const QString &) override { return true; }
+    bool isRunning(const QString &) override { return true; }
+    QString executablePath(const QString &) override { return QString(); }
+    bool install(const Definition &, QString *) override { return true; }
+    bool uninstall(const QString &, QString *) override { return true; }
+    bool start(const QString &, QString *) override { return true; }
+    bool stop(const QString &, QString *) override { return true; }
+};
+
+} // namespace
+
+// A manual backup and a restore from it through the form's dialogs: the tables come back as
+// they were; a missing file drops nothing.
+void TstFormOptions::backupAndRestore()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdminId = 1;
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("DB/dbName"), m_db.databaseName());
+    ini.setValue(QStringLiteral("DB/user"), server.user);
+    ini.setValue(QStringLiteral("DB/pass"), server.password);
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('restore.mark', 'before')")));
+    auto checksum = [this] {
+        QSqlQuery c(m_db);
+        return c.exec(QStringLiteral("CHECKSUM TABLE people, vars, admins")) ? [&c] {
+            QStringList sums;
+            while (c.next())
+                sums << c.value(1).toString();
+            return sums.join(QLatin1Char(','));
+        }() : QString();
+    };
+    int restarts = 0;
+    FormOptions::restartHandler = [&restarts] { ++restarts; };
+    RecordingUiServices ui_;
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    Ui::FormOptions *ui = form.form();
+    QSignalSpy modes(&form, &FormOptions::databaseModeChanged);
+    QVERIFY(ui->butRestoreDB->isEnabled());
+
+    // Backup (the table as dumped: the record of the backup is written after the dump).
+    const QString before = checksum();
+    QVERIFY(!before.isEmpty());
+    const QString file = dir.filePath(QStringLiteral("b'ak; $(x).sql"));
+    ui_.fileAnswers << file;
+    ui->butBackupDB->click();
+    QTRY_COMPARE_WITH_TIMEOUT(modes.size(), 2, 60000);
+    QCOMPARE(ui_.messages.last().title, QStringLiteral("Záloha databázy"));
+    QVERIFY2(QFileInfo(file).isFile(), qPrintable(ui_.messages.last().text));
+
+    // Changed after the backup, then restored: the change is gone.
+    QVERIFY(q.exec(QStringLiteral("UPDATE vars SET value = 'after' WHERE name = 'restore.mark'")));
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM people")));
+    // A missing file: nothing is dropped.
+    ui_.fileAnswers << dir.filePath(QStringLiteral("missing.sql"));
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butRestoreDB->click();   // the backup is recent: no backup question
+    QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy zlyhala!")));
+    QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("after"));
+    QVERIFY(ui->butRestoreDB->isEnabled());
+
+    modes.clear();
+    ui_.fileAnswers << file;
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butRestoreDB->click();
+    QTRY_COMPARE_WITH_TIMEOUT(modes.size(), 2, 120000);
+    QCOMPARE(modes.at(0).at(0).toInt(), int(FormOptions::Restore));
+    QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy bola úspešná.")),
+             qPrintable(ui_.messages.last().text));
+    QCOMPARE(restarts, 1);
+    QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("before"));
+    QCOMPARE(checksum(), before);
+    FormOptions::restartHandler = nullptr;
+    ServiceControl::setInstance(nullptr);
 }
 
 QTEST_MAIN(TstFormOptions)
