@@ -5,6 +5,7 @@
 #include "dbhelper.h"
 #include "dbbackuper.h"
 #include "dbrestorer.h"
+#include "dialogrealoperation.h"
 #include "dialogsendtestemail.h"
 #include "processglobals.h"
 #include "serverprograms.h"
@@ -57,8 +58,10 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
     : QWidget(parent), ui(new Ui::FormOptions), settings(settingsFile)
 {
     ui->setupUi(this);
-    if (fundsRepository)
+    if (fundsRepository) {
         fundsRepository->setParent(this);
+        this->fundsRepository = fundsRepository;
+    }
     const QString sender = TarvoGlobals::emailSender;
     ui->editGlobalEmail->setPlaceholderText(sender);
     const QString tip = tr("Hlavná e-mailová adresa sa používa ako e-mail odosielateľa (napr. v potvrdzujúcich e-mailoch "
@@ -98,6 +101,9 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
     }
     connect(freeDaysModel, &QStandardItemModel::itemChanged, this, &FormOptions::backupDaysChanged);
     ui->editMaintenanceBackupTime->setValidator(new TimeValidator(this));
+    auto *bigHours = new TimeValidator(this);
+    bigHours->setBigHour(true);
+    ui->editOvertimeLimit->setValidator(bigHours);
 
     restrictGUI();
     const int page = options.value(QStringLiteral("pageNo"), 0).toInt();
@@ -121,6 +127,9 @@ void FormOptions::restrictGUI()
         for (QLineEdit *e : {ui->editHost, ui->editPort, ui->editUser, ui->editPass, ui->editSchema})
             e->setEnabled(false);
     }
+    if (curAdmin.status < 2)
+        ui->butRealOperation->hide();
+    ui->butRealOperation->setEnabled(fundsRepository != nullptr);
     // The restore only for full administrators 0 and 1.
     if (curAdmin.status < 2 || curAdminId > 1)
         ui->butRestoreDB->hide();
@@ -138,6 +147,24 @@ void FormOptions::restartApp()
 
 void FormOptions::refreshData(int pageNo)
 {
+    if (pageNo == PageGlobal) {
+        m_loading = true;
+        const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(
+            QStringList{QStringLiteral("realOperation"), QStringLiteral("overTimeLimit"), QStringLiteral("dailyMax")});
+        realOperationStart = v.value(QStringLiteral("realOperation"), 0).toInt();
+        if (realOperationStart != 0)
+            ui->labRealOperation->setText(QDateTime::fromSecsSinceEpoch(realOperationStart).toString(QStringLiteral("MM / yyyy")));
+        const uint limit = v.value(QStringLiteral("overTimeLimit"), 108000).toUInt();
+        ui->editOvertimeLimit->setText(QStringLiteral("%1:%2")
+                                           .arg(limit / 3600, 3, 10, QLatin1Char('0'))
+                                           .arg(limit % 3600 / 60, 2, 10, QLatin1Char('0')));
+        const QString daily = v.value(QStringLiteral("dailyMax")).toString().trimmed();
+        const bool byFund = !daily.isEmpty() && daily != QLatin1String("0")
+                            && daily.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        (byFund ? ui->rbFund : ui->rbFix)->setChecked(true);
+        m_loading = false;
+        return;
+    }
     if (pageNo == PageDB) {
         settings->sync();
         ui->editHost->setText(settings->value(QStringLiteral("DB/host"), DBHelper::defaultHost()).toString());
@@ -255,6 +282,92 @@ void FormOptions::on_butSave_clicked()
     ui->butSave->setEnabled(true);
 }
 
+void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
+{
+    const QStringList parts = arg1.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return;
+    bool okH = false, okM = false;
+    const uint hours = parts.at(0).trimmed().toUInt(&okH);
+    const uint minutes = parts.at(1).trimmed().toUInt(&okM);
+    if (!okH || !okM || minutes > 59)
+        return;
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("overTimeLimit"), hours * 3600 + minutes * 60);
+}
+
+void FormOptions::on_rbFix_clicked(bool checked)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("dailyMax"), !checked);
+}
+
+void FormOptions::on_rbFund_clicked(bool checked)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("dailyMax"), checked);
+}
+
+void FormOptions::on_butRealOperation_clicked()
+{
+    ui->butRealOperation->setEnabled(false);
+    refreshData(PageServer);
+    const QString title = tr("Zálohovať databázu");
+    if (!ui->butBackupDB->isEnabled()) {
+        UiServices::warning(this, title, tr("Pred zmazaním testovacích dát sa odporúča vykonať zálohu databázy!"));
+    } else if (UiServices::askYesNo(this, title,
+                                    tr("Pred zmazaním testovacích dát sa odporúča vykonať zálohu databázy.\n"
+                                       "Prajete si vykonať zálohu?"))) {
+        // The deletion waits for the backup's end.
+        realOperationAfterBackup = true;
+        on_butBackupDB_clicked();
+        return;
+    }
+    continueRealOperation();
+}
+
+void FormOptions::continueRealOperation()
+{
+    DialogRealOperation dialog(quint32(realOperationStart), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.mTime == 0 || int(dialog.mTime) <= realOperationStart) {
+        ui->butRealOperation->setEnabled(fundsRepository != nullptr);
+        return;
+    }
+    const qint64 start = dialog.mTime;
+    qDebug() << "time:" << start;
+    const QString title = tr("Zmazanie testovacích dát");
+    UiServices::warning(this, title,
+                        tr("Mazanie testovacích dát môže trvať niekoľko minút, pričom program Tarvo môže prestať "
+                           "reagovať. Neukončujte program Tarvo počas procesu mazania testovacích dát, ale počkajte "
+                           "na oznámenie o ukončení mazania!"));
+    bool deleted;
+    {
+        WaitCursor wait;
+        QCoreApplication::processEvents();
+        deleted = DBHelper::deleteTestingData(quint32(start));
+        if (deleted && fundsRepository) {
+            if (GlobalSettings::variableSet(QStringLiteral("realOperation"), start)) {
+                if (!QMetaObject::invokeMethod(fundsRepository, "updateAllFundsStatuses", Q_ARG(qint64, start)))
+                    qWarning("FormOptions: the funds statuses were not updated");
+                emit sigRealOperationChanged(int(start));
+                emit sigNeedRecalculate();
+                refreshData(PageGlobal);
+            } else {
+                qWarning("FormOptions: 'realOperation' not stored in database!");
+                UiServices::critical(this, title, tr("Začiatok ostrej prevádzky sa nepodarilo uložiť!"));
+            }
+        }
+    }
+    if (deleted)
+        UiServices::information(this, title,
+                                tr("Testovacie dáta boli zmazané, ostrá prevádzka je nastavená od %1")
+                                    .arg(QLocale::system().toString(QDateTime::fromSecsSinceEpoch(start).date(),
+                                                                    QLocale::ShortFormat)));
+    else
+        UiServices::critical(this, title, tr("Zmazanie testovacích dát zlyhalo!"));
+    ui->butRealOperation->setEnabled(fundsRepository != nullptr);
+}
+
 QString FormOptions::defaultBackupFolder() const
 {
     return Tarvo::dataDirectory() + QStringLiteral("/backups");
@@ -291,6 +404,10 @@ void FormOptions::on_butBackupDB_clicked()
     if (file.isEmpty()) {
         ui->butBackupDB->setEnabled(true);
         restoreAfterBackup = false;
+        if (realOperationAfterBackup) {   // no backup wanted after all
+            realOperationAfterBackup = false;
+            continueRealOperation();
+        }
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -325,9 +442,20 @@ void FormOptions::backuperFinished(bool success, const QString &result)
             restoreDB();
             return;
         }
+        if (realOperationAfterBackup) {
+            realOperationAfterBackup = false;
+            refreshData(PageServer);
+            ui->butBackupDB->setEnabled(true);
+            continueRealOperation();
+            return;
+        }
     } else {
-        // A restore that waited for this backup does not go on.
+        // A restore or deletion that waited for this backup does not go on.
         restoreAfterBackup = false;
+        if (realOperationAfterBackup) {
+            realOperationAfterBackup = false;
+            ui->butRealOperation->setEnabled(fundsRepository != nullptr);
+        }
         UiServices::critical(this, title, tr("Zálohovanie databázy skončilo s chybou:\n\n%1").arg(result));
         qCritical("%s", qPrintable(result));
         ui->butRestoreDB->setEnabled(true);

@@ -41,6 +41,8 @@ public:
 
 Q_SIGNALS:
     void databaseModeChanged(int mode, bool active);
+    void sigRealOperationChanged(int time);
+    void sigNeedRecalculate();
 
 public Q_SLOTS:
     void refreshData(int pageNo);
@@ -52,6 +54,11 @@ public Q_SLOTS:
 
     void on_butTestConnect_clicked();
     void on_butSave_clicked();
+
+    void on_butRealOperation_clicked();
+    void on_editOvertimeLimit_textEdited(const QString &arg1);
+    void on_rbFix_clicked(bool checked);
+    void on_rbFund_clicked(bool checked);
 
     void on_butBackupDB_clicked();
     void backuperFinished(bool success, const QString &result);
@@ -80,6 +87,7 @@ protected:
 private:
     Ui::FormOptions *ui;
     QString defaultBackupFolder() const;
+    void continueRealOperation();
     bool isServer() const;
 
     QSettings *settings;
@@ -90,4 +98,7 @@ private:
     bool lastBackupRetried = false;
     bool restoreAfterBackup = false;
     QStandardItemModel *freeDaysModel = nullptr;
+    QObject *fundsRepository = nullptr;
+    int realOperationStart = 0;
+    bool realOperationAfterBackup = false;
 };

@@ -1,6 +1,8 @@
 // The settings form offscreen on the private database: loading writes nothing, the mail page's
 // controls against their keys, and the test mail.
 #include "currentadmin.h"
+#include "dialogrealoperation.h"
+#include "ui_dialogrealoperation.h"
 #include "dialogsendtestemail.h"
 #include "formoptions.h"
 #include "globaldefaults.h"
@@ -33,6 +35,10 @@ private Q_SLOTS:
     void backupDays_data();
     void backupDays();
     void backupAndRestore();
+    void overtimeLimit_data();
+    void overtimeLimit();
+    void realOperation_data();
+    void realOperation();
 
 private:
     QString varsChecksum();
@@ -349,6 +355,101 @@ void TstFormOptions::backupAndRestore()
     QCOMPARE(checksum(), before);
     FormOptions::restartHandler = nullptr;
     ServiceControl::setInstance(nullptr);
+}
+
+void TstFormOptions::overtimeLimit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("045:30") << "045:30" << 163800;
+    QTest::newRow("000:00") << "000:00" << 0;
+    QTest::newRow("999:59") << "999:59" << 3599940;
+}
+
+void TstFormOptions::overtimeLimit()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, seconds);
+    QSettings ini(m_dir.filePath(QStringLiteral("ot.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr);
+    form.form()->editOvertimeLimit->setText(typed);
+    emit form.form()->editOvertimeLimit->textEdited(typed);
+    QCOMPARE(var(QStringLiteral("overTimeLimit")).toInt(), seconds);
+    FormOptions again(&ini, nullptr, nullptr);
+    QCOMPARE(again.form()->editOvertimeLimit->text(), typed);
+}
+
+namespace {
+
+class FundsStub : public QObject
+{
+    Q_OBJECT
+public:
+    qint64 updatedFrom = -1;
+public Q_SLOTS:
+    void updateAllFundsStatuses(qint64 day) { updatedFrom = day; }
+};
+
+} // namespace
+
+void TstFormOptions::realOperation_data()
+{
+    QTest::addColumn<bool>("breakDeletion");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("a statement fails") << true;
+}
+
+// The switch to real operation: everything before the chosen month goes in one transaction, or
+// nothing when a statement fails.
+void TstFormOptions::realOperation()
+{
+    QFETCH(bool, breakDeletion);
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'realOperation'")));
+    q.exec(QStringLiteral("INSERT IGNORE INTO people (uid, pid, name) VALUES (71, 71, 'Real')"));
+    const qint64 old = QDateTime(QDate::currentDate().addMonths(-2), QTime(0, 0)).toSecsSinceEpoch();
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM atten WHERE uid = 71")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`) VALUES (71, %1)").arg(old)));
+    if (breakDeletion)
+        QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER break_plan BEFORE DELETE ON plan FOR EACH ROW "
+                                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'")));
+    if (breakDeletion)
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO plan (uid, `day`, fond) VALUES (71, %1, 0)").arg(old)));
+    curAdmin.status = 2;
+    RecordingUiServices ui_;
+    QSettings ini(m_dir.filePath(QStringLiteral("real.ini")), QSettings::IniFormat);
+    auto *funds = new FundsStub;
+    FormOptions form(&ini, funds, nullptr);
+    QSignalSpy changed(&form, &FormOptions::sigRealOperationChanged);
+    QVERIFY(form.form()->butRealOperation->isEnabled());
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible()) {
+                d->form()->comboMonth->setCurrentIndex(d->form()->comboMonth->count() - 1);
+                d->form()->editCheck->setText(QStringLiteral("GYUQDW VWGF"));
+                d->form()->butAccept->click();
+            }
+    });
+    form.form()->butRealOperation->click();
+    const qint64 start = QDateTime(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), QTime(0, 0))
+                             .toSecsSinceEpoch();
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 71")) && q.next());
+    if (breakDeletion) {
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(ui_.messages.last().text, QStringLiteral("Zmazanie testovacích dát zlyhalo!"));
+        QVERIFY(!var(QStringLiteral("realOperation")).isValid());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER break_plan")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM plan WHERE uid = 71")));
+    } else {
+        QCOMPARE(q.value(0).toInt(), 0);
+        QCOMPARE(var(QStringLiteral("realOperation")).toLongLong(), start);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(funds->updatedFrom, start);
+        QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("Testovacie dáta boli zmazané")));
+        QCOMPARE(form.form()->labRealOperation->text(), QDate::currentDate().toString(QStringLiteral("MM / yyyy")));
+    }
+    QVERIFY(form.form()->butRealOperation->isEnabled());
 }
 
 QTEST_MAIN(TstFormOptions)
