@@ -5,7 +5,9 @@
 #include "dbhelper.h"
 #include "dbbackuper.h"
 #include "dbrestorer.h"
+#include "dialogcsrsubject.h"
 #include "dialogrealoperation.h"
+#include "serversetup.h"
 #include "dialogsendtestemail.h"
 #include "processglobals.h"
 #include "serverprograms.h"
@@ -26,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSettings>
@@ -83,6 +86,10 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
     auto *filter = new ComboBoxEventFilter(this);
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->installEventFilter(filter);
+    ServerSetup::setDebugLevel(Tarvo::debugLevel());
+    serverSetup = new ServerSetup(QCoreApplication::applicationDirPath() + QStringLiteral("/server"),
+                                  Tarvo::dataDirectory(), this);
+
     // Backups.
     ui->editBackupPath->setPlaceholderText(QDir::toNativeSeparators(defaultBackupFolder()));
     backupPath = GlobalSettings::variableGet(QStringLiteral("maintenance.backup.path"),
@@ -162,6 +169,8 @@ void FormOptions::refreshData(int pageNo)
         const bool byFund = !daily.isEmpty() && daily != QLatin1String("0")
                             && daily.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
         (byFund ? ui->rbFund : ui->rbFix)->setChecked(true);
+        if (serverSetup->isNginxGatewayInstalled())
+            ui->cbNginxRedirect->setChecked(serverSetup->loadNginxRedirect());
         m_loading = false;
         return;
     }
@@ -176,6 +185,7 @@ void FormOptions::refreshData(int pageNo)
     }
     if (pageNo == PageServer) {
         m_loading = true;
+        checkNginx();
         const QMap<QString, QVariant> last = GlobalSettings::variableGetMultiple(QStringLiteral("lastBackup."));
         if (last.contains(QStringLiteral("lastBackup.time"))) {
             lastBackupTime = last.value(QStringLiteral("lastBackup.time")).toLongLong();
@@ -200,6 +210,7 @@ void FormOptions::refreshData(int pageNo)
         const bool mainAdmin = curAdmin.isSystemAdmin() || curAdminId == 1;
         ui->butBackupPath->setEnabled(mainAdmin && server);
         ui->gboxAutoBackup->setEnabled(mainAdmin && server);
+        ui->butGenerateCSR->setEnabled(server);
         m_loading = false;
         return;
     }
@@ -280,6 +291,190 @@ void FormOptions::on_butSave_clicked()
         return;
     }
     ui->butSave->setEnabled(true);
+}
+
+void FormOptions::checkNginx()
+{
+    const bool available = isServer();
+    const bool installed = serverSetup->isNginxGatewayInstalled();
+    ui->butRefreshNginx->setEnabled(available);
+    ui->groupBox_nginx->setEnabled(available && installed);
+    ui->butChangePortNginxHttp->setEnabled(available && installed);
+    ui->butChangePortNginxHttps->setEnabled(available && installed);
+    if (installed) {
+        gatewayHttpPort = serverSetup->getNginxListenPort(false);
+        gatewayHttpsPort = serverSetup->getNginxListenPort(true);
+    }
+    ui->labNginxPortHttp->setText(gatewayHttpPort ? QString::number(gatewayHttpPort) : QStringLiteral("?"));
+    ui->labNginxPortHttps->setText(gatewayHttpsPort ? QString::number(gatewayHttpsPort) : QStringLiteral("?"));
+    QString text;
+    if (installed) {
+        const bool running = serverSetup->isNginxRunning();
+        ui->butStart_nginx->setEnabled(!running);
+        ui->butStop_nginx->setEnabled(running);
+        text = QStringLiteral("SSL Proxy (nginx) is %1 and %2.")
+                   .arg(QStringLiteral("installed"), running ? QStringLiteral("running") : QStringLiteral("not running"));
+        if (!running) {
+            const QMap<QString, QVariant> stop = GlobalSettings::variableGetMultiple(QStringLiteral("stopSslProxy."));
+            const qint64 when = stop.value(QStringLiteral("stopSslProxy.time")).toLongLong();
+            if (when != 0)
+                text += QLatin1Char(' ')
+                        + tr("Zastavil: [%1] %2 %3")
+                              .arg(stop.value(QStringLiteral("stopSslProxy.adminID")).toString(),
+                                   stop.value(QStringLiteral("stopSslProxy.admin")).toString(),
+                                   QLocale::system().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
+        }
+    } else {
+        ui->butStart_nginx->setEnabled(false);
+        ui->butStop_nginx->setEnabled(false);
+        text = QStringLiteral("SSL Proxy (nginx) is not installed.");
+    }
+    ui->labNginx->setText(text);
+}
+
+void FormOptions::on_butStart_nginx_clicked()
+{
+    ui->butStart_nginx->setEnabled(false);
+    WaitCursor wait;
+    QCoreApplication::processEvents();
+    const bool started = serverSetup->startNginxGateway();
+    checkNginx();
+    if (started)
+        GlobalSettings::variableDel(QStringLiteral("stopSslProxy."), true);
+    else
+        UiServices::warning(this, ui->butStart_nginx->text(),
+                            tr("SSL Gateway (nginx) sa nepodarilo spustiť!\n\n%1").arg(serverSetup->lastError()));
+    QTimer::singleShot(1500, this, &FormOptions::checkNginx);
+}
+
+void FormOptions::on_butStop_nginx_clicked()
+{
+    ui->butStop_nginx->setEnabled(false);
+    WaitCursor wait;
+    QCoreApplication::processEvents();
+    serverSetup->stopNginxGateway(true);
+    checkNginx();
+    if (!GlobalSettings::variableSetMultiple({{QStringLiteral("stopSslProxy.time"), QDateTime::currentSecsSinceEpoch()},
+                                              {QStringLiteral("stopSslProxy.admin"), curAdmin.login},
+                                              {QStringLiteral("stopSslProxy.adminID"), curAdminId}}))
+        qWarning("stopSslProxy Data NOT saved to GlobalSettings!");
+    QTimer::singleShot(3000, this, &FormOptions::checkNginx);
+}
+
+void FormOptions::askGatewayRestart(const QString &title, bool plural)
+{
+    const QString text = title + (plural ? tr(" bolo zmenené, reštartovať SSL Gateway (nginx)?")
+                                         : tr(" bol zmenený, reštartovať SSL Gateway (nginx)?"));
+    if (!UiServices::askYesNo(this, title, text))
+        return;
+    WaitCursor wait;
+    if (!serverSetup->restartNginxProxy())
+        UiServices::warning(this, title, tr("SSL Gateway (nginx) odmietol novú konfiguráciu:\n\n%1").arg(serverSetup->lastError()));
+    checkNginx();
+}
+
+quint16 FormOptions::askPort(const QString &title, const QString &label, quint16 current)
+{
+    const QString text = UiServices::instance()->getText(this, title, label, QString::number(current ? current : 1));
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok);
+    if (!ok || port < 1 || port > 65534) {
+        if (!text.isEmpty())
+            UiServices::warning(this, title, tr("Port musí byť číslo od 1 do 65534."));
+        return 0;
+    }
+    return quint16(port);
+}
+
+void FormOptions::on_butChangePortNginxHttp_clicked()
+{
+    ui->butChangePortNginxHttp->setEnabled(false);
+    const QString title = tr("Nový HTTP port pre nginx");
+    const quint16 port = askPort(title, tr("zadajte nový port pre nezabezpečenú komunikáciu"), gatewayHttpPort);
+    if (port) {
+        if (serverSetup->setNginxListenPort(port, false)) {
+            gatewayHttpPort = port;
+            if (!GlobalSettings::variableSet(QStringLiteral("server.port"), port))
+                qWarning("FormOptions::on_butChangePortNginxHttp_clicked() - SET 'server.port' FAILED!");
+            ui->labNginxPortHttp->setText(QString::number(port));
+            askGatewayRestart(title, false);
+        } else {
+            UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
+        }
+    }
+    ui->butChangePortNginxHttp->setEnabled(true);
+}
+
+void FormOptions::on_butChangePortNginxHttps_clicked()
+{
+    ui->butChangePortNginxHttps->setEnabled(false);
+    const QString title = tr("Nový HTTPS port pre nginx");
+    const quint16 port = askPort(title, tr("zadajte nový port pre zabezpečenú komunikáciu"), gatewayHttpsPort);
+    if (port) {
+        if (serverSetup->setNginxListenPort(port, true)) {
+            gatewayHttpsPort = port;
+            ui->labNginxPortHttps->setText(QString::number(port));
+            QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+            const uint virtoPort = virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), 0)).toUInt();
+            if (virtoPort > 0 && virtoPort < 65536) {
+                if (!serverSetup->setNginxVirtoPort(quint16(virtoPort), port))
+                    qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - setNginxVirtoPort() failed!");
+            } else {
+                qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - virtoPort is empty / zero - cannot change "
+                         "virto.conf for nginx!");
+            }
+            askGatewayRestart(title, false);
+        } else {
+            UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
+        }
+    }
+    ui->butChangePortNginxHttps->setEnabled(true);
+}
+
+void FormOptions::on_cbNginxRedirect_clicked(bool checked)
+{
+    const QString title = tr("Nastavenie presmerovania");
+    bool ok;
+    {
+        WaitCursor wait;
+        GlobalSettings::variableSet(QStringLiteral("sslGateway.redirectEnabled"), checked);
+        ok = serverSetup->setNginxRedirect(checked);
+    }
+    if (!ok) {
+        UiServices::warning(this, title, tr("Nastavenie presmerovania zlyhalo!"));
+        return;
+    }
+    askGatewayRestart(title, true);
+}
+
+void FormOptions::on_butGenerateCSR_clicked()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormOptions::on_butGenerateCSR_clicked()");
+    DialogCSRSubject dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString title = ui->butGenerateCSR->text();
+    // An existing private key is replaced only when the administrator says so.
+    const QString existing = serverSetup->gatewayFolder() + QStringLiteral("/ssl/server.key");
+    bool replace = false;
+    if (QFileInfo::exists(existing)) {
+        if (!UiServices::askYesNo(this, title, tr("Privátny kľúč '%1' už existuje. Nahradiť ho novým kľúčom?").arg(existing)))
+            return;
+        replace = true;
+    }
+    QString csr, key;
+    bool ok;
+    {
+        WaitCursor wait;
+        ok = serverSetup->generateCSR(dialog.subject(), &csr, &key, replace);
+    }
+    if (ok)
+        UiServices::information(this, title,
+                                tr("CSR bol vygenerovaný a zapísanný do súboru '%1', privátny kľúč bol zapísaný do súboru '%2'")
+                                    .arg(csr, key));
+    else
+        UiServices::critical(this, title, tr("CSR sa nepodarilo vygenerovať!"));
 }
 
 void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)

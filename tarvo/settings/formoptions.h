@@ -6,6 +6,7 @@
 #include <functional>
 
 class QSettings;
+class ServerSetup;
 class QStandardItemModel;
 namespace Ui {
 class FormOptions;
@@ -33,6 +34,7 @@ public:
     FormOptions(QSettings *settings, QObject *fundsRepository, QWidget *parent, const QVariantMap &options = {});
     ~FormOptions() override;
     Ui::FormOptions *form() const { return ui; }
+    ServerSetup *setup() const { return serverSetup; }
 
     // Flags of a database operation in progress (databaseModeChanged).
     enum DatabaseMode { Backup = 1, Restore = 2 };
@@ -59,6 +61,15 @@ public Q_SLOTS:
     void on_editOvertimeLimit_textEdited(const QString &arg1);
     void on_rbFix_clicked(bool checked);
     void on_rbFund_clicked(bool checked);
+
+    void checkNginx();
+    void on_butRefreshNginx_clicked() { checkNginx(); }
+    void on_butStart_nginx_clicked();
+    void on_butStop_nginx_clicked();
+    void on_butChangePortNginxHttp_clicked();
+    void on_butChangePortNginxHttps_clicked();
+    void on_cbNginxRedirect_clicked(bool checked);
+    void on_butGenerateCSR_clicked();
 
     void on_butBackupDB_clicked();
     void backuperFinished(bool success, const QString &result);
@@ -88,6 +99,8 @@ private:
     Ui::FormOptions *ui;
     QString defaultBackupFolder() const;
     void continueRealOperation();
+    void askGatewayRestart(const QString &title, bool plural);
+    quint16 askPort(const QString &title, const QString &label, quint16 current);
     bool isServer() const;
 
     QSettings *settings;
@@ -101,4 +114,7 @@ private:
     QObject *fundsRepository = nullptr;
     int realOperationStart = 0;
     bool realOperationAfterBackup = false;
+    ServerSetup *serverSetup = nullptr;
+    quint16 gatewayHttpPort = 0;
+    quint16 gatewayHttpsPort = 0;
 };

@@ -13,7 +13,13 @@
 #include "ui_formoptions.h"
 #include "uiservices.h"
 
+#include "nginxgateway.h"
+#include "processglobals.h"
+#include "serversetup.h"
 #include "servicecontrol.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -39,6 +45,7 @@ private Q_SLOTS:
     void overtimeLimit();
     void realOperation_data();
     void realOperation();
+    void gatewayGroup();
 
 private:
     QString varsChecksum();
@@ -450,6 +457,67 @@ void TstFormOptions::realOperation()
         QCOMPARE(form.form()->labRealOperation->text(), QDate::currentDate().toString(QStringLiteral("MM / yyyy")));
     }
     QVERIFY(form.form()->butRealOperation->isEnabled());
+}
+
+// The gateway group on Debian's nginx: status, stop with its record, start, a changed HTTPS
+// port applied after the restart question.
+void TstFormOptions::gatewayGroup()
+{
+    if (!NginxGateway(QStringLiteral("/x")).isInstalled() && !QFileInfo(NginxGateway(QStringLiteral("/x")).program()).isExecutable())
+        QSKIP("nginx is not installed");
+    auto freePort = [] {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost, 0);
+        return s.serverPort();
+    };
+    QTemporaryDir data;
+    Tarvo::setDataDirectory(data.path());
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdmin.login = QStringLiteral("system");
+    curAdminId = 1;
+    ServerSetup setup(data.filePath(QStringLiteral("server")), data.path());
+    QVERIFY(QDir().mkpath(setup.gatewayFolder() + QStringLiteral("/conf")));
+    QVERIFY(setup.setNginxListenPort(freePort(), false));
+    QVERIFY(setup.setNginxListenPort(freePort(), true));
+    QVERIFY(setup.instalNginxGateway(freePort(), QStringLiteral("Virto")));
+    QVERIFY(setup.isNginxRunning());
+
+    RecordingUiServices ui_;
+    QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->labNginx->text(), QStringLiteral("SSL Proxy (nginx) is installed and running."));
+    QVERIFY(ui->butStop_nginx->isEnabled());
+    QCOMPARE(ui->labNginxPortHttps->text(), QString::number(setup.getNginxListenPort(true)));
+
+    ui->butStop_nginx->click();
+    QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
+    form.checkNginx();
+    QVERIFY(ui->labNginx->text().startsWith(QStringLiteral("SSL Proxy (nginx) is installed and not running. Zastavil: [1] system ")));
+    QVERIFY(var(QStringLiteral("stopSslProxy.time")).toLongLong() > 0);
+
+    ui->butStart_nginx->click();
+    QVERIFY(setup.isNginxRunning());
+    QVERIFY(!var(QStringLiteral("stopSslProxy.time")).isValid());
+
+    const quint16 https = freePort();
+    ui_.textAnswers << QString::number(https);
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butChangePortNginxHttps->click();
+    QCOMPARE(ui_.messages.last().title, QStringLiteral("Nový HTTPS port pre nginx"));
+    QCOMPARE(setup.getNginxListenPort(true), https);
+    QVERIFY(setup.isNginxRunning());
+    QCOMPARE(ui->labNginxPortHttps->text(), QString::number(https));
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, https);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.abort();
+
+    setup.stopNginxGateway(true);
+    QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
+    ServiceControl::setInstance(nullptr);
 }
 
 QTEST_MAIN(TstFormOptions)
