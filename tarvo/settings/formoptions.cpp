@@ -207,9 +207,8 @@ void FormOptions::refreshData(int pageNo)
                 m.value(QStringLiteral("maintenance.backup.file")).toString()));
         ui->comboBackupRotateType->setCurrentIndex(m.value(QStringLiteral("maintenance.backuprotate.type"), 1).toInt());
         ui->spinBackupRotateValue->setValue(m.value(QStringLiteral("maintenance.backuprotate.value"), 60).toInt());
-        const bool mainAdmin = curAdmin.isSystemAdmin() || curAdminId == 1;
-        ui->butBackupPath->setEnabled(mainAdmin && server);
-        ui->gboxAutoBackup->setEnabled(mainAdmin && server);
+        ui->butBackupPath->setEnabled(canControlServer());
+        ui->gboxAutoBackup->setEnabled(canControlServer());
         ui->butGenerateCSR->setEnabled(server);
         m_loading = false;
         return;
@@ -295,7 +294,7 @@ void FormOptions::on_butSave_clicked()
 
 void FormOptions::checkNginx()
 {
-    const bool available = isServer();
+    const bool available = canControlServer();
     const bool installed = serverSetup->isNginxGatewayInstalled();
     ui->butRefreshNginx->setEnabled(available);
     ui->groupBox_nginx->setEnabled(available && installed);
@@ -571,6 +570,13 @@ QString FormOptions::defaultBackupFolder() const
 bool FormOptions::isServer() const
 {
     return ServiceControl::instance()->isInstalled(QStringLiteral("TARVODB"));
+}
+
+bool FormOptions::canControlServer() const
+{
+    // The main administrator by id (0 and 1 are the built-in accounts), with full rights, on the
+    // server machine.
+    return (curAdminId == 0 || curAdminId == 1) && curAdmin.status >= 2 && isServer();
 }
 
 namespace {

@@ -102,6 +102,7 @@ private:
     void askGatewayRestart(const QString &title, bool plural);
     quint16 askPort(const QString &title, const QString &label, quint16 current);
     bool isServer() const;
+    bool canControlServer() const;
 
     QSettings *settings;
     bool m_loading = false;

@@ -28,6 +28,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// A server machine: the database service is installed here.
+class ServerHere : public ServiceControl
+{
+public:
+    bool isAvailable(QString *) const override { return true; }
+    bool isInstalled(const QString &) override { return true; }
+    bool isRunning(const QString &) override { return true; }
+    QString executablePath(const QString &) override { return QString(); }
+    bool install(const Definition &, QString *) override { return true; }
+    bool uninstall(const QString &, QString *) override { return true; }
+    bool start(const QString &, QString *) override { return true; }
+    bool stop(const QString &, QString *) override { return true; }
+};
+
+} // namespace
+
 class TstFormOptions : public QObject
 {
     Q_OBJECT
@@ -147,9 +165,19 @@ void TstFormOptions::databasePage()
 
 void TstFormOptions::limitedAdministrator()
 {
+    ServerHere services;
+    ServiceControl::setInstance(&services);
     curAdmin.status = 1;
+    curAdminId = 1;
     QSettings ini(m_dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 1}});
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    QVERIFY(!form.form()->groupBox_nginx->isEnabled());
+    QVERIFY(!form.form()->butRefreshNginx->isEnabled());
+    QVERIFY(!form.form()->gboxAutoBackup->isEnabled());
+    QVERIFY(form.form()->butRestoreDB->isHidden());
+    QVERIFY(form.form()->butRealOperation->isHidden());
+    ServiceControl::setInstance(nullptr);
+    form.form()->list->setCurrentRow(1);
     QVERIFY(form.form()->butSave->isHidden());
     QVERIFY(form.form()->butTestConnect->isHidden());
     QVERIFY(!form.form()->editHost->isEnabled());
@@ -277,22 +305,6 @@ void TstFormOptions::backupDays()
         QCOMPARE(back->item(i)->checkState() == Qt::Checked, rows.contains(i));
 }
 
-namespace {
-
-class ServerHere : public ServiceControl
-{
-public:
-    bool isAvailable(QString *) const override { return true; }
-    bool isInstalled(const QString &) override { return true; }
-    bool isRunning(const QString &) override { return true; }
-    QString executablePath(const QString &) override { return QString(); }
-    bool install(const Definition &, QString *) override { return true; }
-    bool uninstall(const QString &, QString *) override { return true; }
-    bool start(const QString &, QString *) override { return true; }
-    bool stop(const QString &, QString *) override { return true; }
-};
-
-} // namespace
 
 // A manual backup and a restore from it through the form's dialogs: the tables come back as
 // they were; a missing file drops nothing.
