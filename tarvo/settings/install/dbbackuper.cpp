@@ -81,8 +81,9 @@ void DBBackuper::doBackup()
         return finish(false, QStringLiteral("Database name is required!"));
     if (!isValidDatabaseName(database))
         return finish(false, QStringLiteral("Invalid database name '%1'!").arg(database));
-    // A path with a suffix names the file itself; one without is the folder of a new file.
-    const bool named = !QFileInfo(outputFolder).suffix().isEmpty();
+    // A path with a suffix names the file itself; one without, or an existing folder, is the
+    // folder of a new file.
+    const bool named = !QFileInfo(outputFolder).isDir() && !QFileInfo(outputFolder).suffix().isEmpty();
     const QString folder = named ? QFileInfo(outputFolder).absolutePath() : outputFolder;
     if (!QDir().mkpath(folder))
         return finish(false, QStringLiteral("Could not create backup directory '%1'!").arg(folder));
