@@ -28,6 +28,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QPushButton>
 #include <QTimer>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -86,9 +87,11 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
     auto *filter = new ComboBoxEventFilter(this);
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->installEventFilter(filter);
+    ui->lineMysqlService->setText(dbServiceName);
+    ui->lineApacheService->setText(helperServiceName);
+    ui->linePath->setText(QCoreApplication::applicationDirPath() + QStringLiteral("/server"));
     ServerSetup::setDebugLevel(Tarvo::debugLevel());
-    serverSetup = new ServerSetup(QCoreApplication::applicationDirPath() + QStringLiteral("/server"),
-                                  Tarvo::dataDirectory(), this);
+    serverSetup = new ServerSetup(ui->linePath->text(), Tarvo::dataDirectory(), this);
 
     // Backups.
     ui->editBackupPath->setPlaceholderText(QDir::toNativeSeparators(defaultBackupFolder()));
@@ -185,7 +188,14 @@ void FormOptions::refreshData(int pageNo)
     }
     if (pageNo == PageServer) {
         m_loading = true;
-        checkNginx();
+        ui->labMysqlDetail->setVisible(ui->toolButton->isChecked());
+        ui->labApacheDetail->setVisible(ui->toolButton_2->isChecked());
+        ui->labMysql->setVisible(!ui->toolButton->isChecked());
+        ui->labApache->setVisible(!ui->toolButton_2->isChecked());
+        checkServices();
+        const QString progress = GlobalSettings::variableGet(QStringLiteral("updateDbInProgress")).toString().trimmed();
+        ui->cbUpdateInProgress->setChecked(!progress.isEmpty() && progress != QLatin1String("0")
+                                           && progress.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0);
         const QMap<QString, QVariant> last = GlobalSettings::variableGetMultiple(QStringLiteral("lastBackup."));
         if (last.contains(QStringLiteral("lastBackup.time"))) {
             lastBackupTime = last.value(QStringLiteral("lastBackup.time")).toLongLong();
@@ -569,7 +579,8 @@ QString FormOptions::defaultBackupFolder() const
 
 bool FormOptions::isServer() const
 {
-    return ServiceControl::instance()->isInstalled(QStringLiteral("TARVODB"));
+    // The server installation: its server folder is there, or its database service is.
+    return QFileInfo(ui->linePath->text()).isDir() || ServiceControl::instance()->isInstalled(dbServiceName);
 }
 
 bool FormOptions::canControlServer() const
@@ -577,6 +588,185 @@ bool FormOptions::canControlServer() const
     // The main administrator by id (0 and 1 are the built-in accounts), with full rights, on the
     // server machine.
     return (curAdminId == 0 || curAdminId == 1) && curAdmin.status >= 2 && isServer();
+}
+
+void FormOptions::checkServices()
+{
+    checkVirtoService();
+    checkMysqlService();
+    checkNginx();
+    ui->linePath->setEnabled(ui->butApacheInstall->isEnabled() && ui->butMysqlInstall->isEnabled());
+}
+
+void FormOptions::checkMysqlService()
+{
+    const bool server = canControlServer();
+    const bool installed = ServerSetup::isServiceInstalled(dbServiceName);
+    const bool running = installed && ServerSetup::isServiceRunning(dbServiceName);
+    ui->labMysql->setText(ServerSetup::serviceStatusText(dbServiceName, false));
+    ui->labMysqlDetail->setText(ServerSetup::serviceStatusText(dbServiceName, true));
+    ui->butMysqlInstall->setEnabled(server && !installed);
+    ui->butMysqlUninstall->setEnabled(server && installed);
+    ui->butMysqlStart->setEnabled(server && installed && !running);
+    ui->butMysqlStop->setEnabled(server && installed && running);
+    ui->lineMysqlService->setEnabled(server && !installed);
+    // The maintenance flag keeps the clients out: the same predicate as the other server controls.
+    ui->cbUpdateInProgress->setEnabled(server);
+}
+
+void FormOptions::checkVirtoService()
+{
+    const bool server = canControlServer();
+    const bool installed = ServerSetup::isServiceInstalled(helperServiceName);
+    const bool running = installed && ServerSetup::isServiceRunning(helperServiceName);
+    QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    const QString port = virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), QStringLiteral("?")))
+                             .toString();
+    QString text = ServerSetup::serviceStatusText(helperServiceName, false);
+    if (installed && !running) {
+        const QMap<QString, QVariant> stop = GlobalSettings::variableGetMultiple(QStringLiteral("stopVirto."));
+        const qint64 when = stop.value(QStringLiteral("stopVirto.time")).toLongLong();
+        if (when != 0)
+            text += QLatin1Char('\n')
+                    + tr("Zastavil: [%1] %2 %3")
+                          .arg(stop.value(QStringLiteral("stopVirto.adminID")).toString(),
+                               stop.value(QStringLiteral("stopVirto.admin")).toString(),
+                               QLocale::system().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
+    }
+    ui->labApache->setText(text);
+    ui->labApacheDetail->setText(ServerSetup::serviceStatusText(helperServiceName, true) + QStringLiteral("\nPort: %1").arg(port));
+    ui->butApacheInstall->setEnabled(server && !installed);
+    ui->butApacheUninstall->setEnabled(server && installed);
+    ui->butApacheStart->setEnabled(server && installed && !running);
+    ui->butApacheStop->setEnabled(server && installed && running);
+    ui->lineApacheService->setEnabled(server && !installed);
+}
+
+void FormOptions::serviceAction(bool database, const std::function<void()> &step)
+{
+    WaitCursor wait;
+    const QList<QPushButton *> buttons =
+        database ? QList<QPushButton *>{ui->butMysqlInstall, ui->butMysqlUninstall, ui->butMysqlStart, ui->butMysqlStop}
+                 : QList<QPushButton *>{ui->butApacheInstall, ui->butApacheUninstall, ui->butApacheStart, ui->butApacheStop};
+    for (QPushButton *b : buttons)
+        b->setEnabled(false);
+    QCoreApplication::processEvents();
+    step();
+    if (database) {
+        checkMysqlService();
+        QTimer::singleShot(1500, this, &FormOptions::checkMysqlService);
+    } else {
+        checkVirtoService();
+        QTimer::singleShot(1500, this, &FormOptions::checkVirtoService);
+    }
+}
+
+void FormOptions::on_lineMysqlService_textEdited(const QString &arg1)
+{
+    if (ServiceControl::isValidName(arg1))
+        dbServiceName = arg1;
+    checkMysqlService();
+}
+
+void FormOptions::on_lineApacheService_textEdited(const QString &arg1)
+{
+    if (ServiceControl::isValidName(arg1))
+        helperServiceName = arg1;
+    checkVirtoService();
+}
+
+void FormOptions::on_toolButton_toggled(bool checked)
+{
+    ui->labMysql->setVisible(!checked);
+    ui->labMysqlDetail->setVisible(checked);
+}
+
+void FormOptions::on_toolButton_2_toggled(bool checked)
+{
+    ui->labApache->setVisible(!checked);
+    ui->labApacheDetail->setVisible(checked);
+}
+
+void FormOptions::on_butMysqlInstall_clicked()
+{
+    quint16 port = 0;
+    serviceAction(true, [&] {
+        port = serverSetup->installDBService(dbServiceName, 0);
+        if (port)
+            ServerSetup::resetFirewallRuleForPort(QStringLiteral("Open port %1 for %2").arg(port).arg(dbServiceName), port);
+    });
+    if (port)
+        UiServices::information(this, tr("Database service"), tr("Database service successfully installed on port %1").arg(port));
+    else
+        UiServices::warning(this, tr("Database service"), tr("Database service not installed!"));
+}
+
+void FormOptions::on_butMysqlUninstall_clicked()
+{
+    serviceAction(true, [this] { ServerSetup::uninstallService(dbServiceName); });
+}
+
+void FormOptions::on_butMysqlStart_clicked()
+{
+    serviceAction(true, [this] { ServerSetup::startService(dbServiceName); });
+}
+
+void FormOptions::on_butMysqlStop_clicked()
+{
+    serviceAction(true, [this] { ServerSetup::stopService(dbServiceName); });
+}
+
+void FormOptions::on_butApacheInstall_clicked()
+{
+    quint16 port = 0;
+    serviceAction(false, [&] {
+        port = serverSetup->installVirtoService(helperServiceName);
+        if (port)
+            ServerSetup::resetFirewallRuleForPort(QStringLiteral("Allow Inbound for %1").arg(helperServiceName), port);
+    });
+    if (port)
+        UiServices::information(this, tr("Proxy service"), tr("Proxy service successfully installed on port %1").arg(port));
+    else
+        UiServices::warning(this, tr("Proxy service"), tr("Proxy service not installed!"));
+}
+
+void FormOptions::on_butApacheUninstall_clicked()
+{
+    serviceAction(false, [this] { ServerSetup::uninstallService(helperServiceName); });
+}
+
+void FormOptions::on_butApacheStart_clicked()
+{
+    bool started = false;
+    serviceAction(false, [&] { started = ServerSetup::startService(helperServiceName); });
+    checkNginx();
+    QTimer::singleShot(2000, this, &FormOptions::checkNginx);
+    if (started)
+        GlobalSettings::variableDel(QStringLiteral("stopVirto."), true);
+}
+
+void FormOptions::on_butApacheStop_clicked()
+{
+    serviceAction(false, [this] {
+        if (ServerSetup::stopService(helperServiceName)
+            && !GlobalSettings::variableSetMultiple({{QStringLiteral("stopVirto.time"), QDateTime::currentSecsSinceEpoch()},
+                                                     {QStringLiteral("stopVirto.admin"), curAdmin.login},
+                                                     {QStringLiteral("stopVirto.adminID"), curAdminId}}))
+            qWarning("Data NOT saved to GlobalSettings!");
+    });
+    checkNginx();
+    QTimer::singleShot(2000, this, &FormOptions::checkNginx);
+}
+
+void FormOptions::on_cbUpdateInProgress_clicked(bool checked)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("updateDbInProgress"), checked);
+}
+
+void FormOptions::on_linePath_editingFinished()
+{
+    checkServices();
 }
 
 namespace {

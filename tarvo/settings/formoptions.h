@@ -62,6 +62,26 @@ public Q_SLOTS:
     void on_rbFix_clicked(bool checked);
     void on_rbFund_clicked(bool checked);
 
+    void checkServices();
+    void checkMysqlService();
+    void checkVirtoService();
+    void on_butRefreshDB_clicked() { checkMysqlService(); }
+    void on_butRefreshWEB_clicked() { checkVirtoService(); }
+    void on_lineMysqlService_textEdited(const QString &arg1);
+    void on_lineApacheService_textEdited(const QString &arg1);
+    void on_toolButton_toggled(bool checked);
+    void on_toolButton_2_toggled(bool checked);
+    void on_butMysqlInstall_clicked();
+    void on_butMysqlUninstall_clicked();
+    void on_butMysqlStart_clicked();
+    void on_butMysqlStop_clicked();
+    void on_butApacheInstall_clicked();
+    void on_butApacheUninstall_clicked();
+    void on_butApacheStart_clicked();
+    void on_butApacheStop_clicked();
+    void on_cbUpdateInProgress_clicked(bool checked);
+    void on_linePath_editingFinished();
+
     void checkNginx();
     void on_butRefreshNginx_clicked() { checkNginx(); }
     void on_butStart_nginx_clicked();
@@ -103,6 +123,7 @@ private:
     quint16 askPort(const QString &title, const QString &label, quint16 current);
     bool isServer() const;
     bool canControlServer() const;
+    void serviceAction(bool database, const std::function<void()> &step);
 
     QSettings *settings;
     bool m_loading = false;
@@ -116,6 +137,8 @@ private:
     int realOperationStart = 0;
     bool realOperationAfterBackup = false;
     ServerSetup *serverSetup = nullptr;
+    QString dbServiceName = QStringLiteral("TARVODB");
+    QString helperServiceName = QStringLiteral("Virto");
     quint16 gatewayHttpPort = 0;
     quint16 gatewayHttpsPort = 0;
 };

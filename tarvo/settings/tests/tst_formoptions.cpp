@@ -21,6 +21,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -30,18 +31,30 @@
 
 namespace {
 
-// A server machine: the database service is installed here.
+// A server machine: the services are installed here and run until stopped.
 class ServerHere : public ServiceControl
 {
 public:
+    QSet<QString> stopped;
+    QStringList calls;
     bool isAvailable(QString *) const override { return true; }
     bool isInstalled(const QString &) override { return true; }
-    bool isRunning(const QString &) override { return true; }
-    QString executablePath(const QString &) override { return QString(); }
+    bool isRunning(const QString &name) override { return !stopped.contains(name); }
+    QString executablePath(const QString &) override { return QStringLiteral("/usr/sbin/x"); }
     bool install(const Definition &, QString *) override { return true; }
     bool uninstall(const QString &, QString *) override { return true; }
-    bool start(const QString &, QString *) override { return true; }
-    bool stop(const QString &, QString *) override { return true; }
+    bool start(const QString &name, QString *) override
+    {
+        calls << QStringLiteral("start ") + name;
+        stopped.remove(name);
+        return true;
+    }
+    bool stop(const QString &name, QString *) override
+    {
+        calls << QStringLiteral("stop ") + name;
+        stopped.insert(name);
+        return true;
+    }
 };
 
 } // namespace
@@ -64,6 +77,7 @@ private Q_SLOTS:
     void realOperation_data();
     void realOperation();
     void gatewayGroup();
+    void serviceGroups();
 
 private:
     QString varsChecksum();
@@ -529,6 +543,44 @@ void TstFormOptions::gatewayGroup()
 
     setup.stopNginxGateway(true);
     QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
+    ServiceControl::setInstance(nullptr);
+}
+
+// The service groups on the service layer: stop and start with the stop record, and the
+// maintenance flag that keeps the clients out.
+void TstFormOptions::serviceGroups()
+{
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdmin.login = QStringLiteral("system");
+    curAdminId = 1;
+    QSettings ini(m_dir.filePath(QStringLiteral("svc.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->labApache->text(), QStringLiteral("The service 'Virto' is installed and running."));
+    QVERIFY(ui->butApacheStop->isEnabled());
+    QVERIFY(!ui->butApacheInstall->isEnabled());
+    ui->butApacheStop->click();
+    QCOMPARE(services.calls, QStringList{QStringLiteral("stop Virto")});
+    QVERIFY(var(QStringLiteral("stopVirto.time")).toLongLong() > 0);
+    QCOMPARE(var(QStringLiteral("stopVirto.admin")).toString(), QStringLiteral("system"));
+    QVERIFY(ui->labApache->text().startsWith(QStringLiteral("The service 'Virto' is installed and not running.\nZastavil: [1] system ")));
+    QVERIFY(ui->butApacheStart->isEnabled());
+    ui->butApacheStart->click();
+    QVERIFY(!var(QStringLiteral("stopVirto.time")).isValid());
+    ui->toolButton->toggle();
+    QVERIFY(ui->labMysqlDetail->text().contains(QStringLiteral("path: /usr/sbin/x")));
+    ui->cbUpdateInProgress->click();
+    QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 1);
+    ui->cbUpdateInProgress->click();
+    QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 0);
+    // Applied again at each check: a limited administrator gets nothing to press.
+    curAdmin.status = 1;
+    form.checkServices();
+    QVERIFY(!ui->butApacheStart->isEnabled() && !ui->butApacheStop->isEnabled() && !ui->butMysqlStop->isEnabled());
+    QVERIFY(!ui->cbUpdateInProgress->isEnabled());
+    curAdmin.status = 2;
     ServiceControl::setInstance(nullptr);
 }
 
