@@ -575,6 +575,12 @@ void TstFormOptions::serviceGroups()
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 1);
     ui->cbUpdateInProgress->click();
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 0);
+    const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+    if (!shot.isEmpty()) {
+        form.resize(1100, 760);
+        form.show();
+        QVERIFY(form.grab().save(shot + QStringLiteral("/settings-server.png")));
+    }
     // Applied again at each check: a limited administrator gets nothing to press.
     curAdmin.status = 1;
     form.checkServices();
