@@ -80,13 +80,6 @@ QString ServiceControl::statusText(const QString &name, bool withDetails)
     return text;
 }
 
-bool ServiceControl::restart(const QString &name, QString *error)
-{
-    if (isRunning(name))
-        stop(name, error);
-    return start(name, error);
-}
-
 ServiceControl *ServiceControl::instance()
 {
     static SystemdServiceControl systemd;

@@ -47,8 +47,6 @@ public:
     // "The service '%1' is not installed." or "The service '%1' is installed and running." (or
     // "not running"); with details the program path follows.
     QString statusText(const QString &name, bool withDetails = false);
-    // Stops a running service first; the start's result.
-    bool restart(const QString &name, QString *error = nullptr);
 
     // The layer in use: a systemd one until another is set.
     static ServiceControl *instance();

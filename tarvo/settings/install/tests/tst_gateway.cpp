@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -70,6 +71,7 @@ class TstGateway : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void systemctlArgumentsAndRefusedStart();
+    void checkerAndRestarter();
     void unitsPassSystemdVerify();
     void gatewayFromTemplate();
     void redirectAlwaysHasItsPort();
@@ -114,6 +116,44 @@ void TstGateway::systemctlArgumentsAndRefusedStart()
                                  QStringLiteral("[show][-p][LoadState][--value][Virto.service]"),
                                  QStringLiteral("[is-active][--quiet][Virto.service]"),
                                  QStringLiteral("[stop][mariadb.service]")}));
+}
+
+// The shell's service workers on the one layer: the checker starts an installed, stopped
+// service; the restarter stops it, waits until it is down and starts it again.
+void TstGateway::checkerAndRestarter()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state"));
+    const QString log = dir.filePath(QStringLiteral("calls.txt"));
+    const QString stub = dir.filePath(QStringLiteral("systemctl"));
+    // A stopped service; "start" makes it active, "stop" inactive.
+    QVERIFY(writeFile(stub,
+                      "#!/bin/sh\necho \"$*\" >> '" + QFile::encodeName(log) + "'\nS='" + QFile::encodeName(state)
+                          + "'\ncase \"$1\" in start) touch \"$S\";; stop) rm -f \"$S\";; "
+                            "is-active) test -f \"$S\"; exit $?;; show) echo loaded;; esac\nexit 0\n",
+                      true));
+    SystemdServiceControl control;
+    control.setProgram(stub);
+    ServiceControl::setInstance(&control);
+    ServiceChecker checker(QStringLiteral("Virto"));
+    QSignalSpy started(&checker, &ServiceChecker::serviceStarted);
+    QSignalSpy checked(&checker, &ServiceChecker::doneWorking);
+    checker.checkAndStart();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(checked.size(), 1);
+    QVERIFY(QFileInfo::exists(state));
+    checker.checkAndStart();   // running: left alone
+    QCOMPARE(started.size(), 1);
+    ServiceRestarter restarter(QStringLiteral("Virto"));
+    QSignalSpy restarted(&restarter, &ServiceRestarter::serviceRestarted);
+    restarter.doRestartService();
+    QCOMPARE(restarted.size(), 1);
+    QVERIFY(restarted.at(0).at(1).toBool());
+    ServiceControl::setInstance(nullptr);
+    const QStringList calls = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(calls.filter(QStringLiteral("start Virto.service")).size(), 2);
+    QCOMPARE(calls.filter(QStringLiteral("stop Virto.service")).size(), 1);
+    QVERIFY(calls.indexOf(QStringLiteral("stop Virto.service")) < calls.lastIndexOf(QStringLiteral("start Virto.service")));
 }
 
 // The unit files the set-up writes are accepted by systemd's own checker.
