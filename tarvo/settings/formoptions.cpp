@@ -26,8 +26,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlError>
+#include <QSqlQueryModel>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
 #include <QProcess>
@@ -114,6 +116,23 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
     auto *bigHours = new TimeValidator(this);
     bigHours->setBigHour(true);
     ui->editOvertimeLimit->setValidator(bigHours);
+
+    // Payroll exports: the built-in targets or the plug-in definitions.
+    useNewPamExports = settings->value(QStringLiteral("global/newPamExports"),
+                                       GlobalSettings::variableGet(QStringLiteral("newPamExports"), true))
+                           .toBool();
+    ui->pamStack->setCurrentIndex(useNewPamExports ? 1 : 0);
+    if (useNewPamExports) {
+        pamSettingsModel = new QSqlQueryModel(this);
+        ui->tablePamExpots->setModel(pamSettingsModel);
+        ui->tablePamExpots->verticalHeader()->hide();
+        ui->tablePamExpots->horizontalHeader()->setStretchLastSection(true);
+        connect(ui->tablePamExpots->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &FormOptions::setCurPamId);
+    }
+    for (QPushButton *b : ui->widget_2->findChildren<QPushButton *>())
+        if (b->property("pamKey").isValid())
+            connect(b, &QPushButton::clicked, this, &FormOptions::onButPamSettingsClicked);
 
     restrictGUI();
     const int page = options.value(QStringLiteral("pageNo"), 0).toInt();
@@ -221,6 +240,31 @@ void FormOptions::refreshData(int pageNo)
         ui->gboxAutoBackup->setEnabled(canControlServer());
         ui->butGenerateCSR->setEnabled(server);
         m_loading = false;
+        return;
+    }
+    if (pageNo == PagePaM) {
+        if (useNewPamExports) {
+            pamSettingsModel->setQuery(QStringLiteral("SELECT id, active, type, name FROM pamsettings;"),
+                                       QSqlDatabase::database());
+            const QStringList headers{tr("ID"), tr("Aktívny"), tr("Typ exportu"), tr("Názov")};
+            for (int i = 0; i < headers.size(); ++i)
+                pamSettingsModel->setHeaderData(i, Qt::Horizontal, headers.at(i));
+            ui->tablePamExpots->hideColumn(1);
+            curPamId = 0;
+            ui->butEdit->setEnabled(false);
+            ui->butClone->setEnabled(false);
+        } else {
+            const QMap<QString, QVariant> marks = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam."));
+            const QIcon active(QStringLiteral(":/images/ok-white.png"));
+            for (QPushButton *b : ui->widget_2->findChildren<QPushButton *>()) {
+                const QString key = b->property("pamKey").toString();
+                if (key.isEmpty())
+                    continue;
+                const QString v = marks.value(QStringLiteral("exportPam.%1.active").arg(key)).toString().trimmed();
+                const bool on = !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+                b->setIcon(on ? active : QIcon());
+            }
+        }
         return;
     }
     if (pageNo != PageMail)
@@ -1026,6 +1070,59 @@ void FormOptions::on_spinBackupRotateValue_valueChanged(int arg1)
         return;
     WaitCursor wait;
     GlobalSettings::variableSet(QStringLiteral("maintenance.backuprotate.value"), arg1);
+}
+
+void FormOptions::payrollNotAvailable(const QString &title)
+{
+    // The payroll export dialogs are not part of this version.
+    UiServices::information(this, title, tr("Táto funkcia nie je v tejto verzii programu dostupná."));
+}
+
+void FormOptions::onButPamSettingsClicked()
+{
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button) {
+        qCritical("Invalid sender!");
+        return;
+    }
+    button->setEnabled(false);
+    QCoreApplication::processEvents();
+    showPamDialog(button->text());
+    button->setEnabled(true);
+}
+
+void FormOptions::showPamDialog(const QString &name)
+{
+    payrollNotAvailable(name);
+    refreshData(PagePaM);
+}
+
+void FormOptions::setCurPamId(const QModelIndex &index)
+{
+    curPamId = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toUInt() : 0;
+    ui->butEdit->setEnabled(curPamId != 0);
+    ui->butClone->setEnabled(curPamId != 0);
+}
+
+void FormOptions::on_butAdd_clicked()
+{
+    payrollNotAvailable(ui->butAdd->text());
+}
+
+void FormOptions::on_butClone_clicked()
+{
+    payrollNotAvailable(ui->butClone->text());
+}
+
+void FormOptions::on_butEdit_clicked()
+{
+    payrollNotAvailable(ui->butEdit->text());
+}
+
+void FormOptions::on_tablePamExpots_doubleClicked(const QModelIndex &)
+{
+    if (ui->butEdit->isEnabled())
+        on_butEdit_clicked();
 }
 
 void FormOptions::on_editGlobalEmail_editingFinished()

@@ -7,6 +7,8 @@
 
 class QSettings;
 class ServerSetup;
+class QModelIndex;
+class QSqlQueryModel;
 class QStandardItemModel;
 namespace Ui {
 class FormOptions;
@@ -105,6 +107,14 @@ public Q_SLOTS:
     void on_comboBackupRotateType_currentIndexChanged(int index);
     void on_spinBackupRotateValue_valueChanged(int arg1);
 
+    void onButPamSettingsClicked();
+    void showPamDialog(const QString &name);
+    void setCurPamId(const QModelIndex &index);
+    void on_butAdd_clicked();
+    void on_butClone_clicked();
+    void on_butEdit_clicked();
+    void on_tablePamExpots_doubleClicked(const QModelIndex &index);
+
     void on_editGlobalEmail_editingFinished();
     void on_comboMailingType_activated(int index);
     void on_comboMailingType_currentIndexChanged(int index);
@@ -124,6 +134,7 @@ private:
     bool isServer() const;
     bool canControlServer() const;
     void serviceAction(bool database, const std::function<void()> &step);
+    void payrollNotAvailable(const QString &title);
 
     QSettings *settings;
     bool m_loading = false;
@@ -137,6 +148,9 @@ private:
     int realOperationStart = 0;
     bool realOperationAfterBackup = false;
     ServerSetup *serverSetup = nullptr;
+    bool useNewPamExports = true;
+    QSqlQueryModel *pamSettingsModel = nullptr;
+    quint32 curPamId = 0;
     QString dbServiceName = QStringLiteral("TARVODB");
     QString helperServiceName = QStringLiteral("Virto");
     quint16 gatewayHttpPort = 0;

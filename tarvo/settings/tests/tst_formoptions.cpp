@@ -78,6 +78,7 @@ private Q_SLOTS:
     void realOperation();
     void gatewayGroup();
     void serviceGroups();
+    void payrollPage();
 
 private:
     QString varsChecksum();
@@ -588,6 +589,44 @@ void TstFormOptions::serviceGroups()
     QVERIFY(!ui->cbUpdateInProgress->isEnabled());
     curAdmin.status = 2;
     ServiceControl::setInstance(nullptr);
+}
+
+// The payroll page's own widgets: the built-in targets with their active marks, the plug-in
+// definitions listed; the dialogs behind them are not in this version.
+void TstFormOptions::payrollPage()
+{
+    RecordingUiServices ui_;
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('exportPam.Money.active', '1') "
+                                  "ON DUPLICATE KEY UPDATE value = '1'")));
+    QSettings ini(m_dir.filePath(QStringLiteral("pam.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("global/newPamExports"), false);
+    {
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 3}});
+        Ui::FormOptions *ui = form.form();
+        QCOMPARE(ui->pamStack->currentIndex(), 0);
+        QCOMPARE(ui->butPamMoney->text(), QStringLiteral("MoneyS3"));
+        QVERIFY(!ui->butPamMoney->icon().isNull());
+        QVERIFY(ui->butPamTaloma->icon().isNull());
+        QVERIFY(!ui->butPam_none->isEnabled());
+        ui->butPamMoney->click();
+        QCOMPARE(ui_.messages.last().title, QStringLiteral("MoneyS3"));
+        QCOMPARE(ui_.messages.last().text, QStringLiteral("Táto funkcia nie je v tejto verzii programu dostupná."));
+        QVERIFY(ui->butPamMoney->isEnabled());
+    }
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM pamsettings")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO pamsettings (id, active, type, name) VALUES (5, 1, 'csv', 'Mzdy')")));
+    ini.setValue(QStringLiteral("global/newPamExports"), true);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 3}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->pamStack->currentIndex(), 1);
+    QCOMPARE(ui->tablePamExpots->model()->rowCount(), 1);
+    QVERIFY(ui->tablePamExpots->isColumnHidden(1));
+    QVERIFY(!ui->butEdit->isEnabled());
+    ui->tablePamExpots->setCurrentIndex(ui->tablePamExpots->model()->index(0, 3));
+    QVERIFY(ui->butEdit->isEnabled() && ui->butClone->isEnabled());
+    ui->butEdit->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Táto funkcia nie je v tejto verzii programu dostupná."));
 }
 
 QTEST_MAIN(TstFormOptions)
