@@ -112,6 +112,7 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
         freeDaysModel->setItem(i, item);
     }
     connect(freeDaysModel, &QStandardItemModel::itemChanged, this, &FormOptions::backupDaysChanged);
+    connect(ui->cbAutoUpdateVirtoEnabled, &QCheckBox::toggled, ui->cbAutoUpdateVirtoShowGUI, &QWidget::setEnabled);
     ui->editMaintenanceBackupTime->setValidator(new TimeValidator(this));
     auto *bigHours = new TimeValidator(this);
     bigHours->setBigHour(true);
@@ -239,6 +240,27 @@ void FormOptions::refreshData(int pageNo)
         ui->butBackupPath->setEnabled(canControlServer());
         ui->gboxAutoBackup->setEnabled(canControlServer());
         ui->butGenerateCSR->setEnabled(server);
+        auto flag = [&m](const QString &key, bool fallback) {
+            const QString v = m.value(key, fallback ? QStringLiteral("1") : QStringLiteral("0")).toString().trimmed();
+            return !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        };
+        ui->cbMaintenancePhoto->setChecked(flag(QStringLiteral("maintenance.photo.enabled"), true));
+        ui->spinMaintenancePhoto->setValue(m.value(QStringLiteral("maintenance.photo.delay"), 60).toInt());
+        ui->spinMaintenanceAnon->setValue(m.value(QStringLiteral("maintenance.anonymize.delay"), 60).toInt());
+        ui->spinMaintenanceAnonDelete->setValue(m.value(QStringLiteral("maintenance.delete.anonymized.delay"), 60).toInt());
+        const bool mainAdmin = curAdminId == 0 || curAdminId == 1;
+        ui->cbMaintenancePhoto->setEnabled(mainAdmin);
+        ui->spinMaintenancePhoto->setEnabled(mainAdmin);
+        const QMap<QString, QVariant> autoup = GlobalSettings::variableGetMultiple(QStringLiteral("autoup.Virto."));
+        auto upFlag = [&autoup](const QString &key, bool fallback) {
+            const QString v = autoup.value(key, fallback ? QStringLiteral("1") : QStringLiteral("0")).toString().trimmed();
+            return !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        };
+        ui->cbAutoUpdateVirtoEnabled->setChecked(server && upFlag(QStringLiteral("autoup.Virto.enabled"), true));
+        ui->cbAutoUpdateVirtoShowGUI->setChecked(server && upFlag(QStringLiteral("autoup.Virto.show"), false));
+        ui->cbAutoUpdateVirtoShowGUI->setEnabled(ui->cbAutoUpdateVirtoEnabled->isChecked());
+        QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+        ui->cbNginxControl->setChecked(virto.value(QStringLiteral("HTTP/sslProxy"), true).toBool());
         m_loading = false;
         return;
     }
@@ -806,6 +828,50 @@ void FormOptions::on_cbUpdateInProgress_clicked(bool checked)
 {
     WaitCursor wait;
     GlobalSettings::variableSet(QStringLiteral("updateDbInProgress"), checked);
+}
+
+void FormOptions::storeSetting(const QString &key, const QVariant &value)
+{
+    if (m_loading)
+        return;
+    WaitCursor wait;
+    GlobalSettings::variableSet(key, value);
+}
+
+void FormOptions::on_cbAutoUpdateVirtoEnabled_clicked(bool checked)
+{
+    storeSetting(QStringLiteral("autoup.Virto.enabled"), checked);
+}
+
+void FormOptions::on_cbAutoUpdateVirtoShowGUI_clicked(bool checked)
+{
+    storeSetting(QStringLiteral("autoup.Virto.show"), checked);
+}
+
+void FormOptions::on_cbNginxControl_clicked(bool checked)
+{
+    QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    virto.setValue(QStringLiteral("HTTP/sslProxy"), checked);
+}
+
+void FormOptions::on_cbMaintenancePhoto_clicked(bool checked)
+{
+    storeSetting(QStringLiteral("maintenance.photo.enabled"), checked);
+}
+
+void FormOptions::on_spinMaintenancePhoto_valueChanged(int arg1)
+{
+    storeSetting(QStringLiteral("maintenance.photo.delay"), arg1);
+}
+
+void FormOptions::on_spinMaintenanceAnon_valueChanged(int arg1)
+{
+    storeSetting(QStringLiteral("maintenance.anonymize.delay"), arg1);
+}
+
+void FormOptions::on_spinMaintenanceAnonDelete_valueChanged(int arg1)
+{
+    storeSetting(QStringLiteral("maintenance.delete.anonymized.delay"), arg1);
 }
 
 void FormOptions::on_linePath_editingFinished()

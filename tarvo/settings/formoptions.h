@@ -82,6 +82,13 @@ public Q_SLOTS:
     void on_butApacheStart_clicked();
     void on_butApacheStop_clicked();
     void on_cbUpdateInProgress_clicked(bool checked);
+    void on_cbAutoUpdateVirtoEnabled_clicked(bool checked);
+    void on_cbAutoUpdateVirtoShowGUI_clicked(bool checked);
+    void on_cbNginxControl_clicked(bool checked);
+    void on_cbMaintenancePhoto_clicked(bool checked);
+    void on_spinMaintenancePhoto_valueChanged(int arg1);
+    void on_spinMaintenanceAnon_valueChanged(int arg1);
+    void on_spinMaintenanceAnonDelete_valueChanged(int arg1);
     void on_linePath_editingFinished();
 
     void checkNginx();
@@ -135,6 +142,7 @@ private:
     bool canControlServer() const;
     void serviceAction(bool database, const std::function<void()> &step);
     void payrollNotAvailable(const QString &title);
+    void storeSetting(const QString &key, const QVariant &value);
 
     QSettings *settings;
     bool m_loading = false;

@@ -582,6 +582,14 @@ void TstFormOptions::serviceGroups()
         form.show();
         QVERIFY(form.grab().save(shot + QStringLiteral("/settings-server.png")));
     }
+    // The maintenance settings and the service's switches.
+    ui->spinMaintenanceAnon->setValue(120);
+    QCOMPARE(var(QStringLiteral("maintenance.anonymize.delay")).toInt(), 120);
+    ui->cbMaintenancePhoto->click();
+    QCOMPARE(var(QStringLiteral("maintenance.photo.enabled")).toInt(), 0);
+    ui->cbAutoUpdateVirtoEnabled->click();
+    QCOMPARE(var(QStringLiteral("autoup.Virto.enabled")).toInt(), 0);
+    QVERIFY(!ui->cbAutoUpdateVirtoShowGUI->isEnabled());
     // Applied again at each check: a limited administrator gets nothing to press.
     curAdmin.status = 1;
     form.checkServices();
