@@ -578,7 +578,7 @@ void TstFormOptions::serviceGroups()
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 0);
     const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
     if (!shot.isEmpty()) {
-        form.resize(1100, 760);
+        form.resize(1100, 940);
         form.show();
         QVERIFY(form.grab().save(shot + QStringLiteral("/settings-server.png")));
     }
