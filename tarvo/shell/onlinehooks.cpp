@@ -411,6 +411,7 @@ bool TarvoWindow::startWizard(ushort wizardPage, bool quitOnFail)
         qDebug() << "TarvoWindow::startWizard(" << wizardPage << quitOnFail << ")";
     DialogWizard wizard(m_iniPath, this);
     wizard.setDatabase(m_db, m_db.password());
+    connect(&wizard, &DialogWizard::languageChanged, this, [this](const QString &lng) { changeLanguageTo(lng); });
     if (wizardPage == DialogWizard::PageUpdate) {
         QSqlQuery q(m_db);
         const QString current = q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next()
