@@ -12,6 +12,7 @@ void registerSettingsScreens()
         QObject::connect(form, &FormOptions::databaseModeChanged, window, [window](int mode, bool active) {
             window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
         });
+        QObject::connect(form, &FormOptions::sigNeedRecalculate, window, [window] { window->calculateAttendance(); });
         return form;
     });
 }
