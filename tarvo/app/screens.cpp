@@ -1,9 +1,11 @@
 #include "screens.h"
 
+#include "attendancescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
 #include "organisationscreens.h"
 #include "peoplescreens.h"
+#include "settingsscreens.h"
 
 // Each area's library offers one registration function; add a line here when an area gains a
 // screen. The shell itself knows no form.
@@ -12,5 +14,7 @@ void registerScreens()
     registerPeopleScreens();
     registerOrganisationScreens();
     registerCodebookScreens();
+    registerAttendanceScreens();
+    registerSettingsScreens();
     registerDashboardScreens();
 }

@@ -1,4 +1,5 @@
 #include "dialogatten.h"
+#include "dialogcustomshift.h"
 #include "ui_dialogatten.h"
 
 #include "attendancesqlmodel.h"
@@ -106,7 +107,8 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     connect(actionDayChecked, &QAction::triggered, this, qOverload<>(&DialogAtten::setDayChecked));
     dayMenu->addSeparator();
     shiftsMenu = dayMenu->addMenu(tr("Zmena"));
-    // "Vlastná zmena" comes with the user-defined shift dialog of the planning screens.
+    actionUserShift = dayMenu->addAction(tr("Vlastná zmena"), this, &DialogAtten::makeUDShift);
+    actionUserShift->setToolTip(tr("Naplánovať zmenu s vlastným časom (uživateľsky definovaná zmena)"));
     if (ProgramState::state() == ProgramState::Normal) {
         ui->tableAtten->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(ui->tableAtten, &QWidget::customContextMenuRequested, this, &DialogAtten::attenCtxMenu);
@@ -1160,6 +1162,22 @@ void DialogAtten::shiftsMenuClicked()
         return;
     }
     makePlanFormShift(group.shiftRecords.value(makeShiftKey(day, quint8(c), group.type != 0), ShiftRecord()));
+}
+
+void DialogAtten::makeUDShift()
+{
+    if (Tarvo::debugLevel())
+        qDebug("DialogAtten::makeUDShift()");
+    auto *dialog = new DialogCustomShift(false, this);
+    if (dialog->exec() == QDialog::Accepted) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const ShiftRecord shift = dialog->shift();
+        dialog->deleteLater();
+        makePlanFormShift(shift);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    dialog->deleteLater();
 }
 
 // The day's shift and its locked plan row in one transaction; the day waits for recalculation.

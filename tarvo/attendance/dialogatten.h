@@ -101,6 +101,7 @@ public Q_SLOTS:
     void attenCtxMenu(const QPoint &pos);
     void setDayChecked();
     void shiftsMenuClicked();
+    void makeUDShift();
     void makePlanFormShift(const ShiftRecord &shr);
     void setPrevShift();
     void refreshRequests();
@@ -131,6 +132,7 @@ private:
     QMenu *shiftsMenu = nullptr;
     QMenu *chartMenu = nullptr;
     QAction *actionDayChecked = nullptr;
+    QAction *actionUserShift = nullptr;
 
     uint day = 0;
     uint uid = 0;
