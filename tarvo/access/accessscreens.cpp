@@ -1,5 +1,6 @@
 #include "accessscreens.h"
 
+#include "formterms.h"
 #include "formtimezones.h"
 #include "formtzassign.h"
 #include "screenregistry.h"
@@ -7,6 +8,9 @@
 
 void registerAccessScreens()
 {
+    Shell::registerScreen(GuiTerminals, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
+        return new FormTerms(window);
+    });
     Shell::registerScreen(GuiTimeZones, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
         return new FormTimezones(window);
     });
