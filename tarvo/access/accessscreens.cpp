@@ -1,5 +1,6 @@
 #include "accessscreens.h"
 
+#include "formdochpristupy.h"
 #include "formterms.h"
 #include "formtimezones.h"
 #include "formtzassign.h"
@@ -8,6 +9,13 @@
 
 void registerAccessScreens()
 {
+    Shell::registerScreen(GuiPassages, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
+        auto *form = new FormDochPristupy(window, filter);
+        QObject::connect(form, &FormDochPristupy::filterChanged, window, &TarvoWindow::setFilter);
+        QObject::connect(form, &FormDochPristupy::showStatusMessage, window,
+                         [window](const QString &message, int timeout) { window->showStatusMessage(message, timeout); });
+        return form;
+    });
     Shell::registerScreen(GuiTerminals, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
         return new FormTerms(window);
     });

@@ -3,6 +3,7 @@
 #include "combomodelpeople.h"
 #include "currentadmin.h"
 #include "dialogclovek.h"
+#include "peoplecombo.h"
 #include "peoplerepository.h"
 #include "programstate.h"
 #include "timezonemodels.h"
@@ -97,15 +98,7 @@ void FormTZAssign::init()
     m_peopleModel = new ComboModelPeople(this, true, true);
     m_peopleModel->setRestrictedAid(curAdmin.aid);
     m_peopleModel->refresh(false);
-    m_peopleCombo = new QStandardItemModel(this);
-    auto *all = new QStandardItem(tr("- všetci -"));
-    all->setData(0u, Qt::UserRole);
-    m_peopleCombo->appendRow(all);
-    for (int r = 0; r < m_peopleModel->rowCount(); ++r) {
-        auto *item = new QStandardItem(m_peopleModel->index(r, 0).data().toString());
-        item->setData(m_peopleModel->uidAt(r), Qt::UserRole);
-        m_peopleCombo->appendRow(item);
-    }
+    m_peopleCombo = buildPeopleCombo(m_peopleModel, tr("- všetci -"), this);
     ui->comboMeno->setModel(m_peopleCombo);
     ui->comboMeno->setCurrentIndex(0);
     connect(ui->comboMeno, qOverload<int>(&QComboBox::currentIndexChanged), this, &FormTZAssign::setFilterUid);

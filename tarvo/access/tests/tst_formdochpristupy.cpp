@@ -1,0 +1,274 @@
+#include "currentadmin.h"
+#include "entrancesqlmodel.h"
+#include "formdochpristupy.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+#include "ui_formdochpristupy.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+bool exec(const QString &sql, const QVariantList &binds = {})
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    return TestDb::exec(db, sql, binds);
+}
+
+QString all(const QString &sql)
+{
+    QSqlQuery q;
+    if (!q.exec(sql))
+        return QStringLiteral("ERROR");
+    QStringList out;
+    while (q.next()) {
+        QStringList f;
+        for (int i = 0; i < q.record().count(); ++i)
+            f << q.value(i).toString();
+        out << f.join(QLatin1Char(' '));
+    }
+    return out.join(QLatin1Char(';'));
+}
+
+QStringList ids(QAbstractItemModel *m)
+{
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, 0).data().toString();
+    return out;
+}
+
+} // namespace
+
+class TestFormDochPristupy : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void defaultsAndFilters();
+    void savedFilterRestored();
+    void photoAndPosition();
+    void photoStates_data();
+    void photoStates();
+    void note();
+    void rights_data();
+    void rights();
+
+private:
+    RecordingUiServices *m_ui = nullptr;
+    qint64 m_today = 0;
+};
+
+void TestFormDochPristupy::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("passages"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    QVERIFY(exec("DELETE FROM inters"));
+}
+
+// People 1 (Adamová) and 2 (Bielik) visible, 3 not; terminal 5 "Brána"; passages today, 3 days
+// ago and 20 days ago (outside the default week).
+void TestFormDochPristupy::init()
+{
+    m_ui = new RecordingUiServices;
+    curAdmin = AdminRecord();
+    curAdmin.aid = 1;
+    curAdmin.status = 2;
+    curAdmin.peopleUids = QStringLiteral("1,2");
+    ProgramState::setState(ProgramState::Normal);
+    for (const char *t : {"inters_data", "term", "inters", "people"})
+        QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+    QVERIFY(exec("INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 7, 'Anna', 'Adamová', 1), "
+                 "(2, 8, 'Boris', 'Bielik', 1), (3, 9, 'Cyril', 'Cibula', 1)"));
+    QVERIFY(exec("INSERT INTO inters (iid, name, shortcut) VALUES (1, 'Práca', 'P'), (2, 'Lekár', 'L')"));
+    QVERIFY(exec("INSERT INTO term (tid, mac, name, type, status) VALUES (5, 'm', 'Brána', 'PANEL', 1)"));
+    m_today = currentDayStart();
+    QImage img(600, 300, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    QByteArray jpg;
+    QBuffer buf(&jpg);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG");
+    const qint64 t = m_today + 7 * 3600, d3 = m_today - 3 * 86400 + 8 * 3600, d20 = m_today - 20 * 86400;
+    QVERIFY(exec("INSERT INTO inters_data (id, uid, iid, type, tid, date, created, face, photo, latitude, longitude) "
+                 "VALUES (1, 1, 1, 1, 5, ?, ?, NULL, ?, 48.14, 17.1), (2, 2, 2, 0, 0, ?, ?, 4, ?, NULL, NULL), "
+                 "(3, 1, 1, 0, 5, ?, ?, NULL, NULL, NULL, NULL), (4, 3, 1, 1, 5, ?, ?, NULL, NULL, NULL, NULL), "
+                 "(5, 1, 1, 1, 5, ?, ?, NULL, NULL, NULL, NULL)",
+                 {t, t, jpg, d3, d3, jpg, d3 + 60, d3, t, t, d20, d20}));
+}
+
+void TestFormDochPristupy::cleanup()
+{
+    delete m_ui;
+    m_ui = nullptr;
+}
+
+void TestFormDochPristupy::defaultsAndFilters()
+{
+    FormDochPristupy form(nullptr, {});
+    QSignalSpy reports(&form, &FormDochPristupy::filterChanged);
+    form.init();
+    auto *ui = form.form();
+    auto *list = ui->tablePristupy->model();
+    // The last eight days of the administrator's people, newest first.
+    QCOMPARE(ids(list), QStringList({"1", "3", "2"}));
+    QCOMPARE(ui->dateOd->date(), QDate::currentDate().addDays(-7));
+    QVERIFY(!ui->butReset->isEnabled());
+    QVERIFY(reports.count() >= 1);
+    QVERIFY(reports.last().at(1).toMap().isEmpty());
+
+    ui->comboTyp->setCurrentIndex(1); // leaving
+    QCOMPARE(ids(list), QStringList({"3", "2"}));
+    QVERIFY(ui->butReset->isEnabled());
+    ui->comboPhoto->setCurrentIndex(1); // no photo
+    QCOMPARE(ids(list), QStringList({"3"}));
+    QCOMPARE(reports.last().at(0).toString(), QStringLiteral("formdochpristupy"));
+    QCOMPARE(reports.last().at(1).toMap().value("photo").toInt(), 1);
+    ui->comboPhoto->setCurrentIndex(0);
+    ui->comboTerminal->setCurrentIndex(ui->comboTerminal->findText(QStringLiteral("Brána")));
+    QCOMPARE(ids(list), QStringList({"3"}));
+    ui->butReset->click();
+    QCOMPARE(ids(list), QStringList({"1", "3", "2"}));
+
+    // A person: a new query for that person only.
+    ui->comboMeno->setCurrentIndex(ui->comboMeno->findText(QStringLiteral("Bielik Boris")));
+    QCOMPARE(ids(list), QStringList({"2"}));
+    ui->comboMeno->setCurrentIndex(0);
+    // The last day before the first moves the first day too: one day.
+    ui->dateDo->setDate(QDate::currentDate().addDays(-3));
+    QCOMPARE(ids(list), QStringList({"3", "2"}));
+    ui->dateDo->setDate(QDate::currentDate().addDays(-10));
+    QCOMPARE(ui->dateOd->date(), QDate::currentDate().addDays(-10));
+    QCOMPARE(list->rowCount(), 0);
+    ui->dateOd->setDate(QDate::currentDate().addDays(-30));
+    ui->dateDo->setDate(QDate::currentDate());
+    QCOMPARE(ids(list), QStringList({"1", "3", "2", "5"}));
+}
+
+void TestFormDochPristupy::savedFilterRestored()
+{
+    const QVariantMap saved{{"type", 2}, {"row", 1}, {"dateFrom", QDate::currentDate().addDays(-30)},
+                            {"dateTo", QDate::currentDate()}};
+    FormDochPristupy form(nullptr, saved);
+    form.init();
+    auto *ui = form.form();
+    QCOMPARE(ids(ui->tablePristupy->model()), QStringList({"1", "5"})); // arrivals
+    QCOMPARE(ui->tablePristupy->currentIndex().row(), 1);
+    QCOMPARE(form.selectedId(), 5u);
+    QVERIFY(ui->butReset->isEnabled());
+}
+
+void TestFormDochPristupy::photoAndPosition()
+{
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(0, 0));
+    QCOMPARE(form.selectedId(), 1u);
+    // The photo is scaled into the label keeping its shape; the position has a link.
+    const QPixmap shown = ui->labFoto->pixmap();
+    QCOMPARE(shown.size(), QSize(320, 160));
+    QVERIFY(!ui->labGeoTitle->isHidden());
+    QVERIFY(ui->labGeo->text().contains("48.14,17.1"));
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(1, 0));
+    QCOMPARE(form.selectedId(), 3u);
+    QVERIFY(ui->labGeoTitle->isHidden());
+    QVERIFY(ui->labGeo->text().isEmpty());
+}
+
+void TestFormDochPristupy::photoStates_data()
+{
+    QTest::addColumn<QVariant>("before");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("unverified, bad") << QVariant() << 0 << "0";
+    QTest::newRow("unverified, ok") << QVariant() << 1 << "1";
+    QTest::newRow("unrecognised, bad") << QVariant(4) << 0 << "2";
+    QTest::newRow("unrecognised, ok") << QVariant(4) << 1 << "3";
+    QTest::newRow("error, bad") << QVariant(-1) << 0 << "0";
+    QTest::newRow("match, unknown") << QVariant(3) << 2 << "NULL";
+}
+
+void TestFormDochPristupy::photoStates()
+{
+    QFETCH(QVariant, before);
+    QFETCH(int, action);
+    QFETCH(QString, after);
+    QVERIFY(exec("UPDATE inters_data SET face = ? WHERE id = 1", {before.isValid() ? before : QVariant(QMetaType::fromType<int>())}));
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    form.setFaceOK(); // no current row: nothing
+    QCOMPARE(all("SELECT IFNULL(face, 'NULL') FROM inters_data WHERE id = 1"),
+             before.isValid() ? before.toString() : QStringLiteral("NULL"));
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(0, 0));
+    QCOMPARE(form.selectedId(), 1u);
+    if (action == 0)
+        form.setFaceBad();
+    else if (action == 1)
+        form.setFaceOK();
+    else
+        form.setFaceUnknown();
+    QCOMPARE(all("SELECT IFNULL(face, 'NULL') FROM inters_data WHERE id = 1"), after);
+    QVERIFY(m_ui->messages.isEmpty());
+}
+
+void TestFormDochPristupy::note()
+{
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(0, 0));
+    m_ui->textAnswers << QStringLiteral("Zabudnutá karta");
+    form.editDescription();
+    QCOMPARE(all("SELECT description FROM inters_data WHERE id = 1"), QStringLiteral("Zabudnutá karta"));
+    // Unchanged or cancelled: nothing written.
+    QVERIFY(exec("UPDATE inters_data SET description = 'x' WHERE id = 1"));
+    m_ui->textAnswers << QStringLiteral("Zabudnutá karta");
+    form.editDescription();
+    form.editDescription();
+    QCOMPARE(all("SELECT description FROM inters_data WHERE id = 1"), QStringLiteral("x"));
+}
+
+void TestFormDochPristupy::rights_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<int>("menu"); // 0 none, 1 disabled, 2 enabled
+    QTest::newRow("full") << 2 << int(ProgramState::Normal) << true << 2;
+    QTest::newRow("read-only") << 1 << int(ProgramState::Normal) << false << 1;
+    QTest::newRow("emergency") << 2 << int(ProgramState::SafeMode) << false << 0;
+}
+
+void TestFormDochPristupy::rights()
+{
+    QFETCH(int, status);
+    QFETCH(int, state);
+    QFETCH(bool, write);
+    QFETCH(int, menu);
+    curAdmin.status = quint8(status);
+    ProgramState::setState(state);
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    QCOMPARE(ui->butAdd->isEnabled(), write);
+    QCOMPARE(ui->butAddMulti->isEnabled(), write);
+    QCOMPARE(ui->butImport->isEnabled(), write);
+    QCOMPARE(form.faceMenu() ? (form.faceMenu()->isEnabled() ? 2 : 1) : 0, menu);
+}
+
+QTEST_MAIN(TestFormDochPristupy)
+#include "tst_formdochpristupy.moc"
