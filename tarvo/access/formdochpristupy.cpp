@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
 #include <QShortcut>
@@ -93,6 +94,8 @@ void FormDochPristupy::init()
     m_proxyModel = new EntranceSortFilterProxyModel(this);
     m_proxyModel->setSourceModel(m_entranceModel);
     ui->tablePristupy->setModel(m_proxyModel);
+    // The model's order (newest first) until a header is clicked.
+    ui->tablePristupy->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(ui->tablePristupy->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FormDochPristupy::selectRow);
 
@@ -191,6 +194,8 @@ void FormDochPristupy::init()
     }
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, &FormDochPristupy::refreshData);
+    connect(ui->labGeo, &QLabel::linkActivated, this,
+            [](const QString &link) { UiServices::instance()->openUrl(QUrl(link)); });
     m_initDone = true;
 }
 

@@ -9,6 +9,7 @@
 #include "uiservices.h"
 
 #include <QEvent>
+#include <QPalette>
 #include <QSqlRecord>
 #include <QTime>
 #include <QtDebug>
@@ -128,6 +129,9 @@ DialogTimezone::DialogTimezone(QWidget *parent)
     ui->setupUi(this);
     ui->butZmazat->hide(); // zones are not deleted from the desktop program
     ui->daysList->setModel(m_daysModel);
+    QPalette palette = ui->daysList->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    ui->daysList->setPalette(palette);
 }
 
 DialogTimezone::~DialogTimezone()
