@@ -11,6 +11,7 @@ namespace Ui {
 class FormDochPristupy;
 }
 class ComboModelGroups;
+struct DataSetInfo;
 class ComboModelPeople;
 class EntranceSortFilterProxyModel;
 class EntranceSqlModel;
@@ -32,6 +33,8 @@ public:
     Ui::FormDochPristupy *form() const { return ui; }
     EntranceSqlModel *entranceModel() const { return m_entranceModel; }
     QMenu *faceMenu() const { return m_faceMenu; }
+    QAction *pdfAction() const { return m_actPdf; }
+    QAction *xlsAction() const { return m_actXls; }
     uint selectedId() const { return m_selectedId; }
     QVariantMap filterData() const { return m_filterData; }
 
@@ -55,6 +58,12 @@ public Q_SLOTS:
     bool updateFace(uint id, const QVariant &value);
     void editDescription();
     bool updateDescription(uint id, const QString &value);
+    // Print and export of the rows the table shows, in its order.
+    void exportToPrint();
+    void exportToXls();
+    int loadPrintDataPristupy();
+    void rptPristupy_SetValue(int recNo, QString parName, QVariant &parVal, int page);
+    void rptPristupy_setDSInfo(DataSetInfo &dsInfo);
 
 private Q_SLOTS:
     void on_butReset_clicked();
@@ -63,6 +72,7 @@ private Q_SLOTS:
     void on_butAdd_clicked();
     void on_butAddMulti_clicked();
     void on_butPersonFIlter_clicked();
+    void on_butExport_clicked();
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -96,4 +106,6 @@ private:
     QAction *m_actXls = nullptr;
     QMenu *m_faceMenu = nullptr;
     uint m_selectedId = 0;
+    QVariantList m_printData;
+    int m_printRecordCount = 0;
 };

@@ -8,7 +8,12 @@
 #include "uiservices.h"
 #include "ui_formdochpristupy.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -64,6 +69,8 @@ private Q_SLOTS:
     void note();
     void rights_data();
     void rights();
+    void printToPdf();
+    void exportXls();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -268,6 +275,78 @@ void TestFormDochPristupy::rights()
     QCOMPARE(ui->butAddMulti->isEnabled(), write);
     QCOMPARE(ui->butImport->isEnabled(), write);
     QCOMPARE(form.faceMenu() ? (form.faceMenu()->isEnabled() ? 2 : 1) : 0, menu);
+}
+
+// The report holds the rows the table shows, in its order, read back by pdftotext.
+void TestFormDochPristupy::printToPdf()
+{
+    QVERIFY(exec("UPDATE inters_data SET type = 127 WHERE id = 3"));
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    ui->comboTerminal->setCurrentIndex(ui->comboTerminal->findText(QStringLiteral("Brána"))); // hides passage 2
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pristupy.pdf"));
+    m_ui->fileAnswers << pdf;
+    m_ui->openUrlResult = true;
+    form.pdfAction()->setChecked(true);
+    ui->butExport->click();
+    QVERIFY(ui->butExport->isEnabled());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Prehľad prístupov")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("- všetky -")));
+    QVERIFY(text.contains(QStringLiteral("ukončenie")));
+    QVERIFY(text.indexOf(QStringLiteral("[0007] Adamová Anna")) >= 0);
+    QVERIFY(!text.contains(QStringLiteral("Bielik")));
+    QCOMPARE(text.count(QStringLiteral("[0007] Adamová Anna")), 2);
+    // Cancelled: nothing written, the button back.
+    m_ui->fileAnswers.clear();
+    ui->butExport->click();
+    QVERIFY(ui->butExport->isEnabled());
+}
+
+// The workbook read back by xlrd: header, rows in the table's order, deleted rows in red.
+void TestFormDochPristupy::exportXls()
+{
+    QVERIFY(exec("UPDATE inters_data SET del = 1, description = 'omyl' WHERE id = 2"));
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    QTemporaryDir dir;
+    const QString xls = dir.filePath(QStringLiteral("pristupy.xls"));
+    m_ui->fileAnswers << xls;
+    form.xlsAction()->setChecked(true);
+    ui->butExport->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Export prístupov do XLS prebehol úspešne. \n ")});
+    const char *script = "import json, sys, xlrd\n"
+                         "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+                         "s = b.sheet_by_index(0)\n"
+                         "rows = [[s.cell_value(r, c) for c in range(s.ncols)] for r in range(s.nrows)]\n"
+                         "red = [b.font_list[b.xf_list[s.cell_xf_index(r, 0)].font_index].colour_index for r in range(1, s.nrows)]\n"
+                         "print(json.dumps({'name': s.name, 'rows': rows, 'red': red}))\n";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), xls});
+    QVERIFY(p.waitForFinished(60000));
+    const QJsonObject book = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QVERIFY2(!book.isEmpty(), p.readAllStandardError().constData());
+    QCOMPARE(book.value("name").toString(), QStringLiteral("Tarvo export prístupov"));
+    const QJsonArray rows = book.value("rows").toArray();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).toArray().at(1).toString(), QStringLiteral("Zamestnanec"));
+    QCOMPARE(rows.at(0).toArray().at(10).toString(), QStringLiteral("Poznámka"));
+    QStringList firstColumn;
+    for (int r = 1; r < rows.size(); ++r)
+        firstColumn << rows.at(r).toArray().at(0).toString();
+    QCOMPARE(firstColumn, QStringList({"1", "3", "2"}));
+    QCOMPARE(rows.at(3).toArray().at(7).toString(), QStringLiteral("odchod"));
+    QCOMPARE(rows.at(3).toArray().at(8).toString(), QStringLiteral("SYSTEM")); // entered by hand: the administrator
+    QCOMPARE(rows.at(3).toArray().at(10).toString(), QStringLiteral("omyl"));
+    const QJsonArray red = book.value("red").toArray();
+    QCOMPARE(red.at(2).toInt(), 10);
+    QVERIFY(red.at(0).toInt() != 10);
 }
 
 QTEST_MAIN(TestFormDochPristupy)
