@@ -33,6 +33,7 @@ public:
     Ui::FormDochPristupy *form() const { return ui; }
     EntranceSqlModel *entranceModel() const { return m_entranceModel; }
     QMenu *faceMenu() const { return m_faceMenu; }
+    QAction *importTextAction() const { return m_actImportText; }
     QAction *pdfAction() const { return m_actPdf; }
     QAction *xlsAction() const { return m_actXls; }
     uint selectedId() const { return m_selectedId; }
@@ -59,6 +60,8 @@ public Q_SLOTS:
     void editDescription();
     bool updateDescription(uint id, const QString &value);
     // Print and export of the rows the table shows, in its order.
+    void importFromPictures();
+    void importFromTxt();
     void exportToPrint();
     void exportToXls();
     int loadPrintDataPristupy();
@@ -73,6 +76,7 @@ private Q_SLOTS:
     void on_butAddMulti_clicked();
     void on_butPersonFIlter_clicked();
     void on_butExport_clicked();
+    void on_butImport_clicked();
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -83,6 +87,8 @@ private:
     QVariant currentFace() const;
     void writeFace(const QVariant &value, const QString &title);
     void updateResetButton();
+    // Imports each item (a photo path or a text line); returns the failed ones and sets the counts.
+    QStringList runImport(const QStringList &items, bool files, int *imported, int *processed);
 
     Ui::FormDochPristupy *ui;
     QImage m_noImage;

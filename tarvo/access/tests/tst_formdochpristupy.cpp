@@ -70,6 +70,8 @@ private Q_SLOTS:
     void rights_data();
     void rights();
     void printToPdf();
+    void importText();
+    void importPictures();
     void exportXls();
 
 private:
@@ -275,6 +277,76 @@ void TestFormDochPristupy::rights()
     QCOMPARE(ui->butAddMulti->isEnabled(), write);
     QCOMPARE(ui->butImport->isEnabled(), write);
     QCOMPARE(form.faceMenu() ? (form.faceMenu()->isEnabled() ? 2 : 1) : 0, menu);
+}
+
+void TestFormDochPristupy::importText()
+{
+    QTemporaryDir dir;
+    const QString day = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    QFile f(dir.filePath(QStringLiteral("zaloha.log")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write((QStringLiteral("hlavička bez záznamu\n") + day + QStringLiteral("080000-7-1-1-\n") + day
+             + QStringLiteral("160000-7-1-2-\n") + day + QStringLiteral("170000-99-1-0-\n"))
+                .toUtf8());
+    f.close();
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    form.importTextAction()->setChecked(true);
+    m_ui->fileAnswers << f.fileName();
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    form.form()->butImport->click();
+    QCOMPARE(m_ui->texts().value(0), QStringLiteral("Naiportovaných 1 z 3 prístupov.\n\nZobraziť zoznam nenaimportovaných?"));
+    QCOMPARE(all("SELECT uid, type, tid, description FROM inters_data WHERE description = 'Import'"),
+             QStringLiteral("1 1 0 Import"));
+    QVERIFY(ids(form.form()->tablePristupy->model()).contains(QStringLiteral("6")));
+    QVERIFY(form.form()->butImport->isEnabled());
+
+    // Again: the same row is updated, not doubled; no failure means the success message.
+    m_ui->clear();
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write((day + QStringLiteral("080000-7-1-1-\n")).toUtf8());
+    f.close();
+    m_ui->fileAnswers << f.fileName();
+    form.form()->butImport->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Všetky prístupy (1) boli úspešne naimportované")});
+    QCOMPARE(all("SELECT COUNT(*) FROM inters_data WHERE description = 'Import'"), QStringLiteral("1"));
+
+    // Nothing that looks like a passage.
+    m_ui->clear();
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("a-b\n");
+    f.close();
+    m_ui->fileAnswers << f.fileName();
+    form.form()->butImport->click();
+    QVERIFY(m_ui->texts().value(0).startsWith(QStringLiteral("Súbor '%1' neobsahuje žiadne prístupy!").arg(f.fileName())));
+}
+
+void TestFormDochPristupy::importPictures()
+{
+    QTemporaryDir dir;
+    const QString day = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QVERIFY(img.save(dir.filePath(day + QStringLiteral("090000-00000007-1-1-.jpg"))));
+    QVERIFY(img.save(dir.filePath(day + QStringLiteral("100000-7-1-0-.jpg")))); // wrong field widths
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    m_ui->fileAnswers << dir.path();
+    form.form()->butImport->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Všetky prístupy (1) boli úspešne naimportované")});
+    QCOMPARE(all("SELECT uid, type, photo IS NOT NULL, face IS NULL FROM inters_data WHERE description = 'Import'"),
+             QStringLiteral("1 1 1 1"));
+
+    // A folder without backups.
+    QTemporaryDir empty;
+    m_ui->clear();
+    m_ui->fileAnswers << empty.path();
+    form.form()->butImport->click();
+    QVERIFY(m_ui->texts().value(0).startsWith(QStringLiteral("Adresár '%1' neobsahuje").arg(empty.path())));
+    // A read-only administrator cannot start it.
+    curAdmin.status = 1;
+    FormDochPristupy readOnly(nullptr, {});
+    QVERIFY(!readOnly.form()->butImport->isEnabled());
 }
 
 // The report holds the rows the table shows, in its order, read back by pdftotext.
