@@ -1,6 +1,10 @@
 #include "formterms.h"
 
+#include "colorgroupsmodels.h"
+#include "combomodelgroups.h"
 #include "currentadmin.h"
+#include "dialogcolorgroups.h"
+#include "globalsettings.h"
 #include "dbloaders.h"
 #include "freeandusedintersmodel.h"
 #include "idlist.h"
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLocale>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -70,11 +75,27 @@ FormTerms::FormTerms(QWidget *parent)
       m_usedPeopleFilter(new PeopleUsedTerminalsFilterProxyModel(this)),
       m_freeIntersModel(new FreeAndUsedIntersModel(false, this)), m_usedIntersModel(new FreeAndUsedIntersModel(true, this)),
       m_legendModel(TarvoHelper::createColorItemModel(FreeAndUsedIntersModel::legend(), this)),
-      m_syncFlagsModel(new SyncFlagsModel(this)), m_termSync(new TermSyncRepository(this))
+      m_syncFlagsModel(new SyncFlagsModel(this)), m_termSync(new TermSyncRepository(this)),
+      m_groupColorsPeopleModel(new GroupColorsPeopleModel(this)), m_colorGroupsProxy(new ColorGroupsPeopleProxyModel(this)),
+      m_groupColorsModel(new GroupColorsModel(this)), m_groupsComboModel(new ComboModelGroups(this))
 {
     ui->setupUi(this);
     ui->listTerms->setModel(m_termsModel);
     connect(ui->listTerms->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormTerms::setCurrentId);
+
+    m_groupColorsPeopleModel->peopleUids = curAdmin.peopleUids;
+    m_colorGroupsProxy->setSourceModel(m_groupColorsPeopleModel);
+    ui->tableColorsPeople->setModel(m_colorGroupsProxy);
+    ui->tableColorsPeople->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_groupColorsModel->peopleUids = curAdmin.peopleUids;
+    ui->colorsList->setModel(m_groupColorsModel);
+    loadColorGroups();
+    m_groupsComboModel->setAllText(tr("- všetky -"));
+    ui->comboGroup->setModel(m_groupsComboModel);
+    m_groupsComboModel->refresh();
+    if (m_groupsComboModel->rowCount() > 0)
+        ui->comboGroup->setCurrentIndex(0);
+    connect(ui->comboGroup, qOverload<int>(&QComboBox::currentIndexChanged), this, &FormTerms::groupFilterChanged);
 
     setupChain(m_freePeopleModel, m_freePeopleSort, m_freePeopleFilter, ui->tableFreePeople);
     setupChain(m_usedPeopleModel, m_usedPeopleSort, m_usedPeopleFilter, ui->tableUsedPeople);
@@ -94,6 +115,9 @@ FormTerms::FormTerms(QWidget *parent)
     }
     ui->tableFreePeople->hideColumn(PeopleUid);
     ui->tableUsedPeople->hideColumn(PeopleUid);
+    for (int c : {GroupColorsPeopleModel::ColUid, GroupColorsPeopleModel::ColGrp, GroupColorsPeopleModel::ColGid})
+        ui->tableColorsPeople->hideColumn(c);
+    ui->tableColorsPeople->sortByColumn(GroupColorsPeopleModel::ColPid, ui->tableColorsPeople->horizontalHeader()->sortIndicatorOrder());
     if (m_termsModel->rowCount() > 0 && !ui->listTerms->currentIndex().isValid())
         ui->listTerms->setCurrentIndex(m_termsModel->index(0, 0));
 
@@ -235,6 +259,11 @@ void FormTerms::refreshFreeAndUsedPeople()
         l.selected->setEnabled(false);
         l.all->setEnabled(m_curId >= 1 && l.model->rowCount() > 0);
     }
+    m_groupColorsPeopleModel->tid = tid;
+    m_groupColorsPeopleModel->refresh();
+    ui->tableColorsPeople->resizeColumnToContents(GroupColorsPeopleModel::ColPid);
+    m_groupColorsModel->tid = tid;
+    m_groupColorsModel->refresh();
 }
 
 void FormTerms::refreshFreeAndUsedInters()
@@ -543,6 +572,74 @@ void FormTerms::on_butDelete_clicked()
         return;
     }
     refreshData();
+}
+
+void FormTerms::loadColorGroups()
+{
+    m_colorGroups = GlobalSettings::variableGet(QStringLiteral("colorGroups"), defaultColorGroups()).toString();
+    applyColors();
+}
+
+void FormTerms::applyColors()
+{
+    const QList<QColor> colors = parseColorGroups(m_colorGroups);
+    m_groupColorsPeopleModel->setColors(colors);
+    m_groupColorsModel->setColors(colors);
+}
+
+void FormTerms::groupFilterChanged(int row)
+{
+    m_colorGroupsProxy->setGid(m_groupsComboModel->gidAt(row));
+}
+
+void FormTerms::on_colorsList_clicked(const QModelIndex &index)
+{
+    const QModelIndexList rows = ui->tableColorsPeople->selectionModel()->selectedRows();
+    if (rows.isEmpty() || m_curId <= 0)
+        return;
+    if (!UiServices::askYesNo(this, tr("Zmeniť farebnú skupinu"),
+                              tr("Naozaj si prajete zmeniť farebnú skupinu označeným zamestnancom (%1) ?").arg(rows.size())))
+        return;
+    QList<uint> uids;
+    for (const QModelIndex &r : rows) {
+        const uint uid = m_colorGroupsProxy->index(r.row(), GroupColorsPeopleModel::ColUid).data(Qt::EditRole).toUInt();
+        if (uid)
+            uids << uid;
+    }
+    if (uids.isEmpty())
+        return;
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE people_term SET grp=? WHERE tid=? AND uid IN(%1)").arg(idText(uids)));
+    q.addBindValue(index.row());
+    q.addBindValue(m_curId);
+    const bool ok = q.exec() && m_termSync->addColorGroup(uint(m_curId), idTexts(uids)) && db.commit();
+    if (!ok) {
+        qWarning().noquote() << "SQl ERROR:" << (q.lastError().isValid() ? q.lastError().text() : db.lastError().text());
+        db.rollback();
+        UiServices::warning(this, tr("Zmeniť farebnú skupinu"), tr("Pri zmene farebnej skupiny sa vyskytol problém!"));
+        return;
+    }
+    m_groupColorsPeopleModel->refresh();
+    m_groupColorsModel->refresh();
+}
+
+void FormTerms::on_butColorsGrp_clicked()
+{
+    ui->butColorsGrp->setEnabled(false);
+    auto *dialog = new DialogColorGroups(this);
+    dialog->setColors(m_colorGroups);
+    if (dialog->exec() == QDialog::Accepted) {
+        m_colorGroups = dialog->colors();
+        if (GlobalSettings::variableSet(QStringLiteral("colorGroups"), m_colorGroups)) {
+            m_termSync->addColorGroupsToTermSync();
+            applyColors();
+            refreshFreeAndUsedPeople();
+        }
+    }
+    ui->butColorsGrp->setEnabled(true);
+    dialog->deleteLater();
 }
 
 void FormTerms::changeEvent(QEvent *e)

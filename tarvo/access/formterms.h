@@ -7,7 +7,11 @@
 namespace Ui {
 class FormTerms;
 }
+class ColorGroupsPeopleProxyModel;
+class ComboModelGroups;
 class FreeAndUsedIntersModel;
+class GroupColorsModel;
+class GroupColorsPeopleModel;
 class PeopleFreeTerminalsFilterProxyModel;
 class PeopleUsedTerminalsFilterProxyModel;
 class QSortFilterProxyModel;
@@ -54,6 +58,9 @@ private Q_SLOTS:
     void on_tableFreeInters_doubleClicked(const QModelIndex &index);
     void on_tableUsedInters_doubleClicked(const QModelIndex &index);
     void on_butDelete_clicked();
+    void on_colorsList_clicked(const QModelIndex &index);
+    void on_butColorsGrp_clicked();
+    void groupFilterChanged(int row);
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -68,6 +75,8 @@ private:
     QList<uint> selectedIds(class QAbstractItemView *view, int column) const;
     static QList<uint> allIds(QSqlQueryModel *model, int column);
     bool editable() const;
+    void loadColorGroups();
+    void applyColors();
 
     Ui::FormTerms *ui;
     int m_curId = -1;
@@ -84,4 +93,9 @@ private:
     QStandardItemModel *m_legendModel;
     SyncFlagsModel *m_syncFlagsModel;
     TermSyncRepository *m_termSync;
+    QString m_colorGroups;
+    GroupColorsPeopleModel *m_groupColorsPeopleModel;
+    ColorGroupsPeopleProxyModel *m_colorGroupsProxy;
+    GroupColorsModel *m_groupColorsModel;
+    ComboModelGroups *m_groupsComboModel;
 };

@@ -1,10 +1,17 @@
+#include "colorgroupsmodels.h"
 #include "currentadmin.h"
+#include "dialogcolorgroups.h"
+#include "globalsettings.h"
 #include "formterms.h"
 #include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "ui_dialogcolorgroups.h"
 #include "ui_formterms.h"
+
+#include <QApplication>
+#include <QStandardItemModel>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -57,6 +64,8 @@ private Q_SLOTS:
     void rights_data();
     void rights();
     void removeTerminal();
+    void colourGroups();
+    void colourPalette();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -258,6 +267,66 @@ void TestFormTerms::removeTerminal()
     QCOMPARE(form.currentId(), 2);
     QCOMPARE(m_ui->texts(), QStringList({"Naozaj si prajete odstrániť terminál zo zoznamu?",
                                          "Naozaj si prajete odstrániť terminál zo zoznamu?"}));
+}
+
+// Two of the terminal's people into the second colour: their group changes on this terminal
+// only, each is queued, the counts follow.
+void TestFormTerms::colourGroups()
+{
+    QVERIFY(exec("UPDATE term SET flags = flags | 256"));
+    QVERIFY(exec("INSERT INTO people_term (uid, tid, grp) VALUES (2, 1, 9), (2, 2, 0), (3, 1, 0)"));
+    QVERIFY(exec("DELETE FROM vars WHERE name = 'colorGroups'"));
+    FormTerms form;
+    auto *ui = form.form();
+    QVERIFY(ui->tabWidget->isTabEnabled(3));
+    auto *people = ui->tableColorsPeople->model();
+    QCOMPARE(people->rowCount(), 3); // person 4 is not the administrator's
+    QCOMPARE(ui->colorsList->model()->rowCount(), 8); // the default palette
+    ui->tableColorsPeople->sortByColumn(0, Qt::AscendingOrder);
+    QStringList pids;
+    for (int r = 0; r < people->rowCount(); ++r)
+        pids << people->index(r, 0).data().toString();
+    QCOMPARE(pids, QStringList({"0007", "0008", "0009"}));
+    // Group 9 has no colour.
+    QVERIFY(!people->index(1, 0).data(Qt::BackgroundRole).value<QColor>().isValid());
+    QCOMPARE(people->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor("#663300"));
+
+    ui->tableColorsPeople->selectRow(0);
+    ui->tableColorsPeople->selectRow(1);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    emit ui->colorsList->clicked(ui->colorsList->model()->index(1, 0));
+    QCOMPARE(m_ui->texts(), QStringList{"Naozaj si prajete zmeniť farebnú skupinu označeným zamestnancom (2) ?"});
+    QCOMPARE(all("SELECT uid, tid, grp FROM people_term WHERE uid IN (1, 2) ORDER BY uid, tid"),
+             QStringLiteral("1 1 1;2 1 1;2 2 0"));
+    QCOMPARE(all("SELECT tid, type, ref, ref_id FROM term_sync WHERE flags = 256 ORDER BY ref_id"),
+             QStringLiteral("1 U people_term 1;1 U people_term 2"));
+    auto *counts = static_cast<GroupColorsModel *>(ui->colorsList->model());
+    QCOMPARE(counts->count(1), 2u);
+    QCOMPARE(counts->count(0), 1u);
+}
+
+// The palette dialog: a colour removed, the rest saved in order and queued for the terminals.
+void TestFormTerms::colourPalette()
+{
+    QVERIFY(exec("UPDATE term SET flags = flags | 256 WHERE tid IN (1, 2)"));
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("colorGroups"), QStringLiteral("#ff0000,,#00ff00,#0000ff")));
+    FormTerms form;
+    QCOMPARE(form.form()->colorsList->model()->rowCount(), 3);
+    QTimer::singleShot(0, [this]() {
+        auto *d = qobject_cast<DialogColorGroups *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QCOMPARE(d->model()->rowCount(), 3);
+        emit d->form()->listView->clicked(d->model()->index(1, 0));
+        m_ui->buttonAnswers << QMessageBox::Yes;
+        d->form()->butDel->click();
+        d->form()->butSave->click();
+    });
+    form.form()->butColorsGrp->click();
+    QCOMPARE(GlobalSettings::variableGet(QStringLiteral("colorGroups")).toString(), QStringLiteral("#ff0000,#0000ff"));
+    QCOMPARE(form.form()->colorsList->model()->rowCount(), 2);
+    QCOMPARE(all("SELECT tid, type, ref, ref_col FROM term_sync WHERE flags = 256 ORDER BY tid"),
+             QStringLiteral("1 U vars colorGroups;2 U vars colorGroups"));
+    QVERIFY(form.form()->butColorsGrp->isEnabled());
 }
 
 QTEST_MAIN(TestFormTerms)
