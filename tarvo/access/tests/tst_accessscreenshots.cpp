@@ -1,4 +1,6 @@
+#include "colorgroupsmodels.h"
 #include "currentadmin.h"
+#include "dialogcolorgroups.h"
 #include "formdochpristupy.h"
 #include "formterms.h"
 #include "formtimezones.h"
@@ -51,10 +53,10 @@ void TestAccessScreenshots::initTestCase()
     QVERIFY(run("INSERT INTO inters (iid, name, shortcut, request) VALUES (1, 'Práca', 'P', 0), "
                 "(2, 'Lekár', 'L', 1), (3, 'Služobne', 'S', 1), (4, 'Obed', 'O', 0)"));
     QVERIFY(run("INSERT INTO term (tid, mac, ip, name, type, ver, ostrelID, crNum, accNum, status, flags, online) VALUES "
-                "(1, '00:1a:2b:3c:4d:5e', '192.168.1.20', 'Hlavná brána', 'PANEL', '2.4.1', 41, 128, 96, 1, 67, "
+                "(1, '00:1a:2b:3c:4d:5e', '192.168.1.20', 'Hlavná brána', 'PANEL', '2.4.1', 41, 128, 96, 1, 323, "
                 "UNIX_TIMESTAMP()), (2, '00:1a:2b:3c:4d:5f', '192.168.1.21', 'Sklad', 'PANEL', '2.4.1', 42, 12, 9, 1, 66, "
                 "UNIX_TIMESTAMP())"));
-    QVERIFY(run("INSERT INTO people_term (uid, tid) VALUES (1, 1), (3, 1), (1, 2)"));
+    QVERIFY(run("INSERT INTO people_term (uid, tid, grp) VALUES (1, 1, 0), (3, 1, 2), (4, 1, 2), (1, 2, 0)"));
     QVERIFY(run("INSERT INTO inters_term (iid, tid) VALUES (1, 1), (2, 1)"));
     QVERIFY(run("INSERT INTO zones (zid, name, from_time, to_time, days, status) VALUES "
                 "(1, 'Pracovné dni', 21600, 64800, 31, 1), (2, 'Víkend', 28800, 43200, 96, 1), "
@@ -88,6 +90,11 @@ void TestAccessScreenshots::windows()
         shoot(&w, QStringLiteral("terminals"));
         w.form()->tabWidget->setCurrentIndex(1);
         shoot(&w, QStringLiteral("terminals-people"));
+        w.form()->tabWidget->setCurrentIndex(3);
+        shoot(&w, QStringLiteral("terminals-colours"));
+        DialogColorGroups d;
+        d.setColors(defaultColorGroups());
+        shoot(&d, QStringLiteral("colour-palette"));
     }
     {
         FormTimezones w;
