@@ -1,3 +1,4 @@
+#include "accesstestdb.h"
 #include "colorgroupsmodels.h"
 #include "currentadmin.h"
 #include "dialogcolorgroups.h"
@@ -32,8 +33,7 @@ private:
 
 static bool run(const char *sql, const QVariantList &binds = {})
 {
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::exec(db, QString::fromUtf8(sql), binds);
+    return AccessTestDb::exec(QString::fromUtf8(sql), binds);
 }
 
 void TestAccessScreenshots::initTestCase()
@@ -41,11 +41,7 @@ void TestAccessScreenshots::initTestCase()
     TARVO_TEST_DATABASE(db, QStringLiteral("accessshots"));
     QString err;
     QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdmin.peopleUids = QStringLiteral("1,2,3,4");
-    ProgramState::setState(ProgramState::Normal);
+    AccessTestDb::loginAdministrator(QStringLiteral("1,2,3,4"));
     QVERIFY(run("DELETE FROM inters"));
     QVERIFY(run("INSERT INTO people (uid, pid, name, surname, status, access, pamId) VALUES "
                 "(1, 7, 'Anna', 'Adamová', 1, 1, 'P7'), (2, 8, 'Boris', 'Bielik', 1, 0, 'P8'), "

@@ -1,3 +1,4 @@
+#include "accesstestdb.h"
 #include "currentadmin.h"
 #include "formtimezones.h"
 #include "formtzassign.h"
@@ -17,28 +18,10 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+using AccessTestDb::all;
+using AccessTestDb::exec;
+
 namespace {
-
-bool exec(const QString &sql)
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::exec(db, sql);
-}
-
-QString all(const QString &sql)
-{
-    QSqlQuery q;
-    if (!q.exec(sql))
-        return QStringLiteral("ERROR");
-    QStringList out;
-    while (q.next()) {
-        QStringList f;
-        for (int i = 0; i < q.record().count(); ++i)
-            f << q.value(i).toString();
-        out << f.join(QLatin1Char(' '));
-    }
-    return out.join(QLatin1Char(';'));
-}
 
 // Runs `body` on the next modal dialog of type T once the event loop shows it.
 template<typename T, typename F>
@@ -105,11 +88,7 @@ void TestAccessWindows::initTestCase()
 void TestAccessWindows::init()
 {
     m_ui = new RecordingUiServices;
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdminId = 1;
-    ProgramState::setState(ProgramState::Normal);
+    AccessTestDb::loginAdministrator(QString());
     for (const char *t : {"term_sync", "pzt", "zones", "people_term", "admins_people", "term"})
         QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     QVERIFY(exec("DELETE FROM people WHERE uid IN (1, 2, 3)"));

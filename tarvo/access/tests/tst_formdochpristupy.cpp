@@ -1,3 +1,4 @@
+#include "accesstestdb.h"
 #include "currentadmin.h"
 #include "entrancesqlmodel.h"
 #include "formdochpristupy.h"
@@ -21,28 +22,10 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+using AccessTestDb::all;
+using AccessTestDb::exec;
+
 namespace {
-
-bool exec(const QString &sql, const QVariantList &binds = {})
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::exec(db, sql, binds);
-}
-
-QString all(const QString &sql)
-{
-    QSqlQuery q;
-    if (!q.exec(sql))
-        return QStringLiteral("ERROR");
-    QStringList out;
-    while (q.next()) {
-        QStringList f;
-        for (int i = 0; i < q.record().count(); ++i)
-            f << q.value(i).toString();
-        out << f.join(QLatin1Char(' '));
-    }
-    return out.join(QLatin1Char(';'));
-}
 
 QStringList ids(QAbstractItemModel *m)
 {
@@ -92,11 +75,7 @@ void TestFormDochPristupy::initTestCase()
 void TestFormDochPristupy::init()
 {
     m_ui = new RecordingUiServices;
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdmin.peopleUids = QStringLiteral("1,2");
-    ProgramState::setState(ProgramState::Normal);
+    AccessTestDb::loginAdministrator(QStringLiteral("1,2"));
     for (const char *t : {"inters_data", "term", "inters", "people"})
         QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     QVERIFY(exec("INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 7, 'Anna', 'Adamová', 1), "

@@ -1,4 +1,5 @@
 #include "colorgroupsmodels.h"
+#include "accesstestdb.h"
 #include "currentadmin.h"
 #include "dialogcolorgroups.h"
 #include "globalsettings.h"
@@ -17,28 +18,10 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+using AccessTestDb::all;
+using AccessTestDb::exec;
+
 namespace {
-
-bool exec(const QString &sql)
-{
-    QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::exec(db, sql);
-}
-
-QString all(const QString &sql)
-{
-    QSqlQuery q;
-    if (!q.exec(sql))
-        return QStringLiteral("ERROR");
-    QStringList out;
-    while (q.next()) {
-        QStringList f;
-        for (int i = 0; i < q.record().count(); ++i)
-            f << q.value(i).toString();
-        out << f.join(QLatin1Char(' '));
-    }
-    return out.join(QLatin1Char(';'));
-}
 
 QStringList column(QAbstractItemModel *m, int c)
 {
@@ -85,11 +68,7 @@ void TestFormTerms::initTestCase()
 void TestFormTerms::init()
 {
     m_ui = new RecordingUiServices;
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdmin.peopleUids = QStringLiteral("1,2,3");
-    ProgramState::setState(ProgramState::Normal);
+    AccessTestDb::loginAdministrator(QStringLiteral("1,2,3"));
     for (const char *t : {"term_sync", "pzt", "people_term", "inters_term", "fingers_term", "term"})
         QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     QVERIFY(exec("DELETE FROM people WHERE uid IN (1, 2, 3, 4)"));

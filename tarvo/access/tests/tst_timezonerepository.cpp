@@ -1,3 +1,4 @@
+#include "accesstestdb.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "timezonerepository.h"
@@ -5,6 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
+
+using AccessTestDb::all;
 
 class TestTimezoneRepository : public QObject
 {
@@ -18,7 +21,6 @@ private Q_SLOTS:
     void failedBatchWritesNothing();
 
 private:
-    QString all(const QString &sql);
     QSqlDatabase m_db;
 };
 
@@ -38,22 +40,6 @@ void TestTimezoneRepository::init()
     QVERIFY(TestDb::exec(m_db, "INSERT INTO term (tid, mac, status, flags) VALUES (1,'a',1,66),(2,'b',1,66),(3,'c',1,2)"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, begin) VALUES "
                                "(10,10,'A','A',1,0),(11,11,'B','B',1,0),(12,12,'C','C',0,0)"));
-}
-
-// Rows of `sql` as "a b c" joined with ";".
-QString TestTimezoneRepository::all(const QString &sql)
-{
-    QSqlQuery q(m_db);
-    if (!q.exec(sql))
-        return QStringLiteral("ERROR");
-    QStringList out;
-    while (q.next()) {
-        QStringList f;
-        for (int i = 0; i < q.record().count(); ++i)
-            f << q.value(i).toString();
-        out << f.join(QLatin1Char(' '));
-    }
-    return out.join(QLatin1Char(';'));
 }
 
 void TestTimezoneRepository::zones()
