@@ -1,8 +1,11 @@
 #include "screens.h"
 
 #include "accessscreens.h"
+#include "attendancescreens.h"
+#include "codebookscreens.h"
 #include "organisationscreens.h"
 #include "peoplescreens.h"
+#include "settingsscreens.h"
 
 // Each area's library offers one registration function; add a line here when an area gains a
 // screen. The shell itself knows no form.
@@ -10,5 +13,8 @@ void registerScreens()
 {
     registerPeopleScreens();
     registerOrganisationScreens();
+    registerCodebookScreens();
+    registerAttendanceScreens();
+    registerSettingsScreens();
     registerAccessScreens();
 }
