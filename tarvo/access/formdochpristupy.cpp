@@ -475,8 +475,14 @@ void FormDochPristupy::on_butAddMulti_clicked()
 
 void FormDochPristupy::on_butPersonFIlter_clicked()
 {
-    // Until the shared people filter dialog exists, the combo's own list chooses the person.
-    ui->comboMeno->showPopup();
+    ui->butPersonFIlter->setEnabled(false);
+    const int row = choosePersonComboRow(this);
+    if (row > 0) {
+        ui->comboMeno->setCurrentIndex(row);
+        refreshData();
+        saveFilter();
+    }
+    ui->butPersonFIlter->setEnabled(true);
 }
 
 void FormDochPristupy::changeEvent(QEvent *e)

@@ -71,8 +71,6 @@ FormTZAssign::FormTZAssign(QWidget *parent, const QVariantMap &filter)
     : QWidget(parent), ui(new Ui::FormTZAssign), m_filter(filter)
 {
     ui->setupUi(this);
-    // Choosing a person from the people filter dialog is not available yet.
-    ui->butPersonFIlter->setEnabled(false);
     QTimer::singleShot(10, this, &FormTZAssign::init);
 }
 
@@ -223,8 +221,14 @@ void FormTZAssign::on_butReset_clicked()
 
 void FormTZAssign::on_butPersonFIlter_clicked()
 {
-    // Placeholder until the shared people filter dialog exists: the combo chooses the person.
-    ui->comboMeno->showPopup();
+    ui->butPersonFIlter->setEnabled(false);
+    const int row = choosePersonComboRow(this);
+    if (row > 0) {
+        ui->comboMeno->setCurrentIndex(row);
+        refreshData();
+        saveFilter();
+    }
+    ui->butPersonFIlter->setEnabled(true);
 }
 
 void FormTZAssign::on_butPerson_clicked()

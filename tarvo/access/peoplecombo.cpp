@@ -1,6 +1,8 @@
 #include "peoplecombo.h"
 
 #include "combomodelpeople.h"
+#include "currentadmin.h"
+#include "dialogpeoplefilter.h"
 
 #include <QStandardItemModel>
 
@@ -16,4 +18,15 @@ QStandardItemModel *buildPeopleCombo(const ComboModelPeople *source, const QStri
         model->appendRow(item);
     }
     return model;
+}
+
+int choosePersonComboRow(QWidget *parent)
+{
+    ComboModelPeople people(nullptr, true, true);
+    people.setRestrictedAid(curAdmin.aid);
+    people.refresh(false);
+    DialogPeopleFilter dialog(&people, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedRow < 0)
+        return -1;
+    return dialog.selectedRow + 1;
 }

@@ -1,5 +1,7 @@
 #include "accesstestdb.h"
 #include "currentadmin.h"
+#include "dialogpeoplefilter.h"
+#include "ui_dialogpeoplefilter.h"
 #include "formtimezones.h"
 #include "formtzassign.h"
 #include "programstate.h"
@@ -250,6 +252,16 @@ void TestAccessWindows::assignmentList()
     QCOMPARE(form.filter().value("uid").toUInt(), 2u);
     ui->butReset->click();
     QCOMPARE(m->rowCount(), 4);
+    // The people search picks the person (the second of the administrator's list: Bielik).
+    onModal<DialogPeopleFilter>([](DialogPeopleFilter *d) {
+        d->form()->listPeople->setCurrentIndex(d->form()->listPeople->model()->index(1, 0));
+        d->form()->butOK->click();
+    });
+    ui->butPersonFIlter->click();
+    QCOMPARE(ui->comboMeno->currentText(), QStringLiteral("Bielik Boris"));
+    QCOMPARE(m->rowCount(), 1);
+    QVERIFY(ui->butPersonFIlter->isEnabled());
+    ui->butReset->click();
     QVERIFY(!ui->butReset->isEnabled());
     QCOMPARE(ui->comboMeno->currentIndex(), 0);
 
