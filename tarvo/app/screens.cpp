@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "accessscreens.h"
 #include "attendancescreens.h"
 #include "codebookscreens.h"
 #include "organisationscreens.h"
@@ -15,4 +16,5 @@ void registerScreens()
     registerCodebookScreens();
     registerAttendanceScreens();
     registerSettingsScreens();
+    registerAccessScreens();
 }
