@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "closurescreens.h"
 #include "organisationscreens.h"
 #include "peoplescreens.h"
 
@@ -9,4 +10,5 @@ void registerScreens()
 {
     registerPeopleScreens();
     registerOrganisationScreens();
+    registerClosureScreens();
 }
