@@ -4,7 +4,9 @@
 #include "funds/attenmonthcalculator.h"
 #include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
+#include "globalsettings.h"
 #include "screenregistry.h"
+#include "shellconfig.h"
 #include "tarvowindow.h"
 
 #include <QSqlDatabase>
@@ -21,6 +23,8 @@ void registerClosureScreens()
                 calculator->setDB(QSqlDatabase::database());
         }
         auto *form = new FormDochUzavierka(window, filter, calculator);
+        form->setPamPluginsPath(Shell::pluginRoot() + QStringLiteral("/pam"));
+        form->setUseNewPamExports(GlobalSettings::variableGet(QStringLiteral("newPamExports"), true).toBool());
         QObject::connect(form, &FormDochUzavierka::filterChanged, window, &TarvoWindow::setFilter);
         QObject::connect(form, &FormDochUzavierka::gotoGUI, window,
                          [window](int state, const QVariantMap &f) { window->gotoGuiState(GUIStates(state), f); });

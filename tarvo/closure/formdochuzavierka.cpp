@@ -9,6 +9,7 @@
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "saldoreset.h"
+#include "pamexportrun.h"
 #include "tarvohelper.h"
 #include "timehelpers.h"
 #include "uiservices.h"
@@ -522,4 +523,21 @@ void FormDochUzavierka::closeEvent(QCloseEvent *event)
 bool FormDochUzavierka::makeBulkResetSaldo(const QStringList &ids)
 {
     return SaldoReset::run(ids, m_monthEnd, m_monthKey, monthCalculator, curAdmin.aid);
+}
+
+void FormDochUzavierka::on_butExport_clicked()
+{
+    const QString title = tr("Export do PaM");
+    if (!checkWriteRight(title))
+        return;
+    if (!useNewPamExports) {
+        notAvailable(title);
+        return;
+    }
+    const QDate month = QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy"));
+    PamExportRun::Month m;
+    m.beginDay = m_monthBegin;
+    m.endDay = m_monthEnd;
+    m.month = month.isValid() ? month.year() * 100 + month.month() : m_monthKey;
+    PamExportRun::run(this, pamPluginsPath, m, GlobalSettings::variableGet(QStringLiteral("companyName")).toString());
 }

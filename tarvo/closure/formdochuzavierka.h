@@ -29,6 +29,8 @@ public:
     ~FormDochUzavierka() override;
 
     void setUseNewPamExports(bool on) { useNewPamExports = on; }
+    // The payroll export plug-in folder ("<plug-ins>/pam").
+    void setPamPluginsPath(const QString &path) { pamPluginsPath = path; }
     bool usesNewPamExports() const { return useNewPamExports; }
 
     int monthKey() const { return m_monthKey; }
@@ -101,6 +103,7 @@ private:
     QList<QAction *> specialReportActions;
     ClosureSettings m_settings;
     bool useNewPamExports = false;
+    QString pamPluginsPath;
     bool m_initDone = false;
     bool wta = false;
     bool acardViewWta = false;
