@@ -27,7 +27,7 @@ DialogAttSheet::DialogAttSheet(QWidget *parent)
     connect(ui->cbWorkOnly, &QCheckBox::toggled, ui->groupBox_3, &QWidget::setDisabled);
     connect(ui->rbDays, &QRadioButton::toggled, ui->cbHolForceDay, &QWidget::setDisabled);
 
-    const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(QStringLiteral("AttenSheet%"));
+    const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(QStringLiteral("AttenSheet"));
     m_assigned = v.value(QStringLiteral("AttenSheetInterrupts")).toString();
     ui->cbShowA->setChecked(isOne(v.value(QStringLiteral("AttenSheetShowA"))));
     ui->rbDecimal->setChecked(isOne(v.value(QStringLiteral("AttenSheetTimeDecimal"))));

@@ -44,7 +44,7 @@ bool SaldoReset::run(const QStringList &ids, uint monthEnd, int monthKey, AttenM
             continue;
         }
         QSqlQuery u(db);
-        u.prepare(QStringLiteral("UPDATE atten SET saldo_c = saldo_c + saldo, saldo = 0, manOvertime = manOvertime | 5 "
+        u.prepare(QStringLiteral("UPDATE atten SET saldo_c = IFNULL(saldo_c, 0) + saldo, saldo = 0, manOvertime = manOvertime | 5 "
                                  "WHERE id = ?"));
         u.addBindValue(id);
         if (!u.exec()) {
@@ -58,6 +58,7 @@ bool SaldoReset::run(const QStringList &ids, uint monthEnd, int monthKey, AttenM
     }
     if (months.isEmpty() || !calculator)
         return false;
+    calculator->setDB(db);
     calculator->setDebugLevel(quint8(qMin<quint16>(Tarvo::debugLevel(), 255)));
     calculator->setUseAdminId(true, adminId);
     const int written = calculator->createAttenMonthRecords(months, true);
