@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "closurescreens.h"
+#include "codebookscreens.h"
 #include "organisationscreens.h"
 #include "peoplescreens.h"
 
@@ -10,5 +11,6 @@ void registerScreens()
 {
     registerPeopleScreens();
     registerOrganisationScreens();
+    registerCodebookScreens();
     registerClosureScreens();
 }
