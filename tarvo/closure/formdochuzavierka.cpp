@@ -1,6 +1,7 @@
 #include "formdochuzavierka.h"
 #include "ui_formdochuzavierka.h"
 
+#include "branchgroupfilterwidget.h"
 #include "closuresqlmodel.h"
 #include "currentadmin.h"
 #include "departs.h"
@@ -45,9 +46,7 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     ui->setupUi(this);
     if (monthCalculator)
         monthCalculator->setParent(this);
-    // The branch and group bar takes this place in the filter panel.
-    filterWidget = new QWidget(this);
-    filterWidget->setObjectName(QStringLiteral("filterWidget"));
+    filterWidget = new BranchGroupFilterWidget(true, this);
     if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout()))
         box->insertWidget(4, filterWidget);
     else
@@ -94,6 +93,14 @@ void FormDochUzavierka::init()
 
     curGid = savedFilter.value(QStringLiteral("group")).toUInt();
     curBid = savedFilter.value(QStringLiteral("branch")).toUInt();
+    filterWidget->setActiveBranch(curBid);
+    filterWidget->setActiveGroup(curGid);
+    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &FormDochUzavierka::groupFilterChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &FormDochUzavierka::branchChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &FormDochUzavierka::saveFilter);
+    filterWidget->refresh();
+    curGid = filterWidget->activeGroup();
+    curBid = filterWidget->activeBranch();
 
     const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
         QStringList{QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("exportUseXLSX"),
@@ -310,6 +317,7 @@ void FormDochUzavierka::saveFilter()
 void FormDochUzavierka::resetFilter()
 {
     WaitCursor cursor;
+    filterWidget->resetFilter(false);
     ui->comboMonth->setCurrentIndex(0);
     ui->comboDepart->setCurrentIndex(0);
     ui->comboTyp->setCurrentIndex(0);

@@ -12,6 +12,7 @@ namespace Ui {
 class FormDochUzavierka;
 }
 class AttenMonthCalculator;
+class BranchGroupFilterWidget;
 class ClosureSqlModel;
 class ClosureSortFilterProxyModel;
 class DepartsModel;
@@ -41,6 +42,7 @@ public:
     ClosureSqlModel *listModel() const { return closureModel; }
     ClosureSortFilterProxyModel *filterModel() const { return proxyModel; }
     Ui::FormDochUzavierka *form() const { return ui; }
+    BranchGroupFilterWidget *branchGroupFilter() const { return filterWidget; }
     const ClosureSettings &settings() const { return m_settings; }
 
     // The selected rows' values, in the order of the selection.
@@ -98,7 +100,7 @@ private:
     QStandardItemModel *colorsModel = nullptr;
     DepartsModel *depModel = nullptr;
     QMap<uint, int> departRows;
-    QWidget *filterWidget = nullptr; // placeholder until the branch and group bar lands
+    BranchGroupFilterWidget *filterWidget = nullptr;
     AttenMonthCalculator *monthCalculator = nullptr;
     QList<QAction *> specialReportActions;
     ClosureSettings m_settings;

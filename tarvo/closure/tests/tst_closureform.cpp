@@ -1,3 +1,4 @@
+#include "branchgroupfilterwidget.h"
 #include "closurescreens.h"
 #include "closuresqlmodel.h"
 #include "currentadmin.h"
@@ -14,6 +15,7 @@
 #include "ui_formdochuzavierka.h"
 #include "uiservices.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -106,7 +108,7 @@ void TestClosureForm::fixture()
         exec(m_db, QStringLiteral("DELETE FROM `%1`").arg(QLatin1String(t)));
     exec(m_db, "SET FOREIGN_KEY_CHECKS = 1");
     exec(m_db, "INSERT INTO departs (did, name) VALUES (1, 'Sklad'), (2, 'Predajňa')");
-    exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Denná', 0)");
+    exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Denná', 0), (2, 'Nočná', 0)");
     exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status, did, begin) VALUES (1, 1, 1, 'Anna', 'Adamová', 1, 2, ?), "
                "(2, 2, 1, 'Boris', 'Bielik', 1, 2, ?), (3, 3, 1, 'Cyril', 'Cibula', 1, 1, ?)",
          {midnight(QDate(2020, 1, 1)), midnight(QDate(2020, 1, 1)), midnight(QDate(2020, 1, 1))});
@@ -124,6 +126,7 @@ void TestClosureForm::fixture()
                    "VALUES (?, ?, 1, 0, ?, 0, ?, 0, ?, ?, 0)",
              {uid, key(LastMonth), days, days, uid == 2 ? 5400 : 0, days * 28800});
     }
+    exec(m_db, "UPDATE atten_month SET gid = 2 WHERE uid = 1");
     exec(m_db, "INSERT INTO vars (name, value) VALUES ('closure.continuousClosing', '0')");
 }
 
@@ -225,6 +228,12 @@ void TestClosureForm::filtersSurviveRebuild()
         QCOMPARE(saved.value("depart").toUInt(), 1u);
         QCOMPARE(saved.value("type").toInt(), 1);
         QCOMPARE(saved.value("month").toInt(), 1);
+        // The group of the branch and group bar reloads the list.
+        QComboBox *groups = form->branchGroupFilter()->comboGroup;
+        groups->setCurrentIndex(groups->findText(QStringLiteral("Denná")));
+        QCOMPARE(form->listModel()->rowCount(), 2);
+        saved = spy.last().at(1).toMap();
+        QCOMPARE(saved.value("group").toUInt(), 1u);
     }
     std::unique_ptr<FormDochUzavierka> form(makeForm(saved));
     auto *ui = form->form();
@@ -232,7 +241,9 @@ void TestClosureForm::filtersSurviveRebuild()
     QCOMPARE(ui->comboDepart->currentText(), QStringLiteral("Sklad"));
     QVERIFY(ui->cbDepartInvert->isChecked());
     QCOMPARE(ui->comboTyp->currentIndex(), 1);
-    QCOMPARE(form->filterModel()->rowCount(), 2);
+    QCOMPARE(form->listModel()->rowCount(), 2);
+    QCOMPARE(form->filterModel()->rowCount(), 1);
+    QCOMPARE(form->branchGroupFilter()->activeGroup(), 1u);
     QVERIFY(ui->butResetFilter->isEnabled());
 
     QSignalSpy spy(form.get(), &FormDochUzavierka::filterChanged);
@@ -240,6 +251,9 @@ void TestClosureForm::filtersSurviveRebuild()
     QCOMPARE(spy.last().at(1).toMap(), QVariantMap());
     QCOMPARE(ui->comboMonth->currentIndex(), 0);
     QVERIFY(!ui->butResetFilter->isEnabled());
+    QCOMPARE(form->branchGroupFilter()->activeGroup(), 0u);
+    ui->comboMonth->setCurrentIndex(1);
+    QCOMPARE(form->listModel()->rowCount(), 3);
 }
 
 void TestClosureForm::doubleClickOpensMonthlyOverview()
