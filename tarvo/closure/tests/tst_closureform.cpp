@@ -72,6 +72,7 @@ private slots:
     void bulkResetRebuildsMonths();
     void payrollExportThroughPlugins();
     void attendanceSheetOptions();
+    void screenshot();
 
 private:
     FormDochUzavierka *makeForm(const QVariantMap &filter = {}, AttenMonthCalculator *calc = nullptr);
@@ -418,6 +419,23 @@ void TestClosureForm::attendanceSheetOptions()
     DialogAttSheet d;
     QVERIFY(d.form()->cbWorkOnly->isChecked());
     QVERIFY(!d.form()->groupBox_3->isEnabled());
+}
+
+// docs/screenshot-closure.png: TARVO_CLOSURE_SCREENSHOT=<file> renders the screen there.
+void TestClosureForm::screenshot()
+{
+    const QString file = qEnvironmentVariable("TARVO_CLOSURE_SCREENSHOT");
+    if (file.isEmpty())
+        QSKIP("no screenshot asked for");
+    exec(m_db, "UPDATE atten_month SET status = 3, locks = 3 * days WHERE uid = 1");
+    exec(m_db, "UPDATE atten_month SET checks = 2, oks = days - 2 WHERE uid = 3");
+    exec(m_db, "UPDATE atten_month SET diff = 30000, work = fond + 30000 WHERE uid = 2");
+    exec(m_db, "UPDATE atten_month SET work = fond, ref_fond = fond, vouchers = 20");
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    form->resize(1132, 857);
+    form->show();
+    form->form()->table->selectRow(0);
+    QVERIFY(form->grab().save(file));
 }
 
 QTEST_MAIN(TestClosureForm)
