@@ -2,6 +2,7 @@
 #include "ui_formdochuzavierka.h"
 
 #include "branchgroupfilterwidget.h"
+#include "closuresheets.h"
 #include "closuresqlmodel.h"
 #include "currentadmin.h"
 #include "departs.h"
@@ -215,7 +216,10 @@ void FormDochUzavierka::init()
     for (const char *text : reports) {
         QAction *a = special->addAction(tr(text));
         specialReportActions << a;
-        connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReportNotAvailable);
+        if (specialReportActions.size() == 1)
+            connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReport_overviewAbsentPerDay);
+        else
+            connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReportNotAvailable);
     }
     ui->butSpecialReport->setMenu(special);
 
@@ -548,4 +552,37 @@ void FormDochUzavierka::on_butExport_clicked()
     m.endDay = m_monthEnd;
     m.month = month.isValid() ? month.year() * 100 + month.month() : m_monthKey;
     PamExportRun::run(this, pamPluginsPath, m, GlobalSettings::variableGet(QStringLiteral("companyName")).toString());
+}
+
+void FormDochUzavierka::specialReport_overviewAbsentPerDay()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qCritical("FormDochUzavierka::specialReport_overviewAbsentPerDay() - sender is NOT a QAction!");
+        UiServices::critical(this, windowTitle(), tr("Interná chyba!"));
+        return;
+    }
+    const QString title = action->text();
+    const QString fileName = UiServices::instance()->getSaveFileName(
+        this, tr("%1 - zadajte názov súboru pre export").arg(title),
+        AbsencesPerDay::defaultFileName(m_monthBegin, exportUseXLSX), tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty()) {
+        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+        UiServices::critical(this, title, QStringLiteral("Neplatné meno súboru!"));
+        return;
+    }
+    int rows;
+    {
+        WaitCursor cursor;
+        rows = AbsencesPerDay::write(fileName, m_monthBegin, m_monthEnd, exportUseXLSX);
+    }
+    if (rows == -1)
+        UiServices::critical(this, title, tr("Načítanie údajov z databázy zlyhalo!"));
+    else if (rows < 0)
+        UiServices::critical(this, title,
+                             tr("Export '%1' zlyhal! \nSkontrolujte, či súbor '%2' nie je používaný inou aplikáciou.")
+                                 .arg(title, fileName));
+    else
+        UiServices::information(this, title,
+                                tr("Export '%1' prebehol úspešne, vyexportovaných záznamov: %2. \n ").arg(title).arg(rows));
 }

@@ -40,6 +40,7 @@ public:
     int selectedRow() const { return currentRow; }
     uchar closureRightLevel() const { return closureLevel; }
     ClosureSqlModel *listModel() const { return closureModel; }
+    const QList<QAction *> &specialReports() const { return specialReportActions; }
     ClosureSortFilterProxyModel *filterModel() const { return proxyModel; }
     Ui::FormDochUzavierka *form() const { return ui; }
     BranchGroupFilterWidget *branchGroupFilter() const { return filterWidget; }
@@ -84,6 +85,7 @@ private slots:
     void on_butSumInt_clicked();
     void on_butSumRepMN_clicked();
     void specialReportNotAvailable();
+    void specialReport_overviewAbsentPerDay();
 
 protected:
     void changeEvent(QEvent *event) override;

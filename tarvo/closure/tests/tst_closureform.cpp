@@ -72,6 +72,7 @@ private slots:
     void bulkResetRebuildsMonths();
     void payrollExportThroughPlugins();
     void attendanceSheetOptions();
+    void specialReports();
     void screenshot();
 
 private:
@@ -419,6 +420,29 @@ void TestClosureForm::attendanceSheetOptions()
     DialogAttSheet d;
     QVERIFY(d.form()->cbWorkOnly->isChecked());
     QVERIFY(!d.form()->groupBox_3->isEnabled());
+}
+
+void TestClosureForm::specialReports()
+{
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    QCOMPARE(form->specialReports().size(), 14);
+    QAction *absences = form->specialReports().first();
+    RecordingUiServices ui;
+    // A cancelled save dialog: the message, no file.
+    absences->trigger();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Neplatné meno súboru!")});
+    QCOMPARE(ui.messages.first().title, absences->text());
+    QCOMPARE(QDir(m_out.path()).entryList({"*.xls*"}, QDir::Files).size(), 0);
+    ui.clear();
+    ui.fileAnswers << m_out.filePath(QStringLiteral("absences.xls"));
+    absences->trigger();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export '%1' prebehol úspešne, vyexportovaných záznamov: 0. \n ")
+                                         .arg(absences->text())});
+    QVERIFY(QFile::exists(m_out.filePath(QStringLiteral("absences.xls"))));
+    // A launcher whose dialog is not in this version says so.
+    ui.clear();
+    form->specialReports().at(3)->trigger();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Táto funkcia nie je v tejto verzii dostupná.")});
 }
 
 // docs/screenshot-closure.png: TARVO_CLOSURE_SCREENSHOT=<file> renders the screen there.
