@@ -10,6 +10,7 @@
 #include "funds/attenmonthcalculator.h"
 #include "globalsettings.h"
 #include "processglobals.h"
+#include "rptengine.h"
 #include "saldoreset.h"
 #include "pamexportrun.h"
 #include "tarvohelper.h"
@@ -502,7 +503,6 @@ void FormDochUzavierka::on_butSettingSumRepMN_clicked() { notAvailable(tr("Sumá
 void FormDochUzavierka::on_butPrint_clicked() { notAvailable(tr("Tlač")); }
 void FormDochUzavierka::on_butVouchers_clicked() { notAvailable(tr("Tlač")); }
 void FormDochUzavierka::on_butAttSheet_clicked() { notAvailable(tr("Tlač")); }
-void FormDochUzavierka::on_butSumInt_clicked() { notAvailable(tr("Tlač")); }
 void FormDochUzavierka::on_butSumRepMN_clicked() { notAvailable(tr("Tlač")); }
 
 void FormDochUzavierka::specialReportNotAvailable()
@@ -585,4 +585,91 @@ void FormDochUzavierka::specialReport_overviewAbsentPerDay()
     else
         UiServices::information(this, title,
                                 tr("Export '%1' prebehol úspešne, vyexportovaných záznamov: %2. \n ").arg(title).arg(rows));
+}
+
+int FormDochUzavierka::loadPrintDataSumInt()
+{
+    QList<SumInterrupts::Person> people;
+    for (int r = 0; proxyModel && r < proxyModel->rowCount(); ++r)
+        people.append({proxyModel->index(r, ClosureCol::Uid).data().toUInt(),
+                       proxyModel->index(r, ClosureCol::Pid).data().toString(),
+                       proxyModel->index(r, ClosureCol::Person).data().toString()});
+    m_sumInt.month = ui->comboMonth->currentText();
+    m_sumInt.group = filterWidget->activeGroupText();
+    m_sumInt.company = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    return m_sumInt.load(people, m_monthBegin, m_monthEnd);
+}
+
+void FormDochUzavierka::rptSumInt_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    m_sumInt.value(recNo, parName, parVal, page);
+}
+
+void FormDochUzavierka::doSumIntXls(const QString &fileName)
+{
+    const QString title = tr("Tarvo - Export mesačného sumáru");
+    bool ok;
+    {
+        WaitCursor cursor;
+        loadPrintDataSumInt();
+        ok = m_sumInt.writeWorkbook(fileName, exportUseXLSX);
+    }
+    if (ok)
+        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QString()));
+    else
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou.")
+                                 .arg(fileName));
+}
+
+void FormDochUzavierka::on_butSumInt_clicked()
+{
+    const QString month = QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy"));
+    ui->butSumInt->setEnabled(false);
+    if (ui->actionExportToXLS->isChecked()) {
+        const QString fileName = UiServices::instance()->getSaveFileName(
+            this, tr("Exportovať zostavu do súboru XLS/XLSX"),
+            QStringLiteral("SumarPreruseni_%1.%2").arg(month, exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls")),
+            tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+        if (!fileName.isEmpty())
+            doSumIntXls(fileName);
+        ui->butSumInt->setEnabled(true);
+        return;
+    }
+    QString pdf;
+    if (ui->actionPrintToPDF->isChecked()) {
+        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"),
+                                                      QStringLiteral("monthsumint.pdf"),
+                                                      tr("PDF (*.pdf);;Všetky súbory (*)"));
+        if (pdf.isEmpty()) {
+            ui->butSumInt->setEnabled(true);
+            return;
+        }
+    }
+    emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
+    RptEngine engine;
+    int count;
+    {
+        WaitCursor cursor;
+        count = loadPrintDataSumInt();
+    }
+    if (!engine.loadReport(QStringLiteral(":/reports/monthsumint.xml"))) {
+        UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
+    } else {
+        connect(&engine, &RptEngine::setValue, this,
+                [this](int recNo, const QString &name, QVariant &value, int page) { rptSumInt_SetValue(recNo, name, value, page); },
+                Qt::DirectConnection);
+        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
+                Qt::DirectConnection);
+        emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
+        if (pdf.isEmpty()) {
+            emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
+            engine.openPrintPreview();
+        } else if (!engine.printToPdf(pdf)) {
+            UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        }
+    }
+    emit showStatusMessage(QString(), 0);
+    ui->butSumInt->setEnabled(true);
 }

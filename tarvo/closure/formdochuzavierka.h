@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closurestates.h"
+#include "suminterrupts.h"
 
 #include <QMap>
 #include <QModelIndex>
@@ -50,6 +51,10 @@ public:
     QList<ClosureRow> selectedClosureRows() const;
     // Resets the saldo of the people for the chosen month and rebuilds their month records.
     bool makeBulkResetSaldo(const QStringList &ids);
+    // The sum of interruptions of every listed person (print records); the number of people.
+    int loadPrintDataSumInt();
+    void rptSumInt_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    const SumInterrupts &sumInterrupts() const { return m_sumInt; }
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -93,6 +98,7 @@ protected:
 
 private:
     void notAvailable(const QString &title);
+    void doSumIntXls(const QString &fileName);
     bool checkWriteRight(const QString &title);
 
     Ui::FormDochUzavierka *ui;
@@ -108,6 +114,7 @@ private:
     ClosureSettings m_settings;
     bool useNewPamExports = false;
     QString pamPluginsPath;
+    SumInterrupts m_sumInt;
     bool m_initDone = false;
     bool wta = false;
     bool acardViewWta = false;

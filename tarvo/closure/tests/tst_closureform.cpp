@@ -17,6 +17,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -73,6 +75,7 @@ private slots:
     void payrollExportThroughPlugins();
     void attendanceSheetOptions();
     void specialReports();
+    void sumOfInterruptions();
     void screenshot();
 
 private:
@@ -443,6 +446,99 @@ void TestClosureForm::specialReports()
     ui.clear();
     form->specialReports().at(3)->trigger();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Táto funkcia nie je v tejto verzii dostupná.")});
+}
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+void TestClosureForm::sumOfInterruptions()
+{
+    exec(m_db, "DELETE FROM inters");
+    exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (1, 'Práca', 'P'), (2, 'Obed', 'O'), (3, 'Dovolenka', 'D'), "
+               "(8, 'Lekár', 'L')");
+    exec(m_db, "INSERT INTO vars (name, value) VALUES ('SumIntInterrupts', 'D,,L,O'), ('SumIntWorkTime', '1'), "
+               "('companyName', 'Šťastná spoločnosť s.r.o.')");
+    const qint64 d3 = midnight(LastMonth.addDays(2));
+    exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 5400, 0), (1, 8, ?, 30, 0), "
+               "(1, 8, ?, 3600, 1), (1, 2, ?, 1800, 0), (3, 8, ?, 7200, 0), (3, 3, ?, 28800, 0)",
+         {d3 + 8 * 3600, d3 + 12 * 3600, d3 + 13 * 3600, d3 + 11 * 3600, d3 + 9 * 3600, midnight(ThisMonth)});
+    exec(m_db, "UPDATE atten SET lunch = 1800, work = 3600 WHERE uid = 1 AND `date` = ?", {d3});
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    QCOMPARE(form->loadPrintDataSumInt(), 3);
+    const QList<QVariantMap> recs = form->sumInterrupts().pages().value(0);
+    QCOMPARE(recs.size(), 3);
+    // Adamová: vacation 01:30, the doctor's 30 s as 00:00, lunch from the day rows, worked time.
+    QCOMPARE(recs.at(0).value("name").toString(), QStringLiteral("Adamová Anna"));
+    QCOMPARE(recs.at(0).value("d1").toString(), QStringLiteral("01:30"));
+    QVERIFY(!recs.at(0).contains("d2"));
+    QCOMPARE(recs.at(0).value("d3").toString(), QStringLiteral("00:00"));
+    QCOMPARE(recs.at(0).value("d4").toString(), QStringLiteral("00:30"));
+    QCOMPARE(recs.at(0).value("d17").toString(), QStringLiteral("01:00"));
+    QCOMPARE(recs.at(0).value("i17").toString(), QStringLiteral("Odprac. čas"));
+    QCOMPARE(recs.at(2).value("d3").toString(), QStringLiteral("02:00"));
+    QVERIFY(!recs.at(2).contains("d1"));
+    QCOMPARE(form->sumInterrupts().legend(), QStringLiteral("P - Práca, O - Obed, D - Dovolenka, L - Lekár, "));
+
+    RecordingUiServices ui;
+    // PDF: one page with the people, the headers and the Slovak texts.
+    form->form()->actionPrintToPDF->setChecked(true);
+    const QString pdf = m_out.filePath("sumint.pdf");
+    ui.fileAnswers << pdf;
+    form->form()->butSumInt->click();
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    for (const char *want : {"Mesačný sumár podľa prerušení", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
+                             "Odprac.", "01:30", "02:00", "Spracoval", "Schválil", "L - Lekár"})
+        QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
+    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    // A cancelled dialog writes nothing.
+    form->form()->butSumInt->click();
+    QVERIFY(ui.messages.isEmpty());
+
+    // Workbooks of both kinds, read back by the independent readers.
+    form->form()->actionExportToXLS->setChecked(true);
+    for (const char *suffix : {"xls", "xlsx"}) {
+        ui.clear();
+        const QString file = m_out.filePath(QStringLiteral("sumint.%1").arg(QLatin1String(suffix)));
+        ui.fileAnswers << file;
+        form->form()->butSumInt->click();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačného sumáru prebehol úspešne. \n")});
+        const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        const QJsonObject book = QJsonDocument::fromJson(
+            run(python, {qEnvironmentVariable("TARVO_SOURCE_DIR") + "/libs/sheets/tests/dump_workbook.py", file}).toUtf8()).object();
+        const QJsonObject sheet = book.value("sheets").toArray().first().toObject();
+        QCOMPARE(sheet.value("name").toString(), QStringLiteral("Mesačný sumár podľa prerušení"));
+        const auto cell = [&sheet](int r, int c) {
+            return sheet.value("cells").toObject().value(QStringLiteral("%1,%2").arg(r).arg(c)).toObject().value("value").toString();
+        };
+        QCOMPARE(cell(0, 0), QStringLiteral(" Mesačný sumár podľa prerušení"));
+        QCOMPARE(cell(3, 1), QStringLiteral("Šťastná spoločnosť s.r.o."));
+        QCOMPARE(cell(9, 2), QStringLiteral("D"));
+        QCOMPARE(cell(9, 18), QStringLiteral("Odprac. čas"));
+        QCOMPARE(cell(10, 1), QStringLiteral("Adamová Anna"));
+        QCOMPARE(cell(10, 2), QStringLiteral("01:30"));
+        QCOMPARE(cell(12, 4), QStringLiteral("02:00"));
+        QCOMPARE(cell(15, 0), QStringLiteral("Spracoval:  - - - - - - - - - - - -"));
+        QCOMPARE(cell(19, 1), QStringLiteral("Zelvano Tarvo"));
+        const QJsonArray merges = sheet.value("merges").toArray();
+        QVERIFY2(merges.size() >= 8, qPrintable(QString::number(merges.size())));
+    }
+    // An unwritable path: the failure box, no file.
+    ui.clear();
+    ui.fileAnswers << m_out.filePath("missing/sumint.xlsx");
+    form->form()->butSumInt->click();
+    QVERIFY(ui.texts().value(0).startsWith(QStringLiteral("Zápis do súboru")));
+    QVERIFY(form->form()->butSumInt->isEnabled());
 }
 
 // docs/screenshot-closure.png: TARVO_CLOSURE_SCREENSHOT=<file> renders the screen there.
