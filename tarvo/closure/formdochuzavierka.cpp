@@ -2,7 +2,9 @@
 #include "ui_formdochuzavierka.h"
 
 #include "branchgroupfilterwidget.h"
+#include "attencard.h"
 #include "closuresheets.h"
+#include "fakeatten.h"
 #include "closuresqlmodel.h"
 #include "currentadmin.h"
 #include "departs.h"
@@ -23,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -62,6 +65,7 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
 
 FormDochUzavierka::~FormDochUzavierka()
 {
+    delete m_card;
     delete ui;
 }
 
@@ -196,6 +200,9 @@ void FormDochUzavierka::init()
     ui->colorsList->setModel(colorsModel);
 
     ui->actionNoOvertime->setEnabled(monthCalculator != nullptr);
+    m_card = new AttenCard(this);
+    if (monthCalculator)
+        initFakeAtten();
 
     auto *special = new QMenu(this);
     const char *const reports[] = {
@@ -500,7 +507,10 @@ void FormDochUzavierka::notAvailable(const QString &title)
 
 void FormDochUzavierka::on_butSettingSumInt_clicked() { notAvailable(tr("Sumár prerušení")); }
 void FormDochUzavierka::on_butSettingSumRepMN_clicked() { notAvailable(tr("Sumárny report MN")); }
-void FormDochUzavierka::on_butPrint_clicked() { notAvailable(tr("Tlač")); }
+void FormDochUzavierka::on_butPrint_clicked()
+{
+    on_butPrintAll_clicked();
+}
 void FormDochUzavierka::on_butVouchers_clicked() { notAvailable(tr("Tlač")); }
 void FormDochUzavierka::on_butAttSheet_clicked() { notAvailable(tr("Tlač")); }
 void FormDochUzavierka::on_butSumRepMN_clicked() { notAvailable(tr("Tlač")); }
@@ -672,4 +682,192 @@ void FormDochUzavierka::on_butSumInt_clicked()
     }
     emit showStatusMessage(QString(), 0);
     ui->butSumInt->setEnabled(true);
+}
+
+void FormDochUzavierka::initFakeAtten()
+{
+    if (!monthCalculator) {
+        qWarning("FormDochUzavierka::initFakeAtten() - FakeAtten NOT initialized!");
+        return;
+    }
+    fakeAtten = new FakeAtten(this);
+    fakeAtten->setFreeDaysInWeek(uchar(GlobalSettings::variableGet(QStringLiteral("freeRefDays"), 96).toUInt()), true);
+}
+
+int FormDochUzavierka::loadPrintData(bool useNoOvertime)
+{
+    if (useNoOvertime && !fakeAtten)
+        initFakeAtten();
+    AttenCard::Person p;
+    const auto cell = [this](int col, int role = Qt::DisplayRole) { return proxyModel->index(currentRow, col).data(role); };
+    p.uid = currentUid;
+    p.pid = cell(ClosureCol::Pid, Qt::EditRole).toUInt();
+    p.fullName = cell(ClosureCol::FullName).toString();
+    p.group = cell(ClosureCol::Group).toString();
+    p.begin = cell(ClosureCol::Begin, Qt::EditRole).toUInt();
+    p.end = cell(ClosureCol::End, Qt::EditRole).toUInt();
+    FakeAtten *fake = useNoOvertime ? fakeAtten : nullptr;
+    if (useNoOvertime && !fake) {
+        qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
+        m_card->dayLists.append(QList<QVariantMap>());
+        m_card->sumsList.append(QVariantMap());
+        return 0;
+    }
+    return m_card->load(p, m_monthKey, m_monthBegin, m_monthEnd, fake);
+}
+
+void FormDochUzavierka::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    if (page >= m_card->sumsList.size())
+        return;
+    if (page != lastValuePage && (page == 0 || page > lastValuePage)) {
+        lastValuePage = page;
+        reportNewPage(page);
+    }
+    m_card->value(recNo, parName, parVal, page);
+}
+
+void FormDochUzavierka::reportNewPage(int page)
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochUzavierka::reportNewPage(%i)", page);
+    if (!progressDialog)
+        return;
+    progressDialog->setValue(page + 1);
+    if (page == 0 && lastNewPage != 0)
+        ++renderStep;
+    progressDialog->setLabelText(
+        m_printToPdf ? tr("Vytváram PDF (krok %1/2, strana %2), čakajte prosím...").arg(renderStep).arg(page + 1)
+                     : tr("Vytváram tlačovú zostavu (krok %1/2, strana %2), čakajte prosím..\n Po dokončení sa "
+                          "zobrazí náhľad.")
+                           .arg(renderStep)
+                           .arg(page + 1));
+    QCoreApplication::processEvents();
+    if (renderStep > 1 && page + 1 == progressDialog->maximum())
+        progressDialog->close();
+    lastNewPage = page;
+}
+
+void FormDochUzavierka::on_butPrintAll_clicked()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochUzavierka::on_butPrintAll_clicked() - AttenCard report");
+    m_card->clear();
+    ui->butPrint->setEnabled(false);
+    QCoreApplication::processEvents();
+    const QModelIndexList rows = ui->table->selectionModel()->selectedRows(0);
+    const int n = int(rows.size());
+    const QString title = tr("Tlač");
+    const auto finish = [this]() { ui->butPrint->setEnabled(currentRow >= 0); };
+    if (n > 1000) {
+        UiServices::warning(this, title, tr("Maximálny počet zamestnancov pre vygenerovanie tlačovej zostavy je 1000, "
+                                            "označte menej zamestnancov!"));
+        return finish();
+    }
+    if (n > 200
+        && !UiServices::askYesNo(this, title,
+                                 tr("Vytvorenie tlačovej zostavy pre viac ako 200 zamestnancov naraz môže trvať dlho a "
+                                    "program Tarvo môže byť nestabilný pre nedostatok systémových zdrojov!\n\n\nNaozaj "
+                                    "chcete pokračovať?")))
+        return finish();
+    m_printToPdf = ui->actionPrintToPDF->isChecked();
+    QString pdf;
+    if (m_printToPdf) {
+        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavy do súboru"),
+                                                      QStringLiteral("attencard.pdf"), tr("PDF (*.pdf);;Všetky súbory (*)"));
+        if (pdf.isEmpty())
+            return finish();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RptEngine engine;
+    if (!engine.loadReport(QStringLiteral(":/reports/attencard.xml"))) {
+        QApplication::restoreOverrideCursor();
+        UiServices::critical(this, title, tr("Tlačová zostava nebola nájdená!"));
+        return finish();
+    }
+    QDomDocument doc(QStringLiteral("report"));
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("Reports"));
+    root.setAttribute(QStringLiteral("programmer"), QStringLiteral("Zelvano"));
+    root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
+    doc.appendChild(root);
+    connect(&engine, &RptEngine::setValue, this,
+            [this](int recNo, const QString &name, QVariant &value, int page) { rptAttenCard_SetValue(recNo, name, value, page); },
+            Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this,
+            [this](DataSetInfo &info) { info.recordCount = m_card->dayCount(info.reportPage); }, Qt::DirectConnection);
+    emit pauseAutoCalc(true);
+    m_card->month = ui->comboMonth->currentText();
+    m_card->company = attenCardBranch ? filterWidget->activeBranchText()
+                                      : GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    m_card->printNote = ui->actionPrintNote->isChecked();
+    m_card->advancedOvertime = advancedOvertime;
+    m_card->showWta = wta && acardViewWta;
+    m_card->hidePseudoInters = hidePseudoInters;
+    progressDialog = new QProgressDialog(this);
+    progressDialog->setCancelButtonText(tr("zrušiť"));
+    progressDialog->setRange(0, n);
+    progressDialog->setWindowModality(Qt::WindowModal);
+    progressDialog->setAutoReset(false);
+    progressDialog->setAutoClose(false);
+    progressDialog->setMinimumDuration(2000);
+    const auto endRun = [this, &finish]() {
+        delete progressDialog;
+        progressDialog = nullptr;
+        QApplication::restoreOverrideCursor();
+        emit pauseAutoCalc(false);
+        finish();
+    };
+    int i = 0;
+    for (const QModelIndex &index : rows) {
+        ++i;
+        progressDialog->setValue(i);
+        if (progressDialog->wasCanceled())
+            break;
+        const QString label = tr("Pripravujem data pre tlačovú zostavu (zamestnanec %1/%2) ...").arg(i).arg(n);
+        emit showStatusMessage(label, 0);
+        progressDialog->setLabelText(label);
+        QCoreApplication::processEvents();
+        currentRow = index.row();
+        currentUid = proxyModel->index(currentRow, ClosureCol::Uid).data(Qt::EditRole).toUInt();
+        loadPrintData(ui->actionNoOvertime->isChecked());
+        const QDomElement page = m_card->adaptedPage(i + 1, doc);
+        if (page.isNull())
+            qCritical("Preparing report FAILED!");
+        else
+            root.appendChild(page);
+    }
+    if (progressDialog->wasCanceled()) {
+        emit showStatusMessage(tr("Vytváranie tlačovej zostavy bolo prerušené"), 10000);
+        return endRun();
+    }
+    const QString building = m_printToPdf ? tr("Vytváram PDF, čakajte prosím...")
+                                          : tr("Vytváram tlačovú zostavu, čakajte prosím na zobrazenie náhľadu...");
+    progressDialog->setLabelText(building);
+    progressDialog->setCancelButton(nullptr);
+    progressDialog->reset();
+    emit showStatusMessage(building, 0);
+    lastNewPage = 0;
+    renderStep = 1;
+    QCoreApplication::processEvents();
+    if (!engine.loadReport(doc)) {
+        QApplication::restoreOverrideCursor();
+        UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        emit showStatusMessage(tr("Vytvorenie tlačovej zostavy zlyhalo!"), 30000);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return endRun();
+    }
+    if (m_printToPdf) {
+        if (!engine.printToPdf(pdf, false)) {
+            QApplication::restoreOverrideCursor();
+            UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    } else {
+        QApplication::restoreOverrideCursor();
+        engine.openPrintPreview(false, false, QString());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    emit showStatusMessage(QString(), 0);
+    endRun();
 }

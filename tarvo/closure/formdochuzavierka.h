@@ -12,7 +12,10 @@
 namespace Ui {
 class FormDochUzavierka;
 }
+class AttenCard;
 class AttenMonthCalculator;
+class FakeAtten;
+class QProgressDialog;
 class BranchGroupFilterWidget;
 class ClosureSqlModel;
 class ClosureSortFilterProxyModel;
@@ -55,6 +58,11 @@ public:
     int loadPrintDataSumInt();
     void rptSumInt_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     const SumInterrupts &sumInterrupts() const { return m_sumInt; }
+    // The attendance card of the person of `currentRow` / `currentUid` (print records).
+    int loadPrintData(bool useNoOvertime = false);
+    void initFakeAtten();
+    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    const AttenCard &attenCard() const { return *m_card; }
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -85,6 +93,8 @@ private slots:
     void on_butSettingSumRepMN_clicked();
     void on_butExport_clicked();
     void on_butPrint_clicked();
+    void on_butPrintAll_clicked();
+    void reportNewPage(int page);
     void on_butVouchers_clicked();
     void on_butAttSheet_clicked();
     void on_butSumInt_clicked();
@@ -115,6 +125,13 @@ private:
     bool useNewPamExports = false;
     QString pamPluginsPath;
     SumInterrupts m_sumInt;
+    AttenCard *m_card = nullptr;
+    FakeAtten *fakeAtten = nullptr;
+    QProgressDialog *progressDialog = nullptr;
+    int lastValuePage = -1;
+    int lastNewPage = -1;
+    int renderStep = 1;
+    bool m_printToPdf = false;
     bool m_initDone = false;
     bool wta = false;
     bool acardViewWta = false;

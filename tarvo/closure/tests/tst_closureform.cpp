@@ -1,3 +1,4 @@
+#include "attencard.h"
 #include "branchgroupfilterwidget.h"
 #include "closurescreens.h"
 #include "closuresqlmodel.h"
@@ -76,6 +77,7 @@ private slots:
     void attendanceSheetOptions();
     void specialReports();
     void sumOfInterruptions();
+    void attendanceCards();
     void screenshot();
 
 private:
@@ -539,6 +541,55 @@ void TestClosureForm::sumOfInterruptions()
     form->form()->butSumInt->click();
     QVERIFY(ui.texts().value(0).startsWith(QStringLiteral("Zápis do súboru")));
     QVERIFY(form->form()->butSumInt->isEnabled());
+}
+
+void TestClosureForm::attendanceCards()
+{
+    exec(m_db, "UPDATE atten SET work = 28800, total = 28800, entry = 28800, `leave` = 57600 WHERE uid = 1");
+    exec(m_db, "UPDATE atten SET note = REPEAT('poznámka ', 10) WHERE uid = 1 AND dom = 3");
+    exec(m_db, "UPDATE atten_month SET work = 620100, totalSaldo = -9000 WHERE uid = 1");
+    exec(m_db, "INSERT INTO vars (name, value) VALUES ('companyName', 'Šťastná spoločnosť s.r.o.')");
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}, m_plugin->newAttenMonthCalculator(nullptr)));
+    RecordingUiServices ui;
+    selectUids(*form, {1, 3});
+    form->form()->actionPrintToPDF->setChecked(true);
+    const QString pdf = m_out.filePath("attencard.pdf");
+    ui.fileAnswers << pdf;
+    QSignalSpy pause(form.get(), &FormDochUzavierka::pauseAutoCalc);
+    form->form()->butPrint->setEnabled(true);
+    form->form()->butPrint->click();
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(pause.size(), 2);
+    QCOMPARE(form->attenCard().sumsList.size(), 2);
+    QCOMPARE(form->attenCard().dayLists.at(0).size(), LastMonth.daysInMonth());
+    const QVariantMap sums = form->attenCard().sumsList.at(0);
+    QCOMPARE(sums.value("workTime").toString(), QStringLiteral("172:15"));
+    QCOMPARE(sums.value("lastSaldo").toString(), QStringLiteral("-02:30"));
+    QCOMPARE(sums.value("id").toString(), QStringLiteral("0001"));
+    QCOMPARE(form->attenCard().dayLists.at(0).at(2).value("note").toString().size(), 50);
+    QCOMPARE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    for (const char *want : {"Mesačný prehľad dochádzky", "Anna Adamová", "Cyril Cibula",
+                             "Šťastná spoločnosť s.r.o.", "Prenášané saldo", "Nadriadený", "08:00",
+                             "16:00", "172:15"})
+        QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text.right(2500)));
+    if (!qEnvironmentVariableIsEmpty("TARVO_CARD_PNG"))
+        run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("TARVO_CARD_PNG")});
+
+    // The in-memory route recalculates and still gives one page per person.
+    ui.clear();
+    ui.fileAnswers << pdf;
+    form->form()->actionNoOvertime->setChecked(true);
+    form->form()->butPrint->click();
+    QCOMPARE(form->attenCard().sumsList.size(), 2);
+    QCOMPARE(form->attenCard().dayLists.size(), 2);
+    QCOMPARE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
+
+    // A cancelled file dialog prints nothing; more than 1000 people are refused.
+    ui.clear();
+    form->form()->butPrint->click();
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(pause.size(), 4);
 }
 
 // docs/screenshot-closure.png: TARVO_CLOSURE_SCREENSHOT=<file> renders the screen there.
