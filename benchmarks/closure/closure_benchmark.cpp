@@ -2,12 +2,16 @@
 // attendance data record and a fund move per day, and an older open month to block.
 //  1. the reference: one plain UPDATE of the same day rows' lock, rolled back;
 //  2. the closure's state change to "zamknuté" with continuous closing (all four tables and
-//     the older month, one transaction).
+//     the older month, one transaction);
+//  3. the attendance cards of every person into one PDF, preparation (print records and page
+//     templates) and rendering timed apart.
 //
 //   TARVO_TEST_DB_ENV=build/testdb/server.env closure_benchmark [people=500]
 // (start the private server first: scripts/mariadb.sh start build/testdb)
 
+#include "attencard.h"
 #include "closurestates.h"
+#include "rptengine.h"
 #include "currentadmin.h"
 #include "programstate.h"
 #include "schemasetup.h"
@@ -15,7 +19,9 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -123,5 +129,37 @@ int main(int argc, char **argv)
     std::printf("lock %d person-months (%lld day rows locked, %lld older rows blocked): %lld ms, %s, %.1f x reference\n",
                 int(r.rows.size()), locked, blocked, lock, result == ClosureStateChanger::Changed ? "changed" : "FAILED",
                 reference ? double(lock) / double(reference) : 0.0);
-    return result == ClosureStateChanger::Changed ? 0 : 1;
+
+    // 3. Attendance cards.
+    AttenCard card(&app);
+    card.month = month.toString(QStringLiteral("MM / yyyy"));
+    QDomDocument doc(QStringLiteral("report"));
+    QDomElement root = doc.createElement(QStringLiteral("Reports"));
+    root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
+    doc.appendChild(root);
+    t.restart();
+    int page = 1;
+    for (const ClosureRow &row : qAsConst(r.rows)) {
+        AttenCard::Person p;
+        p.uid = row.uid;
+        p.pid = row.uid;
+        p.fullName = QStringLiteral("Meno Priezvisko");
+        card.load(p, month.year() * 100 + month.month(), uint(r.monthBegin), uint(r.monthEnd), nullptr);
+        root.appendChild(card.adaptedPage(++page, doc));
+    }
+    const qint64 prepare = t.elapsed();
+    t.restart();
+    RptEngine engine;
+    QObject::connect(&engine, &RptEngine::setValue, &app,
+                     [&card](int recNo, const QString &name, QVariant &value, int pg) { card.value(recNo, name, value, pg); },
+                     Qt::DirectConnection);
+    QObject::connect(&engine, &RptEngine::setDSInfo, &app,
+                     [&card](DataSetInfo &info) { info.recordCount = card.dayCount(info.reportPage); }, Qt::DirectConnection);
+    const QString pdf = QDir::temp().filePath(QStringLiteral("closure_benchmark_cards.pdf"));
+    const bool printed = engine.loadReport(doc) && engine.printToPdf(pdf, false);
+    const qint64 render = t.elapsed();
+    std::printf("%d attendance cards: preparation %lld ms, rendering to PDF %lld ms (%s, %lld bytes)\n",
+                int(r.rows.size()), prepare, render, printed ? "written" : "FAILED", QFileInfo(pdf).size());
+    QFile::remove(pdf);
+    return result == ClosureStateChanger::Changed && printed ? 0 : 1;
 }
