@@ -272,53 +272,32 @@ bool ClosureStateChanger::write(const Request &r, const QList<uint> &ids, uint e
 {
     const QString list = idList(ids);
     const int target = qBound(0, r.target, 3);
+    const int month = tsToMonthString(r.monthBegin).toInt();
     m_failedMain = false;
+    // One statement with its values bound (the id list is made of numbers); -1 when it failed.
+    const auto run = [this, &list](const char *sql, const QVariantList &values, const char *table, const char *suffix) {
+        QSqlQuery q(m_db);
+        q.prepare(QString::fromLatin1(sql).arg(list));
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        return execLogged(q, table, suffix) ? q.numRowsAffected() : -1;
+    };
 
-    QSqlQuery atten(m_db);
-    atten.prepare(QStringLiteral("UPDATE atten AS a SET a.lock=?, editor=?, edited= UNIX_TIMESTAMP() WHERE a.uid "
-                                 "IN(%1) AND a.date >= ? AND a.date < ? AND (? = 0 OR a.ok >0 OR a.man)")
-                      .arg(list));
-    atten.addBindValue(target);
-    atten.addBindValue(r.adminId);
-    atten.addBindValue(r.monthBegin);
-    atten.addBindValue(r.monthEnd);
-    atten.addBindValue(target);
-    bool ok = execLogged(atten, "atten");
-    *changedDays = ok ? atten.numRowsAffected() : 0;
-    if (ok && uint(*changedDays) < expected) {
+    *changedDays = qMax(0, run("UPDATE atten AS a SET a.lock=?, editor=?, edited= UNIX_TIMESTAMP() WHERE a.uid IN(%1) "
+                               "AND a.date >= ? AND a.date < ? AND (? = 0 OR a.ok >0 OR a.man)",
+                               {target, r.adminId, r.monthBegin, r.monthEnd, target}, "atten", ""));
+    bool ok = uint(*changedDays) >= expected;
+    if (!ok)
         qWarning("FormDochUzavierka::on_butSet_clicked() UPDATE atten - pocet zmenenych riadkov (%i) je mensi ako "
                  "ocakavany (%i) - zmena stavu prerusena!",
                  *changedDays, int(expected));
-        qDebug("%s", qPrintable(atten.lastQuery()));
-        ok = false;
-    }
-
-    QSqlQuery data(m_db);
-    data.prepare(QStringLiteral("UPDATE atten_data AS a SET a.lock=? WHERE a.del = 0 AND a.uid IN(%1) AND a.from >= ? "
-                                "AND a.from < ? ")
-                     .arg(list));
-    data.addBindValue(target);
-    data.addBindValue(r.monthBegin);
-    data.addBindValue(r.monthEnd);
-    ok = execLogged(data, "atten_data") && ok;
-
-    QSqlQuery funds(m_db);
-    funds.prepare(QStringLiteral("UPDATE funds_move SET locked=? WHERE uid IN(%1) AND day >= ? AND day < ? ").arg(list));
-    funds.addBindValue(target);
-    funds.addBindValue(r.monthBegin);
-    funds.addBindValue(r.monthEnd);
-    ok = execLogged(funds, "funds_move") && ok;
-
-    const QString month = tsToMonthString(r.monthBegin);
-    QSqlQuery rec(m_db);
-    rec.prepare(QStringLiteral("UPDATE atten_month SET `status`=?, `locks`= ? * `days`, `edited` = UNIX_TIMESTAMP(), "
-                               "`editorID`=? WHERE uid IN(%1) AND month = ?")
-                    .arg(list));
-    rec.addBindValue(target);
-    rec.addBindValue(target);
-    rec.addBindValue(r.adminId);
-    rec.addBindValue(month.toInt());
-    ok = execLogged(rec, "atten_month") && ok;
+    ok = run("UPDATE atten_data AS a SET a.lock=? WHERE a.del = 0 AND a.uid IN(%1) AND a.from >= ? AND a.from < ? ",
+             {target, r.monthBegin, r.monthEnd}, "atten_data", "") >= 0 && ok;
+    ok = run("UPDATE funds_move SET locked=? WHERE uid IN(%1) AND day >= ? AND day < ? ",
+             {target, r.monthBegin, r.monthEnd}, "funds_move", "") >= 0 && ok;
+    ok = run("UPDATE atten_month SET `status`=?, `locks`= ? * `days`, `edited` = UNIX_TIMESTAMP(), `editorID`=? WHERE "
+             "uid IN(%1) AND month = ?",
+             {target, target, r.adminId, month}, "atten_month", "") >= 0 && ok;
     if (!ok) {
         m_failedMain = true;
         return false;
@@ -326,44 +305,19 @@ bool ClosureStateChanger::write(const Request &r, const QList<uint> &ids, uint e
     if (target == 0 || !r.settings.continuousClosing)
         return true;
 
-    // Continuous closing: every older month still open is blocked, in the same transaction.
+    // Continuous closing: every older month still open is blocked, in the same transaction;
+    // nothing is half-blocked, a failed statement here undoes the whole change.
     const int blocked = ClosureStates::Blocked;
-    QSqlQuery b1(m_db);
-    b1.prepare(QStringLiteral("UPDATE atten_month SET `status`=?, `locks`= ? * `days`, `edited` = UNIX_TIMESTAMP(), "
-                              "`editorID`=? WHERE uid IN(%1) AND month < ? AND `status`=0")
-                   .arg(list));
-    b1.addBindValue(blocked);
-    b1.addBindValue(blocked);
-    b1.addBindValue(r.adminId);
-    b1.addBindValue(month.toInt());
-    bool bok = execLogged(b1, "atten_month", " blockedState");
-    m_blocked = bok ? b1.numRowsAffected() : 0;
-
-    QSqlQuery b2(m_db);
-    b2.prepare(QStringLiteral("UPDATE funds_move SET locked=? WHERE locked=0 AND uid IN(%1) AND day < ? ").arg(list));
-    b2.addBindValue(blocked);
-    b2.addBindValue(r.monthBegin);
-    bok = execLogged(b2, "funds_move", " blockedState") && bok;
-
-    QSqlQuery b3(m_db);
-    b3.prepare(QStringLiteral("UPDATE atten_data AS a SET a.lock=? WHERE a.lock=0 AND a.del = 0 AND a.uid IN(%1) "
-                              "AND a.from < ? ")
-                   .arg(list));
-    b3.addBindValue(blocked);
-    b3.addBindValue(r.monthBegin);
-    bok = execLogged(b3, "atten_data", " blockedState") && bok;
-
-    QSqlQuery b4(m_db);
-    b4.prepare(QStringLiteral("UPDATE atten AS a SET a.lock=?, editor=?, edited= UNIX_TIMESTAMP() WHERE a.lock=0 AND "
-                              "a.uid IN(%1) AND a.date < ? ")
-                   .arg(list));
-    b4.addBindValue(blocked);
-    b4.addBindValue(r.adminId);
-    b4.addBindValue(r.monthBegin);
-    if (execLogged(b4, "atten", " blockedState"))
-        m_blocked += b4.numRowsAffected();
-    else
-        bok = false;
-    // Nothing is half-blocked: a failed statement here undoes the whole change.
-    return bok;
+    const int months = run("UPDATE atten_month SET `status`=?, `locks`= ? * `days`, `edited` = UNIX_TIMESTAMP(), "
+                           "`editorID`=? WHERE uid IN(%1) AND month < ? AND `status`=0",
+                           {blocked, blocked, r.adminId, month}, "atten_month", " blockedState");
+    const int funds = run("UPDATE funds_move SET locked=? WHERE locked=0 AND uid IN(%1) AND day < ? ",
+                          {blocked, r.monthBegin}, "funds_move", " blockedState");
+    const int data = run("UPDATE atten_data AS a SET a.lock=? WHERE a.lock=0 AND a.del = 0 AND a.uid IN(%1) AND a.from < ? ",
+                         {blocked, r.monthBegin}, "atten_data", " blockedState");
+    const int days = run("UPDATE atten AS a SET a.lock=?, editor=?, edited= UNIX_TIMESTAMP() WHERE a.lock=0 AND a.uid "
+                         "IN(%1) AND a.date < ? ",
+                         {blocked, r.adminId, r.monthBegin}, "atten", " blockedState");
+    m_blocked = qMax(0, months) + qMax(0, days);
+    return months >= 0 && funds >= 0 && data >= 0 && days >= 0;
 }

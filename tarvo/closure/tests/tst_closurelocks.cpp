@@ -133,16 +133,14 @@ void TestClosureLocks::recalculate()
     exec(m_db, "UPDATE people SET lastCalc = ?, calc = 1 WHERE uid = 1", {midnight(Feb.addDays(-1))});
     QSqlDatabase host = TestDb::open(m_db.databaseName(), QStringLiteral("host"));
     Kalvet *engine = m_plugin->newCalculator();
-    static_cast<KalvetRepository *>(engine->ownRepository())->setDatabase(host, true);
+    auto *repo = static_cast<KalvetRepository *>(engine->ownRepository());
+    repo->setDatabase(host, true);
     QObject owner;
     FundsRepository *funds = m_plugin->newFundsRepository(false, &owner);
-    funds->setDatabase(host, true);
+    // The fund moves go into the person's unit of writes, on the repository's connection.
+    funds->setDatabase(repo->database(), false);
     funds->init();
-    QObject::connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), funds, SLOT(batchFundMovesStart(uint,uint)));
-    QObject::connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), funds,
-                     SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)));
-    QObject::connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), funds,
-                     SLOT(batchFundMovesEnd(uint,uint,QDate)));
+    funds->attachToCalculation(engine, repo);
     engine->settings.todayMidnight = quint32(midnight(QDate(2024, 3, 31)));
     engine->calculateAll();
     delete engine;
