@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "attendancescreens.h"
 #include "closurescreens.h"
 #include "codebookscreens.h"
 #include "organisationscreens.h"
@@ -12,5 +13,6 @@ void registerScreens()
     registerPeopleScreens();
     registerOrganisationScreens();
     registerCodebookScreens();
+    registerAttendanceScreens();
     registerClosureScreens();
 }
