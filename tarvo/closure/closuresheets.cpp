@@ -84,17 +84,21 @@ QString AbsencesPerDay::defaultFileName(uint monthBegin, bool useXlsx)
              useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
 }
 
-int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEnd, bool useXlsx, QString *error)
+int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEnd, bool useXlsx, uint adminId,
+                          QString *error)
 {
     QSqlQuery q;
     q.prepare(QStringLiteral(
         "SELECT IF(pamId IS NULL OR pamId = '' OR pamId = '0', pid, pamId) pid, CONCAT_WS(' ', surname, p.name) person, "
         "midnightFromTs(`from`) dat, i.shortcut inter, (SUM(duration) / 3600) dur FROM atten_data d "
         "LEFT JOIN inters i USING(iid) LEFT JOIN people p USING(uid) WHERE d.del = 0 AND d.`from` >= ? AND "
-        "d.`from` < ? AND d.iid > 2 AND d.iid < 1000 AND i.ignor = 0 GROUP BY d.uid, midnightFromTs(`from`), d.iid "
+        "d.`from` < ? AND d.iid > 2 AND d.iid < 1000 AND i.ignor = 0 AND (? <= 1 OR d.uid IN (SELECT uid FROM "
+        "`admins_people` WHERE aid = ?)) GROUP BY d.uid, midnightFromTs(`from`), d.iid "
         "ORDER BY p.surname, p.name, MIN(d.`from`)"));
     q.addBindValue(monthBegin);
     q.addBindValue(monthEnd);
+    q.addBindValue(adminId);
+    q.addBindValue(adminId);
     if (!q.exec()) {
         qCritical("FormDochUzavierka::specialReport_overviewAbsentPerDay() SQL ERROR: %s", qPrintable(q.lastError().text()));
         if (error)

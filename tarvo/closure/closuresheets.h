@@ -21,7 +21,7 @@ QString sheetName(const sheets::Book &book, const QString &pattern, const QStrin
 
 } // namespace ClosureSheets
 
-// The absences of every person in one month, one row per person, day and interruption type
+// The absences of the administrator's people in one month, one row per person, day and interruption type
 // (special report 01). Reads the database directly.
 namespace AbsencesPerDay {
 
@@ -29,6 +29,7 @@ namespace AbsencesPerDay {
 QString defaultFileName(uint monthBegin, bool useXlsx);
 // Writes the workbook; the number of data rows, or -1 (with `error`) when the data could not
 // be read, -2 when the file could not be written.
-int write(const QString &fileName, uint monthBegin, uint monthEnd, bool useXlsx, QString *error = nullptr);
+// Administrators above 1 see only their own people (`admins_people`), as in the closure list.
+int write(const QString &fileName, uint monthBegin, uint monthEnd, bool useXlsx, uint adminId, QString *error = nullptr);
 
 } // namespace AbsencesPerDay

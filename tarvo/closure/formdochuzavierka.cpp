@@ -584,7 +584,7 @@ void FormDochUzavierka::specialReport_overviewAbsentPerDay()
     int rows;
     {
         WaitCursor cursor;
-        rows = AbsencesPerDay::write(fileName, m_monthBegin, m_monthEnd, exportUseXLSX);
+        rows = AbsencesPerDay::write(fileName, m_monthBegin, m_monthEnd, exportUseXLSX, curAdmin.aid);
     }
     if (rows == -1)
         UiServices::critical(this, title, tr("Načítanie údajov z databázy zlyhalo!"));

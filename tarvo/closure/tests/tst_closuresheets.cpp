@@ -118,7 +118,8 @@ void TestClosureSheets::absencesPerDay()
     QTemporaryDir dir;
     QCOMPARE(AbsencesPerDay::defaultFileName(uint(midnight(mar)), true), QStringLiteral("NepritomnostPoDnoch_032024.xlsx"));
     const QString file = dir.filePath("absences." + suffix);
-    QCOMPARE(AbsencesPerDay::write(file, uint(midnight(mar)), uint(midnight(QDate(2024, 4, 1))), suffix == "xls"), 4);
+    const uint apr = uint(midnight(QDate(2024, 4, 1)));
+    QCOMPARE(AbsencesPerDay::write(file, uint(midnight(mar)), apr, suffix == "xls", 1), 4);
     const QJsonObject book = dump(file);
     const QJsonArray sheets = book.value("sheets").toArray();
     QCOMPARE(sheets.size(), 1);
@@ -145,8 +146,12 @@ void TestClosureSheets::absencesPerDay()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.read(2) == "PK", suffix == "xlsx");
     // An unwritable target: no file, failure.
-    QCOMPARE(AbsencesPerDay::write(dir.filePath("missing/a." + suffix), uint(midnight(mar)),
-                                   uint(midnight(QDate(2024, 4, 1))), true), -2);
+    QCOMPARE(AbsencesPerDay::write(dir.filePath("missing/a." + suffix), uint(midnight(mar)), apr, true, 1), -2);
+    // Administrator 5 sees only the people assigned to it.
+    exec(db, "DELETE FROM admins_people");
+    exec(db, "INSERT INTO admins (aid, login) VALUES (5, 'veduca') ON DUPLICATE KEY UPDATE login = login");
+    exec(db, "INSERT INTO admins_people (aid, uid) VALUES (5, 2)");
+    QCOMPARE(AbsencesPerDay::write(file, uint(midnight(mar)), apr, true, 5), 1);
 }
 
 QTEST_GUILESS_MAIN(TestClosureSheets)
