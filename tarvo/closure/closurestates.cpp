@@ -23,31 +23,6 @@ QString tr(const char *text)
     return QCoreApplication::translate(Ctx, text);
 }
 
-// The wait cursor while the object lives, lifted around message boxes.
-class WaitCursor
-{
-public:
-    WaitCursor() { show(); }
-    ~WaitCursor() { hide(); }
-    void show()
-    {
-        if (!m_on && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_on = true;
-        }
-    }
-    void hide()
-    {
-        if (m_on) {
-            QGuiApplication::restoreOverrideCursor();
-            m_on = false;
-        }
-    }
-
-private:
-    bool m_on = false;
-};
-
 bool execLogged(QSqlQuery &q, const char *table, const char *suffix = "")
 {
     if (q.exec())
@@ -204,7 +179,7 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
                                   .arg(name)))
         return Cancelled;
 
-    WaitCursor cursor;
+    ClosureStates::WaitCursor cursor;
     QCoreApplication::processEvents();
     if (target != 0) {
         QStringList names;
@@ -320,4 +295,30 @@ bool ClosureStateChanger::write(const Request &r, const QList<uint> &ids, uint e
                          {blocked, r.adminId, r.monthBegin}, "atten", " blockedState");
     m_blocked = qMax(0, months) + qMax(0, days);
     return months >= 0 && funds >= 0 && data >= 0 && days >= 0;
+}
+
+ClosureStates::WaitCursor::WaitCursor()
+{
+    show();
+}
+
+ClosureStates::WaitCursor::~WaitCursor()
+{
+    hide();
+}
+
+void ClosureStates::WaitCursor::show()
+{
+    if (!m_on && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_on = true;
+    }
+}
+
+void ClosureStates::WaitCursor::hide()
+{
+    if (m_on) {
+        QGuiApplication::restoreOverrideCursor();
+        m_on = false;
+    }
 }

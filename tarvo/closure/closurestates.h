@@ -53,6 +53,19 @@ bool takesPart(const ClosureRow &row, int target, int level, const ClosureSettin
 // Full access in the normal mode: the only administrator who writes on the closure screen.
 bool mayWrite();
 
+// The wait cursor while the object lives; hide() lifts it around a message box.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    void show();
+    void hide();
+
+private:
+    bool m_on = false;
+};
+
 } // namespace ClosureStates
 
 // The set-state command of the closure screen without its widgets: filters the rows, asks,

@@ -1,20 +1,20 @@
 #include "formdochuzavierka.h"
 #include "ui_formdochuzavierka.h"
 
-#include "branchgroupfilterwidget.h"
 #include "attencard.h"
+#include "branchgroupfilterwidget.h"
 #include "closuresheets.h"
-#include "fakeatten.h"
 #include "closuresqlmodel.h"
 #include "currentadmin.h"
 #include "departs.h"
 #include "dialogattsheet.h"
+#include "fakeatten.h"
 #include "funds/attenmonthcalculator.h"
 #include "globalsettings.h"
+#include "pamexportrun.h"
 #include "processglobals.h"
 #include "rptengine.h"
 #include "saldoreset.h"
-#include "pamexportrun.h"
 #include "tarvohelper.h"
 #include "timehelpers.h"
 #include "uiservices.h"
@@ -36,12 +36,7 @@ const QString Module = QStringLiteral("formdochuzavierka");
 constexpr int GuiMonthlyOverviewState = 8;
 constexpr int GuiSettingsState = 13;
 
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using ClosureStates::WaitCursor;
 
 } // namespace
 
