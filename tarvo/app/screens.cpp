@@ -5,6 +5,7 @@
 #include "codebookscreens.h"
 #include "organisationscreens.h"
 #include "peoplescreens.h"
+#include "settingsscreens.h"
 
 // Each area's library offers one registration function; add a line here when an area gains a
 // screen. The shell itself knows no form.
@@ -14,5 +15,6 @@ void registerScreens()
     registerOrganisationScreens();
     registerCodebookScreens();
     registerAttendanceScreens();
+    registerSettingsScreens();
     registerClosureScreens();
 }
