@@ -2,6 +2,7 @@
 
 #include "accessscreens.h"
 #include "attendancescreens.h"
+#include "closurescreens.h"
 #include "codebookscreens.h"
 #include "organisationscreens.h"
 #include "peoplescreens.h"
@@ -17,4 +18,5 @@ void registerScreens()
     registerAttendanceScreens();
     registerSettingsScreens();
     registerAccessScreens();
+    registerClosureScreens();
 }
