@@ -1,6 +1,8 @@
 #include "screens.h"
 
+#include "accessscreens.h"
 #include "attendancescreens.h"
+#include "closurescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
 #include "organisationscreens.h"
@@ -16,5 +18,7 @@ void registerScreens()
     registerCodebookScreens();
     registerAttendanceScreens();
     registerSettingsScreens();
+    registerAccessScreens();
+    registerClosureScreens();
     registerDashboardScreens();
 }

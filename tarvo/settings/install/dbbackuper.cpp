@@ -15,22 +15,14 @@ DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() {
-        if (m_process) {
-            m_process->disconnect(this);
-            m_process->kill();
-            m_process->waitForFinished(5000);
-        }
+        ServerPrograms::stopClientProcess(m_process, this);
         finish(false, QStringLiteral("Backuper timeout!"));
     });
 }
 
 DBBackuper::~DBBackuper()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(5000);
-    }
+    ServerPrograms::stopClientProcess(m_process, this);
 }
 
 void DBBackuper::setOptions(const QString &options)
