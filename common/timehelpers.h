@@ -48,3 +48,13 @@ int shortRoundingSecsToIndex(quint16 secs);
 QString dayOfWeekName(quint8 dow, bool shortForm);
 // Number of clear bits 0..6 of a free-day mask (bit 0 Monday); 96 gives 5.
 int countClearedWeekdayBits(quint8 mask);
+
+// The Unix time at which the local clock shows `secsOfDay` (hours * 3600 + minutes * 60 +
+// seconds, more than a day reaching into the next days) on the day that starts at `dayStart`.
+// Every time typed for a day goes through here, so 23- and 25-hour days keep the wall clock.
+// A time in the hour skipped in spring gives the moment one hour later on the clock and sets
+// `skipped`; a time in the hour repeated in autumn gives its first (summer-time) occurrence, or
+// the second one with `secondOccurrence`.
+qint64 tsFromWallClock(qint64 dayStart, qint64 secsOfDay, bool secondOccurrence = false, bool *skipped = nullptr);
+// True when the local clock shows the time of `ts` again one hour later (the repeated autumn hour).
+bool isDoubledHour(qint64 ts);

@@ -6,6 +6,7 @@
 // (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
 
 #include "../common/benchargs.h"
+#include "../common/benchcompany.h"
 #include "../common/resultdigest.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
@@ -20,30 +21,8 @@
 #include <QSqlQuery>
 
 #include <cstdio>
-#include <random>
 
-namespace {
-
-bool run(QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(q.lastError().text()), qPrintable(sql));
-        return false;
-    }
-    return true;
-}
-
-qint64 scalar(QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery q(db);
-    return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
-}
-
-} // namespace
+using BenchCompany::scalar;
 
 int main(int argc, char **argv)
 {
@@ -62,43 +41,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no database: %s %s\n", qPrintable(TestDb::lastError()), qPrintable(error));
         return 1;
     }
-    run(db, "REPLACE INTO vars (name, value) VALUES ('ver_db', '22.03.21')");
-    run(db, "INSERT INTO groups (gid, name, flexi, checkUnrecog, vouchers, voucher_val) VALUES (1, 'office', 0, 1800, 1, 14400)");
-    run(db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
-            "break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800)");
-    run(db, "INSERT INTO funds (unit, iid, type) VALUES (2, 3, 0), (0, 8, 0)");
-
-    std::mt19937 rng(20240201);
-    std::uniform_int_distribution<int> jitter(-600, 600);
-    std::uniform_int_distribution<int> chance(0, 99);
     QElapsedTimer timer;
     timer.start();
-    db.transaction();
-    QSqlQuery ins(db);
-    ins.prepare("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, ?, ?, ?, 0)");
-    const auto passage = [&](int uid, int iid, int type, qint64 when) {
-        ins.addBindValue(uid);
-        ins.addBindValue(iid);
-        ins.addBindValue(type);
-        ins.addBindValue(when);
-        ins.exec();
-    };
-    for (int uid = 1; uid <= people; ++uid) {
-        run(db, "INSERT INTO people (uid, pid, gid, begin, lastCalc, status) VALUES (?, ?, 1, ?, ?, 1)",
-            {uid, uid, KalvetSql::midnightOf(QDate(2020, 1, 1)), KalvetSql::midnightOf(month.addDays(-1))});
-        for (QDate d = month; d.month() == month.month(); d = d.addDays(1)) {
-            if (d.dayOfWeek() > 5)
-                continue;
-            const qint64 m = KalvetSql::midnightOf(d);
-            passage(uid, 1, 1, m + 8 * 3600 + jitter(rng) - 300);
-            if (chance(rng) < 5) {
-                passage(uid, 8, 0, m + 11 * 3600);
-                passage(uid, 8, 1, m + 12 * 3600 + 1800);
-            }
-            passage(uid, chance(rng) < 3 ? 3 : 1, 0, m + 16 * 3600 + 1800 + jitter(rng));
-        }
-    }
-    db.commit();
+    BenchCompany::create(db, people, month);
     const qint64 generateMs = timer.elapsed();
 
     Kalvet engine;

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void dayBoundaries();
     void daylightSavingDays();
     void cachedConversionsAgree();
+    void wallClockTimes_data();
+    void wallClockTimes();
     void monthNumbers();
     void roundingAndNames();
     void firstAttendanceDay();
@@ -144,6 +146,48 @@ void TestTimeHelpers::daylightSavingDays()
     QCOMPARE(tsTimeOfDay(afternoon), 15u * 3600);
     QCOMPARE(afternoon - tsDayStart(afternoon), dst ? 14u * 3600 : 15u * 3600);
     QCOMPARE(qint64(tsMonthLastDay(quint32(spring))), spring);
+    if (!dst)
+        return;
+    // The skipped and the repeated hour.
+    bool skipped = false;
+    const qint64 gap = tsFromWallClock(spring, 2 * 3600 + 1800, false, &skipped);
+    QVERIFY(skipped);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(gap).toString("hh:mm"), QStringLiteral("03:30"));
+    const qint64 first = tsFromWallClock(autumn, 2 * 3600 + 1800);
+    QCOMPARE(tsFromWallClock(autumn, 2 * 3600 + 1800, true) - first, qint64(3600));
+    QVERIFY(isDoubledHour(first));
+    QVERIFY(!isDoubledHour(first + 3600));
+    QVERIFY(!isDoubledHour(at(2024, 10, 27, 12)));
+}
+
+// A typed time of day is the wall clock of that day, on 23- and 25-hour days too.
+void TestTimeHelpers::wallClockTimes_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("skipped");
+    QTest::newRow("ordinary") << QDate(2024, 3, 11) << 8 * 3600 << false << "2024-03-11 08:00" << false;
+    QTest::newRow("spring, before") << QDate(2024, 3, 31) << 3600 << false << "2024-03-31 01:00" << false;
+    QTest::newRow("spring, after") << QDate(2024, 3, 31) << 15 * 3600 << false << "2024-03-31 15:00" << false;
+    QTest::newRow("autumn, after") << QDate(2024, 10, 27) << 15 * 3600 << false << "2024-10-27 15:00" << false;
+    QTest::newRow("next day") << QDate(2024, 10, 27) << 25 * 3600 << false << "2024-10-28 01:00" << false;
+    QTest::newRow("autumn, repeated hour, second") << QDate(2024, 10, 27) << 2 * 3600 + 1800 << true
+                                                   << "2024-10-27 02:30" << false;
+}
+
+void TestTimeHelpers::wallClockTimes()
+{
+    QFETCH(QDate, day);
+    QFETCH(int, typed);
+    QFETCH(bool, second);
+    QFETCH(QString, shown);
+    QFETCH(bool, skipped);
+    bool gap = true;
+    const qint64 t = tsFromWallClock(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch(), typed, second, &gap);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(t).toString("yyyy-MM-dd hh:mm"), shown);
+    QCOMPARE(gap, skipped);
 }
 
 void TestTimeHelpers::monthNumbers()

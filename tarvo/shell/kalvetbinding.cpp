@@ -4,8 +4,10 @@
 #include "engine/kalvet.h"
 #include "plugin/ikalvetplugin.h"
 #include "processglobals.h"
+#include "funds/fundsrepository.h"
 #include "repository/kalvetrepository.h"
 #include "shellconfig.h"
+#include "timehelpers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +17,9 @@
 #include <QSqlQuery>
 
 namespace KalvetLoader {
+
+quint8 debugLevel = 0;
+QString engineVersion;
 
 IKalvetPlugin *loadPlugin()
 {
@@ -48,8 +53,11 @@ IKalvetPlugin *loadPlugin()
             delete loader;
             continue;
         }
-        candidate->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
-        qInfo("KalvetLoader: loaded '%s' version %s", qPrintable(path), qPrintable(candidate->version()));
+        if (!debugLevel)
+            debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
+        candidate->debugLevel = debugLevel;
+        engineVersion = candidate->version();
+        qInfo("KalvetLoader: loaded '%s' version %s", qPrintable(path), qPrintable(engineVersion));
         plugin = candidate;
         return plugin;
     }
@@ -57,35 +65,126 @@ IKalvetPlugin *loadPlugin()
     return nullptr;
 }
 
+Kalvet *loadKalvet(bool newInstance)
+{
+    if (debugLevel)
+        qDebug("KalvetLoader::loadKalvet(newInstance = %s)", newInstance ? "YES" : "NO");
+    IKalvetPlugin *plugin = loadPlugin();
+    if (!plugin)
+        return nullptr;
+    return newInstance ? plugin->newCalculator() : plugin->sharedCalculator();
+}
+
 } // namespace KalvetLoader
 
 KalvetWorker::KalvetWorker(const QSqlDatabase &db, IKalvetPlugin *plugin, QObject *parent)
-    : QThread(parent), m_db(db), m_plugin(plugin)
+    : QThread(parent), m_plugin(plugin)
 {
+    const QString name = QStringLiteral("Tarvo.%1.Kalvet").arg(db.databaseName());
+    if (Tarvo::debugLevel() > 1)
+        qDebug("KalvetWorker - using DB connecion: %s)", qPrintable(name));
+    // A second worker on the same database shares the template; the runs clone it again.
+    m_db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                        : QSqlDatabase::cloneDatabase(db, name);
+    if (!Tarvo::thinClient())
+        initCalculator();
 }
 
 KalvetWorker::~KalvetWorker()
 {
-    quit();
     wait();
+    // The engine and the repositories hold handles of their connections: they go first.
+    delete m_calculator;
+    m_calculator = nullptr;
+    m_calcRepository = nullptr;
+    delete m_fundsRepository;
+    m_fundsRepository = nullptr;
 }
 
-void KalvetWorker::setForcePersonUid(uint uid)
+void KalvetWorker::initCalculator()
 {
-    QMutexLocker lock(&m_mutex);
-    m_forceUid = uid;
+    if (!m_plugin)
+        return;
+    m_pluginVersion = m_plugin->version();
+    Kalvet *engine = m_plugin->newCalculator();
+    if (!engine)
+        return;
+    QObject *own = engine->ownRepository();
+    if (!own || qstrcmp(own->metaObject()->className(), "KalvetRepository") != 0) {
+        // The job client calculates instead.
+        qCritical("KalvetWorker::initCalculator() - KalvetRepository NOT initialized in Kalvet!!!");
+        delete engine;
+        return;
+    }
+    FundsRepository *funds = m_plugin->newFundsRepository(false, nullptr);
+    if (!funds) {
+        qCritical("KalvetWorker::initCalculator() - the plug-in gave no funds repository");
+        delete engine;
+        return;
+    }
+    const quint8 level = quint8(Tarvo::debugLevel() & 0xff);
+    m_calculator = engine;
+    // The engine and its repository are one object family of the plug-in; the host reaches
+    // them through their virtual operations only.
+    m_calcRepository = static_cast<KalvetRepository *>(own);
+    m_calcRepository->debugLevel = level;
+    engine->setDebugLevel(level);
+    connect(engine, SIGNAL(startCalculation(int)), this, SIGNAL(startCalculation(int)));
+    connect(engine, SIGNAL(progressCalculation(int,int)), this, SIGNAL(progressCalculation(int,int)));
+    connect(engine, SIGNAL(stopCalculation()), this, SIGNAL(stopCalculation()));
+    connect(engine, SIGNAL(noNeedCalculation()), this, SIGNAL(noNeedCalculation()));
+
+    m_fundsRepository = funds;
+    funds->setUseMutex(false);
+    funds->setDebugLevel(level);
+    const int typeId = qRegisterMetaType<ADRSumDataMap>("ADRSumDataMap");
+    qRegisterMetaType<ADRSumData>("ADRSumData");
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "MetaTypeId for ADRSumDataMap is:" << typeId;
+    // Direct: the moves are written in the run's thread, in order, before the run reports its end.
+    QObject *fundsObject = funds;
+    connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), fundsObject,
+            SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)), Qt::DirectConnection);
+    connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), fundsObject, SLOT(batchFundMovesStart(uint,uint)),
+            Qt::DirectConnection);
+    connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), fundsObject,
+            SLOT(batchFundMovesEnd(uint,uint,QDate)), Qt::DirectConnection);
+    m_ready = true;
 }
 
-void KalvetWorker::setRealOperation(int time)
+const QStringList &KalvetWorker::settingNames()
 {
-    QMutexLocker lock(&m_mutex);
-    m_realOperation = time;
+    static const QStringList names = {
+        QStringLiteral("useInterColumnCount"), QStringLiteral("attenPlusMonths"),
+        QStringLiteral("freeRefDays"),         QStringLiteral("readinessPostProcess"),
+        QStringLiteral("pnInter"),             QStringLiteral("manualEntrance"),
+        QStringLiteral("hidePseudoInters"),    QStringLiteral("groupsPlanEnabled"),
+        QStringLiteral("viewBreakInterval"),   QStringLiteral("autoCreateBreak")};
+    return names;
 }
 
-void KalvetWorker::setUseFlexi4Shifts(bool on)
+void KalvetWorker::setForcePersonUid(const unsigned &uid)
 {
+    if (Tarvo::debugLevel())
+        qDebug() << "KalvetWorker::setForcePersonUid(" << uid << ")";
     QMutexLocker lock(&m_mutex);
-    m_useFlexi4Shifts = on;
+    m_forcePersonUid = uid;
+}
+
+void KalvetWorker::setRealOperation(int val)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "KalvetWorker::setRealOperation(" << val << ")";
+    QMutexLocker lock(&m_mutex);
+    m_realOperation = val;
+}
+
+void KalvetWorker::setUseFlexi4Shifts(bool val)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "KalvetWorker::setUseFlexi4Shifts(" << (val ? "true" : "false") << ")";
+    QMutexLocker lock(&m_mutex);
+    m_useFlexi4Shifts = val;
 }
 
 void KalvetWorker::setPeople(const QString &uids)
@@ -96,56 +195,39 @@ void KalvetWorker::setPeople(const QString &uids)
 
 void KalvetWorker::run()
 {
-    QString people;
-    int realOperation;
-    bool flexi;
+    if (!m_calculator)
+        return;
+    // This thread's own connections; the clones of the run before (another thread) are replaced.
+    m_calcRepository->setDatabase(m_db, true);
+    m_fundsRepository->setDatabase(m_db, true);
+
+    const QHash<QString, QVariant> v = m_calcRepository->loadSettings(settingNames());
+    const auto flag = [&](const char *key) { return v.value(QLatin1String(key)).toBool(); };
+    const auto number = [&](const char *key, uint missing) {
+        const auto it = v.constFind(QLatin1String(key));
+        return it == v.constEnd() ? missing : it.value().toUInt();
+    };
+
+    KalvetSettings &s = m_calculator->settings;
     {
         QMutexLocker lock(&m_mutex);
-        people = m_forceUid ? QString::number(m_forceUid) : m_people;
-        realOperation = m_realOperation;
-        flexi = m_useFlexi4Shifts;
-        ++m_runNo;
+        const QString list = m_people.trimmed().isEmpty() ? QStringLiteral("0") : m_people;
+        s.people = m_forcePersonUid ? QString::number(m_forcePersonUid) : list;
+        s.realOperation = quint32(m_realOperation);
+        s.useFlexi4Shifts = m_useFlexi4Shifts;
     }
-    if (!isReady() || people.trimmed().isEmpty()) {
-        emit noNeedCalculation();
-        return;
-    }
-    const QString name = QStringLiteral("KalvetWorker.%1").arg(quintptr(this), 0, 16);
-    {
-        QSqlDatabase db = QSqlDatabase::cloneDatabase(m_db, name);
-        if (!db.open()) {
-            qCritical("KalvetWorker::run() - SQL ERROR: %s", qPrintable(db.lastError().text()));
-            emit noNeedCalculation();
-        } else {
-            quint8 plusMonths = 1;
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT value FROM vars WHERE name = ?"));
-            q.addBindValue(QStringLiteral("attenPlusMonths"));
-            if (q.exec() && q.next())
-                plusMonths = quint8(q.value(0).toUInt());
-            q.finish();
+    s.todayMidnight = quint32(currentDayStart());
+    s.useInterColumnCount = flag("useInterColumnCount");
+    s.attenPlusMonths = quint8(number("attenPlusMonths", 0) + 1);
+    s.freeRefDays = quint8(number("freeRefDays", 96));
+    s.readinessPostProcess = flag("readinessPostProcess");
+    s.pnInter = quint16(number("pnInter", 15));
+    s.manualEntrance = flag("manualEntrance");
+    s.hidePseudoInters = flag("hidePseudoInters");
+    s.groupsPlanEnabled = flag("groupsPlanEnabled");
+    s.viewBreakInterval = flag("viewBreakInterval");
+    s.autoCreateBreak = flag("autoCreateBreak");
 
-            Kalvet *engine = m_plugin->newCalculator();
-            // The engine's own repository works on a clone of this thread's connection.
-            if (auto *repo = static_cast<KalvetRepository *>(engine->ownRepository()))
-                repo->setDatabase(db, true);
-            else
-                qCritical("KalvetWorker::run() - the calculation plug-in has no database repository");
-            engine->settings.people = people;
-            engine->settings.realOperation = quint32(qMax(0, realOperation));
-            engine->settings.useFlexi4Shifts = flexi;
-            engine->settings.attenPlusMonths = plusMonths;
-            engine->settings.todayMidnight =
-                quint32(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
-            connect(engine, SIGNAL(startCalculation(int)), this, SIGNAL(startCalculation(int)), Qt::DirectConnection);
-            connect(engine, SIGNAL(progressCalculation(int,int)), this, SIGNAL(progressCalculation(int,int)),
-                    Qt::DirectConnection);
-            connect(engine, SIGNAL(stopCalculation()), this, SIGNAL(stopCalculation()), Qt::DirectConnection);
-            connect(engine, SIGNAL(noNeedCalculation()), this, SIGNAL(noNeedCalculation()), Qt::DirectConnection);
-            engine->calculateAll();
-            delete engine;
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    m_fundsRepository->init();
+    m_calculator->calculateAll();
 }

@@ -3,19 +3,29 @@
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 class IKalvetPlugin;
-class QPluginLoader;
+class Kalvet;
+class KalvetRepository;
+class FundsRepository;
 
 // Finds the calculation plug-in in the program's own plug-in folder ("<plugins>/Kalvet").
 namespace KalvetLoader {
+// Debug level handed to the plug-in when it is loaded, and the engine version it reported.
+extern quint8 debugLevel;
+extern QString engineVersion;
 // The plug-in's interface, or null (logged). Loaded once per process.
 IKalvetPlugin *loadPlugin();
+// The plug-in's shared engine, or a new engine owned by the caller; null without the plug-in.
+Kalvet *loadKalvet(bool newInstance);
 }
 
-// Runs the calculation plug-in's engine over the current administrator's people in a thread of
-// its own, on its own clone of the host connection, and reports through queued signals.
+// Runs the calculation plug-in's engine over the administrator's people in a thread of its own.
+// Each run opens the engine's and the funds repository's clones of the worker's connection in the
+// run's thread; the funds repository takes the engine's fund moves in that same thread, so a
+// person's fund moves and statuses are written before the next person and before the run ends.
 class KalvetWorker : public QThread
 {
     Q_OBJECT
@@ -23,13 +33,21 @@ public:
     KalvetWorker(const QSqlDatabase &db, IKalvetPlugin *plugin, QObject *parent = nullptr);
     ~KalvetWorker() override;
 
-    bool isReady() const { return m_plugin != nullptr && m_db.isValid(); }
+    bool isReady() const { return m_ready; }
+    QString pluginVersion() const { return m_pluginVersion; }
+    // Name of the worker's connection: "Tarvo.<database>.Kalvet".
+    QString connectionName() const { return m_db.connectionName(); }
     // 0: the administrator's visible people; another id limits the next runs to that person.
-    void setForcePersonUid(uint uid);
-    void setRealOperation(int time);
-    void setUseFlexi4Shifts(bool on);
+    void setForcePersonUid(const unsigned &uid);
     // The visible people (comma-separated uids) used when no person is forced.
     void setPeople(const QString &uids);
+
+    // The settings one run reads, with one query.
+    static const QStringList &settingNames();
+
+public Q_SLOTS:
+    void setRealOperation(int val);
+    void setUseFlexi4Shifts(bool val);
 
 Q_SIGNALS:
     void startCalculation(int count);
@@ -41,12 +59,18 @@ protected:
     void run() override;
 
 private:
-    QSqlDatabase m_db; // template; the run clones it in its own thread
+    void initCalculator();
+
+    QSqlDatabase m_db;
     IKalvetPlugin *m_plugin;
+    Kalvet *m_calculator = nullptr;
+    KalvetRepository *m_calcRepository = nullptr;
+    FundsRepository *m_fundsRepository = nullptr;
+    bool m_ready = false;
+    QString m_pluginVersion;
     mutable QMutex m_mutex;
-    uint m_forceUid = 0;
+    unsigned m_forcePersonUid = 0;
     int m_realOperation = 0;
     bool m_useFlexi4Shifts = false;
     QString m_people;
-    int m_runNo = 0;
 };

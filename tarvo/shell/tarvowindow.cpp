@@ -1383,7 +1383,8 @@ void TarvoWindow::calculateAttendance()
         return;
     }
     if (m_calcRunning) {
-        qWarning("TarvoWindow::calculateAttendance() - Kalvet is active - skipping!");
+        // Kept (one pending request) and run when the current calculation stops.
+        m_calcPending = true;
         return;
     }
     m_calcRunning = true;
@@ -1419,6 +1420,8 @@ void TarvoWindow::doCalculateAttendance()
     m_worker->setPeople(curAdmin.peopleUids);
     m_worker->setForcePersonUid(m_pendingPerson);
     m_pendingPerson = 0;
+    // The run before has reported its end and is only returning.
+    m_worker->wait();
     m_worker->start(QThread::LowPriority);
 }
 
@@ -1467,6 +1470,15 @@ void TarvoWindow::finishCalculation()
     if (m_progress)
         m_progress->setValue(m_progress->maximum());
     QTimer::singleShot(1500, this, [this]() { setProgressVisible(false); });
+    runPendingCalculation();
+}
+
+void TarvoWindow::runPendingCalculation()
+{
+    if (!m_calcPending)
+        return;
+    m_calcPending = false;
+    QTimer::singleShot(0, this, &TarvoWindow::calculateAttendance);
 }
 
 void TarvoWindow::noNeedCalculation(int number, const QString &msg)
@@ -1493,6 +1505,7 @@ void TarvoWindow::noNeedCalculation(int number, const QString &msg)
                           0, true);
     }
     setProgressVisible(false);
+    runPendingCalculation();
 }
 
 void TarvoWindow::setProgressVisible(bool visible)

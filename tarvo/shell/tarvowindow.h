@@ -198,6 +198,7 @@ public Q_SLOTS:
     void progressCalculation(int n, int count);
     void finishCalculation();
     void noNeedCalculation(int number = 0, const QString &msg = QString());
+    void runPendingCalculation();
     void setProgressVisible(bool visible = false);
     void setKalvetInterval(int seconds);
     void pauseAutoCalc(bool pause);
@@ -367,6 +368,7 @@ private:
     KalvetWorker *m_worker = nullptr;
     bool m_calcReady = false;
     bool m_calcRunning = false;
+    bool m_calcPending = false;
     uint m_pendingPerson = 0;
     bool m_timersStoppedByRun = false;
     bool m_uiDisabledByWatch = false;

@@ -227,14 +227,16 @@ void KalvetAPI::clientResponse(const QVariantMap &info, const QVariantMap &data)
         return;
     }
     if (cmd == QLatin1String("add")) {
-        const uint id = status == 201 ? data.value(QStringLiteral("res")).toUInt() : 0;
+        // 208: an equal job was queued already; it is followed like a new one, so the caller
+        // learns when it ends.
+        const uint id = (status == 201 || status == 208) ? data.value(QStringLiteral("res")).toUInt() : 0;
         if (id != 0) {
             m_jobId = id;
             checkJob();
             return;
         }
-        // No job of ours to follow (an equal job was queued already): the caller waiting for
-        // the run's end is told that nothing is calculated for it.
+        // No job to follow: the caller waiting for the run's end is told that nothing is
+        // calculated for it.
         emit noNeedCalculation(0, QString());
         return;
     }

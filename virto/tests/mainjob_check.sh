@@ -46,7 +46,7 @@ pid=$!
 await "$base" "$pid" || { cat "$work/main-job.out" >&2; fail "the service does not answer on $port"; }
 
 info=$(curl -s "$base/info")
-grep -q 'Plugins CORE: <b>KalvetPlugin ' <<<"$info" || fail "no calculation plug-in: $info"
+grep -qE 'Plugins CORE: <b>([^<]* \| )?KalvetPlugin ' <<<"$info" || fail "no calculation plug-in: $info"
 grep -q "Time zone: <b>$TARVO_DB_TZ " <<<"$info" || fail "not in the server's zone: $info"
 ! grep -q 'differs' <<<"$info" || fail "zone warning: $info"
 

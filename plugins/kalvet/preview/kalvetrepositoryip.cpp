@@ -1,14 +1,14 @@
 #include "preview/kalvetrepositoryip.h"
 
 #include "engine/personcalccontext.h"
+#include "repository/kalvetrepository.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
-const char *const connectionName = "KalvetRepositoryIP";
-
 QString storeKey(quint32 uid, quint32 value)
 {
     return QStringLiteral("%1_%2").arg(uid).arg(value);
@@ -22,11 +22,16 @@ KalvetRepositoryIP::KalvetRepositoryIP(MockDB *db)
 
 KalvetRepositoryIP::~KalvetRepositoryIP()
 {
-    if (m_connection.isValid()) {
-        if (m_connection.isOpen())
-            m_connection.close();
-        m_connection = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QLatin1String(connectionName));
+    dropReader();
+}
+
+void KalvetRepositoryIP::dropReader()
+{
+    // The reader closes its connection when it goes; then the clone is forgotten.
+    m_reader.reset();
+    if (!m_readerConnection.isEmpty()) {
+        QSqlDatabase::removeDatabase(m_readerConnection);
+        m_readerConnection.clear();
     }
 }
 
@@ -34,14 +39,18 @@ void KalvetRepositoryIP::setDatabase(const QSqlDatabase &db)
 {
     if (debugLevel >= 1)
         qDebug("KalvetRepositoryIP::setDatabase()");
-    if (m_connection.isValid() && m_connection.isOpen())
-        m_connection.close();
-    m_connection = QSqlDatabase();
-    if (QSqlDatabase::contains(QLatin1String(connectionName)))
-        QSqlDatabase::removeDatabase(QLatin1String(connectionName));
-    m_connection = QSqlDatabase::cloneDatabase(db, QLatin1String(connectionName));
-    if (!m_connection.open())
-        qCritical().noquote() << "KalvetRepositoryIP::setDatabase() - ERROR: " + m_connection.lastError().text();
+    QMutexLocker lock(&m_mutex);
+    dropReader();
+    if (!db.isValid())
+        return;
+    // A clone of its own per object, so several previews never share or close each other's one.
+    m_readerConnection = QStringLiteral("%1.KalvetRepositoryIP.%2").arg(db.connectionName()).arg(quintptr(this), 0, 16);
+    QSqlDatabase clone = QSqlDatabase::cloneDatabase(db, m_readerConnection);
+    if (!clone.open())
+        qCritical().noquote() << "KalvetRepositoryIP::setDatabase() - ERROR: " + clone.lastError().text();
+    m_reader = std::make_unique<KalvetRepository>();
+    m_reader->debugLevel = debugLevel;
+    m_reader->setDatabase(clone, false);
 }
 
 void KalvetRepositoryIP::setLastCalc(quint32 uid, quint32 time)
@@ -87,7 +96,10 @@ void KalvetRepositoryIP::setOnlyPlan(bool value)
 
 void KalvetRepositoryIP::loadGroups(QMap<quint32, GroupRecord> &groups, const QString &gids)
 {
-    MemoryCalcRepository::loadGroups(groups, gids);
+    if (m_reader)
+        m_reader->loadGroups(groups, gids);
+    else
+        MemoryCalcRepository::loadGroups(groups, gids);
     if (!m_dailyMaxByFund) {
         for (GroupRecord &g : groups) {
             g.flexi = false;
@@ -105,7 +117,21 @@ void KalvetRepositoryIP::loadInterruptAttributes(QMap<quint16, InterruptAttribut
 {
     QMutexLocker lock(&m_mutex);
     m_db->interruptAttributes.clear();
-    MemoryCalcRepository::loadInterruptAttributes(attributes);
+    if (m_reader) {
+        m_reader->loadInterruptAttributes(attributes);
+        // Prints show the types by name, which the calculation itself does not read.
+        QSqlQuery q(m_reader->database());
+        if (q.exec(QStringLiteral("SELECT iid, name FROM inters"))) {
+            while (q.next()) {
+                const auto it = attributes.find(quint16(q.value(0).toUInt()));
+                if (it != attributes.end())
+                    it->name = q.value(1).toString();
+            }
+        } else {
+            qCritical().noquote() << "KalvetRepositoryIP::loadInterruptAttributes() ERROR:" << q.lastError().text();
+        }
+    } else
+        MemoryCalcRepository::loadInterruptAttributes(attributes);
     m_db->interruptAttributes = attributes;
 }
 
@@ -122,6 +148,12 @@ void KalvetRepositoryIP::loadAttenRecords(quint32 uid, quint32 from, QMap<quint3
 void KalvetRepositoryIP::loadAttenRecordsLocked(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records)
 {
     records.clear();
+    if (m_reader) {
+        // The stored days with manual parts, up to the preview's today.
+        m_reader->loadAttenRecords(uid, from, records);
+        records.erase(records.lowerBound(m_auxiliaryTodayMidnight), records.end());
+        return;
+    }
     const QMap<quint32, AttenRecord> all = m_db->atten.value(uid);
     for (auto it = all.lowerBound(from); it != all.constEnd() && it.key() < m_auxiliaryTodayMidnight; ++it) {
         const AttenRecord &s = *it;
@@ -160,6 +192,8 @@ quint32 KalvetRepositoryIP::loadPeople4Calculation(quint32 endDay, const QString
         qDebug() << "KalvetRepositoryIP::loadPeople4Calculation(" << endDay << people << ")";
     QMutexLocker lock(&m_mutex);
     out.clear();
+    if (m_reader)
+        return loadPeopleFromDatabase(endDay, people, out);
     quint32 result = quint32(tsNextDayStart(endDay));
     for (const QString &id : people.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const auto it = m_db->people.constFind(id.trimmed().toUInt());
@@ -182,6 +216,46 @@ quint32 KalvetRepositoryIP::loadPeople4Calculation(quint32 endDay, const QString
     return result;
 }
 
+// Every listed active person, whether the stored calculation is up to date or not, calculated
+// from the auxiliary last calculation on.
+quint32 KalvetRepositoryIP::loadPeopleFromDatabase(quint32 endDay, const QString &people, QList<PersonRecord> &out)
+{
+    quint32 result = quint32(tsNextDayStart(endDay));
+    QList<quint32> ids;
+    QStringList marks;
+    for (const QString &id : people.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        ids << id.trimmed().toUInt();
+        marks << QStringLiteral("?");
+    }
+    if (ids.isEmpty())
+        return result;
+    QSqlQuery q(m_reader->database());
+    q.prepare(QStringLiteral("SELECT uid, gid, begin, end, wta, rsBegin, rsEnd, rsText FROM people "
+                             "WHERE status = 1 AND uid IN(%1)")
+                  .arg(marks.join(QLatin1Char(','))));
+    for (quint32 id : ids)
+        q.addBindValue(id);
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepositoryIP::loadPeople4Calculation() ERROR:" << q.lastError().text();
+        return result;
+    }
+    while (q.next()) {
+        PersonRecord p;
+        p.uid = q.value(0).toUInt();
+        p.gid = q.value(1).toUInt();
+        p.begin = q.value(2).toUInt();
+        p.end = q.value(3).toUInt();
+        p.wta = q.value(4).toInt();
+        p.rsBegin = q.value(5).toUInt();
+        p.rsEnd = q.value(6).toInt();
+        p.rsText = q.value(7).toString();
+        p.lastCalc = m_auxiliaryLastCalc;
+        result = qMin(result, p.lastCalc);
+        out.append(p);
+    }
+    return result;
+}
+
 quint32 KalvetRepositoryIP::getFirstAttenDate(quint32)
 {
     return 0;
@@ -199,6 +273,8 @@ quint32 KalvetRepositoryIP::getLastAttenDate(quint32)
 
 qint32 KalvetRepositoryIP::getWta(quint32 uid, quint32 day)
 {
+    if (m_reader)
+        return m_reader->getWta(uid, day);
     QMutexLocker lock(&m_mutex);
     qint32 sum = 0;
     const QMap<quint32, AttenRecord> &days = m_db->atten[uid];
@@ -361,6 +437,73 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
             r.leave = r.work + r.lunch + r.entry + r.otherTime;
     }
     return !storedKeys.isEmpty();
+}
+
+// Reads of the database when one is set, else of the store's input tables.
+void KalvetRepositoryIP::loadPlans(quint32 uid, quint32 from, QMap<quint32, PlanRecord> &plans)
+{
+    m_reader ? m_reader->loadPlans(uid, from, plans) : MemoryCalcRepository::loadPlans(uid, from, plans);
+}
+
+void KalvetRepositoryIP::loadHolidays(quint32 from, QMap<quint32, HolidayRecord> &holidays, quint32 rid)
+{
+    m_reader ? m_reader->loadHolidays(from, holidays, rid) : MemoryCalcRepository::loadHolidays(from, holidays, rid);
+}
+
+void KalvetRepositoryIP::loadManADR(quint32 uid, quint32 from, QList<AttenDataRecord> &adrs)
+{
+    m_reader ? m_reader->loadManADR(uid, from, adrs) : MemoryCalcRepository::loadManADR(uid, from, adrs);
+}
+
+void KalvetRepositoryIP::loadRPPRecords(QList<RPPRecord> &rules)
+{
+    m_reader ? m_reader->loadRPPRecords(rules) : MemoryCalcRepository::loadRPPRecords(rules);
+}
+
+void KalvetRepositoryIP::loadFundsIids(QList<quint16> &iids)
+{
+    m_reader ? m_reader->loadFundsIids(iids) : MemoryCalcRepository::loadFundsIids(iids);
+}
+
+InterruptRecord KalvetRepositoryIP::lastCalcInter(quint32 uid, quint32 day, const InterruptRecord &def)
+{
+    return m_reader ? m_reader->lastCalcInter(uid, day, def) : MemoryCalcRepository::lastCalcInter(uid, day, def);
+}
+
+void KalvetRepositoryIP::loadIntersData(quint32 uid, quint32 from, quint32 to, QList<InterruptRecord> &passages)
+{
+    m_reader ? m_reader->loadIntersData(uid, from, to, passages)
+             : MemoryCalcRepository::loadIntersData(uid, from, to, passages);
+}
+
+qint32 KalvetRepositoryIP::getLastSaldo(quint32 uid, quint32 day)
+{
+    return m_reader ? m_reader->getLastSaldo(uid, day) : MemoryCalcRepository::getLastSaldo(uid, day);
+}
+
+quint32 KalvetRepositoryIP::getPersonCalc(quint32 uid)
+{
+    return m_reader ? m_reader->getPersonCalc(uid) : MemoryCalcRepository::getPersonCalc(uid);
+}
+
+quint32 KalvetRepositoryIP::getPersonWta(quint32 uid)
+{
+    return m_reader ? m_reader->getPersonWta(uid) : MemoryCalcRepository::getPersonWta(uid);
+}
+
+QString KalvetRepositoryIP::getDbVersion()
+{
+    return m_reader ? m_reader->getDbVersion() : MemoryCalcRepository::getDbVersion();
+}
+
+quint32 KalvetRepositoryIP::getCurrentGid(quint32 uid, quint32 month, quint32 gid)
+{
+    return m_reader ? m_reader->getCurrentGid(uid, month, gid) : MemoryCalcRepository::getCurrentGid(uid, month, gid);
+}
+
+qint32 KalvetRepositoryIP::getWeekOvertime(quint32 uid, const QDate &date)
+{
+    return m_reader ? m_reader->getWeekOvertime(uid, date) : MemoryCalcRepository::getWeekOvertime(uid, date);
 }
 
 void KalvetRepositoryIP::savePlans(const QMap<quint32, PlanRecord> &) {}

@@ -614,6 +614,25 @@ private slots:
         QTRY_VERIFY(!m_jobs.requests.isEmpty());
         QCOMPARE(m_jobs.requests.first().path, QStringLiteral("/attcal/add/17/3/%1").arg(from));
         QTRY_VERIFY(!m_window->jobClient()->isBusy());
+
+        // A calculation asked for while one runs is kept and runs when the first one ends.
+        m_jobs.requests.clear();
+        m_jobs.handler = [](const QString &path) -> FakeJobServer::Answer {
+            if (path.startsWith(QLatin1String("/attcal/add/")))
+                return {201, "{\"err\":0,\"res\":50}"};
+            return {200, "{\"err\":0,\"res\":{\"jobId\":50,\"started\":1,\"finished\":2,\"peopleCount\":1,"
+                         "\"peopleDone\":1}}"};
+        };
+        m_window->calculateAttendance();
+        m_window->calculateAttendance();
+        m_window->calculateAttendance();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->kalvetActive() && m_jobs.requests.size() >= 4, 10000);
+        QTRY_VERIFY(!m_window->kalvetActive());
+        int adds = 0;
+        for (const auto &r : m_jobs.requests)
+            adds += r.path.startsWith(QLatin1String("/attcal/add/")) ? 1 : 0;
+        // One pending request, whatever the number of asks.
+        QCOMPARE(adds, 2);
     }
 
     void thinClientErrors_data()
@@ -626,8 +645,6 @@ private slots:
         QTest::newRow("refused credentials") << 401 << QByteArray("{\"err\":401,\"res\":\"Unauthorized\"}") << false
                                              << 401
                                              << QStringLiteral("Dochádzku sa nepodarilo prepočítať - pri komunikácii s dochádzkovým serverom došlo k chybe");
-        QTest::newRow("equal job queued already") << 208 << QByteArray("{\"err\":0,\"res\":9}") << false << 0
-                                                  << QString();
         QTest::newRow("no answer in time") << 0 << QByteArray() << true << -1
                                            << QStringLiteral("Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!");
     }
@@ -677,19 +694,26 @@ private slots:
         QCOMPARE(failed.first().first().toInt(), int(QNetworkReply::ConnectionRefusedError));
         QVERIFY(failed.first().at(1).toString().startsWith(QStringLiteral("BAD status 0 (err: ")));
 
-        // An "add" answered "Already Added" gives no job to follow: nothing is calculated for
-        // the caller, who is not left waiting.
+        // An "add" answered "Already Added" names the queued job: it is followed like a new one,
+        // so the caller learns when it ends.
         m_jobs.requests.clear();
-        m_jobs.handler = [](const QString &) -> FakeJobServer::Answer { return {208, "{\"err\":0,\"res\":9}"}; };
+        m_jobs.handler = [](const QString &path) -> FakeJobServer::Answer {
+            if (path.startsWith(QLatin1String("/attcal/add/")))
+                return {208, "{\"err\":0,\"res\":9}"};
+            return {200, "{\"err\":0,\"res\":{\"jobId\":9,\"started\":5,\"finished\":6,"
+                         "\"peopleCount\":3,\"peopleDone\":3}}"};
+        };
         api.client()->setApiPort(m_jobs.serverPort());
         QSignalSpy any(&api, &KalvetAPI::stopCalculation);
+        QSignalSpy done(&api, &KalvetAPI::progressCalculation);
         failed.clear();
         api.sendRequest(2, 4, 0);
-        QTRY_VERIFY(!api.isBusy());
-        QCOMPARE(m_jobs.requests.size(), 1);
-        QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(failed.first(), (QVariantList{0, QString()}));
-        QCOMPARE(any.count(), 0);
+        QTRY_COMPARE(any.count(), 1);
+        QCOMPARE(m_jobs.requests.size(), 2);
+        QCOMPARE(m_jobs.requests.at(1).path, QStringLiteral("/attcal/get/9"));
+        QCOMPARE(done.last(), (QVariantList{3, 3}));
+        QCOMPARE(failed.count(), 0);
+        any.clear();
 
         // A new job while the one before waits for its next poll: that poll is given up, and the
         // new job ends once.

@@ -5,6 +5,7 @@
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "thinclient.h"
+#include "jobservice.h"
 #include "virtoprocess.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@ class TestThinClientService : public QObject
     Q_OBJECT
 
     QSqlDatabase db;
-    TestDb::Server server;
     QTemporaryDir plugins;
     VirtoProcess service;
     quint16 port = 0;
@@ -32,24 +32,8 @@ private slots:
         QString error;
         QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
         QVERIFY(setUp(db));
-        QVERIFY(TestDb::server(&server));
-        const QString kalvet = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
-        const QStringList libs = QDir(kalvet).entryList({QStringLiteral("*.so")}, QDir::Files);
-        QVERIFY(!libs.isEmpty());
-        QVERIFY(QFile::link(kalvet + QLatin1Char('/') + libs.first(), plugins.filePath(libs.first())));
-        port = VirtoProcess::freePort();
-        service.writeFile(QStringLiteral("tarvo.ini"),
-                          QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                              .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
-        service.writeFile(QStringLiteral("virto.ini"),
-                          "[global]\ndebugLevel=1\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
-                          "[HTTP]\nsslProxy=false\n[Kalvet]\nmaxWorkers=1\n"
-                          "[Account]\nemail=desk@example.sk\ntoken=k3y\n");
-        QVERIFY2(service.start({QString::number(port), QStringLiteral("--no-service")}, plugins.path(), port),
-                 qPrintable(service.log()));
-        // The job client finds the service through the database's settings.
-        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('server.host', '127.0.0.1'), ('server.port', ?)",
-                     {port}));
+        const QString failed = startJobService(service, plugins, db, &port);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         GlobalSettings::setDatabase(db);
     }
 

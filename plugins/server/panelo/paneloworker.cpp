@@ -1,0 +1,624 @@
+// Worker life cycle, connection, door terminals and event collection.
+#include "paneloworker.h"
+
+#include "connectionclone.h"
+
+#include <QAtomicInteger>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <utility>
+
+namespace {
+QAtomicInteger<uint> g_workerCount;
+const QString kLtimeFormat = QStringLiteral("yyyyMMddhhmmss");
+} // namespace
+
+PaneloWorker::PaneloWorker(const DeviceData &d, QObject *parent)
+    : QObject(parent), api(new PaneloApi), device(d), rtTimer(new QTimer(this)), syncTimer(new QTimer(this)),
+      workerNo(++g_workerCount), vars(new TarvoDbSettings)
+{
+    api->setPassword(d.password);
+}
+
+PaneloWorker::~PaneloWorker()
+{
+    delete rtTimer;
+    delete syncTimer;
+    if (api->isConnected())
+        api->disconnect();
+    delete api;
+    delete vars;
+    const QString name = db.connectionName();
+    db = QSqlDatabase();
+    if (!name.isEmpty() && QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+void PaneloWorker::setDebuglevel(quint8 level)
+{
+    if (debugLevel || level)
+        qDebug("PaneloWorker::setDebuglevel(%u) #%u", level, workerNo);
+    debugLevel = level;
+    api->debugLevel = level;
+    if (mRepo)
+        mRepo->setDebugLevel(level);
+}
+
+void PaneloWorker::setDatabase(const QSqlDatabase &host)
+{
+    hostDb = host;
+    dbName = QStringLiteral("VIRTO.%1.Panelo.%2").arg(host.databaseName()).arg(workerNo);
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::setDatabase(%s) #%u", qPrintable(dbName), workerNo);
+}
+
+void PaneloWorker::setRtInterval(uint ms)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::setRtInterval(%u) #%u", ms, workerNo);
+    rtInterval = ms;
+    rtTimer->setInterval(int(ms));
+}
+
+void PaneloWorker::setSyncInterval(uint ms)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::setSyncInterval(%u) #%u", ms, workerNo);
+    syncInterval = ms;
+    syncTimer->setInterval(int(ms));
+}
+
+void PaneloWorker::start()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::start() #%u", workerNo);
+    if (!initialised)
+        init();
+    rtTimer->start();
+    syncTimer->start();
+}
+
+void PaneloWorker::stop()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::stop() #%u", workerNo);
+    if (initialised) {
+        rtTimer->stop();
+        syncTimer->stop();
+    }
+}
+
+bool PaneloWorker::init()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::init() #%u", workerNo);
+    rtTimer->setInterval(int(rtInterval));
+    connect(rtTimer, &QTimer::timeout, this, &PaneloWorker::getRealTimeLog);
+    syncTimer->setInterval(int(syncInterval));
+    connect(syncTimer, &QTimer::timeout, this, &PaneloWorker::doSync);
+    // The connection is made here, in the worker's thread, which alone uses it.
+    if (!dbName.isEmpty())
+        db = cloneConnection(hostDb, dbName);
+    vars->setDatabase(db);
+    mRepo = new PaneloRepository(this);
+    mRepo->setDebugLevel(debugLevel);
+    tryConnect();
+    initialised = true;
+    if (api->isConnected())
+        devUpdateParams();
+    return true;
+}
+
+void PaneloWorker::tryConnect()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::tryConnect() #%u", workerNo);
+    if (connectDevice())
+        QTimer::singleShot(100, this, &PaneloWorker::doSync);
+}
+
+bool PaneloWorker::connectDevice()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::connectDevice() #%u", workerNo);
+    if (api->connect(device.ip, device.port)) {
+        checkDevice();
+        return true;
+    }
+    qCritical("PaneloWorker::connectDevice() #%u - Cannot connect to %s on port %u! Error: %s", workerNo,
+              qPrintable(device.ip), device.port, qPrintable(api->takeFirstError()));
+    return false;
+}
+
+bool PaneloWorker::reconnectDevice()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::reconnectDevice() #%u", workerNo);
+    api->disconnect();
+    if (!api->connect(device.ip, device.port))
+        qCritical("PaneloWorker::reconnectDevice() #%u - Cannot connect to %s on port %u! Error: %s", workerNo,
+                  qPrintable(device.ip), device.port, qPrintable(api->takeFirstError()));
+    return api->isConnected();
+}
+
+bool PaneloWorker::dbOpen()
+{
+    if (debugLevel >= 2)
+        qDebug("PaneloWorker::dbOpen() #%u", workerNo);
+    if (db.isOpen())
+        return true;
+    if (db.isValid()) {
+        if (db.open())
+            return true;
+        qCritical("PaneloWorker::dbConnect() #%u - cannot opendatabase! Error: %s", workerNo,
+                  qPrintable(db.lastError().text()));
+        return false;
+    }
+    qCritical("PaneloWorker::dbConnect() #%u - cannot open invalid database!", workerNo);
+    return false;
+}
+
+QMap<QString, QString> PaneloWorker::parseParams(const QString &reply)
+{
+    if (debugLevel >= 3)
+        qDebug("PaneloWorker::parseParams(%s) #%u", qPrintable(reply), workerNo);
+    QMap<QString, QString> out;
+    for (const QString &part : reply.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList pieces = part.split(QLatin1Char('='), Qt::SkipEmptyParts);
+        if (pieces.size() == 2)
+            out.insert(pieces.at(0), pieces.at(1));
+        else
+            qWarning("PaneloWorker::parseParams() - pair '%s' is NOT valid!", qPrintable(part));
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Terminals and identity
+
+void PaneloWorker::checkDevice()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::checkDevice() #%u", workerNo);
+    const QString reply = api->getParam(QStringLiteral("DeviceID,~SerialNumber,LockCount,MAC"));
+    if (reply.isEmpty()) {
+        qWarning("PaneloWorker::checkDevice() - parameters not loaded from device! Error: %s",
+                 qPrintable(api->takeFirstError()));
+        return;
+    }
+    const QMap<QString, QString> p = parseParams(reply);
+    device.deviceId = p.value(QStringLiteral("DeviceID")).toUInt();
+    device.serialNumber = p.value(QStringLiteral("~SerialNumber"));
+    device.doorCount = quint8(p.value(QStringLiteral("LockCount")).toUInt());
+    device.type = QStringLiteral("C3-%1").arg(device.doorCount) + QStringLiteral("00");
+    device.mac = p.value(QStringLiteral("MAC"));
+    const auto fill = [this](QString &name, int door) {
+        if (name.isEmpty())
+            name = QStringLiteral("Door%1 - %2 (%3)").arg(door).arg(device.type, device.serialNumber);
+    };
+    fill(device.name1, 1);
+    if (device.doorCount > 1)
+        fill(device.name2, 2);
+    if (device.doorCount > 2)
+        fill(device.name3, 3);
+    if (device.doorCount > 3)
+        fill(device.name4, 4);
+    checkDeviceTimezone();
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker: Device #%u '%s %s (%s)' is ready.", workerNo, qPrintable(device.type),
+               qPrintable(device.serialNumber), qPrintable(device.mac));
+}
+
+QString PaneloWorker::doorName(quint8 door) const
+{
+    switch (door) {
+    case 1: return device.name1;
+    case 2: return device.name2;
+    case 3: return device.name3;
+    case 4: return device.name4;
+    }
+    return QString();
+}
+
+uint PaneloWorker::dbLoadDevices()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::dbLoadDevices() #%u", workerNo);
+    if (!dbOpen()) {
+        qWarning("PaneloWorker::dbLoadDevices() #%u - database not opened!", workerNo);
+        return 0;
+    }
+    if (device.mac.isEmpty())
+        return 0;
+    // The panel's doors by their exact terminal MACs; the panel's own MAC is never a pattern.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT tid, mac, flags FROM term WHERE type = ? AND mac IN (?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                             "ORDER BY mac"));
+    q.addBindValue(device.type);
+    for (int door = 1; door <= 9; ++door)
+        q.addBindValue(QStringLiteral("%1.%2").arg(device.mac).arg(door));
+    if (!q.exec()) {
+        qWarning("PaneloWorker::dbLoadDevices() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
+        return 0;
+    }
+    mRepo->clearTerminals();
+    while (q.next()) {
+        const uint tid = q.value(0).toUInt();
+        const QString mac = q.value(1).toString();
+        const quint8 door = quint8(mac.right(1).toUInt());
+        const uint flags = q.value(2).toUInt();
+        if (tid && door)
+            mRepo->addTerminal(door, tid, (flags & 64) ? 1 : 0);
+    }
+    return uint(mRepo->terminalCount());
+}
+
+uint PaneloWorker::dbAddTerminal(quint8 door)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::dbAddTerminal(%u) #%u", door, workerNo);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO term (mac, ip, name, online, type, flags) "
+                             "VALUES (?, ?, ?, UNIX_TIMESTAMP(), ?, 2)"));
+    q.addBindValue(QStringLiteral("%1.%2").arg(device.mac).arg(door));
+    q.addBindValue(device.ip);
+    q.addBindValue(doorName(door).left(30));
+    q.addBindValue(device.type);
+    if (!q.exec()) {
+        qWarning("PaneloWorker::dbAddTerminal() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
+        return 0;
+    }
+    const qint64 id = q.lastInsertId().toLongLong();
+    return id > 0 ? uint(id) : 0;
+}
+
+void PaneloWorker::createTerminals()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::createTerminals() #%u", workerNo);
+    if (!dbOpen() || device.mac.isEmpty())
+        return;
+    for (quint8 door = 1; door <= device.doorCount; ++door) {
+        if (mRepo->tidByDoor(door))
+            continue;
+        const uint tid = dbAddTerminal(door);
+        if (tid)
+            mRepo->addTerminal(door, tid, 0);
+        else
+            qWarning("PaneloWorker::createTerminals() #%u - terminal for door %u NOT created!", workerNo, door);
+    }
+}
+
+bool PaneloWorker::dbUpdateTerminal(quint8 door, uint tid)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::dbUpdateTerminal(%u, %u) #%u", door, tid, workerNo);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE term SET ip = ?, name = ?, online = UNIX_TIMESTAMP(), status = 1 WHERE tid = ?"));
+    q.addBindValue(device.ip);
+    q.addBindValue(doorName(door).left(30));
+    q.addBindValue(tid);
+    if (!q.exec()) {
+        qWarning("PaneloWorker::dbUpdateTerminal() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+void PaneloWorker::updateTerminals()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::updateTerminals() #%u", workerNo);
+    if (!dbOpen())
+        return;
+    for (quint8 door : mRepo->doors()) {
+        const uint tid = mRepo->tidByDoor(door);
+        if (tid)
+            dbUpdateTerminal(door, tid);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+QString PaneloWorker::panelKey() const
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(device.type).arg(device.deviceId).arg(device.serialNumber, device.mac);
+}
+
+void PaneloWorker::getRealTimeLog()
+{
+    if (!api->isConnected() || rtBusy)
+        return;
+    rtBusy = true;
+    const QString text = api->getRealTimeLog();
+    rtBusy = false;
+    if (!text.isEmpty() && parseRealTimeLog(text) > 0 && !pending.isEmpty())
+        processTransactions();
+}
+
+int PaneloWorker::parseRealTimeLog(const QString &text)
+{
+    if (text.isEmpty())
+        return -1;
+    int count = 0;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (f.size() < 7) {
+            qCritical("PaneloWorker::parseRealTimeLog() - Items count is INVALID!");
+            continue;
+        }
+        bool ok = false;
+        const uint type = f.at(4).toUInt(&ok);
+        if (!ok || type == 255)
+            continue;
+        TransactionData t;
+        t.time = QDateTime::fromString(f.at(0), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        if (!t.time.isValid()) {
+            qCritical("PaneloWorker #%u - real-time event with an invalid time skipped", workerNo);
+            continue;
+        }
+        t.pin = f.at(1).toUInt();
+        t.cardNo = f.at(2).toUInt();
+        t.door = quint8(f.at(3).toUInt());
+        t.eventType = quint8(type);
+        t.inOutState = quint8(f.at(5).toUInt());
+        if (debugLevel >= 2)
+            qDebug("PaneloWorker #%u - RT Data: %s ", workerNo, qPrintable(Panelo::transactionText(t, debugLevel)));
+        addTransaction(t);
+        ++count;
+    }
+    return count;
+}
+
+void PaneloWorker::loadTransactions()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::loadTransactions() #%u", workerNo);
+    bool ok = false;
+    const QByteArray data = devLoadTransactions(false, 0, &ok);
+    if (!ok) {
+        // Read again in the next cycle.
+        reloadTransactions = true;
+        return;
+    }
+    failedSince = QDateTime();
+    const int n = parseTransactions(QString::fromLatin1(data.constData()));
+    if (n > 0 && !pending.isEmpty()) {
+        if (debugLevel >= 1)
+            qDebug("PaneloWorker #%u - loaded transaction(s): %i", workerNo, n);
+        QTimer::singleShot(0, this, &PaneloWorker::processTransactions);
+    }
+}
+
+QByteArray PaneloWorker::devLoadTransactions(bool newRecordsOnly, uint fromTime, bool *ok)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::devLoadTransactions(%s, %u) #%u", newRecordsOnly ? "TRUE" : "FALSE", fromTime, workerNo);
+    const QString filter = fromTime ? QStringLiteral("Time_second>%1").arg(fromTime) : QString();
+    const QByteArray r = api->getData(QStringLiteral("transaction"), QStringLiteral("*"), filter,
+                                      newRecordsOnly ? QStringLiteral("New Record") : QString(), ok);
+    if (r.isEmpty() && api->hasErrors())
+        qWarning("PaneloWorker::devLoadTransactions() #%u - Error(s): %s", workerNo,
+                 qPrintable(api->getErrors().join(QLatin1Char('\n'))));
+    return r;
+}
+
+int PaneloWorker::parseTransactions(const QString &text)
+{
+    if (text.isEmpty())
+        return -1;
+    progress = QDateTime::fromString(vars->variableGet(panelKey() + QStringLiteral(".ltime")).toString(), kLtimeFormat);
+    progressLoaded = true;
+    const uint bound = progress.isValid() ? encodeDeviceTime(progress) : 0;
+    if (debugLevel >= 2 && progress.isValid())
+        qDebug("PaneloWorker - Loading Transactions from: %s ..",
+               qPrintable(progress.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    int count = 0;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (f.size() <= 6) {
+            qCritical("PaneloWorker::parseTransactions() - Items count is INVALID!");
+            continue;
+        }
+        bool ok = false;
+        const quint32 card = f.at(0).toUInt(&ok);
+        if (!ok)
+            continue;
+        bool timeOk = false;
+        const uint s = f.at(6).toUInt(&timeOk);
+        if (!timeOk) {
+            qCritical("PaneloWorker #%u - stored event with an invalid time skipped", workerNo);
+            continue;
+        }
+        if (bound < s) {
+            TransactionData t;
+            t.cardNo = card;
+            t.pin = f.at(1).toUInt();
+            t.door = quint8(f.at(3).toUInt());
+            t.eventType = quint8(f.at(4).toUInt());
+            t.inOutState = quint8(f.at(5).toUInt());
+            t.time = decodeDeviceTime(s);
+            addTransaction(t);
+            ++count;
+        } else if (debugLevel >= 3) {
+            qDebug("PaneloWorker #%u - Skipping transaction '%s' because  from (%u) >= timeSec (%u)", workerNo,
+                   qPrintable(line), bound, s);
+        }
+    }
+    return count;
+}
+
+void PaneloWorker::addTransaction(const TransactionData &t)
+{
+    if (debugLevel >= 2)
+        qDebug("PaneloWorker::addTransaction(%s) #%u", qPrintable(Panelo::transactionText(t, debugLevel)), workerNo);
+    pending.append(t);
+    emit incomingTransaction(mRepo ? mRepo->tidByDoor(t.door) : 0, t);
+}
+
+void PaneloWorker::processTransactions()
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::processTransactions() #%u (count: %i)", workerNo, int(pending.size()));
+    if (pending.isEmpty())
+        return;
+    // Passages need the mirror of a full synchronisation; before it, events wait in the panel's
+    // table, which the first cycle reads from the stored progress on.
+    const bool mirrorReady = fullSyncDone && lastFullSyncDay != 0 && mRepo && mRepo->terminalCount() > 0;
+    const bool haveDb = mirrorReady && dbOpen();
+    QDateTime done, firstFailed;
+    uint lastId = 0;
+    bool lastStored = false;
+    const QVector<TransactionData> batch = std::exchange(pending, {});
+    // Passages are written in chunks, each in one transaction; a failed chunk is read again.
+    constexpr int chunk = 500;
+    for (int start = 0; start < batch.size(); start += chunk) {
+        const int stop = qMin<int>(int(batch.size()), start + chunk);
+        struct Row { int index; uint uid; quint16 iid; quint8 type; uint tid; uint date; };
+        QVector<Row> rows;
+        for (int i = start; i < stop; ++i) {
+            const TransactionData &e = batch.at(i);
+            lastStored = false;
+            if (e.cardNo == 0 || e.pin == 0 || e.eventType > 3) {
+                if (debugLevel >= 2)
+                    qWarning("PaneloWorker #%u - skipping transaction '%s' (%s)", workerNo, qPrintable(Panelo::transactionText(e, debugLevel)),
+                             qPrintable(PaneloApi::eventTypeText(e.eventType)));
+                done = qMax(done, e.time);
+                continue;
+            }
+            if (!haveDb) {
+                if (!firstFailed.isValid() || e.time < firstFailed)
+                    firstFailed = e.time;
+                // Before the first cycle the first cycle reads them; later the next cycle does.
+                reloadTransactions = reloadTransactions || fullSyncDone;
+                continue;
+            }
+            const uint tid = mRepo->tidByDoor(e.door);
+            if (!tid) {
+                if (debugLevel >= 1)
+                    qWarning("PaneloWorker #%u - terminal ID NOT determined for transaction '%s' - skipping!", workerNo,
+                             qPrintable(Panelo::transactionText(e, debugLevel)));
+                done = qMax(done, e.time);
+                continue;
+            }
+            const uint uid = mRepo->uidByPin(e.pin);
+            if (!uid) {
+                if (debugLevel >= 1)
+                    qWarning("PaneloWorker #%u - user ID NOT determined for transaction '%s' - skipping!", workerNo,
+                             qPrintable(Panelo::transactionText(e, debugLevel)));
+                done = qMax(done, e.time);
+                continue;
+            }
+            const quint16 iid = readerInterruptionId(e.door, e.inOutState);
+            if (!iid) {
+                if (debugLevel >= 1)
+                    qWarning("PaneloWorker #%u - Interruption ID NOT determined for transaction '%s' - skipping!",
+                             workerNo, qPrintable(Panelo::transactionText(e, debugLevel)));
+                done = qMax(done, e.time);
+                continue;
+            }
+            rows.append({i, uid, iid, readerInterruptionType(e.door, e.inOutState), tid, uint(e.time.toSecsSinceEpoch())});
+        }
+        if (rows.isEmpty())
+            continue;
+        // A hundred passages to a statement, all values bound; one transaction per chunk.
+        bool ok = db.transaction();
+        for (int from = 0; ok && from < rows.size(); from += 100) {
+            const int n = qMin<int>(100, int(rows.size()) - from);
+            QStringList values;
+            for (int i = 0; i < n; ++i)
+                values << QStringLiteral("(?, ?, ?, ?, ?, UNIX_TIMESTAMP())");
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, tid, date, created) VALUES %1 "
+                                     "ON DUPLICATE KEY UPDATE created = VALUES(created)").arg(values.join(QLatin1Char(','))));
+            for (int i = from; i < from + n; ++i) {
+                const Row &r = rows.at(i);
+                if (debugLevel >= 1)
+                    qDebug("PaneloWorker::dbInsertEntrance(uid: %u, iid: %u, type: %u, tid: %u, date: %u) #%u", r.uid,
+                           r.iid, r.type, r.tid, r.date, workerNo);
+                q.addBindValue(r.uid);
+                q.addBindValue(r.iid);
+                q.addBindValue(r.type);
+                q.addBindValue(r.tid);
+                q.addBindValue(r.date);
+            }
+            if (!q.exec()) {
+                qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo, qPrintable(q.lastError().text()));
+                ok = false;
+            }
+        }
+        uint chunkLast = 0;
+        if (ok) {
+            // The row id of the chunk's last passage, by the table's unique key.
+            const Row &r = rows.last();
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT id FROM inters_data WHERE uid = ? AND iid = ? AND type = ? AND aid = 0 "
+                                     "AND tid = ? AND date = ? AND del = 0"));
+            q.addBindValue(r.uid);
+            q.addBindValue(r.iid);
+            q.addBindValue(r.type);
+            q.addBindValue(r.tid);
+            q.addBindValue(r.date);
+            if (q.exec() && q.next())
+                chunkLast = q.value(0).toUInt();
+            if (debugLevel >= 2)
+                for (const Row &x : qAsConst(rows))
+                    qDebug("PaneloWorker #%u - transaction '%s' was saved as entrance", workerNo,
+                           qPrintable(Panelo::transactionText(batch.at(x.index), debugLevel)));
+        }
+        if (ok && !db.commit()) {
+            qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo,
+                      qPrintable(db.lastError().text()));
+            ok = false;
+        }
+        if (!ok) {
+            db.rollback();
+            for (const Row &r : qAsConst(rows)) {
+                const TransactionData &e = batch.at(r.index);
+                qWarning("PaneloWorker #%u - Entrance NOT saved for transaction '%s'!", workerNo,
+                         qPrintable(Panelo::transactionText(e, debugLevel)));
+                if (!firstFailed.isValid() || e.time < firstFailed)
+                    firstFailed = e.time;
+            }
+            reloadTransactions = true;
+            continue;
+        }
+        for (const Row &r : qAsConst(rows))
+            done = qMax(done, batch.at(r.index).time);
+        lastId = chunkLast;
+        lastStored = rows.last().index == batch.size() - 1 && chunkLast != 0;
+    }
+    storeProgress(done, firstFailed);
+    if (lastStored && lastId)
+        emit recordCreated(QStringLiteral("inters_data"), lastId, QString(), 2);
+}
+
+void PaneloWorker::storeProgress(const QDateTime &done, const QDateTime &firstFailed)
+{
+    if (device.mac.isEmpty() || !dbOpen())
+        return;
+    const QString key = panelKey() + QStringLiteral(".ltime");
+    if (!progressLoaded) {
+        progress = QDateTime::fromString(vars->variableGet(key).toString(), kLtimeFormat);
+        progressLoaded = true;
+    }
+    if (firstFailed.isValid() && (!failedSince.isValid() || firstFailed < failedSince))
+        failedSince = firstFailed;
+    QDateTime target;
+    if (failedSince.isValid()) {
+        // Nothing at or after the first event not stored is taken as read.
+        const QDateTime before = failedSince.addSecs(-1);
+        if (progress.isValid() && before < progress)
+            target = before;
+    } else if (done.isValid() && (!progress.isValid() || done > progress)) {
+        target = done;
+    }
+    if (!target.isValid())
+        return;
+    vars->variableSet(key, target.toString(kLtimeFormat));
+    progress = target;
+}

@@ -1,0 +1,122 @@
+#include "attendancemockmodel.h"
+
+#include "preview/mockdb.h"
+#include "texthelpers.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
+
+int AttendanceMockModel::attenCount() const
+{
+    return int(mockDB->attenRecords.size());
+}
+
+QVariant AttendanceMockModel::attenValue(int row, const QString &f) const
+{
+    if (row < 0 || row >= keys.size())
+        return QVariant();
+    const AttenRecord r = mockDB->attenRecords.value(keys.at(row));
+    if (f == QLatin1String("hid"))
+        return uint(r.hid);
+    if (f == QLatin1String("day")) {
+        const QDate d = QDateTime::fromSecsSinceEpoch(r.date).date();
+        return QStringLiteral("%1. %2").arg(int(r.dom), 2).arg(QLocale::system().toString(d, QStringLiteral("ddd")));
+    }
+    if (f == QLatin1String("date"))
+        return uint(r.date);
+    if (f == QLatin1String("dom"))
+        return int(r.dom);
+    if (f == QLatin1String("dow"))
+        return int(r.dow);
+    if (f == QLatin1String("entry"))
+        return uint(r.entry);
+    if (f == QLatin1String("leave"))
+        return uint(r.leave);
+    if (f == QLatin1String("realEntry"))
+        return uint(r.rawEntry);
+    if (f == QLatin1String("realLeave"))
+        return uint(r.rawLeave);
+    if (f == QLatin1String("fond") || f == QLatin1String("fund"))
+        return uint(r.fond);
+    if (f == QLatin1String("work"))
+        return uint(r.work);
+    if (f == QLatin1String("lunch"))
+        return uint(r.lunch);
+    if (f == QLatin1String("night"))
+        return uint(r.night);
+    if (f == QLatin1String("total"))
+        return uint(r.total);
+    if (f == QLatin1String("readBegin"))
+        return uint(r.readBegin);
+    if (f == QLatin1String("readEnd"))
+        return uint(r.readEnd);
+    if (f == QLatin1String("vouchers"))
+        return int(r.vouchers);
+    if (f == QLatin1String("shift"))
+        return int(r.shift);
+    if (f == QLatin1String("flags"))
+        return int(r.flags);
+    if (f == QLatin1String("saldo"))
+        return int(r.saldo);
+    if (f == QLatin1String("diff"))
+        return int(r.diff);
+    if (f == QLatin1String("ok"))
+        return int(r.ok);
+    if (f == QLatin1String("freeDay"))
+        return r.freeDay;
+    if (f == QLatin1String("lock"))
+        return r.lock;
+    if (f == QLatin1String("man"))
+        return r.man;
+    if (f == QLatin1String("checked"))
+        return r.checked;
+    if (f == QLatin1String("inters"))
+        return r.inters;
+    if (f == QLatin1String("shiftStr"))
+        return r.shift == 0 ? QStringLiteral("-") : planCellText(r.shift, r.flags, r.fond != 0, r.freeDay);
+    return QVariant();
+}
+
+void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight)
+{
+    if (mockDB->attenRecords.isEmpty())
+        return;
+    keys.clear();
+    QStringList removed;
+    for (auto it = mockDB->attenRecords.constBegin(); it != mockDB->attenRecords.constEnd(); ++it) {
+        if (it->date >= firstMidnight && it->date < lastMidnight)
+            keys << it.key();
+        else
+            removed << it.key();
+    }
+    if (removed.isEmpty())
+        return;
+    qDebug() << "Deleting" << removed.size() << "rows from mockDB->atten..";
+    for (const QString &key : qAsConst(removed))
+        mockDB->attenRecords.remove(key);
+}
+
+void InterSumMockModel::calculate(uint firstMidnight, uint lastMidnight)
+{
+    sums.clear();
+    iids.clear();
+    for (const AttenDataRecord &a : qAsConst(mockDB->attenDataRecords))
+        if (a.iid > 2 && a.from >= firstMidnight && a.from < lastMidnight)
+            sums[a.iid] += a.duration;
+    iids = sums.keys();
+}
+
+QVariant InterSumMockModel::value(int row, int col) const
+{
+    if (row < 0 || row >= iids.size())
+        return QVariant();
+    const uint iid = iids.at(row);
+    if (col == 0) {
+        const auto it = mockDB->interruptAttributes.constFind(quint16(iid));
+        return it == mockDB->interruptAttributes.constEnd() ? QString() : it->name;
+    }
+    if (col == 1)
+        return int(sums.value(iid));
+    return QVariant();
+}

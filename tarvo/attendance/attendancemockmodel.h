@@ -1,0 +1,42 @@
+#pragma once
+
+#include "iattendancesummarymodel.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+struct MockDB;
+
+// Day records that a print recalculated into memory, as day rows for the month sums.
+class AttendanceMockModel : public IAttendanceSummaryModel
+{
+public:
+    explicit AttendanceMockModel(MockDB *db) : mockDB(db) {}
+
+    int attenCount() const override;
+    QVariant attenValue(int row, const QString &fieldName) const override;
+    // Keeps the days in [firstMidnight, lastMidnight) and removes the others from the store.
+    void trimToRange(uint firstMidnight, uint lastMidnight);
+
+private:
+    MockDB *mockDB;
+    QStringList keys;
+};
+
+// Seconds per interruption type (work and lunch left out) of the recalculated intervals.
+class InterSumMockModel
+{
+public:
+    explicit InterSumMockModel(MockDB *db) : mockDB(db) {}
+
+    void calculate(uint firstMidnight, uint lastMidnight);
+    int count() const { return int(sums.size()); }
+    // Column 0 the type's name, 1 the seconds.
+    QVariant value(int row, int col) const;
+
+private:
+    MockDB *mockDB;
+    QList<uint> iids;
+    QMap<uint, qint64> sums;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "iattendancesummarymodel.h"
+
+#include <QIcon>
+#include <QSqlDatabase>
+#include <QSqlQueryModel>
+
+// A person's calculated days (table atten) over a period, with the day table's texts, colours,
+// marks and tool tips; also the rows of the month sums.
+class AttendanceSqlModel : public QSqlQueryModel, public IAttendanceSummaryModel
+{
+    Q_OBJECT
+public:
+    enum Column {
+        ColDom, ColDow, ColEntry, ColLeave, ColTotal, ColWork, ColShift, ColNight, ColVouchers, ColLunch,
+        ColDiff, ColSaldo, ColWta, ColSaldoP, ColSaldoC, ColDay, ColOk, ColHid, ColHoliday, ColLock, ColInters,
+        ColBonus, ColNote, ColId, ColFreeDay, ColFond, ColMan, ColChecked, ColReadBegin, ColReadEnd, ColFlags,
+        ColWore, ColManOvertime, ColAcWta, ColOvertimeNote
+    };
+
+    explicit AttendanceSqlModel(QObject *parent = nullptr);
+
+    uint uid = 0;
+    int dateFrom = 0;
+    int dateTo = 0;
+
+    void setDatabase(const QSqlDatabase &db) { m_db = db; }
+    void setContractPeriod(uint begin, uint end);
+    void setRegistryState(uint rsBegin, uint rsEnd, const QString &rsText);
+    void setFreeDaysInWeek(uchar mask) { m_freeDays = mask; }
+    void setFreeRefDays(uchar mask) { m_freeRefDays = mask; }
+    void setGroupFlagFreeDays(bool hwFund) { m_hwFund = hwFund; }
+    void setGroupFlagHolidays(bool holidayBonus) { m_holidayBonus = holidayBonus; }
+    void setActiveRow(int row);
+    void setHighlightInter(const QString &name);
+    int dayCategory() const { return m_dayCategory; }
+    bool isServiceDay(uint day) const;
+    void refresh();
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    int attenCount() const override { return rowCount(); }
+    QVariant attenValue(int row, const QString &fieldName) const override;
+
+    QIcon manualIcon;
+
+public Q_SLOTS:
+    void retranslate();
+
+Q_SIGNALS:
+    void refreshed();
+
+private:
+    QVariant raw(int row, int col) const { return QSqlQueryModel::data(index(row, col), Qt::DisplayRole); }
+    bool matchesCategory(int row) const;
+    QString intersText(int row) const;
+
+    int m_dayCategory = -1;
+    uint m_today = 0;
+    uint m_begin = 0;
+    uint m_end = 0;
+    QString m_readinessText;
+    uint m_rsBegin = 0;
+    uint m_rsEnd = 0;
+    QString m_rsText;
+    QSqlDatabase m_db;
+    uchar m_freeDays = 0x60;
+    uchar m_freeRefDays = 0x60;
+    bool m_hwFund = false;
+    bool m_holidayBonus = false;
+    QString m_highlightInter;
+};

@@ -1,0 +1,134 @@
+#include "attenrepository.h"
+
+#include "currentadmin.h"
+#include "funds/attenmonthcalculator.h"
+#include "processglobals.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+AttenRepository::AttenRepository(AttenMonthCalculator *calculator)
+    : calculator(calculator)
+{
+}
+
+bool AttenRepository::parseIds(const QString &ids, QStringList *out)
+{
+    out->clear();
+    for (const QString &part : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint id = part.trimmed().toUInt(&ok);
+        if (!ok)
+            return false;
+        *out << QString::number(id);
+    }
+    return true;
+}
+
+bool AttenRepository::setDayChecked(const QString &ids)
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug().noquote() << "AttenRepository::setDayChecked(" << ids << ")";
+    QStringList list;
+    if (!parseIds(ids, &list)) {
+        qWarning().noquote() << "AttenRepository::setDayChecked() - not a list of ids:" << ids;
+        return false;
+    }
+    if (list.isEmpty())
+        return false;
+    const QString sql = QStringLiteral("UPDATE atten SET checked = 1 WHERE id IN (%1) AND `lock` = 0")
+                            .arg(list.join(QLatin1Char(',')));
+    QSqlQuery q(db.isValid() ? db : QSqlDatabase::database());
+    if (!q.exec(sql)) {
+        qCritical().noquote() << "AttenRepository::setDayChecked() - SQL ERROR:" << q.lastError().text()
+                              << "\nSQL:" << sql;
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+bool AttenRepository::setDayChecked(uint uid, uint month, const QString &ids)
+{
+    if (Tarvo::debugLevel())
+        qDebug().noquote() << "AttenRepository::setDayChecked( uid:" << uid << ", month:" << month << ", ids:" << ids
+                           << ")";
+    const bool changed = setDayChecked(ids);
+    if (changed)
+        recalculateAttenMonth(uid, month);
+    return changed;
+}
+
+void AttenRepository::recalculateAttenMonth(uint uid, uint month)
+{
+    if (Tarvo::debugLevel())
+        qDebug("AttenRepository::recalculateAttenMonth(uid: %u, month: %u)", uid, month);
+    if (!calculator) {
+        qCritical("AttenRepository::recalculateAttenMonth(uid: %u, month: %u) - AttenMonthCalculator is not "
+                  "initialized!",
+                  uid, month);
+        return;
+    }
+    if (!uid || !month)
+        return;
+    calculator->setUseAdminId(true, curAdmin.aid);
+    if (!calculator->createAttenMonthRecord(uid, month, false))
+        qWarning("AttenRepository::recalculateAttenMonth() - createAttenMonthRecord FAILED!");
+}
+
+AttendanceSums AttenMonthLoader::load(uint uid, uint month, QString *acv, int *result, const QSqlDatabase &db)
+{
+    AttendanceSums sums;
+    if (!uid || !month) {
+        qWarning("AttenMonthLoader::load(uid: %u, month: %u) - invalid parameter(s)!", uid, month);
+        return sums;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT * FROM atten_month WHERE uid = ? AND month = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(month);
+    if (!q.exec()) {
+        qCritical("AttenMonthLoader::load(%u, %u) - SQL ERROR [%s]: %s", uid, month,
+                  qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()));
+        if (result)
+            *result = -1;
+        return sums;
+    }
+    if (!q.next()) {
+        if (result)
+            *result = 0;
+        return sums;
+    }
+    const QSqlRecord rec = q.record();
+    const auto col = [&](const char *name) {
+        const QVariant v = q.value(rec.indexOf(QLatin1String(name)));
+        return v.isNull() ? 0 : qint32(std::lround(v.toDouble()));
+    };
+    static const char *const plain[][2] = {
+        {"id", "id"}, {"uid", "uid"}, {"month", "month"}, {"gid", "gid"}, {"status", "status"}, {"days", "days"},
+        {"oks", "oks"}, {"checks", "checks"}, {"realSaldo", "saldo"}, {"refFund", "refFund"}, {"monthFund", "fond"},
+        {"work", "work"}, {"vouchers", "vouchers"}, {"saldo_p", "saldo_p"}, {"saldo_c", "saldo_c"},
+        {"night", "night"}, {"lunchBreakSum", "break"}, {"bonus", "bonus"}, {"workdaysCount", "workDays"},
+        {"holidaysCount", "holidays"}, {"weekFund", "wFond"}, {"workdaysRefCount", "ref_workDays"},
+        {"holidaysRefCount", "ref_holidays"}, {"holidaysInWeekRefCnt", "ref_holidays"},
+        {"refWeekFund", "ref_wFond"}, {"refMonthFund", "ref_fond"}, {"curSaldo", "curSaldo"},
+        {"plan_saldo", "planSaldo"}, {"saldo", "totalSaldo"}, {"workdays", "workDaysVal"},
+        {"freeDay_6", "day6sum"}, {"freeDay_7", "day7sum"}, {"holidays", "holidayFond"},
+        {"holidaysWorked", "holidaySum"}};
+    for (const auto &p : plain)
+        sums.insert(QLatin1String(p[0]), col(p[1]));
+    sums.insert(QStringLiteral("weekends"), col("day6sum") + col("day7sum"));
+    const qint32 days = col("days");
+    sums.insert(QStringLiteral("avgDayFund"), days > 0 ? col("fond") / days : 0);
+    for (const auto &p : {std::pair{"wta", "wta"}, {"wta_p", "wtaPlus"}, {"wta_m", "wtaMinus"},
+                          {"readiness", "readiness"}, {"wore", "readWorked"}, {"wtaTotal", "wtaTotal"}})
+        sums.insert(QLatin1String(p.first), col(p.second));
+    if (acv)
+        *acv = q.value(rec.indexOf(QStringLiteral("acv"))).toString();
+    if (result)
+        *result = 1;
+    return sums;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "attendancesummary.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class AttenMonthCalculator;
+
+// Marks calculated days as checked and has the person's month record rebuilt by the
+// calculation plug-in's month calculator (not owned; may be null).
+class AttenRepository
+{
+public:
+    explicit AttenRepository(AttenMonthCalculator *calculator);
+
+    // Marks the unlocked rows of `ids` (decimal row ids, comma-separated); true when a row changed.
+    bool setDayChecked(const QString &ids);
+    // As above; on a change the month record of uid and month (yyyyMM) is rebuilt.
+    bool setDayChecked(uint uid, uint month, const QString &ids);
+    void recalculateAttenMonth(uint uid, uint month);
+
+    // The decimal ids of a comma-separated list; false when an item is no unsigned number.
+    static bool parseIds(const QString &ids, QStringList *out);
+
+private:
+    QSqlDatabase db;
+    AttenMonthCalculator *calculator;
+};
+
+// A stored month record of atten_month under the keys of the month sums.
+class AttenMonthLoader
+{
+public:
+    // `result`: 1 loaded, 0 no record, -1 query failed. The connection is given per call (the
+    // web interface loads from several threads, each on its own connection); by default the
+    // program's one.
+    static AttendanceSums load(uint uid, uint month, QString *acv = nullptr, int *result = nullptr,
+                               const QSqlDatabase &db = QSqlDatabase::database());
+};

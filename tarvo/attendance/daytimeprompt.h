@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QWidget;
+
+// The Unix time of a wall-clock time typed for the day that starts at `dayStart`: a time in the
+// skipped spring hour is moved an hour on (the user is told), a time in the repeated autumn hour
+// is asked about (summer or winter time).
+qint64 typedDayTime(QWidget *parent, qint64 dayStart, qint64 secsOfDay);

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "dailychart.h"
+#include "records.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QSet>
+
+class AttendanceSqlModel;
+class AttenDataSqlModel;
+class AttenDelegate;
+class EntranceSqlModel;
+class IFundsRepository;
+class InterSumModel;
+class QMenu;
+class RequestsModel;
+class QStandardItemModel;
+
+namespace Ui {
+class DialogAtten;
+}
+
+// One person's one day: the calculated day row (editable), intervals, passages, sums per type,
+// the timeline and the month strip; opened by the dashboard, the monthly overview and planning.
+class DialogAtten : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogAtten(IFundsRepository *fundsRepo, QWidget *parent = nullptr);
+    ~DialogAtten() override;
+
+    bool centerChartToShift = false;
+    QString personName;
+
+    void setShowBonus(bool show) { showBonus = show; }
+    void setPersonDay(uint day, uint uid, uint contractBegin, uint contractEnd);
+    void refreshModels();
+    void refreshDays();
+    void fillShiftsMenu(uchar dow);
+    void updateShiftsMenuChecks();
+    QMenu *shifts() const { return shiftsMenu; }
+    void loadRegistryState();
+    void setCurrentShift();
+    bool saveDayNote(const QString &note);
+    // Moves the later of two shift times past midnight by the day's real length.
+    static void normalizeShiftTimes(ShiftRecord &r, uint dayLength);
+
+    // For the openers' tests and the screenshot.
+    Ui::DialogAtten *form() const { return ui; }
+    DailyChartMain *chartMain() const { return chart; }
+    QStandardItemModel *dayRow() const { return dayRowModel; }
+    AttendanceSqlModel *dayModel() const { return attenModel; }
+    uint shownDay() const { return day; }
+    const PlanRecord &dayPlan() const { return plan; }
+    const ShiftRecord &shift() const { return currentShift; }
+
+Q_SIGNALS:
+    void calculateAttenFrom(uint day, bool force, uint uid);
+    void calculateAttenFrom(uint day, bool force);
+    void dataChanged();
+    void commitDB();
+    void setDayChecked(QString ids);
+    void recalculationRequested(uint day, bool force);
+
+public Q_SLOTS:
+    void refreshData();
+    void loadPlan();
+    void loadGroup();
+    void loadInterInfo();
+    void loadPrevReadinessAndShift();
+    void restrictGUI();
+
+    void on_butNextDay_clicked();
+    void on_butPrevDay_clicked();
+    void selectDay(const QModelIndex &index);
+    void selectADR(const QModelIndex &index);
+    void selectADR(uint id);
+    void selectInter(const QModelIndex &index);
+    void selectInter(uint id);
+
+    void on_butAddEnt_clicked();
+    void editEntrance();
+    void on_butChangeInt_clicked();
+    void on_butAccept_clicked();
+    void attenDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void on_butApplyManChanges_clicked();
+    void on_butEditNote_clicked();
+    void on_butForceCalculate_clicked();
+    void on_butAddFullDayInter_clicked();
+    void on_butAddInt_clicked();
+    void setCenterChart(bool value);
+    void setCenterChartToDay() { setCenterChart(false); }
+    void setCenterChartToShift() { setCenterChart(true); }
+    void showSettingsMenu(const QPoint &pos);
+    void attenCtxMenu(const QPoint &pos);
+    void setDayChecked();
+    void shiftsMenuClicked();
+    void makePlanFormShift(const ShiftRecord &shr);
+    void setPrevShift();
+    void refreshRequests();
+    void selectRequest(const QModelIndex &index);
+    void selectRequest(int row);
+    void on_newInterRequest(int time, int iid);
+
+private:
+    // Writes a whole-day interruption of `iid` for the chosen shift number and times; the plan
+    // row, the interval and the reference-fund day change go in one transaction.
+    bool writeWholeDay(uint iid, const PlanRecord &values);
+    void emitCalculate(uint from, bool force);
+    void changeDay(uint newDay);
+    QVariant dayValue(const char *field) const;
+
+    Ui::DialogAtten *ui;
+    IFundsRepository *fundsRepo;
+    AttendanceSqlModel *attenModel;
+    QStandardItemModel *dayRowModel;
+    AttenDelegate *attenDelegate;
+    AttenDataSqlModel *attenDataModel;
+    EntranceSqlModel *entranceModel;
+    InterSumModel *interSumModel;
+    RequestsModel *requestsModel;
+    QStandardItemModel *calendarModel;
+    DailyChartMain *chart = nullptr;
+    QMenu *dayMenu = nullptr;
+    QMenu *shiftsMenu = nullptr;
+    QMenu *chartMenu = nullptr;
+    QAction *actionDayChecked = nullptr;
+
+    uint day = 0;
+    uint uid = 0;
+    uint monthBegin = 0;
+    uint monthEnd = 0;
+    PlanRecord plan;
+    GroupRecord group;
+    ShiftRecord currentShift;
+    ShiftRecord prevShift;
+    InterNamesMap interNames;
+    InterNamesMap interShortcuts;
+    ColorMap interColors;
+    QMap<uint, bool> interWorkFlags;
+    QMap<quint32, InterruptAttributes> interAttributes;
+    QList<uint> adrIds;
+    QList<uint> entranceIds;
+    uint selectedAdrId = 0;
+    uint selectedAdrDuration = 0;
+    uint selectedRequestId = 0;
+    bool forceCalculating = false;
+    bool onlyRequest = false;
+    QSet<quint32> requestIids;
+    bool autoCalcDisabled = false;
+    bool showBonus = false;
+    bool advancedOvertime = false;
+    bool groupsPlanEnabled = false;
+    bool forceNote = false;
+    uint freeRefDays = 96;
+    uint acceptLimit = 43200;
+    int editTriggers = 0;
+    // The day row is being filled from the day's record: no manual change.
+    bool m_loadingRow = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QVariantMap>
+
+class IFundsRepository;
+
+// The projected December balance of the fund bound to an interval's type, for types whose fund
+// must not go negative. `interval` holds iid, uid, del, man, from, duration and fond.
+namespace FundCheck {
+enum Result { Allowed, Negative, Failed };
+// Allowed without a check when the type's fund may go negative; Failed without a repository
+// (logged) or when the repository cannot tell.
+Result check(IFundsRepository *funds, const QVariantMap &interval);
+}

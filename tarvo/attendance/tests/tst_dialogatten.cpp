@@ -1,0 +1,597 @@
+// The day dialog offscreen against a small fixture: loading a day, manual changes of the day
+// row, passages typed on clock-change days, changed passages, and the refusal on a negative fund.
+#include "attendancesqlmodel.h"
+#include "company.h"
+#include "currentadmin.h"
+#include "dailychart.h"
+#include "dcitems.h"
+#include "dialogatten.h"
+#include "dialogatteneditent.h"
+#include "dialogalldayinter.h"
+#include "dialogattendata.h"
+#include "dialogatteneditentdnd.h"
+#include "dialogmultipleaddentrance.h"
+#include "dialogovertime.h"
+#include "smalldaydialogs.h"
+#include "ui_dialogreadiness.h"
+#include "ui_dialogovertime.h"
+#include "ui_dialogmultipleaddentrance.h"
+#include "ui_dialogattendata.h"
+#include "ui_dialogatteneditentdnd.h"
+#include "ui_dialogalldayinter.h"
+#include "funds/ifundsrepository.h"
+#include "globalsettings.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+#include "ui_dialogatten.h"
+#include "ui_dialogatteneditent.h"
+
+#include <QSignalSpy>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTimeZone>
+#include <QTimer>
+
+using namespace JobsCompany;
+
+namespace {
+
+// Funds repository that answers the projected balance only.
+class BalanceFunds : public IFundsRepository
+{
+public:
+    int balance = 0;
+    bool ok = true;
+    int addFund(const FundRecord &) override { return 0; }
+    bool updateFund(const FundRecord &) override { return false; }
+    bool deleteFund(uint) override { return false; }
+    FundRecord getFund(uint) override { return {}; }
+    bool loadFunds(QMap<uint, FundRecord> &, const QString &) override { return false; }
+    uint addFundMove(const FundMoveRecord &, bool) override { return 0; }
+    bool updateFundMove(const FundMoveRecord &) override { return false; }
+    bool deleteFundMove(uint, uint, int, uchar) override { return false; }
+    int setFundStatus(const FundStatusRecord &) override { return 0; }
+    int annulFunds(const QDate &) override { return 0; }
+    bool getFundStatus4AttenData(const QList<QVariant> &, uint, int &value) override
+    {
+        value = balance;
+        return ok;
+    }
+};
+
+bool bratislavaZone()
+{
+    return QTimeZone::systemTimeZoneId() == "Europe/Bratislava";
+}
+
+QString wallClock(qint64 t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+}
+
+} // namespace
+
+class TestDialogAtten : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase db;
+    const QDate day = QDate(2024, 3, 11);
+    qint64 dayId = 0;
+
+    qint64 m() const { return midnight(day); }
+
+private slots:
+    void initTestCase()
+    {
+        TARVO_TEST_DATABASE(created, "dialogatten");
+        db = created;
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(setUp(db));
+        GlobalSettings::setDatabase(db);
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, gid, begin, status) VALUES (1, 1, 'Ada', 'Nová', 1, ?, 1)",
+                     {midnight(QDate(2020, 1, 1))}));
+        QVERIFY(exec(db, "INSERT INTO admins (aid, login, name, status) VALUES (2, 'ada', 'Ada', 2)"));
+        curAdmin.aid = 2;
+        curAdminId = 2;
+        curAdmin.status = 2;
+        curAdmin.login = QStringLiteral("ada");
+        curAdmin.peopleUids = QStringLiteral("1");
+        QVERIFY(exec(db, "UPDATE inters SET color = '#00aa00', shortcut = 'P' WHERE iid = 1"));
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, entry, `leave`, total, work, shift, "
+                         "lunch, diff, saldo, ok, inters) VALUES (1, ?, 202403, 11, 1, 28800, 28500, 90000, 61500, "
+                         "59700, 1, 1800, 30900, 30900, 1, 'D')",
+                     {m()}));
+        dayId = scalar(db, "SELECT id FROM atten WHERE uid = 1 AND `date` = ?", {m()});
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1, ?, 30600), (1, 8, ?, 3600)",
+                     {m() + 28500, m() + 11 * 3600}));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0)",
+                     {m() + 28500, m() + 90000}));
+        // A plan row the service retired: no plan for the dialog.
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, shift, del) VALUES (1, ?, 3600, 0, 3600, 3, 1)",
+                     {m()}));
+    }
+
+    void loadsTheDay()
+    {
+        BalanceFunds funds;
+        DialogAtten dialog(&funds);
+        dialog.personName = QStringLiteral("Nová Ada");
+        dialog.setPersonDay(uint(m()), 1, uint(midnight(QDate(2020, 1, 1))), 0);
+        Ui::DialogAtten *ui = dialog.form();
+        QVERIFY(dialog.windowTitle().contains(QStringLiteral("Nová Ada")));
+        QVERIFY(dialog.windowTitle().contains(QStringLiteral("(skupina 'office')")));
+        QCOMPARE(ui->labDayFond->text(), QStringLiteral("08:00"));
+        QCOMPARE(dialog.dayRow()->item(0, 3)->text(), QStringLiteral("01:00"));
+        QCOMPARE(dialog.dayRow()->item(0, 4)->text(), QStringLiteral("17:05"));
+        QVERIFY(ui->butNextDay->isEnabled());
+        // The retired plan row is no plan: the day's shift comes from the group.
+        QCOMPARE(dialog.dayPlan().shift, quint8(0));
+        QCOMPARE(dialog.dayPlan().fond, 28800u);
+        QCOMPARE(dialog.shift().fixed_entry, 28800u);
+        // The month strip has every day; the chart the intervals, passages and the shift.
+        QCOMPARE(ui->listCalendar->model()->rowCount(), 31);
+        QCOMPARE(ui->listCalendar->currentIndex().row(), 10);
+        DailyChart *chart = dialog.chartMain()->chart();
+        QCOMPARE(chart->adrBars().size(), 2);
+        QCOMPARE(chart->adrBars().at(0)->barLeft(), 10 + 475);
+        // The departure after midnight belongs to the next day's window.
+        QCOMPARE(chart->pins().size(), 1);
+        QCOMPARE(chart->pins().at(0)->x(), 10.0 + 475);
+        QCOMPARE(chart->planBars().size(), 1);
+        QCOMPARE(chart->planBars().first().fixed->barLeft(), 490);
+        QCOMPARE(ui->tableInters->model()->rowCount(), 1);
+        QCOMPARE(ui->tableDaySum->model()->rowCount(), 2);
+        QVERIFY(ui->butAddEnt->isVisibleTo(&dialog));
+        QVERIFY(!ui->tableAtten->isColumnHidden(12));
+        QVERIFY(ui->tableAtten->columnWidth(12) > 0);
+        QVERIFY(ui->tableAtten->isColumnHidden(13));
+        QVERIFY(!ui->butApplyManChanges->isEnabled());
+        // docs/screenshot-day.png: TARVO_DAY_SCREENSHOT=<file> renders the dialog there.
+        const QString shot = qEnvironmentVariable("TARVO_DAY_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            dialog.resize(1500, 760);
+            dialog.show();
+            QCoreApplication::processEvents();
+            QVERIFY(dialog.grab().save(shot));
+        }
+
+        // The next day has no row: empty cells, editable, the whole-day rule follows the plan.
+        dialog.on_butNextDay_clicked();
+        QCOMPARE(dialog.shownDay(), uint(midnight(day.addDays(1))));
+        QCOMPARE(dialog.dayRow()->item(0, 2)->text(), QString());
+        QCOMPARE(ui->labNote->text(), QString());
+        QCOMPARE(chart->adrBars().size(), 0);
+        dialog.on_butPrevDay_clicked();
+        QCOMPARE(chart->adrBars().size(), 2);
+    }
+
+    // Only the changed cell is written: the leave of 90000 s shown as "01:00" stays 90000.
+    void manualChangeKeepsRawSeconds()
+    {
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QSignalSpy requested(&dialog, &DialogAtten::recalculationRequested);
+        QSignalSpy changed(&dialog, &DialogAtten::dataChanged);
+        QSignalSpy later(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        dialog.dayRow()->item(0, 5)->setText(QStringLiteral("07:00"));
+        QVERIFY(dialog.form()->butApplyManChanges->isEnabled());
+        dialog.on_butApplyManChanges_clicked();
+        QCOMPARE(scalar(db, "SELECT work FROM atten WHERE id = ?", {dayId}), qint64(25200));
+        QCOMPARE(scalar(db, "SELECT `leave` FROM atten WHERE id = ?", {dayId}), qint64(90000));
+        QCOMPARE(scalar(db, "SELECT saldo FROM atten WHERE id = ?", {dayId}), qint64(30900));
+        QCOMPARE(scalar(db, "SELECT man FROM atten WHERE id = ?", {dayId}), qint64(1));
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        // The saldo text did not change: no recalculation of the following days.
+        QCOMPARE(later.count(), 0);
+        QVERIFY(dialog.chartMain()->chart()->overlay()->isOverlayVisible());
+
+        // A locked day: nothing offered, nothing written.
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = 3 WHERE id = ?", {dayId}));
+        dialog.refreshData();
+        QVERIFY(!dialog.form()->butApplyManChanges->isVisibleTo(&dialog));
+        QVERIFY(dialog.chartMain()->readOnly);
+        dialog.dayRow()->item(0, 5)->setText(QStringLiteral("06:00"));
+        dialog.on_butApplyManChanges_clicked();
+        QCOMPARE(scalar(db, "SELECT work FROM atten WHERE id = ?", {dayId}), qint64(25200));
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = 0, man = 0 WHERE id = ?", {dayId}));
+    }
+
+    // A typed time is the wall clock of the chosen day, on 23- and 25-hour days too.
+    void typedPassageTimes_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("ordinary") << QDate(2024, 3, 11) << "15:20" << "2024-03-11 15:20" << 0;
+        QTest::newRow("spring, after the change") << QDate(2024, 3, 31) << "15:20" << "2024-03-31 15:20" << 0;
+        QTest::newRow("autumn, after the change") << QDate(2024, 10, 27) << "15:20" << "2024-10-27 15:20" << 0;
+        QTest::newRow("autumn, repeated hour, winter") << QDate(2024, 10, 27) << "02:30" << "2024-10-27 02:30"
+                                                       << int(QMessageBox::No);
+    }
+
+    void typedPassageTimes()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, answer);
+        RecordingUiServices ui;
+        if (answer)
+            ui.buttonAnswers << QMessageBox::StandardButton(answer);
+        DialogAttenEditEnt dialog(1);
+        dialog.initGUI(true, 0, 1, 1, int(midnight(date) + 3600), false);
+        dialog.form()->editTime->setText(typed);
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const qint64 t = scalar(db, "SELECT `date` FROM inters_data WHERE id = (SELECT MAX(id) FROM inters_data)");
+        QCOMPARE(wallClock(t), stored);
+        if (answer && QTimeZone::systemTimeZoneId() == "Europe/Bratislava") {
+            // The second occurrence: an hour after the first one.
+            QCOMPARE(ui.messages.size(), 1);
+            QCOMPARE(t - tsFromWallClock(midnight(date), 9000), qint64(3600));
+        }
+    }
+
+    // Manual intervals: begin and end are wall-clock times, also on clock-change days.
+    void manualIntervals_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("begins");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("morning") << QDate(2024, 4, 8) << "08:00" << "12:30" << "2024-04-08 08:00" << 16200;
+        QTest::newRow("over midnight") << QDate(2024, 4, 9) << "22:00" << "06:00" << "2024-04-09 22:00" << 28800;
+        QTest::newRow("spring change") << QDate(2024, 3, 31) << "00:00" << "12:00" << "2024-03-31 00:00"
+                                       << (bratislavaZone() ? 39600 : 43200);
+        QTest::newRow("autumn change") << QDate(2024, 10, 27) << "00:00" << "12:00" << "2024-10-27 00:00"
+                                       << (bratislavaZone() ? 46800 : 43200);
+        QTest::newRow("autumn, after the change") << QDate(2024, 10, 27) << "14:00" << "15:00" << "2024-10-27 14:00" << 3600;
+    }
+
+    void manualIntervals()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, begins);
+        QFETCH(int, duration);
+        DialogAttenData dialog;
+        dialog.setPersonDay(1, uint(midnight(date)));
+        dialog.form()->editTimeFrom->setText(from);
+        dialog.form()->editTimeTo->setText(to);
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const qint64 id = scalar(db, "SELECT MAX(id) FROM atten_data WHERE man = 1");
+        QCOMPARE(wallClock(scalar(db, "SELECT `from` FROM atten_data WHERE id = ?", {id})), begins);
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE id = ?", {id}), qint64(duration));
+    }
+
+    // A dragged time is the wall clock of the day; stepping stays within the real day.
+    void draggedPassage()
+    {
+        const QDate spring(2024, 3, 31);
+        DialogAttenEditEntDnd dialog(1, 1, int(tsFromWallClock(midnight(spring), 15 * 3600 + 1200)));
+        dialog.initTime();
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("15:20"));
+        dialog.shiftTime(60);
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("15:21"));
+        dialog.on_butPrichod_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(wallClock(scalar(db, "SELECT `date` FROM inters_data WHERE id = (SELECT MAX(id) FROM inters_data)")),
+                 QStringLiteral("2024-03-31 15:21"));
+        QCOMPARE(scalar(db, "SELECT type FROM inters_data WHERE id = (SELECT MAX(id) FROM inters_data)"), qint64(1));
+        dialog.shiftTime(24 * 3600);
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("23:59"));
+        dialog.shiftTime(-48 * 3600);
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("00:00"));
+    }
+
+    // One passage for two people on three days; not for people out of sight, not into locked days.
+    void bulkPassages()
+    {
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, gid, status) VALUES (2, 2, 'Bea', 'Biela', 1, 1), "
+                         "(9, 9, 'Cyril', 'Cudzí', 1, 1)"));
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, `lock`) VALUES (2, ?, 202403, 2, 6, 3)",
+                     {midnight(QDate(2024, 3, 2))}));
+        curAdmin.peopleUids = QStringLiteral("1,2");
+        RecordingUiServices boxes;
+        boxes.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        DialogMultipleAddEntrance dialog;
+        dialog.setMonth(QDate(2024, 3, 1));
+        auto *ui = dialog.form();
+        QCOMPARE(ui->tableFreePeople->model()->rowCount(), 2);
+        ui->tableFreePeople->selectAll();
+        for (int row : {1, 30, 0}) // the 2nd, the 31st (after the spring change) and the 1st
+            ui->listDays->selectionModel()->select(ui->listDays->model()->index(row, 0), QItemSelectionModel::Select);
+        ui->comboType->setCurrentIndex(1);
+        ui->editTime->setText(QStringLiteral("07:30"));
+        QVERIFY(ui->butSave->isEnabled());
+        const qint64 before = scalar(db, "SELECT COUNT(*) FROM inters_data");
+        dialog.on_butSave_clicked();
+        // 2 people x 3 days, less person 2's locked 2 March.
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data") - before, qint64(5));
+        QVERIFY(dialog.isSaved());
+        QVERIFY(boxes.messages.last().text.startsWith(QStringLiteral("Zápis prístupov (5) bol úspešne dokončený")));
+        QCOMPARE(wallClock(scalar(db, "SELECT MAX(`date`) FROM inters_data WHERE description LIKE '%(multiple add)'")),
+                 QStringLiteral("2024-03-31 07:30"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 9"), qint64(0));
+        // The same again adds nothing.
+        dialog.on_butSave_clicked();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data") - before, qint64(5));
+        curAdmin.peopleUids = QStringLiteral("1");
+    }
+
+    // Overtime balancing keeps the sum.
+    void overtimeBalancing()
+    {
+        DialogOvertime dialog;
+        dialog.setValues(7200, 0, 0, 0, QString());
+        QCOMPARE(dialog.form()->editStatus->text(), QStringLiteral("02:00"));
+        dialog.on_editPay_textEdited(QStringLiteral("01:30"));
+        QCOMPARE(dialog.saldo(), 1800);
+        dialog.on_editPay_editingFinished();
+        dialog.on_editCancel_textEdited(QStringLiteral("00:45"));
+        QCOMPARE(dialog.saldo(), -900);
+        QCOMPARE(dialog.form()->editSaldo->text(), QStringLiteral("-00:15"));
+        QCOMPARE(dialog.changedMask(), 1 | 2);
+        dialog.on_editCancel_editingFinished();
+        // After the saldo was finished, a paid edit recomputes the cancelled part.
+        dialog.on_editSaldo_editingFinished();
+        dialog.on_editPay_textEdited(QStringLiteral("01:00"));
+        QCOMPARE(dialog.cancelled(), 7200 - 3600 - (-900));
+        QCOMPARE(dialog.saldo() + dialog.paid() + dialog.cancelled() + dialog.wta(), 7200);
+        // A value typed back to its start is no change.
+        DialogOvertime back;
+        back.setValues(3600, 0, 0, 0, QString());
+        back.on_editWTA_textEdited(QStringLiteral("00:30"));
+        back.on_editWTA_textEdited(QStringLiteral("00:00"));
+        back.on_editWTA_editingFinished();
+        QCOMPARE(back.changedMask(), 0);
+        back.setWtaEnabled(false);
+        QVERIFY(!back.form()->editWTA->isEnabled());
+    }
+
+    void readinessTimes_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // field:text typed, or field! for a finished edit
+        QTest::addColumn<uint>("begin");
+        QTest::addColumn<uint>("end");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("over midnight") << QStringList{"b:22:00", "b!", "e:06:00"} << 79200u << 108000u << "08:00";
+        QTest::newRow("equal times") << QStringList{"b:08:00", "b!", "e:08:00"} << 28800u << 115200u << "24:00";
+        QTest::newRow("begin and duration") << QStringList{"b:08:00", "b!", "d:04:00"} << 28800u << 43200u << "04:00";
+        QTest::newRow("end and duration") << QStringList{"e:06:00", "e!", "d:08:00"} << 0u << 21600u << "08:00";
+        QTest::newRow("end 00:00 stays") << QStringList{"b:10:00", "e:00:00"} << 36000u << 0u << "00:00";
+    }
+
+    void readinessTimes()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(uint, begin);
+        QFETCH(uint, end);
+        QFETCH(QString, duration);
+        DialogReadiness dialog;
+        for (const QString &step : steps) {
+            const QChar field = step.at(0);
+            if (step.at(1) == QLatin1Char('!')) {
+                field == QLatin1Char('b') ? dialog.on_editBegin_editingFinished()
+                : field == QLatin1Char('e') ? dialog.on_editEnd_editingFinished() : dialog.on_editDurat_editingFinished();
+                continue;
+            }
+            const QString text = step.mid(2);
+            (field == QLatin1Char('b') ? dialog.form()->editBegin
+             : field == QLatin1Char('e') ? dialog.form()->editEnd : dialog.form()->editDurat)->setText(text);
+            if (field == QLatin1Char('b'))
+                dialog.on_editBegin_textEdited(text);
+            else if (field == QLatin1Char('e'))
+                dialog.on_editEnd_textEdited(text);
+            else
+                dialog.on_editDurat_textEdited(text);
+        }
+        dialog.on_editDurat_textChanged(QString());
+        QCOMPARE(dialog.form()->editDurat->text(), duration);
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.begin, begin);
+        QCOMPARE(dialog.end, end);
+    }
+
+    // Accepting an unrecognised slice as the chosen type, with the forced reason.
+    void acceptUnrecognisedSlice()
+    {
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1000, ?, 600)", {m() + 7 * 3600}));
+        const qint64 id = scalar(db, "SELECT id FROM atten_data WHERE iid = 1000");
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        QAbstractItemModel *intervals = dialog.form()->tableAttenData->model();
+        for (int row = 0; row < intervals->rowCount(); ++row)
+            if (intervals->index(row, 0).data().toLongLong() == id)
+                dialog.form()->tableAttenData->setCurrentIndex(intervals->index(row, 1));
+        QVERIFY(dialog.form()->butAccept->isEnabled());
+        QTimer::singleShot(0, &dialog, [&dialog]() {
+            auto *accepted = dialog.findChild<DialogAcceptUnrecognized *>();
+            QVERIFY(accepted);
+            accepted->on_butOK_clicked();
+        });
+        dialog.on_butAccept_clicked();
+        QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {id}), qint64(1));
+        QVERIFY(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {id}) < 1000);
+        QCOMPARE(calculate.count(), 1);
+    }
+
+    // The planned shift from the day's menu: plan row and day mark together; the checked mark.
+    void plannedShiftAndCheckedMark()
+    {
+        QVERIFY(exec(db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, break_len) VALUES (1, 2, 0, 27000, 0, 0, 21600, 50400, 0, 0)"));
+        QVERIFY(exec(db, "UPDATE `groups` SET shifts = 2 WHERE gid = 1"));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 2 WHERE id = ?", {dayId}));
+        RecordingUiServices boxes;
+        boxes.buttonAnswers << QMessageBox::Yes;
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        const QList<QAction *> actions = dialog.shifts()->actions();
+        QCOMPARE(actions.size(), 2);
+        QVERIFY(actions.at(0)->isChecked());
+        QCOMPARE(actions.at(1)->text(), QStringLiteral("Zmena 2 [00:00 [06:00 - 14:00] 00:00]  07:30"));
+        actions.at(1)->trigger();
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(scalar(db, "SELECT shift FROM plan WHERE uid = 1 AND day = ? AND del = 0 AND locked = 1", {m()}), qint64(2));
+        QCOMPARE(scalar(db, "SELECT ok FROM atten WHERE id = ?", {dayId}), qint64(-1));
+        QCOMPARE(calculate.count(), 1);
+        QCOMPARE(dialog.dayPlan().shift, quint8(2));
+
+        QSignalSpy checked(&dialog, qOverload<QString>(&DialogAtten::setDayChecked));
+        dialog.setDayChecked();
+        QCOMPARE(checked.first().first().toString(), QString::number(dayId));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ? AND del = 0", {m()}));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1 WHERE id = ?", {dayId}));
+    }
+
+    // The day's open and approved requests, in the table and on the chart.
+    void requestsOfTheDay()
+    {
+        QVERIFY(exec(db, "INSERT INTO requests (type, status, uid, `from`, `to`, iid, created) VALUES "
+                         "(1, 'A', 1, ?, ?, 8, 0), (20, 'N', 1, ?, ?, 8, 0), (1, 'D', 1, ?, ?, 8, 0)",
+                     {m() - 86400, m() + 86400, m() + 9 * 3600, m() + 10 * 3600, m(), m()}));
+        // The administrator handles person 1's requests.
+        QVERIFY(exec(db, "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1)"));
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QCOMPARE(dialog.form()->tableRequests->model()->rowCount(), 2);
+        QVERIFY(dialog.form()->panelRequests->isVisibleTo(&dialog));
+        const auto &bars = dialog.chartMain()->chart()->requestBars();
+        QCOMPARE(bars.size(), 2);
+        QCOMPARE(bars.at(0)->barWidth(), 86399 / 60);
+        QCOMPARE(bars.at(1)->barLeft(), 10 + 540);
+        QCOMPARE(bars.at(1)->barWidth(), 60);
+        QVERIFY(exec(db, "DELETE FROM requests"));
+        QVERIFY(exec(db, "DELETE FROM admins_people"));
+    }
+
+    // Changing a passage retires the old row and inserts the new one.
+    void changedPassageKeepsHistory()
+    {
+        const qint64 old = scalar(db, "SELECT id FROM inters_data WHERE uid = 1 AND `date` = ? AND del = 0", {m() + 28500});
+        DialogAttenEditEnt dialog(1);
+        dialog.initGUI(true, uint(old), 1, 1, int(m() + 28500), false);
+        QCOMPARE(dialog.form()->editTime->text(), QStringLiteral("07:55"));
+        dialog.form()->editTime->setText(QStringLiteral("07:45"));
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(scalar(db, "SELECT del FROM inters_data WHERE id = ?", {old}), qint64(1));
+        QCOMPARE(scalar(db, "SELECT aid FROM inters_data WHERE id = ?", {old}), qint64(2));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND `date` = ? AND del = 0 AND type = 1",
+                        {m() + 27900}),
+                 qint64(1));
+    }
+
+    void negativeFundRefusesTheType()
+    {
+        QVERIFY(exec(db, "UPDATE funds SET noNegative = 1 WHERE iid = 8"));
+        const qint64 interval = scalar(db, "SELECT id FROM atten_data WHERE uid = 1 AND iid = 8");
+        QVERIFY(exec(db, "UPDATE atten_data SET iid = 1 WHERE id = ?", {interval}));
+        BalanceFunds funds;
+        funds.balance = -60;
+        RecordingUiServices ui;
+        DialogAttenEditEnt dialog(1);
+        dialog.setFundsRepo(&funds);
+        dialog.initGUI(false, uint(interval), 8, -1, -1, false);
+        dialog.on_butOK_clicked();
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages.first().text, QStringLiteral("Prerušenie nemôže byť upravené - stav fondu nemôže byť záporný!"));
+        QCOMPARE(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {interval}), qint64(1));
+        // Without a repository the check cannot run: refused as well.
+        DialogAttenEditEnt blind(1);
+        blind.initGUI(false, uint(interval), 8, -1, -1, false);
+        blind.on_butOK_clicked();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Overenie záporného stavu fondu zlyhalo - prerušenie nemože byť upravené!"));
+        funds.balance = 0;
+        DialogAttenEditEnt allowed(1);
+        allowed.setFundsRepo(&funds);
+        allowed.initGUI(false, uint(interval), 8, -1, -1, false);
+        allowed.on_butOK_clicked();
+        QCOMPARE(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {interval}), qint64(8));
+        QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {interval}), qint64(1));
+    }
+
+    void wholeDayListsTheEditedWeekday()
+    {
+        QMap<QString, ShiftRecord> shifts;
+        for (quint8 dow : {1, 3}) {
+            ShiftRecord s;
+            s.shift = 1;
+            s.dow = dow;
+            s.fixed_entry = dow * 3600;
+            s.fixed_leave = 57600;
+            s.fond = 28800;
+            shifts.insert(QStringLiteral("1_%1").arg(dow), s);
+        }
+        DialogAllDayInter dialog;
+        dialog.initGUI(shifts, true, 4, 1, uint(m()));
+        QCOMPARE(dialog.form()->comboShift->count(), 1);
+        QCOMPARE(dialog.form()->comboShift->itemText(0), QStringLiteral("1 (01:00 - 16:00)  08:00"));
+        QVERIFY(!dialog.form()->comboShift->isEnabled());
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.shift().dow, quint8(1));
+    }
+
+    // The plan row and the interval of a whole-day interruption, or nothing when the fund refuses.
+    void wholeDayInterruption()
+    {
+        const QDate tuesday = day.addDays(1);
+        BalanceFunds funds;
+        funds.balance = -1;
+        RecordingUiServices boxes;
+        DialogAtten dialog(&funds);
+        dialog.setPersonDay(uint(midnight(tuesday)), 1, 0, 0);
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        const auto chooseLeave = [&dialog]() {
+            auto *whole = dialog.findChild<DialogAllDayInter *>();
+            QVERIFY(whole);
+            QAbstractItemModel *types = whole->form()->comboInterrupt->model();
+            int row = -1;
+            for (int r = 0; r < types->rowCount() && row < 0; ++r)
+                if (types->index(r, 1).data().toUInt() == 8)
+                    row = r;
+            QVERIFY(row >= 0);
+            whole->form()->comboInterrupt->setCurrentIndex(row);
+            whole->on_butOK_clicked();
+            whole->deleteLater();
+        };
+        QTimer::singleShot(0, &dialog, chooseLeave);
+        dialog.on_butAddFullDayInter_clicked();
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.messages.first().text,
+                 QStringLiteral("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?",
+                        {midnight(tuesday), midnight(tuesday.addDays(1))}),
+                 qint64(0));
+        QCOMPARE(calculate.count(), 0);
+
+        funds.balance = 0;
+        QTimer::singleShot(0, &dialog, chooseLeave);
+        dialog.on_butAddFullDayInter_clicked();
+        // Fund 8 h centred in the fixed 08:00 - 16:30: from 08:15.
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE iid = 8 AND man = 1 AND `from` = ?",
+                        {midnight(tuesday) + 29700}),
+                 qint64(28800));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ? AND locked = 1 AND shift = 1",
+                        {midnight(tuesday)}),
+                 qint64(1));
+        QCOMPARE(calculate.count(), 1);
+        QCOMPARE(calculate.first().at(0).toUInt(), uint(midnight(tuesday)));
+    }
+};
+
+QTEST_MAIN(TestDialogAtten)
+#include "tst_dialogatten.moc"

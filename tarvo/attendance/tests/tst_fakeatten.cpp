@@ -1,0 +1,190 @@
+// Print-time recalculation against the stored calculation of the same month: nothing is
+// written, the unlimited result equals the stored days, and the report limits are applied.
+#include "company.h"
+#include "fakeatten.h"
+#include "globalsettings.h"
+#include "kalvetbinding.h"
+#include "preview/mockdb.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "testdatabase.h"
+
+#include <QSignalSpy>
+
+using namespace JobsCompany;
+
+namespace {
+
+const QStringList checkedTables = {"atten",      "atten_data", "atten_month", "groups_month", "funds_move",
+                                   "funds_status", "people",   "plan",        "inters_data",  "vars"};
+
+QMap<QString, QString> checksums(QSqlDatabase &db)
+{
+    QMap<QString, QString> out;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("CHECKSUM TABLE ") + checkedTables.join(QLatin1Char(','))))
+        while (q.next())
+            out.insert(q.value(0).toString(), q.value(1).toString());
+    return out;
+}
+
+} // namespace
+
+class TestFakeAtten : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase db;
+    QDate month;
+    uint first = 0;
+    uint last = 0;
+
+private slots:
+    void initTestCase()
+    {
+        TARVO_TEST_DATABASE(created, "fakeatten");
+        db = created;
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(setUp(db));
+        GlobalSettings::setDatabase(db);
+        Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+        const QDate prev = QDate::currentDate().addMonths(-1);
+        month = QDate(prev.year(), prev.month(), 1);
+        first = uint(midnight(month));
+        last = uint(midnight(month.addMonths(1)));
+        // Person 1 in the fixed day group, person 2 in a flexible group, both an hour beyond the
+        // day on every weekday of last month; person 1 has a private leave on the 10th and comes
+        // late on the 3rd.
+        QVERIFY(exec(db, "INSERT INTO groups (gid, name, flexi, checkUnrecog) VALUES (2, 'flexi', 1, 1800)"));
+        QVERIFY(exec(db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
+                         "fixed_leave, break_auto, break_len) VALUES (2, 1, 0, 28800, 21600, 68400, 32400, 50400, "
+                         "21600, 1800)"));
+        for (int uid = 1; uid <= 2; ++uid) {
+            QVERIFY(exec(db, "INSERT INTO people (uid, pid, gid, begin, lastCalc, status) VALUES (?, ?, ?, ?, ?, 1)",
+                         {uid, uid, uid, midnight(month.addYears(-1)), first - 86400}));
+            for (QDate d = month; d < month.addMonths(1); d = d.addDays(1)) {
+                if (d.dayOfWeek() > 5)
+                    continue;
+                const qint64 m = midnight(d);
+                QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 1, 1, ?, 0), "
+                                 "(?, 1, 0, ?, 0)",
+                             {uid, m + 8 * 3600 - 300, uid, m + 17 * 3600 + 1800}));
+            }
+        }
+        const qint64 tenth = midnight(month.addDays(9));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 8, 0, ?, 0), "
+                         "(1, 8, 1, ?, 0)",
+                     {tenth + 11 * 3600, tenth + 12 * 3600 + 1800}));
+        QVERIFY(exec(db, "UPDATE inters SET name = 'Súkromne' WHERE iid = 8"));
+        QVERIFY(exec(db, "UPDATE inters_data SET `date` = `date` + 2100 WHERE uid = 1 AND type = 1 AND `date` "
+                         "BETWEEN ? AND ?",
+                     {midnight(month.addDays(2)), midnight(month.addDays(3))}));
+
+        KalvetWorker worker(db, KalvetLoader::loadPlugin());
+        QVERIFY(worker.isReady());
+        worker.setPeople(QStringLiteral("1,2"));
+        QSignalSpy stop(&worker, &KalvetWorker::stopCalculation);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCoreApplication::processEvents();
+        QCOMPARE(stop.count(), 1);
+    }
+
+    void unlimitedEqualsStored()
+    {
+        const auto before = checksums(db);
+        QCOMPARE(before.size(), checkedTables.size());
+        FakeAtten fake;
+        QVERIFY(fake.hasCalculator());
+        fake.recalc(QStringLiteral("1"), first, last);
+        QCOMPARE(checksums(db), before);
+
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT `date`, fond, work, entry, `leave`, total, diff, saldo, lunch, freeDay "
+                                      "FROM atten WHERE uid = 1 AND `date` >= %1 AND `date` < %2 ORDER BY `date`")
+                           .arg(first)
+                           .arg(last)));
+        int row = 0;
+        while (q.next()) {
+            QCOMPARE(fake.getAttenValue(row, QStringLiteral("date")).toUInt(), q.value(0).toUInt());
+            for (const char *f : {"fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch"}) {
+                const int column = QStringList{"", "fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch"}
+                                       .indexOf(QLatin1String(f));
+                QVERIFY2(fake.getAttenValue(row, QLatin1String(f)).toInt() == q.value(column).toInt(),
+                         qPrintable(QStringLiteral("%1 of row %2").arg(QLatin1String(f)).arg(row)));
+            }
+            ++row;
+        }
+        QCOMPARE(fake.getAttenCount(), row);
+        QCOMPARE(row, month.daysInMonth());
+
+        // The private leave is the one interruption sum, with the type's name.
+        QCOMPARE(fake.getAttenDataSumCount(), 1);
+        QCOMPARE(fake.getAttenDataSumValue(0, 0).toString(), QStringLiteral("Súkromne"));
+        QCOMPARE(fake.getAttenDataSumValue(0, 1).toInt(),
+                 int(scalar(db, "SELECT SUM(duration) FROM atten_data WHERE uid = 1 AND iid = 8 AND del = 0")));
+        QVERIFY(!fake.getAttenDataSumValue(1, 0).isValid());
+
+        // Month sums over the recalculated days: the saldo is the stored one of the last day.
+        const AttendanceSums sums = fake.getSums();
+        QCOMPARE(sums.value(QStringLiteral("saldo")),
+                 int(scalar(db, "SELECT saldo FROM atten WHERE uid = 1 AND `date` = ?", {last - 86400})));
+        QCOMPARE(sums.value(QStringLiteral("curSaldo")), sums.value(QStringLiteral("saldo")));
+        QVERIFY(sums.value(QStringLiteral("saldo")) != 0);
+        QCOMPARE(sums.value(QStringLiteral("work")),
+                 int(scalar(db, "SELECT SUM(work) FROM atten WHERE uid = 1 AND `date` >= ? AND `date` < ?",
+                            {first, last})));
+
+        // Another person: no records of the first one remain.
+        fake.recalc(QStringLiteral("2"), first, last);
+        for (const QString &key : fake.mockDB->attenRecords.keys())
+            QVERIFY2(key.startsWith(QLatin1String("2_")), qPrintable(key));
+        QCOMPARE(fake.getAttenCount(), month.daysInMonth());
+        QCOMPARE(fake.getAttenDataSumCount(), 0);
+    }
+
+    void reportLimitsCapTheSaldo()
+    {
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('dailyMax', '1'), ('overTimeLimit', '3600')"));
+        const auto before = checksums(db);
+        FakeAtten fake;
+        fake.recalc(QStringLiteral("2"), first, last);
+        QCOMPARE(checksums(db), before);
+        const int stored = int(scalar(db, "SELECT saldo FROM atten WHERE uid = 2 AND `date` = ?", {last - 86400}));
+        QVERIFY2(stored > 3600, qPrintable(QString::number(stored)));
+        QCOMPARE(fake.getSums().value(QStringLiteral("saldo")), 3600);
+        QCOMPARE(fake.getAttenValue(fake.getAttenCount() - 1, QStringLiteral("saldo")).toInt(), 3600);
+        // The worked time shrinks by what was cut from the saldo.
+        QCOMPARE(fake.getSums().value(QStringLiteral("work")),
+                 int(scalar(db, "SELECT SUM(work) FROM atten WHERE uid = 2 AND `date` >= ? AND `date` < ?",
+                            {first, last}))
+                     - (stored - 3600));
+        QVERIFY(exec(db, "DELETE FROM vars WHERE name IN ('dailyMax', 'overTimeLimit')"));
+    }
+
+    void timeTexts()
+    {
+        FakeAtten fake;
+        fake.recalc(QStringLiteral("1"), first, last);
+        int weekday = 0;
+        int weekend = 0;
+        for (int row = 0; row < fake.getAttenCount(); ++row) {
+            if (fake.getAttenValue(row, QStringLiteral("freeDay")).toBool())
+                weekend = row;
+            else
+                weekday = row;
+        }
+        QCOMPARE(fake.getAttenTimeValue(weekend, QStringLiteral("work")), QString());
+        QCOMPARE(fake.getAttenTimeValue(weekday, QStringLiteral("entry")), QStringLiteral("08:00"));
+        const uint day = fake.getAttenValue(weekday, QStringLiteral("date")).toUInt();
+        QCOMPARE(fake.getValue(day, 2).toString(), QStringLiteral("08:00"));
+        QVERIFY(!fake.getValue(day, 6).isValid());
+        QCOMPARE(fake.getValue(day, 8).toInt(), fake.getAttenValue(weekday, QStringLiteral("vouchers")).toInt());
+        QVERIFY(!fake.getAttenValue(0, QStringLiteral("wta")).isValid());
+        QCOMPARE(fake.getAttenValue(0, QStringLiteral("fund")), fake.getAttenValue(0, QStringLiteral("fond")));
+    }
+};
+
+QTEST_MAIN(TestFakeAtten)
+#include "tst_fakeatten.moc"

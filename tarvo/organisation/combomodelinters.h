@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSqlQueryModel>
+
+// Interruption types for choice lists: "[shortcut] name", iid, name, aliasWork, request, durat,
+// ordered by iid; optionally a leading "- všetky -" row with iid 0.
+class ComboModelInters : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    explicit ComboModelInters(bool withAllRow, QObject *parent = nullptr);
+
+    // The next refresh lists only the types that cannot be requested.
+    void setNoRequest(bool noRequest) { m_noRequest = noRequest; }
+    // The next refresh lists only the types that can be requested.
+    void setOnlyRequest(bool onlyRequest) { m_onlyRequest = onlyRequest; }
+    void refresh();
+
+private:
+    bool m_withAllRow;
+    bool m_noRequest = false;
+    bool m_onlyRequest = false;
+};
