@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "organisationscreens.h"
+#include "overviewscreens.h"
 #include "peoplescreens.h"
 
 // Each area's library offers one registration function; add a line here when an area gains a
@@ -9,4 +10,5 @@ void registerScreens()
 {
     registerPeopleScreens();
     registerOrganisationScreens();
+    registerOverviewScreens();
 }
