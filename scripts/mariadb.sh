@@ -8,6 +8,8 @@
 #              TARVO_DB_TZ (server time zone, default Europe/Bratislava).
 # The socket lives in a short temporary folder (socket paths are limited to 107 bytes);
 # DIR/server.env holds the socket, port, names and the generated password (owner-only).
+# A server started again in the same DIR keeps its port and socket folder (unless PORT is
+# given), so clients that held the old address find it again.
 set -euo pipefail
 
 cmd=${1:-}
@@ -47,9 +49,6 @@ do_stop() {
       kill -KILL "$pid" 2>/dev/null || true
     fi
   fi
-  if read_env && [ -n "${TARVO_DB_SOCKET_DIR:-}" ] && [ -d "$TARVO_DB_SOCKET_DIR" ]; then
-    rm -rf "$TARVO_DB_SOCKET_DIR"
-  fi
   rm -f "$dir/mysqld.pid"
 }
 
@@ -78,8 +77,18 @@ do_start() {
       --skip-test-db "${runas[@]}" >"$dir/install.log" 2>&1 || {
         cat "$dir/install.log" >&2; echo "mariadb.sh: initialising $dir/data failed" >&2; exit 1; }
   fi
+  # The address of the last start in DIR, kept across stop and start.
+  local sockdir=""
+  if (read_env) >/dev/null 2>&1; then
+    [ -n "$port" ] || port=$(read_env; echo "${TARVO_DB_PORT:-}")
+    sockdir=$(read_env; echo "${TARVO_DB_SOCKET_DIR:-}")
+  fi
   [ -n "$port" ] || port=$(free_port)
-  local sockdir; sockdir=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-db.XXXXXX")
+  if [ -n "$sockdir" ] && { [ -d "$sockdir" ] || (umask 077; mkdir -p "$sockdir"); }; then
+    rm -f "$sockdir/mysqld.sock"
+  else
+    sockdir=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-db.XXXXXX")
+  fi
   # Each server keeps its temporary tables in its own folder; servers sharing /tmp collide.
   rm -rf "$dir/tmp" && mkdir -p "$dir/tmp"
   local sock="$sockdir/mysqld.sock"
@@ -98,7 +107,6 @@ do_start() {
   if [ $ok -ne 1 ]; then
     tail -n 30 "$dir/error.log" >&2 || true
     echo "mariadb.sh: the server did not start (log: $dir/error.log)" >&2
-    rm -rf "$sockdir"
     exit 1
   fi
 

@@ -2,8 +2,10 @@
 // one job per person through the job API, timed until every job has finished, for 1, 2 and the
 // default number of workers.
 //
-//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5]
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds]
 // (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
+// "funds" gives vacation and doctor visits fund accounts, so fund moves and statuses are written too.
+// Every round prints the digest of all result tables; all rounds must agree.
 
 // The company generator of the calculation benchmark, taken over as it is.
 #define main kalvet_benchmark_main
@@ -24,6 +26,15 @@ const QByteArray credential = "Authorization: ZELAC " + QByteArray("bench@exampl
 QByteArray body(const QByteArray &answer)
 {
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+// The server's count of a status variable (statements and prepared executes of all clients).
+qint64 serverStatus(QSqlDatabase &db, const char *name)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SHOW GLOBAL STATUS LIKE '%1'").arg(QLatin1String(name))) && q.next()
+               ? q.value(1).toLongLong()
+               : 0;
 }
 
 } // namespace
@@ -69,8 +80,15 @@ int main(int argc, char **argv)
     TestDb::server(&server);
     const qint64 lastCalc = midnightOf(month.addDays(-1));
     const int days = int(month.daysTo(QDate::currentDate()));
-    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)\n", people,
-                qPrintable(month.toString(QStringLiteral("MMMM yyyy"))), days);
+    const bool withFunds = argc > 3 && qstrcmp(argv[3], "funds") == 0;
+    if (withFunds)
+        QSqlQuery(sql).exec(QStringLiteral("INSERT INTO funds (unit, iid, type) VALUES (2, %1, 0), (0, %2, 0)")
+                                .arg(int(Vacation)).arg(int(Doctor)));
+    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)%s\n",
+                people, qPrintable(month.toString(QStringLiteral("MMMM yyyy"))), days,
+                withFunds ? ", with fund accounts" : "");
+    QSet<QByteArray> digests;
+    int failedRounds = 0;
 
     for (int workers : qAsConst(workerCounts)) {
         QSqlQuery reset(sql);
@@ -92,9 +110,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "service did not start\n%s\n", qPrintable(service.log().right(2000)));
             return 1;
         }
+        const qint64 questionsBefore = serverStatus(sql, "Questions");
+        const qint64 executesBefore = serverStatus(sql, "Com_stmt_execute");
         QElapsedTimer timer;
         timer.start();
         QSet<QByteArray> open;
+        int failedJobs = 0;
         for (int uid = 1; uid <= people; ++uid) {
             const QByteArray answer = VirtoProcess::get(port, "/attcal/add/" + QByteArray::number(uid) + "/3", credential);
             if (!answer.startsWith("HTTP/1.1 201")) {
@@ -110,8 +131,11 @@ int main(int argc, char **argv)
             for (const QByteArray &id : ids) {
                 const QJsonObject job = QJsonDocument::fromJson(body(VirtoProcess::get(port, "/attcal/get/" + id, credential)))
                                             .object().value(QStringLiteral("res")).toObject();
-                if (job.value(QStringLiteral("finished")).toInteger() != 0)
+                if (job.value(QStringLiteral("finished")).toInteger() != 0) {
                     open.remove(id);
+                    if (job.contains(QStringLiteral("error")))
+                        ++failedJobs;
+                }
                 else
                     break; // jobs finish roughly in order: look again later
             }
@@ -119,6 +143,8 @@ int main(int argc, char **argv)
                 QThread::msleep(20);
         }
         const qint64 ms = qMax<qint64>(1, timer.elapsed());
+        const qint64 questions = serverStatus(sql, "Questions") - questionsBefore;
+        const qint64 executes = serverStatus(sql, "Com_stmt_execute") - executesBefore;
         service.stop();
         QSqlQuery count(sql);
         count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
@@ -128,9 +154,20 @@ int main(int argc, char **argv)
                     "%.1f person-months/s (%.1f people/s)\n",
                     workers, count.value(0).toLongLong(), addMs, ms, count.value(0).toLongLong() / 30.44 * 1000.0 / ms,
                     people * 1000.0 / ms);
+        const double personMonths = qMax(1.0, count.value(0).toLongLong() / 30.44);
+        std::printf("  %d worker(s): %.1f statements (%.1f prepared executes) per person-month\n", workers,
+                    questions / personMonths, executes / personMonths);
         if (!open.isEmpty())
             std::printf("  %d worker(s): %d jobs did not finish\n", workers, int(open.size()));
-        std::printf("  %d worker(s): result digest %s\n", workers, BenchDigest::resultDigest(sql).constData());
+        if (failedJobs)
+            std::printf("  %d worker(s): %d jobs reported people left uncalculated\n", workers, failedJobs);
+        if (!open.isEmpty() || failedJobs)
+            ++failedRounds;
+        const QByteArray digest = BenchDigest::resultDigest(sql);
+        digests.insert(digest);
+        std::printf("  %d worker(s): result digest %s\n", workers, digest.constData());
     }
-    return 0;
+    std::printf("%s\n", digests.size() == 1 && !failedRounds ? "all rounds: one result digest"
+                                                              : "ROUNDS DIFFER: not every round gave the same result");
+    return digests.size() == 1 && !failedRounds ? 0 : 2;
 }

@@ -50,11 +50,9 @@ int main(int argc, char **argv)
     auto *repo = qobject_cast<KalvetRepository *>(engine.ownRepository());
     repo->setDatabase(db, true);
     FundsRepository funds(false);
-    funds.setDatabase(db, true);
+    funds.setDatabase(repo->database(), false);
     funds.init();
-    QObject::connect(&engine, &Kalvet::sigBeginCalculation, &funds, &FundsRepository::batchFundMovesStart);
-    QObject::connect(&engine, &Kalvet::sigFundMoves, &funds, &FundsRepository::setFundMoves);
-    QObject::connect(&engine, &Kalvet::sigEndCalculation, &funds, &FundsRepository::batchFundMovesEnd);
+    funds.attachToCalculation(&engine, repo);
     engine.settings.todayMidnight = quint32(KalvetSql::midnightOf(QDate(2024, 2, 29)));
     timer.restart();
     engine.calculateAll();

@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 
+// How the calculation of one person ended. Conflict (deadlock, lock wait) and Lost (the
+// connection went away) leave nothing written and may be tried again.
+enum class PersonOutcome { Stored, Skipped, Conflict, Lost, Failed };
+
 // Data access of the calculation engine. The engine reads and writes everything through it;
 // implementations: KalvetRepository (central database) and KalvetRepositoryIP (preview store).
 class ICalcRepository
@@ -44,8 +48,9 @@ public:
     virtual void saveADRList(const QList<AttenDataRecord> &adrs) = 0;
     virtual void setPersonAfterCalc(quint32 uid, quint32 lastCalc, qint32 wta) = 0;
     // value != 0 takes the calculation mark: it must succeed only when the stored mark is free
-    // (NULL or 0) or older than calcLockSeconds, in one statement, and answer whether it took
-    // the mark (affected rows). value == 0 releases the mark.
+    // (NULL or 0, older than calcLockSeconds, or left by an ended process) and answer whether it
+    // took the mark; a stored mark equal to value (the same second) does not make it fail.
+    // value == 0 releases the mark.
     virtual bool setPersonCalc(quint32 uid, quint32 value) = 0;
     virtual bool setPersonWta(quint32 uid, qint32 wta) = 0;
     virtual void deleteBadAttenRecords(quint32 uid, quint32 from) = 0;
@@ -58,6 +63,24 @@ public:
     // process holds a mark younger than calcLockSeconds. Repositories without a shared
     // store override it to always grant the mark.
     virtual bool lockPersonCalc(quint32 uid, quint32 now) { return setPersonCalc(uid, now); }
+
+    // One person's writes form a unit: everything from beginPersonWrites to endPersonWrites is
+    // stored together or not at all. Inside the unit the last-calculated day moves and the
+    // mark clears with the rest; a failed statement (read or write) fails the unit, and its
+    // later writes are skipped. endPersonWrites(ok) stores the unit when ok and nothing failed,
+    // otherwise drops it and clears the mark, leaving the person due; then it frees the person.
+    virtual bool beginPersonWrites(quint32 uid) { Q_UNUSED(uid); return true; }
+    virtual PersonOutcome endPersonWrites(quint32 uid, bool ok)
+    {
+        if (!ok)
+            setPersonCalc(uid, 0);
+        return ok ? PersonOutcome::Stored : PersonOutcome::Failed;
+    }
+    virtual bool personWritesFailed() const { return false; }
+    // The first failure recorded since the last call (empty: none), forgotten by the call.
+    virtual QString takeFailure() { return {}; }
+    // Between people: makes sure the connection works, opening it again when it was lost.
+    virtual bool checkConnection() { return true; }
 
     // A mark at most this old means another process is calculating the person.
     static constexpr quint32 calcLockSeconds = 900;

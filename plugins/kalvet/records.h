@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "rpprecord.h"
+
 struct PersonRecord {
     quint32 uid = 0;
     quint32 pid = 0;
@@ -188,21 +190,6 @@ struct InterruptAttributes {
     quint16 nextBreak = 0;
     quint32 checkDelay = 0;
     bool ignore_shift_meal = false;
-};
-
-struct RPPRecord {
-    quint16 id = 0;
-    quint16 iid = 0;
-    QString name;
-    bool freeDay = false;
-    quint8 condType = 0;
-    quint32 condFrom = 0;
-    quint32 condTo = 0;
-    quint32 acceptFrom = 0;
-    quint32 acceptTo = 0;
-    quint8 acceptType = 0;
-    quint32 acceptDuration = 0;
-    quint32 acceptInterrupt = 0;
 };
 
 struct AttenRecord {

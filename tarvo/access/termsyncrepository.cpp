@@ -86,6 +86,48 @@ bool TermSyncRepository::addTermSyncPeople(uint tid, const QStringList &uids, QC
     return setTermSyn(tid, 2);
 }
 
+bool TermSyncRepository::addTermSyncInter(uint iid, QChar type, const QString &ref)
+{
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                             "SELECT t.tid, ?, ?, 'iid', ?, UNIX_TIMESTAMP(), 1 FROM inters_term it "
+                             "JOIN term t ON t.tid = it.tid WHERE it.iid = ? AND t.status = 1 AND (t.flags & 1)"));
+    q.addBindValue(QString(type));
+    q.addBindValue(ref);
+    q.addBindValue(iid);
+    q.addBindValue(iid);
+    if (!q.exec()) {
+        qCritical("TermSyncRepository::addTermSyncInter() ERROR: %s", qPrintable(q.lastError().text()));
+        return false;
+    }
+    QSqlQuery u(db());
+    u.prepare(QStringLiteral("UPDATE term t JOIN inters_term it ON it.tid = t.tid SET t.syn = t.syn | 1 "
+                             "WHERE it.iid = ? AND t.status = 1 AND (t.flags & 1)"));
+    u.addBindValue(iid);
+    if (!u.exec()) {
+        qCritical("TermSyncRepository::addTermSyncInter() - updateTermsSync() FAILED! ERROR: %s",
+                  qPrintable(u.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+bool TermSyncRepository::addTermSyncInter(uint tid, uint iid, QChar type, const QString &ref)
+{
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                             "VALUES(?, ?, ?, 'iid', ?, UNIX_TIMESTAMP(), 1)"));
+    q.addBindValue(tid);
+    q.addBindValue(QString(type));
+    q.addBindValue(ref);
+    q.addBindValue(iid);
+    if (!q.exec()) {
+        qCritical("TermSyncRepository::addTermSyncInter() ERROR: %s", qPrintable(q.lastError().text()));
+        return false;
+    }
+    return setTermSyn(tid, 1);
+}
+
 bool TermSyncRepository::setTermSyn(uint tid, quint16 bits)
 {
     QSqlQuery q(db());

@@ -22,6 +22,10 @@ public:
     bool addTermSyncPerson(uint tid, uint uid, QChar type, const QString &ref);
     // One row per listed active person for one terminal ("people_term"), then its sync bit.
     bool addTermSyncPeople(uint tid, const QStringList &uids, QChar type);
+    // One row per active interruption-taking terminal that offers the type, then their sync bit.
+    bool addTermSyncInter(uint iid, QChar type, const QString &ref);
+    // One row for that terminal, then its sync bit (active terminals only).
+    bool addTermSyncInter(uint tid, uint iid, QChar type, const QString &ref);
     // Sets the bits in the `syn` of an active terminal.
     bool setTermSyn(uint tid, quint16 bits);
 

@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "codebookscreens.h"
 #include "organisationscreens.h"
 #include "overviewscreens.h"
 #include "peoplescreens.h"
@@ -11,4 +12,5 @@ void registerScreens()
     registerPeopleScreens();
     registerOrganisationScreens();
     registerOverviewScreens();
+    registerCodebookScreens();
 }

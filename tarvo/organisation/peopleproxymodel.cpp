@@ -17,6 +17,12 @@ QString PeopleProxyModel::normalised(const QString &text)
     return out;
 }
 
+void PeopleProxyModel::setComboModel(bool hasCombo)
+{
+    // pid, name, pamId, gid of the choice model; pid, name, pamId, depart, grp, card of the list.
+    m_columns = hasCombo ? QList<int>{6, 0, 7, 11} : QList<int>{1, 2, 20, 11, 7, 9};
+}
+
 void PeopleProxyModel::setFilterText(const QString &text)
 {
     const QString f = normalised(text);
@@ -34,7 +40,7 @@ bool PeopleProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
     for (int c : m_columns) {
         if (c >= m->columnCount(sourceParent))
             continue;
-        const QString v = m->index(sourceRow, c, sourceParent).data(Qt::DisplayRole).toString();
+        const QString v = m->index(sourceRow, c, sourceParent).data(Qt::EditRole).toString();
         if (normalised(v).contains(m_filter))
             return true;
     }

@@ -3,9 +3,9 @@
 #include <QList>
 #include <QSortFilterProxyModel>
 
-// Text filter over a people list (columns of the people list model): a row passes when the
-// filter occurs in its ID, name, group, card, department or payroll id. Case and accents are
-// ignored.
+// Text filter over a people list: a row passes when the filter occurs in its ID, name, payroll
+// id, group or department, or card (columns of the people list model), or, over a people choice
+// model, in its ID, name, payroll id or group id. Case and accents are ignored.
 class PeopleProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ public:
 
 public Q_SLOTS:
     void setFilterText(const QString &text);
+    // The source is a people choice model (its column numbers); set before the source.
+    void setComboModel(bool hasCombo);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

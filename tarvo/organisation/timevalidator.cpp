@@ -19,8 +19,8 @@ QValidator::State TimeValidator::validate(QString &input, int &pos) const
         return Invalid;
     const int limit = m_bigHour ? 10000 : 24;
     if (qAbs(hours) >= limit)
-        return pos < 3 ? Intermediate : Invalid;
-    const uint minutes = parts.at(1).toUInt(&ok);
+        return pos <= 2 ? Intermediate : Invalid;
+    const uint minutes = parts.at(1).trimmed().toUInt(&ok);
     if (!ok)
         return Intermediate;
     if (minutes > 59)

@@ -13,6 +13,9 @@ public:
     State validate(QString &input, int &pos) const override;
 
     bool bigHour() const { return m_bigHour; }
+
+public Q_SLOTS:
+    // Hour counts up to 9999 (durations) instead of below 24.
     void setBigHour(bool on) { m_bigHour = on; }
 
 private:

@@ -111,6 +111,9 @@ QVariant TreeGroupsModel::data(const QModelIndex &index, int role) const
         r = &n.group;
     } else {
         r = &m_nodes.at(int(index.internalId() - 1)).groups.at(index.row());
+        // A group under its master group shows its master only to editors.
+        if (index.column() == 0 && role == Qt::DisplayRole)
+            return QVariant();
     }
     switch (index.column()) {
     case 0: return r->master;
@@ -124,7 +127,7 @@ QVariant TreeGroupsModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
-    case 0:
+    case 0: return tr("nadradená skupina");
     case 1: return tr("skupina");
     case 2: return tr("ID");
     default: return QVariant();

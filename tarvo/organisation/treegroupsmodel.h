@@ -14,7 +14,6 @@ public:
     ~TreeGroupsModel() override;
 
     bool loadData();
-    void refresh();
     bool hasMasterGroups() const { return m_hasMasterGroups; }
     QModelIndex firstIndex() const;
 
@@ -25,6 +24,10 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+public Q_SLOTS:
+    // Rebuilds the tree from the rows of the last load.
+    void refresh();
 
 private:
     struct Row

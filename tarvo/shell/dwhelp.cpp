@@ -1,45 +1,39 @@
 #include "dwhelp.h"
 
-#include <QLabel>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 DWHelp::DWHelp(QWidget *parent) : QDockWidget(parent)
 {
-    setObjectName(QStringLiteral("DWHelp"));
-    setWindowTitle(tr("Pomocník"));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DWHelp"));
+    resize(419, 407);
     auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("dockWidgetContents"));
     auto *layout = new QVBoxLayout(body);
-    m_title = new QLabel(body);
-    m_title->setObjectName(QStringLiteral("helpTitle"));
-    QFont f = m_title->font();
-    f.setBold(true);
-    m_title->setFont(f);
-    m_title->setWordWrap(true);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     m_text = new QTextBrowser(body);
-    m_text->setObjectName(QStringLiteral("helpText"));
+    m_text->setObjectName(QStringLiteral("textBrowser"));
     m_text->setOpenExternalLinks(false);
-    layout->addWidget(m_title);
-    layout->addWidget(m_text, 1);
+    m_text->document()->setMetaInformation(QTextDocument::DocumentTitle, QString());
+    layout->addWidget(m_text);
     setWidget(body);
-}
-
-QString DWHelp::helpTitle() const
-{
-    return m_title->text();
+    setWindowTitle(tr("Context HELP"));
 }
 
 QString DWHelp::helpText() const
 {
-    return m_text->toHtml().isEmpty() ? QString() : m_text->toPlainText();
+    return m_text->toPlainText();
 }
 
 void DWHelp::setHelpTitle(const QString &text)
 {
-    m_title->setText(text);
+    m_title = text;
+    setWindowTitle(tr("Context HELP: %1").arg(text));
 }
 
 void DWHelp::setHelpText(const QString &text)
 {
-    m_text->setHtml(text);
+    m_text->setHtml(text.isEmpty() ? tr("Pre tento komponent nieje definovaný kontextový help") : text);
 }

@@ -2,7 +2,6 @@
 
 #include <QDockWidget>
 
-class QLabel;
 class QTextBrowser;
 
 // The context-help dock of the main window: the title and the "What's This" text of the widget
@@ -12,14 +11,16 @@ class DWHelp : public QDockWidget
     Q_OBJECT
 public:
     explicit DWHelp(QWidget *parent = nullptr);
-    QString helpTitle() const;
+    // The last title given (the focused widget's object name).
+    QString helpTitle() const { return m_title; }
     QString helpText() const;
+    QTextBrowser *browser() const { return m_text; }
 
 public Q_SLOTS:
     void setHelpTitle(const QString &text);
     void setHelpText(const QString &text);
 
 private:
-    QLabel *m_title;
+    QString m_title;
     QTextBrowser *m_text;
 };

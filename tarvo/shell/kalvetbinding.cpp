@@ -141,14 +141,9 @@ void KalvetWorker::initCalculator()
     qRegisterMetaType<ADRSumData>("ADRSumData");
     if (Tarvo::debugLevel() > 1)
         qDebug() << "MetaTypeId for ADRSumDataMap is:" << typeId;
-    // Direct: the moves are written in the run's thread, in order, before the run reports its end.
-    QObject *fundsObject = funds;
-    connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), fundsObject,
-            SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)), Qt::DirectConnection);
-    connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), fundsObject, SLOT(batchFundMovesStart(uint,uint)),
-            Qt::DirectConnection);
-    connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), fundsObject,
-            SLOT(batchFundMovesEnd(uint,uint,QDate)), Qt::DirectConnection);
+    // The moves are written in the run's thread, inside each person's unit of writes, on the
+    // calculation repository's own connection (see setDatabase below).
+    funds->attachToCalculation(engine, own);
     m_ready = true;
 }
 
@@ -198,8 +193,10 @@ void KalvetWorker::run()
     if (!m_calculator)
         return;
     // This thread's own connections; the clones of the run before (another thread) are replaced.
+    // The fund batch shares the calculation's connection: it lets go of the last one first.
+    m_fundsRepository->setDatabase(QSqlDatabase(), false);
     m_calcRepository->setDatabase(m_db, true);
-    m_fundsRepository->setDatabase(m_db, true);
+    m_fundsRepository->setDatabase(m_calcRepository->database(), false);
 
     const QHash<QString, QVariant> v = m_calcRepository->loadSettings(settingNames());
     const auto flag = [&](const char *key) { return v.value(QLatin1String(key)).toBool(); };

@@ -248,8 +248,8 @@ void TarvoWindow::showSplash()
     setCentralWidget(m_splash);
     connect(this, &TarvoWindow::sigStatusMessage, m_splash, &SplashScreenWidget::setMessageText);
     connect(this, &TarvoWindow::incrementSplashProgress, m_splash, &SplashScreenWidget::incrementProgress);
-    connect(this, &TarvoWindow::sigMigrateSteps, m_splash, &SplashScreenWidget::setMaxProgress);
-    connect(this, &TarvoWindow::sigMigrateProgress, m_splash, &SplashScreenWidget::setProgress);
+    connect(this, &TarvoWindow::sigMigrateSteps, m_splash, &SplashScreenWidget::setMaxProgress2);
+    connect(this, &TarvoWindow::sigMigrateProgress, m_splash, &SplashScreenWidget::setProgress2);
 }
 
 QWidget *TarvoWindow::createFailWidget()

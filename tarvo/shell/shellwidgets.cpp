@@ -1,6 +1,9 @@
 #include "shellwidgets.h"
 
 #include "shellicons.h"
+#include "ui_splashscreenwidget.h"
+
+#include "processglobals.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -11,6 +14,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 Sidebar::Sidebar(QWidget *parent) : QToolBar(parent)
 {
@@ -77,68 +81,85 @@ void Sidebar::changeEvent(QEvent *event)
     QToolBar::changeEvent(event);
 }
 
-SplashScreenWidget::SplashScreenWidget(QWidget *parent) : QWidget(parent)
+SplashScreenWidget::SplashScreenWidget(QWidget *parent) : QWidget(parent), ui(new Ui::SplashScreenWidget)
 {
-    setObjectName(QStringLiteral("splash"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch(3);
-    auto *logo = new QLabel(this);
-    logo->setPixmap(ShellIcons::pixmap(QStringLiteral("logo"), 96));
-    logo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(logo);
-    auto *name = new QLabel(QStringLiteral("Tarvo"), this);
-    name->setObjectName(QStringLiteral("splashTitle"));
-    name->setAlignment(Qt::AlignCenter);
-    layout->addWidget(name);
-    auto *subtitle = new QLabel(tr("Evidencia dochádzky"), this);
-    subtitle->setObjectName(QStringLiteral("splashSubtitle"));
-    subtitle->setAlignment(Qt::AlignCenter);
-    layout->addWidget(subtitle);
-    layout->addSpacing(24);
-    m_bar = new QProgressBar(this);
-    m_bar->setTextVisible(false);
-    m_bar->setMaximumWidth(420);
-    m_bar->setMaximumHeight(8);
-    m_bar->setRange(0, 8);
-    m_bar->setValue(0);
-    layout->addWidget(m_bar, 0, Qt::AlignHCenter);
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("splashMessage"));
-    m_message->setAlignment(Qt::AlignCenter);
-    m_message->setWordWrap(true);
-    layout->addWidget(m_message);
-    layout->addStretch(4);
+    ui->setupUi(this);
+    ui->label->setPixmap(ShellIcons::pixmap(QStringLiteral("logo"), 200));
+    ui->progressBar2->hide();
+}
+
+SplashScreenWidget::~SplashScreenWidget()
+{
+    delete ui;
 }
 
 QString SplashScreenWidget::messageText() const
 {
-    return m_message->text();
+    return ui->labelText->text();
 }
 
 int SplashScreenWidget::progress() const
 {
-    return m_bar->value();
+    return ui->progressBar->value();
+}
+
+int SplashScreenWidget::progress2() const
+{
+    return ui->progressBar2->value();
+}
+
+bool SplashScreenWidget::progress2Visible() const
+{
+    return !ui->progressBar2->isHidden();
 }
 
 void SplashScreenWidget::setMaxProgress(int max)
 {
-    m_bar->setMaximum(max);
+    if (Tarvo::debugLevel() > 1)
+        qDebug("SplashScreenWidget::setMaxProgress(%i)", max);
+    ui->progressBar->setMaximum(max);
 }
 
 void SplashScreenWidget::setProgress(int value)
 {
-    m_bar->setValue(value);
+    if (Tarvo::debugLevel() > 1)
+        qDebug("SplashScreenWidget::setProgress(%i)", value);
+    ui->progressBar->setValue(value);
 }
 
 void SplashScreenWidget::incrementProgress()
 {
-    m_bar->setValue(qMin(m_bar->maximum(), m_bar->value() + 1));
+    if (Tarvo::debugLevel() > 1)
+        qDebug("SplashScreenWidget::incrementProgress()");
+    ui->progressBar->setValue(ui->progressBar->value() + 1);
 }
 
-void SplashScreenWidget::setMessageText(const QString &text, bool error)
+void SplashScreenWidget::setMaxProgress2(int max)
 {
-    m_message->setText(text);
-    m_message->setStyleSheet(error ? QStringLiteral("color: #c0392b;") : QString());
+    if (Tarvo::debugLevel() > 1)
+        qDebug("SplashScreenWidget::setMaxProgress2(%i)", max);
+    ui->progressBar2->setMaximum(qMax(0, max));
+    ui->progressBar2->setVisible(max > 0);
+}
+
+void SplashScreenWidget::setProgress2(int value)
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("SplashScreenWidget::setProgress2(%i)", value);
+    ui->progressBar2->setValue(value);
+}
+
+void SplashScreenWidget::incrementProgress2()
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("SplashScreenWidget::incrementProgress2()");
+    ui->progressBar2->setValue(ui->progressBar2->value() + 1);
+}
+
+void SplashScreenWidget::setMessageText(const QString &text, bool isError)
+{
+    ui->labelText->setText(text);
+    ui->labelText->setStyleSheet(isError ? QStringLiteral("QLabel{color:red;}") : QString());
 }
 
 UnavailablePanel::UnavailablePanel(int guiState, const QString &title, const QString &iconName, QWidget *parent)

@@ -28,22 +28,32 @@ private:
     QPushButton *m_toggle;
 };
 
-// Start-up progress shown in the central area until the home screen replaces it.
+namespace Ui {
+class SplashScreenWidget;
+}
+
+// Start-up progress shown in the central area until the home screen replaces it: the first bar
+// follows the start-up steps, the second (shown only while there is one) the migration.
 class SplashScreenWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit SplashScreenWidget(QWidget *parent = nullptr);
+    ~SplashScreenWidget() override;
     QString messageText() const;
     int progress() const;
-public Q_SLOTS:
+    int progress2() const;
+    bool progress2Visible() const;
     void setMaxProgress(int max);
     void setProgress(int value);
+public Q_SLOTS:
+    void setMessageText(const QString &text, bool isError = false);
     void incrementProgress();
-    void setMessageText(const QString &text, bool error = false);
+    void incrementProgress2();
+    void setMaxProgress2(int max);
+    void setProgress2(int value);
 private:
-    QProgressBar *m_bar;
-    QLabel *m_message;
+    Ui::SplashScreenWidget *ui;
 };
 
 // The central panel of a screen whose part of the program is not in this version.

@@ -111,6 +111,8 @@ public:
     QTimer *autoRefreshTimer() { return &m_autoRefreshTimer; }
     QSqlDatabase database() const { return m_db; }
     QSettings *iniSettings() const { return m_ini; }
+    // Whether this is the database server's own installation.
+    bool isServer() const { return m_isServer; }
     QAction *screenAction(GUIStates state) const;
     QList<QAction *> sidebarActions() const;
     QVariantMap filters() const { return m_filters; }

@@ -249,6 +249,14 @@ void KalvetAPI::clientResponse(const QVariantMap &info, const QVariantMap &data)
         if (status == 200 && Tarvo::debugLevel())
             qDebug() << "jobId:" << res.value(QStringLiteral("jobId")).toUInt() << " started:" << started
                      << " finished:" << finished << " people:" << done << "/" << count;
+        if (finished != 0 && res.contains(QStringLiteral("error"))) {
+            // The service finished the job but could not calculate everybody.
+            m_lastMessage = res.value(QStringLiteral("error")).toString();
+            qWarning() << "KalvetAPI: job" << m_jobId << "failed for" << res.value(QStringLiteral("peopleFailed")).toUInt()
+                       << "people:" << m_lastMessage;
+            emit noNeedCalculation(500, m_lastMessage);
+            return;
+        }
         if (finished != 0 || status == 204) {
             if (!m_started && count == 0) {
                 emit noNeedCalculation(0, QString());

@@ -64,6 +64,7 @@ KalvetWorker *AcwManager::createWorker()
     connect(worker, &KalvetWorker::progressCalculation, this, &AcwManager::slotWorkerProgress);
     connect(worker, &KalvetWorker::stopCalculation, this, &AcwManager::slotWorkerStop);
     connect(worker, &KalvetWorker::noNeedCalculation, this, &AcwManager::slotWorkerDone);
+    connect(worker, &KalvetWorker::jobFailed, this, &AcwManager::slotWorkerFailed);
     connect(worker, &KalvetWorker::usingConnectionName, this, &AcwManager::addUsingConnectionName);
     connect(worker, &QObject::destroyed, this, &AcwManager::slotWorkerDestroyed);
     // finished is emitted in the worker's own thread: the worker closes its connections and is
@@ -155,6 +156,14 @@ bool AcwManager::finishWorker(bool calculated)
     else
         emit workerDone(no, jobId);
     return true;
+}
+
+void AcwManager::slotWorkerFailed(uint people, QString cause)
+{
+    uint no = 0;
+    KalvetWorker *worker = senderWorker(&no);
+    if (busyWorkers.contains(worker))
+        emit workerFailed(no, busyWorkers.value(worker), people, cause);
 }
 
 void AcwManager::slotWorkerStop()

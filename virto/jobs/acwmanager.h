@@ -38,6 +38,7 @@ signals:
     void workerProgress(uint workerNo, uint jobId, int n, int count);
     void workerStop(uint workerNo, uint jobId);
     void workerDone(uint workerNo, uint jobId);
+    void workerFailed(uint workerNo, uint jobId, uint people, QString cause);
     void workersCountChange(uint busy, uint free);
     void addUnusedConnection(QString name);
 
@@ -46,6 +47,7 @@ public slots:
     void slotWorkerProgress(int n, int count);
     void slotWorkerStop();
     void slotWorkerDone();
+    void slotWorkerFailed(uint people, QString cause);
     void addUsingConnectionName(QString name);
     void slotWorkerDestroyed(QObject *obj);
 

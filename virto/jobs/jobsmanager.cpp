@@ -27,7 +27,7 @@ QString KalvetJob::text() const
 
 QVariantMap KalvetJob::toMap() const
 {
-    return {{QStringLiteral("jobId"), jobId},
+    QVariantMap map{{QStringLiteral("jobId"), jobId},
             {QStringLiteral("calcType"), calcType},
             {QStringLiteral("calcId"), calcId},
             {QStringLiteral("token"), token},
@@ -38,6 +38,12 @@ QVariantMap KalvetJob::toMap() const
             {QStringLiteral("finished"), finished},
             {QStringLiteral("lastCalc"), lastCalc},
             {QStringLiteral("workerId"), workerId}};
+    // A job that left people due says so; a calculated job answers as it always has.
+    if (!error.isEmpty()) {
+        map.insert(QStringLiteral("peopleFailed"), peopleFailed);
+        map.insert(QStringLiteral("error"), error);
+    }
+    return map;
 }
 
 JobsManager::JobsManager(QObject *parent) : QObject(parent)

@@ -24,6 +24,9 @@ struct KalvetJob {
     qint64 finished = 0;
     qint64 lastCalc = 0;
     quint32 workerId = 0;
+    // People the job left uncalculated (still due) and the cause; 0 and empty when it calculated.
+    quint32 peopleFailed = 0;
+    QString error;
 
     QString key() const;
     QString text() const;

@@ -81,6 +81,7 @@ void KalvetManager::init()
     connect(pool, &AcwManager::workerProgress, this, &KalvetManager::workerProgress);
     connect(pool, &AcwManager::workerStop, this, &KalvetManager::workerStop);
     connect(pool, &AcwManager::workerDone, this, &KalvetManager::workerDone);
+    connect(pool, &AcwManager::workerFailed, this, &KalvetManager::workerFailed);
     connect(pool, &AcwManager::workersCountChange, this, &KalvetManager::workersCountChange);
     pool->setDatabaseManager(dbManager);
     if (dbManager && dbManager->isInfoDB())
@@ -336,6 +337,19 @@ void KalvetManager::workerProgress(uint workerNo, uint jobId, int n, int count)
         return;
     KalvetJob job = jobsManager->getJob(jobId);
     job.peopleDone = quint32(n);
+    job.workerId = workerNo;
+    jobsManager->setJob(job);
+}
+
+void KalvetManager::workerFailed(uint workerNo, uint jobId, uint people, QString cause)
+{
+    if (!jobId)
+        return;
+    KalvetJob job = jobsManager->getJob(jobId);
+    if (job.jobId != jobId)
+        return;
+    job.peopleFailed = people ? people : job.peopleCount;
+    job.error = cause;
     job.workerId = workerNo;
     jobsManager->setJob(job);
 }

@@ -42,6 +42,8 @@ public slots:
     void workerProgress(uint workerNo, uint jobId, int n, int count);
     void workerStop(uint workerNo, uint jobId);
     void workerDone(uint workerNo, uint jobId);
+    // The job left people due (people 0: it calculated nobody): recorded for its finish.
+    void workerFailed(uint workerNo, uint jobId, uint people, QString cause);
     void finalizeJob(uint jobId, uint workerNo);
     void finalizeJob(KalvetJob &job, uint workerNo);
     void slotAddUnusedConnection(QString name);

@@ -87,8 +87,16 @@ void KalvetWorker::threadStarted()
         qDebug("KalvetWorker::threadStarted() #%u", m_number);
 }
 
+void KalvetWorker::failJob(const QString &cause)
+{
+    if (failure.isEmpty())
+        failure = cause;
+}
+
 void KalvetWorker::start()
 {
+    failedPeople = 0;
+    failure.clear();
     if (debugLevel > 1)
         qDebug("KalvetWorker::start()  #%u on DB: '%s'; JOB: %llu; thread: %p", m_number,
                qPrintable(calcDb.databaseName()), job.jobId, (void *)QThread::currentThreadId());
@@ -96,17 +104,20 @@ void KalvetWorker::start()
         init();
     if (!engine) {
         qWarning("KalvetWorker #%u: Attendance Calculator not initialized - exiting!", m_number);
+        emit jobFailed(0, QStringLiteral("the calculation is not available"));
         emit noNeedCalculation();
         return;
     }
     if (!resolveTenantDatabase()) {
+        emit jobFailed(0, QStringLiteral("the database of the job's token is not available"));
         emit noNeedCalculation();
         return;
     }
     prepareDatabaseConnections();
-    if (!openConnections()) {
-        qCritical("KalvetWorker #%u: database NOT open - exiting!", m_number);
-        qDebug() << "schema:" << calcDb.databaseName() << " connection name:" << calcDb.connectionName();
+    if (!checkConnection()) {
+        qCritical("KalvetWorker #%u: JOB %llu not calculated, database NOT available: %s", m_number, job.jobId,
+                  qPrintable(failure));
+        emit jobFailed(0, failure);
         emit noNeedCalculation();
         return;
     }
@@ -144,12 +155,10 @@ void KalvetWorker::init()
         fundsRepository->setParent(this);
         fundsRepository->setUseMutex(false);
         fundsRepository->setDebugLevel(level);
-        QObject *funds = fundsRepository;
-        connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), funds,
-                SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)));
-        connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), funds, SLOT(batchFundMovesStart(uint,uint)));
-        connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), funds,
-                SLOT(batchFundMovesEnd(uint,uint,QDate)));
+        // The batch shares the worker's connection (calcDb): it is written inside the person's
+        // unit, and a failure of it drops the unit.
+        fundsRepository->attachToCalculation(engine, own);
+        connect(engine, SIGNAL(calculationFailed(uint,QString)), this, SLOT(slotCalculationFailed(uint,QString)));
     } else {
         delete static_cast<QObject *>(engine);
         engine = nullptr;
@@ -229,6 +238,7 @@ void KalvetWorker::prepareDatabaseConnections()
         ownNames << name;
         emit usingConnectionName(name);
     }
+    calcDb.setConnectOptions(KalvetRepository::withoutReconnect(calcDb.connectOptions()));
     if (debugLevel > 1)
         qDebug("KalvetWorker::prepareDatabaseConnections(%s) #%u - END", qPrintable(sourceDb.databaseName()),
                m_number);
@@ -251,8 +261,6 @@ bool KalvetWorker::openDatabaseConnection(QSqlDatabase &db)
             qDebug("KalvetWorker::openDatabaseConnection(%s) #%u DB name: %s", qPrintable(db.connectionName()),
                    m_number, qPrintable(db.databaseName()));
         db.open();
-        if (db.lastError().isValid())
-            qCritical() << "Open Database Error:" << db.lastError().text();
     }
     return db.isOpen();
 }
@@ -317,10 +325,34 @@ void KalvetWorker::slotProgressCalculation(int n, int count)
     emit progressCalculation(n, count);
 }
 
+void KalvetWorker::slotCalculationFailed(uint uid, QString cause)
+{
+    if (uid)
+        ++failedPeople;
+    failJob(cause);
+}
+
+bool KalvetWorker::checkConnection()
+{
+    if (calcDb.isOpen()) {
+        QSqlQuery ping(calcDb);
+        if (ping.exec(QStringLiteral("SELECT 1")))
+            return true;
+        // The server went away since the last job (or restarted): a new session.
+        calcDb.close();
+    }
+    if (openDatabaseConnection(calcDb))
+        return true;
+    failJob(calcDb.lastError().text());
+    return false;
+}
+
 void KalvetWorker::slotStopCalculation()
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::slotStopCalculation() #%u", m_number);
+    if (!failure.isEmpty())
+        emit jobFailed(failedPeople, failure);
     emit stopCalculation();
     endCalculation();
 }

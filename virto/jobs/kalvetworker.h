@@ -42,6 +42,9 @@ signals:
     void stopCalculation();
     void noNeedCalculation();
     void usingConnectionName(QString name);
+    // Emitted before the job's end when it left people uncalculated (people 0: the job could
+    // not calculate at all); the cause is the database's error.
+    void jobFailed(uint people, QString cause);
 
 public slots:
     void setDB(QSqlDatabase aDB);
@@ -52,6 +55,7 @@ public slots:
     void slotProgressCalculation(int n, int count);
     void slotStopCalculation();
     void slotNoNeedCalculation();
+    void slotCalculationFailed(uint uid, QString cause);
     bool openConnections();
     void closeConnections();
     void endCalculation();
@@ -65,6 +69,9 @@ private:
     bool openDatabaseConnection(QSqlDatabase &db);
     void setActive(bool value);
     void loadKalvetSettings(QSqlDatabase db);
+    // The connection answers, or is opened again; false when the database cannot be reached.
+    bool checkConnection();
+    void failJob(const QString &cause);
 
     bool active = false;
     bool initialized = false;
@@ -81,4 +88,6 @@ private:
     QStringList ownNames;
     DBManager *dbManager = nullptr;
     QString calcToken;  // tenant of calcDb; empty for the main database
+    uint failedPeople = 0;
+    QString failure;    // first cause of the running job
 };

@@ -92,9 +92,10 @@ void TestVirtoGateway::startsServesAndStopsGateway()
     prepare(service, httpPort, tlsPort);
     QVERIFY2(service.start({QStringLiteral("--no-service")}, QStringLiteral("/nonexistent"), httpPort),
              qPrintable(service.log()));
+    // nginx writes its pid file on its own time after the service answers.
+    QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
     const qint64 pid = gatewayPid(service);
-    QVERIFY2(alive(pid), qPrintable(service.log()));
-    QCOMPARE(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"));
+    QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
     // Relayed requests are not local: the diagnostic pages stay closed through the gateway.
     QVERIFY(https(tlsPort, QStringLiteral("/info")).contains("<title>Virto - 403 Forbidden</title>"));
     QVERIFY(service.stop());

@@ -89,7 +89,15 @@ void Kalvet::calculateAll()
         emit stopCalculation();
         return;
     }
+    m_repository->takeFailure();
     const QString dbVersion = m_repository->getDbVersion();
+    // A database that does not answer is not an old one.
+    if (const QString failure = m_repository->takeFailure(); !failure.isEmpty()) {
+        emit startCalculation(0);
+        failRun(failure);
+        emit stopCalculation();
+        return;
+    }
     if (dbVersion < QLatin1String(KalvetVersion::requiredDb)) {
         emit startCalculation(0);
         qCritical("Kalvet: Database version must be greather or equal to '%s' (current version is '%s') - exiting!",
@@ -106,6 +114,12 @@ void Kalvet::calculateAll()
 
     QList<PersonRecord> people;
     const quint32 earliest = m_repository->loadPeople4Calculation(m_calculationEnd, m_snapshot.people, people);
+    if (const QString failure = m_repository->takeFailure(); !failure.isEmpty()) {
+        emit startCalculation(0);
+        failRun(failure);
+        emit stopCalculation();
+        return;
+    }
     if (people.isEmpty()) {
         emit noNeedCalculation();
         return;
@@ -138,36 +152,100 @@ void Kalvet::calculateAll()
             m_readinessRuleIndex.insert(m_readinessRules.at(i).iid, quint16(i));
     }
     m_repository->loadFundsIids(m_fundIids);
+    // What the whole run reads is read whole: people are not calculated from partial settings.
+    if (const QString failure = m_repository->takeFailure(); !failure.isEmpty()) {
+        failRun(failure);
+        emit stopCalculation();
+        return;
+    }
 
     int n = 0;
     for (const PersonRecord &person : qAsConst(people)) {
         ++n;
-        const quint32 mark = m_repository->getPersonCalc(person.uid);
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
-        if (now - 899 > qint64(mark)) {
-            PersonCalcContext *ctx = makeContext(person);
-            calculatePersonAtten(*ctx);
-            delete ctx;
-        } else {
+        PersonOutcome outcome = PersonOutcome::Failed;
+        QString failure;
+        bool connection = true;
+        for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
+            // A lost connection is opened again between people, never inside one.
+            if (!m_repository->checkConnection()) {
+                connection = false;
+                failure = m_repository->takeFailure();
+                break;
+            }
+            m_repository->takeFailure();
+            const quint32 mark = m_repository->getPersonCalc(person.uid);
+            if (now() - 899 <= qint64(mark)) {
+                outcome = PersonOutcome::Skipped;
+            } else {
+                PersonCalcContext *ctx = makeContext(person);
+                outcome = calculatePersonAtten(*ctx);
+                delete ctx;
+            }
+            failure = m_repository->takeFailure();
+            // A person skipped because a statement failed was not left to another process.
+            if (outcome == PersonOutcome::Skipped && !failure.isEmpty())
+                outcome = PersonOutcome::Lost;
+            if (outcome != PersonOutcome::Conflict && outcome != PersonOutcome::Lost)
+                break;
+            if (attempt < MaxAttempts)
+                qWarning("Kalvet: Attendance of Person '%s' not saved (%s) - trying again",
+                         qPrintable(personRecordText(person)), qPrintable(failure));
+        }
+        if (outcome == PersonOutcome::Skipped) {
             qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
                      qPrintable(personRecordText(person)));
+        } else if (connection && outcome != PersonOutcome::Stored) {
+            if (failure.isEmpty())
+                failure = QStringLiteral("the calculation was not saved");
+            qCritical("Kalvet: Attendance of Person '%s' NOT calculated, the person stays due: %s",
+                      qPrintable(personRecordText(person)), qPrintable(failure));
+            emit calculationFailed(person.uid, failure);
+        }
+        if (!connection) {
+            // The rest of the run is left due.
+            failRun(failure);
+            break;
         }
         emit progressCalculation(n, count);
     }
     emit stopCalculation();
 }
 
-void Kalvet::calculatePersonAtten(PersonCalcContext &ctx)
+qint64 Kalvet::now()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+void Kalvet::failRun(const QString &failure)
+{
+    const QString cause = failure.isEmpty() ? QStringLiteral("the database is not available") : failure;
+    qCritical("Kalvet: calculation stopped, the database did not answer: %s", qPrintable(cause));
+    emit calculationFailed(0, cause);
+}
+
+PersonOutcome Kalvet::calculatePersonAtten(PersonCalcContext &ctx)
 {
     if (m_debugLevel)
         qDebug().noquote() << "Kalvet::calculatePersonAtten(" + personRecordText(ctx.person) + ")";
-    if (!ctx.load())
-        return; // another process holds the person's calculation mark
-    emit sigBeginCalculation(ctx.person.uid, quint32(ctx.fromDay));
+    const quint32 uid = ctx.person.uid;
+    if (!ctx.load()) {
+        if (!ctx.locked)
+            return PersonOutcome::Skipped; // another process holds the person's calculation mark
+        return m_repository->endPersonWrites(uid, false);
+    }
+    // A failed read ends the person before anything is calculated from partial data.
+    if (m_repository->personWritesFailed())
+        return m_repository->endPersonWrites(uid, false);
+    emit sigBeginCalculation(uid, quint32(ctx.fromDay));
     for (IAttendanceProcessor *p : qAsConst(m_processors))
         p->process(&ctx);
-    ctx.save();
+    const bool saved = !m_repository->personWritesFailed() && ctx.save() && !m_repository->personWritesFailed();
+    if (!saved) {
+        emit sigCancelCalculation(uid);
+        return m_repository->endPersonWrites(uid, false);
+    }
     for (const FundMoveDay *f : qAsConst(ctx.fundMoveDays))
-        emit sigFundMoves(ctx.person.uid, int(f->day), f->dayFund, f->dayDiff, f->sums);
-    emit sigEndCalculation(ctx.person.uid, ctx.calcTo, ctx.firstWrited);
+        emit sigFundMoves(uid, int(f->day), f->dayFund, f->dayDiff, f->sums);
+    emit sigEndCalculation(uid, ctx.calcTo, ctx.firstWrited);
+    return m_repository->endPersonWrites(uid, true);
 }

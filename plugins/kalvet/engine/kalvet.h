@@ -53,9 +53,19 @@ signals:
     void sigFundMoves(uint uid, int day, uint dayFund, int dayDiff, ADRSumDataMap data);
     void sigBeginCalculation(uint uid, uint day);
     void sigEndCalculation(uint uid, uint day, QDate firstWrited);
+    // The person's calculation ended without saving (its fund batch is dropped).
+    void sigCancelCalculation(uint uid);
+    // A person (uid 0: the whole run) was not calculated; the cause is the database's error.
+    void calculationFailed(uint uid, QString cause);
 
 protected:
-    void calculatePersonAtten(PersonCalcContext &ctx);
+    // A person's calculation, from taking the mark to the end of the unit of writes.
+    PersonOutcome calculatePersonAtten(PersonCalcContext &ctx);
+    void failRun(const QString &failure);
+    static qint64 now();
+
+    // Tries of one person whose writes met a deadlock, a lock wait or a lost connection.
+    static constexpr int MaxAttempts = 3;
 
 private:
     PersonCalcContext *makeContext(const PersonRecord &person) const;

@@ -334,6 +334,9 @@ bool PersonCalcContext::load()
         return false;
     }
     locked = true;
+    // Everything from here to the end of the person is stored together or not at all.
+    if (!repo->beginPersonWrites(uid))
+        return false;
 
     // 2. Contract end; skipped for a person without a begin date, whose contract data is
     // incomplete and must not delete anything.
@@ -347,6 +350,10 @@ bool PersonCalcContext::load()
         if (repo->getFirstLockedAttenDate(uid) < qint32(tsMonthStart(person.begin)))
             repo->deleteDataUnderTime(uid, quint32(tsMonthStart(person.begin)), true);
     }
+
+    // A failed statement ends the loading: the caller drops the unit without further reads.
+    if (repo->personWritesFailed())
+        return true;
 
     // 4. Day range.
     const quint32 first = repo->getFirstAttenDate(uid);
@@ -401,6 +408,9 @@ bool PersonCalcContext::load()
         person.wta = wtaTotal;
     }
 
+    if (repo->personWritesFailed())
+        return true;
+
     // 8. Old data.
     repo->deleteADRsOverContract(person);
     repo->deleteOldADRs(uid, quint32(fromDay));
@@ -409,6 +419,9 @@ bool PersonCalcContext::load()
     repo->loadAttenRecords(uid, quint32(tsPrevDayStart(fromDay)), storedAttenRecords);
     for (auto it = storedAttenRecords.begin(); it != storedAttenRecords.end(); ++it)
         it->hid = holidays.value(it.key()).hid;
+
+    if (repo->personWritesFailed())
+        return true;
 
     // 10. Passages.
     const qint64 start = qMax<qint64>(fromDay, todayMidnight());
@@ -435,17 +448,17 @@ bool PersonCalcContext::load()
 
 // ---- save ------------------------------------------------------------------------------
 
-void PersonCalcContext::save()
+bool PersonCalcContext::save()
 {
     ICalcRepository *repo = repository;
     const quint32 uid = person.uid;
     if (attenRecords.isEmpty()) {
         repo->setPersonAfterCalc(uid, todayMidnight(), person.wta);
-        return;
+        return true;
     }
     lastAttenDay = attenRecords.lastKey();
 
-    if (!adrList.isEmpty()) {
+    {
         QSet<QString> manualKeys;
         for (const AttenDataRecord *adr : qAsConst(adrList))
             if (adr->man)
@@ -462,13 +475,12 @@ void PersonCalcContext::save()
                 continue;
             toSave.append(*adr);
         }
+        // Also without rows: the person's old computed rows are replaced by none.
         repo->saveADRList(toSave);
     }
 
-    if (!repo->saveAttenRecords(attenRecords, &firstWrited)) {
-        repo->setPersonCalc(uid, 0);
-        return;
-    }
+    if (!repo->saveAttenRecords(attenRecords, &firstWrited))
+        return false;
     calcTo = quint32(lastAttenDay);
     if (calcTo != 0)
         repo->setPersonAfterCalc(uid, calcTo, person.wta);
@@ -476,4 +488,5 @@ void PersonCalcContext::save()
         repo->setPersonCalc(uid, 0);
     if (firstAttenDay != 0 && calcTo != 0)
         repo->deleteDataOverTime(uid, 0, calcTo, false);
+    return true;
 }

@@ -115,8 +115,11 @@ public:
     ShiftRecord groupShift(quint8 number, int dow) const;
 
     // Load and save through the repository; load answers false when the person is skipped.
+    // Takes the mark and opens the person's unit of writes; false when another process holds
+    // the person (`locked` stays false) or the unit could not be opened.
     bool load();
-    void save();
+    // Writes the results into the unit; false when a save failed.
+    bool save();
 
     quint32 todayMidnight() const { return settings.todayMidnight; }
 };

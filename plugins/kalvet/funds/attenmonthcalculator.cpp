@@ -19,14 +19,17 @@ bool varTruth(const QVariant &v)
     return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s.toLongLong() != 0;
 }
 
-QString err(const QSqlQuery &q)
-{
-    return q.lastError().text();
-}
 
 } // namespace
 
 AttenMonthCalculator::AttenMonthCalculator(QObject *parent) : QObject(parent) {}
+
+QString AttenMonthCalculator::err(const QSqlQuery &q) const
+{
+    if (!m_lastError.isValid())
+        m_lastError = q.lastError();
+    return q.lastError().text();
+}
 
 AttenMonthCalculator::~AttenMonthCalculator() = default;
 
@@ -449,6 +452,7 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
     qDebug("AttenMonthCalculator::createAttenMonthRecords()");
     if (months.isEmpty())
         return -1;
+    m_lastError = QSqlError();
     loadGlobalSettings();
 
     QList<QPair<uint, uint>> work;
@@ -466,7 +470,8 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
     const uint n = uint(work.size());
     int written = 0;
 
-    if (m_db.transaction()) {
+    const bool tx = !m_inOuter && m_db.transaction();
+    if (tx || m_inOuter) {
         const QStringList &cols = columns();
         QStringList names, holders, updates;
         for (const QString &c : cols) {
@@ -476,7 +481,7 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
         }
         const QString sql = QStringLiteral("INSERT INTO atten_month (%1) VALUES(%2) ON DUPLICATE KEY UPDATE %3")
                                 .arg(names.join(','), holders.join(','), updates.join(','));
-        for (uint i = 0; i < n; ++i) {
+        for (uint i = 0; i < n && !m_lastError.isValid(); ++i) {
             const uint uid = work.at(int(i)).first;
             const uint month = work.at(int(i)).second;
             emit createAttenMonthRecordsProgress(i, n, uid, month);
@@ -516,13 +521,24 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
             }
             ++written;
         }
-        if (!m_db.commit()) {
-            // Nothing of this call is stored: say so instead of counting the upserts.
+        // One failed record fails them all: nothing of this call is stored, and the count says so.
+        if (tx && m_lastError.isValid()) {
+            qCritical("AttenMonthCalculator::createAttenMonthRecords - a statement failed, rolled back");
+            m_db.rollback();
+            written = 0;
+        } else if (tx && !m_db.commit()) {
+            m_lastError = m_db.lastError();
             qCritical("AttenMonthCalculator::createAttenMonthRecords - COMMIT failed, rolled back: %s",
                       qPrintable(m_db.lastError().text()));
             m_db.rollback();
             written = 0;
+        } else if (m_lastError.isValid()) {
+            written = 0;
         }
+    } else {
+        m_lastError = m_db.lastError();
+        qCritical("AttenMonthCalculator::createAttenMonthRecords - cannot start a transaction: %s",
+                  qPrintable(m_lastError.text()));
     }
     emit createAttenMonthRecordsProgress(n, n, uint(written), 0);
     return written;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantMap>
 
@@ -39,6 +40,12 @@ public:
     bool checkAttenMonthStatus(uint uid, uint month) const;
     int getMonthWta(uint uid, uint month) const;
 
+    // Inside the caller's transaction (one person's unit of writes) the records are written
+    // without a transaction of their own; either way the first failure stops the call.
+    void setInOuterTransaction(bool inOuter) { m_inOuter = inOuter; }
+    // The first failed statement of the last createAttenMonthRecords (invalid: none).
+    QSqlError lastError() const { return m_lastError; }
+
     quint8 debugLevel() const { return m_debugLevel; }
     quint8 freeRefDays() const { return m_freeRefDays; }
     quint8 saldoMode() const { return m_saldoMode; }
@@ -55,8 +62,13 @@ private:
     // The statement `sql` prepared on the calculator's connection, reused from call to call.
     std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
 
+    // Records the first failure of the current call and answers its text.
+    QString err(const QSqlQuery &q) const;
+
     QSqlDatabase m_db;
     mutable StatementCache m_statements;
+    bool m_inOuter = false;
+    mutable QSqlError m_lastError;
     quint8 m_debugLevel = 0;
     bool m_useAdminId = false;
     uint m_adminId = 0;

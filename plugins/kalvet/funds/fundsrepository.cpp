@@ -84,6 +84,7 @@ bool FundsRepository::exec(QSqlQuery &q, const char *prefix)
     if (q.exec())
         return true;
     ++m_sqlErrors;
+    m_lastSqlError = q.lastError();
     qCritical().noquote() << QString::fromLatin1(prefix) << q.lastError().text();
     return false;
 }
@@ -93,6 +94,7 @@ bool FundsRepository::exec(QSqlQuery &q, const QString &sql, const char *prefix)
     if (q.exec(sql))
         return true;
     ++m_sqlErrors;
+    m_lastSqlError = q.lastError();
     qCritical().noquote() << QString::fromLatin1(prefix) << q.lastError().text();
     return false;
 }
@@ -100,6 +102,28 @@ bool FundsRepository::exec(QSqlQuery &q, const QString &sql, const char *prefix)
 void FundsRepository::setUseMutex(bool use)
 {
     m_useMutex = use;
+}
+
+void FundsRepository::setInOuterTransaction(bool inOuter)
+{
+    m_inOuter = inOuter;
+}
+
+void FundsRepository::attachToCalculation(QObject *engine, QObject *repository)
+{
+    // By signature: the host that calls this only loads the plug-in, it does not link it.
+    // Direct: the batch runs in the calculating thread, inside the person's unit, wherever
+    // this object lives.
+    connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), this,
+            SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap)), Qt::DirectConnection);
+    connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), this, SLOT(batchFundMovesStart(uint,uint)),
+            Qt::DirectConnection);
+    connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), this, SLOT(batchFundMovesEnd(uint,uint,QDate)),
+            Qt::DirectConnection);
+    connect(engine, SIGNAL(sigCancelCalculation(uint)), this, SLOT(batchFundMovesCancel(uint)), Qt::DirectConnection);
+    connect(this, SIGNAL(fundMovesBatchFailed(uint,int,QString)), repository,
+            SLOT(failPersonWrites(uint,int,QString)), Qt::DirectConnection);
+    setInOuterTransaction(true);
 }
 
 void FundsRepository::setDebugLevel(const uchar &level)
@@ -114,6 +138,12 @@ void FundsRepository::setDatabase(const QSqlDatabase &db, bool clone)
     // The connection in use, given again (a worker before each job): kept open as it is.
     if (!clone && m_db.isOpen() && m_db.connectionName() == db.connectionName()) {
         m_statements.revalidate(m_db);
+        return;
+    }
+    // No connection: the one in use is let go (its owner closes it).
+    if (!db.isValid()) {
+        m_statements.clear();
+        m_db = QSqlDatabase();
         return;
     }
     m_statements.clear();
@@ -587,6 +617,14 @@ void FundsRepository::batchFundMovesEnd(uint uid, uint toDay, QDate firstWrited)
     emit fundMovesBatchDone(person, false);
 }
 
+void FundsRepository::batchFundMovesCancel(uint uid)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::batchFundMovesCancel(uid: %u)", uid);
+    if (uid == m_batchUid && !m_batchActive)
+        resetBatch();
+}
+
 bool FundsRepository::hasJanuary(qint64 ts1, qint64 ts2) const
 {
     bool result = false;
@@ -609,42 +647,27 @@ bool FundsRepository::processBatchFundMoves()
         qWarning("FundsRepository::processBatchFundMoves() - invalid batch!");
         const uint person = m_batchUid;
         resetBatch();
-        emit fundMovesBatchDone(person, false);
+        batchFailed(person, "invalid batch");
         return false;
     }
     m_batchActive = true;
     const uint person = m_batchUid;
     const quint64 errorsBefore = m_sqlErrors;
+    const auto failed = [&] { return m_sqlErrors != errorsBefore; };
 
-    // The moves and the statuses they lead to are written in one transaction, so a failure
-    // leaves the person's funds as they were before the batch.
-    const bool tx = m_db.transaction();
-    if (!tx)
+    // The moves and the statuses they lead to are written in one transaction (the caller's,
+    // inside the person's unit), so a failure leaves the person's funds as they were.
+    const bool tx = !m_inOuter && m_db.transaction();
+    if (!tx && !m_inOuter)
         qWarning("FundsRepository::processBatchFundMoves() - failed to start 1. database transaction!");
 
-    bool changed = deleteAllMovesFrom(person, m_batchFrom, false);
     QSet<uint> fids;
     if (hasJanuary(m_batchFrom, m_batchTo))
         fids = m_annulFids;
-
-    int written = 0;
-    for (const BatchDay &d : qAsConst(m_batchQueue)) {
-        for (auto it = d.data.cbegin(); it != d.data.cend(); ++it) {
-            if (it.key() >= 1000)
-                continue;
-            const auto f = m_iidFidMap.constFind(it.key());
-            if (f == m_iidFidMap.cend())
-                continue;
-            fids.insert(f.value());
-            if (setFundMove(person, it.key(), uint(d.day), it.value().total, int(d.dayFund), 0, false))
-                ++written;
-        }
-    }
-    if (written > 0)
-        changed = true;
+    writeBatchMoves(person, fids);
 
     const qint32 fromMonth = monthFromDay(m_batchFrom);
-    {
+    if (!failed()) {
         // The funds with balancing or annulment moves and those with statuses, in one question.
         const auto qStatement = statement(
             QStringLiteral("SELECT fid FROM funds_move WHERE uid=? AND (type=1 OR type=3) AND `day` >= ? UNION "
@@ -661,18 +684,15 @@ bool FundsRepository::processBatchFundMoves()
                 if (const uint fid = q.value(0).toUInt())
                     fids.insert(fid);
     }
-    if (deleteAllFundStatuses(person, uint(fromMonth)) > 0)
-        changed = true;
     QList<uint> sorted(fids.cbegin(), fids.cend());
     std::sort(sorted.begin(), sorted.end());
-    for (uint fid : qAsConst(sorted)) {
-        updateFundStatus(person, fid, m_batchFrom, m_batchTo);
-        changed = true;
-    }
+    if (!failed())
+        writeBatchStatuses(person, sorted);
 
-    bool ok = m_sqlErrors == errorsBefore;
+    bool ok = !failed();
     if (tx) {
         if (ok && !m_db.commit()) {
+            m_lastSqlError = m_db.lastError();
             qCritical("FundsRepository::processBatchFundMoves() - failed to commit database transaction: %s",
                       qPrintable(m_db.lastError().text()));
             ok = false;
@@ -683,15 +703,175 @@ bool FundsRepository::processBatchFundMoves()
                 qCritical("FundsRepository::processBatchFundMoves() - rollback failed: %s",
                           qPrintable(m_db.lastError().text()));
         }
-    } else if (!ok) {
+    } else if (!ok && !m_inOuter) {
         qCritical("FundsRepository::processBatchFundMoves() - batch of person %u failed without a transaction", person);
     }
     resetBatch();
     if (m_debugLevel >= 1)
-        qDebug("FundsRepository::processBatchFundMoves() - DONE (inTransaction: %s, changeInTransacion %s)",
-               tx ? "YES" : "NO", changed ? "YES" : "NO");
-    emit fundMovesBatchDone(person, ok);
+        qDebug("FundsRepository::processBatchFundMoves() - DONE (inTransaction: %s)", tx || m_inOuter ? "YES" : "NO");
+    if (!ok)
+        batchFailed(person, "processBatchFundMoves()");
+    else
+        emit fundMovesBatchDone(person, true);
     return ok;
+}
+
+void FundsRepository::batchFailed(uint person, const char *step)
+{
+    const QString cause = m_lastSqlError.isValid()
+                              ? m_lastSqlError.text()
+                              : QStringLiteral("FundsRepository::%1 failed").arg(QLatin1String(step));
+    emit fundMovesBatchFailed(person, m_lastSqlError.isValid() ? m_lastSqlError.nativeErrorCode().toInt() : 0, cause);
+    m_lastSqlError = QSqlError();
+    emit fundMovesBatchDone(person, false);
+}
+
+void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids)
+{
+    struct Stored {
+        quint32 fmid;
+        qint32 value;
+        bool locked;
+    };
+    const auto key = [](qint64 day, uint fid) { return QPair<qint64, uint>(day, fid); };
+    QHash<QPair<qint64, uint>, Stored> stored;
+    {
+        const auto q = statement(QStringLiteral(
+            "SELECT fmid, `day`, fid, value, locked FROM funds_move WHERE uid=? AND type=0 AND `day` >= ?"));
+        q->addBindValue(person);
+        q->addBindValue(m_batchFrom);
+        if (!exec(*q, "FundsRepository::processBatchFundMoves() [funds_move] SQL ERROR:"))
+            return;
+        while (q->next())
+            stored.insert(key(q->value(1).toLongLong(), q->value(2).toUInt()),
+                          {q->value(0).toUInt(), q->value(3).toInt(), q->value(4).toUInt() > 0});
+    }
+    // The batch's moves by day and fund; a later one of equal key wins, as its upsert would.
+    QMap<QPair<qint64, uint>, FundMoveRecord> wanted;
+    for (const BatchDay &d : qAsConst(m_batchQueue)) {
+        for (auto it = d.data.cbegin(); it != d.data.cend(); ++it) {
+            if (it.key() >= 1000)
+                continue;
+            const auto f = m_iidFidMap.constFind(it.key());
+            if (f == m_iidFidMap.cend())
+                continue;
+            fids.insert(f.value());
+            wanted.insert(key(d.day, f.value()), makeFundMove(person, f.value(), uint(d.day), it.value().total,
+                                                             int(d.dayFund), 0));
+        }
+    }
+    QVariantList gone;
+    QList<QPair<quint32, qint32>> updates;
+    QList<FundMoveRecord> inserts;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const auto w = wanted.constFind(it.key());
+        if (w == wanted.cend()) {
+            if (!it->locked)
+                gone << it->fmid;
+        } else if (!it->locked && it->value != w->value) {
+            updates.append({it->fmid, w->value});
+        }
+    }
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        if (!stored.contains(it.key()))
+            inserts << it.value();
+
+    constexpr int Chunk = 500;
+    const quint64 errorsBefore = m_sqlErrors;
+    for (int first = 0; first < gone.size() && m_sqlErrors == errorsBefore; first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, gone.size() - first));
+        const auto q = statement(
+            QStringLiteral("DELETE FROM funds_move WHERE fmid IN(%1) AND locked=0").arg(placeholders(n)));
+        for (int k = 0; k < n; ++k)
+            q->bindValue(k, gone.at(first + k));
+        exec(*q, "FundsRepository::processBatchFundMoves() [DELETE] SQL ERROR:");
+    }
+    for (int i = 0; i < updates.size() && m_sqlErrors == errorsBefore; ++i) {
+        const auto q = statement(QStringLiteral("UPDATE funds_move SET value=? WHERE fmid=? AND locked=0"));
+        q->addBindValue(updates.at(i).second);
+        q->addBindValue(updates.at(i).first);
+        exec(*q, "FundsRepository::processBatchFundMoves() [UPDATE] SQL ERROR:");
+    }
+    for (int first = 0; first < inserts.size() && m_sqlErrors == errorsBefore; first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, inserts.size() - first));
+        QStringList rows;
+        for (int k = 0; k < n; ++k)
+            rows << QStringLiteral("(0, ?, ?, ?, ?, 0)");
+        const auto q = statement(QStringLiteral("INSERT INTO funds_move (type, day, value, fid, uid, locked) VALUES %1")
+                                     .arg(rows.join(QLatin1Char(','))));
+        for (int k = 0; k < n; ++k) {
+            const FundMoveRecord &m = inserts.at(first + k);
+            q->addBindValue(m.day);
+            q->addBindValue(m.value);
+            q->addBindValue(m.fid);
+            q->addBindValue(m.uid);
+        }
+        exec(*q, "FundsRepository::processBatchFundMoves() [INSERT] SQL ERROR:");
+    }
+}
+
+void FundsRepository::writeBatchStatuses(uint person, const QList<uint> &fids)
+{
+    const qint32 fromMonth = monthFromDay(m_batchFrom);
+    struct Stored {
+        quint32 id;
+        qint32 value;
+        bool used;
+    };
+    QHash<QPair<qint32, uint>, Stored> stored;
+    {
+        const auto q = statement(
+            QStringLiteral("SELECT id, month, fid, value FROM funds_status WHERE uid=? AND month >= ?"));
+        q->addBindValue(person);
+        q->addBindValue(fromMonth);
+        if (!exec(*q, "FundsRepository::processBatchFundMoves() [funds_status] SQL ERROR:"))
+            return;
+        while (q->next())
+            stored.insert({q->value(1).toInt(), q->value(2).toUInt()}, {q->value(0).toUInt(), q->value(3).toInt(), false});
+    }
+    const quint64 errorsBefore = m_sqlErrors;
+    QStringList rows;
+    QVariantList values;
+    for (uint fid : fids) {
+        int last = 0;
+        const QMap<qint32, qint32> months = fundStatusValues(person, fid, m_batchFrom, m_batchTo, &last);
+        if (m_sqlErrors != errorsBefore)
+            return;
+        for (auto it = months.cbegin(); it != months.cend(); ++it) {
+            const auto s = stored.find({it.key(), fid});
+            if (s == stored.end()) {
+                rows << QStringLiteral("(?, ?, ?, ?)");
+                values << it.key() << it.value() << fid << person;
+                continue;
+            }
+            s->used = true;
+            if (s->value == it.value())
+                continue;
+            const auto q = statement(QStringLiteral("UPDATE funds_status SET value=? WHERE id=?"));
+            q->addBindValue(it.value());
+            q->addBindValue(s->id);
+            if (!exec(*q, "FundsRepository::processBatchFundMoves() [UPDATE funds_status] SQL ERROR:"))
+                return;
+        }
+    }
+    QVariantList gone;
+    for (const Stored &st : qAsConst(stored))
+        if (!st.used)
+            gone << st.id;
+    if (!gone.isEmpty()) {
+        const auto q = statement(QStringLiteral("DELETE FROM funds_status WHERE id IN(%1)").arg(placeholders(int(gone.size()))));
+        for (int k = 0; k < gone.size(); ++k)
+            q->bindValue(k, gone.at(k));
+        if (!exec(*q, "FundsRepository::processBatchFundMoves() [DELETE funds_status] SQL ERROR:"))
+            return;
+    }
+    if (!rows.isEmpty()) {
+        const auto q = statement(QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES %1")
+                                     .arg(rows.join(QLatin1Char(','))));
+        for (int k = 0; k < values.size(); ++k)
+            q->bindValue(k, values.at(k));
+        exec(*q, "FundsRepository::processBatchFundMoves() [INSERT funds_status] SQL ERROR:");
+    }
 }
 
 // --- statuses ---------------------------------------------------------------------------------
@@ -715,10 +895,8 @@ int FundsRepository::setFundStatus(const FundStatusRecord &status)
     return id ? id : q.numRowsAffected();
 }
 
-int FundsRepository::updateFundStatus(uint uid, uint fid, qint64 from, qint64 to)
+QMap<qint32, qint32> FundsRepository::fundStatusValues(uint uid, uint fid, qint64 from, qint64 to, int *lastMonth)
 {
-    if (m_debugLevel >= 1)
-        qDebug("FundsRepository::updateFundStatus(%u, %u, %lli, %lli)", uid, fid, from, to);
     QMap<qint32, qint32> values;
     const auto f = m_funds.constFind(fid);
     const bool yearly = f != m_funds.cend() && f->annulYearly;
@@ -767,6 +945,17 @@ int FundsRepository::updateFundStatus(uint uid, uint fid, qint64 from, qint64 to
             }
         }
     }
+    if (lastMonth)
+        *lastMonth = result;
+    return values;
+}
+
+int FundsRepository::updateFundStatus(uint uid, uint fid, qint64 from, qint64 to)
+{
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::updateFundStatus(%u, %u, %lli, %lli)", uid, fid, from, to);
+    int result = 0;
+    const QMap<qint32, qint32> values = fundStatusValues(uid, fid, from, to, &result);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         FundStatusRecord s;
         s.month = quint32(it.key());

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 
 #include "funds/ifundsrepository.h"
 #include "records.h"
@@ -44,6 +45,15 @@ public:
     virtual int deleteAllFundStatuses(uint uid, uint month);
     virtual bool recalculateFundStatuses(uint uid, uint fid, uint fromMonth);
     virtual void setUseMutex(bool use);
+    // The calculation's batch runs inside the caller's transaction (one person's unit of writes
+    // on this same connection): it neither starts nor ends one, and a failure is reported with
+    // fundMovesBatchFailed for the caller to drop the unit.
+    virtual void setInOuterTransaction(bool inOuter);
+    // Takes the fund moves of the calculation `engine` (a Kalvet) person by person, inside the
+    // person's unit of writes of `repository` (its KalvetRepository). The batch must work on the
+    // repository's own connection (setDatabase with it, not a clone): on another connection it
+    // would wait for the person's locked rows.
+    virtual void attachToCalculation(QObject *engine, QObject *repository);
     virtual void setDebugLevel(const uchar &level);
     bool getFundStatus4AttenData(const QList<QVariant> &data, uint month, int &balance) override;
 
@@ -65,6 +75,8 @@ signals:
     void deleteFundDataDone(uint fid, bool deleted);
     // The batch of one person has been written (ok) or rolled back.
     void fundMovesBatchDone(uint uid, bool ok);
+    // The batch of one person failed: the server's error number (0 when none) and the cause.
+    void fundMovesBatchFailed(uint uid, int nativeError, const QString &cause);
 
 public slots:
     bool deleteFundData(uint fid);
@@ -76,6 +88,8 @@ public slots:
     bool deleteAllMovesFrom(uint uid, qlonglong day);
     void batchFundMovesStart(uint uid, uint fromDay);
     void batchFundMovesEnd(uint uid, uint toDay, QDate firstWrited);
+    // The person's calculation ended without saving: the batch is dropped unwritten.
+    void batchFundMovesCancel(uint uid);
 
 private:
     struct BatchDay {
@@ -91,6 +105,13 @@ private:
     bool batchValid() const;
     void resetBatch();
     void writeFundMovesNow(uint uid, qint64 day, uint dayFund, const ADRSumDataMap &data);
+    // Month balances of fund `fid` from the month of `from` on (see updateFundStatus).
+    QMap<qint32, qint32> fundStatusValues(uint uid, uint fid, qint64 from, qint64 to, int *lastMonth);
+    // The batch's writes: rows of equal key are updated by id, new keys inserted and rows that
+    // are gone deleted by id, so no range of a neighbouring person is locked.
+    void writeBatchMoves(uint person, QSet<uint> &fids);
+    void writeBatchStatuses(uint person, const QList<uint> &fids);
+    void batchFailed(uint person, const char *step);
 
     bool m_useMutex = false;
     uchar m_debugLevel = 0;
@@ -105,6 +126,8 @@ private:
     QMutex m_mutex;
     // Failed statements so far; the batch compares it to see whether anything failed.
     quint64 m_sqlErrors = 0;
+    QSqlError m_lastSqlError;  // the last failed statement
+    bool m_inOuter = false;
 
     uint m_batchUid = 0;
     qint64 m_batchFrom = 0;

@@ -55,21 +55,6 @@ bool flag(const Columns &c, const char *col)
     return c.value(col).toLongLong() != 0;
 }
 
-// One bound statement of a clean-up; a failure is logged with its table and clears `ok`.
-void cleanUpStep(const std::shared_ptr<QSqlQuery> &statement, const char *where, const char *table,
-                 const QVariantList &values, bool *ok)
-{
-    QSqlQuery &q = *statement;
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        *ok = false;
-        qCritical().noquote() << QStringLiteral("KalvetRepository::%1 [%2] ERROR:\n")
-                                         .arg(QLatin1String(where), QLatin1String(table))
-                + errorText(q) + QStringLiteral("\n") + boundSql(q);
-    }
-}
-
 QVariant nullIfZero(quint32 v)
 {
     return v ? QVariant(v) : QVariant();
@@ -110,6 +95,7 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
         const qint64 session = StatementCache::serverId(m_db);
         m_statements.revalidate(m_db, session);
         m_amc->setDBSession(m_db, session);
+        m_connectionLost = session < 0;
         return;
     }
     m_statements.clear();
@@ -123,6 +109,7 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
         if (QSqlDatabase::contains(name))
             QSqlDatabase::removeDatabase(name);
         m_db = QSqlDatabase::cloneDatabase(db, name);
+        m_db.setConnectOptions(withoutReconnect(m_db.connectOptions()));
     } else {
         m_db = db;
     }
@@ -146,7 +133,7 @@ QString KalvetRepository::getDbVersion()
     m_thinClient = false;
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name IN('ver_db', 'T-TARVO')"))) {
-        qCritical().noquote() << "KalvetRepository::getDbVersion() ERROR:\n" + errorText(q) + "\n"
+        qCritical().noquote() << "KalvetRepository::getDbVersion() ERROR:\n" + failure(q) + "\n"
                 + q.lastQuery();
         return result;
     }
@@ -172,8 +159,10 @@ QHash<QString, QVariant> KalvetRepository::loadSettings(const QStringList &names
     QSqlQuery &q = *qStatement;
     for (const QString &n : names)
         q.addBindValue(n);
-    if (!q.exec())
+    if (!q.exec()) {
+        qCritical().noquote() << "KalvetRepository::loadSettings() ERROR:\n" + failure(q);
         return out;
+    }
     while (q.next())
         out.insert(q.value(0).toString(), q.value(1));
     return out;
@@ -188,7 +177,7 @@ void KalvetRepository::calculateLastDay()
             months = q.value(0).toUInt();
     } else {
         qCritical("KalvetRepository::calculateLastDay - SQL ERROR:");
-        qCritical().noquote() << errorText(q);
+        qCritical().noquote() << failure(q);
     }
     QDate d = QDate::currentDate().addMonths(int(months));
     d = QDate(d.year(), d.month(), d.daysInMonth());
@@ -241,7 +230,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     if (debugLevel >= 3)
         qDebug().noquote() << "loadPeople4Calculation - SQL:" << sql;
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadPeople4Calculation() ERROR:\n" + errorText(q) + "\nSQL:"
+        qCritical().noquote() << "KalvetRepository::loadPeople4Calculation() ERROR:\n" + failure(q) + "\nSQL:"
                 + sql;
         return result;
     }
@@ -275,7 +264,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     addIds(q, ids);
     if (ids.isEmpty() || !q.exec()) {
         qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n"
-                + (ids.isEmpty() ? QStringLiteral("empty group list") : errorText(q));
+                + (ids.isEmpty() ? QStringLiteral("empty group list") : failure(q));
         return;
     }
     const Columns qc(q);
@@ -360,7 +349,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     QSqlQuery &s = *sStatement;
     addIds(s, ids);
     if (!s.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n" + errorText(s);
+        qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n" + failure(s);
         return;
     }
     const Columns sc(s);
@@ -393,7 +382,7 @@ void KalvetRepository::loadInterruptAttributes(QMap<quint16, InterruptAttributes
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT * FROM inters"))) {
-        qCritical().noquote() << "KalvetRepository::loadInterruptAttributes() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::loadInterruptAttributes() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -435,7 +424,7 @@ void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holida
     q.addBindValue(from);
     q.addBindValue(rid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadHolidays() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::loadHolidays() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -460,7 +449,7 @@ void KalvetRepository::loadRPPRecords(QList<RPPRecord> &rules)
     rules.clear();
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT * FROM rpp"))) {
-        qCritical().noquote() << "KalvetRepository::loadRPPRecords() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::loadRPPRecords() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -490,7 +479,7 @@ void KalvetRepository::loadFundsIids(QList<quint16> &iids)
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT iid FROM funds"))) {
-        qCritical().noquote() << "KalvetRepository::loadFundsIids() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::loadFundsIids() ERROR:\n" + failure(q);
         return;
     }
     while (q.next())
@@ -509,7 +498,7 @@ uint KalvetRepository::getPersonCalc(uint uid)
     q.addBindValue(uid);
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::getPersonCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        qCritical().noquote() << "KalvetRepository::getPersonCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return 0;
     }
     return q.next() ? q.value(0).toUInt() : 0;
@@ -524,7 +513,7 @@ uint KalvetRepository::getPersonWta(uint uid)
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::getPersonWta() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        qCritical().noquote() << "KalvetRepository::getPersonWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return 0;
     }
     return q.next() ? uint(q.value(0).toInt()) : 0;
@@ -543,7 +532,7 @@ int KalvetRepository::getWta(uint uid, uint day)
     m.addBindValue(uid);
     m.addBindValue(month);
     if (!m.exec())
-        qCritical("KalvetRepository::getWta() [atten_month] - exec failed with ERROR: %s", qPrintable(errorText(m)));
+        qCritical("KalvetRepository::getWta() [atten_month] - exec failed with ERROR: %s", qPrintable(failure(m)));
     else if (m.next())
         return m.value(0).toInt();
 
@@ -553,7 +542,7 @@ int KalvetRepository::getWta(uint uid, uint day)
     q.addBindValue(uid);
     q.addBindValue(day);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::getWta() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        qCritical().noquote() << "KalvetRepository::getWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return 0;
     }
     return q.next() ? q.value(0).toInt() : 0;
@@ -573,7 +562,7 @@ uint KalvetRepository::getCurrentGid(uint uid, uint month, uint defaultGid)
         q.addBindValue(month);
     if (!q.exec()) {
         qCritical("KalvetRepository::getCurrentGid() - ERROR[%s]: %s", qPrintable(q.lastError().nativeErrorCode()),
-                  qPrintable(errorText(q)));
+                  qPrintable(failure(q)));
         return defaultGid;
     }
     const uint gid = q.next() ? q.value(0).toUInt() : 0;
@@ -597,7 +586,7 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
     q.addBindValue(from);
     q.addBindValue(to);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadIntersData() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::loadIntersData() ERROR:\n" + failure(q);
         return;
     }
     while (q.next()) {
@@ -629,7 +618,7 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
     q.addBindValue(before);
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "Kalvet ERROR:\n" + errorText(q);
+        qCritical().noquote() << "Kalvet ERROR:\n" + failure(q);
         return fallback;
     }
     if (!q.next())
@@ -660,7 +649,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadManADR() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::loadManADR() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -699,7 +688,7 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadAttenRecords() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::loadAttenRecords() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -752,7 +741,7 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
     q.addBindValue(uid);
     q.addBindValue(qlonglong(localMidnight(from)));
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadPlans() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::loadPlans() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -790,7 +779,7 @@ int KalvetRepository::getLastSaldo(uint uid, uint day)
         q.addBindValue(uid);
         q.addBindValue(day);
         if (!q.exec())
-            qCritical().noquote() << "KalvetRepository::getLastSaldo() ERROR:\n" + errorText(q);
+            qCritical().noquote() << "KalvetRepository::getLastSaldo() ERROR:\n" + failure(q);
         else if (q.next())
             result = q.value(0).toInt();
     }
@@ -811,7 +800,7 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
     q.addBindValue(uid);
     uint result = 0;
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::getFirstAttenDate() ERROR:\n" + errorText(q);
+        qCritical().noquote() << "KalvetRepository::getFirstAttenDate() ERROR:\n" + failure(q);
     } else if (q.next()) {
         const QVariant minUnlocked = q.value(0), minTotal = q.value(1);
         if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
@@ -831,7 +820,7 @@ uint KalvetRepository::personDate(const char *method, const QString &sql, uint u
     q.addBindValue(uid);
     uint result = 0;
     if (!q.exec())
-        qCritical().noquote() << QStringLiteral("KalvetRepository::%1() ERROR:\n").arg(QLatin1String(method)) + errorText(q);
+        qCritical().noquote() << QStringLiteral("KalvetRepository::%1() ERROR:\n").arg(QLatin1String(method)) + failure(q);
     else if (q.next())
         result = q.value(0).toUInt();
     if (debugLevel >= 2)
@@ -865,7 +854,7 @@ int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
     q.addBindValue(qlonglong(start));
     q.addBindValue(qlonglong(end));
     if (!q.exec()) {
-        qCritical("KalvetRepository::getWeekOvertime - SQL ERROR: %s", qPrintable(errorText(q)));
+        qCritical("KalvetRepository::getWeekOvertime - SQL ERROR: %s", qPrintable(failure(q)));
         return 0;
     }
     return q.next() ? q.value(0).toInt() : 0;
@@ -888,9 +877,11 @@ bool KalvetRepository::anyRowToClean(const QString &sql, const QVariantList &val
 
 bool KalvetRepository::beginTransaction(const char *where)
 {
+    if (m_unit.open)
+        return false;
     if (m_db.transaction())
         return true;
-    qWarning("KalvetRepository::%s - cannot start a transaction: %s", where, qPrintable(m_db.lastError().text()));
+    qWarning("KalvetRepository::%s - cannot start a transaction: %s", where, qPrintable(failure(m_db.lastError())));
     return false;
 }
 
@@ -901,8 +892,7 @@ bool KalvetRepository::commitOrRollback(const char *where, bool ok)
     if (ok && m_db.commit())
         return true;
     if (ok)
-        qCritical("KalvetRepository::%s - COMMIT failed, rolled back: %s", where,
-                  qPrintable(m_db.lastError().text()));
+        qCritical("KalvetRepository::%s - COMMIT failed, rolled back: %s", where, qPrintable(failure(m_db.lastError())));
     else
         qCritical("KalvetRepository::%s - a statement failed, rolled back", where);
     if (!m_db.rollback())
@@ -910,33 +900,60 @@ bool KalvetRepository::commitOrRollback(const char *where, bool ok)
     return false;
 }
 
+// One step of a clean-up: the rows of `table` matching `cond` are found first and then deleted
+// (or, with `set`, updated) by primary key, rechecking `cond`. A range statement would lock the
+// index entries it passes up to the next person's first one.
+void KalvetRepository::cleanUpStep(const QString &set, const char *where, const char *table,
+                                   const QVariantList &values, bool *ok)
+{
+    // `set` is "SET ... WHERE cond" for an update, "WHERE cond" for a delete.
+    const int w = int(set.indexOf(QLatin1String("WHERE ")));
+    const QString cond = set.mid(w + 6);
+    const QString change = set.left(w).trimmed();
+    const auto find = statement(QStringLiteral("SELECT id FROM `%1` WHERE %2").arg(QLatin1String(table), cond));
+    QVariantList ids;
+    for (int i = 0; i < values.size(); ++i)
+        find->bindValue(i, values.at(i));
+    bool stepOk = find->exec();
+    if (stepOk)
+        while (find->next())
+            ids << find->value(0);
+    find->finish();
+    constexpr int Chunk = 500;
+    for (int first = 0; stepOk && first < ids.size(); first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, ids.size() - first));
+        const QString head = change.isEmpty() ? QStringLiteral("DELETE FROM `%1`").arg(QLatin1String(table))
+                                              : QStringLiteral("UPDATE `%1` %2").arg(QLatin1String(table), change);
+        const auto q = statement(QStringLiteral("%1 WHERE id IN(%2) AND %3").arg(head, placeholders(n), cond));
+        int i = 0;
+        for (int k = 0; k < n; ++k)
+            q->bindValue(i++, ids.at(first + k));
+        for (const QVariant &v : values)
+            q->bindValue(i++, v);
+        stepOk = q->exec();
+        if (!stepOk) {
+            qCritical().noquote() << QStringLiteral("KalvetRepository::%1 [%2] ERROR:\n")
+                                             .arg(QLatin1String(where), QLatin1String(table))
+                    + failure(*q) + QStringLiteral("\n") + boundSql(*q);
+        }
+    }
+    if (!stepOk && ids.isEmpty())
+        qCritical().noquote() << QStringLiteral("KalvetRepository::%1 [%2] ERROR:\n")
+                                         .arg(QLatin1String(where), QLatin1String(table))
+                + failure(*find);
+    if (!stepOk && ok)
+        *ok = false;
+}
+
 void KalvetRepository::deleteBadAttenRecords(uint uid, uint from)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::deleteBadAttenRecords(%u, %u)", uid, from);
     QMutexLocker lock(&m_mutex);
-    const auto qStatement
-        = statement(QStringLiteral("DELETE FROM `atten` WHERE uid = ? AND `lock`=0 AND `date` >= ? AND `date` != "
-                                   "midnightFromTs(`date`)"));
-    QSqlQuery &q = *qStatement;
-    q.addBindValue(uid);
-    q.addBindValue(from);
-    if (!q.exec())
-        qCritical().noquote() << "SQL ERROR:\n" + errorText(q);
-}
-
-void KalvetRepository::deleteOldADRsUnlocked(uint uid, uint from, bool *ok)
-{
-    const auto qStatement
-        = statement(QStringLiteral("DELETE FROM atten_data WHERE uid=? AND man=0 AND `lock` = 0 AND `from` >= ?"));
-    QSqlQuery &q = *qStatement;
-    q.addBindValue(uid);
-    q.addBindValue(from);
-    if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::deleteOldADRs() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
-        if (ok)
-            *ok = false;
-    }
+    if (unitBroken())
+        return;
+    cleanUpStep(QStringLiteral("WHERE uid = ? AND `lock`=0 AND `date` >= ? AND `date` != midnightFromTs(`date`)"),
+                "deleteBadAttenRecords()", "atten", {uid, from}, nullptr);
 }
 
 void KalvetRepository::deleteOldADRs(uint uid, uint from)
@@ -944,7 +961,16 @@ void KalvetRepository::deleteOldADRs(uint uid, uint from)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::deleteOldADRs(%u, %u)", uid, from);
     QMutexLocker lock(&m_mutex);
-    deleteOldADRsUnlocked(uid, from, nullptr);
+    if (unitBroken())
+        return;
+    // Inside the person's unit the old rows go when the new ones are written (saveADRList),
+    // so a row that stays is updated in place instead of deleted and inserted again.
+    if (inUnit(uid)) {
+        m_unit.adrPending = true;
+        m_unit.adrFrom = from;
+        return;
+    }
+    writeADRs(uid, from, {});
 }
 
 void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool withPlans)
@@ -953,6 +979,8 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
         qDebug("KalvetRepository::deleteDataOverTime(uid: %u, begin: %u, end: %u, fromPlan: %i", uid, begin, end,
                int(withPlans));
     QMutexLocker lock(&m_mutex);
+    if (unitBroken())
+        return;
     const qlonglong adrFrom = nextMidnight(end);
     QString check = QStringLiteral(
         "SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))) OR "
@@ -967,21 +995,23 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
         return;
     // The deletes of several tables stand or fall together.
     const bool tx = beginTransaction("deleteDataOverTime()");
+    const bool atomic = tx || m_unit.open;
     bool ok = true;
     const char *where = "deleteDataOverTime()";
 
-    cleanUpStep(
-        statement(QStringLiteral("DELETE FROM atten WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))")),
-        where, "atten", {uid, begin, end}, &ok);
-    if (ok || !tx)
-        cleanUpStep(statement(QStringLiteral(
-                        "DELETE FROM atten_month WHERE uid=? AND (month < ? OR (`status` = 0 AND `month` > ?))")),
-                    where, "atten_month", {uid, qlonglong(monthKeyOf(begin)), qlonglong(monthKeyOf(end))}, &ok);
-    if (withPlans && (ok || !tx))
-        cleanUpStep(statement(QStringLiteral("DELETE FROM plan WHERE uid=? AND (`day` < ? OR `day` > ?)")), where,
-                    "plan", {uid, begin, end}, &ok);
-    if (ok || !tx)
-        deleteOldADRsUnlocked(uid, uint(adrFrom), &ok);
+    cleanUpStep(QStringLiteral("WHERE uid=? AND (`date` < ? OR (`lock` = 0 AND `date` > ?))"), where, "atten",
+                {uid, begin, end}, &ok);
+    if (ok || !atomic)
+        cleanUpStep(QStringLiteral("WHERE uid=? AND (month < ? OR (`status` = 0 AND `month` > ?))"), where,
+                    "atten_month", {uid, qlonglong(monthKeyOf(begin)), qlonglong(monthKeyOf(end))}, &ok);
+    if (withPlans && (ok || !atomic))
+        cleanUpStep(QStringLiteral("WHERE uid=? AND (`day` < ? OR `day` > ?)"), where, "plan", {uid, begin, end}, &ok);
+    if (ok || !atomic) {
+        if (inUnit(uid) && m_unit.adrPending)
+            m_unit.adrFrom = qMin<qint64>(m_unit.adrFrom, adrFrom);  // the unit's replacement covers it
+        else if (!writeADRs(uid, adrFrom, {}))
+            ok = false;
+    }
     if (tx)
         commitOrRollback(where, ok);
 }
@@ -991,6 +1021,8 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     if (debugLevel >= 1)
         qDebug("KalvetRepository::deleteDataUnderTime(uid: %u, begin: %u,  fromPlan: %i", uid, begin, int(withPlans));
     QMutexLocker lock(&m_mutex);
+    if (unitBroken())
+        return;
     const QDate beginDate = localDate(begin);
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
     // Days before the begin are deleted (before its month) or emptied (in its month).
@@ -1004,23 +1036,21 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     if (!anyRowToClean(check, values))
         return;
     const bool tx = beginTransaction("deleteDataUnderTime()");
+    const bool atomic = tx || m_unit.open;
     bool ok = true;
     const char *where = "deleteDataUnderTime()";
 
-    cleanUpStep(statement(QStringLiteral("DELETE FROM atten WHERE uid=? AND `date` < ?")), where, "atten",
-                {uid, qlonglong(monthStart)}, &ok);
-    if (monthStart < qint64(begin) && (ok || !tx))
-        cleanUpStep(
-            statement(QStringLiteral("UPDATE atten SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, "
-                                     "`shift` = 0, `vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, "
-                                     "`fond` = 0 WHERE uid = ? AND date >= ? AND date < ?")),
-            where, "atten", {uid, qlonglong(monthStart), begin}, &ok);
-    if (ok || !tx)
-        cleanUpStep(statement(QStringLiteral("DELETE FROM atten_month WHERE uid=? AND month < ?")), where,
-                    "atten_month", {uid, qlonglong(monthKey(beginDate))}, &ok);
-    if (withPlans && (ok || !tx))
-        cleanUpStep(statement(QStringLiteral("DELETE FROM plan WHERE uid=? AND `day` < ?")), where, "plan",
-                    {uid, begin}, &ok);
+    cleanUpStep(QStringLiteral("WHERE uid=? AND `date` < ?"), where, "atten", {uid, qlonglong(monthStart)}, &ok);
+    if (monthStart < qint64(begin) && (ok || !atomic))
+        cleanUpStep(QStringLiteral("SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, `shift` = 0, "
+                                   "`vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, `fond` = 0 "
+                                   "WHERE uid = ? AND date >= ? AND date < ?"),
+                    where, "atten", {uid, qlonglong(monthStart), begin}, &ok);
+    if (ok || !atomic)
+        cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "atten_month",
+                    {uid, qlonglong(monthKey(beginDate))}, &ok);
+    if (withPlans && (ok || !atomic))
+        cleanUpStep(QStringLiteral("WHERE uid=? AND `day` < ?"), where, "plan", {uid, begin}, &ok);
     if (tx)
         commitOrRollback(where, ok);
 }
@@ -1030,16 +1060,14 @@ void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
     if (debugLevel >= 2)
         qDebug().noquote() << "KalvetRepository::deleteADRsOverContract(" + personRecordText(person) + ")";
     QMutexLocker lock(&m_mutex);
-    const auto qStatement
-        = statement(person.end ? QStringLiteral("DELETE FROM `atten_data` WHERE uid = ? AND (`from` < ? OR `from` > ?)")
-                               : QStringLiteral("DELETE FROM `atten_data` WHERE uid = ? AND `from` < ?"));
-    QSqlQuery &q = *qStatement;
-    q.addBindValue(person.uid);
-    q.addBindValue(person.begin);
+    if (unitBroken())
+        return;
     if (person.end)
-        q.addBindValue(qlonglong(nextMidnight(person.end)));
-    if (!q.exec())
-        qCritical().noquote() << "SQL ERROR:\n" + errorText(q);
+        cleanUpStep(QStringLiteral("WHERE uid = ? AND (`from` < ? OR `from` > ?)"), "deleteADRsOverContract()",
+                    "atten_data", {person.uid, person.begin, qlonglong(nextMidnight(person.end))}, nullptr);
+    else
+        cleanUpStep(QStringLiteral("WHERE uid = ? AND `from` < ?"), "deleteADRsOverContract()", "atten_data",
+                    {person.uid, person.begin}, nullptr);
 }
 
 // --- saving ------------------------------------------------------------------------------------
@@ -1105,9 +1133,16 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
     };
 
     QMutexLocker lock(&m_mutex);
-    if (!m_db.transaction()) {
+    if (unitBroken()) {
+        if (firstWrited)
+            *firstWrited = QDate();
+        return false;
+    }
+    // Inside the person's unit the unit's transaction holds the rows.
+    const bool tx = !m_unit.open;
+    if (tx && !m_db.transaction()) {
         qCritical().noquote() << "KalvetRepository::saveAttenRecords() - cannot start a transaction:"
-                              << m_db.lastError().text();
+                              << failure(m_db.lastError());
         if (firstWrited)
             *firstWrited = QDate();
         return false;
@@ -1129,7 +1164,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         for (int i = 0; i < values.size(); ++i)
             q->bindValue(i, values.at(i));
         if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + errorText(*q);
+            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
             ++errors;
         } else if (q->numRowsAffected() > 0) {
             affected += q->numRowsAffected();
@@ -1168,7 +1203,8 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
                << (freeNoWork ? QVariant() : QVariant(r.lunch)) << (freeNoWork ? QVariant() : QVariant(r.diff))
                << nullIfZeroSigned(r.wta) << QVariant(r.saldo) << QVariant(r.saldo_p) << QVariant(r.saldo_c)
                << QVariant((freeNoWork && r.ok == 0) ? 1 : int(r.ok))
-               << (r.note.isEmpty() ? QVariant() : QVariant(r.note)) << QVariant(r.inters)
+               << (r.note.isEmpty() ? QVariant() : QVariant(r.note))
+               << QVariant(r.inters.isNull() ? QStringLiteral("") : r.inters)
                << QVariant(bool(r.freeDay)) << (freeNoWork ? QVariant() : QVariant(r.night))
                << QVariant(bool(r.man)) << QVariant(r.readBegin) << QVariant(r.readEnd) << QVariant(int(r.flags))
                << QVariant(r.wore) << nullIfZero(r.expFund) << nullIfZero(r.bonus) << QVariant(bool(r.checked))
@@ -1177,14 +1213,15 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         if (!first.isValid() || r.dayDate < first)
             first = r.dayDate.isValid() ? r.dayDate : localDate(r.date);
         months[r.uid].insert(month);
-        if (pending == ChunkRows)
+        if (pending == ChunkRows && errors == 0)
             flush();
     }
-    flush();
+    if (errors == 0)
+        flush();
 
     // One person's days are stored whole or not at all: the engine keeps the person's mark and
     // recalculates later when this returns false.
-    const bool stored = commitOrRollback("saveAttenRecords()", errors == 0);
+    const bool stored = tx ? commitOrRollback("saveAttenRecords()", errors == 0) : errors == 0;
     if (firstWrited)
         *firstWrited = stored ? first : QDate();
     if (debugLevel >= 2) {
@@ -1200,7 +1237,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         createGroupsMonthRecords(months);
         createAttenMonthRecords(months, false);
     }
-    return stored;
+    return stored && !unitBroken();
 }
 
 void KalvetRepository::savePlans(const QMap<uint, PlanRecord> &plans)
@@ -1211,6 +1248,8 @@ void KalvetRepository::savePlans(const QMap<uint, PlanRecord> &plans)
         return;
     QMutexLocker lock(&m_mutex);
     for (const PlanRecord &p : plans) {
+        if (unitBroken())
+            return;
         if (p.uid == 0 || p.locked) {
             if (debugLevel >= 1)
                 qDebug().noquote() << "skipping plan:" << planRecordText(p);
@@ -1236,7 +1275,7 @@ void KalvetRepository::savePlans(const QMap<uint, PlanRecord> &plans)
         if (p.id)
             q.addBindValue(p.id);
         if (!q.exec())
-            qCritical().noquote() << "KalvetRepository::savePlans() ERROR:\n" + errorText(q);
+            qCritical().noquote() << "KalvetRepository::savePlans() ERROR:\n" + failure(q);
     }
 }
 
@@ -1244,38 +1283,130 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::saveADRList()");
-    QList<const AttenDataRecord *> rows;
+    QMap<uint, QList<const AttenDataRecord *>> rows;
     for (const AttenDataRecord &r : adrs) {
         if (debugLevel >= 3)
             qDebug().noquote() << attenDataRecordText(r);
         if (!r.man)
-            rows << &r;
+            rows[r.uid] << &r;
     }
-    if (rows.isEmpty())
-        return;
-    QStringList groups;
-    for (int i = 0; i < rows.size(); ++i)
-        groups << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
-    const QString sql = QStringLiteral(
-        "INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) VALUES %1 ON DUPLICATE KEY UPDATE "
-        "iid=IF(`lock`, `iid`, VALUES(iid)), `from` = IF(`lock`, `from`, VALUES(`from`)), duration = IF(`lock`, "
-        "`duration`, VALUES(duration)), man = IF(`lock`, `man`, VALUES(`man`)), del = IF(`lock`, `del`, 0), request "
-        "=IF(`lock`, `request`, VALUES(`request`)), `flags` = IF(`lock`, `flags`, VALUES(`flags`))")
-                            .arg(groups.join(QStringLiteral(", ")));
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.prepare(sql);
-    for (const AttenDataRecord *r : rows) {
-        q.addBindValue(r->uid);
-        q.addBindValue(r->iid);
-        q.addBindValue(r->from);
-        q.addBindValue(qint32(r->duration));
-        q.addBindValue(int(r->flags));
-        q.addBindValue(0);
-        q.addBindValue(nullIfZero(r->request));
+    if (unitBroken())
+        return;
+    // The unit's person gets the replacement prepared by deleteOldADRs, also without new rows.
+    if (m_unit.open && (m_unit.adrPending || rows.contains(m_unit.uid))) {
+        const qint64 from = m_unit.adrPending ? m_unit.adrFrom : -1;
+        m_unit.adrPending = false;
+        writeADRs(m_unit.uid, from, rows.take(m_unit.uid));
     }
-    if (!q.exec())
-        qCritical().noquote() << "KalvetRepository::saveADRList() ERROR:\n" + errorText(q) + "\n" + sql;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        writeADRs(it.key(), -1, it.value());
+}
+
+bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows)
+{
+    const char *where = "KalvetRepository::saveADRList() ERROR:\n";
+    // New rows by key; of equal keys the last one counts, as an upsert of them all would leave it.
+    QMap<quint32, const AttenDataRecord *> wanted;
+    for (const AttenDataRecord *r : rows)
+        wanted.insert(r->from, r);
+    qint64 lowest = deleteFrom;
+    if (!wanted.isEmpty() && (lowest < 0 || qint64(wanted.firstKey()) < lowest))
+        lowest = wanted.firstKey();
+    if (lowest < 0)
+        return true;
+
+    struct Stored {
+        quint32 id, iid, duration, request;
+        quint8 flags;
+        bool del, man, lock;
+    };
+    QMultiMap<quint32, Stored> stored;
+    {
+        const auto q = statement(QStringLiteral("SELECT id, `from`, iid, duration, request, flags, del, man, `lock` "
+                                                "FROM atten_data WHERE uid = ? AND `from` >= ?"));
+        q->addBindValue(uid);
+        q->addBindValue(lowest);
+        if (!q->exec()) {
+            qCritical().noquote() << where + failure(*q);
+            return false;
+        }
+        while (q->next())
+            stored.insert(q->value(1).toUInt(),
+                          {q->value(0).toUInt(), q->value(2).toUInt(), q->value(3).toUInt(), q->value(4).toUInt(),
+                           quint8(q->value(5).toUInt()), q->value(6).toBool(), q->value(7).toBool(),
+                           q->value(8).toBool()});
+        q->finish();
+    }
+
+    QVariantList gone;
+    QList<const AttenDataRecord *> inserts;
+    QList<QPair<quint32, const AttenDataRecord *>> updates;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const Stored &st = it.value();
+        const auto w = wanted.constFind(it.key());
+        if (!st.del && w != wanted.cend()) {
+            const AttenDataRecord *r = w.value();
+            if (!st.lock && (st.iid != r->iid || st.duration != r->duration || st.man || st.flags != r->flags
+                             || st.request != r->request))
+                updates << qMakePair(st.id, r);
+            continue;
+        }
+        if (deleteFrom >= 0 && qint64(it.key()) >= deleteFrom && !st.man && !st.lock)
+            gone << st.id;
+    }
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        bool present = false;
+        for (auto s = stored.constFind(it.key()); s != stored.cend() && s.key() == it.key() && !present; ++s)
+            present = !s->del;
+        if (!present)
+            inserts << it.value();
+    }
+
+    bool ok = true;
+    constexpr int Chunk = 500;
+    for (int first = 0; ok && first < gone.size(); first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, gone.size() - first));
+        const auto q = statement(QStringLiteral("DELETE FROM atten_data WHERE id IN(%1) AND man=0 AND `lock`=0")
+                                     .arg(placeholders(n)));
+        for (int k = 0; k < n; ++k)
+            q->bindValue(k, gone.at(first + k));
+        if (!(ok = q->exec()))
+            qCritical().noquote() << where + failure(*q);
+    }
+    for (int i = 0; ok && i < updates.size(); ++i) {
+        const AttenDataRecord *r = updates.at(i).second;
+        const auto q = statement(QStringLiteral("UPDATE atten_data SET iid=?, duration=?, man=0, flags=?, request=? "
+                                                "WHERE id=? AND `lock`=0"));
+        q->addBindValue(r->iid);
+        q->addBindValue(qint32(r->duration));
+        q->addBindValue(int(r->flags));
+        q->addBindValue(nullIfZero(r->request));
+        q->addBindValue(updates.at(i).first);
+        if (!(ok = q->exec()))
+            qCritical().noquote() << where + failure(*q);
+    }
+    for (int first = 0; ok && first < inserts.size(); first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, inserts.size() - first));
+        QStringList groups;
+        for (int k = 0; k < n; ++k)
+            groups << QStringLiteral("(?, ?, ?, ?, ?, 0, ?)");
+        const auto q = statement(
+            QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) VALUES %1")
+                .arg(groups.join(QStringLiteral(", "))));
+        for (int k = 0; k < n; ++k) {
+            const AttenDataRecord *r = inserts.at(first + k);
+            q->addBindValue(uid);
+            q->addBindValue(r->iid);
+            q->addBindValue(r->from);
+            q->addBindValue(qint32(r->duration));
+            q->addBindValue(int(r->flags));
+            q->addBindValue(nullIfZero(r->request));
+        }
+        if (!(ok = q->exec()))
+            qCritical().noquote() << where + failure(*q);
+    }
+    return ok;
 }
 
 void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
@@ -1283,6 +1414,8 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::setPersonAfterCalc(%u, %u, %i)", uid, lastCalc, wta);
     QMutexLocker lock(&m_mutex);
+    if (unitBroken())
+        return;
     const auto qStatement
         = statement(QStringLiteral("UPDATE people SET lastCalc=?, saldo=COALESCE(getSaldo(uid, "
                                    "midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0), wta=?, calc=0, lct=UNIX_TIMESTAMP() "
@@ -1292,8 +1425,10 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     q.addBindValue(wta);
     q.addBindValue(uid);
     if (!q.exec())
-        qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
-    releaseCalcOwner(uid);
+        qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+    // Inside the unit the person stays held until the unit is committed.
+    if (!inUnit(uid))
+        releaseCalcOwner(uid);
 }
 
 KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
@@ -1307,7 +1442,7 @@ KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
     q.addBindValue(uid);
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::takeCalcOwner() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        qCritical().noquote() << "KalvetRepository::takeCalcOwner() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return CalcOwner::Other;
     }
     const int answer = q.next() ? q.value(0).toInt() : 0;
@@ -1321,7 +1456,7 @@ void KalvetRepository::releaseCalcOwner(uint uid)
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (!q.exec())
-        qCritical().noquote() << "KalvetRepository::releaseCalcOwner() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        qCritical().noquote() << "KalvetRepository::releaseCalcOwner() ERROR:\n" + failure(q) + "\n" + boundSql(q);
     q.finish();
 }
 
@@ -1330,6 +1465,8 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::setPersonCalc(%u, %u)", uid, mark);
     QMutexLocker lock(&m_mutex);
+    if (!mark && unitBroken())
+        return false;  // the end of the unit clears the mark
     // Whoever holds the owner lock holds the person; with it taken, a mark still stored was left
     // by a process that ended.
     const CalcOwner owner = mark ? takeCalcOwner(uid) : CalcOwner::Other;
@@ -1343,10 +1480,19 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     q.addBindValue(uid);
     const bool ok = q.exec();
     if (!ok)
-        qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
-    const bool changed = ok && q.numRowsAffected() > 0;
-    // A lock held from before this call stays with the mark it guards.
-    if (!mark || (!changed && owner == CalcOwner::Taken))
+        qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+    // The owner lock decides, not the affected rows: a mark of the same second as one left by an
+    // ended process changes no row and is still this session's.
+    bool changed = ok && q.numRowsAffected() > 0;
+    if (ok && mark && !changed) {
+        const auto exists = statement(QStringLiteral("SELECT 1 FROM people WHERE uid=?"));
+        exists->addBindValue(uid);
+        changed = exists->exec() && exists->next();
+        exists->finish();
+    }
+    // A lock held from before this call stays with the mark it guards; inside the unit the
+    // person stays held until the unit ends.
+    if ((!mark && !inUnit(uid)) || (!changed && owner == CalcOwner::Taken))
         releaseCalcOwner(uid);
     return changed;
 }
@@ -1361,7 +1507,7 @@ bool KalvetRepository::setPersonWta(uint uid, int wta)
     q.addBindValue(wta);
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::setPersonWta() ERROR:\n" + errorText(q) + "\n" + boundSql(q);
+        qCritical().noquote() << "KalvetRepository::setPersonWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return false;
     }
     return q.numRowsAffected() > 0;
@@ -1374,13 +1520,18 @@ int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &mon
     if (debugLevel >= 2)
         qDebug("KalvetRepository::createAttenMonthRecords() count: %i, force: %s", int(months.size()),
                force ? "YES" : "NO");
-    if (months.isEmpty())
+    if (months.isEmpty() || unitBroken())
         return -1;
     m_amc->setDebugLevel(debugLevel);
     QMap<uint, QSet<uint>> request;
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         request.insert(it.key(), it.value());
-    return m_amc->createAttenMonthRecords(request, force);
+    m_amc->setInOuterTransaction(m_unit.open);
+    const int written = m_amc->createAttenMonthRecords(request, force);
+    m_amc->setInOuterTransaction(false);
+    if (m_amc->lastError().isValid())
+        failure(m_amc->lastError());
+    return written;
 }
 
 void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &months)
@@ -1395,13 +1546,13 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
             pairs << it.key() << m;
         }
     }
-    if (pairs.isEmpty())
+    if (pairs.isEmpty() || unitBroken())
         return;
     // One statement per chunk of person-months (atomic on its own): the group of each month
     // comes from the person's group plan, else the person's group.
     constexpr int ChunkPairs = 100;
     // Several chunks stand or fall together.
-    const bool tx = pairs.size() > 2 * ChunkPairs;
+    const bool tx = pairs.size() > 2 * ChunkPairs && !m_unit.open;
     if (tx && !m_db.transaction())
         return;
     bool ok = true;
@@ -1420,10 +1571,123 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
             q.bindValue(i, pairs.at(first + i));
         if (!q.exec()) {
             qCritical("KalvetRepository::createGroupsMonthRecords - exec failed with ERROR: %s",
-                      qPrintable(errorText(q)));
+                      qPrintable(failure(q)));
             ok = false;
         }
     }
     if (tx)
         commitOrRollback("createGroupsMonthRecords()", ok);
+}
+
+// --- the person's unit of writes ----------------------------------------------------------------
+
+QString KalvetRepository::failure(const QSqlError &e)
+{
+    const PersonOutcome kind = failureKind(e);
+    if (kind == PersonOutcome::Stored)
+        return e.text();
+    if (kind == PersonOutcome::Lost)
+        m_connectionLost = true;
+    if (m_failure.isEmpty())
+        m_failure = e.text();
+    if (m_unit.open && !m_unit.failed) {
+        m_unit.failed = true;
+        m_unit.kind = kind;
+        // A deadlock has rolled the whole transaction back: a new one holds whatever the unit
+        // still runs, so nothing of it is stored on its own before the unit ends.
+        if (kind == PersonOutcome::Conflict) {
+            m_db.rollback();
+            m_db.transaction();
+        }
+    }
+    return e.text();
+}
+
+void KalvetRepository::failPersonWrites(uint uid, int nativeError, const QString &cause)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!inUnit(uid))
+        return;
+    const QSqlError e(QString(), cause, nativeError == 0 ? QSqlError::UnknownError : QSqlError::StatementError,
+                      nativeError ? QString::number(nativeError) : QString());
+    if (failureKind(e) == PersonOutcome::Stored)
+        failure(QSqlError(QString(), cause, QSqlError::UnknownError, QStringLiteral("-1")));
+    else
+        failure(e);
+}
+
+bool KalvetRepository::beginPersonWrites(uint uid)
+{
+    QMutexLocker lock(&m_mutex);
+    m_unit = Unit();
+    m_unit.open = true;
+    m_unit.uid = uid;
+    if (m_db.transaction())
+        return true;
+    qCritical().noquote() << QStringLiteral("KalvetRepository::beginPersonWrites(%1) - cannot start a transaction:").arg(uid)
+                          << failure(m_db.lastError());
+    m_unit.failed = true;
+    return false;
+}
+
+PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!inUnit(uid))
+        return ok ? PersonOutcome::Stored : PersonOutcome::Failed;
+    if (ok && !m_unit.failed && m_unit.adrPending) {
+        m_unit.adrPending = false;
+        writeADRs(uid, m_unit.adrFrom, {});
+    }
+    ok = ok && !m_unit.failed;
+    if (ok && !m_db.commit()) {
+        qCritical().noquote() << QStringLiteral("KalvetRepository::endPersonWrites(%1) - COMMIT failed:").arg(uid)
+                              << failure(m_db.lastError());
+        ok = false;
+    }
+    PersonOutcome outcome = ok ? PersonOutcome::Stored : m_unit.failed ? m_unit.kind : PersonOutcome::Failed;
+    m_unit = Unit();
+    if (!ok) {
+        m_db.rollback();
+        if (outcome != PersonOutcome::Lost) {
+            // The mark goes; the last-calculated day stays, so the person is due again.
+            const auto q = statement(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
+            q->addBindValue(uid);
+            if (!q->exec())
+                qCritical().noquote() << "KalvetRepository::endPersonWrites() ERROR:\n" + failure(*q);
+        }
+    }
+    // A lost session has freed the person with itself.
+    if (outcome != PersonOutcome::Lost)
+        releaseCalcOwner(uid);
+    return outcome;
+}
+
+bool KalvetRepository::personWritesFailed() const
+{
+    return m_unit.open && m_unit.failed;
+}
+
+QString KalvetRepository::takeFailure()
+{
+    QMutexLocker lock(&m_mutex);
+    return std::exchange(m_failure, QString());
+}
+
+bool KalvetRepository::checkConnection()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_connectionLost && m_db.isOpen())
+        return true;
+    // The session is gone with its prepared statements; a new one starts clean.
+    m_statements.clear();
+    StatementCache::connectionReopened(m_db.connectionName());
+    m_db.close();
+    if (!m_db.open()) {
+        failure(m_db.lastError());  // the caller reports it
+        return false;
+    }
+    m_connectionLost = false;
+    m_amc->setDB(m_db);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QStringList>
 
 #include "icalcrepository.h"
 #include "repository/statementcache.h"
@@ -54,6 +55,11 @@ public:
     uint getPersonWta(uint uid) override;
     bool setPersonWta(uint uid, int wta) override;
     QString getDbVersion() override;
+    bool beginPersonWrites(uint uid) override;
+    PersonOutcome endPersonWrites(uint uid, bool ok) override;
+    bool personWritesFailed() const override;
+    QString takeFailure() override;
+    bool checkConnection() override;
     int getWta(uint uid, uint day) override;
     uint getCurrentGid(uint uid, uint month, uint defaultGid) override;
     int getWeekOvertime(uint uid, const QDate &date) override;
@@ -76,6 +82,20 @@ public:
     // lock, and a mark whose lock is free holds nobody, whatever its age.
     static constexpr qint64 CalcLockSeconds = 900;
 
+    // Connect options without the client's automatic reconnect: a reconnect inside a person
+    // would lose the person's transaction and lock and let the rest of his writes through on
+    // their own. The connection is checked between people instead (checkConnection).
+    static QString withoutReconnect(const QString &options)
+    {
+        QStringList kept = options.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        kept.removeIf([](const QString &o) { return o.trimmed().startsWith(QLatin1String("MYSQL_OPT_RECONNECT")); });
+        return kept.join(QLatin1Char(';'));
+    }
+
+public slots:
+    // A part of the person's unit written elsewhere on this connection (the fund batch) failed.
+    void failPersonWrites(uint uid, int nativeError, const QString &cause);
+
 signals:
     void createAttenMonthRecordsProgress(uint current, uint total, uint curUid = 0, uint curMonth = 0);
 
@@ -84,8 +104,23 @@ private:
     enum class CalcOwner { Other, Taken, Held };  // held by another session, taken now, held already
     CalcOwner takeCalcOwner(uint uid);
     void releaseCalcOwner(uint uid);
-    void deleteOldADRsUnlocked(uint uid, uint from, bool *ok);
+    // The person's computed attendance data from `from` on: rows of equal key are updated by id,
+    // new keys inserted, and the unlocked computed rows from `deleteFrom` on that are gone
+    // deleted by id. No range is locked, so workers on neighbouring people never wait for
+    // each other (a delete followed by an upsert locks the next person's first key).
+    bool writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows);
+    // Records a failed statement (for the unit and takeFailure) and answers its text.
+    QString failure(const QSqlError &e);
+    QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
+    // One clean-up step on `table`: `set` is "WHERE cond" for a delete or "SET ... WHERE cond" for an
+    // update; the rows are found first and changed by primary key. A failure clears `ok`.
+    void cleanUpStep(const QString &set, const char *where, const char *table, const QVariantList &values, bool *ok);
+    bool inUnit(uint uid) const { return m_unit.open && m_unit.uid == uid; }
+    // Inside a failed unit writes are skipped: the unit is dropped anyway.
+    bool unitBroken() const { return m_unit.open && m_unit.failed; }
     bool anyRowToClean(const QString &sql, const QVariantList &values);
+    // A transaction of its own, unless the person's unit holds one already (answers false then,
+    // and the caller works inside the unit).
     bool beginTransaction(const char *where);
     bool commitOrRollback(const char *where, bool ok);
     // One date (or 0) that `sql` answers for person `uid`; `method` names the caller in the log.
@@ -101,4 +136,15 @@ private:
     bool m_thinClient = false;
     AttenMonthCalculator *m_amc = nullptr;
     StatementCache m_statements;
+
+    struct Unit {
+        bool open = false;
+        uint uid = 0;
+        bool failed = false;
+        PersonOutcome kind = PersonOutcome::Stored;
+        bool adrPending = false;  // the computed rows from adrFrom on are still to be replaced
+        qint64 adrFrom = 0;
+    } m_unit;
+    QString m_failure;        // first failure since the last takeFailure
+    bool m_connectionLost = false;
 };

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "icalcrepository.h"
+
 // The calculation's cached local date of a time (every conversion through the C library reads
 // the time zone again).
 QDate dateOf(qint64 t);
@@ -112,6 +114,29 @@ inline QList<quint32> parseIdList(const QString &text)
     for (const QString &p : parts)
         ids << p.trimmed().toUInt();
     return ids;
+}
+
+// What a failed statement means for the unit of writes it ran in.
+inline PersonOutcome failureKind(const QSqlError &e)
+{
+    if (!e.isValid())
+        return PersonOutcome::Stored;
+    switch (e.nativeErrorCode().toInt()) {
+    case 1205:  // lock wait timeout
+    case 1213:  // deadlock
+        return PersonOutcome::Conflict;
+    case 1053:  // server shutdown
+    case 1927:  // connection killed
+    case 2002:
+    case 2003:  // cannot connect
+    case 2006:  // server gone away
+    case 2013:  // connection lost during a query
+    case 2055:
+    case 4031:  // disconnected by the server
+        return PersonOutcome::Lost;
+    default:
+        return e.type() == QSqlError::ConnectionError ? PersonOutcome::Lost : PersonOutcome::Failed;
+    }
 }
 
 inline QString errorText(const QSqlQuery &q)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -28,9 +29,11 @@ public:
         // A failed statement may have lost the connection: the client's reconnect keeps the
         // handle but leaves every statement prepared before it dead, so all are prepared anew.
         const auto last = m_last.lock();
-        if (!handle || handle != m_handle || (last && last->lastError().isValid())) {
+        const quint64 epoch = epochOf(db.connectionName());
+        if (!handle || handle != m_handle || epoch != m_epoch || (last && last->lastError().isValid())) {
             m_queries.clear();
             m_handle = handle;
+            m_epoch = epoch;
         }
         if (handle) {
             const auto it = m_queries.find(sql);
@@ -72,6 +75,14 @@ public:
 
     int size() const { return int(m_queries.size()); }
 
+    // A connection closed and opened again by one of its users: every cache of that
+    // connection prepares its statements anew (the new handle may sit at the old address).
+    static void connectionReopened(const QString &connectionName)
+    {
+        QMutexLocker lock(&epochMutex());
+        ++epochs()[connectionName];
+    }
+
     // The server's id of the connection's session; -1 when it cannot be read.
     static qint64 serverId(const QSqlDatabase &db)
     {
@@ -95,7 +106,24 @@ private:
         return *static_cast<void *const *>(v.constData());
     }
 
+    static QMutex &epochMutex()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+    static QHash<QString, quint64> &epochs()
+    {
+        static QHash<QString, quint64> map;
+        return map;
+    }
+    static quint64 epochOf(const QString &connectionName)
+    {
+        QMutexLocker lock(&epochMutex());
+        return epochs().value(connectionName);
+    }
+
     QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
+    quint64 m_epoch = 0;
     qint64 m_serverId = -1;
     const void *m_handle = nullptr;
     std::weak_ptr<QSqlQuery> m_last;  // the statement handed out last

@@ -182,13 +182,18 @@ void TestAttenMonth::workListAndRefusals()
     QCOMPARE(progress.at(2), QVariantList({2u, 3u, 1u, 202403u}));
     QCOMPARE(progress.at(3), QVariantList({3u, 3u, 2u, 0u}));
 
-    // A failing upsert is not counted; the other months are written.
+    // A failing upsert fails the call: nothing of it is stored (no month half written), and the
+    // error says why; inside a caller's transaction the caller's rollback does the same.
     QVERIFY(exec(m_db, "CREATE TRIGGER t_test_fail BEFORE INSERT ON atten_month FOR EACH ROW "
-                       "IF NEW.month = 202312 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"));
+                       "IF NEW.month = 202402 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"));
     exec(m_db, "DELETE FROM atten_month WHERE month IN (202312, 202402)");
-    QCOMPARE(m_calc->createAttenMonthRecords({{1, {202402, 202312}}}, false), 1);
+    const int written = m_calc->createAttenMonthRecords({{1, {202402, 202312}}}, false);
     exec(m_db, "DROP TRIGGER t_test_fail");
-    QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1 AND month IN (202312, 202402)"), 1);
+    QCOMPARE(written, 0);
+    QVERIFY(m_calc->lastError().text().contains(QLatin1String("refused")));
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1 AND month IN (202312, 202402)"), 0);
+    QCOMPARE(m_calc->createAttenMonthRecords({{1, {202402, 202312}}}, false), 2);
+    QVERIFY(!m_calc->lastError().isValid());
 }
 
 void TestAttenMonth::absentMonths()

@@ -37,6 +37,9 @@ private slots:
     void plans();
     void sharedConnectionKeptAcrossJobs();
     void statementsRecoverAfterReconnect();
+    void neighboursWriteWithoutWaiting();
+    void failedUnitLeavesPersonDue_data();
+    void failedUnitLeavesPersonDue();
 
 private:
     KalvetRepository *newRepo(const QString &connection = QStringLiteral("repo"));
@@ -185,7 +188,7 @@ void TestKalvetRepository::calcLockIsTakenAtomically()
     QCOMPARE(a->getPersonCalc(7), now);
     QVERIFY(!b->setPersonCalc(7, now + 10));       // another process holds a young mark
     QCOMPARE(b->getPersonCalc(7), now);
-    QVERIFY(!a->setPersonCalc(7, now));            // same value: no row changed
+    QVERIFY(a->setPersonCalc(7, now));             // same value, no row changed: still its own mark
     QVERIFY(!b->setPersonCalc(7, now + 901));      // a living owner holds it whatever its age
     QVERIFY(b->setPersonCalc(7, 0));               // release
     QVERIFY(!b->setPersonCalc(7, 0));
@@ -324,6 +327,9 @@ void TestKalvetRepository::saveRules()
 
     QVariantMap a = dayRow(absent.date);
     QVERIFY(a.value("entry").isNull());
+    // An empty interruptions text is stored as the empty text, not as NULL (raw column).
+    QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1 AND `date`=? AND inters IS NULL", {absent.date}), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1 AND `date`=? AND inters = ''", {absent.date}), 1);
     QVERIFY(a.value("shift").isNull());
     QCOMPARE(a.value("work").toUInt(), 28800u);
 
@@ -802,6 +808,130 @@ void TestKalvetRepository::statementsRecoverAfterReconnect()
     due.clear();
     repo.loadPeople4Calculation(day(2024, 3, 1), QString(), due);
     QCOMPARE(due.size(), 1);
+}
+
+// Two workers recalculate neighbouring people at once, the way jobs are handed out in uid order,
+// while an open read view holds purge back (the deleted keys stay in the unique index). Each
+// person's unit replaces his computed attendance data; the second must not wait for the first
+// (its session gives up after 1 s instead of 50), and no row may be lost.
+void TestKalvetRepository::neighboursWriteWithoutWaiting()
+{
+    addGroup(m_db, 1);
+    const uint from = day(2024, 2, 1);
+    const auto rows = [&](uint uid, uint duration, int n) {
+        QList<AttenDataRecord> list;
+        for (int i = 0; i < n; ++i) {
+            AttenDataRecord a;
+            a.uid = uid;
+            a.iid = 1;
+            a.from = from + uint(i) * 86400 + 28800;
+            a.duration = duration;
+            list << a;
+        }
+        return list;
+    };
+    QScopedPointer<KalvetRepository> a(newRepo("neighbourA"));
+    QScopedPointer<KalvetRepository> b(newRepo("neighbourB"));
+    for (uint uid : {1u, 2u, 3u}) {
+        addPerson(m_db, uid, 1, day(2023, 1, 1));
+        a->saveADRList(rows(uid, 100, 5));
+    }
+    QSqlDatabase view = TestDb::open(m_db.databaseName(), QStringLiteral("readView"));
+    QVERIFY(view.transaction());
+    QSqlQuery hold(view);
+    QVERIFY(hold.exec("SELECT COUNT(*) FROM atten_data") && hold.next());
+    QVERIFY(exec(m_db, "DELETE FROM atten_data WHERE uid = 3 AND `from` > ?", {from + 3 * 86400}));
+    QSqlQuery(b->database()).exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+
+    // Person 1 keeps two rows and drops three, person 2 keeps all with new values and a new row.
+    QVERIFY(a->beginPersonWrites(1));
+    a->deleteOldADRs(1, from);
+    a->saveADRList(rows(1, 200, 2));
+    QVERIFY(b->beginPersonWrites(2));
+    b->deleteOldADRs(2, from);
+    b->saveADRList(rows(2, 300, 6));
+    QVERIFY(!b->personWritesFailed());
+    QCOMPARE(b->endPersonWrites(2, true), PersonOutcome::Stored);
+    QCOMPARE(a->endPersonWrites(1, true), PersonOutcome::Stored);
+    QVERIFY(view.rollback());
+    QCOMPARE(b->takeFailure(), QString());
+
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_data WHERE uid=1 AND duration=200"), 2);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_data WHERE uid=1"), 2);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_data WHERE uid=2 AND duration=300"), 6);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_data WHERE uid=2"), 6);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_data WHERE uid=3"), 3);
+}
+
+void TestKalvetRepository::failedUnitLeavesPersonDue_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("month record refused")
+        << "CREATE TRIGGER t_unit BEFORE INSERT ON atten_month FOR EACH ROW "
+           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"
+        << int(PersonOutcome::Failed);
+    QTest::newRow("last-calculated day refused")
+        << "CREATE TRIGGER t_unit BEFORE UPDATE ON people FOR EACH ROW "
+           "IF NEW.lastCalc <> OLD.lastCalc THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"
+        << int(PersonOutcome::Failed);
+    QTest::newRow("connection killed") << QString() << int(PersonOutcome::Lost);
+}
+
+// A failure anywhere in a person's unit stores nothing of it: no day, no attendance row, no
+// month record, the last-calculated day unchanged and the person free and due again.
+void TestKalvetRepository::failedUnitLeavesPersonDue()
+{
+    QFETCH(QString, trigger);
+    QFETCH(int, outcome);
+    addGroup(m_db, 1);
+    addPerson(m_db, 1, 1, day(2023, 1, 1));
+    const qint64 lastCalcBefore = scalar(m_db, "SELECT lastCalc FROM people WHERE uid=1").toLongLong();
+    if (!trigger.isEmpty())
+        QVERIFY(exec(m_db, trigger));
+    QScopedPointer<KalvetRepository> r(newRepo("unit"));
+    QVERIFY(r->lockPersonCalc(1, uint(QDateTime::currentSecsSinceEpoch())));
+    QVERIFY(r->beginPersonWrites(1));
+    AttenDataRecord adr;
+    adr.uid = 1;
+    adr.iid = 1;
+    adr.from = day(2024, 2, 5) + 28800;
+    adr.duration = 60;
+    r->saveADRList({adr});
+    QMap<uint, AttenRecord> days;
+    AttenRecord d;
+    d.uid = 1;
+    d.date = day(2024, 2, 5);
+    d.dayDate = QDate(2024, 2, 5);
+    d.fond = 28800;
+    d.work = 28800;
+    days.insert(d.date, d);
+    if (trigger.isEmpty()) {
+        QSqlQuery id(r->database());
+        QVERIFY(id.exec("SELECT CONNECTION_ID()") && id.next());
+        const qint64 own = id.value(0).toLongLong();
+        id.finish();
+        QVERIFY(exec(m_db, QStringLiteral("KILL CONNECTION %1").arg(own)));
+    }
+    r->saveAttenRecords(days, nullptr);
+    r->setPersonAfterCalc(1, day(2024, 2, 5), 0);
+    QVERIFY(r->personWritesFailed());
+    QCOMPARE(int(r->endPersonWrites(1, true)), outcome);
+    QVERIFY(!r->takeFailure().isEmpty());
+    exec(m_db, "DROP TRIGGER IF EXISTS t_unit");
+
+    QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1"), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_data WHERE uid=1"), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1"), 0);
+    QCOMPARE(scalar(m_db, "SELECT lastCalc FROM people WHERE uid=1").toLongLong(), lastCalcBefore);
+    // Free at once: another session takes the person (the mark of a lost session holds nobody).
+    QScopedPointer<KalvetRepository> other(newRepo("unitOther"));
+    QCOMPARE(other->getPersonCalc(1), 0u);
+    QVERIFY(other->lockPersonCalc(1, uint(QDateTime::currentSecsSinceEpoch())));
+    // A lost connection is opened again between people.
+    QVERIFY(r->checkConnection());
+    QCOMPARE(r->getPersonWta(1), 0u);
+    QCOMPARE(r->takeFailure(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestKalvetRepository)

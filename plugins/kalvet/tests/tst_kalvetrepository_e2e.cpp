@@ -71,11 +71,9 @@ void TestKalvetEndToEnd::fullRecalculation()
     QSqlDatabase host = TestDb::open(m_db.databaseName(), "host");
     repo->setDatabase(host, true);
     FundsRepository funds(false);
-    funds.setDatabase(host, true);
+    funds.setDatabase(repo->database(), false);
     funds.init();
-    connect(&engine, &Kalvet::sigBeginCalculation, &funds, &FundsRepository::batchFundMovesStart);
-    connect(&engine, &Kalvet::sigFundMoves, &funds, &FundsRepository::setFundMoves);
-    connect(&engine, &Kalvet::sigEndCalculation, &funds, &FundsRepository::batchFundMovesEnd);
+    funds.attachToCalculation(&engine, repo);
     QSignalSpy batches(&funds, &FundsRepository::fundMovesBatchDone);
     engine.settings.todayMidnight = uint(midnightOf(QDate(2024, 2, 29)));
     engine.calculateAll();

@@ -166,6 +166,15 @@ void TestGroups::timeValidator_data()
     QTest::newRow("hour 24 late") << "24:00" << 4 << false << int(QValidator::Invalid);
     QTest::newRow("big hours") << "0040:00" << 7 << true << int(QValidator::Acceptable);
     QTest::newRow("blank minutes") << "07:  " << 3 << false << int(QValidator::Intermediate);
+    QTest::newRow("one minute digit") << "7:5" << 3 << false << int(QValidator::Acceptable);
+    QTest::newRow("negative") << "-0:30" << 5 << false << int(QValidator::Acceptable);
+    QTest::newRow("blanks of the mask") << " 7: 5" << 5 << false << int(QValidator::Acceptable);
+    QTest::newRow("seconds") << "7:30:00" << 7 << false << int(QValidator::Intermediate);
+    QTest::newRow("hour only") << "7" << 1 << false << int(QValidator::Intermediate);
+    QTest::newRow("no minutes") << "7:" << 2 << false << int(QValidator::Intermediate);
+    QTest::newRow("three minute digits") << "7:300" << 5 << false << int(QValidator::Invalid);
+    QTest::newRow("big hours limit") << "9999:59" << 7 << true << int(QValidator::Acceptable);
+    QTest::newRow("big hours over") << "10000:00" << 8 << true << int(QValidator::Invalid);
 }
 
 void TestGroups::timeValidator()
@@ -797,6 +806,14 @@ void TestGroups::treeGroupsModel()
     QVERIFY(first.parent().isValid());
     QCOMPARE(first.sibling(first.row(), 1).data().toString(), QStringLiteral("A"));
     QVERIFY(first.sibling(first.row(), 2).data(Qt::EditRole).toUInt() > 0);
+    // A group under master group M shows M only in the edit role.
+    const QModelIndex m = flat.index(1, 0);
+    QCOMPARE(m.data().toString(), QStringLiteral("M"));
+    const QModelIndex c = flat.index(0, 0, m);
+    QCOMPARE(c.sibling(0, 1).data().toString(), QStringLiteral("C"));
+    QVERIFY(c.data(Qt::DisplayRole).isNull());
+    QCOMPARE(c.data(Qt::EditRole).toString(), QStringLiteral("M"));
+    QCOMPARE(flat.headerData(0, Qt::Horizontal).toString(), QStringLiteral("nadradená skupina"));
 }
 
 QTEST_MAIN(TestGroups)

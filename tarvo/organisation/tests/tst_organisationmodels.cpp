@@ -18,6 +18,8 @@ private Q_SLOTS:
     void branches();
     void peopleFilter_data();
     void peopleFilter();
+    void peopleFilterCombo_data();
+    void peopleFilterCombo();
 
 private:
     QSqlDatabase m_db;
@@ -116,6 +118,44 @@ void TestOrganisationModels::peopleFilter()
     addRow(a);
     addRow(b);
     PeopleProxyModel p;
+    p.setSourceModel(&src);
+    p.setFilterText(filter);
+    QCOMPARE(p.rowCount(), rows);
+}
+
+void TestOrganisationModels::peopleFilterCombo_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("pid or group id") << "12" << 2;
+    QTest::newRow("accented filter") << "ľuboš" << 1;
+    QTest::newRow("plain filter finds accented") << "lubos" << 1;
+    QTest::newRow("payroll id") << "pam-3" << 1;
+    QTest::newRow("blanks only") << "  " << 0;
+    QTest::newRow("list column not searched") << "sklad" << 0;
+}
+
+// Over a people choice model: pid (6), name (0), pamId (7) and gid (11).
+void TestOrganisationModels::peopleFilterCombo()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, rows);
+    QStandardItemModel src(0, 12);
+    auto addRow = [&src](const QStringList &cells) {
+        QList<QStandardItem *> items;
+        for (int c = 0; c < 12; ++c)
+            items << new QStandardItem(cells.value(c));
+        src.appendRow(items);
+    };
+    QStringList a(12), b(12), c(12);
+    a[0] = "Ľuboš Kráľ"; a[6] = "0120"; a[7] = "PAM-3"; a[11] = "4"; a[2] = "sklad";
+    b[0] = "Eva Malá"; b[6] = "0007"; b[11] = "12";
+    c[0] = "Ján Novák"; c[6] = "0033"; c[11] = "5";
+    addRow(a);
+    addRow(b);
+    addRow(c);
+    PeopleProxyModel p;
+    p.setComboModel(true);
     p.setSourceModel(&src);
     p.setFilterText(filter);
     QCOMPARE(p.rowCount(), rows);

@@ -715,6 +715,22 @@ private slots:
         QCOMPARE(failed.count(), 0);
         any.clear();
 
+        // A job the service finished without calculating everybody is a failure with its cause.
+        m_jobs.handler = [](const QString &path) -> FakeJobServer::Answer {
+            if (path.startsWith(QLatin1String("/attcal/add/")))
+                return {201, "{\"err\":0,\"res\":11}"};
+            return {200, "{\"err\":0,\"res\":{\"jobId\":11,\"started\":5,\"finished\":6,\"peopleCount\":3,"
+                         "\"peopleDone\":3,\"peopleFailed\":1,\"error\":\"Lost connection to server\"}}"};
+        };
+        failed.clear();
+        api.sendRequest(2, 4, 0);
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toInt(), 500);
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Lost connection to server"));
+        QCOMPARE(any.count(), 0);
+        QCOMPARE(api.lastMessage(), QStringLiteral("Lost connection to server"));
+        failed.clear();
+
         // A new job while the one before waits for its next poll: that poll is given up, and the
         // new job ends once.
         m_jobs.requests.clear();

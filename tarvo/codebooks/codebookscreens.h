@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the interruption-types and holidays screens with the shell.
+void registerCodebookScreens();

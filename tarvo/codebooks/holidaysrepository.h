@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlQueryModel>
+#include <QString>
+
+// One row of `holidays`.
+struct HolidayRecord
+{
+    int hid = -1;
+    QDateTime date;
+    QString name;
+    QString localName;
+    bool freeDay = true;
+    uint rid = 1;
+    QString region;
+};
+
+// The holidays of one country with their region names, ordered by date.
+class HolidaysModel : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    explicit HolidaysModel(QObject *parent = nullptr);
+
+    void refresh();
+    bool hasMultipleRegions() const { return m_multipleRegions; }
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QString m_country = QStringLiteral("SK");
+    bool m_multipleRegions = false;
+};
+
+// Reads and writes `holidays` on the default connection.
+class HolidaysRepository
+{
+public:
+    enum class Result { Ok, Duplicate, Used, Failed };
+
+    bool load(int hid, HolidayRecord *out) const;
+    // Day records (`atten`) that point to the holiday; -1 on an error.
+    qint64 useCount(int hid) const;
+    // A new holiday (hid < 0) takes its id from the database and gets it back in `rec.hid`.
+    Result save(HolidayRecord &rec);
+    // Refused while a day record points to the holiday.
+    Result remove(int hid);
+    QString lastError() const { return m_lastError; }
+
+private:
+    QString m_lastError;
+};

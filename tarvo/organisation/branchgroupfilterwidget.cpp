@@ -1,0 +1,267 @@
+#include "branchgroupfilterwidget.h"
+
+#include "combomodelbranches.h"
+#include "combomodelgroups.h"
+#include "processglobals.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QSpacerItem>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtDebug>
+
+namespace {
+
+// Rows of the group model whose gid is 0 (the all-row) or in the allowed set; all rows while
+// no master group limits them.
+class GroupsOfMasterProxy : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setAllowed(bool limited, const QSet<uint> &gids)
+    {
+        m_limited = limited;
+        m_gids = gids;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        if (!m_limited)
+            return true;
+        const auto *m = static_cast<const QSqlQueryModel *>(sourceModel());
+        const uint gid = m->record(row).value(QStringLiteral("gid")).toUInt();
+        Q_UNUSED(parent)
+        return gid == 0 || m_gids.contains(gid);
+    }
+
+private:
+    bool m_limited = false;
+    QSet<uint> m_gids;
+};
+
+QLabel *iconLabel(const QString &tip, const QString &picture, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setMinimumSize(20, 20);
+    label->setMaximumSize(20, 20);
+    label->setToolTip(tip);
+    label->setPixmap(QPixmap(picture));
+    label->setAlignment(Qt::AlignCenter);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+BranchGroupFilterWidget::BranchGroupFilterWidget(bool showAll, QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    branchModel = new ComboModelBranches(this);
+    branchModel->showEmpty = showAll;
+    branchModel->setEmptyText(tr("- všetky -"));
+    comboBranch = new QComboBox(this);
+    comboBranch->setModel(branchModel);
+    comboBranch->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    comboBranch->setMinimumWidth(150);
+    comboBranch->setMaximumWidth(300);
+    comboBranch->setToolTip(tr("Filter strediska"));
+    labelBranch = iconLabel(tr("Stredisko"), QStringLiteral(":/images/ficon-branch.png"), comboBranch, this);
+
+    groupModel = new ComboModelGroups(this);
+    groupModel->setShowAll(showAll);
+    groupModel->setAllText(tr("- všetky -"));
+    m_groupsShown = new GroupsOfMasterProxy(this);
+    m_groupsShown->setSourceModel(groupModel);
+    comboGroup = new QComboBox(this);
+    comboGroup->setModel(m_groupsShown);
+    comboGroup->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    comboGroup->setMinimumWidth(150);
+    comboGroup->setMaximumWidth(300);
+    comboGroup->setToolTip(tr("Filter skupiny"));
+    QLabel *labelGroup = iconLabel(tr("Skupina"), QStringLiteral(":/images/ficon-group.png"), comboGroup, this);
+
+    m_spacer = new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    auto *layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->setSpacing(10);
+    auto *branchPair = new QHBoxLayout;
+    branchPair->setSpacing(4);
+    branchPair->addWidget(labelBranch);
+    branchPair->addWidget(comboBranch, 1);
+    auto *groupPair = new QHBoxLayout;
+    groupPair->setSpacing(4);
+    groupPair->addWidget(labelGroup);
+    groupPair->addWidget(comboGroup, 1);
+    layout->addLayout(branchPair);
+    layout->addItem(m_spacer);
+    layout->addLayout(groupPair);
+
+    connect(comboBranch, &QComboBox::currentIndexChanged, this, &BranchGroupFilterWidget::brIndexChanged);
+    connect(comboGroup, &QComboBox::currentIndexChanged, this, &BranchGroupFilterWidget::grpIndexChanged);
+}
+
+void BranchGroupFilterWidget::setActiveBranch(uint bid)
+{
+    if (Tarvo::debugLevel() > 0)
+        qDebug("BranchGroupFilterWidget::setActiveBranch(%u)", bid);
+    m_branch = bid;
+}
+
+void BranchGroupFilterWidget::setActiveGroup(uint gid)
+{
+    if (Tarvo::debugLevel() > 0)
+        qDebug("BranchGroupFilterWidget::setActiveGroup(%u)", gid);
+    m_group = gid;
+}
+
+void BranchGroupFilterWidget::setActiveMasterGroup(uint mgId)
+{
+    if (Tarvo::debugLevel() > 0)
+        qDebug("BranchGroupFilterWidget::setActiveMasterGroup(%u)", mgId);
+    m_masterGroup = mgId;
+}
+
+QString BranchGroupFilterWidget::activeBranchText() const
+{
+    return comboBranch->currentText();
+}
+
+QString BranchGroupFilterWidget::activeGroupText() const
+{
+    return comboGroup->currentText();
+}
+
+void BranchGroupFilterWidget::refresh()
+{
+    if (Tarvo::debugLevel() > 0)
+        qDebug("BranchGroupFilterWidget::refresh()");
+    m_updating = true;
+    refreshBranches();
+    refreshGroups();
+    m_updating = false;
+}
+
+void BranchGroupFilterWidget::refreshBranches()
+{
+    if (Tarvo::debugLevel() > 0)
+        qDebug("BranchGroupFilterWidget::refreshBranches()");
+    branchModel->refresh();
+    m_bidRows.clear();
+    for (int r = 0; r < branchModel->rowCount(); ++r)
+        m_bidRows.insert(branchModel->record(r).value(QStringLiteral("bid")).toUInt(), r);
+    const int row = m_branch != 0 ? m_bidRows.value(m_branch, 0) : 0;
+    comboBranch->setCurrentIndex(row);
+    if (comboBranch->currentIndex() < 0)
+        comboBranch->setCurrentIndex(0);
+    const QSqlRecord rec = branchModel->record(comboBranch->currentIndex());
+    const uint bid = rec.value(QStringLiteral("bid")).toUInt();
+    if (bid != m_branch && m_branch != 0)
+        m_branch = bid;
+    const uint mgid = rec.value(QStringLiteral("mgid")).toUInt();
+    if (mgid != m_masterGroup) {
+        m_masterGroup = mgid;
+        emit activeMasterGroupChanged(mgid);
+    }
+    const bool any = branchModel->rowCount() > 1;
+    comboBranch->setVisible(any);
+    labelBranch->setVisible(any);
+    if (!any)
+        resize(sizeHint());
+}
+
+void BranchGroupFilterWidget::refreshGroups()
+{
+    if (Tarvo::debugLevel() > 0)
+        qDebug("BranchGroupFilterWidget::refreshGroups()");
+    QSet<uint> gids;
+    if (m_masterGroup != 0) {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT gid FROM `groups` WHERE parent = ?"));
+        q.addBindValue(m_masterGroup);
+        if (!q.exec())
+            qCritical().noquote() << "BranchGroupFilterWidget::refreshGroups() - SQL ERROR:" << q.lastError().text();
+        while (q.next())
+            gids.insert(q.value(0).toUInt());
+    }
+    groupModel->refresh();
+    static_cast<GroupsOfMasterProxy *>(m_groupsShown)->setAllowed(m_masterGroup != 0, gids);
+    m_gidRows.clear();
+    for (int r = 0; r < m_groupsShown->rowCount(); ++r)
+        m_gidRows.insert(groupIdAt(r), r);
+    const int row = m_group != 0 ? m_gidRows.value(m_group, 0) : 0;
+    comboGroup->setCurrentIndex(row);
+    if (comboGroup->currentIndex() < 0)
+        comboGroup->setCurrentIndex(0);
+    // A stored group that is no longer listed follows the shown "- všetky -" row, as the branch does.
+    const uint shown = groupIdAt(comboGroup->currentIndex());
+    if (shown != m_group && m_group != 0 && m_updating)
+        m_group = shown;
+}
+
+uint BranchGroupFilterWidget::groupIdAt(int row) const
+{
+    if (row < 0 || row >= m_groupsShown->rowCount())
+        return 0;
+    return groupModel->record(m_groupsShown->mapToSource(m_groupsShown->index(row, 0)).row())
+        .value(QStringLiteral("gid"))
+        .toUInt();
+}
+
+void BranchGroupFilterWidget::brIndexChanged(int idx)
+{
+    if (m_updating)
+        return;
+    if (Tarvo::debugLevel() > 0)
+        qDebug("BranchGroupFilterWidget::brIndexChanged(%i)", idx);
+    const bool valid = idx >= 0 && idx < branchModel->rowCount();
+    const QSqlRecord rec = valid ? branchModel->record(idx) : QSqlRecord();
+    const uint bid = valid ? rec.value(QStringLiteral("bid")).toUInt() : 0;
+    const uint mgid = valid ? rec.value(QStringLiteral("mgid")).toUInt() : 0;
+    if (bid != m_branch) {
+        m_branch = bid;
+        emit activeBranchChanged(bid);
+    }
+    if (mgid == m_masterGroup)
+        return;
+    m_masterGroup = mgid;
+    refreshGroups();
+    emit activeMasterGroupChanged(mgid);
+}
+
+void BranchGroupFilterWidget::grpIndexChanged(int idx)
+{
+    if (m_updating)
+        return;
+    if (Tarvo::debugLevel() > 0)
+        qDebug("BranchGroupFilterWidget::grpIndexChanged(%i)", idx);
+    const uint gid = groupIdAt(idx);
+    if (gid != m_group) {
+        m_group = gid;
+        emit activeGroupChanged(gid);
+    }
+}
+
+void BranchGroupFilterWidget::resetFilter(bool emitSignals)
+{
+    m_group = 0;
+    m_branch = 0;
+    m_masterGroup = 0;
+    m_updating = true;
+    comboBranch->setCurrentIndex(0);
+    refreshGroups(); // the groups of every master group again
+    comboGroup->setCurrentIndex(0);
+    m_updating = false;
+    if (emitSignals) {
+        emit activeBranchChanged(0);
+        emit activeMasterGroupChanged(0);
+        emit activeGroupChanged(0);
+    }
+}

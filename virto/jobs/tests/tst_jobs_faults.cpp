@@ -1,0 +1,413 @@
+// Faults against the real service on a small company with fund accounts: several workers, killed
+// database sessions, a killed service and a stale mark each end with every result table as a
+// clean one-worker run leaves it. A job that could not calculate somebody says so.
+#include "company.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "virtoprocess.h"
+
+#include "resultdigest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <random>
+
+using namespace JobsCompany;
+
+namespace {
+constexpr int People = 30;
+constexpr int Days = 8;
+} // namespace
+
+class TestJobsFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void severalWorkersMatchOneWorker();
+    void killedSessionsLoseNothing();
+    void killBetweenDaysAndFundBatch();
+    void killedServiceAtRandomPoints();
+    void staleMarkOfTheSameSecond();
+    void databaseRestartedDuringRun();
+
+private:
+    bool makeCompany(QSqlDatabase &company);
+    bool startService(VirtoProcess &service, quint16 port, int maxWorkers);
+    bool startService(VirtoProcess &service, quint16 port, int maxWorkers, const TestDb::Server &on,
+                      const QString &database);
+    // scripts/mariadb.sh on a server of the test's own.
+    static bool mariadb(const QString &command, const QString &dir);
+    QJsonObject call(quint16 port, const QByteArray &path);
+    QJsonObject waitFinished(quint16 port, uint jobId);
+    // Adds one job per person and returns the ids.
+    QList<uint> addJobs(quint16 port);
+    // Jobs that ended saying they left people due.
+    int failedJobs(quint16 port, const QList<uint> &ids);
+    // The people due again, as a periodic check would leave them: one job for all of them.
+    void repair(quint16 port);
+    void resetResults() { resetResults(db); }
+    void resetResults(QSqlDatabase &on);
+    // Sessions of a killed service end once the server has seen them go (their person locks
+    // with them).
+    void waitForOtherSessionsToEnd();
+    QByteArray digest() { return BenchDigest::resultDigest(db); }
+
+    QSqlDatabase db;
+    TestDb::Server server;
+    QTemporaryDir plugins;
+    QByteArray credential;
+    QByteArray clean;
+    qint64 firstLastCalc = 0;
+};
+
+void TestJobsFaults::initTestCase()
+{
+    TARVO_TEST_DATABASE(created, "jobs_faults");
+    db = created;
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QVERIFY(TestDb::server(&server));
+    QVERIFY(makeCompany(db));
+    firstLastCalc = scalar(db, "SELECT lastCalc FROM people WHERE uid=1");
+    const QString kalvet = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
+    const QStringList libs = QDir(kalvet).entryList({QStringLiteral("*.so")}, QDir::Files);
+    QVERIFY(!libs.isEmpty());
+    QVERIFY(QFile::link(kalvet + QLatin1Char('/') + libs.first(), plugins.filePath(libs.first())));
+    credential = "Authorization: ZELAC " + QByteArray("jobs@example.com").toBase64() + ":k3y\r\n";
+
+    // The reference: one worker, nothing in its way.
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
+    QCOMPARE(failedJobs(port, addJobs(port)), 0);
+    QVERIFY(service.stop());
+    clean = digest();
+    QVERIFY(scalar(db, "SELECT COUNT(*) FROM funds_move") > 0);
+    QVERIFY(scalar(db, "SELECT COUNT(*) FROM funds_status") > 0);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE entry IS NOT NULL"), qint64(People * Days));
+}
+
+bool TestJobsFaults::makeCompany(QSqlDatabase &company)
+{
+    if (!setUp(company))
+        return false;
+    for (int uid = 1; uid <= People; ++uid) {
+        addPerson(company, uid, Days);
+        // Every third person sees a doctor (a fund account) on two days.
+        if (uid % 3 == 0) {
+            for (int back : {Days - 2, 2}) {
+                const qint64 m = midnight(QDate::currentDate().addDays(-back));
+                if (!exec(company, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 8, 0, ?, 0), "
+                                   "(?, 8, 1, ?, 0)", {uid, m + 11 * 3600, uid, m + 12 * 3600 + 60 * uid}))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool TestJobsFaults::startService(VirtoProcess &s, quint16 p, int maxWorkers)
+{
+    return startService(s, p, maxWorkers, server, db.databaseName());
+}
+
+bool TestJobsFaults::startService(VirtoProcess &s, quint16 p, int maxWorkers, const TestDb::Server &on,
+                                  const QString &database)
+{
+    s.writeFile(QStringLiteral("tarvo.ini"),
+                QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                    .arg(on.port).arg(database, on.user, on.password).toUtf8());
+    s.writeFile(QStringLiteral("virto.ini"),
+                QStringLiteral("[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                               "[HTTP]\nsslProxy=false\n[Kalvet]\nmaxWorkers=%1\n"
+                               "[Account]\nemail=jobs@example.com\ntoken=k3y\n")
+                    .arg(maxWorkers).toUtf8());
+    return s.start({QString::number(p), QStringLiteral("--no-service")}, plugins.path(), p);
+}
+
+QJsonObject TestJobsFaults::call(quint16 p, const QByteArray &path)
+{
+    const QByteArray answer = VirtoProcess::get(p, path, credential);
+    return QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
+}
+
+QJsonObject TestJobsFaults::waitFinished(quint16 p, uint jobId)
+{
+    QJsonObject job;
+    QDeadlineTimer deadline(90000);
+    while (!deadline.hasExpired()) {
+        job = call(p, "/attcal/get/" + QByteArray::number(jobId)).value(QStringLiteral("res")).toObject();
+        if (job.value(QStringLiteral("finished")).toInteger() != 0)
+            break;
+        QTest::qWait(10);
+    }
+    return job;
+}
+
+QList<uint> TestJobsFaults::addJobs(quint16 p)
+{
+    QList<uint> ids;
+    for (int uid = 1; uid <= People; ++uid)
+        ids << uint(call(p, "/attcal/add/" + QByteArray::number(uid) + "/3").value(QStringLiteral("res")).toInt());
+    return ids;
+}
+
+int TestJobsFaults::failedJobs(quint16 p, const QList<uint> &ids)
+{
+    int failed = 0;
+    for (uint id : ids) {
+        const QJsonObject job = waitFinished(p, id);
+        if (job.value(QStringLiteral("finished")).toInteger() == 0)
+            return -1;
+        if (job.contains(QStringLiteral("error")))
+            ++failed;
+    }
+    return failed;
+}
+
+void TestJobsFaults::repair(quint16 p)
+{
+    const uint id = uint(call(p, "/attcal/add/1/0").value(QStringLiteral("res")).toInt());
+    QVERIFY(id > 0);
+    const QJsonObject job = waitFinished(p, id);
+    QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
+    QVERIFY2(!job.contains(QStringLiteral("error")), qPrintable(job.value(QStringLiteral("error")).toString()));
+}
+
+void TestJobsFaults::waitForOtherSessionsToEnd()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM information_schema.processlist WHERE "
+                                         "db = DATABASE() AND id <> CONNECTION_ID()"),
+                              qint64(0), 30000);
+}
+
+void TestJobsFaults::resetResults(QSqlDatabase &on)
+{
+    for (const char *table : {"atten", "atten_data", "atten_month", "groups_month", "funds_move", "funds_status"})
+        QVERIFY(exec(on, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+    QVERIFY(exec(on, "UPDATE people SET lastCalc=?, calc=0, lct=0, saldo=0, wta=0", {firstLastCalc}));
+}
+
+bool TestJobsFaults::mariadb(const QString &command, const QString &dir)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVO_DB_NAME"), QStringLiteral("tarvo_outage"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("bash"), {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"),
+                                     command, dir});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Workers on neighbouring people at once, round after round, write what one worker writes.
+void TestJobsFaults::severalWorkersMatchOneWorker()
+{
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, 5), qPrintable(service.log()));
+    for (int round = 1; round <= 2; ++round) {
+        resetResults();
+        QCOMPARE(failedJobs(port, addJobs(port)), 0);
+        QCOMPARE(digest(), clean);
+        // A recalculation over stored results, too.
+        QVERIFY(exec(db, "UPDATE people SET lastCalc=?", {firstLastCalc}));
+        QCOMPARE(failedJobs(port, addJobs(port)), 0);
+        QCOMPARE(digest(), clean);
+    }
+    QVERIFY(service.stop());
+}
+
+// The server ends the service's sessions at random moments. A person whose session went away
+// is calculated again on a new one or reported; nobody is left silently wrong, so a job for
+// the people still due brings every table to the clean result.
+void TestJobsFaults::killedSessionsLoseNothing()
+{
+    resetResults();
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, 5), qPrintable(service.log()));
+    const qint64 own = scalar(db, "SELECT CONNECTION_ID()");
+    std::mt19937 rng(19);
+    const QList<uint> ids = addJobs(port);
+    int kills = 0;
+    while (kills < 20 && call(port, "/attcal/get/" + QByteArray::number(ids.last()))
+                                 .value(QStringLiteral("res")).toObject().value(QStringLiteral("finished")).toInteger() == 0) {
+        QSqlQuery q(db);
+        QList<qint64> sessions;
+        if (q.exec(QStringLiteral("SELECT id FROM information_schema.processlist WHERE db = DATABASE() AND id <> %1")
+                       .arg(own)))
+            while (q.next())
+                sessions << q.value(0).toLongLong();
+        if (!sessions.isEmpty() && rng() % 2 == 0) {
+            exec(db, QStringLiteral("KILL CONNECTION %1").arg(sessions.at(int(rng() % sessions.size()))));
+            ++kills;
+        }
+    }
+    QVERIFY(failedJobs(port, ids) >= 0);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM people WHERE calc <> 0 AND IS_FREE_LOCK(CONCAT('tarvo.calc.', "
+                        "LEFT(MD5(DATABASE()), 16), '.', uid)) = 0"), qint64(0));
+    repair(port);
+    QCOMPARE(digest(), clean);
+    QVERIFY(service.stop());
+}
+
+// The service dies while a person's fund batch waits, after his day records are written: none
+// of it stays, the person is still due, and the next start calculates him whole.
+void TestJobsFaults::killBetweenDaysAndFundBatch()
+{
+    resetResults();
+    const int person = 3;  // sees a doctor: he has fund moves
+    QSqlDatabase blocker = TestDb::open(db.databaseName(), QStringLiteral("fundBlocker"));
+    QVERIFY(blocker.transaction());
+    QSqlQuery hold(blocker);
+    QVERIFY(hold.exec(QStringLiteral("SELECT * FROM funds_move WHERE uid = %1 FOR UPDATE").arg(person)));
+    QVERIFY(hold.exec(QStringLiteral("SELECT * FROM funds_status WHERE uid = %1 FOR UPDATE").arg(person)));
+    auto release = qScopeGuard([&] {
+        blocker.rollback();
+        blocker.close();
+    });
+
+    VirtoProcess victim;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(victim, port, 1), qPrintable(victim.log()));
+    QVERIFY(call(port, "/attcal/add/" + QByteArray::number(person) + "/3").value(QStringLiteral("res")).toInt() > 0);
+    // The batch waits for the blocker's rows: the person's days are written by then.
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM information_schema.processlist WHERE "
+                                        "info LIKE 'INSERT INTO funds_move%'") > 0, 90000);
+    victim.process().kill();
+    QVERIFY(victim.process().waitForFinished(5000));
+    release.dismiss();
+    QVERIFY(blocker.rollback());
+
+    QCOMPARE(scalar(db, "SELECT lastCalc FROM people WHERE uid=?", {person}), firstLastCalc);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=?", {person}), qint64(0), 10000);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid=?", {person}), qint64(0));
+    blocker.close();
+    waitForOtherSessionsToEnd();
+
+    VirtoProcess next;
+    const quint16 nextPort = VirtoProcess::freePort();
+    QVERIFY2(startService(next, nextPort, 2), qPrintable(next.log()));
+    QCOMPARE(failedJobs(nextPort, addJobs(nextPort)), 0);
+    QCOMPARE(digest(), clean);
+    QVERIFY(next.stop());
+}
+
+// SIGKILL at random points of several runs; whatever a killed run left is repaired by the next.
+void TestJobsFaults::killedServiceAtRandomPoints()
+{
+    resetResults();
+    std::mt19937 rng(4242);
+    for (int run = 0; run < 3; ++run) {
+        VirtoProcess victim;
+        const quint16 port = VirtoProcess::freePort();
+        QVERIFY2(startService(victim, port, 3), qPrintable(victim.log()));
+        const QList<uint> ids = addJobs(port);
+        const uint until = ids.at(int(rng() % ids.size()));
+        while (call(port, "/attcal/get/" + QByteArray::number(until))
+                   .value(QStringLiteral("res")).toObject().value(QStringLiteral("started")).toInteger() == 0)
+            QTest::qWait(1);
+        victim.process().kill();
+        QVERIFY(victim.process().waitForFinished(5000));
+        waitForOtherSessionsToEnd();
+        // The next run recalculates half of the people over what is stored.
+        QVERIFY(exec(db, "UPDATE people SET lastCalc=? WHERE uid % 2 = ?", {firstLastCalc, run % 2}));
+    }
+    // Only the people still due are calculated: one cut off in the middle must be among them.
+    VirtoProcess next;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(next, port, 3), qPrintable(next.log()));
+    repair(port);
+    QCOMPARE(digest(), clean);
+    QVERIFY(next.stop());
+}
+
+// A mark left in the very second the job takes the person (the killed process's last second):
+// the conditional update changes no row, and the person is still the job's own.
+void TestJobsFaults::staleMarkOfTheSameSecond()
+{
+    resetResults();
+    // The trigger keeps the stored mark, as a mark of the same second leaves the row unchanged.
+    QVERIFY(exec(db, "CREATE TRIGGER t_same_second BEFORE UPDATE ON people FOR EACH ROW "
+                     "IF NEW.calc <> 0 AND OLD.calc <> 0 THEN SET NEW.calc = OLD.calc; END IF"));
+    QVERIFY(exec(db, "UPDATE people SET calc = UNIX_TIMESTAMP() WHERE uid = 1"));
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
+    const uint id = uint(call(port, "/attcal/add/1/3").value(QStringLiteral("res")).toInt());
+    const QJsonObject job = waitFinished(port, id);
+    QVERIFY(exec(db, "DROP TRIGGER t_same_second"));
+    QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
+    QVERIFY(!job.contains(QStringLiteral("error")));
+    QCOMPARE(scalar(db, "SELECT calc FROM people WHERE uid=1"), qint64(0));
+    QVERIFY(scalar(db, "SELECT lastCalc FROM people WHERE uid=1") > firstLastCalc);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=1 AND entry IS NOT NULL"), qint64(Days));
+    QVERIFY(service.stop());
+}
+
+// The service's database server stops in the middle of a run and starts again (in the same folder:
+// the same port and socket). Jobs that ran while it was away say so; the service finds the server
+// again by itself, and what the outage left due is calculated to the clean result.
+void TestJobsFaults::databaseRestartedDuringRun()
+{
+    QTemporaryDir dir;
+    QVERIFY(mariadb(QStringLiteral("start"), dir.path()));
+    auto stopServer = qScopeGuard([&] { mariadb(QStringLiteral("stop"), dir.path()); });
+    QHash<QString, QString> env;
+    QFile file(dir.filePath(QStringLiteral("server.env")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (const int eq = int(line.indexOf('=')); eq > 0)
+            env.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+    QFile password(env.value(QStringLiteral("TARVO_DB_PASSWORD_FILE")));
+    QVERIFY(password.open(QIODevice::ReadOnly));
+    TestDb::Server own;
+    own.port = env.value(QStringLiteral("TARVO_DB_PORT")).toInt();
+    own.user = env.value(QStringLiteral("TARVO_DB_USER"));
+    own.password = QString::fromUtf8(password.readAll()).trimmed();
+    const QString name = env.value(QStringLiteral("TARVO_DB_NAME"));
+    {
+        QSqlDatabase outage = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("outage"));
+        outage.setHostName(QStringLiteral("127.0.0.1"));
+        outage.setPort(own.port);
+        outage.setDatabaseName(name);
+        outage.setUserName(own.user);
+        outage.setPassword(own.password);
+        QVERIFY2(outage.open(), qPrintable(outage.lastError().text()));
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(outage, &error), qPrintable(error));
+        QVERIFY(makeCompany(outage));
+
+        VirtoProcess service;
+        const quint16 port = VirtoProcess::freePort();
+        QVERIFY2(startService(service, port, 2, own, name), qPrintable(service.log()));
+        // The server goes away once the run has started.
+        const QList<uint> first = addJobs(port);
+        QVERIFY(waitFinished(port, first.first()).value(QStringLiteral("finished")).toInteger() != 0);
+        outage.close();
+        QVERIFY(mariadb(QStringLiteral("stop"), dir.path()));
+        QVERIFY(failedJobs(port, first) >= 0);
+        // Jobs of the outage report it instead of success.
+        QCOMPARE(failedJobs(port, addJobs(port)), People);
+
+        QVERIFY(mariadb(QStringLiteral("start"), dir.path()));
+        QVERIFY(outage.open());
+        // The first job after the return finds the server on its own.
+        QCOMPARE(failedJobs(port, addJobs(port)), 0);
+        repair(port);
+        QCOMPARE(BenchDigest::resultDigest(outage), clean);
+        QVERIFY(service.stop());
+        outage.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("outage"));
+}
+
+QTEST_GUILESS_MAIN(TestJobsFaults)
+#include "tst_jobs_faults.moc"
