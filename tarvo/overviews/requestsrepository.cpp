@@ -501,15 +501,14 @@ QHash<quint32, PlanRecord> RequestsRepository::dbLoadPlans(quint32 uid, qint64 f
     return out;
 }
 
-QSet<quint32> RequestsRepository::dbLoadPV(qint64 first, qint64 last, quint32 uid, bool zeroFund)
+// Day keys of the days the statement lists; days before `first` are ignored.
+QSet<quint32> RequestsRepository::loadDayKeys(const QString &sql, qint64 first, const char *caller)
 {
     QSet<quint32> out;
-    const QString sql = QStringLiteral("SELECT p.day FROM plan p WHERE uid=%1 AND %2 AND del=0 AND p.day >= %3 AND p.day <= %4")
-                            .arg(uid).arg(zeroFund ? QStringLiteral("fond=0") : QStringLiteral("fond>0"))
-                            .arg(first).arg(last);
     QSqlQuery q(database());
     if (!q.exec(sql)) {
-        qCritical().noquote() << "RequestsRepository::dbLoadPV() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+        qCritical().noquote() << QStringLiteral("RequestsRepository::%1() SQl ERROR:").arg(QLatin1String(caller))
+                              << q.lastError().text() << "\nSQL:" << sql;
         return out;
     }
     while (q.next())
@@ -518,20 +517,18 @@ QSet<quint32> RequestsRepository::dbLoadPV(qint64 first, qint64 last, quint32 ui
     return out;
 }
 
+QSet<quint32> RequestsRepository::dbLoadPV(qint64 first, qint64 last, quint32 uid, bool zeroFund)
+{
+    return loadDayKeys(QStringLiteral("SELECT p.day FROM plan p WHERE uid=%1 AND %2 AND del=0 AND p.day >= %3 AND p.day <= %4")
+                           .arg(uid).arg(zeroFund ? QStringLiteral("fond=0") : QStringLiteral("fond>0")).arg(first).arg(last),
+                       first, "dbLoadPV");
+}
+
 QSet<quint32> RequestsRepository::dbLoadHolidays(qint64 first, qint64 last)
 {
-    QSet<quint32> out;
-    const QString sql = QStringLiteral("SELECT h.date FROM holidays h WHERE h.freeDay AND h.date >= %1 AND h.date <= %2")
-                            .arg(first).arg(last);
-    QSqlQuery q(database());
-    if (!q.exec(sql)) {
-        qCritical().noquote() << "RequestsRepository::dbLoadHolidays() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
-        return out;
-    }
-    while (q.next())
-        if (q.value(0).toLongLong() >= first)
-            out.insert(dayKey(q.value(0).toLongLong()));
-    return out;
+    return loadDayKeys(QStringLiteral("SELECT h.date FROM holidays h WHERE h.freeDay AND h.date >= %1 AND h.date <= %2")
+                           .arg(first).arg(last),
+                       first, "dbLoadHolidays");
 }
 
 bool RequestsRepository::dbGetInterAttrDurat(quint32 iid, quint8 &durat, bool &weekend)

@@ -100,6 +100,7 @@ public Q_SLOTS:
                       QString *msg = nullptr);
 
 private:
+    QSet<quint32> loadDayKeys(const QString &sql, qint64 first, const char *caller);
     bool closeInTransaction(quint32 rid, quint32 aid, QChar act, const QString &statement, bool asAdmin,
                             RequestRecord &rec, QString *msg);
 

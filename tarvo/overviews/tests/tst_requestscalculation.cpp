@@ -61,18 +61,20 @@ void TestRequestsCalculation::initTestCase()
 
 void TestRequestsCalculation::recalculate()
 {
+    // As the desktop program runs it: the fund batch on the calculation's own connection,
+    // inside each person's unit of writes.
     Kalvet *engine = m_plugin->newCalculator();
-    static_cast<KalvetRepository *>(engine->ownRepository())->setDatabase(m_db, true);
+    auto *calc = static_cast<KalvetRepository *>(engine->ownRepository());
+    calc->setDatabase(m_db, true);
     engine->settings.todayMidnight = quint32(currentDayStart());
     QObject owner;
     FundsRepository *funds = m_plugin->newFundsRepository(false, &owner);
-    funds->setDatabase(m_db, true);
+    funds->setUseMutex(false);
+    funds->attachToCalculation(engine, calc);
+    funds->setDatabase(calc->database(), false);
     funds->init();
-    QVERIFY(connect(engine, SIGNAL(sigBeginCalculation(uint,uint)), funds, SLOT(batchFundMovesStart(uint,uint))));
-    QVERIFY(connect(engine, SIGNAL(sigFundMoves(uint,int,uint,int,ADRSumDataMap)), funds,
-                    SLOT(setFundMoves(uint,int,uint,int,ADRSumDataMap))));
-    QVERIFY(connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), funds, SLOT(batchFundMovesEnd(uint,uint,QDate))));
     engine->calculateAll();
+    funds->setDatabase(QSqlDatabase(), false);
     delete engine;
 }
 
