@@ -1,10 +1,14 @@
-// Presence refresh of the desktop program's home screen for a company of 1,000 people (half of
-// them present, one deciding passage each, two branches), against a reference measured in the
-// same run: one plain SELECT of the same people rows. Prints both times and their ratio.
+// For a company of 1,000 people, against a reference measured in the same run (one plain SELECT
+// of the same people rows):
+//  1. the presence refresh of the home screen (half of them present, one deciding passage each,
+//     two branches), both lists with their display texts;
+//  2. the fund balance print model for 5 funds (three balances and an entitlement each), with
+//     the display texts of every cell.
 //
 //   TARVO_TEST_DB_ENV=build/testdb/server.env overviews_benchmark [people=1000] [runs=5]
 // (start the private server first: scripts/mariadb.sh start build/testdb)
 
+#include "fundsstatusprintmodel.h"
 #include "presentpeoplemodel.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -87,9 +91,59 @@ int main(int argc, char **argv)
         }
         refresh += t.nsecsElapsed();
     }
+    // Five funds with balances in three months and an entitlement for every person.
+    db.transaction();
+    QSqlQuery f(db), st(db), mv(db);
+    const int year = QDate::currentDate().year();
+    const qint64 newYear = QDateTime(QDate(year, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    for (int k = 0; k < 5; ++k) {
+        TestDb::exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (?, ?, ?)",
+                     {600 + k, QStringLiteral("Fond %1").arg(k), QStringLiteral("F%1").arg(k)});
+        TestDb::exec(db, "INSERT INTO funds (fid, unit, iid) VALUES (?, ?, ?)", {80 + k, k % 3, 600 + k});
+    }
+    st.prepare("INSERT INTO funds_status (uid, fid, month, value) VALUES (?, ?, ?, ?)");
+    mv.prepare("INSERT INTO funds_move (type, day, month, value, fid, uid) VALUES (1, ?, ?, ?, ?, ?)");
+    for (int uid = 1; uid <= people; ++uid) {
+        for (int k = 0; k < 5; ++k) {
+            for (const int month : {(year - 1) * 100 + 12, year * 100 + 3, year * 100 + 12}) {
+                st.addBindValue(uid);
+                st.addBindValue(80 + k);
+                st.addBindValue(month);
+                st.addBindValue(uid * 10 - k * 700);
+                st.exec();
+            }
+            mv.addBindValue(newYear);
+            mv.addBindValue(year * 100 + 1);
+            mv.addBindValue(2000);
+            mv.addBindValue(80 + k);
+            mv.addBindValue(uid);
+            mv.exec();
+        }
+    }
+    db.commit();
+    QStringList ids;
+    for (int uid = 1; uid <= people; ++uid)
+        ids << QString::number(uid);
+    qint64 print = 0;
+    int printRows = 0;
+    for (int i = 0; i < runs; ++i) {
+        t.start();
+        FundsStatusPrintModel m;
+        m.peopleList = ids.join(QLatin1Char(','));
+        m.setMonths(uint((year - 1) * 100 + 12), uint(year * 100 + 6), uint(year * 100 + 12));
+        m.refresh();
+        printRows = m.rowCount();
+        for (int r = 0; r < m.rowCount(); ++r)
+            for (int c = 0; c <= FundsStatusPrintModel::COL_VALUE4; ++c)
+                m.index(r, c).data();
+        print += t.nsecsElapsed();
+    }
+
     std::printf("people %d, rows listed %d, runs %d\n", people, rows, runs);
     std::printf("reference: plain people SELECT      %8.1f ms per run\n", reference / 1e6 / runs);
     std::printf("presence refresh (in and out, texts) %8.1f ms per run (%.1f x reference)\n", refresh / 1e6 / runs,
                 double(refresh) / double(reference));
-    return rows == people ? 0 : 2;
+    std::printf("fund balance print model (%d rows)   %8.1f ms per run (%.1f x reference)\n", printRows,
+                print / 1e6 / runs, double(print) / double(reference));
+    return rows == people && printRows == people * 5 ? 0 : 2;
 }

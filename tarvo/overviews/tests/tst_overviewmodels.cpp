@@ -1,7 +1,9 @@
 #include "emailsmodel.h"
+#include "fundsstatusprintmodel.h"
 #include "requestsmodel.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "timehelpers.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void emailsRestriction_data();
     void emailsRestriction();
     void emailsTexts();
+    void fundsStatusPrint_data();
+    void fundsStatusPrint();
 
 private:
     QSqlDatabase m_db;
@@ -215,6 +219,71 @@ void TestOverviewModels::emailsTexts()
     QCOMPARE(cell(3, EmailsModel::ColType, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     QCOMPARE(m.headerData(EmailsModel::ColSent, Qt::Horizontal, Qt::ToolTipRole).toString(),
              QStringLiteral("Počet odoslaní mailu"));
+}
+
+void TestOverviewModels::fundsStatusPrint_data()
+{
+    QTest::addColumn<uint>("uid");
+    QTest::addColumn<QString>("people");
+    QTest::addColumn<uint>("fid");
+    QTest::addColumn<uint>("gid");
+    QTest::addColumn<QStringList>("rows"); // "pid|fund|unit|carry|entitlement|status|year end"
+
+    const QString jan1 = QStringLiteral("11|KPČ|sekundy|-01:30:00||-01:30:00|00:45:00");
+    const QString jan2 = QStringLiteral("11|Lekár|hodiny||07:30|07:30|07:30");
+    const QString jan3 = QStringLiteral("11|Dovolenka|dni|2.5|20|17.5|12.5");
+    const QString eva1 = QStringLiteral("12|KPČ|sekundy||||");
+    QTest::newRow("one person") << 1u << QString() << 0u << 0u << QStringList{jan1, jan2, jan3};
+    QTest::newRow("people list, junk dropped") << 0u << "1, x;2,2" << 0u << 0u
+                                               << QStringList{jan1, jan2, jan3, eva1,
+                                                              "12|Lekár|hodiny||||", "12|Dovolenka|dni||||"};
+    QTest::newRow("fund filter") << 0u << "1,2" << 71u << 0u << QStringList{jan1, eva1};
+    QTest::newRow("group filter") << 0u << "1,2" << 71u << 3u << QStringList{jan1};
+    QTest::newRow("empty list matches nobody") << 0u << "" << 0u << 0u << QStringList{};
+}
+
+void TestOverviewModels::fundsStatusPrint()
+{
+    QFETCH(uint, uid);
+    QFETCH(QString, people);
+    QFETCH(uint, fid);
+    QFETCH(uint, gid);
+    QFETCH(QStringList, rows);
+    static bool seeded = false;
+    if (!seeded) {
+        seeded = true;
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'A', 0), (4, 'B', 0)"));
+        QVERIFY(TestDb::exec(m_db, "UPDATE people SET gid = uid + 2"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (801, 'KPČ', 'XK'), (802, 'Lekár', 'XL'), "
+                                   "(803, 'Dovolenka', 'XD')"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (fid, unit, iid) VALUES (71, 0, 801), (72, 1, 802), (73, 2, 803)"));
+        // Carry-over from December 2025, balances in March and December 2026; the entitlement
+        // is the manual move of local 1 January (a move a second later is not counted).
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (1, 71, 202511, -5400), "
+                                   "(1, 71, 202604, 2700), (1, 72, 202603, 27000), (1, 73, 202512, 250), "
+                                   "(1, 73, 202603, 1750), (1, 73, 202612, 1250)"));
+        const qint64 newYear = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_move (type, day, month, value, fid, uid) VALUES (1, ?, 202601, 2000, 73, 1), "
+                                   "(1, ?, 202601, 27000, 72, 1), (1, ?, 202601, 999, 71, 1)",
+                             {newYear, newYear, newYear + 1}));
+    }
+    FundsStatusPrintModel m;
+    m.uid = uid;
+    m.peopleList = people;
+    m.setFundFilter(fid);
+    m.setGroupFilter(gid);
+    m.setMonths(202512, 202603, 202612);
+    m.refresh();
+    QVERIFY(!m.lastError().isValid());
+    QStringList got;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = FundsStatusPrintModel::COL_ID; c <= FundsStatusPrintModel::COL_VALUE4; ++c)
+            if (c != FundsStatusPrintModel::COL_SURNAME && c != FundsStatusPrintModel::COL_NAME)
+                cells << m.index(r, c).data().toString();
+        got << cells.join(QLatin1Char('|'));
+    }
+    QCOMPARE(got, rows);
 }
 
 QTEST_MAIN(TestOverviewModels)
