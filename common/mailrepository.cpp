@@ -1,12 +1,14 @@
 #include "mailrepository.h"
 
-#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <QtDebug>
 
-MailRepository::MailRepository(QObject *parent) : QObject(parent) {}
+MailRepository::MailRepository(QObject *parent) : QObject(parent)
+{
+}
 
 void MailRepository::setDatabase(const QSqlDatabase &db)
 {
@@ -22,8 +24,8 @@ QSqlDatabase MailRepository::database() const
 int MailRepository::addMail(const MailRecord &mail)
 {
     if (debugLevel)
-        qDebug().noquote() << QStringLiteral("MailRepository::addMail(from: %1, to: %2, subject: %3)")
-                                  .arg(mail.from, mail.to, mail.subject);
+        qDebug("MailRepository::addMail(from: %s, to: %s, subject: %s)", qPrintable(mail.from), qPrintable(mail.to),
+               qPrintable(mail.subject));
     if (mail.from.isEmpty() || mail.to.isEmpty() || mail.subject.isEmpty())
         return 0;
     const QString sql = QStringLiteral(
@@ -31,22 +33,20 @@ int MailRepository::addMail(const MailRecord &mail)
         "VALUES(:type, :from, :to, :subject, :body, UNIX_TIMESTAMP(), :aid, :uid, :data)");
     QSqlQuery q(database());
     if (!q.prepare(sql)) {
-        qCritical().noquote() << "MailRepository::addMail() Prepare failed - ERROR:" << q.lastError().text()
-                              << "\n\nSQL:" << sql;
+        qCritical("MailRepository::addMail() Prepare failed - ERROR: %s\n\nSQL:%s", qPrintable(q.lastError().text()),
+                  qPrintable(sql));
         return -1;
     }
-    q.bindValue(QStringLiteral(":type"), mail.type.isNull() ? QVariant(QMetaType(QMetaType::QString))
-                                                            : QVariant(QString(mail.type)));
+    q.bindValue(QStringLiteral(":type"), mail.type.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(mail.type)));
     q.bindValue(QStringLiteral(":from"), mail.from);
     q.bindValue(QStringLiteral(":to"), mail.to);
     q.bindValue(QStringLiteral(":subject"), mail.subject);
-    q.bindValue(QStringLiteral(":body"), mail.body);
+    q.bindValue(QStringLiteral(":body"), mail.body.toUtf8());
     q.bindValue(QStringLiteral(":aid"), mail.aid);
     q.bindValue(QStringLiteral(":uid"), mail.uid ? QVariant(mail.uid) : QVariant(QMetaType(QMetaType::UInt)));
     q.bindValue(QStringLiteral(":data"), mail.data);
     if (!q.exec()) {
-        qCritical().noquote() << "MailRepository::addMail() SQL ERROR:" << q.lastError().text()
-                              << "\n\nSQL:" << sql;
+        qCritical("MailRepository::addMail() SQL ERROR: %s\n\nSQL:%s", qPrintable(q.lastError().text()), qPrintable(sql));
         return -1;
     }
     return q.lastInsertId().toInt();
@@ -55,48 +55,51 @@ int MailRepository::addMail(const MailRecord &mail)
 MailRecord MailRepository::loadMail(quint32 mid)
 {
     if (debugLevel)
-        qDebug().noquote() << QStringLiteral("MailRepository::loadMail(mid: %1)").arg(mid);
-    MailRecord rec;
+        qDebug("MailRepository::loadMail(mid: %u)", mid);
+    MailRecord r;
     if (mid == 0)
-        return rec;
-    const QString sql = QStringLiteral("SELECT * FROM emails WHERE mid =%1").arg(mid);
+        return r;
     QSqlQuery q(database());
-    if (!q.exec(sql)) {
-        qCritical().noquote() << "MailRepository::loadMail() SQL ERROR:" << q.lastError().text()
-                              << "\n\nSQL:" << sql;
-        return rec;
+    q.prepare(QStringLiteral("SELECT * FROM emails WHERE mid = ?"));
+    q.addBindValue(mid);
+    if (!q.exec()) {
+        qCritical("MailRepository::loadMail() SQL ERROR: %s\n\nSQL:%s", qPrintable(q.lastError().text()),
+                  qPrintable(q.lastQuery()));
+        return r;
     }
     if (!q.next())
-        return rec;
-    rec.mid = q.value(QStringLiteral("mid")).toUInt();
-    const QString type = q.value(QStringLiteral("type")).toString();
-    rec.type = type.isEmpty() ? QChar() : type.at(0);
-    rec.status = q.value(QStringLiteral("status")).toString();
-    rec.from = q.value(QStringLiteral("from")).toString();
-    rec.to = q.value(QStringLiteral("to")).toString();
-    rec.subject = q.value(QStringLiteral("subject")).toString();
-    rec.body = QString::fromUtf8(q.value(QStringLiteral("body")).toByteArray());
-    rec.created = q.value(QStringLiteral("created")).toUInt();
-    rec.sent = quint16(q.value(QStringLiteral("sent")).toUInt());
-    rec.done = q.value(QStringLiteral("done")).toUInt();
-    rec.aid = q.value(QStringLiteral("aid")).toUInt();
-    rec.uid = q.value(QStringLiteral("uid")).toUInt();
-    rec.data = q.value(QStringLiteral("data")).toByteArray();
-    return rec;
+        return r;
+    const QSqlRecord rec = q.record();
+    auto v = [&](const char *name) { return q.value(rec.indexOf(QLatin1String(name))); };
+    r.mid = v("mid").toUInt();
+    r.created = v("created").toUInt();
+    r.sent = quint16(v("sent").toUInt());
+    r.done = v("done").toUInt();
+    r.aid = v("aid").toUInt();
+    r.uid = v("uid").toUInt();
+    r.status = v("status").toString();
+    r.from = v("from").toString();
+    r.to = v("to").toString();
+    r.subject = v("subject").toString();
+    r.body = QString::fromUtf8(v("body").toByteArray());
+    const QString type = v("type").toString();
+    r.type = type.isEmpty() ? QChar() : type.at(0);
+    r.data = v("data").toByteArray();
+    return r;
 }
 
 bool MailRepository::resetMail(quint32 mid)
 {
     if (debugLevel)
-        qDebug().noquote() << QStringLiteral("MailRepository::resetMail(mid: %1)").arg(mid);
+        qDebug("MailRepository::resetMail(mid: %u)", mid);
     if (mid == 0)
         return false;
-    const QString sql =
-        QStringLiteral("UPDATE emails SET status = 'Q', done = NULL, apiID = NULL WHERE mid =%1").arg(mid);
     QSqlQuery q(database());
-    if (!q.exec(sql)) {
-        qCritical().noquote() << "MailRepository::resetMail() SQL ERROR:" << q.lastError().text()
-                              << "\n\nSQL:" << sql;
+    q.prepare(QStringLiteral("UPDATE emails SET status = 'Q', done = NULL, apiID = NULL WHERE mid = ?"));
+    q.addBindValue(mid);
+    if (!q.exec()) {
+        qCritical("MailRepository::resetMail() SQL ERROR: %s\n\nSQL:%s", qPrintable(q.lastError().text()),
+                  qPrintable(q.lastQuery()));
         return false;
     }
     return q.numRowsAffected() > 0;

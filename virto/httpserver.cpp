@@ -8,6 +8,7 @@
 #include "httpworker.h"
 #include "jobsmanager.h"
 #include "kalvetservice.h"
+#include "nginxgateway.h"
 #include "virtoversion.h"
 
 #include <QCoreApplication>
@@ -714,24 +715,13 @@ bool HttpServer::isNginxGatewayInstalled()
 
 qint64 HttpServer::nginxPid() const
 {
-    QFile f(gatewayDir() + QStringLiteral("/logs/nginx.pid"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    bool ok = false;
-    const qint64 pid = f.readAll().trimmed().toLongLong(&ok);
-    return ok && pid > 0 ? pid : 0;
+    return NginxGateway(gatewayDir(), nginxExecutable).masterPid();
 }
 
 bool HttpServer::isNginxRunning(qint64 pid)
 {
     const qint64 master = nginxPid();
-    if (master <= 0 || (pid > 0 && pid != master))
-        return false;
-    if (::kill(pid_t(master), 0) != 0)
-        return false;
-    // A stale pid file may name a process that is no gateway any more.
-    QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(master));
-    const bool running = cmd.open(QIODevice::ReadOnly) && cmd.readAll().contains("nginx");
+    const bool running = master > 0 && (pid <= 0 || pid == master);
     if (debugLevel > 1)
         qDebug("HttpServer::isNginxRunning() - pid %lld: %s", master, running ? "running" : "not running");
     return running;
@@ -749,32 +739,28 @@ void HttpServer::startNginxGateway()
     // nginx's workers (another account when the service runs as root) pass through to their
     // temporary folders; nothing here can be listed or read by them.
     QFile::setPermissions(gatewayDir() + QStringLiteral("/logs"), kPassThrough);
-    if (isNginxRunning()) {
-        if (debugLevel)
-            qInfo("HttpServer::startNginxGateway() - reloading nginx");
-        if (::kill(pid_t(nginxPid()), SIGHUP) != 0)
-            qWarning("HttpServer::startNginxGateway() - reload nginx failed with error: %d", errno);
-        return;
-    }
-    const QStringList args{QStringLiteral("-p"), gatewayDir() + QLatin1Char('/'), QStringLiteral("-c"),
-                           QStringLiteral("conf/nginx.conf"), QStringLiteral("-g"),
-                           QStringLiteral("pid logs/nginx.pid;")};
-    qint64 started = 0;
-    if (!QProcess::startDetached(nginxExecutable, args, gatewayDir(), &started)) {
-        qWarning("HttpServer: nginx SSL proxy can't started!");
-        return;
-    }
-    // The master writes its pid file once its listening sockets are set up.
-    bool running = false;
-    for (int i = 0; i < 40 && !running; ++i) {
-        QThread::msleep(50);
-        running = isNginxRunning();
-    }
-    if (running) {
+    const NginxGateway gateway(gatewayDir(), nginxExecutable);
+    const bool running = gateway.isRunning();
+    if (running && debugLevel)
+        qInfo("HttpServer::startNginxGateway() - reloading nginx");
+    QString error;
+    switch (gateway.start(&error)) {
+    case NginxGateway::Result::Started:
         if (debugLevel)
             qDebug("HttpServer: nginx SSL proxy was started (PID: %lli)", nginxPid());
-    } else {
-        qWarning("HttpServer: nginx SSL proxy was installed, but not running!");
+        break;
+    case NginxGateway::Result::Reloaded:
+    case NginxGateway::Result::NotInstalled:
+        break;
+    case NginxGateway::Result::ConfigRejected:
+        qWarning("HttpServer::startNginxGateway() - configuration refused:\n%s", qPrintable(error));
+        break;
+    case NginxGateway::Result::Failed:
+        if (running)
+            qWarning("HttpServer::startNginxGateway() - reload nginx failed with error: %s", qPrintable(error));
+        else
+            qWarning("HttpServer: nginx SSL proxy was installed, but not running! %s", qPrintable(error));
+        break;
     }
 }
 
@@ -784,7 +770,7 @@ void HttpServer::stopNginxGateway(bool fast)
         qDebug("HttpServer::stopNginxGateway(fast: %s)", fast ? "YES" : "NO");
     if (!isNginxRunning())
         return;
-    if (::kill(pid_t(nginxPid()), fast ? SIGTERM : SIGQUIT) == 0)
+    if (NginxGateway(gatewayDir(), nginxExecutable).stop(fast))
         qInfo("HttpServer - stop NginxGateway started");
     else
         qWarning("HttpServer - stop NginxGateway failed");

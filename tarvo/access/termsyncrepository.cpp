@@ -1,5 +1,7 @@
 #include "termsyncrepository.h"
 
+#include "idlist.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
@@ -17,126 +19,209 @@ QSqlDatabase TermSyncRepository::db() const
     return m_hasDb ? m_db : QSqlDatabase::database();
 }
 
-bool TermSyncRepository::addTermSyncPerson(uint uid, QChar type, const QString &ref)
+// Runs one statement; a failure is logged as "<what> ERROR: <driver text>".
+bool TermSyncRepository::run(const char *what, const QString &sql, const QVariantList &binds, int *affected)
 {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
-                             "SELECT `tid` tid, ? type, ? ref, 'uid' ref_col, ? ref_id, UNIX_TIMESTAMP() created, "
-                             "2 flags FROM people_term JOIN term USING(tid) WHERE status = 1 AND uid = ? "
-                             "AND (flags & 2);"));
-    q.addBindValue(QString(type));
-    q.addBindValue(ref);
-    q.addBindValue(uid);
-    q.addBindValue(uid);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
     if (!q.exec()) {
-        qCritical().noquote() << QStringLiteral("TermSyncRepository::addTermSyncPerson() ERROR: %1\nSQL: %2")
-                                     .arg(q.lastError().text(), q.lastQuery());
+        qCritical().noquote() << QStringLiteral("TermSyncRepository::%1 ERROR: %2")
+                                     .arg(QLatin1String(what), q.lastError().text());
         return false;
     }
-    QSqlQuery call(db());
-    call.prepare(QStringLiteral("CALL updateTermsSync(?, 2);"));
-    call.addBindValue(uid);
-    if (!call.exec()) {
-        qCritical().noquote() << "TermSyncRepository::addTermSyncPerson() - updateTermsSync() FAILED! ERROR:"
-                              << call.lastError().text();
-        return false;
-    }
+    if (affected)
+        *affected = q.numRowsAffected();
     return true;
+}
+
+bool TermSyncRepository::addTermSyncPerson(uint uid, QChar type, const QString &ref)
+{
+    if (!run("addTermSyncPerson()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "SELECT `tid` tid, ? type, ? ref, 'uid' ref_col, ? ref_id, UNIX_TIMESTAMP() created, "
+                            "2 flags FROM people_term JOIN term USING(tid) WHERE status = 1 AND uid = ? "
+                            "AND (flags & 2)"),
+             {QString(type), ref, uid, uid}))
+        return false;
+    return run("addTermSyncPerson() - updateTermsSync() FAILED!", QStringLiteral("CALL updateTermsSync(?, 2)"),
+               {uid});
 }
 
 bool TermSyncRepository::addTermSyncPerson(uint tid, uint uid, QChar type, const QString &ref)
 {
-    QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
-                             "VALUES(?, ?, ?, 'uid', ?, UNIX_TIMESTAMP(), 2)"));
-    q.addBindValue(tid);
-    q.addBindValue(QString(type));
-    q.addBindValue(ref);
-    q.addBindValue(uid);
-    if (!q.exec()) {
-        qCritical().noquote() << QStringLiteral("TermSyncRepository::addTermSyncPerson() ERROR: %1\nSQL: %2")
-                                     .arg(q.lastError().text(), q.lastQuery());
+    if (!run("addTermSyncPerson()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "VALUES(?, ?, ?, 'uid', ?, UNIX_TIMESTAMP(), 2)"),
+             {tid, QString(type), ref, uid}))
         return false;
-    }
-    return setTermSyn(tid, 2);
+    return setTermSyn(tid, SyncPeople);
 }
 
 bool TermSyncRepository::addTermSyncPeople(uint tid, const QStringList &uids, QChar type)
 {
-    QStringList ids;
-    for (const QString &s : uids) {
-        bool ok = false;
-        const uint v = s.trimmed().toUInt(&ok);
-        if (ok && v)
-            ids << QString::number(v);
-    }
+    const QString ids = numericIdList(uids);
     if (ids.isEmpty())
         return true;
-    QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
-                             "SELECT ? tid, ? type, 'people_term' ref, 'uid' ref_col, uid ref_id, "
-                             "UNIX_TIMESTAMP() created, 2 flags FROM people WHERE status = 1 AND uid IN(%1)")
-                  .arg(ids.join(QLatin1Char(','))));
-    q.addBindValue(tid);
-    q.addBindValue(QString(type));
-    if (!q.exec()) {
-        qCritical().noquote() << "TermSyncRepository::addTermSyncPeople() ERROR:" << q.lastError().text();
+    // Removals reach the device whatever the person's status.
+    const QString status = type == QLatin1Char('D') ? QString() : QStringLiteral("status = 1 AND ");
+    if (!run("addTermSyncPeople()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "SELECT ? tid, ? type, 'people_term' ref, 'uid' ref_col, uid ref_id, "
+                            "UNIX_TIMESTAMP() created, 2 flags FROM people WHERE %1uid IN(%2)")
+                 .arg(status, ids),
+             {tid, QString(type)}))
         return false;
-    }
-    return setTermSyn(tid, 2);
+    return setTermSyn(tid, SyncPeople);
 }
 
 bool TermSyncRepository::addTermSyncInter(uint iid, QChar type, const QString &ref)
 {
-    QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
-                             "SELECT t.tid, ?, ?, 'iid', ?, UNIX_TIMESTAMP(), 1 FROM inters_term it "
-                             "JOIN term t ON t.tid = it.tid WHERE it.iid = ? AND t.status = 1 AND (t.flags & 1)"));
-    q.addBindValue(QString(type));
-    q.addBindValue(ref);
-    q.addBindValue(iid);
-    q.addBindValue(iid);
-    if (!q.exec()) {
-        qCritical("TermSyncRepository::addTermSyncInter() ERROR: %s", qPrintable(q.lastError().text()));
+    if (!run("addTermSyncInter()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "SELECT `tid` tid, ? type, ? ref, 'iid' ref_col, ? ref_id, UNIX_TIMESTAMP() created, "
+                            "1 flags FROM inters_term JOIN term USING(tid) WHERE status = 1 AND iid = ? "
+                            "AND (flags & 1)"),
+             {QString(type), ref, iid, iid}))
         return false;
-    }
-    QSqlQuery u(db());
-    u.prepare(QStringLiteral("UPDATE term t JOIN inters_term it ON it.tid = t.tid SET t.syn = t.syn | 1 "
-                             "WHERE it.iid = ? AND t.status = 1 AND (t.flags & 1)"));
-    u.addBindValue(iid);
-    if (!u.exec()) {
-        qCritical("TermSyncRepository::addTermSyncInter() - updateTermsSync() FAILED! ERROR: %s",
-                  qPrintable(u.lastError().text()));
-        return false;
-    }
-    return true;
+    return run("addTermSyncInter() - updateTermsSync() FAILED!",
+               QStringLiteral("UPDATE `term` SET `syn` = (`syn` | 1) WHERE status = 1 AND (flags & 1) AND tid IN "
+                              "(SELECT tid FROM inters_term WHERE iid = ?)"),
+               {iid});
 }
 
 bool TermSyncRepository::addTermSyncInter(uint tid, uint iid, QChar type, const QString &ref)
 {
-    QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
-                             "VALUES(?, ?, ?, 'iid', ?, UNIX_TIMESTAMP(), 1)"));
-    q.addBindValue(tid);
-    q.addBindValue(QString(type));
-    q.addBindValue(ref);
-    q.addBindValue(iid);
-    if (!q.exec()) {
-        qCritical("TermSyncRepository::addTermSyncInter() ERROR: %s", qPrintable(q.lastError().text()));
+    if (!run("addTermSyncInter()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "VALUES(?, ?, ?, 'iid', ?, UNIX_TIMESTAMP(), 1)"),
+             {tid, QString(type), ref, iid}))
         return false;
-    }
-    return setTermSyn(tid, 1);
+    return setTermSyn(tid, SyncInters);
+}
+
+bool TermSyncRepository::addTermSyncInters(uint tid, const QStringList &iids, QChar type)
+{
+    const QString ids = numericIdList(iids);
+    if (ids.isEmpty())
+        return true;
+    if (!run("addTermSyncInters()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "SELECT ? tid, ? type, 'inters_term' ref, 'iid' ref_col, iid ref_id, "
+                            "UNIX_TIMESTAMP() created, 1 flags FROM inters WHERE iid IN(%1)")
+                 .arg(ids),
+             {tid, QString(type)}))
+        return false;
+    return setTermSyn(tid, SyncInters);
+}
+
+bool TermSyncRepository::addTermSyncTimezone(uint zid, QChar type, const QString &ref)
+{
+    if (!run("addTermSyncTimezone()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "SELECT t.tid, ? type, ? ref, 'zid' ref_col, ? ref_id, UNIX_TIMESTAMP() created, "
+                            "64 flags FROM term t WHERE t.status = 1 AND (t.flags & 64) AND t.tid IN "
+                            "(SELECT tid FROM pzt WHERE zid = ?)"),
+             {QString(type), ref, zid, zid}))
+        return false;
+    return run("addTermSyncTimezone() - update terminals FAILED!",
+               QStringLiteral("UPDATE `term` SET `syn` = (`syn` | 64) WHERE status > 0 AND (flags & 64) AND tid IN "
+                              "(SELECT tid FROM pzt WHERE zid = ?)"),
+               {zid});
+}
+
+bool TermSyncRepository::addTermSyncPZT(uint uid, uint zid, uint tid, QChar type, const QString &ref)
+{
+    if (!run("addTermSyncPZT()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, ref_col2, ref_id2, created, "
+                            "flags) VALUES(?, ?, ?, 'zid', ?, 'uid', ?, UNIX_TIMESTAMP(), 64)"),
+             {tid, QString(type), ref, zid, uid}))
+        return false;
+    bool ok = true;
+    if (type == QLatin1Char('I'))
+        ok = addTermSyncTimezone(zid, QLatin1Char('I'), QStringLiteral("zones"));
+    return run("addTermSyncPZT() - update terminals FAILED!",
+               QStringLiteral("UPDATE `term` SET `syn` = (`syn` | 64) WHERE `tid` = ?"), {tid})
+        && ok;
+}
+
+bool TermSyncRepository::addTermSyncTermFlags(uint tid, quint16 flags, QChar type)
+{
+    return run("addTermSyncTermFlags()",
+               QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, ref_col2, ref_id2, created, "
+                              "flags) VALUES(?, ?, 'term', 'flags', ?, NULL, NULL, UNIX_TIMESTAMP(), 32768)"),
+               {tid, QString(type), uint(flags)});
+}
+
+bool TermSyncRepository::addColorGroup(uint tid, uint uid)
+{
+    if (!run("addColorGroup()",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "VALUES(?, 'U', 'people_term', 'uid', ?, UNIX_TIMESTAMP(), 256)"),
+             {tid, uid}))
+        return false;
+    return setTermSyn(tid, SyncColorGroups);
+}
+
+bool TermSyncRepository::addColorGroup(uint tid, const QStringList &uids)
+{
+    const QString ids = numericIdList(uids);
+    if (ids.isEmpty())
+        return true;
+    if (!run("addColorGroup() - INSERT INTO `term_sync` FAILED!",
+             QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                            "SELECT ? tid, 'U' type, 'people_term' ref, 'uid' ref_col, uid ref_id, "
+                            "UNIX_TIMESTAMP() created, 256 flags FROM people WHERE status = 1 AND uid IN(%1)")
+                 .arg(ids),
+             {tid}))
+        return false;
+    return setTermSyn(tid, SyncColorGroups);
+}
+
+bool TermSyncRepository::addColorGroupsToTermSync()
+{
+    const bool inserted =
+        run("addColorGroupsToTermSync() - INSERT INTO `term_sync` FAILED!",
+            QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
+                           "SELECT tid, 'U' type, 'vars' ref, 'colorGroups' ref_col, 0 ref_id, UNIX_TIMESTAMP() "
+                           "created, 256 flags FROM term t WHERE t.status = 1 AND (t.flags & 256)"),
+            {});
+    const bool marked = run("addColorGroupsToTermSync() - Update `term` FAILED!",
+                            QStringLiteral("UPDATE `term` SET syn = syn | 256 WHERE status = 1 AND (flags & 256)"), {});
+    return inserted && marked;
 }
 
 bool TermSyncRepository::setTermSyn(uint tid, quint16 bits)
 {
-    QSqlQuery q(db());
-    q.prepare(QStringLiteral("UPDATE term SET syn = syn | ? WHERE tid = ? AND status = 1"));
-    q.addBindValue(uint(bits));
-    q.addBindValue(tid);
-    if (!q.exec()) {
-        qCritical().noquote() << "TermSyncRepository::setTermSyn() ERROR:" << q.lastError().text();
-        return false;
+    return run("setTermSyn()", QStringLiteral("UPDATE term SET syn = syn | ? WHERE tid = ? AND status = 1"),
+               {uint(bits), tid});
+}
+
+SyncFlagsModel::SyncFlagsModel(QObject *parent) : QStandardItemModel(9, 1, parent)
+{
+    const QStringList texts{tr("prerušenia"), tr("zamestnanci"), tr("saldá"),     tr("prítomnosť"),     tr("fondy"),
+                            tr("žiadanky"),   tr("časové zóny"), tr("sviatky"),   tr("farebné skupiny")};
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *item = new QStandardItem(texts.at(i));
+        item->setCheckable(true);
+        item->setCheckState(Qt::Unchecked);
+        item->setEditable(false);
+        setItem(i, 0, item);
     }
-    return true;
+}
+
+quint16 SyncFlagsModel::flags() const
+{
+    quint16 mask = 0;
+    for (int i = 0; i < rowCount(); ++i)
+        if (index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            mask |= quint16(1u << i);
+    return mask;
+}
+
+void SyncFlagsModel::setFlags(quint16 mask)
+{
+    for (int i = 0; i < rowCount(); ++i)
+        setData(index(i, 0), (mask & (1u << i)) ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }

@@ -3,15 +3,23 @@
 #include <QChar>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QStandardItemModel>
 #include <QStringList>
 
 // Writer of the terminal synchronisation queue: `term_sync` rows and the `syn` bits of `term`.
-// Runs on the default connection until setDatabase() names another. Every value is bound;
-// the results tell the caller whether the queue was written (failures are logged as well).
+// Runs on the default connection until setDatabase() names another. Every value is bound, id
+// lists are built from integers, and an empty list issues no statement. The results tell the
+// caller whether the queue was written (failures are logged as well).
 class TermSyncRepository : public QObject
 {
     Q_OBJECT
 public:
+    // Category bits of `term.flags`, `term.syn` and `term_sync.flags`.
+    enum Category : quint16 {
+        SyncInters = 1, SyncPeople = 2, SyncSaldo = 4, SyncPresence = 8, SyncFunds = 16, SyncRequests = 32,
+        SyncTimezones = 64, SyncHolidays = 128, SyncColorGroups = 256, SyncTermFlags = 32768
+    };
+
     explicit TermSyncRepository(QObject *parent = nullptr);
 
     void setDatabase(const QSqlDatabase &db);
@@ -20,18 +28,43 @@ public:
     bool addTermSyncPerson(uint uid, QChar type, const QString &ref);
     // One row for that terminal, then its sync bit (active terminals only).
     bool addTermSyncPerson(uint tid, uint uid, QChar type, const QString &ref);
-    // One row per listed active person for one terminal ("people_term"), then its sync bit.
+    // One row per listed person for one terminal ("people_term"), then its sync bit. 'I' and 'U'
+    // take active people only; 'D' takes every listed person, so a former employee leaves the device.
     bool addTermSyncPeople(uint tid, const QStringList &uids, QChar type);
-    // One row per active interruption-taking terminal that offers the type, then their sync bit.
+    // The interruption type on each active subscribed terminal holding it, or on one terminal.
     bool addTermSyncInter(uint iid, QChar type, const QString &ref);
-    // One row for that terminal, then its sync bit (active terminals only).
     bool addTermSyncInter(uint tid, uint iid, QChar type, const QString &ref);
+    // One row per listed existing interruption type for one terminal ("inters_term").
+    bool addTermSyncInters(uint tid, const QStringList &iids, QChar type);
+    // The zone's definition on each active subscribed terminal holding an assignment of it.
+    bool addTermSyncTimezone(uint zid, QChar type, const QString &ref);
+    // One assignment row; type 'I' also queues the zone's definition ('I', "zones").
+    bool addTermSyncPZT(uint uid, uint zid, uint tid, QChar type, const QString &ref);
+    // The terminal's new flags; `syn` stays as it is.
+    bool addTermSyncTermFlags(uint tid, quint16 flags, QChar type);
+    // A person's colour group on one terminal, or those of the listed active people.
+    bool addColorGroup(uint tid, uint uid);
+    bool addColorGroup(uint tid, const QStringList &uids);
+    // The colour-group definitions ("vars" key "colorGroups") for every active subscribed terminal.
+    bool addColorGroupsToTermSync();
     // Sets the bits in the `syn` of an active terminal.
     bool setTermSyn(uint tid, quint16 bits);
 
 private:
     QSqlDatabase db() const;
+    bool run(const char *where, const QString &sql, const QVariantList &binds, int *affected = nullptr);
 
     QSqlDatabase m_db;
     bool m_hasDb = false;
+};
+
+// The nine subscribable categories as a checkable list; row i stands for bit 2^i.
+class SyncFlagsModel : public QStandardItemModel
+{
+    Q_OBJECT
+public:
+    explicit SyncFlagsModel(QObject *parent = nullptr);
+
+    quint16 flags() const;
+    void setFlags(quint16 mask);
 };

@@ -1,9 +1,13 @@
 #include "screens.h"
 
+#include "accessscreens.h"
+#include "attendancescreens.h"
+#include "closurescreens.h"
 #include "codebookscreens.h"
 #include "organisationscreens.h"
 #include "overviewscreens.h"
 #include "peoplescreens.h"
+#include "settingsscreens.h"
 
 // Each area's library offers one registration function; add a line here when an area gains a
 // screen. The shell itself knows no form.
@@ -13,4 +17,8 @@ void registerScreens()
     registerOrganisationScreens();
     registerOverviewScreens();
     registerCodebookScreens();
+    registerAttendanceScreens();
+    registerSettingsScreens();
+    registerAccessScreens();
+    registerClosureScreens();
 }

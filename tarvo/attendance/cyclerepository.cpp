@@ -1,5 +1,6 @@
 #include "cyclerepository.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -73,6 +74,94 @@ CycleRecord CycleRepository::loadCycle(uint cid)
         c.items << it;
     }
     return c;
+}
+
+bool CycleRepository::saveCycle(CycleRecord &cycle)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction()) {
+        qCritical("CycleRepository::saveCycle() - [START TRANSACTION] SQL ERROR: %s", qPrintable(db.lastError().text()));
+        return false;
+    }
+    const uint oldCid = cycle.cid;
+    auto fail = [&](const char *what, const QSqlQuery &q) {
+        qCritical("CycleRepository::saveCycle() - [%s] SQL ERROR: %s", what, qPrintable(q.lastError().text()));
+        db.rollback();
+        cycle.cid = oldCid;
+        return false;
+    };
+    auto text = [](const QString &s) { return s.isNull() ? QString(QLatin1String("")) : s; };
+
+    QSqlQuery q(db);
+    if (cycle.cid) {
+        q.prepare(QStringLiteral("UPDATE cycles SET name = ?, shortcut = ?, note = ?, gid = ? WHERE cid = ?"));
+        q.addBindValue(text(cycle.name));
+        q.addBindValue(text(cycle.shortcut));
+        q.addBindValue(text(cycle.note));
+        q.addBindValue(cycle.gid);
+        q.addBindValue(cycle.cid);
+        if (!q.exec())
+            return fail("UPDATE cycles", q);
+        q.prepare(QStringLiteral("DELETE FROM cycle_items WHERE cid = ?"));
+        q.addBindValue(cycle.cid);
+        if (!q.exec())
+            return fail("DELETE FROM cycle_items", q);
+    } else {
+        q.prepare(QStringLiteral("INSERT INTO cycles (name, shortcut, note, gid) VALUES (?, ?, ?, ?)"));
+        q.addBindValue(text(cycle.name));
+        q.addBindValue(text(cycle.shortcut));
+        q.addBindValue(text(cycle.note));
+        q.addBindValue(cycle.gid);
+        if (!q.exec())
+            return fail("INSERT INTO cycles", q);
+        cycle.cid = q.lastInsertId().toUInt();
+    }
+
+    QVariantList rows;
+    int n = 0;
+    for (const CycleItemRecord &it : std::as_const(cycle.items)) {
+        QVariant sid;
+        if (!it.freeDay && it.shift.sid == 0) {
+            const ShiftRecord &s = it.shift;
+            q.prepare(QStringLiteral(
+                "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, dow, "
+                "break_len, break_begin, break_end, break_auto) VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "ON DUPLICATE KEY UPDATE fond = VALUES(fond), flexi_entry = VALUES(flexi_entry), "
+                "flexi_leave = VALUES(flexi_leave), fixed_entry = VALUES(fixed_entry), fixed_leave = VALUES(fixed_leave), "
+                "break_len = VALUES(break_len), break_begin = VALUES(break_begin), break_end = VALUES(break_end), "
+                "break_auto = VALUES(break_auto)"));
+            for (const QVariant &v : QVariantList{uint(s.shift), s.fond, s.flexi_entry, s.flexi_leave, s.fixed_entry,
+                                                 s.fixed_leave, uint(s.dow), s.break_len, s.break_begin, s.break_end,
+                                                 s.break_auto})
+                q.addBindValue(v);
+            if (!q.exec())
+                return fail("INSERT INTO shifts", q);
+            sid = q.lastInsertId().toUInt();
+        } else if (it.sid) {
+            sid = it.sid;
+        } else {
+            sid = QVariant(QMetaType::fromType<uint>());
+        }
+        ++n;
+        rows << cycle.cid << sid << n;
+    }
+    if (n) {
+        QStringList marks;
+        marks.fill(QStringLiteral("(?, ?, ?)"), n);
+        q.prepare(QStringLiteral("INSERT INTO cycle_items (cid, sid, day) VALUES %1 ON DUPLICATE KEY UPDATE day = VALUES(day)")
+                      .arg(marks.join(QLatin1Char(','))));
+        for (const QVariant &v : std::as_const(rows))
+            q.addBindValue(v);
+        if (!q.exec())
+            return fail("INSERT INTO cycle_items", q);
+    }
+    if (!db.commit()) {
+        qCritical("CycleRepository::saveCycle() - [COMMIT] SQL ERROR: %s", qPrintable(db.lastError().text()));
+        db.rollback();
+        cycle.cid = oldCid;
+        return false;
+    }
+    return true;
 }
 
 bool CycleRepository::deleteCycle(const CycleRecord &cycle)

@@ -36,6 +36,10 @@ public:
 
     // An empty record when the cycle is missing or unreadable.
     CycleRecord loadCycle(uint cid);
+    // Stores a new cycle (`cid` 0, which is then set) or replaces a stored one with its days
+    // numbered 1..N in vector order; new user-defined shifts become `shifts` rows without a
+    // group. One transaction: on any failure nothing is written and the result is false.
+    bool saveCycle(CycleRecord &cycle);
     // Deletes the days, the user-defined shifts and the cycle by the ids of a loaded record;
     // true when any row was deleted.
     bool deleteCycle(const CycleRecord &cycle);

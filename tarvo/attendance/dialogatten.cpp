@@ -1,4 +1,5 @@
 #include "dialogatten.h"
+#include "dialogcustomshift.h"
 #include "ui_dialogatten.h"
 
 #include "attendancesqlmodel.h"
@@ -9,6 +10,8 @@
 #include "dcitems.h"
 #include "dialogalldayinter.h"
 #include "dialogattendata.h"
+#include "dialoggroup.h"
+#include "dialogprerus.h"
 #include "dialogatteneditentdnd.h"
 #include "dialogatteneditent.h"
 #include "entrancesqlmodel.h"
@@ -104,7 +107,8 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     connect(actionDayChecked, &QAction::triggered, this, qOverload<>(&DialogAtten::setDayChecked));
     dayMenu->addSeparator();
     shiftsMenu = dayMenu->addMenu(tr("Zmena"));
-    // "Vlastná zmena" comes with the user-defined shift dialog of the planning screens.
+    actionUserShift = dayMenu->addAction(tr("Vlastná zmena"), this, &DialogAtten::makeUDShift);
+    actionUserShift->setToolTip(tr("Naplánovať zmenu s vlastným časom (uživateľsky definovaná zmena)"));
     if (ProgramState::state() == ProgramState::Normal) {
         ui->tableAtten->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(ui->tableAtten, &QWidget::customContextMenuRequested, this, &DialogAtten::attenCtxMenu);
@@ -121,8 +125,7 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     connect(ui->tableRequests->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             qOverload<const QModelIndex &>(&DialogAtten::selectRequest));
     ui->panelRequests->setVisible(false);
-    // The group editor of the groups screens is wired by them.
-    ui->butEditGroup->setVisible(false);
+    connect(chart, &DailyChartMain::doubleClicked, this, &DialogAtten::colorInterDoubleClicked);
     auto *refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refresh, &QShortcut::activated, this, &DialogAtten::refreshData);
 }
@@ -601,6 +604,43 @@ void DialogAtten::refreshDays()
     ui->listCalendar->adjustSize();
 }
 
+void DialogAtten::on_butEditGroup_clicked()
+{
+    if (group.gid == 0)
+        return;
+    auto *dialog = new DialogGroup(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setWindowTitle(tr("Upraviť skupinu"));
+    dialog->initGUI(int(group.gid), false);
+    connect(dialog, &DialogGroup::changeLastCalc, this, &DialogAtten::changeLastCalc);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const bool recalculate = dialog->dataSaved() && dialog->needRecalculate();
+    dialog->deleteLater();
+    if (!accepted)
+        return;
+    loadGroup();
+    loadPlan();
+    refreshModels();
+    if (recalculate) {
+        emit calculateAttenFrom(day, true, uid);
+        refreshModels();
+    }
+}
+
+void DialogAtten::colorInterDoubleClicked(const QModelIndex &index)
+{
+    const uint iid = index.data(Qt::UserRole + 1).toUInt();
+    if (Tarvo::debugLevel())
+        qDebug() << "DialogAtten::colorInterDoubleClicked(" << index.row() << ") iid:" << iid;
+    if (iid == 0 || !DialogPrerus::editType(this, int(iid)))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit changeLastCalc(LastCalcInter, iid);
+    loadInterInfo();
+    refreshData();
+    QApplication::restoreOverrideCursor();
+}
+
 void DialogAtten::restrictGUI()
 {
     const bool editable = !dayValue("lock").toBool() && ProgramState::state() == ProgramState::Normal
@@ -608,7 +648,7 @@ void DialogAtten::restrictGUI()
     for (QWidget *w : {static_cast<QWidget *>(ui->butAddEnt), static_cast<QWidget *>(ui->butEditEnt),
                        static_cast<QWidget *>(ui->butAddInt), static_cast<QWidget *>(ui->butChangeInt),
                        static_cast<QWidget *>(ui->butAccept), static_cast<QWidget *>(ui->butAddFullDayInter),
-                       static_cast<QWidget *>(ui->butApplyManChanges),
+                       static_cast<QWidget *>(ui->butApplyManChanges), static_cast<QWidget *>(ui->butEditGroup),
                        static_cast<QWidget *>(ui->butForceCalculate), static_cast<QWidget *>(ui->butEditNote)})
         w->setVisible(editable);
     ui->tableAtten->setEditTriggers(editable ? QAbstractItemView::EditTriggers(editTriggers)
@@ -1122,6 +1162,22 @@ void DialogAtten::shiftsMenuClicked()
         return;
     }
     makePlanFormShift(group.shiftRecords.value(makeShiftKey(day, quint8(c), group.type != 0), ShiftRecord()));
+}
+
+void DialogAtten::makeUDShift()
+{
+    if (Tarvo::debugLevel())
+        qDebug("DialogAtten::makeUDShift()");
+    auto *dialog = new DialogCustomShift(false, this);
+    if (dialog->exec() == QDialog::Accepted) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const ShiftRecord shift = dialog->shift();
+        dialog->deleteLater();
+        makePlanFormShift(shift);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    dialog->deleteLater();
 }
 
 // The day's shift and its locked plan row in one transaction; the day waits for recalculation.

@@ -2,6 +2,7 @@
 
 #include "dailychart.h"
 #include "records.h"
+#include "tarvowindow.h"
 
 #include <QDialog>
 #include <QMap>
@@ -62,6 +63,8 @@ Q_SIGNALS:
     void commitDB();
     void setDayChecked(QString ids);
     void recalculationRequested(uint day, bool force);
+    // The group or an interruption type was changed here: whose last calculation moves back.
+    void changeLastCalc(LastCalcModes mode, uint id);
 
 public Q_SLOTS:
     void refreshData();
@@ -70,6 +73,8 @@ public Q_SLOTS:
     void loadInterInfo();
     void loadPrevReadinessAndShift();
     void restrictGUI();
+    void on_butEditGroup_clicked();
+    void colorInterDoubleClicked(const QModelIndex &index);
 
     void on_butNextDay_clicked();
     void on_butPrevDay_clicked();
@@ -96,6 +101,7 @@ public Q_SLOTS:
     void attenCtxMenu(const QPoint &pos);
     void setDayChecked();
     void shiftsMenuClicked();
+    void makeUDShift();
     void makePlanFormShift(const ShiftRecord &shr);
     void setPrevShift();
     void refreshRequests();
@@ -126,6 +132,7 @@ private:
     QMenu *shiftsMenu = nullptr;
     QMenu *chartMenu = nullptr;
     QAction *actionDayChecked = nullptr;
+    QAction *actionUserShift = nullptr;
 
     uint day = 0;
     uint uid = 0;

@@ -36,29 +36,6 @@ QString PeopleLinks::joinIds(const QList<quint32> &ids)
     return parts.join(QLatin1Char(','));
 }
 
-bool PeopleLinks::queuePersonForTerminals(QSqlDatabase db, quint32 uid, QChar type, const QString &ref)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
-                             "SELECT `tid` tid, :type type, :ref ref, 'uid' ref_col, :uid ref_id, "
-                             "UNIX_TIMESTAMP() created, 2 flags FROM people_term JOIN term USING(tid) "
-                             "WHERE status = 1 AND uid = :uid2 AND (flags & 2);"));
-    q.bindValue(QStringLiteral(":type"), QString(type));
-    q.bindValue(QStringLiteral(":ref"), ref);
-    q.bindValue(QStringLiteral(":uid"), uid);
-    q.bindValue(QStringLiteral(":uid2"), uid);
-    if (!q.exec()) {
-        qCritical().noquote() << "TermSyncRepository::addTermSyncPerson() ERROR:" << q.lastError().text();
-        return false;
-    }
-    if (!q.exec(QStringLiteral("CALL updateTermsSync(%1, 2);").arg(uid))) {
-        qCritical().noquote() << "TermSyncRepository::addTermSyncPerson() - updateTermsSync() FAILED! ERROR:"
-                              << q.lastError().text();
-        return false;
-    }
-    return true;
-}
-
 bool PeopleLinks::addAdminsToBranch(quint16 bid, const QString &aids, QString *error)
 {
     BranchesRepository repo(nullptr, true, true);

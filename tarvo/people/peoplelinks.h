@@ -16,10 +16,6 @@ namespace PeopleLinks {
 QList<quint32> parseIds(const QString &ids);
 QString joinIds(const QList<quint32> &ids);
 
-// One `term_sync` row per active people-taking terminal of the person, then the terminals'
-// sync bit. False when a statement failed (logged).
-bool queuePersonForTerminals(QSqlDatabase db, quint32 uid, QChar type, const QString &ref);
-
 // The branch's people are assigned to each administrator (and removed again).
 bool addAdminsToBranch(quint16 bid, const QString &aids, QString *error = nullptr);
 bool delAdminsFromBranch(quint16 bid, const QString &aids, QString *error = nullptr);

@@ -9,8 +9,8 @@
 #include <QSqlQuery>
 #include <QtDebug>
 
-const char DBChecker::personEndFlag[] = "dbcheck.personEndFixed";
-const char DBChecker::fundsMoveLockedFlag[] = "dbcheck.fundsMoveLockedFixed";
+const char DBChecker::personEndFlag[] = "personEndFixed";
+const char DBChecker::fundsMoveLockedFlag[] = "fundsMoveLockedFixed";
 
 namespace {
 
@@ -27,23 +27,34 @@ bool setFlag(QSqlDatabase &db, const char *name)
     return true;
 }
 
-// 1: the flag is set, 0: not set, -1: the read failed.
+bool readsAsTrue(const QVariant &value)
+{
+    const QString text = value.toString().trimmed();
+    return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+// 1: the flag is set (under its name or the older "dbcheck." one), 0: not set, -1: the read failed.
 int flagState(QSqlDatabase &db, const char *name)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT value FROM vars WHERE name = ?"));
+    q.prepare(QStringLiteral("SELECT value FROM vars WHERE name IN (?, ?)"));
     q.addBindValue(QLatin1String(name));
+    q.addBindValue(QStringLiteral("dbcheck.") + QLatin1String(name));
     if (!q.exec()) {
         qCritical("DBChecker::flagState() ERROR:\n%s", qPrintable(q.lastError().text()));
         return -1;
     }
-    return q.next() && q.value(0).toLongLong() > 0 ? 1 : 0;
+    while (q.next())
+        if (readsAsTrue(q.value(0)))
+            return 1;
+    return 0;
 }
 
 } // namespace
 
 DBChecker::DBChecker(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db)
 {
+    qDebug("DBChecker: host: %s database:%s", qPrintable(m_db.hostName()), qPrintable(m_db.databaseName()));
     m_minDbVersion = requiredVersion(QStringLiteral("TARVODB"));
     if (m_minDbVersion.isEmpty())
         m_minDbVersion = QStringLiteral("16.11.17");
@@ -93,6 +104,59 @@ bool DBChecker::checkDBVersion()
 bool DBChecker::checkConsistency()
 {
     m_lastProblem.clear();
+    auto failed = [this](const QSqlQuery &q) {
+        m_lastProblem = q.lastError().text();
+        qCritical("DBChecker: Check consistency failed!");
+        if (q.lastError().isValid())
+            qCritical("%s", qPrintable(q.lastError().text()));
+        return false;
+    };
+    QSqlQuery c(m_db);
+    c.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ?) cols, "
+                             "(SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?) tbls, "
+                             "(SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?) funs, "
+                             "(SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?) trgs"));
+    for (int i = 0; i < 4; ++i)
+        c.addBindValue(m_db.databaseName());
+    if (!c.exec())
+        return failed(c);
+    if (!c.next())
+        return false;
+    m_cols = quint16(c.value(0).toUInt());
+    m_tables = quint16(c.value(1).toUInt());
+    m_routines = quint16(c.value(2).toUInt());
+    m_triggers = quint16(c.value(3).toUInt());
+    QSqlQuery a(m_db);
+    if (!a.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM admins) admins, (SELECT COUNT(*) FROM cat_types) cateringTypes")))
+        return failed(a);
+    if (!a.next())
+        return false;
+    m_admins = quint16(a.value(0).toUInt());
+    m_cateringTypes = quint16(a.value(1).toUInt());
+    if (Tarvo::debugLevel())
+        qDebug() << "admins:" << m_admins;
+    QSqlQuery u(m_db);
+    if (!u.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.KEY_COLUMN_USAGE WHERE table_schema = DATABASE() "
+                               "AND constraint_name ='uniq' AND table_name='atten_data' AND column_name='request';")))
+        return failed(u);
+    if (!u.next())
+        return false;
+    m_uniqueKeyRows = u.value(0).toInt();
+    if (Tarvo::debugLevel()) {
+        qDebug() << "attenData_uniqRequest:" << m_uniqueKeyRows;
+        qDebug("DBChecker::checkConsistency() tables: %u(%u),  columns: %u(%u),  routines: %u(%u),  triggers: %u(%u),  "
+               "admins: %u(%u), unique key: %u(0)",
+               unsigned(m_tables), unsigned(MinTables), unsigned(m_cols), unsigned(MinColumns), unsigned(m_routines),
+               unsigned(MinRoutines), unsigned(m_triggers), unsigned(MinTriggers), unsigned(m_admins),
+               unsigned(MinAdmins), unsigned(m_uniqueKeyRows));
+    }
+    if (m_cols < MinColumns || m_tables < MinTables || m_routines < MinRoutines || m_triggers < MinTriggers
+        || m_admins < MinAdmins || m_uniqueKeyRows != 0) {
+        m_lastProblem = QStringLiteral("tables: %1, columns: %2, routines: %3, triggers: %4, admins: %5, unique key: %6")
+                            .arg(m_tables).arg(m_cols).arg(m_routines).arg(m_triggers).arg(m_admins).arg(m_uniqueKeyRows);
+        qWarning("DBChecker::checkConsistency() - %s", qPrintable(m_lastProblem));
+        return false;
+    }
     auto names = [this](const QString &sql, QSet<QString> *out) {
         QSqlQuery q(m_db);
         if (!q.exec(sql)) {
@@ -191,17 +255,19 @@ bool DBChecker::fundsMoveLocked_isFixed()
     return flagState(m_db, fundsMoveLockedFlag) != 0;
 }
 
-void DBChecker::fix_fundsMoveLocked()
+bool DBChecker::fix_fundsMoveLocked()
 {
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("UPDATE funds_move fm JOIN atten a ON a.uid = fm.uid AND a.`date` = fm.`day` "
                                "SET fm.locked = 1 WHERE a.`lock` <> 0 AND fm.locked = 0"))) {
-        qCritical("DBChecker::fix_fundsMoveLocked() ERROR:\n%s", qPrintable(q.lastError().text()));
-        return;
+        qCritical("DBChecker::fix_fundsMoveLocked() - SQL ERROR:\n%s", qPrintable(q.lastError().text()));
+        return false;
     }
+    const int locked = qMax(0, q.numRowsAffected());
     if (Tarvo::debugLevel())
-        qDebug("DBChecker::fix_fundsMoveLocked() - fund moves locked: %d", q.numRowsAffected());
+        qDebug("DBChecker::fix_fundsMoveLocked() - fixed %i row(s)", locked);
     setFlag(m_db, fundsMoveLockedFlag);
+    return locked > 0;
 }
 
 void DBChecker::fixTablePeopleCollation()

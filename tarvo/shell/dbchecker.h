@@ -9,6 +9,8 @@
 class DBChecker : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(quint16 lastCols READ lastCols)
+    Q_PROPERTY(quint16 lastTables READ lastTables)
 public:
     DBChecker(const QSqlDatabase &db, QObject *parent = nullptr);
 
@@ -23,7 +25,9 @@ public:
     bool checkTarvoVersion();
     // True when `ver_db` exists and is not below the minimum.
     bool checkDBVersion();
-    // Required tables, stored functions, key and rows are present.
+    // The schema's size (columns, tables, routines, triggers, administrators at least the
+    // minimums below, no unique key `uniq` over atten_data.request) and the required tables,
+    // stored functions, key and rows.
     bool checkConsistency();
     // 1 same day boundaries (or both clocks within 300 s after midnight), 0 different, 255 failed.
     quint8 checkTimezone();
@@ -31,8 +35,9 @@ public:
     // of people changed (0 when done before or failed).
     uint checkAndFixPersonEnd();
     bool fundsMoveLocked_isFixed();
-    // Once per database: fund moves of locked attendance days become locked.
-    void fix_fundsMoveLocked();
+    // Once per database: fund moves of locked attendance days become locked. True when at
+    // least one was locked; the flag is written only when the repair succeeded.
+    bool fix_fundsMoveLocked();
     // Converts `people` to the Slovak collation when it has another one.
     void fixTablePeopleCollation();
 
@@ -42,7 +47,20 @@ public:
     // What the last consistency check missed.
     QString lastProblem() const { return m_lastProblem; }
 
-    // The `vars` keys that mark the one-time repairs as done.
+    // Counts of the last consistency check.
+    quint16 lastCols() const { return m_cols; }
+    quint16 lastTables() const { return m_tables; }
+    quint16 lastRoutines() const { return m_routines; }
+    quint16 lastTriggers() const { return m_triggers; }
+    quint16 lastAdmins() const { return m_admins; }
+    quint16 lastCateringTypes() const { return m_cateringTypes; }
+    int lastUniqueKeyRows() const { return m_uniqueKeyRows; }
+
+    // Minimums of the schema's size.
+    enum : quint16 { MinColumns = 583, MinTables = 60, MinRoutines = 10, MinTriggers = 8, MinAdmins = 2 };
+
+    // The `vars` keys that mark the one-time repairs as done; the old "dbcheck."-prefixed
+    // names are read as well.
     static const char personEndFlag[];
     static const char fundsMoveLockedFlag[];
 
@@ -54,4 +72,11 @@ private:
     uint m_tarvoVid = 0;
     QString m_dbVersion;
     QString m_lastProblem;
+    quint16 m_cols = 0;
+    quint16 m_tables = 0;
+    quint16 m_routines = 0;
+    quint16 m_triggers = 0;
+    quint16 m_admins = 0;
+    quint16 m_cateringTypes = 0;
+    int m_uniqueKeyRows = 0;
 };

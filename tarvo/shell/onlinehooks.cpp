@@ -1,6 +1,7 @@
 // The main window's hooks to the maker's online services and its support channels: proxy,
 // holiday offer, send-for-check, failure and account-connection screens, remote support,
 // about box, context help and the wizard entry points.
+#include "dialogwizard.h"
 #include "tarvowindow.h"
 
 #include "connectaccountwidget.h"
@@ -27,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSqlQuery>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -407,7 +409,20 @@ bool TarvoWindow::startWizard(ushort wizardPage, bool quitOnFail)
 {
     if (Tarvo::debugLevel())
         qDebug() << "TarvoWindow::startWizard(" << wizardPage << quitOnFail << ")";
-    return false;
+    DialogWizard wizard(m_iniPath, this);
+    wizard.setDatabase(m_db, m_db.password());
+    connect(&wizard, &DialogWizard::languageChanged, this, [this](const QString &lng) { changeLanguageTo(lng); });
+    if (wizardPage == DialogWizard::PageUpdate) {
+        QSqlQuery q(m_db);
+        const QString current = q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next()
+                                    ? q.value(0).toString()
+                                    : QString();
+        wizard.showUpdatePage(current, m_minDbVersion);
+    }
+    const bool accepted = wizard.exec(wizardPage) == QDialog::Accepted;
+    if (!accepted && quitOnFail)
+        QCoreApplication::exit(1);
+    return accepted;
 }
 
 bool TarvoWindow::startWizard(ushort wizardPage)

@@ -470,6 +470,10 @@ bool PersonCalcContext::save()
         for (const AttenDataRecord *adr : qAsConst(adrList)) {
             if (adr->duration < 1 || (adr->flags & AdrDisplayOnly))
                 continue;
+            // A locked day keeps its records: nothing new is written into it.
+            const auto day = attenRecords.constFind(quint32(tsDayStart(adr->from)));
+            if (day != attenRecords.constEnd() && day->lock)
+                continue;
             if (adr->request != 0
                 && manualKeys.contains(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from)))
                 continue;

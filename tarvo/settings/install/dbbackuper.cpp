@@ -15,22 +15,14 @@ DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() {
-        if (m_process) {
-            m_process->disconnect(this);
-            m_process->kill();
-            m_process->waitForFinished(5000);
-        }
+        ServerPrograms::stopClientProcess(m_process, this);
         finish(false, QStringLiteral("Backuper timeout!"));
     });
 }
 
 DBBackuper::~DBBackuper()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(5000);
-    }
+    ServerPrograms::stopClientProcess(m_process, this);
 }
 
 void DBBackuper::setOptions(const QString &options)
@@ -81,14 +73,19 @@ void DBBackuper::doBackup()
         return finish(false, QStringLiteral("Database name is required!"));
     if (!isValidDatabaseName(database))
         return finish(false, QStringLiteral("Invalid database name '%1'!").arg(database));
-    if (!QDir().mkpath(outputFolder))
-        return finish(false, QStringLiteral("Could not create backup directory '%1'!").arg(outputFolder));
+    // A path with a suffix names the file itself; one without, or an existing folder, is the
+    // folder of a new file.
+    const bool named = !QFileInfo(outputFolder).isDir() && !QFileInfo(outputFolder).suffix().isEmpty();
+    const QString folder = named ? QFileInfo(outputFolder).absolutePath() : outputFolder;
+    if (!QDir().mkpath(folder))
+        return finish(false, QStringLiteral("Could not create backup directory '%1'!").arg(folder));
 
     m_optionFile = std::make_unique<ClientOptionFile>(host, port, user, password, socket);
     if (!m_optionFile->isValid())
         return finish(false, QStringLiteral("Could not write the connection options!"));
-    m_file = QDir(outputFolder).filePath(QStringLiteral("%1_%2.sql").arg(
-        database, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
+    m_file = named ? outputFolder
+                   : QDir(outputFolder).filePath(QStringLiteral("%1_%2.sql").arg(
+                         database, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
     // The dump goes to "<file>.part", owner-only from the start, and gets its name only when the
     // dump program succeeded: a failed run leaves no .sql file.
     QFile::remove(partFile());

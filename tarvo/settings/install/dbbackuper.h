@@ -21,7 +21,7 @@ public:
     ~DBBackuper() override;
 
     QString program;
-    QString outputFolder;
+    QString outputFolder;  // a path with a suffix ("x.sql") that is no folder is the file itself
     QString database;
     QString user;
     QString password;

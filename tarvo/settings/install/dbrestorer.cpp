@@ -10,22 +10,14 @@ DBRestorer::DBRestorer(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() {
-        if (m_process) {
-            m_process->disconnect(this);
-            m_process->kill();
-            m_process->waitForFinished(5000);
-        }
+        ServerPrograms::stopClientProcess(m_process, this);
         finish(false, QStringLiteral("Restorer timeout!"));
     });
 }
 
 DBRestorer::~DBRestorer()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(5000);
-    }
+    ServerPrograms::stopClientProcess(m_process, this);
 }
 
 void DBRestorer::finish(bool ok, const QString &message)

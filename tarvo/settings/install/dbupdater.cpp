@@ -14,22 +14,14 @@ DBUpdater::DBUpdater(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() {
-        if (m_process) {
-            m_process->disconnect(this);
-            m_process->kill();
-            m_process->waitForFinished(5000);
-        }
+        ServerPrograms::stopClientProcess(m_process, this);
         finish(false, QStringLiteral("updater timedout!"));
     });
 }
 
 DBUpdater::~DBUpdater()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(5000);
-    }
+    ServerPrograms::stopClientProcess(m_process, this);
 }
 
 bool DBUpdater::checkScript(const DlUpdFile &file, QString *why)

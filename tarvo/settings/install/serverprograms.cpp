@@ -1,5 +1,7 @@
 #include "serverprograms.h"
 
+#include <QProcess>
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,6 +38,15 @@ void setServerProgram(const QString &path) { g_server = path; }
 void setInstallDbProgram(const QString &path) { g_installDb = path; }
 void setDumpProgram(const QString &path) { g_dump = path; }
 void setClientProgram(const QString &path) { g_client = path; }
+
+void stopClientProcess(QProcess *process, QObject *receiver)
+{
+    if (!process)
+        return;
+    process->disconnect(receiver);
+    process->kill();
+    process->waitForFinished(5000);
+}
 
 QStringList runAsArguments()
 {

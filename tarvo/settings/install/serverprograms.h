@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <memory>
 
+class QObject;
+class QProcess;
 class QTemporaryDir;
 
 // The database server programs of the machine: mariadbd, mariadb-install-db, mariadb-dump and
@@ -20,6 +22,9 @@ void setServerProgram(const QString &path);
 void setInstallDbProgram(const QString &path);
 void setDumpProgram(const QString &path);
 void setClientProgram(const QString &path);
+
+// Ends a client program that still runs; its signals no longer reach `receiver`.
+void stopClientProcess(QProcess *process, QObject *receiver);
 
 // "--user=<name>" when the process runs as root (the server refuses root otherwise), else empty.
 QStringList runAsArguments();

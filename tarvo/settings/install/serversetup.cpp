@@ -1,19 +1,22 @@
 #include "serversetup.h"
 
+#include "nginxgateway.h"
 #include "serverprograms.h"
 #include "servicecontrol.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocale>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
 #include <QtDebug>
@@ -36,7 +39,135 @@ QString sqlText(const QString &value)
     return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
+QString fragmentHeader()
+{
+    return QStringLiteral("# Automatically created by Tarvo on %1\n")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+}
+
+QString opensslProgram()
+{
+    const QString p = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    return p.isEmpty() ? QStringLiteral("/usr/bin/openssl") : p;
+}
+
+// Runs a program with an argument list; its output in `output`.
+bool runProgram(const QString &program, const QStringList &args, QString *output, int ms = 120000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.closeWriteChannel();   // nothing waits for an answer on the terminal
+    const bool finished = p.waitForStarted(30000) && p.waitForFinished(ms);
+    if (output)
+        *output = QString::fromLocal8Bit(p.readAll()).trimmed();
+    if (!finished) {
+        if (output && output->isEmpty())
+            *output = p.errorString();
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString normalisedKey(QString key)
+{
+    return key.trimmed().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+// Option-file values are quoted only when they need it.
+QString optionValue(const QString &value)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:,@+-]*$"));
+    if (plain.match(value).hasMatch())
+        return value;
+    return ClientOptionFile::quoteValue(value);
+}
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Option file
+
+bool OptionFileEditor::load(const QString &path)
+{
+    m_lines.clear();
+    QFile f(path);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(f.readAll());
+    text.remove(QLatin1Char('\r'));
+    m_lines = text.split(QLatin1Char('\n'));
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast();
+    return true;
+}
+
+int OptionFileEditor::findKey(const QString &group, const QString &key, int *groupEnd) const
+{
+    const QString wantedGroup = group.toLower();
+    const QString wantedKey = normalisedKey(key);
+    bool inGroup = false;
+    int found = -1;
+    *groupEnd = -1;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString line = m_lines.at(i).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            const int close = int(line.indexOf(QLatin1Char(']')));
+            inGroup = close > 0 && line.mid(1, close - 1).trimmed().toLower() == wantedGroup;
+            if (inGroup)
+                *groupEnd = i;
+            continue;
+        }
+        if (!inGroup)
+            continue;
+        if (!line.isEmpty())
+            *groupEnd = i;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'))
+            || line.startsWith(QLatin1Char('!')))
+            continue;
+        const int eq = int(line.indexOf(QLatin1Char('=')));
+        if (normalisedKey(eq < 0 ? line : line.left(eq)) == wantedKey)
+            found = i;
+    }
+    return found;
+}
+
+bool OptionFileEditor::contains(const QString &group, const QString &key) const
+{
+    int end = -1;
+    return findKey(group, key, &end) >= 0;
+}
+
+void OptionFileEditor::setValue(const QString &group, const QString &key, const QString &value)
+{
+    const QString line = key + QLatin1Char('=') + optionValue(value);
+    int end = -1;
+    const int at = findKey(group, key, &end);
+    if (at >= 0) {
+        m_lines[at] = line;
+    } else if (end >= 0) {
+        m_lines.insert(end + 1, line);
+    } else {
+        if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
+            m_lines << QString();
+        m_lines << QLatin1Char('[') + group + QLatin1Char(']') << line;
+    }
+}
+
+bool OptionFileEditor::save(const QString &path) const
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write((m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return f.commit();
+}
+
+// ---------------------------------------------------------------------------------------------
 
 ServerSetup::ServerSetup(const QString &serverFolder, const QString &dataDirectory, QObject *parent)
     : QObject(parent), m_serverFolder(serverFolder), m_dataDir(dataDirectory)
@@ -72,41 +203,71 @@ void ServerSetup::fail(const QString &text)
     qWarning().noquote() << "ServerSetup -" << text;
 }
 
-bool ServerSetup::initialiseDataFolder()
+// ---------------------------------------------------------------------------------------------
+// Services
+
+bool ServerSetup::isServiceInstalled(const QString &name)
 {
-    if (QFileInfo(dbDataFolder() + QStringLiteral("/mysql")).isDir())
-        return true;
-    if (!QDir().mkpath(dbDataFolder())) {
-        fail(QStringLiteral("cannot create %1").arg(dbDataFolder()));
+    return ServiceControl::instance()->isInstalled(name);
+}
+
+bool ServerSetup::isServiceRunning(const QString &name)
+{
+    return ServiceControl::instance()->isRunning(name);
+}
+
+QString ServerSetup::serviceStatusText(const QString &name, bool withDetails)
+{
+    return ServiceControl::instance()->statusText(name, withDetails);
+}
+
+bool ServerSetup::startService(const QString &name, bool immediate)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::startService(%s, %s)", qPrintable(name), immediate ? "true" : "false");
+    QString error;
+    if (!ServiceControl::instance()->start(name, &error)) {
+        qWarning("ServerSetup::startService(%s) - refused: %s", qPrintable(name), qPrintable(error));
         return false;
     }
-    QProcess p;
-    QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + dbDataFolder(),
-                     QStringLiteral("--auth-root-authentication-method=socket"), QStringLiteral("--skip-test-db")};
-    args << ServerPrograms::runAsArguments();
-    p.start(ServerPrograms::installDbProgram(), args);
-    if (!p.waitForStarted(30000) || !p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit
-        || p.exitCode() != 0) {
-        fail(QStringLiteral("initialising the database folder failed: %1 %2")
-                 .arg(p.errorString(), QString::fromLocal8Bit(p.readAllStandardError()).trimmed()));
-        return false;
+    if (immediate)
+        return true;
+    const QDeadlineTimer deadline(60000);
+    while (!ServiceControl::instance()->isRunning(name)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
     }
     return true;
 }
 
-bool ServerSetup::writeDbOptionFile(quint16 port)
+bool ServerSetup::stopService(const QString &name)
 {
-    QSettings ini(dbOptionFile(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("mysqld/port"), port);
-    ini.setValue(QStringLiteral("mysqld/datadir"), dbDataFolder());
-    ini.setValue(QStringLiteral("mysqld/socket"), dbSocket());
-    ini.setValue(QStringLiteral("mysqld/character-set-server"), QStringLiteral("utf8mb4"));
-    ini.setValue(QStringLiteral("mysqld/collation-server"), QStringLiteral("utf8mb4_unicode_ci"));
-    ini.setValue(QStringLiteral("mysqld/log-bin-trust-function-creators"), 1);
-    ini.setValue(QStringLiteral("client/port"), port);
-    ini.setValue(QStringLiteral("client/socket"), dbSocket());
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    if (g_debugLevel)
+        qDebug("ServerSetup::stopService(%s)", qPrintable(name));
+    QString error;
+    const bool ok = ServiceControl::instance()->stop(name, &error);
+    if (!ok)
+        qWarning("ServerSetup::stopService(%s) - %s", qPrintable(name), qPrintable(error));
+    return ok;
+}
+
+bool ServerSetup::restartService(const QString &name, bool immediate)
+{
+    if (isServiceRunning(name))
+        stopService(name);
+    return startService(name, immediate);
+}
+
+bool ServerSetup::uninstallService(const QString &name)
+{
+    if (isServiceRunning(name))
+        stopService(name);
+    QString error;
+    const bool ok = ServiceControl::instance()->uninstall(name, &error);
+    if (!ok)
+        qWarning("ServerSetup::uninstallService(%s) - %s", qPrintable(name), qPrintable(error));
+    return ok;
 }
 
 bool ServerSetup::waitRunning(const QString &name, int ms)
@@ -116,13 +277,117 @@ bool ServerSetup::waitRunning(const QString &name, int ms)
     while (!ServiceControl::instance()->isRunning(name)) {
         if (t.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(250);
+        QThread::msleep(100);
     }
     return true;
 }
 
-bool ServerSetup::createAccount()
+// ---------------------------------------------------------------------------------------------
+// Database server
+
+bool ServerSetup::validatePath(const QString &path)
+{
+    if (!QFileInfo::exists(path) && !QDir().mkpath(path))
+        qCritical("Path '%s' is not created!", qPrintable(path));
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        qWarning("Path '%s' is not writable!", qPrintable(path));
+    return info.exists() && info.isWritable();
+}
+
+bool ServerSetup::isServerPathValid() const
+{
+    return QFileInfo(ServerPrograms::serverProgram()).isExecutable()
+           && QFileInfo(ServerPrograms::installDbProgram()).isExecutable();
+}
+
+bool ServerSetup::copyRecursively(const QString &source, const QString &target)
+{
+    const QFileInfo info(source);
+    if (info.isDir()) {
+        const QFileInfo t(target);
+        if (t.exists() || !QDir(t.absolutePath()).mkdir(t.fileName()))
+            return false;
+        const QDir dir(source);
+        const auto entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &e : entries)
+            if (!copyRecursively(dir.filePath(e), target + QLatin1Char('/') + e))
+                return false;
+        return true;
+    }
+    return QFile::copy(source, target);
+}
+
+bool ServerSetup::initialiseDataFolder()
+{
+    if (QFileInfo(dbDataFolder() + QStringLiteral("/mysql")).isDir())
+        return true;
+    if (!validatePath(dbDataFolder())) {
+        fail(QStringLiteral("cannot create %1").arg(dbDataFolder()));
+        return false;
+    }
+    QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + dbDataFolder(),
+                     QStringLiteral("--auth-root-authentication-method=socket"), QStringLiteral("--skip-test-db")};
+    args << ServerPrograms::runAsArguments();
+    QString output;
+    if (!runProgram(ServerPrograms::installDbProgram(), args, &output)) {
+        fail(QStringLiteral("initialising the database folder failed: %1").arg(output));
+        return false;
+    }
+    return true;
+}
+
+bool ServerSetup::setMysqlConfig(quint16 port, const QString &baseDir, const QString &dataDir, const QString &tmpDir)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::setMysqlConfig(%u, %s, %s, %s)", unsigned(port), qPrintable(baseDir), qPrintable(dataDir),
+               qPrintable(tmpDir));
+    validatePath(dataDir + QStringLiteral("/db"));
+    validatePath(dataDir + QStringLiteral("/logs"));
+    const QString ini = dataDir + QStringLiteral("/tarvodb.ini");
+    const QString templ = m_serverFolder + QStringLiteral("/mysql/tarvodb.ini");
+    if (!QFileInfo::exists(ini) && QFileInfo::exists(templ)) {
+        if (!copyRecursively(templ, ini)) {
+            qCritical("Can not copy '%s' to '%s'!", qPrintable(templ), qPrintable(ini));
+            return false;
+        }
+        qInfo("Sucessfully copied '%s' to '%s'", qPrintable(templ), qPrintable(ini));
+    }
+    OptionFileEditor e;
+    if (!e.load(ini)) {
+        qCritical("ServerSetup::setMysqlConfig() - file '%s' can't be read!", qPrintable(ini));
+        return false;
+    }
+    const QString db = dataDir + QStringLiteral("/db");
+    const QString socket = tmpDir + QStringLiteral("/tarvodb.sock");
+    e.setValue(QStringLiteral("client"), QStringLiteral("port"), QString::number(port));
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("port"), QString::number(port));
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("basedir"), baseDir);
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("datadir"), db);
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("tmpdir"), tmpDir);
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("innodb_data_home_dir"), db);
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("innodb_log_group_home_dir"), db);
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("log_error"), dataDir + QStringLiteral("/logs/tarvodb-error.log"));
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("slow_query_log_file"),
+               dataDir + QStringLiteral("/logs/tarvodb-slow.log"));
+    // This platform's server and clients meet at a socket of their own; the character set and
+    // stored functions need these unless the administrator set them.
+    e.setValue(QStringLiteral("mysqld"), QStringLiteral("socket"), socket);
+    e.setValue(QStringLiteral("client"), QStringLiteral("socket"), socket);
+    if (!e.contains(QStringLiteral("mysqld"), QStringLiteral("character-set-server")))
+        e.setValue(QStringLiteral("mysqld"), QStringLiteral("character-set-server"), QStringLiteral("utf8mb4"));
+    if (!e.contains(QStringLiteral("mysqld"), QStringLiteral("collation-server")))
+        e.setValue(QStringLiteral("mysqld"), QStringLiteral("collation-server"), QStringLiteral("utf8mb4_unicode_ci"));
+    if (!e.contains(QStringLiteral("mysqld"), QStringLiteral("log-bin-trust-function-creators")))
+        e.setValue(QStringLiteral("mysqld"), QStringLiteral("log-bin-trust-function-creators"), QStringLiteral("1"));
+    if (!e.save(ini)) {
+        qCritical("ServerSetup::setMysqlConfig() - file '%s' can't open for write!", qPrintable(ini));
+        return false;
+    }
+    return true;
+}
+
+bool ServerSetup::createAccount(quint16 port)
 {
     static const QRegularExpression userRe(QStringLiteral("^[A-Za-z0-9_.-]{1,80}$"));
     if (m_user.isEmpty())
@@ -131,6 +396,7 @@ bool ServerSetup::createAccount()
         fail(QStringLiteral("invalid database user name '%1'").arg(m_user));
         return false;
     }
+    Q_UNUSED(port)
     QString sql;
     for (const char *host : {"localhost", "127.0.0.1", "%"}) {
         const QString account = sqlText(m_user) + QLatin1Char('@') + sqlText(QLatin1String(host));
@@ -139,7 +405,7 @@ bool ServerSetup::createAccount()
     }
     sql += QStringLiteral("FLUSH PRIVILEGES;\n");
     // The root account of a new data folder is reached through the socket by the system user.
-    for (int attempt = 0; attempt < 30; ++attempt) {
+    for (int attempt = 0; attempt < 60; ++attempt) {
         QProcess p;
         p.start(ServerPrograms::clientProgram(),
                 {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + dbSocket(), QStringLiteral("-uroot"),
@@ -153,28 +419,27 @@ bool ServerSetup::createAccount()
         if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
             return true;
         m_lastError = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-        QThread::msleep(500);
+        QThread::msleep(250);
     }
     fail(QStringLiteral("the database account cannot be created: %1").arg(m_lastError));
     return false;
 }
 
-quint16 ServerSetup::installDBService(const QString &name, quint16 port)
+quint16 ServerSetup::installDBService(const QString &name, quint16 preferredPort)
 {
     if (g_debugLevel)
-        qDebug().noquote() << "ServerSetup::installDBService(" << name << "," << port << ")";
+        qDebug().noquote() << "ServerSetup::installDBService(" << name << ")";
     ServiceControl *ctl = ServiceControl::instance();
     if (!ServiceControl::isValidName(name)) {
         fail(QStringLiteral("invalid service name '%1'").arg(name));
         return 0;
     }
-    if (ctl->isInstalled(name)) {
-        fail(QStringLiteral("Service is already installed!"));
+    if (!isServerPathValid()) {
+        fail(QStringLiteral("Server not found in: ") + ServerPrograms::serverProgram());
         return 0;
     }
-    const QString server = ServerPrograms::serverProgram();
-    if (!QFileInfo(server).isExecutable()) {
-        fail(QStringLiteral("Server not found in: ") + server);
+    if (ctl->isInstalled(name)) {
+        fail(QStringLiteral("Service is already installed!"));
         return 0;
     }
     QString why;
@@ -182,49 +447,55 @@ quint16 ServerSetup::installDBService(const QString &name, quint16 port)
         fail(why);
         return 0;
     }
+    const QString tmpDir = m_dataDir + QStringLiteral("/tmp");
+    validatePath(m_dataDir);
+    validatePath(tmpDir);
+    validatePath(m_dataDir + QStringLiteral("/backups"));
     const bool fresh = !QFileInfo(dbDataFolder() + QStringLiteral("/mysql")).isDir();
     if (!initialiseDataFolder())
         return 0;
+    // The server's base folder: the installation folder of the server program (/usr/sbin -> /usr).
+    const QString baseDir = QFileInfo(QFileInfo(ServerPrograms::serverProgram()).absolutePath()).absolutePath();
 
     QList<quint16> candidates;
-    if (port)
-        candidates << port;
+    if (preferredPort)
+        candidates << preferredPort;
     for (quint16 p : std::as_const(dbPorts))
         if (!candidates.contains(p))
             candidates << p;
-    for (quint16 p : std::as_const(candidates)) {
-        if (!portFree(p)) {
-            if (g_debugLevel)
-                qDebug() << "ServerSetup::installDBService - port in use:" << p;
+    for (quint16 port : std::as_const(candidates)) {
+        if (!portFree(port)) {
+            qInfo("ServerSetup::installDBService() - port %u is in use", unsigned(port));
             continue;
         }
-        if (!writeDbOptionFile(p)) {
-            fail(QStringLiteral("cannot write %1").arg(dbOptionFile()));
-            return 0;
-        }
+        if (!setMysqlConfig(port, baseDir, m_dataDir, tmpDir))
+            continue;
+        if (g_debugLevel)
+            qDebug() << "Installing mysql service on port" << port;
         ServiceControl::Definition d;
         d.name = name;
         d.description = QStringLiteral("Tarvo database server");
-        d.program = server;
+        d.program = ServerPrograms::serverProgram();
         d.arguments << QStringLiteral("--defaults-file=") + dbOptionFile() << ServerPrograms::runAsArguments();
         QString error;
         if (!ctl->install(d, &error)) {
             fail(QStringLiteral("installing the service failed: %1").arg(error));
             return 0;
         }
-        if (!ctl->isInstalled(name))
-            continue;
-        ctl->start(name, &error);
-        if (waitRunning(name, 30000)) {
-            if (fresh && !createAccount())
+        if (ctl->isInstalled(name) && ctl->start(name, &error) && waitRunning(name, 30000)) {
+            if (fresh && !createAccount(port))
                 return 0;
-            return p;
+            return port;
         }
         fail(QStringLiteral("Service is installed, but not running!"));
-        ctl->uninstall(name);
+        if (!ctl->uninstall(name, &error))
+            return 0;
     }
     return 0;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Background service
 
 quint16 ServerSetup::installVirtoService(const QString &name)
 {
@@ -240,8 +511,12 @@ quint16 ServerSetup::installVirtoService(const QString &name)
         return 0;
     }
     const QString program = virtoProgram();
+    if (!QFileInfo(program).isFile()) {
+        fail(QStringLiteral("'%1'' is not valid file!").arg(program));
+        return 0;
+    }
     if (!QFileInfo(program).isExecutable()) {
-        fail(QStringLiteral("Service program not found: ") + program);
+        fail(QStringLiteral("'%1'' is not executable file!").arg(program));
         return 0;
     }
     ServiceControl::Definition d;
@@ -252,19 +527,40 @@ quint16 ServerSetup::installVirtoService(const QString &name)
     d.environment.insert(QStringLiteral("VIRTO_DATA_DIR"), m_dataDir);
     QString error;
     if (!ctl->install(d, &error)) {
-        fail(QStringLiteral("installing the service failed: %1").arg(error));
-        return 0;
-    }
-    ctl->start(name, &error);
-    if (!waitRunning(name, 30000)) {
-        fail(QStringLiteral("Service is installed, but not running!"));
+        fail(QStringLiteral("ServerSetup::installVirtoService() - install '%1' as service '%2' FAILED! %3")
+                 .arg(program, name, error));
         return 0;
     }
     QSettings ini(m_dataDir + QStringLiteral("/virto.ini"), QSettings::IniFormat);
-    const QVariant proxyPort = ini.value(QStringLiteral("Virto/proxyPort"), 8888);
-    const quint16 port = quint16(ini.value(QStringLiteral("HTTP/port"), proxyPort).toUInt());
-    return port ? port : 8888;
+    const quint16 configured =
+        quint16(ini.value(QStringLiteral("HTTP/port"), ini.value(QStringLiteral("Virto/proxyPort"), 0)).toUInt() & 0xffff);
+    QList<quint16> candidates;
+    if (configured)
+        candidates << configured;
+    candidates << httpPorts;
+    for (quint16 port : std::as_const(candidates)) {
+        if (!portFree(port)) {
+            qInfo("ServerSetup::installVirtoService() - port %u is in use", unsigned(port));
+            continue;
+        }
+        if (g_debugLevel)
+            qDebug() << "Running Virto service on port" << port;
+        ini.setValue(QStringLiteral("HTTP/port"), port);
+        ini.sync();
+        if (startService(name, false)) {
+            if (!instalNginxGateway(port, name)) {
+                fail(QStringLiteral("Virto gateway (nginx) not installed properly!"));
+                return 0;
+            }
+            return port;
+        }
+        fail(QStringLiteral("Service is installed, but not running!"));
+    }
+    return 0;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Firewall
 
 bool ServerSetup::deleteFirewallRule(const QString &name)
 {
@@ -287,9 +583,160 @@ void ServerSetup::resetFirewallRuleForPort(const QString &name, quint16 port)
         qWarning("Can't create firewall rule '%s'!", qPrintable(name));
 }
 
-quint16 ServerSetup::getNginxListenPort(bool tls)
+// ---------------------------------------------------------------------------------------------
+// Gateway
+
+QString ServerSetup::nginxExePath() const
 {
-    const QString path = gatewayFolder() + (tls ? QStringLiteral("/conf/listen_ssl.conf") : QStringLiteral("/conf/listen.conf"));
+    return NginxGateway(gatewayFolder(), m_nginxProgram).program();
+}
+
+bool ServerSetup::isNginxGatewayInstalled() const
+{
+    const bool installed = NginxGateway(gatewayFolder(), m_nginxProgram).isInstalled();
+    if (g_debugLevel)
+        qDebug("ServerSetup: nginx SSL proxy is installed: %s", installed ? "YES" : "NO");
+    return installed;
+}
+
+bool ServerSetup::isNginxRunning() const
+{
+    return NginxGateway(gatewayFolder(), m_nginxProgram).isRunning();
+}
+
+bool ServerSetup::writeNginxMainConfig()
+{
+    const QString conf = gatewayFolder() + QStringLiteral("/conf");
+    if (!QDir().mkpath(conf))
+        return false;
+    QFile resource(QStringLiteral(":/conf/nginx.conf"));
+    if (!resource.open(QIODevice::ReadOnly)) {
+        qCritical("ServerSetup - open file ':/conf/nginx.conf' FAILED!");
+        return false;
+    }
+    QSaveFile out(conf + QStringLiteral("/nginx.conf"));
+    if (!out.open(QIODevice::WriteOnly) || out.write(resource.readAll()) < 0 || !out.commit()) {
+        qCritical("ServerSetup - '%s/nginx.conf' can't be written!", qPrintable(conf));
+        return false;
+    }
+    // The configuration includes the media types; this platform's nginx keeps them apart.
+    const QString types = conf + QStringLiteral("/mime.types");
+    if (!QFileInfo::exists(types) && QFileInfo::exists(QStringLiteral("/etc/nginx/mime.types")))
+        QFile::copy(QStringLiteral("/etc/nginx/mime.types"), types);
+    return true;
+}
+
+bool ServerSetup::instalNginxGateway(quint16 virtoPort, const QString &serviceName)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::instalNginxGateway()");
+    if (!writeNginxMainConfig()) {
+        qCritical("ServerSetup::instalNginxGateway - Can not copy ':/conf/nginx.conf' to '%s'!",
+                  qPrintable(gatewayFolder()));
+        return false;
+    }
+    if (!QDir().mkpath(gatewayFolder() + QStringLiteral("/logs")))
+        qWarning("ServerSetup::instalNginxGateway() - can't create logs directory '%s'", qPrintable(gatewayFolder()));
+    QDir().mkpath(gatewayFolder() + QStringLiteral("/ssl"));
+    quint16 http = getNginxListenPort(false);
+    quint16 https = getNginxListenPort(true);
+    if (!http)
+        http = 987;
+    if (!https)
+        https = 444;
+    if (setNginxListenPort(http, false))
+        resetFirewallRuleForPort(QStringLiteral("Allow Inbound HTTP communication for %1 Gateway").arg(serviceName), http);
+    else
+        qWarning("ServerSetup::instalNginxGateway - setNginxListenPort FAILED!");
+    if (setNginxListenPort(https, true))
+        resetFirewallRuleForPort(QStringLiteral("Allow Inbound HTTPS communication for %1 Gateway").arg(serviceName), https);
+    else
+        qWarning("ServerSetup - setNginxListenPort (SSL) FAILED!");
+    // A certificate that is there already (possibly one from an authority) is kept.
+    const QString ssl = gatewayFolder() + QStringLiteral("/ssl/");
+    if (!(QFileInfo::exists(ssl + QStringLiteral("cert.pem")) && QFileInfo::exists(ssl + QStringLiteral("cert.key")))
+        && !instalSSLCertificate())
+        qWarning("ServerSetup::instalNginxGateway - instalSSLCertificate FAILED!");
+    if (!setNginxVirtoPort(virtoPort, https))
+        qWarning("ServerSetup::instalNginxGateway - setNginxVirtoPort FAILED!");
+    setNginxRedirect(m_sslRedirect);
+    startNginxGateway();
+    return true;
+}
+
+bool ServerSetup::startNginxGateway()
+{
+    if (g_debugLevel) {
+        qDebug("ServerSetup::startNginxGateway()");
+        qDebug("ServerSetup: nginx path: %s", qPrintable(nginxExePath()));
+    }
+    const NginxGateway gateway(gatewayFolder(), m_nginxProgram);
+    QString error;
+    switch (gateway.start(&error)) {
+    case NginxGateway::Result::Started:
+        if (g_debugLevel)
+            qDebug("ServerSetup: nginx SSL proxy was started (PID: %lli)", gateway.masterPid());
+        return true;
+    case NginxGateway::Result::Reloaded:
+        if (g_debugLevel)
+            qInfo("ServerSetup::startNginxGateway() - reloading nginx");
+        return true;
+    case NginxGateway::Result::NotInstalled:
+        m_lastError = QStringLiteral("the gateway is not installed");
+        return false;
+    case NginxGateway::Result::ConfigRejected:
+        m_lastError = error;
+        qWarning("ServerSetup::startNginxGateway() - error:\n%s", qPrintable(error));
+        return false;
+    case NginxGateway::Result::Failed:
+        break;
+    }
+    m_lastError = error;
+    qWarning("ServerSetup: nginx SSL proxy can't started! %s", qPrintable(error));
+    return false;
+}
+
+void ServerSetup::stopNginxGateway(bool fast)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::stopNginxGateway(fast: %s)", fast ? "YES" : "NO");
+    const NginxGateway gateway(gatewayFolder(), m_nginxProgram);
+    if (!gateway.isRunning())
+        return;
+    if (gateway.stop(fast))
+        qInfo("ServerSetup - stop NginxGateway started");
+    else
+        qWarning("ServerSetup - stop NginxGateway failed");
+}
+
+bool ServerSetup::restartNginxProxy()
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::restartNginxProxy()");
+    const NginxGateway gateway(gatewayFolder(), m_nginxProgram);
+    // The new configuration must pass before the running gateway is taken down.
+    QString error;
+    if (!gateway.testConfig(&error)) {
+        m_lastError = error;
+        qWarning("ServerSetup::restartNginxProxy() - error:\n%s", qPrintable(error));
+        return false;
+    }
+    if (gateway.isRunning()) {
+        gateway.stop(true);
+        if (!gateway.waitStopped(10000)) {
+            m_lastError = QStringLiteral("the old gateway did not end");
+            qWarning("ServerSetup::restartNginxProxy() - %s", qPrintable(m_lastError));
+            return false;
+        }
+    }
+    return startNginxGateway();
+}
+
+quint16 ServerSetup::getNginxListenPort(bool ssl) const
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::getNginxListenPort(ssl: %s)", ssl ? "YES" : "NO");
+    const QString path = gatewayFolder() + (ssl ? QStringLiteral("/conf/listen_ssl.conf") : QStringLiteral("/conf/listen.conf"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qCritical("ServerSetup::getNginxListenPort() - file '%s' can't open for read!", qPrintable(path));
@@ -298,7 +745,7 @@ quint16 ServerSetup::getNginxListenPort(bool tls)
     quint16 port = 0;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine());
-        if (!line.contains(QLatin1String("listen")))
+        if (!line.contains(QLatin1String("listen")) || line.trimmed().startsWith(QLatin1Char('#')))
             continue;
         const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.size() < 2)
@@ -309,30 +756,213 @@ quint16 ServerSetup::getNginxListenPort(bool tls)
         const int colon = int(word.lastIndexOf(QLatin1Char(':')));
         if (colon >= 0)
             word = word.mid(colon + 1);
-        port = quint16(word.toUInt());
+        port = quint16(word.trimmed().toUInt());
     }
     return port;
 }
 
-bool ServerSetup::setNginxVirtoPort(quint16 virtoPort, quint16 sslPort)
+bool ServerSetup::writeFragment(const QString &file, const QString &text, const char *who)
 {
-    const QString path = gatewayFolder() + QStringLiteral("/conf/virto.conf");
+    const QString path = gatewayFolder() + QStringLiteral("/conf/") + file;
     QDir().mkpath(gatewayFolder() + QStringLiteral("/conf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCritical("ServerSetup::setNginxVirtoPort() - file '%s' can't open for write!", qPrintable(path));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCritical("ServerSetup::%s() - file '%s' can't open for write!", who, qPrintable(path));
         return false;
     }
-    QString text = QStringLiteral("# Automatically created by Tarvo on %1\n")
-                       .arg(QLocale::system().toString(QDateTime::currentDateTime()));
-    text += QStringLiteral("# Virto HTTP server\nset $virtoPort %1;\n").arg(virtoPort);
-    text += QStringLiteral("# For use in http.server.location\nset $proxyPassURL\thttp://127.0.0.1:$virtoPort;\n");
-    if (sslPort != 0)
-        text += QStringLiteral("set $sslRedirectPort\t%1;\n").arg(sslPort);
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        qWarning("ServerSetup::setNginxVirtoPort() - file '%s' written short!", qPrintable(path));
+    const qint64 written = f.write(bytes);
+    if (written != bytes.size() || !f.commit()) {
+        qWarning("ServerSetup::%s() - can't write content (saved %lli / %i)", who, written, int(bytes.size()));
         return false;
     }
     return true;
+}
+
+bool ServerSetup::setNginxListenPort(quint16 port, bool ssl)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::setNginxListenPort(%u, ssl: %s)", unsigned(port), ssl ? "YES" : "NO");
+    const QString file = ssl ? QStringLiteral("listen_ssl.conf") : QStringLiteral("listen.conf");
+    // An address given in the fragment before ("127.0.0.1:8443") is kept.
+    QString address;
+    QFile old(gatewayFolder() + QStringLiteral("/conf/") + file);
+    if (old.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        static const QRegularExpression re(QStringLiteral("^\\s*listen\\s+(\\S+):\\d+"), QRegularExpression::MultilineOption);
+        const auto m = re.match(QString::fromUtf8(old.readAll()));
+        if (m.hasMatch())
+            address = m.captured(1) + QLatin1Char(':');
+    }
+    const QString text = fragmentHeader() + QStringLiteral("listen %1%2").arg(address).arg(port)
+                         + (ssl ? QStringLiteral(" ssl;\n") : QStringLiteral(";\n"));
+    return writeFragment(file, text, "setNginxListenPort");
+}
+
+quint16 ServerSetup::fragmentVirtoPort() const
+{
+    QFile f(gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    static const QRegularExpression re(QStringLiteral("set \\$virtoPort\\s+(\\d+);"));
+    const auto m = re.match(QString::fromUtf8(f.readAll()));
+    return m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+}
+
+bool ServerSetup::setNginxVirtoPort(quint16 virtoPort, quint16 sslPort)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::setNginxVirtoPort(virto: %u, ssl: %u)", unsigned(virtoPort), unsigned(sslPort));
+    // The redirect uses $sslRedirectPort: while it is on, the variable is always set.
+    if (sslPort == 0 && QFileInfo::exists(gatewayFolder() + QStringLiteral("/conf/redirect.conf")) && loadNginxRedirect())
+        sslPort = getNginxListenPort(true);
+    QString text = fragmentHeader()
+                   + QStringLiteral("\n# Virto HTTP server\nset $virtoPort %1;\n\n# For use in http.server.location\n"
+                                    "set $proxyPassURL \thttp://127.0.0.1:$virtoPort;\n")
+                         .arg(virtoPort);
+    if (sslPort != 0)
+        text += QStringLiteral("set $sslRedirectPort \t%1;\n").arg(sslPort);
+    return writeFragment(QStringLiteral("virto.conf"), text, "setNginxVirtoPort");
+}
+
+bool ServerSetup::setNginxRedirect(bool enable)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::setNginxRedirect(%s)", enable ? "enable" : "disable");
+    if (enable) {
+        QFile virto(gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+        const bool hasPort = virto.open(QIODevice::ReadOnly) && virto.readAll().contains("$sslRedirectPort");
+        if (!hasPort) {
+            const quint16 https = getNginxListenPort(true);
+            const quint16 service = fragmentVirtoPort();
+            if (!https || !service || !setNginxVirtoPort(service, https)) {
+                qWarning("ServerSetup::setNginxRedirect() - the HTTPS port is not known: redirect not enabled");
+                return false;
+            }
+        }
+    }
+    QString text = fragmentHeader() + QLatin1Char('\n');
+    if (enable) {
+        for (const char *location : {"location = /", "location = /favicon.ico", "location /tarvo"})
+            text += QStringLiteral("        %1 {\n            return 301 https://$host:$sslRedirectPort$request_uri;\n"
+                                   "        }\n")
+                        .arg(QLatin1String(location));
+    }
+    return writeFragment(QStringLiteral("redirect.conf"), text, "setNginxRedirect");
+}
+
+bool ServerSetup::loadNginxRedirect() const
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::loadNginxRedirect()");
+    const QString path = gatewayFolder() + QStringLiteral("/conf/redirect.conf");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCritical("ServerSetup::loadNginxRedirect() - file '%s' can't open for read!", qPrintable(path));
+        return false;
+    }
+    const bool on = f.readAll().contains("return 30");
+    if (g_debugLevel > 1)
+        qDebug("ServerSetup::loadNginxRedirect() '%s' - redirect is active: %s", qPrintable(path), on ? "YES" : "NO");
+    return on;
+}
+
+namespace {
+
+// Makes a key and a certificate or request into new files beside the targets and moves them
+// in place only when the tool succeeded; the key is owner-only.
+bool runOpenssl(const QStringList &argsBefore, const QString &keyFile, const QString &outFile,
+                const QStringList &argsAfter, QString *error)
+{
+    const QString newKey = keyFile + QStringLiteral(".new");
+    const QString newOut = outFile + QStringLiteral(".new");
+    QFile::remove(newKey);
+    QFile::remove(newOut);
+    // The key file exists owner-only before the tool writes into it.
+    {
+        QFile k(newKey);
+        if (!k.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            *error = k.errorString();
+            return false;
+        }
+        k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QStringList args = argsBefore;
+    args << QStringLiteral("-keyout") << newKey << QStringLiteral("-out") << newOut << argsAfter;
+    if (g_debugLevel > 1)
+        qDebug("ServerSetup - executing: %s %s", qPrintable(opensslProgram()), qPrintable(args.join(QLatin1Char(' '))));
+    if (!runProgram(opensslProgram(), args, error) || !QFileInfo(newOut).size()) {
+        QFile::remove(newKey);
+        QFile::remove(newOut);
+        return false;
+    }
+    QFile::setPermissions(newKey, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(keyFile);
+    QFile::remove(outFile);
+    return QFile::rename(newKey, keyFile) && QFile::rename(newOut, outFile);
+}
+
+} // namespace
+
+bool ServerSetup::instalSSLCertificate()
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::instalSSLCertificate()");
+    const QString ssl = gatewayFolder() + QStringLiteral("/ssl");
+    QDir().mkpath(ssl);
+    QString error;
+    if (!runOpenssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                     QStringLiteral("365"), QStringLiteral("-sha256"), QStringLiteral("-subj"), QStringLiteral("/C=SK/O=ZELVANO"),
+                     QStringLiteral("-newkey"), QStringLiteral("rsa:2048")},
+                    ssl + QStringLiteral("/cert.key"), ssl + QStringLiteral("/cert.pem"), {}, &error)) {
+        m_lastError = error;
+        qWarning("ServerSetup::instalSSLCertificate() - certificate can't installed - %s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+bool ServerSetup::generateCSR(const QString &subject, QString *csrFile, QString *keyFile, bool replaceKey)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::generateCSR(%s)", qPrintable(subject));
+    const QString ssl = gatewayFolder() + QStringLiteral("/ssl");
+    QDir().mkpath(ssl);
+    const QString key = ssl + QStringLiteral("/server.key");
+    const QString csr = ssl + QStringLiteral("/server.csr");
+    if (keyFile)
+        *keyFile = key;
+    if (csrFile)
+        *csrFile = csr;
+    if (QFileInfo::exists(key) && !replaceKey) {
+        m_lastError = QStringLiteral("the key '%1' exists already").arg(key);
+        return false;
+    }
+    // "-batch": without a subject the configuration's defaults are taken, never asked for.
+    QStringList after{QStringLiteral("-batch")};
+    if (!subject.isEmpty())
+        after << QStringLiteral("-subj") << subject;
+    QString error;
+    if (!runOpenssl({QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-newkey"), QStringLiteral("rsa:4096"),
+                     QStringLiteral("-nodes")},
+                    key, csr, after, &error)) {
+        m_lastError = error;
+        qWarning("ServerSetup::generateCSR() - CSR can't created - %s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+QString ServerSetup::csrSubject(const QList<QPair<QString, QString>> &fields)
+{
+    QString subject;
+    for (const auto &f : fields) {
+        QString value = f.second.trimmed();
+        if (value.isEmpty())
+            continue;
+        value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        value.replace(QLatin1Char('/'), QLatin1String("\\/"));
+        value.replace(QLatin1Char('+'), QLatin1String("\\+"));
+        subject += QLatin1Char('/') + f.first + QLatin1Char('=') + value;
+    }
+    return subject;
 }

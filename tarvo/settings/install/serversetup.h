@@ -2,11 +2,14 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
-// Set-up of the local server stack of a server installation: the database server as a
-// service of its own (option file "<data>/tarvodb.ini", data folder "<data>/server/data"),
-// the background service, and the firewall rules. Services go through ServiceControl.
+// Set-up and control of the local server stack of a server installation: the database server
+// as service "TARVODB" (option file "<data>/tarvodb.ini", data folder "<data>/db"), the
+// background service, the nginx TLS gateway in "<data>/gateway" and the firewall rules (logged
+// only). Services go through ServiceControl; the gateway through NginxGateway, the same code
+// the service uses.
 class ServerSetup : public QObject
 {
     Q_OBJECT
@@ -23,8 +26,8 @@ public:
     QString dataDirectory() const { return m_dataDir; }
     QString gatewayFolder() const { return m_dataDir + QStringLiteral("/gateway"); }
     QString dbOptionFile() const { return m_dataDir + QStringLiteral("/tarvodb.ini"); }
-    QString dbDataFolder() const { return m_dataDir + QStringLiteral("/server/data"); }
-    QString dbSocket() const { return m_dataDir + QStringLiteral("/server/mysqld.sock"); }
+    QString dbDataFolder() const { return m_dataDir + QStringLiteral("/db"); }
+    QString dbSocket() const { return m_dataDir + QStringLiteral("/tmp/tarvodb.sock"); }
     // The background service's program: "Virto" beside the server folder unless set.
     QString virtoProgram() const;
     void setVirtoProgram(const QString &path) { m_virtoProgram = path; }
@@ -35,38 +38,100 @@ public:
     // The account the programs use; created in a database server that this object initialised.
     void setDatabaseAccount(const QString &user, const QString &password);
 
-    // Installs and starts the database server as service `name`; the port it runs on, 0 on
-    // failure (also when the service is installed already or the server program is missing).
-    quint16 installDBService(const QString &name, quint16 port);
-    // Installs and starts the background service; its HTTP port, 0 on failure.
-    quint16 installVirtoService(const QString &name);
-
-    // Inbound firewall rules are the administrator's business on this platform: logged only.
-    bool deleteFirewallRule(const QString &name);
-    bool createFirewallRule4Port(const QString &name, quint16 port, bool udp);
-    void resetFirewallRuleForPort(const QString &name, quint16 port);
-
     QString lastError() const { return m_lastError; }
 
-    // The gateway's listening port from "conf/listen_ssl.conf" (tls) or "conf/listen.conf":
-    // the second word of the last line with "listen"; 0 when the file cannot be read or has none.
-    quint16 getNginxListenPort(bool tls);
-    // Writes the gateway's include file "conf/virto.conf" for the service's port and, when
-    // `sslPort` is not 0, the redirect port.
+    // Services, by name, on the service layer.
+    static bool isServiceInstalled(const QString &name);
+    static bool isServiceRunning(const QString &name);
+    static QString serviceStatusText(const QString &name, bool withDetails = false);
+    // `immediate` false waits up to 60 s until the service runs; a refused start is false.
+    static bool startService(const QString &name, bool immediate = false);
+    static bool stopService(const QString &name);
+    static bool restartService(const QString &name, bool immediate = false);
+    static bool uninstallService(const QString &name);
+
+    // Installs and starts the database server as service `name` on the first free candidate
+    // port (`preferredPort` first when not 0); the port, 0 on failure.
+    quint16 installDBService(const QString &name, quint16 preferredPort);
+    // Installs and starts the background service and its gateway; its HTTP port, 0 on failure.
+    quint16 installVirtoService(const QString &name);
+
+    bool isServerPathValid() const;
+    static bool copyRecursively(const QString &source, const QString &target);
+
+    // Inbound firewall rules are the administrator's business on this platform: logged only.
+    static bool deleteFirewallRule(const QString &name);
+    static bool createFirewallRule4Port(const QString &name, quint16 port, bool udp);
+    static void resetFirewallRuleForPort(const QString &name, quint16 port);
+
+    // Gateway.
+    QString nginxExePath() const;
+    void setNginxProgram(const QString &path) { m_nginxProgram = path; }
+    bool instalNginxGateway(quint16 virtoPort, const QString &serviceName);
+    // Writes conf/nginx.conf from the template (and conf/mime.types when missing).
+    bool writeNginxMainConfig();
+    bool isNginxGatewayInstalled() const;
+    bool isNginxRunning() const;
+    // Starts the gateway, or makes it reload; both only after the configuration test.
+    bool startNginxGateway();
+    void stopNginxGateway(bool fast);
+    // Stops, waits for the old master to end, starts again.
+    bool restartNginxProxy();
+    // The port of conf/listen_ssl.conf (ssl) or conf/listen.conf: the last "listen" line; 0
+    // when the file cannot be read or has none.
+    quint16 getNginxListenPort(bool ssl) const;
+    bool setNginxListenPort(quint16 port, bool ssl);
+    // conf/virto.conf; while the redirect is on, `sslPort` 0 takes the HTTPS listen port.
     bool setNginxVirtoPort(quint16 virtoPort, quint16 sslPort);
+    // conf/redirect.conf; turning it on makes sure that virto.conf sets $sslRedirectPort.
+    bool setNginxRedirect(bool enable);
+    bool loadNginxRedirect() const;
+    // The gateway's self-signed certificate ssl/cert.pem with the key ssl/cert.key (0600).
+    bool instalSSLCertificate();
+    // A 4096-bit key ssl/server.key (0600) and the request ssl/server.csr. An existing key is
+    // kept (false, lastError set) unless `replaceKey`: the caller asks first.
+    bool generateCSR(const QString &subject, QString *csrFile, QString *keyFile, bool replaceKey = false);
+    // The "-subj" text of (field, value) pairs: values trimmed, empty ones left out, "\", "/"
+    // and "+" escaped so that a value cannot add a name component.
+    static QString csrSubject(const QList<QPair<QString, QString>> &fields);
+
+public Q_SLOTS:
+    // Writes the option file's keys for one port, line by line: comments, includes and
+    // every other line stay as they are.
+    bool setMysqlConfig(quint16 port, const QString &baseDir, const QString &dataDir, const QString &tmpDir);
+    bool validatePath(const QString &path);
 
 private:
     bool initialiseDataFolder();
-    bool writeDbOptionFile(quint16 port);
     bool waitRunning(const QString &name, int ms);
-    bool createAccount();
+    bool createAccount(quint16 port);
+    bool writeFragment(const QString &file, const QString &text, const char *who);
+    quint16 fragmentVirtoPort() const;
     void fail(const QString &text);
 
     QString m_serverFolder;
     QString m_dataDir;
     QString m_virtoProgram;
+    QString m_nginxProgram;
     bool m_sslRedirect = true;
     QString m_user;
     QString m_password;
     QString m_lastError;
+};
+
+// Line-wise editing of a MariaDB option file: sets keys in groups and keeps everything else.
+class OptionFileEditor
+{
+public:
+    bool load(const QString &path);
+    // Replaces the key's line in the group ("-" and "_" alike) or adds it at the group's end
+    // (the group is appended when missing).
+    void setValue(const QString &group, const QString &key, const QString &value);
+    bool contains(const QString &group, const QString &key) const;
+    bool save(const QString &path) const;
+    QStringList lines() const { return m_lines; }
+
+private:
+    int findKey(const QString &group, const QString &key, int *groupEnd) const;
+    QStringList m_lines;
 };

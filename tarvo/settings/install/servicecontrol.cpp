@@ -1,6 +1,10 @@
 #include "servicecontrol.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +16,8 @@
 namespace {
 
 ServiceControl *g_control = nullptr;
+QMutex g_unitMutex;
+QHash<QString, QString> g_units;
 
 void setError(QString *error, const QString &text)
 {
@@ -21,7 +27,7 @@ void setError(QString *error, const QString &text)
 
 QString unitName(const QString &name)
 {
-    return name + QStringLiteral(".service");
+    return ServiceControl::unitFor(name);
 }
 
 // A word of an ExecStart= line or a value of Environment=: double-quoted, with systemd's
@@ -45,6 +51,35 @@ bool ServiceControl::isValidName(const QString &name)
     return re.match(name).hasMatch();
 }
 
+QString ServiceControl::unitFor(const QString &name)
+{
+    QMutexLocker lock(&g_unitMutex);
+    return g_units.value(name, name + QStringLiteral(".service"));
+}
+
+void ServiceControl::setUnit(const QString &name, const QString &unit)
+{
+    QString base = unit;
+    if (base.endsWith(QLatin1String(".service")))
+        base.chop(8);
+    if (!isValidName(name) || !isValidName(base))
+        return;
+    QMutexLocker lock(&g_unitMutex);
+    g_units.insert(name, base + QStringLiteral(".service"));
+}
+
+QString ServiceControl::statusText(const QString &name, bool withDetails)
+{
+    if (!isInstalled(name))
+        return QStringLiteral("The service '%1' is not installed.").arg(name);
+    QString text = QStringLiteral("The service '%1' is %2 and %3.")
+                       .arg(name, QStringLiteral("installed"),
+                            isRunning(name) ? QStringLiteral("running") : QStringLiteral("not running"));
+    if (withDetails)
+        text += QStringLiteral("\n\npath: %1").arg(executablePath(name));
+    return text;
+}
+
 ServiceControl *ServiceControl::instance()
 {
     static SystemdServiceControl systemd;
@@ -63,6 +98,15 @@ SystemdServiceControl::SystemdServiceControl()
         m_systemctl = QStandardPaths::findExecutable(QStringLiteral("systemctl"),
                                                      {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
     m_unitDir = qEnvironmentVariable("TARVO_SYSTEMD_UNIT_DIR", QStringLiteral("/etc/systemd/system"));
+    const QString stub = qEnvironmentVariable("TARVO_SYSTEMCTL");
+    if (!stub.isEmpty())
+        setProgram(stub);
+}
+
+void SystemdServiceControl::setProgram(const QString &program)
+{
+    m_systemctl = program;
+    m_explicitProgram = true;
 }
 
 bool SystemdServiceControl::isAvailable(QString *why) const
@@ -71,7 +115,7 @@ bool SystemdServiceControl::isAvailable(QString *why) const
         setError(why, QStringLiteral("services cannot be controlled: the program systemctl was not found"));
         return false;
     }
-    if (!QFileInfo(QStringLiteral("/run/systemd/system")).isDir()) {
+    if (!m_explicitProgram && !QFileInfo(QStringLiteral("/run/systemd/system")).isDir()) {
         setError(why, QStringLiteral("services cannot be controlled: systemd is not running on this machine"));
         return false;
     }
@@ -206,4 +250,52 @@ bool SystemdServiceControl::start(const QString &name, QString *error)
 bool SystemdServiceControl::stop(const QString &name, QString *error)
 {
     return isValidName(name) && systemctl({QStringLiteral("stop"), unitName(name)}, nullptr, error) == 0;
+}
+
+ServiceChecker::ServiceChecker(const QString &serviceName, QObject *parent)
+    : QObject(parent), m_name(serviceName)
+{
+}
+
+void ServiceChecker::checkAndStart()
+{
+    if (debugLevel)
+        qDebug("ServiceChecker::checkAndStart(%s)", qPrintable(m_name));
+    ServiceControl *control = ServiceControl::instance();
+    QString why;
+    if (!control->isAvailable(&why)) {
+        qWarning("ServiceChecker: service '%s' not checked - %s", qPrintable(m_name), qPrintable(why));
+    } else if (!control->isInstalled(m_name)) {
+        qWarning("ServiceChecker: service '%s' is not installed!", qPrintable(m_name));
+    } else if (!control->isRunning(m_name)) {
+        QString error;
+        if (control->start(m_name, &error) && control->isRunning(m_name)) {
+            qInfo("ServiceChecker: service '%s' started", qPrintable(m_name));
+            emit serviceStarted(m_name);
+        } else {
+            qWarning("ServiceChecker: service '%s' not started! %s", qPrintable(m_name), qPrintable(error));
+        }
+    }
+    emit doneWorking();
+}
+
+ServiceRestarter::ServiceRestarter(const QString &serviceName, QObject *parent)
+    : QObject(parent), m_name(serviceName)
+{
+}
+
+void ServiceRestarter::doRestartService()
+{
+    ServiceControl *control = ServiceControl::instance();
+    QString error;
+    const bool stopped = control->stop(m_name, &error);
+    qInfo("ServiceRestarter: STOP service %s %s", qPrintable(m_name), stopped ? "SUCCESS" : "FAILED!");
+    const QDeadlineTimer deadline(300 * 1000);
+    while (control->isRunning(m_name) && !deadline.hasExpired())
+        QThread::msleep(500);
+    const bool started = control->start(m_name, &error);
+    qInfo("ServiceRestarter: START service %s %s", qPrintable(m_name), started ? "SUCCESS" : "FAILED!");
+    if (!started)
+        qWarning("ServiceRestarter: %s", qPrintable(error));
+    emit serviceRestarted(m_name, stopped && started);
 }

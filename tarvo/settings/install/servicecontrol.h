@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,16 @@ public:
     // and as a program argument.
     static bool isValidName(const QString &name);
 
+    // The systemd unit of a service name: "<name>.service" unless set otherwise (the ini keys
+    // "services/virtoUnit" and "services/databaseUnit" may name the machine's own units).
+    static QString unitFor(const QString &name);
+    // An empty or invalid unit is ignored.
+    static void setUnit(const QString &name, const QString &unit);
+
+    // "The service '%1' is not installed." or "The service '%1' is installed and running." (or
+    // "not running"); with details the program path follows.
+    QString statusText(const QString &name, bool withDetails = false);
+
     // The layer in use: a systemd one until another is set.
     static ServiceControl *instance();
     // Sets `control` (not owned); null restores the default.
@@ -59,6 +70,10 @@ public:
     bool start(const QString &name, QString *error = nullptr) override;
     bool stop(const QString &name, QString *error = nullptr) override;
 
+    // The systemctl program; tests may point it at a stub (then systemd need not run).
+    QString program() const { return m_systemctl; }
+    void setProgram(const QString &program);
+
     QString unitDirectory() const { return m_unitDir; }
     void setUnitDirectory(const QString &dir) { m_unitDir = dir; }
     // The unit file text for a definition (values quoted for systemd).
@@ -68,5 +83,39 @@ private:
     int systemctl(const QStringList &arguments, QString *output = nullptr, QString *error = nullptr) const;
 
     QString m_systemctl;
+    bool m_explicitProgram = false;
     QString m_unitDir;
+};
+
+// Starts a service that is installed and not running; worker object for a thread of its own.
+class ServiceChecker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ServiceChecker(const QString &serviceName, QObject *parent = nullptr);
+    quint16 debugLevel = 0;
+public Q_SLOTS:
+    void checkAndStart();
+Q_SIGNALS:
+    void serviceStarted(QString name);
+    void doneWorking();
+
+private:
+    QString m_name;
+};
+
+// Stops a service, waits until it is down (at most 300 s) and starts it again.
+class ServiceRestarter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ServiceRestarter(const QString &serviceName, QObject *parent = nullptr);
+    quint16 debugLevel = 0;
+public Q_SLOTS:
+    void doRestartService();
+Q_SIGNALS:
+    void serviceRestarted(QString name, bool success);
+
+private:
+    QString m_name;
 };

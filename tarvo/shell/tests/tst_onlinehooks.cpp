@@ -1,5 +1,7 @@
 // The main window's hooks to the online services and the support channels, against the private
 // database and a local HTTP server standing in for the maker's services.
+#include "dialogwizard.h"
+#include "ui_dialogwizard.h"
 #include "adminauth.h"
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
@@ -478,9 +480,25 @@ private slots:
         QCOMPARE(m_ui->messages.first().text,
                  QStringLiteral("Tarvo\n\nProgram na spracovanie dochádzky zamestnancov.\n\nVerzia: %1").arg(AppVersion::fullVersion()));
         QVERIFY(AppVersion::fullVersion().startsWith(QStringLiteral("2.0.382.00")));
+        // The entry points open the wizard on their page; closing it is no success.
+        int page = -1;
+        auto closeWizard = [&page] {
+            QTimer::singleShot(0, [&page] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    if (auto *wizard = qobject_cast<DialogWizard *>(w); wizard && wizard->isVisible()) {
+                        page = wizard->form()->stack->currentIndex();
+                        wizard->reject();
+                    }
+                }
+            });
+        };
+        closeWizard();
         QVERIFY(!m_window->startWizard());
+        QCOMPARE(page, 0);
         m_ui->clear();
+        closeWizard();
         m_window->startWizard_repairDB();
+        QCOMPARE(page, 1);
         QVERIFY(m_ui->messages.isEmpty());
     }
 

@@ -835,8 +835,8 @@ private slots:
         const QByteArray virto = readFile(conf + QStringLiteral("/virto.conf"));
         QVERIFY(virto.startsWith("# Automatically created by Tarvo on "));
         QVERIFY(virto.contains("set $virtoPort 8888;\n"));
-        QVERIFY(virto.contains("set $proxyPassURL\thttp://127.0.0.1:$virtoPort;\n"));
-        QVERIFY(virto.contains("set $sslRedirectPort\t8443;\n"));
+        QVERIFY(virto.contains("set $proxyPassURL \thttp://127.0.0.1:$virtoPort;\n"));
+        QVERIFY(virto.contains("set $sslRedirectPort \t8443;\n"));
         QFile resource(QStringLiteral(":/conf/nginx.conf"));
         QVERIFY(resource.open(QIODevice::ReadOnly));
         QCOMPARE(readFile(conf + QStringLiteral("/nginx.conf")), resource.readAll());

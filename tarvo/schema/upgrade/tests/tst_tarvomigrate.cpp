@@ -1,6 +1,7 @@
 #include "migratepostprocess.h"
 #include "platformsettings.h"
 #include "schemasetup.h"
+#include "nginxgateway.h"
 #include "servicecontrol.h"
 #include "tarvodbmigrator.h"
 #include "tarvomigrate.h"
@@ -108,6 +109,19 @@ void record(TarvoMigrate &m, Progress *p)
 }
 
 } // namespace
+
+// The service's installation starts its gateway (Debian's nginx) in the data folder; it ends
+// with the test.
+struct GatewayGuard
+{
+    QString data;
+    ~GatewayGuard()
+    {
+        const NginxGateway gateway(data + QStringLiteral("/gateway"));
+        if (gateway.stop(true))
+            gateway.waitStopped(10000);
+    }
+};
 
 class TstTarvoMigrate : public QObject
 {
@@ -305,6 +319,7 @@ void TstTarvoMigrate::newServerFromNothing()
     QTemporaryDir dir;
     PlatformSettings::setFile(dir.filePath(QStringLiteral("platform.ini")));
     const QString data = dir.filePath(QStringLiteral("data"));
+    const GatewayGuard gateway{data};
     writeTarvoIni(data, dbName);
     const QString program = dir.filePath(QStringLiteral("bin/Tarvo"));
     touchExecutable(program);
@@ -333,7 +348,6 @@ void TstTarvoMigrate::newServerFromNothing()
     QVERIFY(m_services.calls.contains(QStringLiteral("install Virto ") + dir.filePath(QStringLiteral("bin/Virto")) + QStringLiteral(" -e")));
     QVERIFY(m_services.services.value(QStringLiteral("Virto")).running);
     QVERIFY(!m_services.calls.contains(QStringLiteral("stop TARVODB")));
-
     // A second run finds the work done and changes nothing.
     const int inters = count(check, QStringLiteral("SELECT COUNT(*) FROM inters"));
     TarvoMigrate again(program, data, true);
@@ -444,6 +458,7 @@ void TstTarvoMigrate::olderInstallationMovedAndMigrated()
 
     // The new installation: its own settings, an empty database of the same name.
     const QString data = dir.filePath(QStringLiteral("data"));
+    const GatewayGuard gateway{data};
     writeTarvoIni(data, dbName);
     const QString program = dir.filePath(QStringLiteral("bin/Tarvo"));
     touchExecutable(program);
@@ -520,6 +535,7 @@ void TstTarvoMigrate::failedTransferKeepsOldInstallation()
     // A server folder without data: the old server does not start.
     QDir().mkpath(oldData + QStringLiteral("/server/mysql"));
     const QString data = dir.filePath(QStringLiteral("data"));
+    const GatewayGuard gateway{data};
     writeTarvoIni(data, dbName);
     const QString program = dir.filePath(QStringLiteral("bin/Tarvo"));
     touchExecutable(program);

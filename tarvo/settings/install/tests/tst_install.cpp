@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSettings>
 #include <QSqlError>
@@ -250,8 +251,9 @@ void TstInstall::dumpAndRestoreRoundTrip()
     QVERIFY(rspy.at(0).at(1).toString().contains(QLatin1String("Access denied")));
 }
 
-// A new server: data folder initialised, option file written, the service started on the
-// first free candidate port, and the installation's account able to log in over TCP.
+// A new server: data folder initialised, the administrator's option file edited line by line
+// (comments, includes and lists kept), the service started on the first free candidate port
+// (a busy one is passed over), and the installation's account able to log in over TCP.
 void TstInstall::databaseServiceFromNothing()
 {
     QTemporaryDir dir(QStringLiteral("/tmp/tsi.XXXXXX"));   // short: the socket path is limited
@@ -259,16 +261,44 @@ void TstInstall::databaseServiceFromNothing()
     ProcessServices services;
     ServiceControl::setInstance(&services);
     ServerSetup setup(dir.filePath(QStringLiteral("bin/server")), dir.path());
+    QTcpServer busy;
+    QVERIFY(busy.listen(QHostAddress::Any, 0));
     const quint16 port = freePort();
-    setup.dbPorts = {port};
+    setup.dbPorts = {busy.serverPort(), port};
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("conf.d"))));
+    {
+        QFile inc(dir.filePath(QStringLiteral("conf.d/extra.cnf")));
+        QVERIFY(inc.open(QIODevice::WriteOnly));
+        inc.write("[mysqld]\nmax_connections=77\n");
+        QFile ini(setup.dbOptionFile());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("# Tarvo database server\n[client]\nport=1\n\n[mysqld]\n# kept comment\n"
+                  "sql_mode=STRICT_TRANS_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION\nport = 2\n"
+                  "character-set-server=utf8mb4\n\n!includedir " + QFile::encodeName(dir.filePath(QStringLiteral("conf.d"))) + "\n");
+    }
     setup.setDatabaseAccount(QStringLiteral("tarvo"), QStringLiteral("s3cr'et\\x"));
     QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), 0), port);
     QVERIFY(services.isRunning(QStringLiteral("TARVODB")));
     QCOMPARE(services.definitions.value(QStringLiteral("TARVODB")).arguments.first(),
              QStringLiteral("--defaults-file=") + setup.dbOptionFile());
-    QSettings options(setup.dbOptionFile(), QSettings::IniFormat);
-    QCOMPARE(options.value(QStringLiteral("mysqld/port")).toUInt(), uint(port));
-    QCOMPARE(options.value(QStringLiteral("client/port")).toUInt(), uint(port));
+    QFile ini(setup.dbOptionFile());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    QVERIFY(text.startsWith("# Tarvo database server\n[client]\nport=" + QByteArray::number(port) + "\n"));
+    QVERIFY(text.contains("# kept comment\n"));
+    QVERIFY(text.contains("!includedir "));
+    QCOMPARE(text.count("port="), 2);
+    // What the server reads: the kept lines, the included file and the new keys.
+    QProcess print;
+    print.start(QStringLiteral("my_print_defaults"), {QStringLiteral("--defaults-file=") + setup.dbOptionFile(),
+                                                       QStringLiteral("mysqld")});
+    QVERIFY(print.waitForFinished(30000));
+    const QStringList printed = QString::fromUtf8(print.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY(printed.contains(QStringLiteral("--sql_mode=STRICT_TRANS_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION")));
+    QVERIFY(printed.contains(QStringLiteral("--max_connections=77")));
+    QVERIFY(printed.contains(QStringLiteral("--port=%1").arg(port)));
+    QVERIFY(printed.contains(QStringLiteral("--datadir=") + dir.filePath(QStringLiteral("db"))));
+    QCOMPARE(printed.filter(QStringLiteral("--character-set-server")).size(), 1);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("newserver"));
         db.setHostName(QStringLiteral("127.0.0.1"));
@@ -277,8 +307,9 @@ void TstInstall::databaseServiceFromNothing()
         db.setPassword(QStringLiteral("s3cr'et\\x"));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT @@character_set_server")) && q.next());
+        QVERIFY(q.exec(QStringLiteral("SELECT @@character_set_server, @@max_connections")) && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("utf8mb4"));
+        QCOMPARE(q.value(1).toInt(), 77);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newserver"));

@@ -1,0 +1,378 @@
+#include "formtzassign.h"
+
+#include "combomodelpeople.h"
+#include "currentadmin.h"
+#include "dialogclovek.h"
+#include "peoplecombo.h"
+#include "peoplerepository.h"
+#include "programstate.h"
+#include "timezonemodels.h"
+#include "timezonerepository.h"
+#include "ui_dialogtzassign.h"
+#include "ui_formtzassign.h"
+#include "uiservices.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIdentityProxyModel>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+
+const QString filterModule = QStringLiteral("formtzassign");
+
+// Active people this administrator may see, with their access flag: person, access, uid.
+QString peopleWithAccessSql()
+{
+    return QStringLiteral("SELECT CONCAT_WS(' ', p.surname, p.name) person, p.access, p.uid FROM people p "
+                          "WHERE p.status = 1%1 ORDER BY p.surname, p.name, p.pid")
+        .arg(curAdmin.aid > 1 ? QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)")
+                              : QString());
+}
+
+void setQueryLogged(QSqlQueryModel *model, const QString &sql, const QVariantList &binds, const char *what)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qCritical().noquote() << what << q.lastError().text();
+        model->clear();
+        return;
+    }
+    model->setQuery(std::move(q));
+}
+
+// The access flag of the dialog's people as "áno" or "nie".
+class AccessTextProxy : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == 1)
+            return QIdentityProxyModel::data(index, role).toBool() ? FormTZAssign::tr("áno") : FormTZAssign::tr("nie");
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+} // namespace
+
+FormTZAssign::FormTZAssign(QWidget *parent, const QVariantMap &filter)
+    : QWidget(parent), ui(new Ui::FormTZAssign), m_filter(filter)
+{
+    ui->setupUi(this);
+    QTimer::singleShot(10, this, &FormTZAssign::init);
+}
+
+FormTZAssign::~FormTZAssign()
+{
+    delete ui;
+}
+
+void FormTZAssign::init()
+{
+    if (m_model)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_model = new TimezoneAssignModel(this);
+    m_model->setRestrictedAid(curAdmin.aid);
+    m_proxy = new QSortFilterProxyModel(this);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_proxy->setSortLocaleAware(true);
+    ui->tableTZA->setModel(m_proxy);
+    connect(ui->tableTZA->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormTZAssign::selectRow);
+
+    m_peopleModel = new ComboModelPeople(this, true, true);
+    m_peopleModel->setRestrictedAid(curAdmin.aid);
+    m_peopleModel->refresh(false);
+    m_peopleCombo = buildPeopleCombo(m_peopleModel, tr("- všetci -"), this);
+    ui->comboMeno->setModel(m_peopleCombo);
+    ui->comboMeno->setCurrentIndex(0);
+    connect(ui->comboMeno, qOverload<int>(&QComboBox::currentIndexChanged), this, &FormTZAssign::setFilterUid);
+
+    m_termModel = new QSqlQueryModel(this);
+    setQueryLogged(m_termModel,
+                   QStringLiteral("(SELECT ? terminal, 0 tid) UNION (SELECT CONCAT_WS(' ', CONCAT('[', ostrelId, ']'), "
+                                  "name) terminal, tid FROM term WHERE status > 0 AND (flags & 64)) ORDER BY tid"),
+                   {tr("- všetky -")}, "FormTZAssign: termModel - SQL ERROR:");
+    ui->comboTerminal->setModel(m_termModel);
+    ui->comboTerminal->setCurrentIndex(0);
+    connect(ui->comboTerminal, qOverload<int>(&QComboBox::currentIndexChanged), this, &FormTZAssign::setFilterTid);
+
+    m_zonesModel = new QSqlQueryModel(this);
+    setQueryLogged(m_zonesModel,
+                   QStringLiteral("(SELECT ? name, 0 zid) UNION (SELECT CONCAT_WS(' ', CONCAT('[', zid, ']'), name) "
+                                  "name, zid FROM zones) ORDER BY zid"),
+                   {tr("- všetky -")}, "FormTZAssign: zonesModel - SQL ERROR:");
+    ui->comboTZ->setModel(m_zonesModel);
+    ui->comboTZ->setCurrentIndex(0);
+    connect(ui->comboTZ, qOverload<int>(&QComboBox::currentIndexChanged), this, &FormTZAssign::setFilterZid);
+
+    refreshData();
+    for (int c = TimezoneAssignModel::ColZid; c <= TimezoneAssignModel::ColPtc; ++c)
+        ui->tableTZA->hideColumn(c);
+    ui->tableTZA->sortByColumn(0, Qt::AscendingOrder);
+    restrictGUI();
+    QApplication::restoreOverrideCursor();
+}
+
+void FormTZAssign::refreshData()
+{
+    ui->butDel->setEnabled(false);
+    ui->butPerson->setEnabled(false);
+    m_currentUid = 0;
+    m_model->refresh();
+    ui->tableTZA->resizeColumnToContents(0);
+    ui->tableTZA->resizeColumnToContents(1);
+}
+
+void FormTZAssign::restrictGUI()
+{
+    if (curAdmin.status < 2) {
+        ui->butAdd->hide();
+        ui->butDel->hide();
+    } else if (!ProgramState::writable()) {
+        ui->butAdd->setEnabled(false);
+        ui->butDel->setEnabled(false);
+    }
+}
+
+void FormTZAssign::selectRow(const QModelIndex &index)
+{
+    m_currentUid = m_proxy->index(index.row(), TimezoneAssignModel::ColUid).data().toUInt();
+    ui->butDel->setEnabled(m_currentUid != 0 && ProgramState::writable());
+    ui->butPerson->setEnabled(m_currentUid != 0);
+}
+
+void FormTZAssign::applyFilter(const QString &key, uint id, void (TimezoneAssignModel::*setter)(uint))
+{
+    m_filter.insert(key, id);
+    (m_model->*setter)(id);
+    checkResetButton();
+    refreshData();
+}
+
+void FormTZAssign::setFilterZid(int index)
+{
+    if (!m_resetting)
+        applyFilter(QStringLiteral("zid"), m_zonesModel->record(index).value(QStringLiteral("zid")).toUInt(),
+                    &TimezoneAssignModel::setZid);
+}
+
+void FormTZAssign::setFilterUid(int index)
+{
+    if (!m_resetting)
+        applyFilter(QStringLiteral("uid"), m_peopleCombo->index(index, 0).data(Qt::UserRole).toUInt(),
+                    &TimezoneAssignModel::setUid);
+}
+
+void FormTZAssign::setFilterTid(int index)
+{
+    if (!m_resetting)
+        applyFilter(QStringLiteral("tid"), m_termModel->record(index).value(QStringLiteral("tid")).toUInt(),
+                    &TimezoneAssignModel::setTid);
+}
+
+void FormTZAssign::checkResetButton()
+{
+    ui->butReset->setEnabled(m_filter.value(QStringLiteral("zid")).toUInt()
+                             || m_filter.value(QStringLiteral("uid")).toUInt()
+                             || m_filter.value(QStringLiteral("tid")).toUInt());
+}
+
+void FormTZAssign::resetFilter()
+{
+    m_resetting = true;
+    ui->comboMeno->setCurrentIndex(0);
+    ui->comboTerminal->setCurrentIndex(0);
+    ui->comboTZ->setCurrentIndex(0);
+    m_filter.clear();
+    emit filterChanged(filterModule, m_filter);
+    m_model->clearFilter();
+    refreshData();
+    m_resetting = false;
+}
+
+void FormTZAssign::saveFilter()
+{
+    m_filter.insert(QStringLiteral("term"), ui->comboTerminal->currentIndex());
+    m_filter.insert(QStringLiteral("person"), ui->comboMeno->currentIndex());
+    m_filter.insert(QStringLiteral("pzt"), ui->comboTZ->currentIndex());
+    m_filter.insert(QStringLiteral("row"), ui->tableTZA->currentIndex().row());
+    emit filterChanged(filterModule, m_filter);
+}
+
+void FormTZAssign::on_butReset_clicked()
+{
+    resetFilter();
+    ui->butReset->setEnabled(false);
+}
+
+void FormTZAssign::on_butPersonFIlter_clicked()
+{
+    ui->butPersonFIlter->setEnabled(false);
+    const int row = choosePersonComboRow(this);
+    if (row > 0) {
+        ui->comboMeno->setCurrentIndex(row);
+        refreshData();
+        saveFilter();
+    }
+    ui->butPersonFIlter->setEnabled(true);
+}
+
+void FormTZAssign::on_butPerson_clicked()
+{
+    if (!m_currentUid)
+        return;
+    auto *repository = new PeopleRepository(this);
+    QPointer<DialogClovek> dialog = new DialogClovek(repository, this);
+    dialog->setPerson(m_currentUid, curAdmin.status >= 2 && ProgramState::writable());
+    dialog->disableDelete();
+    if (dialog->exec() == QDialog::Accepted)
+        refreshData();
+    if (dialog)
+        dialog->deleteLater();
+    repository->deleteLater();
+}
+
+void FormTZAssign::on_tableTZA_doubleClicked(const QModelIndex &)
+{
+    if (ui->butPerson->isEnabled())
+        on_butPerson_clicked();
+}
+
+void FormTZAssign::on_butAdd_clicked()
+{
+    TimezoneRepository repository;
+    DialogTZAssign dialog(&repository, this);
+    if (dialog.exec() == QDialog::Accepted)
+        refreshData();
+}
+
+void FormTZAssign::on_butDel_clicked()
+{
+    ui->butDel->setEnabled(false);
+    QList<PZTRecord> records;
+    for (const QModelIndex &i : ui->tableTZA->selectionModel()->selectedRows()) {
+        PZTRecord r;
+        r.uid = m_proxy->index(i.row(), TimezoneAssignModel::ColUid).data().toUInt();
+        r.zid = m_proxy->index(i.row(), TimezoneAssignModel::ColZid).data().toUInt();
+        r.tid = m_proxy->index(i.row(), TimezoneAssignModel::ColTid).data().toUInt();
+        records << r;
+    }
+    if (records.isEmpty())
+        return;
+    if (!UiServices::askYesNo(this, tr("Odstrániť záznamy"),
+                              tr("Naozaj si prajete odstrániť označené záznamy (%1)?").arg(records.size())))
+        return;
+    TimezoneRepository repository;
+    const int n = repository.delPZT(records);
+    if (n < 0) {
+        UiServices::critical(this, windowTitle(), tr("Záznamy sa nepodarilo odstrániť z databázy!"));
+        return;
+    }
+    // Rows removed meanwhile by someone else are no failure, but the administrator is told.
+    if (n != records.size())
+        UiServices::warning(this, windowTitle(), tr("Bolo zmazaných %1 / %2 záznamov!").arg(n).arg(records.size()));
+    refreshData();
+}
+
+void FormTZAssign::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(e);
+}
+
+DialogTZAssign::DialogTZAssign(ITimezoneRepository *repository, QWidget *parent)
+    : QDialog(parent), ui(new Ui::DialogTZAssign), m_repository(repository), m_zonesModel(new TimezoneModel(this)),
+      m_peopleModel(new QSqlQueryModel(this)), m_termModel(new QSqlQueryModel(this))
+{
+    ui->setupUi(this);
+    m_zonesModel->refresh();
+    ui->tableZones->setModel(m_zonesModel);
+    ui->tableZones->resizeColumnsToContents();
+    ui->tableZones->hideColumn(TimezoneModel::ColStatus);
+    connect(ui->tableZones->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DialogTZAssign::setCurrentZid);
+    connect(ui->tableZones->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DialogTZAssign::checkButtonEnabled);
+
+    QVariantList binds;
+    if (curAdmin.aid > 1)
+        binds << curAdmin.aid;
+    setQueryLogged(m_peopleModel, peopleWithAccessSql(), binds, "DialogTZAssign: peopleModel - SQL ERROR:");
+    m_peopleModel->setHeaderData(0, Qt::Horizontal, tr("Zamestnanec"));
+    m_peopleModel->setHeaderData(1, Qt::Horizontal, tr("Prístup"));
+    m_peopleModel->setHeaderData(1, Qt::Horizontal, tr("Zamestnanec má / nemá povolený prístup"), Qt::ToolTipRole);
+    ui->tablePeople->setModel(new AccessTextProxy(m_peopleModel));
+    static_cast<QIdentityProxyModel *>(ui->tablePeople->model())->setSourceModel(m_peopleModel);
+    ui->tablePeople->hideColumn(2);
+    ui->tablePeople->resizeColumnsToContents();
+    connect(ui->tablePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DialogTZAssign::checkButtonEnabled);
+
+    setQueryLogged(m_termModel, QStringLiteral("SELECT ostrelId, name, tid FROM term WHERE status = 1 AND flags & 64"),
+                   {}, "DialogTZAssign: termModel - SQL ERROR:");
+    m_termModel->setHeaderData(0, Qt::Horizontal, tr("ID"));
+    m_termModel->setHeaderData(1, Qt::Horizontal, tr("Terminál"));
+    ui->tableTerms->setModel(m_termModel);
+    ui->tableTerms->resizeColumnsToContents();
+    ui->tableTerms->hideColumn(2);
+    connect(ui->tableTerms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DialogTZAssign::checkButtonEnabled);
+}
+
+DialogTZAssign::~DialogTZAssign()
+{
+    delete ui;
+}
+
+void DialogTZAssign::setCurrentZid(const QModelIndex &index)
+{
+    m_currentZid = m_zonesModel->record(index.row()).value(QStringLiteral("zid")).toUInt();
+}
+
+void DialogTZAssign::checkButtonEnabled()
+{
+    ui->butSave->setEnabled(ui->tableZones->selectionModel()->hasSelection()
+                            && ui->tablePeople->selectionModel()->hasSelection()
+                            && ui->tableTerms->selectionModel()->hasSelection());
+}
+
+void DialogTZAssign::on_butSave_clicked()
+{
+    ui->butSave->setEnabled(false);
+    if (!m_currentZid)
+        return;
+    QList<PZTRecord> list;
+    const QModelIndexList terms = ui->tableTerms->selectionModel()->selectedRows();
+    for (const QModelIndex &p : ui->tablePeople->selectionModel()->selectedRows()) {
+        const uint uid = m_peopleModel->record(p.row()).value(QStringLiteral("uid")).toUInt();
+        for (const QModelIndex &t : terms)
+            list << PZTRecord{uid, m_currentZid, m_termModel->record(t.row()).value(QStringLiteral("tid")).toUInt(), 0};
+    }
+    if (list.isEmpty())
+        return;
+    const int n = m_repository->addPZT(list);
+    if (n < 0) {
+        UiServices::critical(this, windowTitle(), tr("Záznamy sa nepodarilo zapísať do databázy!"));
+        ui->butSave->setEnabled(true);
+        return;
+    }
+    // Assignments that existed already are no failure; the administrator learns how many were new.
+    if (n != list.size())
+        UiServices::information(this, windowTitle(), tr("Bolo zapísaných %1 / %2 záznamov!").arg(n).arg(list.size()));
+    accept();
+}

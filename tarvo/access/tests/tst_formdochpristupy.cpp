@@ -1,0 +1,404 @@
+#include "accesstestdb.h"
+#include "currentadmin.h"
+#include "entrancesqlmodel.h"
+#include "formdochpristupy.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+#include "ui_formdochpristupy.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using AccessTestDb::all;
+using AccessTestDb::exec;
+
+namespace {
+
+QStringList ids(QAbstractItemModel *m)
+{
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, 0).data().toString();
+    return out;
+}
+
+} // namespace
+
+class TestFormDochPristupy : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void defaultsAndFilters();
+    void savedFilterRestored();
+    void photoAndPosition();
+    void photoStates_data();
+    void photoStates();
+    void note();
+    void rights_data();
+    void rights();
+    void printToPdf();
+    void importText();
+    void importPictures();
+    void exportXls();
+
+private:
+    RecordingUiServices *m_ui = nullptr;
+    qint64 m_today = 0;
+};
+
+void TestFormDochPristupy::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("passages"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    QVERIFY(exec("DELETE FROM inters"));
+}
+
+// People 1 (Adamová) and 2 (Bielik) visible, 3 not; terminal 5 "Brána"; passages today, 3 days
+// ago and 20 days ago (outside the default week).
+void TestFormDochPristupy::init()
+{
+    m_ui = new RecordingUiServices;
+    AccessTestDb::loginAdministrator(QStringLiteral("1,2"));
+    for (const char *t : {"inters_data", "term", "inters", "people"})
+        QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+    QVERIFY(exec("INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 7, 'Anna', 'Adamová', 1), "
+                 "(2, 8, 'Boris', 'Bielik', 1), (3, 9, 'Cyril', 'Cibula', 1)"));
+    QVERIFY(exec("INSERT INTO inters (iid, name, shortcut) VALUES (1, 'Práca', 'P'), (2, 'Lekár', 'L')"));
+    QVERIFY(exec("INSERT INTO term (tid, mac, name, type, status) VALUES (5, 'm', 'Brána', 'PANEL', 1)"));
+    m_today = currentDayStart();
+    QImage img(600, 300, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    QByteArray jpg;
+    QBuffer buf(&jpg);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG");
+    const qint64 t = m_today + 7 * 3600, d3 = m_today - 3 * 86400 + 8 * 3600, d20 = m_today - 20 * 86400;
+    QVERIFY(exec("INSERT INTO inters_data (id, uid, iid, type, tid, date, created, face, photo, latitude, longitude) "
+                 "VALUES (1, 1, 1, 1, 5, ?, ?, NULL, ?, 48.14, 17.1), (2, 2, 2, 0, 0, ?, ?, 4, ?, NULL, NULL), "
+                 "(3, 1, 1, 0, 5, ?, ?, NULL, NULL, NULL, NULL), (4, 3, 1, 1, 5, ?, ?, NULL, NULL, NULL, NULL), "
+                 "(5, 1, 1, 1, 5, ?, ?, NULL, NULL, NULL, NULL)",
+                 {t, t, jpg, d3, d3, jpg, d3 + 60, d3, t, t, d20, d20}));
+}
+
+void TestFormDochPristupy::cleanup()
+{
+    delete m_ui;
+    m_ui = nullptr;
+}
+
+void TestFormDochPristupy::defaultsAndFilters()
+{
+    FormDochPristupy form(nullptr, {});
+    QSignalSpy reports(&form, &FormDochPristupy::filterChanged);
+    form.init();
+    auto *ui = form.form();
+    auto *list = ui->tablePristupy->model();
+    // The last eight days of the administrator's people, newest first.
+    QCOMPARE(ids(list), QStringList({"1", "3", "2"}));
+    QCOMPARE(ui->dateOd->date(), QDate::currentDate().addDays(-7));
+    QVERIFY(!ui->butReset->isEnabled());
+    QVERIFY(reports.count() >= 1);
+    QVERIFY(reports.last().at(1).toMap().isEmpty());
+
+    ui->comboTyp->setCurrentIndex(1); // leaving
+    QCOMPARE(ids(list), QStringList({"3", "2"}));
+    QVERIFY(ui->butReset->isEnabled());
+    ui->comboPhoto->setCurrentIndex(1); // no photo
+    QCOMPARE(ids(list), QStringList({"3"}));
+    QCOMPARE(reports.last().at(0).toString(), QStringLiteral("formdochpristupy"));
+    QCOMPARE(reports.last().at(1).toMap().value("photo").toInt(), 1);
+    ui->comboPhoto->setCurrentIndex(0);
+    ui->comboTerminal->setCurrentIndex(ui->comboTerminal->findText(QStringLiteral("Brána")));
+    QCOMPARE(ids(list), QStringList({"3"}));
+    ui->butReset->click();
+    QCOMPARE(ids(list), QStringList({"1", "3", "2"}));
+
+    // A person: a new query for that person only.
+    ui->comboMeno->setCurrentIndex(ui->comboMeno->findText(QStringLiteral("Bielik Boris")));
+    QCOMPARE(ids(list), QStringList({"2"}));
+    ui->comboMeno->setCurrentIndex(0);
+    // The last day before the first moves the first day too: one day.
+    ui->dateDo->setDate(QDate::currentDate().addDays(-3));
+    QCOMPARE(ids(list), QStringList({"3", "2"}));
+    ui->dateDo->setDate(QDate::currentDate().addDays(-10));
+    QCOMPARE(ui->dateOd->date(), QDate::currentDate().addDays(-10));
+    QCOMPARE(list->rowCount(), 0);
+    ui->dateOd->setDate(QDate::currentDate().addDays(-30));
+    ui->dateDo->setDate(QDate::currentDate());
+    QCOMPARE(ids(list), QStringList({"1", "3", "2", "5"}));
+}
+
+void TestFormDochPristupy::savedFilterRestored()
+{
+    const QVariantMap saved{{"type", 2}, {"row", 1}, {"dateFrom", QDate::currentDate().addDays(-30)},
+                            {"dateTo", QDate::currentDate()}};
+    FormDochPristupy form(nullptr, saved);
+    form.init();
+    auto *ui = form.form();
+    QCOMPARE(ids(ui->tablePristupy->model()), QStringList({"1", "5"})); // arrivals
+    QCOMPARE(ui->tablePristupy->currentIndex().row(), 1);
+    QCOMPARE(form.selectedId(), 5u);
+    QVERIFY(ui->butReset->isEnabled());
+}
+
+void TestFormDochPristupy::photoAndPosition()
+{
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(0, 0));
+    QCOMPARE(form.selectedId(), 1u);
+    // The photo is scaled into the label keeping its shape; the position has a link.
+    const QPixmap shown = ui->labFoto->pixmap();
+    QCOMPARE(shown.size(), QSize(320, 160));
+    QVERIFY(!ui->labGeoTitle->isHidden());
+    QVERIFY(ui->labGeo->text().contains("48.14,17.1"));
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(1, 0));
+    QCOMPARE(form.selectedId(), 3u);
+    QVERIFY(ui->labGeoTitle->isHidden());
+    QVERIFY(ui->labGeo->text().isEmpty());
+}
+
+void TestFormDochPristupy::photoStates_data()
+{
+    QTest::addColumn<QVariant>("before");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("unverified, bad") << QVariant() << 0 << "0";
+    QTest::newRow("unverified, ok") << QVariant() << 1 << "1";
+    QTest::newRow("unrecognised, bad") << QVariant(4) << 0 << "2";
+    QTest::newRow("unrecognised, ok") << QVariant(4) << 1 << "3";
+    QTest::newRow("error, bad") << QVariant(-1) << 0 << "0";
+    QTest::newRow("match, unknown") << QVariant(3) << 2 << "NULL";
+}
+
+void TestFormDochPristupy::photoStates()
+{
+    QFETCH(QVariant, before);
+    QFETCH(int, action);
+    QFETCH(QString, after);
+    QVERIFY(exec("UPDATE inters_data SET face = ? WHERE id = 1", {before.isValid() ? before : QVariant(QMetaType::fromType<int>())}));
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    form.setFaceOK(); // no current row: nothing
+    QCOMPARE(all("SELECT IFNULL(face, 'NULL') FROM inters_data WHERE id = 1"),
+             before.isValid() ? before.toString() : QStringLiteral("NULL"));
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(0, 0));
+    QCOMPARE(form.selectedId(), 1u);
+    if (action == 0)
+        form.setFaceBad();
+    else if (action == 1)
+        form.setFaceOK();
+    else
+        form.setFaceUnknown();
+    QCOMPARE(all("SELECT IFNULL(face, 'NULL') FROM inters_data WHERE id = 1"), after);
+    QVERIFY(m_ui->messages.isEmpty());
+}
+
+void TestFormDochPristupy::note()
+{
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(0, 0));
+    m_ui->textAnswers << QStringLiteral("Zabudnutá karta");
+    form.editDescription();
+    QCOMPARE(all("SELECT description FROM inters_data WHERE id = 1"), QStringLiteral("Zabudnutá karta"));
+    // Unchanged or cancelled: nothing written.
+    QVERIFY(exec("UPDATE inters_data SET description = 'x' WHERE id = 1"));
+    m_ui->textAnswers << QStringLiteral("Zabudnutá karta");
+    form.editDescription();
+    form.editDescription();
+    QCOMPARE(all("SELECT description FROM inters_data WHERE id = 1"), QStringLiteral("x"));
+}
+
+void TestFormDochPristupy::rights_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<int>("menu"); // 0 none, 1 disabled, 2 enabled
+    QTest::newRow("full") << 2 << int(ProgramState::Normal) << true << 2;
+    QTest::newRow("read-only") << 1 << int(ProgramState::Normal) << false << 1;
+    QTest::newRow("emergency") << 2 << int(ProgramState::SafeMode) << false << 0;
+}
+
+void TestFormDochPristupy::rights()
+{
+    QFETCH(int, status);
+    QFETCH(int, state);
+    QFETCH(bool, write);
+    QFETCH(int, menu);
+    curAdmin.status = quint8(status);
+    ProgramState::setState(state);
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    QCOMPARE(ui->butAdd->isEnabled(), write);
+    QCOMPARE(ui->butAddMulti->isEnabled(), write);
+    QCOMPARE(ui->butImport->isEnabled(), write);
+    QCOMPARE(form.faceMenu() ? (form.faceMenu()->isEnabled() ? 2 : 1) : 0, menu);
+}
+
+void TestFormDochPristupy::importText()
+{
+    QTemporaryDir dir;
+    const QString day = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    QFile f(dir.filePath(QStringLiteral("zaloha.log")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write((QStringLiteral("hlavička bez záznamu\n") + day + QStringLiteral("080000-7-1-1-\n") + day
+             + QStringLiteral("160000-7-1-2-\n") + day + QStringLiteral("170000-99-1-0-\n"))
+                .toUtf8());
+    f.close();
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    form.importTextAction()->setChecked(true);
+    m_ui->fileAnswers << f.fileName();
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    form.form()->butImport->click();
+    QCOMPARE(m_ui->texts().value(0), QStringLiteral("Naiportovaných 1 z 3 prístupov.\n\nZobraziť zoznam nenaimportovaných?"));
+    QCOMPARE(all("SELECT uid, type, tid, description FROM inters_data WHERE description = 'Import'"),
+             QStringLiteral("1 1 0 Import"));
+    QVERIFY(ids(form.form()->tablePristupy->model()).contains(QStringLiteral("6")));
+    QVERIFY(form.form()->butImport->isEnabled());
+
+    // Again: the same row is updated, not doubled; no failure means the success message.
+    m_ui->clear();
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write((day + QStringLiteral("080000-7-1-1-\n")).toUtf8());
+    f.close();
+    m_ui->fileAnswers << f.fileName();
+    form.form()->butImport->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Všetky prístupy (1) boli úspešne naimportované")});
+    QCOMPARE(all("SELECT COUNT(*) FROM inters_data WHERE description = 'Import'"), QStringLiteral("1"));
+
+    // Nothing that looks like a passage.
+    m_ui->clear();
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("a-b\n");
+    f.close();
+    m_ui->fileAnswers << f.fileName();
+    form.form()->butImport->click();
+    QVERIFY(m_ui->texts().value(0).startsWith(QStringLiteral("Súbor '%1' neobsahuje žiadne prístupy!").arg(f.fileName())));
+}
+
+void TestFormDochPristupy::importPictures()
+{
+    QTemporaryDir dir;
+    const QString day = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QVERIFY(img.save(dir.filePath(day + QStringLiteral("090000-00000007-1-1-.jpg"))));
+    QVERIFY(img.save(dir.filePath(day + QStringLiteral("100000-7-1-0-.jpg")))); // wrong field widths
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    m_ui->fileAnswers << dir.path();
+    form.form()->butImport->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Všetky prístupy (1) boli úspešne naimportované")});
+    QCOMPARE(all("SELECT uid, type, photo IS NOT NULL, face IS NULL FROM inters_data WHERE description = 'Import'"),
+             QStringLiteral("1 1 1 1"));
+
+    // A folder without backups.
+    QTemporaryDir empty;
+    m_ui->clear();
+    m_ui->fileAnswers << empty.path();
+    form.form()->butImport->click();
+    QVERIFY(m_ui->texts().value(0).startsWith(QStringLiteral("Adresár '%1' neobsahuje").arg(empty.path())));
+    // A read-only administrator cannot start it.
+    curAdmin.status = 1;
+    FormDochPristupy readOnly(nullptr, {});
+    QVERIFY(!readOnly.form()->butImport->isEnabled());
+}
+
+// The report holds the rows the table shows, in its order, read back by pdftotext.
+void TestFormDochPristupy::printToPdf()
+{
+    QVERIFY(exec("UPDATE inters_data SET type = 127 WHERE id = 3"));
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    ui->comboTerminal->setCurrentIndex(ui->comboTerminal->findText(QStringLiteral("Brána"))); // hides passage 2
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pristupy.pdf"));
+    m_ui->fileAnswers << pdf;
+    m_ui->openUrlResult = true;
+    form.pdfAction()->setChecked(true);
+    ui->butExport->click();
+    QVERIFY(ui->butExport->isEnabled());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Prehľad prístupov")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("- všetky -")));
+    QVERIFY(text.contains(QStringLiteral("ukončenie")));
+    QVERIFY(text.indexOf(QStringLiteral("[0007] Adamová Anna")) >= 0);
+    QVERIFY(!text.contains(QStringLiteral("Bielik")));
+    QCOMPARE(text.count(QStringLiteral("[0007] Adamová Anna")), 2);
+    // Cancelled: nothing written, the button back.
+    m_ui->fileAnswers.clear();
+    ui->butExport->click();
+    QVERIFY(ui->butExport->isEnabled());
+}
+
+// The workbook read back by xlrd: header, rows in the table's order, deleted rows in red.
+void TestFormDochPristupy::exportXls()
+{
+    QVERIFY(exec("UPDATE inters_data SET del = 1, description = 'omyl' WHERE id = 2"));
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    QTemporaryDir dir;
+    const QString xls = dir.filePath(QStringLiteral("pristupy.xls"));
+    m_ui->fileAnswers << xls;
+    form.xlsAction()->setChecked(true);
+    ui->butExport->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Export prístupov do XLS prebehol úspešne. \n ")});
+    const char *script = "import json, sys, xlrd\n"
+                         "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+                         "s = b.sheet_by_index(0)\n"
+                         "rows = [[s.cell_value(r, c) for c in range(s.ncols)] for r in range(s.nrows)]\n"
+                         "red = [b.font_list[b.xf_list[s.cell_xf_index(r, 0)].font_index].colour_index for r in range(1, s.nrows)]\n"
+                         "print(json.dumps({'name': s.name, 'rows': rows, 'red': red}))\n";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), xls});
+    QVERIFY(p.waitForFinished(60000));
+    const QJsonObject book = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QVERIFY2(!book.isEmpty(), p.readAllStandardError().constData());
+    QCOMPARE(book.value("name").toString(), QStringLiteral("Tarvo export prístupov"));
+    const QJsonArray rows = book.value("rows").toArray();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).toArray().at(1).toString(), QStringLiteral("Zamestnanec"));
+    QCOMPARE(rows.at(0).toArray().at(10).toString(), QStringLiteral("Poznámka"));
+    QStringList firstColumn;
+    for (int r = 1; r < rows.size(); ++r)
+        firstColumn << rows.at(r).toArray().at(0).toString();
+    QCOMPARE(firstColumn, QStringList({"1", "3", "2"}));
+    QCOMPARE(rows.at(3).toArray().at(7).toString(), QStringLiteral("odchod"));
+    QCOMPARE(rows.at(3).toArray().at(8).toString(), QStringLiteral("SYSTEM")); // entered by hand: the administrator
+    QCOMPARE(rows.at(3).toArray().at(10).toString(), QStringLiteral("omyl"));
+    const QJsonArray red = book.value("red").toArray();
+    QCOMPARE(red.at(2).toInt(), 10);
+    QVERIFY(red.at(0).toInt() != 10);
+}
+
+QTEST_MAIN(TestFormDochPristupy)
+#include "tst_formdochpristupy.moc"

@@ -1,0 +1,197 @@
+#include "timezonerepository.h"
+
+#include "termsyncrepository.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+namespace {
+
+void logError(const char *op, const QSqlQuery &q)
+{
+    qCritical().noquote() << QStringLiteral("TimezoneRepository::%1() - SQL ERROR: \"%2\"")
+                                 .arg(QLatin1String(op), q.lastError().text());
+}
+
+// Runs `sql` with `binds`; -1 on failure (logged), else the affected rows.
+int exec(const char *op, const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        logError(op, q);
+        return -1;
+    }
+    return q.numRowsAffected();
+}
+
+// The records without repetitions, in first-seen order.
+QList<PZTRecord> distinct(const QList<PZTRecord> &list)
+{
+    QList<PZTRecord> out;
+    for (const PZTRecord &r : list)
+        if (!out.contains(r))
+            out << r;
+    return out;
+}
+
+QString tuples(const QList<PZTRecord> &list)
+{
+    QStringList t;
+    for (const PZTRecord &r : list)
+        t << QStringLiteral("(%1, %2, %3)").arg(r.uid).arg(r.zid).arg(r.tid);
+    return t.join(QStringLiteral(", "));
+}
+
+// Commits when `ok`, else rolls back; returns `ok` and the commit's result.
+bool finish(const char *op, bool ok)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (ok && db.commit())
+        return true;
+    if (ok)
+        qCritical().noquote() << QStringLiteral("TimezoneRepository::%1() - SQL ERROR: \"%2\"")
+                                     .arg(QLatin1String(op), db.lastError().text());
+    db.rollback();
+    return false;
+}
+
+} // namespace
+
+TimezoneRepository::TimezoneRepository(QObject *parent)
+    : QObject(parent), m_sync(new TermSyncRepository(this))
+{
+}
+
+uint TimezoneRepository::addTimezone(const TimezoneRecord &zone)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("INSERT INTO zones (name, from_time, to_time, days, status) VALUES (?, ?, ?, ?, ?)"));
+    q.addBindValue(zone.name);
+    q.addBindValue(zone.from_time);
+    q.addBindValue(zone.to_time);
+    q.addBindValue(uint(zone.days));
+    q.addBindValue(uint(zone.status));
+    if (!q.exec()) {
+        logError("addTimezone", q);
+        return 0;
+    }
+    return q.lastInsertId().toUInt();
+}
+
+bool TimezoneRepository::setTimezone(const TimezoneRecord &zone)
+{
+    if (exec("setTimezone",
+             QStringLiteral("UPDATE zones SET name = ?, from_time = ?, to_time = ?, days = ?, status = ? WHERE zid = ?"),
+             {zone.name, zone.from_time, zone.to_time, uint(zone.days), uint(zone.status), zone.zid})
+        < 0)
+        return false;
+    m_sync->addTermSyncTimezone(zone.zid, QLatin1Char('U'), QStringLiteral("zones"));
+    return true;
+}
+
+bool TimezoneRepository::deleteTimezone(uint zid)
+{
+    if (exec("deleteTimezone", QStringLiteral("DELETE FROM zones WHERE zid = ?"), {zid}) <= 0)
+        return false;
+    m_sync->addTermSyncTimezone(zid, QLatin1Char('D'), QStringLiteral("zones"));
+    return true;
+}
+
+bool TimezoneRepository::addPZT(const PZTRecord &a)
+{
+    QSqlDatabase::database().transaction();
+    const int n = exec("addPZT",
+                       QStringLiteral("INSERT INTO pzt (uid, zid, tid, syn) VALUES (?, ?, ?, ?) "
+                                      "ON DUPLICATE KEY UPDATE syn = VALUES(syn)"),
+                       {a.uid, a.zid, a.tid, uint(a.syn)});
+    bool ok = n >= 0
+        && exec("addPZT",
+                QStringLiteral("INSERT INTO people_term (uid, tid, syn) VALUES (?, ?, 0) "
+                               "ON DUPLICATE KEY UPDATE syn = VALUES(syn)"),
+                {a.uid, a.tid})
+            >= 0;
+    if (ok && n > 0)
+        ok = m_sync->addTermSyncPZT(a.uid, a.zid, a.tid, QLatin1Char('I'), QStringLiteral("pzt"));
+    return finish("addPZT", ok);
+}
+
+int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
+{
+    const QList<PZTRecord> list = distinct(input);
+    if (list.isEmpty())
+        return 0;
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    bool ok = true;
+    int existing = 0;
+    {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pzt WHERE (uid, zid, tid) IN (%1)").arg(tuples(list)))
+            && q.next())
+            existing = q.value(0).toInt();
+        else {
+            logError("addPZT", q);
+            ok = false;
+        }
+    }
+    QStringList values;
+    QHash<uint, QStringList> byTerm;
+    QList<uint> terms;
+    for (const PZTRecord &r : list) {
+        values << QStringLiteral("(%1, %2, %3, %4)").arg(r.uid).arg(r.zid).arg(r.tid).arg(uint(r.syn));
+        if (!byTerm.contains(r.tid))
+            terms << r.tid;
+        if (!byTerm[r.tid].contains(QString::number(r.uid)))
+            byTerm[r.tid] << QString::number(r.uid);
+    }
+    int changed = 0;
+    if (ok) {
+        changed = exec("addPZT",
+                       QStringLiteral("INSERT INTO pzt (uid, zid, tid, syn) VALUES %1 "
+                                      "ON DUPLICATE KEY UPDATE syn = VALUES(syn)")
+                           .arg(values.join(QStringLiteral(", "))));
+        ok = changed >= 0;
+    }
+    if (ok && changed > 0)
+        for (const PZTRecord &r : list)
+            ok = ok && m_sync->addTermSyncPZT(r.uid, r.zid, r.tid, QLatin1Char('I'), QStringLiteral("pzt"));
+    for (uint tid : qAsConst(terms)) {
+        if (!ok)
+            break;
+        QStringList members;
+        for (const QString &uid : byTerm.value(tid))
+            members << QStringLiteral("(%1, %2, 0)").arg(uid).arg(tid);
+        ok = exec("addPZT",
+                  QStringLiteral("INSERT INTO people_term (uid, tid, syn) VALUES %1 "
+                                 "ON DUPLICATE KEY UPDATE syn = VALUES(syn)")
+                      .arg(members.join(QStringLiteral(", "))))
+                >= 0
+            && m_sync->addTermSyncPeople(tid, byTerm.value(tid), QLatin1Char('I'));
+    }
+    return finish("addPZT", ok) ? list.size() - existing : -1;
+}
+
+bool TimezoneRepository::delPZT(const PZTRecord &a)
+{
+    return delPZT(QList<PZTRecord>{a}) > 0;
+}
+
+int TimezoneRepository::delPZT(const QList<PZTRecord> &input)
+{
+    const QList<PZTRecord> list = distinct(input);
+    if (list.isEmpty())
+        return 0;
+    QSqlDatabase::database().transaction();
+    const int n = exec("delPZT", QStringLiteral("DELETE FROM pzt WHERE (uid, zid, tid) IN (%1)").arg(tuples(list)));
+    bool ok = n >= 0;
+    if (ok && n > 0)
+        for (const PZTRecord &r : list)
+            ok = ok && m_sync->addTermSyncPZT(r.uid, r.zid, r.tid, QLatin1Char('D'), QStringLiteral("pzt"));
+    return finish("delPZT", ok) ? n : -1;
+}

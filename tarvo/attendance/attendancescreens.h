@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the attendance screens (shift planning) with the shell.
+void registerAttendanceScreens();

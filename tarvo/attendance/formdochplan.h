@@ -1,0 +1,170 @@
+#pragma once
+
+#include "planmodel.h"
+#include "records.h"
+#include "tarvowindow.h"
+
+#include <QDialog>
+#include <QHash>
+#include <functional>
+#include <QModelIndexList>
+#include <QVariantMap>
+#include <QWidget>
+
+class AttenMonthCalculator;
+class IFundsRepository;
+class ComboModelBranches;
+class ComboModelGroups;
+class DepartsModel;
+class PlanProxyModel;
+class PlanSumsModel;
+class QActionGroup;
+class QMenu;
+class QSettings;
+class QStandardItemModel;
+class SectionsPlanModel;
+class SumTableView;
+
+namespace Ui {
+class FormDochPlan;
+}
+
+// The shift-planning screen: people by days of a month, the plan operations over the selected
+// days and the rest-rule marks.
+class FormDochPlan : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(PlanModel::DaysViewMode daysViewMode READ getDaysViewMode WRITE setDaysViewMode NOTIFY
+                   daysViewModeChanged)
+public:
+    FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsRepository *fundsRepo, QSettings *settings,
+                 QWidget *parent = nullptr, const QVariantMap &filter = QVariantMap());
+    ~FormDochPlan() override;
+
+    PlanModel::DaysViewMode getDaysViewMode() const { return daysViewMode; }
+    PlanModel *planModel = nullptr;
+    PlanProxyModel *proxyModel = nullptr;
+    SumTableView *tablePlan = nullptr;
+    uint planGroupId = 0;
+    GroupRecord planGroup;
+    bool autoRefreshEnabled = false;
+    bool initDone = false;
+
+    // Cells of the selection that may be planned (see the plan operations).
+    QList<PlanDayCell> selectedCells(const QModelIndexList &selection, uint gidFilter, uchar maxRegState) const;
+    static bool setLastCalcMulti(const QMap<uint, uint> &fromDay);
+    bool loadPlanCheckSettings(QHash<QString, QVariant> values);
+    // The grid's double click (connected by init; the grid is made there).
+    void on_tablePlan_doubleClicked(const QModelIndex &index);
+    // Runs the window's modal dialogs; by default exec(). Tests replace it.
+    std::function<int(QDialog *)> execDialog = [](QDialog *d) { return d->exec(); };
+
+signals:
+    void filterChanged(QString module, QVariantMap data);
+    void forceCalculateAttendance();
+    void changeLastCalc(LastCalcModes mode, uint id);
+    void dataRefreshed();
+    void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
+    void daysViewModeChanged(PlanModel::DaysViewMode daysViewMode);
+
+public slots:
+    void checkLCT(bool forceRefresh);
+    void checkLCT() { checkLCT(false); }
+    void setDaysViewMode(PlanModel::DaysViewMode mode);
+    void init();
+    void refreshData();
+    void saveFilter();
+    void resetFilter();
+    void onFilterChanged();
+    void group4FilterChanged(int index);
+    void group4PlanChanged(int index);
+    void branchChanged(int index);
+    void sectionChanged(int index);
+    void restrictGUI();
+    void checkEditButtons();
+    void shiftsMenuClicked();
+    void on_butPlanFree_clicked();
+    void on_butPlanDel_clicked();
+    void on_butPlanCustom_clicked();
+    void on_butPlanCycle_clicked();
+    void on_butPlanInter_clicked();
+    void on_butXls_clicked();
+    void on_butSettingPlanExp_clicked();
+    bool setDayChecked(const QString &ids);
+    void doCalculateFrom(uint day, bool forceCalculate, uint uid);
+    void ctxMenu(const QPoint &pos);
+    void forceRecalculateDays();
+    void deselectAll();
+    void selectUnfinishedDays();
+    void refreshSections();
+    void sectionsMenuClicked();
+    void on_butSettingPlanCheck_clicked();
+    void on_butSettingView_clicked();
+    void setSumFooterWidth();
+    void columnResized(int index);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool selectionStillPresent();
+    void recoverDaysSelection(const QModelIndexList &list);
+    void updateLastTime(uint now);
+    void initPopupMenu();
+    void loadViewSettings();
+    void applyViewSettings();
+    void applyDaysViewMode(PlanModel::DaysViewMode mode);
+    void applyDayColumnWidths();
+    void updateResetFilterButton();
+    void enablePopupActions(bool selected);
+    void refreshGroups();
+    void rebuildDepartRows();
+    // The frame of the confirmed plan writers: takes the cells before asking.
+    void runPlanOperation(const QString &title, const QString &question, uint gidFilter, uchar maxRegState,
+                          const std::function<int(const QList<PlanDayCell> &)> &writer,
+                          const std::function<void(int count, int selected)> &report);
+
+    Ui::FormDochPlan *ui;
+    QVariantMap filter;
+    bool restoring = false;
+    bool columnsSized = false;
+    bool lctCheckRunning = false;
+    ComboModelGroups *groupsModel = nullptr;
+    ComboModelBranches *branchesModel = nullptr;
+    DepartsModel *departsModel = nullptr;
+    QHash<uint, int> departRows;
+    SectionsPlanModel *sectionsPlanModel = nullptr;
+    QStandardItemModel *sectionsListModel = nullptr;
+    QStandardItemModel *sectionsComboModel = nullptr;
+    QStandardItemModel *colorsModel = nullptr;
+    PlanSumsModel *sumsModel = nullptr;
+    QMenu *shiftsMenu = nullptr;
+    QMenu *popupMenu = nullptr;
+    QMenu *sectionsMenu = nullptr;
+    QActionGroup *sectionsActionGroup = nullptr;
+    QAction *actRecalculate = nullptr;
+    QAction *actPlanShift = nullptr;
+    QAction *actPlanInter = nullptr;
+    QAction *actPlanFree = nullptr;
+    QAction *actPlanDel = nullptr;
+    QAction *actDeselect = nullptr;
+    QAction *actSelectUnfinished = nullptr;
+    QSettings *settings;
+    QHash<QString, QVariant> viewSettings;
+    PlanModel::DaysViewMode daysViewMode = PlanModel::DVMode_COMPACT;
+    uint groupFilter = 0;
+    uint departFilter = 0;
+    uint branchFilter = 0;
+    uint lastTime = 0;
+    uint monthBegin = 0;
+    uint monthEnd = 0;
+    uint monthKey = 0;
+    uchar showDaysBefore = 0;
+    uchar showDaysAfter = 0;
+    bool groupsPlanEnabled = false;
+    uint currentUid = 0;
+    uint currentDay = 0;
+    AttenMonthCalculator *attenMonthCalculator;
+    IFundsRepository *fundsRepo;
+};

@@ -1,0 +1,365 @@
+#include "planwriter.h"
+
+#include "dbhelper.h"
+#include "funds/ifundsrepository.h"
+#include "tarvohelper.h"
+#include "texthelpers.h"
+#include "timehelpers.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QtDebug>
+
+namespace {
+
+// Values of a day planned with `given`: the group's shift of that day, or the record itself
+// for a free day and a user-defined time.
+ShiftRecord dayShift(const ShiftRecord &given, uint day, const GroupRecord &group)
+{
+    if (given.shift == 0 || given.shift == 255)
+        return given;
+    // A shift number the group lacks on that day plans fund 0 and shift 0.
+    return group.shiftRecords.value(makeShiftKey(day, given.shift, group.type != 0));
+}
+
+// The upsert of planned days: an existing row of the person and day takes the new values (and
+// is revived); `extra` lists further columns ("a, b").
+QString planUpsert(const QStringList &rows, const QStringList &extra)
+{
+    QString sql = QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, "
+                                 "fixed_leave, del, shift");
+    for (const QString &c : extra)
+        sql += QStringLiteral(", ") + c;
+    sql += QStringLiteral(") VALUES ") + rows.join(QStringLiteral(", "))
+           + QStringLiteral(" ON DUPLICATE KEY UPDATE fond=VALUES(fond), flexi_entry=VALUES(flexi_entry), "
+                            "fixed_entry=VALUES(fixed_entry), flexi_leave=VALUES(flexi_leave), "
+                            "fixed_leave=VALUES(fixed_leave), del=VALUES(del), locked=VALUES(locked), shift=VALUES(shift)");
+    for (const QString &c : extra)
+        sql += QStringLiteral(", %1=VALUES(%1)").arg(c);
+    return sql;
+}
+
+} // namespace
+
+QMap<uint, uint> PlanWriter::earliestDays(const QList<PlanDayCell> &cells)
+{
+    QMap<uint, uint> map;
+    for (const PlanDayCell &c : cells) {
+        auto it = map.find(c.uid);
+        if (it == map.end())
+            map.insert(c.uid, c.date);
+        else if (c.date < *it)
+            *it = c.date;
+    }
+    return map;
+}
+
+bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay)
+{
+    if (fromDay.isEmpty())
+        return true;
+    QVariantList uids, days;
+    for (auto it = fromDay.cbegin(); it != fromDay.cend(); ++it) {
+        uids << it.key();
+        days << it.value();
+    }
+    bool ok = true;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE atten SET ok= -1 WHERE `lock`=0 AND `uid`=? AND `date`>=?"));
+    q.addBindValue(uids);
+    q.addBindValue(days);
+    if (!q.execBatch()) {
+        qCritical() << "FormDochPlan::setLastCalcMulti() [atten.ok] SQL Error:" << q.lastError().text();
+        ok = false;
+    }
+    q.clear();
+    q.prepare(QStringLiteral("UPDATE people SET `lastCalc` = midnightFromTs(:time -86400) WHERE `uid` = :uid AND "
+                             "`lastCalc`> :time"));
+    q.bindValue(QStringLiteral(":uid"), uids);
+    q.bindValue(QStringLiteral(":time"), days);
+    if (!q.execBatch()) {
+        qCritical() << "FormDochPlan::setLastCalcMulti() [people.lastCalc] SQL Error:" << q.lastError().text();
+        ok = false;
+    }
+    return ok;
+}
+
+int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group)
+{
+    if (cells.isEmpty())
+        return 0;
+    QStringList rows;
+    rows.reserve(cells.size());
+    for (const PlanDayCell &c : cells) {
+        const ShiftRecord s = dayShift(shift, c.date, group);
+        rows << QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8, %9, %10)")
+                    .arg(c.uid)
+                    .arg(c.date)
+                    .arg(s.fond)
+                    .arg(s.flexi_entry)
+                    .arg(s.fixed_entry)
+                    .arg(s.flexi_leave)
+                    .arg(s.fixed_leave)
+                    .arg(uint(s.shift))
+                    .arg(s.break_len)
+                    .arg(s.break_auto);
+    }
+    QSqlQuery q;
+    if (!q.exec(planUpsert(rows, {QStringLiteral("break_len"), QStringLiteral("break_auto")}))) {
+        qCritical() << "FormDochPlan::makePlanFromShift() SQL Error:" << q.lastError().text();
+        return 0;
+    }
+    if (!setLastCalcMulti(earliestDays(cells)))
+        qWarning("FormDochPlan::makePlanFromShift() setLastCalcMulti return FALSE!");
+    return int(cells.size());
+}
+
+int PlanWriter::deletePlans(const QList<PlanDayCell> &cells)
+{
+    if (cells.isEmpty())
+        return 0;
+    QVariantList uids, days, nextDays;
+    for (const PlanDayCell &c : cells) {
+        uids << c.uid;
+        days << c.date;
+        nextDays << uint(tsNextDayStart(c.date));
+    }
+    int count = 0;
+    QSqlQuery q;
+    if (!q.prepare(QStringLiteral("DELETE FROM plan WHERE `uid`=? AND `day`=?"))) {
+        qCritical() << "FormDochPlan::deletePlans() Prepare [plan] FAILED - SQL Error:" << q.lastError().text();
+        return -1;
+    }
+    q.addBindValue(uids);
+    q.addBindValue(days);
+    if (!q.execBatch()) {
+        qCritical() << "FormDochPlan::deletePlans() SQL Error:" << q.lastError().text();
+        return -1;
+    }
+    count = q.numRowsAffected();
+    // The day ends at the next local midnight (23 or 25 hours on clock changes).
+    QSqlQuery d;
+    if (!d.prepare(QStringLiteral("DELETE FROM atten_data WHERE man= 1 AND `uid`=? AND `from`>= ? AND `from` < ?"))) {
+        qCritical() << "FormDochPlan::deletePlans() Prepare [atten_data] FAILED - SQL Error:" << d.lastError().text();
+    } else {
+        d.addBindValue(uids);
+        d.addBindValue(days);
+        d.addBindValue(nextDays);
+        if (d.execBatch())
+            count += d.numRowsAffected();
+        else
+            qWarning("FormDochPlan::deletePlans() DELETE FROM atten_data FAILED!");
+    }
+    if (!setLastCalcMulti(earliestDays(cells)))
+        qWarning("FormDochPlan::deletePlans() setLastCalcMulti return FALSE!");
+    return count;
+}
+
+int PlanWriter::makeSectionPlan(const QList<PlanDayCell> &cells, const QList<QStringList> &personSections, uint secid)
+{
+    QVariantList secids, uids, days;
+    const QString wanted = QString::number(secid);
+    for (int i = 0; i < cells.size(); ++i) {
+        const PlanDayCell &c = cells.at(i);
+        if (!c.date || !c.employed || c.locked || !c.hasPlan || !personSections.value(i).contains(wanted))
+            continue;
+        secids << secid;
+        uids << c.uid;
+        days << c.date;
+    }
+    if (uids.isEmpty())
+        return 0;
+    QSqlQuery q;
+    if (!q.prepare(QStringLiteral("UPDATE plan SET secid = ? WHERE uid = ? AND day = ? AND fond > 0 ;"))) {
+        qCritical("FormDochPlan::makeSectionPlan() - prepare SQl FAILED! ERROR [%s]: %s",
+                  qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()));
+        return 0;
+    }
+    q.addBindValue(secids);
+    q.addBindValue(uids);
+    q.addBindValue(days);
+    if (!q.execBatch()) {
+        qCritical() << "FormDochPlan::makeSectionPlan() SQL Error:" << q.lastError().text();
+        return 0;
+    }
+    return q.numRowsAffected();
+}
+
+bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, uint uid, uint beginTs, uint endTs,
+                                   const GroupRecord &group)
+{
+    qDebug("FormDochPlan::makePlanFromCycle(cid: %u, cycleDay: %u, uid: %u, beginTs: %u, endTs: %u)", cycle.cid,
+           uint(cycleDay), uid, beginTs, endTs);
+    if (cycle.items.isEmpty() || cycleDay > cycle.items.size())
+        return false;
+    int index = cycleDay ? cycleDay - 1 : 0;
+    QStringList rows;
+    QDate date = QDateTime::fromSecsSinceEpoch(beginTs).date();
+    for (uint day = beginTs; day <= endTs;) {
+        const CycleItemRecord &item = cycle.items.at(index);
+        const ShiftRecord s = dayShift(item.shift, day, group);
+        rows << QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8, %9)")
+                    .arg(uid)
+                    .arg(day)
+                    .arg(s.fond)
+                    .arg(s.flexi_entry)
+                    .arg(s.fixed_entry)
+                    .arg(s.flexi_leave)
+                    .arg(s.fixed_leave)
+                    .arg(uint(s.shift))
+                    .arg(item.id);
+        date = date.addDays(1);
+        day = uint(QDateTime(date, QTime(0, 0)).toSecsSinceEpoch());
+        index = index + 1 < cycle.items.size() ? index + 1 : 0;
+    }
+    if (rows.isEmpty())
+        return false;
+    QSqlQuery q;
+    if (!q.exec(planUpsert(rows, {QStringLiteral("cycitid")}))) {
+        qCritical() << "FormDochPlan::makePlanFromCycle() SQL Error:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
+                                              const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
+                                              bool systemAdmin, IFundsRepository *funds, uint month)
+{
+    qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i)",
+           qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat));
+    AllDayInterResult result;
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction()) {
+        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << db.lastError().text();
+        return result;
+    }
+    QSet<uint> skipped;
+    QStringList rows;
+    QMap<uint, QVariantList> perPerson;
+    QMap<uint, uint> earliest;
+    const uint fixedLength = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
+    for (const PlanDayCell &c : cells) {
+        if (!systemAdmin && isRequestType && c.onlyRequest) {
+            skipped.insert(c.uid);
+            continue;
+        }
+        const uint dayEnd = uint(tsNextDayStart(c.date));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM atten_data ad WHERE del=0 AND uid=? AND iid > 1 AND ad.from >= ? "
+                                 "AND ad.from < ?"));
+        q.addBindValue(c.uid);
+        q.addBindValue(c.date);
+        q.addBindValue(dayEnd);
+        if (!q.exec() || !q.next()) {
+            qCritical() << "FormDochPlan::makeAllDayInter() - Count of interruptions not determine, SQL ERROR:"
+                        << q.lastError().text();
+            continue;
+        }
+        if (q.value(0).toInt() > 0) {
+            qWarning() << "Day" << c.date << "contains" << q.value(0).toInt() << "interruptions - skipping!";
+            continue;
+        }
+        q.prepare(QStringLiteral("SELECT fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave FROM plan "
+                                 "WHERE uid=? AND day=?"));
+        q.addBindValue(c.uid);
+        q.addBindValue(c.date);
+        if (!q.exec()) {
+            qCritical() << "SQL ERROR:" << q.lastError().text();
+            continue;
+        }
+        PlanRecord plan;
+        if (q.next()) {
+            plan.fond = q.value(0).toUInt();
+            plan.flexi_entry = q.value(1).toUInt();
+            plan.flexi_leave = q.value(2).toUInt();
+            plan.fixed_entry = q.value(3).toUInt();
+            plan.fixed_leave = q.value(4).toUInt();
+        } else {
+            plan.fond = shift.fond;
+            plan.flexi_entry = shift.flexi_entry;
+            plan.flexi_leave = shift.flexi_leave;
+            plan.fixed_entry = shift.fixed_entry;
+            plan.fixed_leave = shift.fixed_leave;
+            if (shift.shift != 0 && group.shifts > 1) {
+                QSqlQuery w(db);
+                if (!w.exec(planUpsert({QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8)")
+                                            .arg(c.uid)
+                                            .arg(c.date)
+                                            .arg(plan.fond)
+                                            .arg(plan.flexi_entry)
+                                            .arg(plan.fixed_entry)
+                                            .arg(plan.flexi_leave)
+                                            .arg(plan.fixed_leave)
+                                            .arg(uint(shift.shift))},
+                                       {})))
+                    qWarning() << "Save plan failed:" << w.lastError().text();
+            }
+            const uint dayLength = dayEnd - c.date;
+            if (plan.flexi_leave < plan.flexi_entry)
+                plan.flexi_leave += dayLength;
+            if (plan.fixed_leave < plan.fixed_entry)
+                plan.fixed_leave += dayLength;
+        }
+        const uint duration = TarvoHelper::breakLength(plan, iaDurat, fixedLength);
+        if (!duration) {
+            qCritical() << "No duration for day:" << c.date;
+            continue;
+        }
+        const int start = iaDurat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
+        const uint from = c.date + uint(start);
+        rows << QStringLiteral("(%1, %2, %3, %4, 1)").arg(c.uid).arg(iid).arg(from).arg(duration);
+        if (!earliest.contains(c.uid) || c.date < earliest.value(c.uid))
+            earliest.insert(c.uid, c.date);
+        perPerson[c.uid] << QVariantMap{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), c.uid},
+                                        {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
+                                        {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},
+                                        {QStringLiteral("fond"), plan.fond}};
+    }
+    result.skipped = int(skipped.size());
+    if (rows.isEmpty()) {
+        db.rollback();
+        return result;
+    }
+    if (DBHelper::getNoNegaive4Inter(iid)) {
+        if (!funds) {
+            qWarning("FormDochPlan::makeAllDayInter() - NO fundsRepository!");
+            result.fundCheckFailed = true;
+        } else {
+            const uint december = month / 100 * 100 + 12;
+            for (auto it = perPerson.cbegin(); it != perPerson.cend(); ++it) {
+                int balance = 0;
+                if (!funds->getFundStatus4AttenData(it.value(), december, balance)) {
+                    result.negative.insert(it.key());
+                    result.fundCheckFailed = true;
+                } else if (balance < 0) {
+                    result.negative.insert(it.key());
+                }
+            }
+        }
+        if (result.fundCheckFailed || !result.negative.isEmpty()) {
+            db.rollback();
+            return result;
+        }
+    }
+    QSqlQuery w(db);
+    if (!w.exec(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES ")
+                + rows.join(QStringLiteral(", "))
+                + QStringLiteral(" ON DUPLICATE KEY UPDATE iid=VALUES(iid), duration=VALUES(duration), man=1, del=0"))) {
+        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << w.lastError().text();
+        db.rollback();
+        return result;
+    }
+    if (!db.commit()) {
+        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << db.lastError().text();
+        db.rollback();
+        return result;
+    }
+    result.written = int(rows.size());
+    if (!setLastCalcMulti(earliest))
+        qWarning("FormDochPlan::makeAllDayInter() setLastCalcMulti return FALSE!");
+    return result;
+}

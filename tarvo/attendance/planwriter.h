@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cyclerepository.h"
+#include "planmodel.h"
+#include "records.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <functional>
+
+class IFundsRepository;
+
+// The outcome of a whole-day interruption run.
+struct AllDayInterResult
+{
+    int written = 0;               // atten_data rows; 0 when nothing was stored
+    int skipped = 0;               // people of request-only branches left out
+    bool fundCheckFailed = false;  // the fund state could not be verified
+    QSet<uint> negative;           // people whose fund would go negative
+};
+
+// The writes of the plan window on the default connection: plans of selected cells, cycles,
+// sections and the recalculation marks. Only numbers from the cells reach the statements.
+class PlanWriter
+{
+public:
+    // Marks each person's unlocked days from his day on for recalculation and moves his
+    // `lastCalc` back; false when either batch failed.
+    static bool setLastCalcMulti(const QMap<uint, uint> &fromDay);
+
+    // `group` resolves shift numbers 1..254 per day (by weekday when its type is not 0).
+    // Returns the number of cells written, 0 when none or on failure.
+    static int makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group);
+    // Deletes the plans and the manual attendance data of the cells' days; -1 on failure.
+    static int deletePlans(const QList<PlanDayCell> &cells);
+    // Sets the section on planned working days of people that have it; returns rows updated.
+    static int makeSectionPlan(const QList<PlanDayCell> &cells, const QList<QStringList> &personSections, uint secid);
+    // Lays the cycle from item `cycleDay` (1-based, 0 = first) over every day of [beginTs, endTs].
+    static bool makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, uint uid, uint beginTs, uint endTs,
+                                  const GroupRecord &group);
+
+    // Whole-day interruption `iid` on the cells in one transaction: plans `shift` on unplanned
+    // days of multi-shift groups, skips days holding another interruption, and stores nothing
+    // when a no-negative fund would go below 0 for anybody.
+    static AllDayInterResult makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
+                                             const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
+                                             bool systemAdmin, IFundsRepository *funds, uint month);
+
+    // The earliest day of each person of the cells.
+    static QMap<uint, uint> earliestDays(const QList<PlanDayCell> &cells);
+};

@@ -1,0 +1,544 @@
+// The planning screen driven offscreen: plan operations from the grid selection with their
+// boxes and rows read back.
+#include "currentadmin.h"
+#include "dbloaders.h"
+#include "cycledialogs.h"
+#include "dialogatten.h"
+#include "dialogcustomshift.h"
+#include "dialogplanexpsetting.h"
+#include "dialogsettingsplan.h"
+#include "shiftsgroupswidget.h"
+#include "shiftsmodel.h"
+#include "formdochplan.h"
+#include "globalsettings.h"
+#include "planviews.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
+#include <QPushButton>
+#include <QToolButton>
+#include <QSpinBox>
+#include <QDateTime>
+#include <QItemSelectionModel>
+#include <QSettings>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QtTest>
+#include <functional>
+
+using TestDb::exec;
+using TestDb::scalar;
+
+namespace {
+uint midnight(const QDate &d)
+{
+    return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
+}
+
+// Runs `hook` when the question is asked, before answering it.
+class HookedUi : public RecordingUiServices
+{
+public:
+    std::function<void()> hook;
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        if (icon == QMessageBox::Question && hook)
+            hook();
+        return RecordingUiServices::message(parent, icon, title, text, buttons, defaultButton);
+    }
+};
+} // namespace
+
+class TestFormDochPlan : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase db;
+    QTemporaryDir dir;
+    QSettings *settings = nullptr;
+
+    FormDochPlan *makeForm()
+    {
+        auto *form = new FormDochPlan(nullptr, nullptr, settings);
+        form->init();
+        auto *month = form->findChild<QComboBox *>(QStringLiteral("comboMonth"));
+        const int row = month->findText(QStringLiteral("03 / 2024"));
+        if (row < 0)
+            return form;
+        month->setCurrentIndex(row);
+        auto *plan = form->findChild<QComboBox *>(QStringLiteral("comboGroupPlan"));
+        plan->setCurrentIndex(plan->findText(QStringLiteral("Výroba")));
+        return form;
+    }
+
+    // Selects days of the person's first row in the grid.
+    void select(FormDochPlan *form, uint uid, const QList<int> &days)
+    {
+        const int row = form->planModel->rowOfUid(uid);
+        for (int d : days) {
+            const QModelIndex i =
+                form->proxyModel->mapFromSource(form->planModel->index(row, form->planModel->firstDayColumn() + d - 1));
+            form->tablePlan->selectionModel()->select(i, QItemSelectionModel::Select);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TARVO_TEST_DATABASE(created, "formdochplan");
+        db = created;
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        GlobalSettings::setDatabase(db);
+        settings = new QSettings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat, this);
+        curAdmin.status = 2;
+        curAdminId = 1;
+        QVERIFY(exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (1, 'Výroba', 0, 2), (2, 'Sklad', 0, 1)"));
+        QVERIFY(exec(db, "INSERT INTO shifts (sid, shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                         "VALUES (1, 1, 1, 28800, 21600, 50400, 21600, 50400), (2, 2, 1, 28800, 79200, 21600, 79200, 21600)"));
+        QVERIFY(exec(db, "INSERT INTO branches (bid, name) VALUES (1, 'Sever'), (2, 'Juh')"));
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, surname, name, status, gid, bid, lastCalc) VALUES "
+                         "(1, 1, 'Adamová', 'Eva', 1, 1, 1, ?), (2, 2, 'Bartoš', 'Ján', 1, 2, 2, ?)",
+                     {midnight(QDate(2024, 4, 1)), midnight(QDate(2024, 4, 1))}));
+        QVERIFY(exec(db, "INSERT INTO brape (bid, uid) VALUES (1, 1), (2, 2)"));
+        for (uint uid : {1u, 2u})
+            for (QDate d(2024, 3, 1); d.month() == 3; d = d.addDays(1))
+                QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`) "
+                                 "VALUES (?, ?, 202403, ?, ?, 28800, 1, 1, ?)",
+                             {uid, midnight(d), d.day(), d.dayOfWeek(), uid == 1 && d.day() == 13 ? 1 : 0}));
+    }
+
+    void init()
+    {
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+    }
+
+    void gridLoadsAndButtonsFollowSelection()
+    {
+        HookedUi ui;
+        {
+            // Without a choice the first group by name is the plan group.
+            FormDochPlan fresh(nullptr, nullptr, settings);
+            fresh.init();
+            QCOMPARE(fresh.planGroupId, 2u);
+        }
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QVERIFY(form->initDone);
+        QCOMPARE(form->planModel->month(), 202403u);
+        QCOMPARE(form->planModel->rowCount(), 2);
+        // The plan group chosen in its combo, with its shifts.
+        QCOMPARE(form->planGroupId, 1u);
+        QCOMPARE(form->planGroup.shiftRecords.size(), 2);
+        auto *free = form->findChild<QWidget *>(QStringLiteral("butPlanFree"));
+        auto *shift = form->findChild<QWidget *>(QStringLiteral("butPlanShift"));
+        QVERIFY(!free->isEnabled());
+        select(form.get(), 1, {4});
+        QVERIFY(free->isEnabled());
+        QVERIFY(shift->isEnabled());
+        // The locked day cannot be selected.
+        QVERIFY(!(form->proxyModel->flags(form->proxyModel->index(form->planModel->rowOfUid(1),
+                                                                  form->planModel->firstDayColumn() + 12))
+                  & Qt::ItemIsSelectable));
+        QVERIFY(ui.messages.isEmpty());
+
+        // Double clicks: a day opens the day dialog of that person and day, a group cell makes
+        // that group the plan group.
+        QList<uint> opened;
+        form->execDialog = [&opened](QDialog *d) {
+            if (auto *day = qobject_cast<DialogAtten *>(d))
+                opened << day->shownDay();
+            return int(QDialog::Rejected);
+        };
+        const int row2 = form->planModel->rowOfUid(2);
+        form->on_tablePlan_doubleClicked(
+            form->proxyModel->mapFromSource(form->planModel->index(row2, form->planModel->firstDayColumn() + 4)));
+        QCOMPARE(opened, QList<uint>{midnight(QDate(2024, 3, 5))});
+        form->on_tablePlan_doubleClicked(
+            form->proxyModel->mapFromSource(form->planModel->index(row2, PlanModel::PM_COL_GRP)));
+        QCOMPARE(form->planGroupId, 2u);
+    }
+
+    void selectionHelpersAndRights()
+    {
+        HookedUi ui;
+        QVERIFY(exec(db, "UPDATE atten SET ok = 0 WHERE uid = 2 AND `date` IN (?, ?)",
+                     {midnight(QDate(2024, 3, 7)), midnight(QDate(2024, 3, 8))}));
+        QVERIFY(exec(db, "UPDATE atten SET ok = -1 WHERE uid = 2 AND `date` = ?", {midnight(QDate(2024, 3, 9))}));
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        form->selectUnfinishedDays();
+        QCOMPARE(form->tablePlan->selectionModel()->selectedIndexes().size(), 2);
+        QSignalSpy calc(form.get(), &FormDochPlan::forceCalculateAttendance);
+        form->forceRecalculateDays();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 2 AND ok = -1"), midnight(QDate(2024, 3, 7)));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 1 AND ok = -1"), 0);
+        form->deselectAll();
+        QVERIFY(!form->tablePlan->selectionModel()->hasSelection());
+
+        // An administrator below status 2 sees no plan buttons and gets no context menu.
+        curAdmin.status = 1;
+        std::unique_ptr<FormDochPlan> viewer(makeForm());
+        QVERIFY(viewer->findChild<QWidget *>(QStringLiteral("butPlanFree"))->isHidden());
+        QVERIFY(viewer->findChild<QWidget *>(QStringLiteral("butPlanInter"))->isHidden());
+        QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("butXls"))->isHidden());
+        curAdmin.status = 2;
+    }
+
+    void freeDayWrittenAndMarked()
+    {
+        HookedUi ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QSignalSpy calc(form.get(), &FormDochPlan::forceCalculateAttendance);
+        select(form.get(), 1, {11, 12});
+        select(form.get(), 2, {20});
+        // A refresh while the question is open clears the selection; the days taken stay.
+        ui.hook = [&form] {
+            form->refreshData();
+            form->tablePlan->selectionModel()->clear();
+        };
+        form->on_butPlanFree_clicked();
+        QCOMPARE(ui.texts(), QStringList({QStringLiteral("Označené dni (3) budú nastavené na voľné, naozaj si to prajete ?"),
+                                          QStringLiteral("Všetky dni (3) boli nastavené na voľné")}));
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE fond = 0 AND shift = 0 AND locked = 1 AND del = 0"), 3);
+        // Marks from each person's earliest day; the locked 13th stays as it was.
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 1 AND ok = -1"), midnight(QDate(2024, 3, 11)));
+        QCOMPARE(scalar(db, "SELECT ok FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 13))}), 1);
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 2 AND ok = -1"), midnight(QDate(2024, 3, 20)));
+        // The refreshed grid shows the free days.
+        QCOMPARE(form->planModel->dayCell(form->planModel->index(form->planModel->rowOfUid(1),
+                                                                 form->planModel->firstDayColumn() + 10))
+                     .code,
+                 QStringLiteral("PV"));
+    }
+
+    void shiftOfGroupSkipsOtherGroups()
+    {
+        HookedUi ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        select(form.get(), 1, {4, 5});
+        select(form.get(), 2, {4});
+        QAction shiftTwo;
+        shiftTwo.setProperty("shift", 2);
+        shiftTwo.setProperty("shiftKey", QStringLiteral("2_0"));
+        QObject::connect(&shiftTwo, &QAction::triggered, form.get(), &FormDochPlan::shiftsMenuClicked);
+        shiftTwo.trigger();
+        QCOMPARE(ui.texts().value(1), QStringLiteral("Zmena 2 bola naplánovaná na 2 / 3 dňoch"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND shift = 2 AND fixed_entry = 79200"), 2);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2"), 0);
+
+        // An unknown shift key is refused before any question.
+        ui.clear();
+        shiftTwo.setProperty("shiftKey", QStringLiteral("7_0"));
+        shiftTwo.trigger();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Naplánovanie zmeny zlyhalo (neplatný záznam zmeny)!")});
+    }
+
+    void settingsDialogs()
+    {
+        settings->clear();
+        {
+            DialogSettingsPlanCheck check(settings);
+            auto *recreation = check.findChild<QSpinBox *>(QStringLiteral("spinRecreation"));
+            QCOMPARE(check.findChild<QComboBox *>(QStringLiteral("comboCheckMode"))->currentIndex(), 0);
+            QCOMPARE(check.findChild<QSpinBox *>(QStringLiteral("spinShowDaysBefore"))->value(), 7);
+            QCOMPARE(recreation->value(), 2);
+            QVERIFY(recreation->toolTip().contains(QStringLiteral("maximálne 5 za sebov")));
+            recreation->setValue(0);
+            QVERIFY(recreation->toolTip().endsWith(QStringLiteral("(kontrola deaktivovaná)")));
+        }
+        settings->setValue(QStringLiteral("planCheckSettings/checkMode"), 2);
+        settings->setValue(QStringLiteral("planCheckSettings/showDaysBefore"), 3);
+        settings->setValue(QStringLiteral("planCheckSettings/showDaysAfter"), 0);
+        {
+            DialogSettingsPlanCheck check(settings);
+            check.findChild<QSpinBox *>(QStringLiteral("spinRecreation"))->setValue(1);
+            check.findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+            QCOMPARE(check.result(), int(QDialog::Accepted));
+            QCOMPARE(check.values().size(), 6);
+        }
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/checkMode")).toInt(), 1);
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/showDaysBefore")).toInt(), 7);
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/showDaysAfter")).toInt(), 0);
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/minHoursPause")).toInt(), 12);
+        {
+            settings->setValue(QStringLiteral("GUI/planViewSettings/daysMode"), 2);
+            DialogSettingsPlanView view(settings);
+            QCOMPARE(view.findChild<QCheckBox *>(QStringLiteral("cbBranch"))->checkState(), Qt::PartiallyChecked);
+            view.findChild<QCheckBox *>(QStringLiteral("cbDiff"))->setChecked(false);
+            view.findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+        }
+        QCOMPARE(settings->value(QStringLiteral("GUI/planViewSettings/daysMode")).toInt(), 1);
+        QCOMPARE(settings->value(QStringLiteral("GUI/planViewSettings/branch")).toInt(), 1);
+        QCOMPARE(settings->value(QStringLiteral("GUI/planViewSettings/diff")).toBool(), false);
+
+        // The window applies the saved check: 7 days before the month are loaded.
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QCOMPARE(form->planModel->dayTimestamps().size(), 31 + 7);
+        form->execDialog = [](QDialog *d) {
+            d->findChild<QComboBox *>(QStringLiteral("comboCheckMode"))->setCurrentIndex(0);
+            d->findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+            return d->result();
+        };
+        form->findChild<QToolButton *>(QStringLiteral("butSettingPlanCheck"))->click();
+        QCOMPARE(form->planModel->dayTimestamps().size(), 31);
+        settings->clear();
+    }
+
+    void customShift()
+    {
+        curAdmin.aid = 1;
+        // Options: defaults shown, every entry written on confirmation.
+        {
+            DialogCustomShiftOptions options;
+            auto *ok = options.findChild<QPushButton *>(QStringLiteral("butOK"));
+            QCOMPARE(options.findChild<QTimeEdit *>(QStringLiteral("timeEditFondMax"))->time(), QTime(12, 0));
+            QCOMPARE(options.findChild<QTimeEdit *>(QStringLiteral("timeEditBreak2"))->time(), QTime(0, 30));
+            QVERIFY(!ok->isEnabled());
+            options.findChild<QTimeEdit *>(QStringLiteral("timeEditFondMax"))->setTime(QTime(10, 0));
+            QVERIFY(ok->isEnabled());
+            ok->click();
+            QCOMPARE(options.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'plan.customShift.options.%'"), 6);
+        QCOMPARE(GlobalSettings::variableGet(QStringLiteral("plan.customShift.options.fondMax")).toString(),
+                 QStringLiteral("10:00"));
+
+        HookedUi ui;
+        DialogCustomShift dialog(false);
+        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("butOK"));
+        QVERIFY(!ok->isEnabled());
+        ShiftsModel *model = dialog.editor()->model();
+        QModelIndex fond;
+        for (int r = 0; r < model->rowCount() && !fond.isValid(); ++r) {
+            const QModelIndex day = model->index(r, 0);
+            if (model->rowCount(day))
+                fond = model->index(0, ShiftsModel::ColFond, day);
+        }
+        if (!fond.isValid())
+            fond = model->index(0, ShiftsModel::ColFond);
+        QVERIFY(model->setData(fond, 36060u));
+        emit dialog.editor()->dataEdited();
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(dialog.editor()->shift(QStringLiteral("1_0")).fond, 36060u);
+        ok->click();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Maximálna povolená hodnota denného fondu je 10:00 !")});
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(model->setData(fond, 22500u));
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ShiftRecord shift = dialog.shift();
+        QCOMPARE(int(shift.shift), 255);
+        QCOMPARE(shift.break_auto, 21600u);
+        QVERIFY(exec(db, "DELETE FROM vars WHERE name LIKE 'plan.customShift.options.%'"));
+    }
+
+    void cycleEditorAndPlan()
+    {
+        // The editor accepts two days or more, a name of 3 characters and a shortcut.
+        const GroupRecord group = DBHelper::loadGroup(1, false);
+        {
+            DialogCycle editor;
+            editor.setCycle(group, CycleRecord());
+            auto *ok = editor.findChild<QPushButton *>(QStringLiteral("butOK"));
+            editor.findChild<QLineEdit *>(QStringLiteral("editName"))->setText(QStringLiteral("  Ra "));
+            editor.findChild<QLineEdit *>(QStringLiteral("editShortcut"))->setText(QStringLiteral("R"));
+            editor.on_butAddFreeDay_clicked();
+            editor.on_butAddFreeDay_clicked();
+            QVERIFY(!ok->isEnabled());
+            editor.findChild<QLineEdit *>(QStringLiteral("editName"))->setText(QStringLiteral("Ranná"));
+            editor.checkSaveCond();
+            QVERIFY(ok->isEnabled());
+            QCOMPARE(editor.daysModel()->index(1, 1).data().toString(), QStringLiteral("voľno"));
+        }
+        CycleRepository repo;
+        CycleRecord cycle;
+        cycle.gid = 1;
+        cycle.name = QStringLiteral("Trojka");
+        cycle.shortcut = QStringLiteral("T3");
+        CycleItemRecord one, two, free;
+        one.sid = one.shift.sid = 1;
+        one.shift.gid = 1;
+        one.shift.shift = 1;
+        two.sid = two.shift.sid = 2;
+        two.shift.gid = 1;
+        two.shift.shift = 2;
+        free.freeDay = true;
+        cycle.items = {one, free, two};
+        QVERIFY(repo.saveCycle(cycle));
+
+        HookedUi ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        select(form.get(), 1, {6, 4});
+        select(form.get(), 2, {4}); // another group: left out
+        form->execDialog = [](QDialog *d) {
+            auto *plan = qobject_cast<DialogCyclePlan *>(d);
+            if (!plan)
+                return int(QDialog::Rejected);
+            plan->refreshData();
+            auto *cycles = plan->findChild<QTableView *>(QStringLiteral("tableCycles"));
+            if (cycles->model()->rowCount() != 1)
+                return int(QDialog::Rejected);
+            cycles->setCurrentIndex(cycles->model()->index(0, 1));
+            auto *items = plan->findChild<QTableView *>(QStringLiteral("tableItems"));
+            items->setCurrentIndex(items->model()->index(1, 1));
+            plan->findChild<QDateEdit *>(QStringLiteral("dateEdit"))->setDate(QDate(2024, 3, 10));
+            plan->findChild<QPushButton *>(QStringLiteral("butOK"))->click();
+            return plan->result();
+        };
+        form->on_butPlanCycle_clicked();
+        QCOMPARE(ui.texts().value(0),
+                 QStringLiteral("Naozaj si prajete naplánovať cyklus 'T3' (Trojka) od 2. dňa pre označených zamestnancov "
+                                "(1) do dátumu %1?")
+                     .arg(QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat)));
+        QCOMPARE(ui.texts().value(1), QStringLiteral("Cyklus bol naplánovaný všetkým (1) zamestnancom"));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT GROUP_CONCAT(shift ORDER BY day) FROM plan WHERE uid = 1")));
+        QVERIFY(q.next());
+        // From the 4th to the 10th, starting with the cycle's second day.
+        QCOMPARE(q.value(0).toString(), QStringLiteral("0,2,1,0,2,1,0"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2"), 0);
+        QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 1 AND ok = -1"), midnight(QDate(2024, 3, 4)));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(repo.deleteCycleById(cycle.cid));
+    }
+
+    void planExportReadBack()
+    {
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        const QString file = dir.filePath(QStringLiteral("PlanDochadzky_032024.xls"));
+        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), file);
+        settings->setValue(QStringLiteral("planxls/planxlsIsPhone"), true);
+        form->on_butXls_clicked();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Plán dochádzky bol vytvorený. ")});
+        // Read by an independent reader: texts, the grey odd rows.
+        const char *reader = R"(
+import json, sys, xlrd
+b = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+s = b.sheet_by_index(0)
+def fill(r, c):
+    xf = b.xf_list[s.cell_xf_index(r, c)]
+    return b.colour_map.get(xf.background.pattern_colour_index)
+print(json.dumps({"name": s.name, "rows": [s.row_values(r) for r in range(s.nrows)],
+                  "fill1": fill(1, 0), "fill2": fill(2, 0)}))
+)";
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(reader), file});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QJsonObject book = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        QCOMPARE(book.value("name").toString(), QStringLiteral("Plánovanie doch."));
+        const QJsonArray rows = book.value("rows").toArray();
+        QCOMPARE(rows.size(), 3);
+        const QJsonArray head = rows.at(0).toArray();
+        // Person, group, type, reference fund, fund, plan, difference, telephone, 31 days.
+        QCOMPARE(head.size(), 8 + 31);
+        QCOMPARE(head.at(0).toString(), QStringLiteral("Zamestnanec"));
+        QCOMPARE(head.at(1).toString(), QStringLiteral("Skupina"));
+        QCOMPARE(head.at(7).toString(), QStringLiteral("Telefón"));
+        QVERIFY(head.at(8).toString().contains(QLatin1Char('\n')));
+        QCOMPARE(rows.at(1).toArray().at(0).toString(), form->planModel->index(0, PlanModel::PM_COL_PERSON).data().toString());
+        QCOMPARE(rows.at(1).toArray().at(4).toString(), QStringLiteral("248:00"));
+        QCOMPARE(book.value("fill1").toArray(), (QJsonArray{242, 242, 242}));
+        QVERIFY(book.value("fill2").toArray() != (QJsonArray{242, 242, 242}));
+
+        // A file that cannot be written is reported with its path.
+        ui.clear();
+        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), dir.filePath(QStringLiteral("no/such/dir/x.xls")));
+        form->on_butXls_clicked();
+        QCOMPARE(ui.messages.value(0).icon, QMessageBox::Critical);
+        QVERIFY(ui.texts().value(0).contains(QStringLiteral("no/such/dir/x.xls")));
+        settings->remove(QStringLiteral("planxls"));
+
+        // The settings dialog: defaults shown, a typed path saved as typed.
+        DialogPlanExpSetting setting(settings, QDate(2024, 3, 1));
+        QVERIFY(setting.findChild<QCheckBox *>(QStringLiteral("cbGroup"))->isChecked());
+        QVERIFY(!setting.findChild<QCheckBox *>(QStringLiteral("cbType"))->isChecked());
+        QVERIFY(setting.findChild<QLineEdit *>(QStringLiteral("editPath"))->text().isEmpty());
+        setting.findChild<QLineEdit *>(QStringLiteral("editPath"))->setText(QStringLiteral("/tmp/plan.xls"));
+        setting.findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+        QCOMPARE(settings->value(QStringLiteral("planxls/planxlsFileNamePath")).toString(), QStringLiteral("/tmp/plan.xls"));
+        QCOMPARE(settings->value(QStringLiteral("planxls/planxlsIsType")).toBool(), false);
+        settings->remove(QStringLiteral("planxls"));
+    }
+
+    // TARVO_SCREENSHOT_DIR=<folder> saves the grid as screenshot-plan.png there.
+    void screenshot()
+    {
+        const QString target = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            QSKIP("TARVO_SCREENSHOT_DIR not set");
+        for (int d = 1; d <= 31; ++d) {
+            const QDate day(2024, 3, d);
+            if (day.dayOfWeek() > 5)
+                QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift) VALUES (1, ?, 0, 0), (2, ?, 0, 0)",
+                             {midnight(day), midnight(day)}));
+            else if (d != 13)
+                QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift, fixed_entry, fixed_leave, flexi_entry, "
+                                 "flexi_leave) VALUES (1, ?, 28800, ?, 21600, 50400, 21600, 50400), "
+                                 "(2, ?, 28800, 1, 21600, 50400, 21600, 50400)",
+                             {midnight(day), d % 3 ? 1 : 2, midnight(day)}));
+        }
+        QVERIFY(exec(db, "UPDATE atten SET ok = 0 WHERE `date` >= ?", {midnight(QDate(2024, 3, 25))}));
+        settings->setValue(QStringLiteral("planCheckSettings/checkMode"), 1);
+        settings->setValue(QStringLiteral("planCheckSettings/recreation"), 2);
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        form->resize(1400, 330);
+        form->show();
+        form->refreshData();
+        select(form.get(), 2, {18, 19});
+        QCoreApplication::processEvents();
+        QVERIFY(form->grab().save(QDir(target).filePath(QStringLiteral("screenshot-plan.png"))));
+        settings->remove(QStringLiteral("planCheckSettings"));
+    }
+
+    void deleteAndRefusals()
+    {
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        // No selection: nothing asked.
+        form->on_butPlanDel_clicked();
+        QVERIFY(ui.messages.isEmpty());
+
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift) VALUES (1, ?, 28800, 1)", {midnight(QDate(2024, 3, 6))}));
+        form->refreshData();
+        select(form.get(), 1, {6});
+        ui.buttonAnswers << QMessageBox::No;
+        form->on_butPlanDel_clicked();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan"), 1);
+        ui.buttonAnswers << QMessageBox::Yes;
+        form->on_butPlanDel_clicked();
+        QCOMPARE(ui.texts().last(), QStringLiteral("Plány boli zmazané"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan"), 0);
+        QVERIFY(form->autoRefreshEnabled);
+
+        // Nothing left to delete: the warning.
+        select(form.get(), 1, {6});
+        ui.buttonAnswers << QMessageBox::Yes;
+        form->on_butPlanDel_clicked();
+        QCOMPARE(ui.messages.last().icon, QMessageBox::Warning);
+    }
+};
+
+QTEST_MAIN(TestFormDochPlan)
+#include "tst_formdochplan.moc"

@@ -1,0 +1,270 @@
+#include "attencard.h"
+
+#include "attendancesqlmodel.h"
+#include "attendatasqlmodel.h"
+#include "attenrepository.h"
+#include "dbloaders.h"
+#include "fakeatten.h"
+#include "rptxml.h"
+#include "timehelpers.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FormDochUzavierka", text);
+}
+
+QString T(qint64 secs)
+{
+    return secsToTimeString(secs, 2, false);
+}
+
+const char *const DayKeys[] = {"entry", "leave", "total", "work", "night", "lunch", "diff", "saldo"};
+
+} // namespace
+
+AttenCard::AttenCard(QObject *owner) : m_days(new AttendanceSqlModel(owner)), m_inters(new InterSumModel(false, owner)) {}
+
+AttenCard::~AttenCard() = default;
+
+void AttenCard::clear()
+{
+    dayLists.clear();
+    sumsList.clear();
+    interRows.clear();
+}
+
+int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake)
+{
+    interRows.clear();
+    QString acv;
+    const AttendanceSums stored = AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
+    const bool isRefFund = stored.value(QStringLiteral("refFund")) != 0;
+    if (fake && fake->hasCalculator()) {
+        const GroupRecord g = DBHelper::loadGroup(uint(stored.value(QStringLiteral("gid"))), false, uint(monthKey));
+        fake->setFreeDaysInWeek(g.days, false);
+        fake->setHolidayInWeekIntoFund(g.holiday);
+        fake->setHolidayInWeekendIntoFund(g.hwFund);
+        fake->setNoHolidays(g.noHolidays);
+        fake->setRefFund(g.refFund ? uint(g.refFundValue) : 0);
+        fake->recalc(QString::number(p.uid), monthBegin, monthEnd);
+        for (int i = 0; i < fake->getAttenDataSumCount(); ++i)
+            interRows.append({fake->getAttenDataSumValue(i, 0).toString(),
+                              secsToString(fake->getAttenDataSumValue(i, 1).toLongLong())});
+    } else if (fake) {
+        qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
+        dayLists.append(QList<QVariantMap>());
+        sumsList.append(QVariantMap());
+        return 0;
+    }
+    m_days->setContractPeriod(tsDayStart(p.begin), p.end ? tsDayStart(p.end) : 0);
+    m_days->uid = p.uid;
+    m_days->dateFrom = int(monthBegin);
+    m_days->dateTo = int(monthEnd);
+    m_days->refresh();
+    const int n = m_days->attenCount();
+    if (!fake) {
+        m_inters->uid = p.uid;
+        m_inters->dateFrom = int(monthBegin);
+        m_inters->dateTo = int(monthEnd);
+        m_inters->setHidePseudoInters(hidePseudoInters);
+        m_inters->refresh();
+        for (int i = 0; i < m_inters->rowCount(); ++i)
+            interRows.append({m_inters->index(i, 0).data().toString(), m_inters->index(i, 1).data().toString()});
+    }
+    using C = AttendanceSqlModel;
+    QList<QVariantMap> days;
+    for (int r = 0; r < n; ++r) {
+        const auto text = [this, r](int col) { return m_days->index(r, col).data().toString(); };
+        QVariantMap d;
+        d.insert(QStringLiteral("note"), text(C::ColNote).left(50));
+        if (fake) {
+            d.insert(QStringLiteral("day"), fake->getAttenValue(r, QStringLiteral("day")));
+            d.insert(QStringLiteral("freeDay"), fake->getAttenValue(r, QStringLiteral("freeDay")).toUInt());
+            for (const char *key : DayKeys)
+                d.insert(QLatin1String(key), fake->getAttenTimeValue(r, QLatin1String(key)));
+            d.insert(QStringLiteral("shift"), fake->getAttenValue(r, QStringLiteral("shiftStr")));
+            d.insert(QStringLiteral("vouchers"), fake->getAttenValue(r, QStringLiteral("vouchers")).toInt());
+            d.insert(QStringLiteral("inters"), fake->getAttenValue(r, QStringLiteral("inters")));
+        } else {
+            d.insert(QStringLiteral("day"), text(C::ColDom));
+            d.insert(QStringLiteral("freeDay"), m_days->index(r, C::ColFreeDay).data(Qt::EditRole).toUInt());
+            const int cols[] = {C::ColEntry, C::ColLeave, C::ColTotal, C::ColWork, C::ColNight, C::ColLunch, C::ColDiff,
+                                C::ColSaldo};
+            for (int i = 0; i < 8; ++i)
+                d.insert(QLatin1String(DayKeys[i]), text(cols[i]));
+            d.insert(QStringLiteral("shift"), text(C::ColShift));
+            d.insert(QStringLiteral("vouchers"), text(C::ColVouchers));
+            d.insert(QStringLiteral("inters"), text(C::ColInters));
+        }
+        days << d;
+    }
+    dayLists << days;
+
+    const AttendanceSums m = fake ? fake->getSums() : stored;
+    const auto v = [&m](const char *key) { return qint64(m.value(QLatin1String(key))); };
+    QVariantMap s;
+    for (const auto &[key, src] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"workTime", "work"}, {"nightTime", "night"}, {"workdays", "workdays"}, {"freeDay_6", "freeDay_6"},
+             {"freeDay_7", "freeDay_7"}, {"holidays", "holidays"}, {"holidaysWorked", "holidaysWorked"},
+             {"weekFond", "weekFund"}, {"monthFond", "monthFund"}, {"refWeekFond", "refWeekFund"},
+             {"refMonthFond", "refMonthFund"}, {"lastSaldo", "saldo"}, {"saldoP", "saldo_p"}, {"saldoC", "saldo_c"},
+             {"lunchBreakSum", "lunchBreakSum"}, {"bonus", "bonus"}, {"wore", "wore"}, {"readiness", "readiness"},
+             {"wta_p", "wta_p"}, {"wta_m", "wta_m"}, {"wta", "wta"}, {"wtaTotal", "wtaTotal"}})
+        s.insert(QLatin1String(key), T(v(src)));
+    s.insert(QStringLiteral("vouchers"), QString::number(v("vouchers")));
+    s.insert(QStringLiteral("planSaldo"), T(v("monthFund") - v("refMonthFund")));
+    s.insert(QStringLiteral("workdaysCount"), v("workdaysCount") == v("workdaysRefCount")
+                                                  ? QString::number(v("workdaysCount"))
+                                                  : QStringLiteral("%1 (%2)").arg(v("workdaysCount")).arg(v("workdaysRefCount")));
+    s.insert(QStringLiteral("holidaysCount"), v("holidaysCount"));
+    s.insert(QStringLiteral("holidaysRefCount"), v("holidaysRefCount"));
+    s.insert(QStringLiteral("isRefFund"), isRefFund);
+    s.insert(QStringLiteral("name"), p.fullName);
+    s.insert(QStringLiteral("id"), QStringLiteral("%1").arg(p.pid, 4, 10, QLatin1Char('0')));
+    s.insert(QStringLiteral("group"), p.group);
+    s.insert(QStringLiteral("nowore"), T(v("readiness") - v("wore")));
+    s.insert(QStringLiteral("wtaPre"), T(v("wtaTotal") - v("wta")));
+    sumsList << s;
+    return n;
+}
+
+QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into) const
+{
+    RptXml xml(QStringLiteral(":/reports/attencard.xml"));
+    if (xml.document.isNull())
+        return QDomElement();
+    xml.SetActiveBand(QStringLiteral("MasterFooterBand"), 1);
+    int k = 1;
+    for (const auto &row : interRows) {
+        xml.writeRptField(k, QStringLiteral("mfh_prerus"), QStringLiteral("pattern1"), row.first);
+        xml.writeRptField(k, QStringLiteral("mfh_celkom"), QStringLiteral("pattern2"), row.second);
+        ++k;
+    }
+    const QVariantMap s = sumsList.isEmpty() ? QVariantMap() : sumsList.last();
+    const QList<QPair<QString, const char *>> worked{
+        {tr("Pracovné dni"), "workdays"}, {tr("Nočná"), "nightTime"}, {tr("Soboty"), "freeDay_6"},
+        {tr("Nedele"), "freeDay_7"},      {tr("Sviatky"), "holidays"}, {tr("Odpracované sviatky"), "holidaysWorked"},
+        {tr("Obed"), "lunchBreakSum"},    {tr("Príplatkový čas"), "bonus"}};
+    for (int r = 0; r < worked.size(); ++r) {
+        xml.writeRptField(r + 1, QStringLiteral("mfh_odprac"), QStringLiteral("pattern1"), worked.at(r).first);
+        xml.writeRptField(r + 1, QStringLiteral("mfh_spolu"), QStringLiteral("pattern2"),
+                          s.value(QLatin1String(worked.at(r).second)).toString());
+    }
+    const QList<QPair<QString, const char *>> extra =
+        showWta ? QList<QPair<QString, const char *>>{{tr("Prenos"), "wtaPre"}, {tr("Plnenie"), "wta_p"},
+                                                      {tr("Čerpanie"), "wta_m"}, {tr("Rozdiel"), "wta"},
+                                                      {tr("Stav %1").arg(month), "wtaTotal"}}
+                : QList<QPair<QString, const char *>>{{tr("Odpracovaná"), "wore"}, {tr("Neodpracovaná"), "nowore"},
+                                                      {tr("Spolu"), "readiness"}};
+    for (int r = 0; r < extra.size(); ++r) {
+        xml.writeRptField(r + 1, QStringLiteral("mfh_readiness"), QStringLiteral("pattern1"), extra.at(r).first);
+        xml.writeRptField(r + 1, QStringLiteral("mfh_readinessValue"), QStringLiteral("pattern2"),
+                          s.value(QLatin1String(extra.at(r).second)).toString());
+    }
+    QDomElement report = xml.document.documentElement().firstChildElement(QStringLiteral("Report"));
+    report.setAttribute(QStringLiteral("pageNo"), pageNo);
+    const QDomElement source = report.firstChildElement(QStringLiteral("DataSource"));
+    if (!source.isNull())
+        report.removeChild(source);
+    return into.importNode(report, true).toElement();
+}
+
+void AttenCard::value(int recNo, const QString &name, QVariant &value, int page) const
+{
+    if (page < 0 || page >= sumsList.size())
+        return;
+    const QVariantMap &s = sumsList.at(page);
+    static const QHash<QString, const char *> captions{
+        {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný prehľad dochádzky - dochádzková karta")},
+        {QStringLiteral("strMonth"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesiac")},
+        {QStringLiteral("strTotalWorked"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Celkom odpracované")},
+        {QStringLiteral("strDay"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Deň")},
+        {QStringLiteral("strEntry"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Príchod")},
+        {QStringLiteral("strLeave"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Odchod")},
+        {QStringLiteral("strTotal"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Celkom")},
+        {QStringLiteral("strWork"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Práca")},
+        {QStringLiteral("strNight"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Nočná")},
+        {QStringLiteral("strVouchers"), QT_TRANSLATE_NOOP("FormDochUzavierka", "SL")},
+        {QStringLiteral("strLunch"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Obed")},
+        {QStringLiteral("strDiff"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Rozdiel")},
+        {QStringLiteral("strSaldo"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Saldo")},
+        {QStringLiteral("strLastSaldo"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Prenášané saldo")},
+        {QStringLiteral("strVouchers2"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Stravných lístkov")},
+        {QStringLiteral("strInterrupt"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Prerušenie")},
+        {QStringLiteral("strTotalTime"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Celkový čas")},
+        {QStringLiteral("strWorkedTime"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Odpracovaný čas")},
+        {QStringLiteral("strSum"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spolu")},
+        {QStringLiteral("strWeekFund"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Týždenný fond")},
+        {QStringLiteral("strMonthFund"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný fond")},
+        {QStringLiteral("strEmployee"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Zamestnanec")},
+        {QStringLiteral("strSuperior"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Nadriadený")},
+        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Vytlačené")},
+        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Strana")},
+        {QStringLiteral("strRefWeekFund"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Referenčný týždenný fond")},
+        {QStringLiteral("strRefMonthFund"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Referenčný mesačný fond")},
+        {QStringLiteral("strPlanSaldo"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Plánované saldo")},
+        {QStringLiteral("strWorkDays"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Pracovných dní")},
+        {QStringLiteral("strHolidays"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Sviatkov")},
+        {QStringLiteral("strValue"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Hodnota")},
+        {QStringLiteral("strSaldoP"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Preplatené")},
+        {QStringLiteral("strSaldoC"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Zrušené")}};
+    if (name == QLatin1String("strShift")) {
+        //: Zmena
+        value = QCoreApplication::translate("FormDochUzavierka", "Zm.");
+        return;
+    }
+    if (name == QLatin1String("strInters")) {
+        value = printNote ? tr("Poznámka") : tr("Prerušenia");
+        return;
+    }
+    if (name == QLatin1String("strReadiness")) {
+        value = showWta ? tr("KPČ") : tr("Pohotovosť");
+        return;
+    }
+    const bool ref = s.value(QStringLiteral("isRefFund")).toBool();
+    if (captions.contains(name))
+        value = tr(captions.value(name));
+    else if (name == QLatin1String("month"))
+        value = month;
+    else if (name == QLatin1String("name") || name == QLatin1String("id") || name == QLatin1String("group"))
+        value = s.value(name);
+    else if (name == QLatin1String("totalWork"))
+        value = s.value(QStringLiteral("workTime"));
+    else if (name == QLatin1String("monthFond") || name == QLatin1String("weekFond") || name == QLatin1String("refMonthFond")
+             || name == QLatin1String("refWeekFond") || name == QLatin1String("planSaldo"))
+        value = s.value(name);
+    else if (name == QLatin1String("mf_saldo"))
+        value = s.value(QStringLiteral("lastSaldo"));
+    else if (name == QLatin1String("company"))
+        value = company;
+    else if (name == QLatin1String("workDays"))
+        value = s.value(QStringLiteral("workdaysCount"));
+    else if (name == QLatin1String("holidays")) {
+        const int c = s.value(QStringLiteral("holidaysCount")).toInt(), rc = s.value(QStringLiteral("holidaysRefCount")).toInt();
+        value = c != rc && ref ? QStringLiteral("%1 (%2)").arg(c).arg(rc) : QString::number(c);
+    } else if (name == QLatin1String("titleFond"))
+        value = s.value(ref ? QStringLiteral("refMonthFond") : QStringLiteral("monthFond"));
+    else if (name == QLatin1String("isRefFund"))
+        value = ref ? 1 : 0;
+    else if (name == QLatin1String("intersLegend"))
+        value = QString();
+    else if (name == QLatin1String("sumVouchers"))
+        value = s.value(QStringLiteral("vouchers"));
+    else if (name == QLatin1String("advOvertime"))
+        value = advancedOvertime ? 1 : 0;
+    else if (name == QLatin1String("saldoP") || name == QLatin1String("saldoC"))
+        value = s.value(name);
+    if (page >= dayLists.size() || recNo < 0 || recNo >= dayLists.at(page).size())
+        return;
+    const QVariantMap &d = dayLists.at(page).at(recNo);
+    static const QStringList dayNames{"day", "freeDay", "entry", "leave", "total", "work", "shift",
+                                      "night", "vouchers", "lunch", "diff", "saldo"};
+    if (dayNames.contains(name))
+        value = d.value(name);
+    else if (name == QLatin1String("inters"))
+        value = d.value(printNote ? QStringLiteral("note") : QStringLiteral("inters"));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantMap>
+
+class AttendanceSqlModel;
+class FakeAtten;
+class InterSumModel;
+class QObject;
+
+// The attendance card's print records: per person one day list and one sums record, gathered
+// from the stored rows or from an in-memory recalculation, and the template values.
+class AttenCard
+{
+public:
+    struct Person
+    {
+        uint uid = 0;
+        uint pid = 0;
+        QString fullName;
+        QString group;
+        uint begin = 0; // employment period (Unix times)
+        uint end = 0;
+    };
+
+    explicit AttenCard(QObject *owner);
+    ~AttenCard();
+
+    void clear();
+    // Appends the person's day list and sums; the number of stored day rows.
+    int load(const Person &person, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake);
+    // The card template with the person's footer rows, its page numbered `pageNo`; null on failure.
+    QDomElement adaptedPage(int pageNo, QDomDocument &into) const;
+    void value(int recNo, const QString &name, QVariant &value, int page) const;
+    int dayCount(int page) const { return page >= 0 && page < dayLists.size() ? int(dayLists.at(page).size()) : 0; }
+
+    QList<QList<QVariantMap>> dayLists;
+    QList<QVariantMap> sumsList;
+    QList<QPair<QString, QString>> interRows; // of the person loaded last
+
+    // Settings and texts of the run.
+    QString month;
+    QString company;
+    bool printNote = false;
+    bool advancedOvertime = false;
+    bool showWta = false; // `wta` and `acardViewWta`
+    bool hidePseudoInters = false;
+
+private:
+    AttendanceSqlModel *m_days;
+    InterSumModel *m_inters;
+};

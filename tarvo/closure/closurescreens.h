@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the month-closure screen with the shell.
+void registerClosureScreens();

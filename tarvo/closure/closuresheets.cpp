@@ -1,0 +1,147 @@
+#include "closuresheets.h"
+
+#include "processglobals.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FormDochUzavierka", text);
+}
+
+constexpr int MaxSheetName = 31;
+
+QString cleaned(QString text)
+{
+    static const QString forbidden = QStringLiteral("[]:*?/\\");
+    for (QChar &ch : text)
+        if (forbidden.contains(ch))
+            ch = QLatin1Char('_');
+    return text;
+}
+
+} // namespace
+
+std::unique_ptr<sheets::Book> ClosureSheets::createBook(const QString &fileName, bool useXlsx, bool rgbMode)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const bool xlsx = suffix == QLatin1String("xlsx") ? true : suffix == QLatin1String("xls") ? false : useXlsx;
+    auto book = std::make_unique<sheets::Book>(xlsx ? sheets::Book::Xlsx : sheets::Book::Xls);
+    if (book->setLocale(QStringLiteral("UTF-8"))) {
+        if (Tarvo::debugLevel())
+            qDebug("setLocale OK");
+    } else {
+        qWarning("setLocale Fail!");
+    }
+    book->setDefaultFont(QStringLiteral("MS Shell Dlg 2"), 10);
+    book->setRgbMode(rgbMode);
+    return book;
+}
+
+QString ClosureSheets::sheetName(const sheets::Book &book, const QString &pattern, const QString &variable)
+{
+    QString fixed = cleaned(pattern);
+    QString var = cleaned(variable);
+    const bool hasVar = fixed.contains(QLatin1String("%1"));
+    const auto compose = [&]() { return hasVar ? QString(fixed).replace(QLatin1String("%1"), var) : fixed; };
+    QString name = compose();
+    if (name.size() > MaxSheetName && fixed.startsWith(QLatin1String("Tarvo - "))) {
+        fixed.remove(0, 8);
+        name = compose();
+    }
+    if (name.size() > MaxSheetName) {
+        if (hasVar) {
+            var.truncate(qMax(0, var.size() - (name.size() - MaxSheetName)));
+            name = compose();
+        }
+        name.truncate(MaxSheetName);
+    }
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('\'')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('\'')))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("Sheet");
+    QString unique = name;
+    for (int n = 2; !book.sheetNameProblem(unique).isEmpty() && n < 10000; ++n) {
+        const QString tail = QStringLiteral(" (%1)").arg(n);
+        unique = name.left(MaxSheetName - tail.size()).trimmed() + tail;
+    }
+    return unique;
+}
+
+QString AbsencesPerDay::defaultFileName(uint monthBegin, bool useXlsx)
+{
+    return QStringLiteral("NepritomnostPoDnoch_%1.%2")
+        .arg(QDateTime::fromSecsSinceEpoch(monthBegin).toString(QStringLiteral("MMyyyy")),
+             useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+}
+
+int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEnd, bool useXlsx, uint adminId,
+                          QString *error)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral(
+        "SELECT IF(pamId IS NULL OR pamId = '' OR pamId = '0', pid, pamId) pid, CONCAT_WS(' ', surname, p.name) person, "
+        "midnightFromTs(`from`) dat, i.shortcut inter, (SUM(duration) / 3600) dur FROM atten_data d "
+        "LEFT JOIN inters i USING(iid) LEFT JOIN people p USING(uid) WHERE d.del = 0 AND d.`from` >= ? AND "
+        "d.`from` < ? AND d.iid > 2 AND d.iid < 1000 AND i.ignor = 0 AND (? <= 1 OR d.uid IN (SELECT uid FROM "
+        "`admins_people` WHERE aid = ?)) GROUP BY d.uid, midnightFromTs(`from`), d.iid "
+        "ORDER BY p.surname, p.name, MIN(d.`from`)"));
+    q.addBindValue(monthBegin);
+    q.addBindValue(monthEnd);
+    q.addBindValue(adminId);
+    q.addBindValue(adminId);
+    if (!q.exec()) {
+        qCritical("FormDochUzavierka::specialReport_overviewAbsentPerDay() SQL ERROR: %s", qPrintable(q.lastError().text()));
+        if (error)
+            *error = q.lastError().text();
+        return -1;
+    }
+    auto book = ClosureSheets::createBook(fileName, useXlsx);
+    const QString month = QDateTime::fromSecsSinceEpoch(monthBegin).toString(QStringLiteral("MMyyyy"));
+    sheets::Sheet *sheet =
+        book->addSheet(ClosureSheets::sheetName(*book, tr("Neprítomnosť po dňoch %1"), month));
+    if (!sheet) {
+        if (error)
+            *error = book->errorMessage();
+        return -2;
+    }
+    sheet->setMarginLeft(0.1968);
+    sheet->setMarginRight(0.1968);
+    sheet->setMarginTop(0.1968);
+    sheet->setMarginBottom(0.1968);
+    sheet->setPrintFit(1, 0);
+    sheets::Font *bold = book->addFont();
+    bold->setBold(true);
+    sheets::Format *head = book->addFormat();
+    head->setFont(bold);
+    sheet->setCol(1, 3, 17);
+    sheet->setCol(2, 2, 10);
+    sheet->setCol(4, 4, 10);
+    const QStringList heads{tr("ID"), tr("Meno"), tr("dátum"), tr("dôvod neprítomnosti"), tr("počet hodín")};
+    for (int c = 0; c < heads.size(); ++c)
+        sheet->writeStr(0, c, heads.at(c), head);
+    int row = 1;
+    while (q.next()) {
+        sheet->writeStr(row, 0, q.value(0).toString());
+        sheet->writeStr(row, 1, q.value(1).toString());
+        sheet->writeStr(row, 2, QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).toString(QStringLiteral("d.M.yyyy")));
+        sheet->writeStr(row, 3, q.value(3).toString());
+        sheet->writeNum(row, 4, q.value(4).toDouble());
+        ++row;
+    }
+    if (!book->save(fileName)) {
+        if (error)
+            *error = book->errorMessage();
+        return -2;
+    }
+    return row - 1;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sheets.h"
+
+#include <QString>
+
+#include <memory>
+
+// What every closure workbook shares: its kind, its set-up and its sheet names.
+namespace ClosureSheets {
+
+// A workbook whose kind matches the file's extension (".xls" BIFF8, ".xlsx" Office Open XML;
+// another extension takes `useXlsx`), with the locale, the default font and, unless told
+// otherwise, RGB colours.
+std::unique_ptr<sheets::Book> createBook(const QString &fileName, bool useXlsx, bool rgbMode = true);
+
+// A sheet name the workbook accepts, made from `pattern` (its "%1" filled with `variable`):
+// forbidden characters become "_", a name over 31 characters drops "Tarvo - " and then
+// shortens the variable part (or the end), and a name already used gets " (2)", " (3)"...
+QString sheetName(const sheets::Book &book, const QString &pattern, const QString &variable = QString());
+
+} // namespace ClosureSheets
+
+// The absences of the administrator's people in one month, one row per person, day and interruption type
+// (special report 01). Reads the database directly.
+namespace AbsencesPerDay {
+
+// The default file name "NepritomnostPoDnoch_MMyyyy.xlsx" (or ".xls").
+QString defaultFileName(uint monthBegin, bool useXlsx);
+// Writes the workbook; the number of data rows, or -1 (with `error`) when the data could not
+// be read, -2 when the file could not be written.
+// Administrators above 1 see only their own people (`admins_people`), as in the closure list.
+int write(const QString &fileName, uint monthBegin, uint monthEnd, bool useXlsx, uint adminId, QString *error = nullptr);
+
+} // namespace AbsencesPerDay

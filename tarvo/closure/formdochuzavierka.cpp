@@ -1,0 +1,868 @@
+#include "formdochuzavierka.h"
+#include "ui_formdochuzavierka.h"
+
+#include "attencard.h"
+#include "branchgroupfilterwidget.h"
+#include "closuresheets.h"
+#include "closuresqlmodel.h"
+#include "currentadmin.h"
+#include "departs.h"
+#include "dialogattsheet.h"
+#include "fakeatten.h"
+#include "funds/attenmonthcalculator.h"
+#include "globalsettings.h"
+#include "pamexportrun.h"
+#include "processglobals.h"
+#include "rptengine.h"
+#include "saldoreset.h"
+#include "tarvohelper.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTimer>
+
+namespace {
+
+const QString Module = QStringLiteral("formdochuzavierka");
+constexpr int GuiMonthlyOverviewState = 8;
+constexpr int GuiSettingsState = 13;
+
+using ClosureStates::WaitCursor;
+
+} // namespace
+
+FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter, AttenMonthCalculator *calculator)
+    : QWidget(parent), ui(new Ui::FormDochUzavierka), savedFilter(filter), monthCalculator(calculator)
+{
+    ui->setupUi(this);
+    if (monthCalculator)
+        monthCalculator->setParent(this);
+    filterWidget = new BranchGroupFilterWidget(true, this);
+    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout()))
+        box->insertWidget(4, filterWidget);
+    else
+        qCritical("FormDochUzavierka - QBoxLayout is invalid!");
+    ui->butCheck->hide();
+    restrictGUI();
+    ui->butFinalize->hide();
+    ui->butUnfinalize->hide();
+    QTimer::singleShot(100, this, &FormDochUzavierka::init);
+}
+
+FormDochUzavierka::~FormDochUzavierka()
+{
+    delete m_card;
+    delete ui;
+}
+
+void FormDochUzavierka::init()
+{
+    if (m_initDone)
+        return;
+    m_initDone = true;
+    if (Tarvo::debugLevel() > 0)
+        qDebug("FormDochUzavierka::init()");
+    WaitCursor cursor;
+    closureLevel = curAdmin.closureRightLevel();
+    if (closureLevel == 0)
+        ui->comboClosureType->setEnabled(false);
+    if (closureLevel < 3)
+        ui->comboClosureType->removeItem(3);
+    if (closureLevel < 2)
+        ui->comboClosureType->removeItem(2);
+    ui->butBulkResetSaldo->setEnabled(closureLevel == 3 && monthCalculator);
+
+    QCoreApplication::processEvents();
+    refreshMonths();
+
+    depModel = new DepartsModel(1, this);
+    depModel->setAnyRow(true);
+    depModel->refresh();
+    for (int r = 0; r < depModel->rowCount(); ++r)
+        departRows.insert(depModel->index(r, 0).data().toUInt(), r);
+    ui->comboDepart->setModel(depModel);
+    ui->comboDepart->setModelColumn(1);
+
+    curGid = savedFilter.value(QStringLiteral("group")).toUInt();
+    curBid = savedFilter.value(QStringLiteral("branch")).toUInt();
+    filterWidget->setActiveBranch(curBid);
+    filterWidget->setActiveGroup(curGid);
+    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &FormDochUzavierka::groupFilterChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &FormDochUzavierka::branchChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &FormDochUzavierka::saveFilter);
+    filterWidget->refresh();
+    curGid = filterWidget->activeGroup();
+    curBid = filterWidget->activeBranch();
+
+    const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
+        QStringList{QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("exportUseXLSX"),
+                    QStringLiteral("AttenSheetSaldoP"), QStringLiteral("attenCardBranch"),
+                    QStringLiteral("advancedOvertime"), QStringLiteral("closureSaldoLimit"),
+                    QStringLiteral("hidePseudoInters")});
+    m_settings = ClosureSettings::load();
+    wta = vars.value(QStringLiteral("wta"), false).toBool();
+    acardViewWta = vars.value(QStringLiteral("acardViewWta"), false).toBool();
+    exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), true).toBool();
+    attenSheetSaldoP = vars.value(QStringLiteral("AttenSheetSaldoP"), true).toBool();
+    attenCardBranch = vars.value(QStringLiteral("attenCardBranch"), false).toBool();
+    advancedOvertime = vars.value(QStringLiteral("advancedOvertime"), false).toBool();
+    hidePseudoInters = vars.value(QStringLiteral("hidePseudoInters"), false).toBool();
+    const int limit = vars.value(QStringLiteral("closureSaldoLimit"), 21600).toInt();
+
+    closureModel = new ClosureSqlModel(this);
+    closureModel->setAdmin(curAdmin.aid);
+    closureModel->setNoCloseAbsence(m_settings.noCloseAbsence);
+    closureModel->setNoCloseOverFond(m_settings.noCloseOverFond);
+    proxyModel = new ClosureSortFilterProxyModel(this);
+    proxyModel->setSortRole(Qt::EditRole);
+    proxyModel->setSortLocaleAware(true);
+    proxyModel->setSourceModel(closureModel);
+    ui->table->setModel(proxyModel);
+    connect(ui->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormDochUzavierka::selectRow);
+
+    if (!savedFilter.isEmpty()) {
+        int depRow = departRows.value(savedFilter.value(QStringLiteral("depart")).toUInt(), 0);
+        if (depRow >= depModel->rowCount())
+            depRow = 0;
+        ui->comboDepart->setCurrentIndex(depRow);
+        ui->cbDepartInvert->setChecked(savedFilter.value(QStringLiteral("departInvert")).toBool());
+        const int month = savedFilter.value(QStringLiteral("month"), 0).toInt();
+        ui->comboMonth->setCurrentIndex(month >= 0 && month < ui->comboMonth->count() ? month : 0);
+        ui->comboTyp->setCurrentIndex(qBound(0, savedFilter.value(QStringLiteral("type")).toInt(), 5));
+        closureModel->setGroup(curGid);
+        currentRow = savedFilter.value(QStringLiteral("row"), -1).toInt();
+        ui->butResetFilter->setEnabled(true);
+        onFilterChanged();
+    } else if (depModel->rowCount() > 0) {
+        ui->comboDepart->setCurrentIndex(0);
+    }
+    QCoreApplication::processEvents();
+
+    ui->editDiffLimit->setText(secsToString(limit));
+    closureModel->setSaldoLimit(uint(qMax(0, limit)));
+    refreshData();
+
+    connect(ui->comboMonth, &QComboBox::currentIndexChanged, this, &FormDochUzavierka::refreshData);
+    connect(ui->comboMonth, &QComboBox::currentIndexChanged, this, &FormDochUzavierka::saveFilter);
+    connect(ui->comboDepart, &QComboBox::currentIndexChanged, this, &FormDochUzavierka::onFilterChanged);
+    connect(ui->cbDepartInvert, &QCheckBox::clicked, this, &FormDochUzavierka::onFilterChanged);
+    connect(ui->comboTyp, &QComboBox::currentIndexChanged, this, &FormDochUzavierka::onFilterChanged);
+    connect(ui->butResetFilter, &QToolButton::clicked, this, &FormDochUzavierka::resetFilter);
+
+    auto *output = new QActionGroup(this);
+    output->addAction(ui->actionPrintToPDF);
+    output->addAction(ui->actionPrintToPrinter);
+    output->addAction(ui->actionExportToXLS);
+    ui->actionPrintToPrinter->setChecked(true);
+    auto *printMenu = new QMenu(this);
+    printMenu->addAction(ui->actionPrintToPrinter);
+    printMenu->addAction(ui->actionPrintToPDF);
+    printMenu->addSeparator();
+    printMenu->addAction(ui->actionNoOvertime);
+    printMenu->addSeparator();
+    printMenu->addAction(ui->actionPrintInters);
+    printMenu->addAction(ui->actionPrintNote);
+    auto *notes = new QActionGroup(this);
+    notes->addAction(ui->actionPrintInters);
+    notes->addAction(ui->actionPrintNote);
+    ui->actionPrintInters->setChecked(true);
+    ui->butPrint->setMenu(printMenu);
+    for (QToolButton *b : {ui->butAttSheet, ui->butSumInt, ui->butVouchers}) {
+        auto *m = new QMenu(this);
+        m->addActions({ui->actionPrintToPrinter, ui->actionPrintToPDF, ui->actionExportToXLS});
+        b->setMenu(m);
+    }
+    auto *sumMenu = new QMenu(this);
+    sumMenu->addAction(ui->actionExportToXLS);
+    ui->actionExportToXLS->setChecked(true);
+    ui->butSumRepMN->setMenu(sumMenu);
+
+    colorsModel = TarvoHelper::createColorItemModel(
+        {{m_settings.noCloseAbsence ? tr("Neuzavreté dni / záporné saldo") : tr("Neuzavreté dni"), QColor("#954343")},
+         {tr("Odporúčaná kontrola"), QColor("#D16B04")},
+         {tr("Prekročený limit"), QColor("#794394")},
+         {tr("Označený riadok"), QColor("#00b5d5")}},
+        this);
+    ui->colorsList->setModel(colorsModel);
+
+    ui->actionNoOvertime->setEnabled(monthCalculator != nullptr);
+    m_card = new AttenCard(this);
+    if (monthCalculator)
+        initFakeAtten();
+
+    auto *special = new QMenu(this);
+    const char *const reports[] = {
+        QT_TR_NOOP("01 - Neprítomnosť zamestnancov po dňoch (XLS/XLSX)"),
+        QT_TR_NOOP("02 - Výkaz mzdových nárokov (XLS/XLSX) - za zamestnanca"),
+        QT_TR_NOOP("03 - Výkaz mzdových nárokov (XLS/XLSX) - za stredisko"),
+        QT_TR_NOOP("04 - Denný report dochádzky (XLS/XLSX)"),
+        QT_TR_NOOP("05 - Denný report dochádzky 2 mes. (XLS/XLSX)"),
+        QT_TR_NOOP("06 - Ročný report odpracovaných hodín (XLS/XLSX)"),
+        QT_TR_NOOP("07 - Ročný report nadčasov (XLS/XLSX)"),
+        QT_TR_NOOP("08 - Mesačný report nadčasov (XLS/XLSX)"),
+        QT_TR_NOOP("09 - Denný report nadčasov (XLS/XLSX)"),
+        QT_TR_NOOP("10 - Denný report nadčasov (PDF)"),
+        QT_TR_NOOP("11 - Mesačný report dochádzky (XLS/XLSX)"),
+        QT_TR_NOOP("12 - Mesačný report KPČ (XLS/XLSX)"),
+        QT_TR_NOOP("13 - Export pre mzdy (XLS/XLSX)"),
+        QT_TR_NOOP("14 - Txt Sumár (TXT)"),
+    };
+    for (const char *text : reports) {
+        QAction *a = special->addAction(tr(text));
+        specialReportActions << a;
+        if (specialReportActions.size() == 1)
+            connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReport_overviewAbsentPerDay);
+        else
+            connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReportNotAvailable);
+    }
+    ui->butSpecialReport->setMenu(special);
+
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, this, &FormDochUzavierka::refreshData);
+}
+
+void FormDochUzavierka::refreshMonths()
+{
+    TarvoHelper::fillMonthCombo(ui->comboMonth, 0);
+}
+
+void FormDochUzavierka::refreshData()
+{
+    if (!closureModel)
+        return;
+    WaitCursor cursor;
+    const QDateTime begin(QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")), QTime(0, 0));
+    const QDate first = begin.date().isValid() ? begin.date() : QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    m_monthBegin = uint(first.startOfDay().toSecsSinceEpoch());
+    m_monthEnd = uint(first.addMonths(1).startOfDay().toSecsSinceEpoch());
+    m_monthKey = first.year() * 100 + first.month();
+    closureModel->setPeriod(m_monthBegin, m_monthEnd);
+    closureModel->setBranch(curBid);
+    closureModel->refresh();
+    ui->table->resizeColumnsToContents();
+    for (int c : {4, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25})
+        ui->table->setColumnHidden(c, true);
+    ui->table->setColumnHidden(ClosureCol::SaldoP, !advancedOvertime);
+    ui->table->setColumnHidden(ClosureCol::SaldoC, !advancedOvertime);
+    if (currentRow >= 0 && currentRow < proxyModel->rowCount())
+        ui->table->setCurrentIndex(proxyModel->index(currentRow, 0));
+}
+
+void FormDochUzavierka::selectRow(const QModelIndex &index)
+{
+    currentRow = index.isValid() ? index.row() : -1;
+    currentUid = currentRow >= 0 ? proxyModel->index(currentRow, ClosureCol::Uid).data().toUInt() : 0;
+    ui->butPrint->setEnabled(currentRow >= 0);
+    ui->butSet->setEnabled(currentRow >= 0 && closureLevel != 0);
+}
+
+void FormDochUzavierka::onFilterChanged()
+{
+    if (!proxyModel)
+        return;
+    WaitCursor cursor;
+    if (ui->comboDepart->currentIndex() < 1) {
+        proxyModel->departFilter = 0;
+        proxyModel->departInvert = false;
+    } else {
+        proxyModel->departFilter = depModel->index(ui->comboDepart->currentIndex(), 0).data().toUInt();
+        proxyModel->departInvert = ui->cbDepartInvert->isChecked();
+        if (Tarvo::debugLevel() > 0)
+            qDebug("curDid: %u", proxyModel->departFilter);
+    }
+    proxyModel->stateFilter = ui->comboTyp->currentIndex();
+    proxyModel->applyFilter();
+    ui->butResetFilter->setEnabled(true);
+    saveFilter();
+}
+
+void FormDochUzavierka::groupFilterChanged(uint gid)
+{
+    curGid = gid;
+    closureModel->setGroup(curGid);
+    refreshData();
+    saveFilter();
+    if (curGid != 0)
+        ui->butResetFilter->setEnabled(true);
+}
+
+void FormDochUzavierka::branchChanged(uint bid)
+{
+    if (bid == curBid)
+        return;
+    curBid = bid;
+    closureModel->setBranch(curBid);
+    refreshData();
+    saveFilter();
+    if (curBid != 0)
+        ui->butResetFilter->setEnabled(true);
+}
+
+void FormDochUzavierka::saveFilter()
+{
+    const int dep = ui->comboDepart->currentIndex();
+    savedFilter.insert(QStringLiteral("depart"), dep > 0 && depModel ? depModel->index(dep, 0).data().toUInt() : 0u);
+    savedFilter.insert(QStringLiteral("departInvert"), ui->cbDepartInvert->isChecked());
+    savedFilter.insert(QStringLiteral("month"), ui->comboMonth->currentIndex());
+    savedFilter.insert(QStringLiteral("type"), ui->comboTyp->currentIndex());
+    savedFilter.insert(QStringLiteral("group"), curGid);
+    savedFilter.insert(QStringLiteral("row"), ui->table->currentIndex().row());
+    savedFilter.insert(QStringLiteral("branch"), curBid);
+    emit filterChanged(Module, savedFilter);
+}
+
+void FormDochUzavierka::resetFilter()
+{
+    WaitCursor cursor;
+    filterWidget->resetFilter(false);
+    ui->comboMonth->setCurrentIndex(0);
+    ui->comboDepart->setCurrentIndex(0);
+    ui->comboTyp->setCurrentIndex(0);
+    ui->cbDepartInvert->setChecked(false);
+    proxyModel->departFilter = 0;
+    proxyModel->departInvert = false;
+    proxyModel->stateFilter = 0;
+    proxyModel->applyFilter();
+    savedFilter.clear();
+    emit filterChanged(Module, savedFilter);
+    ui->butResetFilter->setEnabled(false);
+    QCoreApplication::processEvents();
+    curBid = 0;
+    curGid = 0;
+    closureModel->resetFilter(true);
+}
+
+void FormDochUzavierka::restrictGUI()
+{
+    ui->butBulkResetSaldo->setEnabled(monthCalculator != nullptr);
+    if (curAdmin.status < 2) {
+        ui->butCheck->hide();
+        ui->butFinalize->hide();
+        ui->butUnfinalize->hide();
+        ui->butBulkResetSaldo->hide();
+    }
+    // Writing commands belong to administrators with full access in the normal mode.
+    const bool write = ClosureStates::mayWrite();
+    ui->groupBox_2->setEnabled(write);
+    ui->butExport->setEnabled(write);
+    ui->editDiffLimit->setReadOnly(!write);
+    ui->butSetting->setEnabled(write);
+    ui->butSettingSumInt->setEnabled(write);
+    ui->butSettingSumRepMN->setEnabled(write);
+}
+
+void FormDochUzavierka::gotoPamSettings()
+{
+    emit gotoGUI(GuiSettingsState, QVariantMap{{QStringLiteral("pageNo"), 3}});
+}
+
+void FormDochUzavierka::on_table_doubleClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QVariantMap filter{
+        {QStringLiteral("person"), proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt()},
+        {QStringLiteral("month"), ui->comboMonth->currentText()},
+        {QStringLiteral("day"), -1}};
+    emit gotoGUI(GuiMonthlyOverviewState, filter);
+}
+
+void FormDochUzavierka::on_editDiffLimit_textEdited(const QString &text)
+{
+    if (!ClosureStates::mayWrite() || !closureModel)
+        return;
+    WaitCursor cursor;
+    const int limit = qMax(0, timeStringToSecs(text));
+    closureModel->setSaldoLimit(uint(limit));
+    GlobalSettings::variableSet(QStringLiteral("closureSaldoLimit"), uint(limit));
+}
+
+QList<ClosureRow> FormDochUzavierka::selectedClosureRows() const
+{
+    QList<ClosureRow> rows;
+    if (!proxyModel)
+        return rows;
+    const auto value = [this](int row, int col) { return proxyModel->index(row, col).data(Qt::EditRole); };
+    for (const QModelIndex &i : ui->table->selectionModel()->selectedRows(0)) {
+        const int r = i.row();
+        ClosureRow row;
+        row.uid = value(r, ClosureCol::Uid).toUInt();
+        row.id = value(r, ClosureCol::Id).toUInt();
+        row.person = value(r, ClosureCol::Person).toString();
+        row.locks = value(r, ClosureCol::Locks).toUInt();
+        row.days = value(r, ClosureCol::Days).toUInt();
+        row.refFond = value(r, ClosureCol::RefFond).toUInt();
+        row.fond = value(r, ClosureCol::Fond).toUInt();
+        row.saldo = value(r, ClosureCol::Saldo).toInt();
+        row.oks = value(r, ClosureCol::Oks).toUInt();
+        row.checks = value(r, ClosureCol::Checks).toUInt();
+        rows << row;
+    }
+    return rows;
+}
+
+bool FormDochUzavierka::checkWriteRight(const QString &title)
+{
+    if (ClosureStates::mayWrite())
+        return true;
+    UiServices::warning(this, title, tr("Na túto operáciu nemáte oprávnenie."));
+    return false;
+}
+
+void FormDochUzavierka::on_butSet_clicked()
+{
+    const QString title = tr("Tarvo - %1").arg(ui->butFinalize->text());
+    if (!closureModel || !checkWriteRight(title))
+        return;
+    ClosureStateChanger::Request r;
+    r.rows = selectedClosureRows();
+    r.target = qMax(0, ui->comboClosureType->currentIndex());
+    r.level = closureLevel;
+    r.settings = m_settings;
+    r.monthBegin = m_monthBegin;
+    r.monthEnd = m_monthEnd;
+    r.adminId = curAdmin.aid;
+    r.comboText = ui->comboClosureType->currentText();
+    r.title = title;
+    ClosureStateChanger changer;
+    const auto result = changer.run(this, r);
+    if (result == ClosureStateChanger::Changed || result == ClosureStateChanger::Failed)
+        refreshData();
+}
+
+void FormDochUzavierka::on_butBulkResetSaldo_clicked()
+{
+    const QString title = tr("Tarvo - %1").arg(ui->butBulkResetSaldo->text());
+    const QList<ClosureRow> rows = selectedClosureRows();
+    if (rows.isEmpty() || !checkWriteRight(title))
+        return;
+    QStringList ids, names;
+    for (const ClosureRow &row : rows) {
+        if (row.saldo == 0 || (row.saldo < 0 && !m_settings.bulkResetNegativeSaldo) || row.days > row.oks
+            || row.days == 0)
+            continue;
+        const uint state = row.locks / row.days + (row.locks % row.days ? 1 : 0);
+        if (state > closureLevel)
+            continue;
+        ids << QString::number(row.uid);
+        names << QStringLiteral("[%1] %2").arg(row.id).arg(row.person);
+    }
+    if (Tarvo::debugLevel() >= 2)
+        qDebug("ids count: %d", int(ids.size()));
+    if (ids.isEmpty()) {
+        UiServices::warning(this, title, tr("Označeným zamestnancom nie je možné vynulovať saldo!"));
+        return;
+    }
+    qInfo("IDS for reset: %s", qPrintable(ids.join(QLatin1Char(','))));
+    qInfo("Employees for reset: %s", qPrintable(names.join(QStringLiteral(", "))));
+    QString question;
+    if (ids.size() == 1)
+        question = tr("Naozaj si prajete vynulovať saldo zamestnancovi %1?").arg(names.first());
+    else if (ids.size() <= 10)
+        question = tr("Naozaj si prajete vynulovať saldo %1 zamestnancom?\n\n%2").arg(ids.size()).arg(names.join(QLatin1Char('\n')));
+    else
+        question = tr("Naozaj si prajete vynulovať saldo %1 zamestnancom?").arg(ids.size());
+    if (!UiServices::askYesNo(this, title, question))
+        return;
+    bool ok;
+    {
+        WaitCursor cursor;
+        ok = makeBulkResetSaldo(ids);
+    }
+    if (!ok)
+        UiServices::warning(this, title, tr("Prepočítanie mesačných výsledkov zlyhalo!"));
+    else
+        refreshData();
+}
+
+void FormDochUzavierka::on_butSetting_clicked()
+{
+    if (!ClosureStates::mayWrite())
+        return;
+    auto *dialog = new DialogAttSheet(this);
+    dialog->setModal(true);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void FormDochUzavierka::notAvailable(const QString &title)
+{
+    UiServices::information(this, title, tr("Táto funkcia nie je v tejto verzii dostupná."));
+}
+
+void FormDochUzavierka::on_butSettingSumInt_clicked() { notAvailable(tr("Sumár prerušení")); }
+void FormDochUzavierka::on_butSettingSumRepMN_clicked() { notAvailable(tr("Sumárny report MN")); }
+void FormDochUzavierka::on_butPrint_clicked()
+{
+    on_butPrintAll_clicked();
+}
+void FormDochUzavierka::on_butVouchers_clicked() { notAvailable(tr("Tlač")); }
+void FormDochUzavierka::on_butAttSheet_clicked() { notAvailable(tr("Tlač")); }
+void FormDochUzavierka::on_butSumRepMN_clicked() { notAvailable(tr("Tlač")); }
+
+void FormDochUzavierka::specialReportNotAvailable()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qCritical("FormDochUzavierka - special report launched without its action");
+        UiServices::critical(this, tr("Tarvo"), tr("Interná chyba!"));
+        return;
+    }
+    notAvailable(action->text());
+}
+
+void FormDochUzavierka::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (closureModel)
+            closureModel->retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FormDochUzavierka::closeEvent(QCloseEvent *event)
+{
+    QApplication::restoreOverrideCursor();
+    QWidget::closeEvent(event);
+}
+
+bool FormDochUzavierka::makeBulkResetSaldo(const QStringList &ids)
+{
+    return SaldoReset::run(ids, m_monthEnd, m_monthKey, monthCalculator, curAdmin.aid);
+}
+
+void FormDochUzavierka::on_butExport_clicked()
+{
+    const QString title = tr("Export do PaM");
+    if (!checkWriteRight(title))
+        return;
+    if (!useNewPamExports) {
+        notAvailable(title);
+        return;
+    }
+    const QDate month = QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy"));
+    PamExportRun::Month m;
+    m.beginDay = m_monthBegin;
+    m.endDay = m_monthEnd;
+    m.month = month.isValid() ? month.year() * 100 + month.month() : m_monthKey;
+    PamExportRun::run(this, pamPluginsPath, m, GlobalSettings::variableGet(QStringLiteral("companyName")).toString());
+}
+
+void FormDochUzavierka::specialReport_overviewAbsentPerDay()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qCritical("FormDochUzavierka::specialReport_overviewAbsentPerDay() - sender is NOT a QAction!");
+        UiServices::critical(this, windowTitle(), tr("Interná chyba!"));
+        return;
+    }
+    const QString title = action->text();
+    const QString fileName = UiServices::instance()->getSaveFileName(
+        this, tr("%1 - zadajte názov súboru pre export").arg(title),
+        AbsencesPerDay::defaultFileName(m_monthBegin, exportUseXLSX), tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty()) {
+        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+        UiServices::critical(this, title, QStringLiteral("Neplatné meno súboru!"));
+        return;
+    }
+    int rows;
+    {
+        WaitCursor cursor;
+        rows = AbsencesPerDay::write(fileName, m_monthBegin, m_monthEnd, exportUseXLSX, curAdmin.aid);
+    }
+    if (rows == -1)
+        UiServices::critical(this, title, tr("Načítanie údajov z databázy zlyhalo!"));
+    else if (rows < 0)
+        UiServices::critical(this, title,
+                             tr("Export '%1' zlyhal! \nSkontrolujte, či súbor '%2' nie je používaný inou aplikáciou.")
+                                 .arg(title, fileName));
+    else
+        UiServices::information(this, title,
+                                tr("Export '%1' prebehol úspešne, vyexportovaných záznamov: %2. \n ").arg(title).arg(rows));
+}
+
+int FormDochUzavierka::loadPrintDataSumInt()
+{
+    QList<SumInterrupts::Person> people;
+    for (int r = 0; proxyModel && r < proxyModel->rowCount(); ++r)
+        people.append({proxyModel->index(r, ClosureCol::Uid).data().toUInt(),
+                       proxyModel->index(r, ClosureCol::Pid).data().toString(),
+                       proxyModel->index(r, ClosureCol::Person).data().toString()});
+    m_sumInt.month = ui->comboMonth->currentText();
+    m_sumInt.group = filterWidget->activeGroupText();
+    m_sumInt.company = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    return m_sumInt.load(people, m_monthBegin, m_monthEnd);
+}
+
+void FormDochUzavierka::rptSumInt_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    m_sumInt.value(recNo, parName, parVal, page);
+}
+
+void FormDochUzavierka::doSumIntXls(const QString &fileName)
+{
+    const QString title = tr("Tarvo - Export mesačného sumáru");
+    bool ok;
+    {
+        WaitCursor cursor;
+        loadPrintDataSumInt();
+        ok = m_sumInt.writeWorkbook(fileName, exportUseXLSX);
+    }
+    if (ok)
+        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QString()));
+    else
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou.")
+                                 .arg(fileName));
+}
+
+void FormDochUzavierka::on_butSumInt_clicked()
+{
+    const QString month = QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy"));
+    ui->butSumInt->setEnabled(false);
+    if (ui->actionExportToXLS->isChecked()) {
+        const QString fileName = UiServices::instance()->getSaveFileName(
+            this, tr("Exportovať zostavu do súboru XLS/XLSX"),
+            QStringLiteral("SumarPreruseni_%1.%2").arg(month, exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls")),
+            tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+        if (!fileName.isEmpty())
+            doSumIntXls(fileName);
+        ui->butSumInt->setEnabled(true);
+        return;
+    }
+    QString pdf;
+    if (ui->actionPrintToPDF->isChecked()) {
+        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"),
+                                                      QStringLiteral("monthsumint.pdf"),
+                                                      tr("PDF (*.pdf);;Všetky súbory (*)"));
+        if (pdf.isEmpty()) {
+            ui->butSumInt->setEnabled(true);
+            return;
+        }
+    }
+    emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
+    RptEngine engine;
+    int count;
+    {
+        WaitCursor cursor;
+        count = loadPrintDataSumInt();
+    }
+    if (!engine.loadReport(QStringLiteral(":/reports/monthsumint.xml"))) {
+        UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
+    } else {
+        connect(&engine, &RptEngine::setValue, this,
+                [this](int recNo, const QString &name, QVariant &value, int page) { rptSumInt_SetValue(recNo, name, value, page); },
+                Qt::DirectConnection);
+        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
+                Qt::DirectConnection);
+        emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
+        if (pdf.isEmpty()) {
+            emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
+            engine.openPrintPreview();
+        } else if (!engine.printToPdf(pdf)) {
+            UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        }
+    }
+    emit showStatusMessage(QString(), 0);
+    ui->butSumInt->setEnabled(true);
+}
+
+void FormDochUzavierka::initFakeAtten()
+{
+    if (!monthCalculator) {
+        qWarning("FormDochUzavierka::initFakeAtten() - FakeAtten NOT initialized!");
+        return;
+    }
+    fakeAtten = new FakeAtten(this);
+    fakeAtten->setFreeDaysInWeek(uchar(GlobalSettings::variableGet(QStringLiteral("freeRefDays"), 96).toUInt()), true);
+}
+
+int FormDochUzavierka::loadPrintData(bool useNoOvertime)
+{
+    if (useNoOvertime && !fakeAtten)
+        initFakeAtten();
+    AttenCard::Person p;
+    const auto cell = [this](int col, int role = Qt::DisplayRole) { return proxyModel->index(currentRow, col).data(role); };
+    p.uid = currentUid;
+    p.pid = cell(ClosureCol::Pid, Qt::EditRole).toUInt();
+    p.fullName = cell(ClosureCol::FullName).toString();
+    p.group = cell(ClosureCol::Group).toString();
+    p.begin = cell(ClosureCol::Begin, Qt::EditRole).toUInt();
+    p.end = cell(ClosureCol::End, Qt::EditRole).toUInt();
+    FakeAtten *fake = useNoOvertime ? fakeAtten : nullptr;
+    if (useNoOvertime && !fake) {
+        qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
+        m_card->dayLists.append(QList<QVariantMap>());
+        m_card->sumsList.append(QVariantMap());
+        return 0;
+    }
+    return m_card->load(p, m_monthKey, m_monthBegin, m_monthEnd, fake);
+}
+
+void FormDochUzavierka::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    if (page >= m_card->sumsList.size())
+        return;
+    if (page != lastValuePage && (page == 0 || page > lastValuePage)) {
+        lastValuePage = page;
+        reportNewPage(page);
+    }
+    m_card->value(recNo, parName, parVal, page);
+}
+
+void FormDochUzavierka::reportNewPage(int page)
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochUzavierka::reportNewPage(%i)", page);
+    if (!progressDialog)
+        return;
+    progressDialog->setValue(page + 1);
+    if (page == 0 && lastNewPage != 0)
+        ++renderStep;
+    progressDialog->setLabelText(
+        m_printToPdf ? tr("Vytváram PDF (krok %1/2, strana %2), čakajte prosím...").arg(renderStep).arg(page + 1)
+                     : tr("Vytváram tlačovú zostavu (krok %1/2, strana %2), čakajte prosím..\n Po dokončení sa "
+                          "zobrazí náhľad.")
+                           .arg(renderStep)
+                           .arg(page + 1));
+    QCoreApplication::processEvents();
+    if (renderStep > 1 && page + 1 == progressDialog->maximum())
+        progressDialog->close();
+    lastNewPage = page;
+}
+
+void FormDochUzavierka::on_butPrintAll_clicked()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochUzavierka::on_butPrintAll_clicked() - AttenCard report");
+    m_card->clear();
+    ui->butPrint->setEnabled(false);
+    QCoreApplication::processEvents();
+    const QModelIndexList rows = ui->table->selectionModel()->selectedRows(0);
+    const int n = int(rows.size());
+    const QString title = tr("Tlač");
+    const auto finish = [this]() { ui->butPrint->setEnabled(currentRow >= 0); };
+    if (n > 1000) {
+        UiServices::warning(this, title, tr("Maximálny počet zamestnancov pre vygenerovanie tlačovej zostavy je 1000, "
+                                            "označte menej zamestnancov!"));
+        return finish();
+    }
+    if (n > 200
+        && !UiServices::askYesNo(this, title,
+                                 tr("Vytvorenie tlačovej zostavy pre viac ako 200 zamestnancov naraz môže trvať dlho a "
+                                    "program Tarvo môže byť nestabilný pre nedostatok systémových zdrojov!\n\n\nNaozaj "
+                                    "chcete pokračovať?")))
+        return finish();
+    m_printToPdf = ui->actionPrintToPDF->isChecked();
+    QString pdf;
+    if (m_printToPdf) {
+        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavy do súboru"),
+                                                      QStringLiteral("attencard.pdf"), tr("PDF (*.pdf);;Všetky súbory (*)"));
+        if (pdf.isEmpty())
+            return finish();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RptEngine engine;
+    if (!engine.loadReport(QStringLiteral(":/reports/attencard.xml"))) {
+        QApplication::restoreOverrideCursor();
+        UiServices::critical(this, title, tr("Tlačová zostava nebola nájdená!"));
+        return finish();
+    }
+    QDomDocument doc(QStringLiteral("report"));
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("Reports"));
+    root.setAttribute(QStringLiteral("programmer"), QStringLiteral("Zelvano"));
+    root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
+    doc.appendChild(root);
+    connect(&engine, &RptEngine::setValue, this,
+            [this](int recNo, const QString &name, QVariant &value, int page) { rptAttenCard_SetValue(recNo, name, value, page); },
+            Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this,
+            [this](DataSetInfo &info) { info.recordCount = m_card->dayCount(info.reportPage); }, Qt::DirectConnection);
+    emit pauseAutoCalc(true);
+    m_card->month = ui->comboMonth->currentText();
+    m_card->company = attenCardBranch ? filterWidget->activeBranchText()
+                                      : GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    m_card->printNote = ui->actionPrintNote->isChecked();
+    m_card->advancedOvertime = advancedOvertime;
+    m_card->showWta = wta && acardViewWta;
+    m_card->hidePseudoInters = hidePseudoInters;
+    progressDialog = new QProgressDialog(this);
+    progressDialog->setCancelButtonText(tr("zrušiť"));
+    progressDialog->setRange(0, n);
+    progressDialog->setWindowModality(Qt::WindowModal);
+    progressDialog->setAutoReset(false);
+    progressDialog->setAutoClose(false);
+    progressDialog->setMinimumDuration(2000);
+    const auto endRun = [this, &finish]() {
+        delete progressDialog;
+        progressDialog = nullptr;
+        QApplication::restoreOverrideCursor();
+        emit pauseAutoCalc(false);
+        finish();
+    };
+    int i = 0;
+    for (const QModelIndex &index : rows) {
+        ++i;
+        progressDialog->setValue(i);
+        if (progressDialog->wasCanceled())
+            break;
+        const QString label = tr("Pripravujem data pre tlačovú zostavu (zamestnanec %1/%2) ...").arg(i).arg(n);
+        emit showStatusMessage(label, 0);
+        progressDialog->setLabelText(label);
+        QCoreApplication::processEvents();
+        currentRow = index.row();
+        currentUid = proxyModel->index(currentRow, ClosureCol::Uid).data(Qt::EditRole).toUInt();
+        loadPrintData(ui->actionNoOvertime->isChecked());
+        const QDomElement page = m_card->adaptedPage(i + 1, doc);
+        if (page.isNull())
+            qCritical("Preparing report FAILED!");
+        else
+            root.appendChild(page);
+    }
+    if (progressDialog->wasCanceled()) {
+        emit showStatusMessage(tr("Vytváranie tlačovej zostavy bolo prerušené"), 10000);
+        return endRun();
+    }
+    const QString building = m_printToPdf ? tr("Vytváram PDF, čakajte prosím...")
+                                          : tr("Vytváram tlačovú zostavu, čakajte prosím na zobrazenie náhľadu...");
+    progressDialog->setLabelText(building);
+    progressDialog->setCancelButton(nullptr);
+    progressDialog->reset();
+    emit showStatusMessage(building, 0);
+    lastNewPage = 0;
+    renderStep = 1;
+    QCoreApplication::processEvents();
+    if (!engine.loadReport(doc)) {
+        QApplication::restoreOverrideCursor();
+        UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        emit showStatusMessage(tr("Vytvorenie tlačovej zostavy zlyhalo!"), 30000);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return endRun();
+    }
+    if (m_printToPdf) {
+        if (!engine.printToPdf(pdf, false)) {
+            QApplication::restoreOverrideCursor();
+            UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    } else {
+        QApplication::restoreOverrideCursor();
+        engine.openPrintPreview(false, false, QString());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    emit showStatusMessage(QString(), 0);
+    endRun();
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "closurestates.h"
+#include "suminterrupts.h"
+
+#include <QMap>
+#include <QModelIndex>
+#include <QPointer>
+#include <QVariantMap>
+#include <QWidget>
+
+namespace Ui {
+class FormDochUzavierka;
+}
+class AttenCard;
+class AttenMonthCalculator;
+class FakeAtten;
+class QProgressDialog;
+class BranchGroupFilterWidget;
+class ClosureSqlModel;
+class ClosureSortFilterProxyModel;
+class DepartsModel;
+class QAction;
+class QStandardItemModel;
+
+// The month-closure screen: one row per person-month of the chosen month, the state changes,
+// the saldo reset, the payroll export and the closure prints.
+class FormDochUzavierka : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FormDochUzavierka(QWidget *parent, const QVariantMap &filter, AttenMonthCalculator *monthCalculator);
+    ~FormDochUzavierka() override;
+
+    void setUseNewPamExports(bool on) { useNewPamExports = on; }
+    // The payroll export plug-in folder ("<plug-ins>/pam").
+    void setPamPluginsPath(const QString &path) { pamPluginsPath = path; }
+    bool usesNewPamExports() const { return useNewPamExports; }
+
+    int monthKey() const { return m_monthKey; }
+    uint monthStart() const { return m_monthBegin; }
+    uint monthEnd() const { return m_monthEnd; }
+    int selectedRow() const { return currentRow; }
+    uchar closureRightLevel() const { return closureLevel; }
+    ClosureSqlModel *listModel() const { return closureModel; }
+    const QList<QAction *> &specialReports() const { return specialReportActions; }
+    ClosureSortFilterProxyModel *filterModel() const { return proxyModel; }
+    Ui::FormDochUzavierka *form() const { return ui; }
+    BranchGroupFilterWidget *branchGroupFilter() const { return filterWidget; }
+    const ClosureSettings &settings() const { return m_settings; }
+
+    // The selected rows' values, in the order of the selection.
+    QList<ClosureRow> selectedClosureRows() const;
+    // Resets the saldo of the people for the chosen month and rebuilds their month records.
+    bool makeBulkResetSaldo(const QStringList &ids);
+    // The sum of interruptions of every listed person (print records); the number of people.
+    int loadPrintDataSumInt();
+    void rptSumInt_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    const SumInterrupts &sumInterrupts() const { return m_sumInt; }
+    // The attendance card of the person of `currentRow` / `currentUid` (print records).
+    int loadPrintData(bool useNoOvertime = false);
+    void initFakeAtten();
+    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    const AttenCard &attenCard() const { return *m_card; }
+
+signals:
+    void filterChanged(const QString &module, const QVariantMap &data);
+    void gotoGUI(int state, const QVariantMap &filter);
+    void showStatusMessage(const QString &message, int timeout);
+    void pauseAutoCalc(bool pause);
+
+public slots:
+    void init();
+    void refreshMonths();
+    void refreshData();
+    void resetFilter();
+    void onFilterChanged();
+    void groupFilterChanged(uint gid);
+    void branchChanged(uint bid);
+    void selectRow(const QModelIndex &index);
+    void saveFilter();
+    void restrictGUI();
+    void gotoPamSettings();
+
+private slots:
+    void on_butSet_clicked();
+    void on_butBulkResetSaldo_clicked();
+    void on_table_doubleClicked(const QModelIndex &index);
+    void on_editDiffLimit_textEdited(const QString &text);
+    void on_butSetting_clicked();
+    void on_butSettingSumInt_clicked();
+    void on_butSettingSumRepMN_clicked();
+    void on_butExport_clicked();
+    void on_butPrint_clicked();
+    void on_butPrintAll_clicked();
+    void reportNewPage(int page);
+    void on_butVouchers_clicked();
+    void on_butAttSheet_clicked();
+    void on_butSumInt_clicked();
+    void on_butSumRepMN_clicked();
+    void specialReportNotAvailable();
+    void specialReport_overviewAbsentPerDay();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void notAvailable(const QString &title);
+    void doSumIntXls(const QString &fileName);
+    bool checkWriteRight(const QString &title);
+
+    Ui::FormDochUzavierka *ui;
+    QVariantMap savedFilter;
+    ClosureSqlModel *closureModel = nullptr;
+    ClosureSortFilterProxyModel *proxyModel = nullptr;
+    QStandardItemModel *colorsModel = nullptr;
+    DepartsModel *depModel = nullptr;
+    QMap<uint, int> departRows;
+    BranchGroupFilterWidget *filterWidget = nullptr;
+    AttenMonthCalculator *monthCalculator = nullptr;
+    QList<QAction *> specialReportActions;
+    ClosureSettings m_settings;
+    bool useNewPamExports = false;
+    QString pamPluginsPath;
+    SumInterrupts m_sumInt;
+    AttenCard *m_card = nullptr;
+    FakeAtten *fakeAtten = nullptr;
+    QProgressDialog *progressDialog = nullptr;
+    int lastValuePage = -1;
+    int lastNewPage = -1;
+    int renderStep = 1;
+    bool m_printToPdf = false;
+    bool m_initDone = false;
+    bool wta = false;
+    bool acardViewWta = false;
+    bool exportUseXLSX = true;
+    bool attenSheetSaldoP = true;
+    bool attenCardBranch = false;
+    bool advancedOvertime = false;
+    bool hidePseudoInters = false;
+    int currentRow = -1;
+    uint currentUid = 0;
+    uint curBid = 0;
+    uint curGid = 0;
+    int m_monthKey = 0;
+    uint m_monthBegin = 0;
+    uint m_monthEnd = 0;
+    uchar closureLevel = 0;
+};

@@ -1,0 +1,74 @@
+#include "saldoreset.h"
+
+#include "funds/attenmonthcalculator.h"
+#include "processglobals.h"
+#include "timehelpers.h"
+
+#include <QMap>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool SaldoReset::run(const QStringList &ids, uint monthEnd, int monthKey, AttenMonthCalculator *calculator,
+                     uint adminId, const QSqlDatabase &db)
+{
+    if (Tarvo::debugLevel() >= 1)
+        qDebug("FormDochUzavierka::makeBulkResetSaldo(%s)", qPrintable(ids.join(QLatin1Char(','))));
+    QMap<uint, QSet<uint>> months;
+    for (const QString &idText : ids) {
+        bool numeric = false;
+        const uint uid = idText.toUInt(&numeric);
+        if (!numeric || uid == 0)
+            continue;
+        if (Tarvo::debugLevel() >= 2)
+            qInfo("FormDochUzavierka::makeBulkResetSaldo() - reseting saldo for uid: %u)", uid);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT id, saldo, saldo_p, saldo_c, wta, `date` FROM atten a WHERE uid = ? AND date < ? "
+                                 "AND saldo != 0 ORDER BY date DESC LIMIT 1;"));
+        q.addBindValue(uid);
+        q.addBindValue(monthEnd);
+        if (!q.exec()) {
+            qWarning("FormDochUzavierka::makeBulkResetSaldo() - failed SELECT FROM [atten] - SQL Error: %s \nSQL: %s",
+                     qPrintable(q.lastError().text()), qPrintable(q.lastQuery()));
+            continue;
+        }
+        if (!q.next()) {
+            qInfo("FormDochUzavierka::makeBulkResetSaldo() - row in [atten] not found (uid: %u)", uid);
+            continue;
+        }
+        const uint id = q.value(0).toUInt();
+        const int saldo = q.value(1).toInt();
+        const qint64 day = q.value(5).toLongLong();
+        if (!id || !saldo) {
+            qInfo("FormDochUzavierka::makeBulkResetSaldo() - id && saldo == FALSE (id: %u, saldo: %i)", id, saldo);
+            continue;
+        }
+        QSqlQuery u(db);
+        u.prepare(QStringLiteral("UPDATE atten SET saldo_c = IFNULL(saldo_c, 0) + saldo, saldo = 0, manOvertime = manOvertime | 5 "
+                                 "WHERE id = ?"));
+        u.addBindValue(id);
+        if (!u.exec()) {
+            qWarning("FormDochUzavierka::makeBulkResetSaldo() - failed update [atten] - SQL Error: %s",
+                     qPrintable(u.lastError().text()));
+            continue;
+        }
+        // The chosen month, and the month of the changed day when it lies earlier.
+        months[uid].insert(uint(monthKey));
+        months[uid].insert(uint(tsToMonthNumber(day)));
+    }
+    if (months.isEmpty() || !calculator)
+        return false;
+    calculator->setDB(db);
+    calculator->setDebugLevel(quint8(qMin<quint16>(Tarvo::debugLevel(), 255)));
+    calculator->setUseAdminId(true, adminId);
+    const int written = calculator->createAttenMonthRecords(months, true);
+    int expected = 0;
+    for (const QSet<uint> &set : qAsConst(months))
+        expected += set.size();
+    if (written < 0)
+        qCritical("FormDochUzavierka::makeBulkResetSaldo() - createAttenMonthRecords FAILED!");
+    else if (written != expected)
+        qWarning("FormDochUzavierka::makeBulkResetSaldo() - createAttenMonthRecords return %i, but count is %i!", written,
+                 expected);
+    return written > 0;
+}

@@ -1,0 +1,263 @@
+#include "suminterrupts.h"
+
+#include "closuresheets.h"
+#include "globalsettings.h"
+#include "timehelpers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FormDochUzavierka", text);
+}
+
+void logError(const QSqlQuery &q)
+{
+    if (q.lastError().isValid())
+        qCritical("FormDochUzavierka::loadPrintDataSumInt() ERROR: %s", qPrintable(q.lastError().text()));
+}
+
+QString hm(qint64 secs)
+{
+    return secsToTimeString(secs, 2, false);
+}
+
+} // namespace
+
+int SumInterrupts::load(const QList<Person> &people, uint monthBegin, uint monthEnd)
+{
+    m_pages.clear();
+    m_legend.clear();
+    const QString chosen = GlobalSettings::variableGet(QStringLiteral("SumIntInterrupts"), QString()).toString();
+    const bool workTime = GlobalSettings::variableGet(QStringLiteral("SumIntWorkTime"), false).toBool();
+    QStringList columns = chosen.split(QLatin1Char(','));
+    if (people.isEmpty())
+        return 0;
+    QSqlQuery types;
+    types.exec(QStringLiteral("SELECT iid, name, shortcut FROM inters ORDER BY iid"));
+    QStringList all;
+    QHash<QString, uint> iidOf;
+    while (types.next()) {
+        const QString shortcut = types.value(2).toString();
+        all << shortcut;
+        m_legend += QStringLiteral("%1 - %2, ").arg(shortcut, types.value(1).toString());
+        iidOf.insert(shortcut, types.value(0).toUInt());
+    }
+    logError(types);
+    if (chosen.isEmpty())
+        columns = all;
+
+    QList<QVariantMap> records;
+    for (const Person &p : people) {
+        QVariantMap rec;
+        QHash<uint, qint64> totals;
+        for (int k = 1; k <= columns.size(); ++k)
+            rec.insert(QStringLiteral("i%1").arg(k), columns.at(k - 1));
+        if (workTime)
+            rec.insert(QStringLiteral("i17"), tr("Odprac. čas"));
+        rec.insert(QStringLiteral("id"), p.id);
+        rec.insert(QStringLiteral("name"), p.name);
+
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE ad.uid = ? AND iid < 1000 AND "
+                                 "del = 0 AND (ad.from >= ? AND ad.from < ?) ORDER BY iid"));
+        q.addBindValue(p.uid);
+        q.addBindValue(monthBegin);
+        q.addBindValue(monthEnd);
+        q.exec();
+        while (q.next())
+            if (q.value(0).toUInt() != 2)
+                totals[q.value(0).toUInt()] += q.value(2).toLongLong();
+        logError(q);
+        q.prepare(QStringLiteral("SELECT lunch FROM atten a WHERE a.uid = ? AND (a.date >= ? AND a.date < ?)"));
+        q.addBindValue(p.uid);
+        q.addBindValue(monthBegin);
+        q.addBindValue(monthEnd);
+        q.exec();
+        while (q.next())
+            totals[2] += q.value(0).toLongLong();
+        logError(q);
+        if (workTime) {
+            q.prepare(QStringLiteral("SELECT SUM(work) work FROM atten a WHERE uid = ? AND (a.date >= ? AND a.date < ?)"));
+            q.addBindValue(p.uid);
+            q.addBindValue(monthBegin);
+            q.addBindValue(monthEnd);
+            q.exec();
+            if (q.next() && q.value(0).toLongLong() > 0)
+                rec.insert(QStringLiteral("d17"), hm(q.value(0).toLongLong()));
+            logError(q);
+        }
+        for (int k = 1; k <= columns.size(); ++k) {
+            if (workTime && k == 17)
+                continue;
+            const qint64 total = totals.value(iidOf.value(columns.at(k - 1), 0));
+            if (total > 0)
+                rec.insert(QStringLiteral("d%1").arg(k), hm(total));
+        }
+        records << rec;
+    }
+    m_pages << records;
+    return int(people.size());
+}
+
+void SumInterrupts::value(int recNo, const QString &name, QVariant &value, int page) const
+{
+    static const QHash<QString, const char *> texts{
+        {QStringLiteral("strName"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Zamestnanec")},
+        {QStringLiteral("strMonth"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Obdobie")},
+        {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný sumár podľa prerušení")},
+        {QStringLiteral("strProcessor"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spracoval")},
+        {QStringLiteral("strSuperior"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Schválil")},
+        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Vytlačené")},
+        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Strana")}};
+    if (name == QLatin1String("month"))
+        value = month;
+    else if (name == QLatin1String("group"))
+        value = group;
+    else if (name == QLatin1String("company"))
+        value = company;
+    else if (texts.contains(name))
+        value = tr(texts.value(name));
+    if (page < 0 || page >= m_pages.size() || recNo < 0 || recNo >= m_pages.at(page).size())
+        return;
+    if (name == QLatin1String("strLegend"))
+        value = m_legend;
+    else if (name == QLatin1String("id") || name == QLatin1String("name") || name.startsWith(QLatin1Char('i'))
+             || name.startsWith(QLatin1Char('d')))
+        value = m_pages.at(page).at(recNo).value(name, QString());
+}
+
+bool SumInterrupts::writeWorkbook(const QString &fileName, bool useXlsx, QString *error) const
+{
+    const auto text = [this](const QString &name, int recNo = 0) {
+        QVariant v = QString();
+        value(recNo, name, v, 0);
+        return v.toString();
+    };
+    auto book = ClosureSheets::createBook(fileName, useXlsx);
+    sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, tr("Tarvo - Mesačný sumár podľa prerušení")));
+    if (!sheet) {
+        if (error)
+            *error = book->errorMessage();
+        return false;
+    }
+    const sheets::Color blue = sheets::Book::colorPack(0, 173, 239);
+    const sheets::Color light = sheets::Book::colorPack(250, 250, 250);
+    sheet->setDisplayGridlines(false);
+    sheet->setPrintGridlines(false);
+    sheet->setLandscape(true);
+    sheet->setPaper(9);
+    for (auto set : {&sheets::Sheet::setMarginLeft, &sheets::Sheet::setMarginRight, &sheets::Sheet::setMarginTop,
+                     &sheets::Sheet::setMarginBottom})
+        (sheet->*set)(0.1968);
+    sheet->setPrintFit(1, 0);
+    const auto font = [&book](int size, bool bold, sheets::Color color) {
+        sheets::Font *f = book->addFont();
+        f->setSize(size);
+        f->setBold(bold);
+        f->setColor(color);
+        return f;
+    };
+    const auto format = [&book](sheets::Font *f, sheets::AlignH h, sheets::AlignV v) {
+        sheets::Format *fmt = book->addFormat();
+        fmt->setFont(f);
+        fmt->setAlignH(h);
+        fmt->setAlignV(v);
+        return fmt;
+    };
+    sheets::Format *title = format(font(15, true, sheets::COLOR_WHITE), sheets::ALIGNH_LEFT, sheets::ALIGNV_CENTER);
+    title->setFillPattern(sheets::FILLPATTERN_SOLID);
+    title->setPatternForegroundColor(blue);
+    title->setWrap();
+    sheets::Format *titleRight = book->addFormat(title);
+    titleRight->setAlignH(sheets::ALIGNH_RIGHT);
+    sheets::Format *companyFmt = format(font(15, true, blue), sheets::ALIGNH_GENERAL, sheets::ALIGNV_BOTTOM);
+    sheets::Format *groupFmt = format(font(12, false, sheets::COLOR_NONE), sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
+    sheets::Format *rule = book->addFormat();
+    rule->setBorderTop();
+    rule->setBorderTopColor(blue);
+    rule->setBorderBottom();
+    rule->setBorderBottomColor(light);
+    sheets::Format *note = format(font(8, false, sheets::COLOR_NONE), sheets::ALIGNH_LEFT, sheets::ALIGNV_TOP);
+    note->setWrap();
+    sheets::Format *head = format(font(8, false, sheets::COLOR_WHITE), sheets::ALIGNH_CENTER, sheets::ALIGNV_CENTER);
+    head->setBorder();
+    head->setBorderColor(light);
+    head->setFillPattern(sheets::FILLPATTERN_SOLID);
+    head->setPatternForegroundColor(blue);
+    head->setWrap();
+    sheets::Format *headLeft = book->addFormat(head);
+    headLeft->setAlignH(sheets::ALIGNH_LEFT);
+    sheets::Format *cell = format(font(8, false, sheets::COLOR_NONE), sheets::ALIGNH_CENTER, sheets::ALIGNV_CENTER);
+    cell->setBorder();
+    cell->setBorderColor(sheets::COLOR_GRAY25);
+    cell->setWrap();
+    sheets::Format *cellLeft = book->addFormat(cell);
+    cellLeft->setAlignH(sheets::ALIGNH_LEFT);
+    sheets::Format *sign = format(font(12, true, sheets::COLOR_NONE), sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
+    sheets::Format *banner = format(font(9, false, sheets::COLOR_GRAY50), sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
+    sheets::Format *bannerRight = book->addFormat(banner);
+    bannerRight->setAlignH(sheets::ALIGNH_RIGHT);
+
+    sheet->setCol(1, 1, 24);
+    sheet->setRow(2, 7);
+    sheet->setRow(4, 9);
+    sheet->setRow(7, 6);
+    sheet->setRow(8, 25);
+    sheet->setRow(9, 18);
+    const auto merged = [sheet](int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt) {
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c)
+                sheet->writeStr(r, c, QString(), fmt);
+        sheet->writeStr(r1, c1, value, fmt);
+        sheet->setMerge(r1, r2, c1, c2);
+    };
+    merged(0, 1, 0, 12, QStringLiteral(" ") + text(QStringLiteral("strTitle")), title);
+    merged(0, 1, 13, 18, text(QStringLiteral("strMonth")) + QStringLiteral(": ") + text(QStringLiteral("month")), titleRight);
+    merged(3, 3, 1, 18, text(QStringLiteral("company")), companyFmt);
+    merged(5, 6, 1, 18, text(QStringLiteral("group")), groupFmt);
+    const auto ruleRow = [&](int row) {
+        for (int c = 0; c <= 18; ++c)
+            sheet->writeStr(row, c, QStringLiteral(" "), rule);
+        sheet->setMerge(row, row, 0, 18);
+    };
+    ruleRow(7);
+    merged(8, 8, 0, 18, tr("Skratky: ") + text(QStringLiteral("strLegend")), note);
+    sheet->writeStr(9, 0, QStringLiteral("ID"), head);
+    sheet->writeStr(9, 1, text(QStringLiteral("strName")), headLeft);
+    for (int c = 2; c <= 18; ++c)
+        sheet->writeStr(9, c, text(QStringLiteral("i%1").arg(c - 1)), head);
+    const int n = m_pages.isEmpty() ? 0 : int(m_pages.first().size());
+    for (int r = 0; r < n; ++r) {
+        sheet->writeStr(10 + r, 0, text(QStringLiteral("id"), r), cell);
+        sheet->writeStr(10 + r, 1, text(QStringLiteral("name"), r), cellLeft);
+        for (int c = 2; c <= 18; ++c)
+            sheet->writeStr(10 + r, c, text(QStringLiteral("d%1").arg(c - 1), r), cell);
+    }
+    const int e = 10 + n;
+    sheet->setRow(e + 1, 50);
+    merged(e + 2, e + 2, 0, 14, text(QStringLiteral("strProcessor")) + QStringLiteral(":  - - - - - - - - - - - -"), sign);
+    merged(e + 2, e + 2, 15, 18, text(QStringLiteral("strSuperior")) + QStringLiteral(":  - - - - - - - - - - - -"), sign);
+    ruleRow(e + 5);
+    sheet->setRow(e + 6, 25);
+    const int logo = book->addPicture(QStringLiteral(":/images/32x32_2.png"));
+    if (logo >= 0)
+        sheet->setPicture(e + 6, 0, logo, 1.0);
+    merged(e + 6, e + 6, 1, 7, QStringLiteral("Zelvano Tarvo"), banner);
+    merged(e + 6, e + 6, 8, 18,
+           text(QStringLiteral("strPrinted")) + QStringLiteral(": ")
+               + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")),
+           bannerRight);
+    sheet->setPrintRepeatRows(0, 9);
+    sheet->setFooter(QStringLiteral("&C &9 %1 &P / &N").arg(text(QStringLiteral("strPager"))), 0.0);
+    const bool ok = book->save(fileName);
+    if (!ok && error)
+        *error = book->errorMessage();
+    return ok;
+}

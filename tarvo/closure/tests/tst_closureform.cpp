@@ -1,0 +1,613 @@
+#include "attencard.h"
+#include "branchgroupfilterwidget.h"
+#include "closurescreens.h"
+#include "closuresqlmodel.h"
+#include "currentadmin.h"
+#include "dialogattsheet.h"
+#include "formdochuzavierka.h"
+#include "funds/attenmonthcalculator.h"
+#include "plugin/ikalvetplugin.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "screenregistry.h"
+#include "tarvowindow.h"
+#include "testdatabase.h"
+#include "ui_dialogattsheet.h"
+#include "ui_formdochuzavierka.h"
+#include "uiservices.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QProcess>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestDb::exec;
+using TestDb::scalar;
+
+namespace {
+
+const QDate ThisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+const QDate LastMonth = ThisMonth.addMonths(-1);
+
+qint64 midnight(const QDate &d)
+{
+    return d.startOfDay().toSecsSinceEpoch();
+}
+
+int key(const QDate &d)
+{
+    return d.year() * 100 + d.month();
+}
+
+// Administrator `aid` with closure level `level` and access status `status`.
+void login(int level, int status = 2)
+{
+    curAdmin = AdminRecord();
+    curAdmin.aid = 1;
+    curAdmin.status = quint8(status);
+    curAdmin.perms = quint32(level) << 8;
+    curAdminId = 1;
+    ProgramState::setState(ProgramState::Normal);
+}
+
+} // namespace
+
+class TestClosureForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void screenIsRegistered();
+    void rightsPerLevelAndStatus_data();
+    void rightsPerLevelAndStatus();
+    void filtersSurviveRebuild();
+    void doubleClickOpensMonthlyOverview();
+    void setStateFromTheForm();
+    void bulkResetRebuildsMonths();
+    void payrollExportThroughPlugins();
+    void attendanceSheetOptions();
+    void specialReports();
+    void sumOfInterruptions();
+    void attendanceCards();
+    void screenshot();
+
+private:
+    FormDochUzavierka *makeForm(const QVariantMap &filter = {}, AttenMonthCalculator *calc = nullptr);
+    void selectUids(FormDochUzavierka &form, const QList<uint> &uids);
+    void fixture();
+
+    QSqlDatabase m_db;
+    QPluginLoader m_kalvet;
+    IKalvetPlugin *m_plugin = nullptr;
+    QTemporaryDir m_out;
+};
+
+void TestClosureForm::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("closureform"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    m_db = db;
+    const QDir dir(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
+    const QStringList files = dir.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    m_kalvet.setFileName(dir.filePath(files.first()));
+    m_plugin = qobject_cast<IKalvetPlugin *>(m_kalvet.instance());
+    QVERIFY2(m_plugin, qPrintable(m_kalvet.errorString()));
+}
+
+// People 1 to 3 with every day of last month calculated and a month record; person 2 has a
+// balance on the 10th, person 3 sits in the department "Sklad".
+void TestClosureForm::fixture()
+{
+    exec(m_db, "SET FOREIGN_KEY_CHECKS = 0");
+    for (const char *t : {"atten", "atten_month", "atten_data", "funds_move", "people", "departs", "vars", "pamsettings",
+                          "people_pam", "groups"})
+        exec(m_db, QStringLiteral("DELETE FROM `%1`").arg(QLatin1String(t)));
+    exec(m_db, "SET FOREIGN_KEY_CHECKS = 1");
+    exec(m_db, "INSERT INTO departs (did, name) VALUES (1, 'Sklad'), (2, 'Predajňa')");
+    exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Denná', 0), (2, 'Nočná', 0)");
+    exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status, did, begin) VALUES (1, 1, 1, 'Anna', 'Adamová', 1, 2, ?), "
+               "(2, 2, 1, 'Boris', 'Bielik', 1, 2, ?), (3, 3, 1, 'Cyril', 'Cibula', 1, 1, ?)",
+         {midnight(QDate(2020, 1, 1)), midnight(QDate(2020, 1, 1)), midnight(QDate(2020, 1, 1))});
+    const int days = LastMonth.daysInMonth();
+    for (uint uid = 1; uid <= 3; ++uid) {
+        QStringList rows;
+        QVariantList binds;
+        for (int d = 0; d < days; ++d) {
+            const QDate day = LastMonth.addDays(d);
+            rows << "(?, ?, ?, ?, 1, ?, ?)";
+            binds << uid << midnight(day) << key(day) << day.day() << (uid == 2 && day.day() == 10 ? 5400 : 0) << 28800;
+        }
+        exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, ok, saldo, fond) VALUES " + rows.join(','), binds);
+        exec(m_db, "INSERT INTO atten_month (uid, month, gid, status, days, locks, oks, checks, saldo, fond, diff) "
+                   "VALUES (?, ?, 1, 0, ?, 0, ?, 0, ?, ?, 0)",
+             {uid, key(LastMonth), days, days, uid == 2 ? 5400 : 0, days * 28800});
+    }
+    exec(m_db, "UPDATE atten_month SET gid = 2 WHERE uid = 1");
+    exec(m_db, "INSERT INTO vars (name, value) VALUES ('closure.continuousClosing', '0')");
+}
+
+void TestClosureForm::init()
+{
+    fixture();
+    login(3);
+}
+
+FormDochUzavierka *TestClosureForm::makeForm(const QVariantMap &filter, AttenMonthCalculator *calc)
+{
+    auto *form = new FormDochUzavierka(nullptr, filter, calc);
+    form->init();
+    return form;
+}
+
+void TestClosureForm::selectUids(FormDochUzavierka &form, const QList<uint> &uids)
+{
+    QTableView *table = form.form()->table;
+    table->clearSelection();
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (uids.contains(table->model()->index(r, ClosureCol::Uid).data(Qt::EditRole).toUInt()))
+            table->selectionModel()->select(table->model()->index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void TestClosureForm::screenIsRegistered()
+{
+    Shell::clearScreens();
+    registerClosureScreens();
+    QVERIFY(Shell::screenFactory(GuiClosure));
+    Shell::clearScreens();
+}
+
+void TestClosureForm::rightsPerLevelAndStatus_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("comboEnabled");
+    QTest::addColumn<int>("targets");
+    QTest::addColumn<bool>("resetEnabled");
+    QTest::addColumn<bool>("resetVisible");
+    QTest::addColumn<bool>("setEnabled");
+    QTest::newRow("level 0") << 0 << 2 << false << 2 << false << true << false;
+    QTest::newRow("level 1") << 1 << 2 << true << 2 << false << true << true;
+    QTest::newRow("level 2") << 2 << 2 << true << 3 << false << true << true;
+    QTest::newRow("level 3") << 3 << 2 << true << 4 << true << true << true;
+    QTest::newRow("level 3 view only") << 3 << 1 << true << 4 << true << false << true;
+}
+
+void TestClosureForm::rightsPerLevelAndStatus()
+{
+    QFETCH(int, level);
+    QFETCH(int, status);
+    QFETCH(bool, comboEnabled);
+    QFETCH(int, targets);
+    QFETCH(bool, resetEnabled);
+    QFETCH(bool, resetVisible);
+    QFETCH(bool, setEnabled);
+    login(level, status);
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}, m_plugin->newAttenMonthCalculator(nullptr)));
+    auto *ui = form->form();
+    QCOMPARE(ui->comboClosureType->isEnabledTo(ui->groupBox_2), comboEnabled);
+    QCOMPARE(ui->comboClosureType->count(), targets);
+    QCOMPARE(ui->butBulkResetSaldo->isEnabled(), resetEnabled);
+    QCOMPARE(ui->butBulkResetSaldo->isVisibleTo(form.get()), resetVisible);
+    QVERIFY(!ui->butCheck->isVisibleTo(form.get()) && !ui->butFinalize->isVisibleTo(form.get()));
+    QCOMPARE(ui->groupBox_2->isEnabled(), status == 2);
+    QCOMPARE(form->listModel()->rowCount(), 3);
+    // Picking a row enables printing, and setting for a closure level above 0.
+    QVERIFY(!ui->butPrint->isEnabled());
+    ui->table->setCurrentIndex(form->filterModel()->index(0, 0));
+    QVERIFY(ui->butPrint->isEnabled());
+    QCOMPARE(ui->butSet->isEnabledTo(ui->groupBox_2), setEnabled);
+    // A view-only administrator's edit of the limit stores nothing.
+    QMetaObject::invokeMethod(form.get(), "on_editDiffLimit_textEdited", Q_ARG(QString, QStringLiteral("07:30")));
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name = 'closureSaldoLimit'"), status == 2 ? 1 : 0);
+    if (status == 2)
+        QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"), qint64(27000));
+}
+
+void TestClosureForm::filtersSurviveRebuild()
+{
+    QVariantMap saved;
+    {
+        std::unique_ptr<FormDochUzavierka> form(makeForm());
+        QSignalSpy spy(form.get(), &FormDochUzavierka::filterChanged);
+        auto *ui = form->form();
+        ui->comboMonth->setCurrentIndex(1);
+        QCOMPARE(form->listModel()->rowCount(), 3);
+        ui->comboDepart->setCurrentIndex(ui->comboDepart->findText(QStringLiteral("Sklad")));
+        QCOMPARE(form->filterModel()->rowCount(), 1);
+        ui->cbDepartInvert->click();
+        QCOMPARE(form->filterModel()->rowCount(), 2);
+        ui->comboTyp->setCurrentIndex(1);
+        QVERIFY(!spy.isEmpty());
+        QCOMPARE(spy.last().at(0).toString(), QStringLiteral("formdochuzavierka"));
+        saved = spy.last().at(1).toMap();
+        QCOMPARE(saved.value("depart").toUInt(), 1u);
+        QCOMPARE(saved.value("type").toInt(), 1);
+        QCOMPARE(saved.value("month").toInt(), 1);
+        // The group of the branch and group bar reloads the list.
+        QComboBox *groups = form->branchGroupFilter()->comboGroup;
+        groups->setCurrentIndex(groups->findText(QStringLiteral("Denná")));
+        QCOMPARE(form->listModel()->rowCount(), 2);
+        saved = spy.last().at(1).toMap();
+        QCOMPARE(saved.value("group").toUInt(), 1u);
+    }
+    std::unique_ptr<FormDochUzavierka> form(makeForm(saved));
+    auto *ui = form->form();
+    QCOMPARE(ui->comboMonth->currentIndex(), 1);
+    QCOMPARE(ui->comboDepart->currentText(), QStringLiteral("Sklad"));
+    QVERIFY(ui->cbDepartInvert->isChecked());
+    QCOMPARE(ui->comboTyp->currentIndex(), 1);
+    QCOMPARE(form->listModel()->rowCount(), 2);
+    QCOMPARE(form->filterModel()->rowCount(), 1);
+    QCOMPARE(form->branchGroupFilter()->activeGroup(), 1u);
+    QVERIFY(ui->butResetFilter->isEnabled());
+
+    QSignalSpy spy(form.get(), &FormDochUzavierka::filterChanged);
+    ui->butResetFilter->click();
+    QCOMPARE(spy.last().at(1).toMap(), QVariantMap());
+    QCOMPARE(ui->comboMonth->currentIndex(), 0);
+    QVERIFY(!ui->butResetFilter->isEnabled());
+    QCOMPARE(form->branchGroupFilter()->activeGroup(), 0u);
+    ui->comboMonth->setCurrentIndex(1);
+    QCOMPARE(form->listModel()->rowCount(), 3);
+}
+
+void TestClosureForm::doubleClickOpensMonthlyOverview()
+{
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    QSignalSpy spy(form.get(), &FormDochUzavierka::gotoGUI);
+    const QModelIndex index = form->filterModel()->index(1, 2);
+    QMetaObject::invokeMethod(form.get(), "on_table_doubleClicked", Q_ARG(QModelIndex, index));
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).toInt(), 8);
+    const QVariantMap filter = spy.first().at(1).toMap();
+    QCOMPARE(filter.value("person").toUInt(), form->filterModel()->index(1, ClosureCol::Uid).data(Qt::EditRole).toUInt());
+    QCOMPARE(filter.value("month").toString(), LastMonth.toString(QStringLiteral("MM / yyyy")));
+    QCOMPARE(filter.value("day").toInt(), -1);
+}
+
+void TestClosureForm::setStateFromTheForm()
+{
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::Yes;
+    selectUids(*form, {1, 3});
+    form->form()->comboClosureType->setCurrentIndex(2);
+    form->form()->butSet->setEnabled(true);
+    form->form()->butSet->click();
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Tarvo - uzavrieť dochádzku"));
+    QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(uid ORDER BY uid) + 0 FROM atten_month WHERE status = 2"), qint64(1));
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten_month WHERE status = 2"), qint64(2));
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE `lock` = 2"), qint64(2 * LastMonth.daysInMonth()));
+    // The list shows the new state at once.
+    QCOMPARE(form->filterModel()->index(0, ClosureCol::Locks).data().toString(), QStringLiteral("schválené"));
+
+    // A view-only administrator changes nothing.
+    login(3, 1);
+    ui.clear();
+    selectUids(*form, {2});
+    form->form()->butSet->click();
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten_month WHERE status = 2"), qint64(2));
+}
+
+void TestClosureForm::bulkResetRebuildsMonths()
+{
+    // Person 2's balance lies in last month; the reset for this month moves it and rebuilds both.
+    exec(m_db, "UPDATE atten_month SET month = ? WHERE uid = 2", {key(ThisMonth)});
+    exec(m_db, "INSERT INTO atten_month (uid, month, days, locks, oks, saldo) VALUES (2, ?, 1, 0, 1, 5400)",
+         {key(LastMonth)});
+    exec(m_db, "UPDATE atten_month SET days = 1, oks = 1 WHERE uid = 2 AND month = ?", {key(ThisMonth)});
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 0}}, m_plugin->newAttenMonthCalculator(nullptr)));
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::Yes;
+    selectUids(*form, {2});
+    QCOMPARE(form->selectedClosureRows().size(), 1);
+    form->form()->butBulkResetSaldo->click();
+    QCOMPARE(ui.messages.size(), 1);
+    QVERIFY2(ui.messages.first().text.startsWith(QStringLiteral("Naozaj si prajete vynulovať saldo zamestnancovi [")),
+             qPrintable(ui.messages.first().text));
+    QCOMPARE(scalar(m_db, "SELECT saldo_c * 10 + manOvertime FROM atten WHERE uid = 2 AND dom = 10 AND month = ?",
+                    {key(LastMonth)}),
+             qint64(54005));
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid = 2 AND saldo <> 0"), qint64(0));
+    QCOMPARE(scalar(m_db, "SELECT editorID FROM atten_month WHERE uid = 2 AND month = ?", {key(LastMonth)}), qint64(1));
+
+    // The month record still shows a balance, but no day carries one: nobody is reset.
+    ui.clear();
+    ui.buttonAnswers << QMessageBox::Yes;
+    selectUids(*form, {2});
+    form->form()->butBulkResetSaldo->click();
+    QCOMPARE(ui.texts().value(1), QStringLiteral("Prepočítanie mesačných výsledkov zlyhalo!"));
+    // Nobody eligible: the warning, nothing asked.
+    exec(m_db, "UPDATE atten_month SET saldo = 0 WHERE uid = 2");
+    form->refreshData();
+    ui.clear();
+    selectUids(*form, {2});
+    form->form()->butBulkResetSaldo->click();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Označeným zamestnancom nie je možné vynulovať saldo!")});
+}
+
+void TestClosureForm::payrollExportThroughPlugins()
+{
+    const QString pam = QCoreApplication::applicationDirPath() + QStringLiteral("/pam");
+    QVERIFY(QDir(pam).exists());
+    const QString out = m_out.path();
+    const auto data = [&out](const QVariantHash &extra) {
+        QVariantHash h{{"exportPath", out}, {"month", 1}};
+        h.insert(extra);
+        return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantHash(h)).toJson());
+    };
+    exec(m_db, "INSERT INTO pamsettings (id, active, type, name, data) VALUES (4, 1, 'TESTPAM', 'Mzdy', ?), "
+               "(5, 1, 'Neznamy', 'Iné', '{}'), (6, 1, 'testpam', 'Dohody', ?), (7, 0, 'Testpam', 'Vypnutý', '{}')",
+         {data({}), data({{"result", 0}})});
+    exec(m_db, "INSERT INTO people_pam (uid, id) VALUES (1, 4), (3, 4)");
+    RecordingUiServices ui;
+    for (int round = 0; round < 2; ++round) {
+        ui.clear();
+        std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+        form->setPamPluginsPath(pam);
+        form->setUseNewPamExports(true);
+        form->form()->butExport->click();
+        QCOMPARE(ui.texts(),
+                 (QStringList{QStringLiteral("Export bol úspešne dokončený.\nVyexportovaných bolo 1 záznamov "
+                                             "(zamestnancov: 12) do súboru '%1'")
+                                  .arg(QDir(out).filePath("input_4.json")),
+                              QStringLiteral("Plugin  'Neznamy' nieje validný - nieje možné vykonať export!"),
+                              QStringLiteral("Nič nebolo vyexportované!")}));
+        QCOMPARE(ui.messages.first().title, QStringLiteral("Export do PaM '[4] Mzdy (TESTPAM 1.2.3.4)'"));
+    }
+    QFile f(QDir(out).filePath("input_4.json"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QVariantHash input = QJsonDocument::fromJson(f.readAll()).object().toVariantHash();
+    QCOMPARE(input.value("month").toInt(), key(LastMonth));
+    QCOMPARE(input.value("beginDay").toLongLong(), midnight(LastMonth));
+    QCOMPARE(input.value("endDay").toLongLong(), midnight(ThisMonth));
+    QCOMPARE(input.value("selPeople").toString(), QStringLiteral("1,3"));
+    QCOMPARE(input.value("pamSettingsId").toUInt(), 4u);
+    QCOMPARE(input.value("exportName").toString(), QStringLiteral("[4] Mzdy (TESTPAM 1.2.3.4)"));
+
+    // The built-in route is not in this version; no active setting stops the run.
+    ui.clear();
+    std::unique_ptr<FormDochUzavierka> form(makeForm());
+    form->setPamPluginsPath(pam);
+    form->form()->butExport->click();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Táto funkcia nie je v tejto verzii dostupná.")});
+    exec(m_db, "UPDATE pamsettings SET active = 0");
+    ui.clear();
+    form->setUseNewPamExports(true);
+    form->form()->butExport->click();
+    QVERIFY(ui.texts().value(0).startsWith(QStringLiteral("Export nemôže pokračovať - nenašiel sa ani jeden aktívny export!")));
+    ui.clear();
+    form->setPamPluginsPath(m_out.path());
+    form->form()->butExport->click();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!")});
+}
+
+void TestClosureForm::attendanceSheetOptions()
+{
+    exec(m_db, "DELETE FROM inters");
+    exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (1, 'Práca', 'P'), (2, 'Lekár', 'L'), (3, 'Dovolenka', 'D'), "
+               "(4, 'PN', 'PN'), (5, 'OČR', 'OCR'), (6, 'Obed', 'O'), (7, 'Služobne', 'SC')");
+    // A view-only administrator opens and saves without writing any key.
+    login(3, 1);
+    {
+        DialogAttSheet d;
+        QCOMPARE(d.assignedList(), QStringLiteral("L,D,PN,OCR,O,SC"));
+        d.form()->btnSave->click();
+    }
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'AttenSheet%'"), qint64(0));
+    // Full access without extended overtime management: the switched-off option is stored on opening.
+    login(3, 2);
+    {
+        DialogAttSheet d;
+        QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'AttenSheetSaldoP'"), qint64(0));
+        QVERIFY(!d.form()->cbSaldopActive->isEnabled());
+        QVERIFY(!d.form()->editFund2->isEnabled());
+        QVERIFY(d.form()->rbHours->isChecked());
+        d.form()->cbWorkOnly->click();
+        QVERIFY(d.form()->rbDecimal->isChecked());
+        d.form()->btnSave->click();
+    }
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'AttenSheet%'"), qint64(10));
+    QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'AttenSheetWorkOnly'"), qint64(1));
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name = 'AttenSheetFund2Value'"), qint64(0));
+    DialogAttSheet d;
+    QVERIFY(d.form()->cbWorkOnly->isChecked());
+    QVERIFY(!d.form()->groupBox_3->isEnabled());
+}
+
+void TestClosureForm::specialReports()
+{
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    QCOMPARE(form->specialReports().size(), 14);
+    QAction *absences = form->specialReports().first();
+    RecordingUiServices ui;
+    // A cancelled save dialog: the message, no file.
+    absences->trigger();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Neplatné meno súboru!")});
+    QCOMPARE(ui.messages.first().title, absences->text());
+    QCOMPARE(QDir(m_out.path()).entryList({"*.xls*"}, QDir::Files).size(), 0);
+    ui.clear();
+    ui.fileAnswers << m_out.filePath(QStringLiteral("absences.xls"));
+    absences->trigger();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export '%1' prebehol úspešne, vyexportovaných záznamov: 0. \n ")
+                                         .arg(absences->text())});
+    QVERIFY(QFile::exists(m_out.filePath(QStringLiteral("absences.xls"))));
+    // A launcher whose dialog is not in this version says so.
+    ui.clear();
+    form->specialReports().at(3)->trigger();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Táto funkcia nie je v tejto verzii dostupná.")});
+}
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+void TestClosureForm::sumOfInterruptions()
+{
+    exec(m_db, "DELETE FROM inters");
+    exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (1, 'Práca', 'P'), (2, 'Obed', 'O'), (3, 'Dovolenka', 'D'), "
+               "(8, 'Lekár', 'L')");
+    exec(m_db, "INSERT INTO vars (name, value) VALUES ('SumIntInterrupts', 'D,,L,O'), ('SumIntWorkTime', '1'), "
+               "('companyName', 'Šťastná spoločnosť s.r.o.')");
+    const qint64 d3 = midnight(LastMonth.addDays(2));
+    exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 5400, 0), (1, 8, ?, 30, 0), "
+               "(1, 8, ?, 3600, 1), (1, 2, ?, 1800, 0), (3, 8, ?, 7200, 0), (3, 3, ?, 28800, 0)",
+         {d3 + 8 * 3600, d3 + 12 * 3600, d3 + 13 * 3600, d3 + 11 * 3600, d3 + 9 * 3600, midnight(ThisMonth)});
+    exec(m_db, "UPDATE atten SET lunch = 1800, work = 3600 WHERE uid = 1 AND `date` = ?", {d3});
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    QCOMPARE(form->loadPrintDataSumInt(), 3);
+    const QList<QVariantMap> recs = form->sumInterrupts().pages().value(0);
+    QCOMPARE(recs.size(), 3);
+    // Adamová: vacation 01:30, the doctor's 30 s as 00:00, lunch from the day rows, worked time.
+    QCOMPARE(recs.at(0).value("name").toString(), QStringLiteral("Adamová Anna"));
+    QCOMPARE(recs.at(0).value("d1").toString(), QStringLiteral("01:30"));
+    QVERIFY(!recs.at(0).contains("d2"));
+    QCOMPARE(recs.at(0).value("d3").toString(), QStringLiteral("00:00"));
+    QCOMPARE(recs.at(0).value("d4").toString(), QStringLiteral("00:30"));
+    QCOMPARE(recs.at(0).value("d17").toString(), QStringLiteral("01:00"));
+    QCOMPARE(recs.at(0).value("i17").toString(), QStringLiteral("Odprac. čas"));
+    QCOMPARE(recs.at(2).value("d3").toString(), QStringLiteral("02:00"));
+    QVERIFY(!recs.at(2).contains("d1"));
+    QCOMPARE(form->sumInterrupts().legend(), QStringLiteral("P - Práca, O - Obed, D - Dovolenka, L - Lekár, "));
+
+    RecordingUiServices ui;
+    // PDF: one page with the people, the headers and the Slovak texts.
+    form->form()->actionPrintToPDF->setChecked(true);
+    const QString pdf = m_out.filePath("sumint.pdf");
+    ui.fileAnswers << pdf;
+    form->form()->butSumInt->click();
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    for (const char *want : {"Mesačný sumár podľa prerušení", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
+                             "Odprac.", "01:30", "02:00", "Spracoval", "Schválil", "L - Lekár"})
+        QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
+    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    // A cancelled dialog writes nothing.
+    form->form()->butSumInt->click();
+    QVERIFY(ui.messages.isEmpty());
+
+    // Workbooks of both kinds, read back by the independent readers.
+    form->form()->actionExportToXLS->setChecked(true);
+    for (const char *suffix : {"xls", "xlsx"}) {
+        ui.clear();
+        const QString file = m_out.filePath(QStringLiteral("sumint.%1").arg(QLatin1String(suffix)));
+        ui.fileAnswers << file;
+        form->form()->butSumInt->click();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačného sumáru prebehol úspešne. \n")});
+        const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        const QJsonObject book = QJsonDocument::fromJson(
+            run(python, {qEnvironmentVariable("TARVO_SOURCE_DIR") + "/libs/sheets/tests/dump_workbook.py", file}).toUtf8()).object();
+        const QJsonObject sheet = book.value("sheets").toArray().first().toObject();
+        QCOMPARE(sheet.value("name").toString(), QStringLiteral("Mesačný sumár podľa prerušení"));
+        const auto cell = [&sheet](int r, int c) {
+            return sheet.value("cells").toObject().value(QStringLiteral("%1,%2").arg(r).arg(c)).toObject().value("value").toString();
+        };
+        QCOMPARE(cell(0, 0), QStringLiteral(" Mesačný sumár podľa prerušení"));
+        QCOMPARE(cell(3, 1), QStringLiteral("Šťastná spoločnosť s.r.o."));
+        QCOMPARE(cell(9, 2), QStringLiteral("D"));
+        QCOMPARE(cell(9, 18), QStringLiteral("Odprac. čas"));
+        QCOMPARE(cell(10, 1), QStringLiteral("Adamová Anna"));
+        QCOMPARE(cell(10, 2), QStringLiteral("01:30"));
+        QCOMPARE(cell(12, 4), QStringLiteral("02:00"));
+        QCOMPARE(cell(15, 0), QStringLiteral("Spracoval:  - - - - - - - - - - - -"));
+        QCOMPARE(cell(19, 1), QStringLiteral("Zelvano Tarvo"));
+        const QJsonArray merges = sheet.value("merges").toArray();
+        QVERIFY2(merges.size() >= 8, qPrintable(QString::number(merges.size())));
+    }
+    // An unwritable path: the failure box, no file.
+    ui.clear();
+    ui.fileAnswers << m_out.filePath("missing/sumint.xlsx");
+    form->form()->butSumInt->click();
+    QVERIFY(ui.texts().value(0).startsWith(QStringLiteral("Zápis do súboru")));
+    QVERIFY(form->form()->butSumInt->isEnabled());
+}
+
+void TestClosureForm::attendanceCards()
+{
+    exec(m_db, "UPDATE atten SET work = 28800, total = 28800, entry = 28800, `leave` = 57600 WHERE uid = 1");
+    exec(m_db, "UPDATE atten SET note = REPEAT('poznámka ', 10) WHERE uid = 1 AND dom = 3");
+    exec(m_db, "UPDATE atten_month SET work = 620100, totalSaldo = -9000 WHERE uid = 1");
+    exec(m_db, "INSERT INTO vars (name, value) VALUES ('companyName', 'Šťastná spoločnosť s.r.o.')");
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}, m_plugin->newAttenMonthCalculator(nullptr)));
+    RecordingUiServices ui;
+    selectUids(*form, {1, 3});
+    form->form()->actionPrintToPDF->setChecked(true);
+    const QString pdf = m_out.filePath("attencard.pdf");
+    ui.fileAnswers << pdf;
+    QSignalSpy pause(form.get(), &FormDochUzavierka::pauseAutoCalc);
+    form->form()->butPrint->setEnabled(true);
+    form->form()->butPrint->click();
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(pause.size(), 2);
+    QCOMPARE(form->attenCard().sumsList.size(), 2);
+    QCOMPARE(form->attenCard().dayLists.at(0).size(), LastMonth.daysInMonth());
+    const QVariantMap sums = form->attenCard().sumsList.at(0);
+    QCOMPARE(sums.value("workTime").toString(), QStringLiteral("172:15"));
+    QCOMPARE(sums.value("lastSaldo").toString(), QStringLiteral("-02:30"));
+    QCOMPARE(sums.value("id").toString(), QStringLiteral("0001"));
+    QCOMPARE(form->attenCard().dayLists.at(0).at(2).value("note").toString().size(), 50);
+    QCOMPARE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    for (const char *want : {"Mesačný prehľad dochádzky", "Anna Adamová", "Cyril Cibula",
+                             "Šťastná spoločnosť s.r.o.", "Prenášané saldo", "Nadriadený", "08:00",
+                             "16:00", "172:15"})
+        QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text.right(2500)));
+    if (!qEnvironmentVariableIsEmpty("TARVO_CARD_PNG"))
+        run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("TARVO_CARD_PNG")});
+
+    // The in-memory route recalculates and still gives one page per person.
+    ui.clear();
+    ui.fileAnswers << pdf;
+    form->form()->actionNoOvertime->setChecked(true);
+    form->form()->butPrint->click();
+    QCOMPARE(form->attenCard().sumsList.size(), 2);
+    QCOMPARE(form->attenCard().dayLists.size(), 2);
+    QCOMPARE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
+
+    // A cancelled file dialog prints nothing; more than 1000 people are refused.
+    ui.clear();
+    form->form()->butPrint->click();
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(pause.size(), 4);
+}
+
+// docs/screenshot-closure.png: TARVO_CLOSURE_SCREENSHOT=<file> renders the screen there.
+void TestClosureForm::screenshot()
+{
+    const QString file = qEnvironmentVariable("TARVO_CLOSURE_SCREENSHOT");
+    if (file.isEmpty())
+        QSKIP("no screenshot asked for");
+    exec(m_db, "UPDATE atten_month SET status = 3, locks = 3 * days WHERE uid = 1");
+    exec(m_db, "UPDATE atten_month SET checks = 2, oks = days - 2 WHERE uid = 3");
+    exec(m_db, "UPDATE atten_month SET diff = 30000, work = fond + 30000 WHERE uid = 2");
+    exec(m_db, "UPDATE atten_month SET work = fond, ref_fond = fond, vouchers = 20");
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    form->resize(1132, 857);
+    form->show();
+    form->form()->table->selectRow(0);
+    QVERIFY(form->grab().save(file));
+}
+
+QTEST_MAIN(TestClosureForm)
+#include "tst_closureform.moc"

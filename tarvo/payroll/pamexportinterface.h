@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantHash>
+#include <QWidget>
+#include <QtPlugin>
+
+// The options page a payroll export plug-in may offer; the host stores `options` unread.
+class PamOptionsWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    virtual QVariantHash getOptions() const { return options; }
+    virtual void setOptions(const QVariantHash &values) { options = values; }
+
+    QVariantHash options;
+};
+
+// The interface of every payroll export plug-in: one configured export per makeExport call,
+// run in the caller's thread. Result < 0 failure ("errorString"), 0 nothing exported, > 0
+// the number of records written.
+class PamExportInterface
+{
+public:
+    virtual ~PamExportInterface() = default;
+    virtual int makeExport(const QVariantHash &input, QVariantHash *output) = 0;
+    virtual void setDatabase(const QSqlDatabase &db) { database = db; }
+    virtual QVariantHash getOptionsData() const = 0;
+    virtual PamOptionsWidget *getOptionsWidget() const { return nullptr; }
+    virtual QString getType() const = 0;
+    virtual QString getVersion() const = 0;
+
+    quint8 debug = 0;
+    QSqlDatabase database;
+};
+
+#define PamExportInterface_iid "com.zelvano.tarvo.PamExportInterface"
+Q_DECLARE_INTERFACE(PamExportInterface, PamExportInterface_iid)

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace Ui {
+class DialogWizard;
+}
+class WizardUpdate;
+
+// The set-up wizard: language, the local server's services, a database connection typed by
+// hand (tested, then saved owner-only into tarvo.ini), the schema check and creation, and the
+// database update of page 6.
+class DialogWizard : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Page { PageLanguage = 0, PageServer = 1, PageNoServer = 2, PageSchema = 3, PageFind = 4, PageDone = 5,
+                PageUpdate = 6, PageAccount = 7 };
+
+    // `iniPath`: the workstation's tarvo.ini.
+    explicit DialogWizard(const QString &iniPath, QWidget *parent = nullptr);
+    ~DialogWizard() override;
+
+    Ui::DialogWizard *form() const { return ui; }
+    // The connection of the schema and update pages, with its user's password.
+    void setDatabase(const QSqlDatabase &db, const QString &password, const QString &socket = QString());
+    WizardUpdate *updateRun() const { return m_update; }
+
+    using QDialog::exec;
+
+Q_SIGNALS:
+    void languageChanged(QString lng);
+
+public Q_SLOTS:
+    int exec(ushort startPage);
+    void startWizard(ushort page);
+    void checkServer();
+    void showNoServerPage();
+    void checkSchema();
+    bool installSchemaHelper();
+    // The update page for the versions given.
+    void showUpdatePage(const QString &fromVersion, const QString &toVersion);
+
+    void on_butSave_clicked();
+    void on_butUseLng_clicked();
+    void on_comboLng_activated(int index);
+    void on_butTestConnect_clicked();
+    void on_butSupport_clicked();
+    void on_butUpdNext_clicked();
+    void on_comboCountry_activated(int idx);
+    void on_butManualSettings_clicked();
+    void on_butGoToAccount_clicked();
+    void on_butLogin_clicked();
+    void on_editAccountEmail_textChanged(const QString &arg1);
+    void on_editAccountPassword_textChanged(const QString &arg1);
+    void on_butShowPass_toggled(bool checked);
+    void on_butUpdIgnore_clicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool testConnection(QString *error);
+    void setMark(class QLabel *label, bool ok);
+    void updateStep(int step, bool started, bool finished, bool ok);
+    void updateFinished(bool success, const QString &message);
+
+    Ui::DialogWizard *ui;
+    QString m_iniPath;
+    QSqlDatabase m_db;
+    QString m_password;
+    QString m_socket;
+    WizardUpdate *m_update = nullptr;
+};

@@ -1,0 +1,1269 @@
+#include "formoptions.h"
+#include "ui_formoptions.h"
+
+#include "currentadmin.h"
+#include "dbhelper.h"
+#include "dbbackuper.h"
+#include "dbrestorer.h"
+#include "dialogcsrsubject.h"
+#include "dialogrealoperation.h"
+#include "serversetup.h"
+#include "dialogsendtestemail.h"
+#include "processglobals.h"
+#include "serverprograms.h"
+#include "servicecontrol.h"
+#include "timehelpers.h"
+#include "timevalidator.h"
+#include "globaldefaults.h"
+#include "globalsettings.h"
+#include "uiservices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQueryModel>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTimer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSettings>
+#include <QtDebug>
+
+std::function<void()> FormOptions::restartHandler;
+
+bool ComboBoxEventFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        if (auto *combo = qobject_cast<QComboBox *>(watched); combo && !combo->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWidget *parent, const QVariantMap &options)
+    : QWidget(parent), ui(new Ui::FormOptions), settings(settingsFile)
+{
+    ui->setupUi(this);
+    if (fundsRepository) {
+        fundsRepository->setParent(this);
+        this->fundsRepository = fundsRepository;
+    }
+    const QString sender = TarvoGlobals::emailSender;
+    ui->editGlobalEmail->setPlaceholderText(sender);
+    const QString tip = tr("Hlavná e-mailová adresa sa používa ako e-mail odosielateľa (napr. v potvrdzujúcich e-mailoch "
+                           "žiadaniek), keď nieje možné získať adresu inak (napr. z karty zamestnanca). V prípade že "
+                           "adresu nevyplníte, použije sa adresa ")
+                        + sender + QLatin1Char('.');
+    ui->editGlobalEmail->setToolTip(tip);
+    ui->label_52->setToolTip(tip);
+    // The stored password is never shown back; an empty field keeps it.
+    ui->editSmtpPass->setPlaceholderText(tr("(nezmenené)"));
+    connect(ui->list, &QListWidget::currentRowChanged, this, qOverload<int>(&FormOptions::refreshData));
+    connect(ui->editSmtpHost, &QLineEdit::textEdited, this, &FormOptions::smtpSettingsChanged);
+    connect(ui->editSmtpUser, &QLineEdit::textEdited, this, &FormOptions::smtpSettingsChanged);
+    connect(ui->editSmtpPass, &QLineEdit::textEdited, this, &FormOptions::smtpSettingsChanged);
+    connect(ui->spinSmtpPort, &QSpinBox::valueChanged, this, &FormOptions::smtpSettingsChanged);
+    connect(ui->comboSmtpType, &QComboBox::currentIndexChanged, this, &FormOptions::smtpSettingsChanged);
+    connect(ui->comboSmtpMethod, &QComboBox::currentIndexChanged, this, &FormOptions::smtpSettingsChanged);
+    connect(ui->cbMailUseReplyTo, &QCheckBox::clicked, this, &FormOptions::smtpSettingsChanged);
+    auto *filter = new ComboBoxEventFilter(this);
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        combo->installEventFilter(filter);
+    ui->lineMysqlService->setText(dbServiceName);
+    ui->lineApacheService->setText(helperServiceName);
+    ui->linePath->setText(QCoreApplication::applicationDirPath() + QStringLiteral("/server"));
+    ServerSetup::setDebugLevel(Tarvo::debugLevel());
+    serverSetup = new ServerSetup(ui->linePath->text(), Tarvo::dataDirectory(), this);
+
+    // Backups.
+    ui->editBackupPath->setPlaceholderText(QDir::toNativeSeparators(defaultBackupFolder()));
+    backupPath = GlobalSettings::variableGet(QStringLiteral("maintenance.backup.path"),
+                                             settings->value(QStringLiteral("global/backups"), defaultBackupFolder()))
+                     .toString();
+    freeDaysModel = new QStandardItemModel(this);
+    freeDaysModel->setObjectName(QStringLiteral("freeDaysModel"));
+    ui->daysList->setModel(freeDaysModel);
+    const uint days = GlobalSettings::variableGet(QStringLiteral("maintenance.backup.days"), 0).toUInt() & 0xff;
+    freeDaysModel->setRowCount(7);
+    for (int i = 0; i < 7; ++i) {
+        auto *item = new QStandardItem(dayOfWeekName(quint8(i + 1), false));
+        item->setCheckable(true);
+        item->setCheckState(days & (1u << i) ? Qt::Checked : Qt::Unchecked);
+        freeDaysModel->setItem(i, item);
+    }
+    connect(freeDaysModel, &QStandardItemModel::itemChanged, this, &FormOptions::backupDaysChanged);
+    connect(ui->cbAutoUpdateVirtoEnabled, &QCheckBox::toggled, ui->cbAutoUpdateVirtoShowGUI, &QWidget::setEnabled);
+    ui->editMaintenanceBackupTime->setValidator(new TimeValidator(this));
+    auto *bigHours = new TimeValidator(this);
+    bigHours->setBigHour(true);
+    ui->editOvertimeLimit->setValidator(bigHours);
+
+    // Payroll exports: the built-in targets or the plug-in definitions.
+    useNewPamExports = settings->value(QStringLiteral("global/newPamExports"),
+                                       GlobalSettings::variableGet(QStringLiteral("newPamExports"), true))
+                           .toBool();
+    ui->pamStack->setCurrentIndex(useNewPamExports ? 1 : 0);
+    if (useNewPamExports) {
+        pamSettingsModel = new QSqlQueryModel(this);
+        ui->tablePamExpots->setModel(pamSettingsModel);
+        ui->tablePamExpots->verticalHeader()->hide();
+        ui->tablePamExpots->horizontalHeader()->setStretchLastSection(true);
+        connect(ui->tablePamExpots->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &FormOptions::setCurPamId);
+    }
+    for (QPushButton *b : ui->widget_2->findChildren<QPushButton *>())
+        if (b->property("pamKey").isValid())
+            connect(b, &QPushButton::clicked, this, &FormOptions::onButPamSettingsClicked);
+
+    restrictGUI();
+    const int page = options.value(QStringLiteral("pageNo"), 0).toInt();
+    if (ui->list->currentRow() == page)
+        refreshData(page);
+    else
+        ui->list->setCurrentRow(page);
+}
+
+FormOptions::~FormOptions()
+{
+    delete ui;
+}
+
+void FormOptions::restrictGUI()
+{
+    // An administrator with limited rights only sees the stored connection.
+    if (curAdmin.status < 2) {
+        ui->butTestConnect->hide();
+        ui->butSave->hide();
+        for (QLineEdit *e : {ui->editHost, ui->editPort, ui->editUser, ui->editPass, ui->editSchema})
+            e->setEnabled(false);
+    }
+    if (curAdmin.status < 2)
+        ui->butRealOperation->hide();
+    ui->butRealOperation->setEnabled(fundsRepository != nullptr);
+    // The restore only for full administrators 0 and 1.
+    if (curAdmin.status < 2 || curAdminId > 1)
+        ui->butRestoreDB->hide();
+}
+
+void FormOptions::restartApp()
+{
+    if (restartHandler) {
+        restartHandler();
+        return;
+    }
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    QCoreApplication::quit();
+}
+
+void FormOptions::refreshData(int pageNo)
+{
+    if (pageNo == PageGlobal) {
+        m_loading = true;
+        const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(
+            QStringList{QStringLiteral("realOperation"), QStringLiteral("overTimeLimit"), QStringLiteral("dailyMax")});
+        realOperationStart = v.value(QStringLiteral("realOperation"), 0).toInt();
+        if (realOperationStart != 0)
+            ui->labRealOperation->setText(QDateTime::fromSecsSinceEpoch(realOperationStart).toString(QStringLiteral("MM / yyyy")));
+        const uint limit = v.value(QStringLiteral("overTimeLimit"), 108000).toUInt();
+        ui->editOvertimeLimit->setText(QStringLiteral("%1:%2")
+                                           .arg(limit / 3600, 3, 10, QLatin1Char('0'))
+                                           .arg(limit % 3600 / 60, 2, 10, QLatin1Char('0')));
+        const QString daily = v.value(QStringLiteral("dailyMax")).toString().trimmed();
+        const bool byFund = !daily.isEmpty() && daily != QLatin1String("0")
+                            && daily.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        (byFund ? ui->rbFund : ui->rbFix)->setChecked(true);
+        if (serverSetup->isNginxGatewayInstalled())
+            ui->cbNginxRedirect->setChecked(serverSetup->loadNginxRedirect());
+        m_loading = false;
+        return;
+    }
+    if (pageNo == PageDB) {
+        settings->sync();
+        ui->editHost->setText(settings->value(QStringLiteral("DB/host"), DBHelper::defaultHost()).toString());
+        ui->editPort->setText(settings->value(QStringLiteral("DB/port"), DBHelper::defaultPort()).toString());
+        ui->editSchema->setText(settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString());
+        ui->editUser->setText(settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString());
+        ui->editPass->setText(settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString());
+        return;
+    }
+    if (pageNo == PageServer) {
+        m_loading = true;
+        ui->labMysqlDetail->setVisible(ui->toolButton->isChecked());
+        ui->labApacheDetail->setVisible(ui->toolButton_2->isChecked());
+        ui->labMysql->setVisible(!ui->toolButton->isChecked());
+        ui->labApache->setVisible(!ui->toolButton_2->isChecked());
+        checkServices();
+        const QString progress = GlobalSettings::variableGet(QStringLiteral("updateDbInProgress")).toString().trimmed();
+        ui->cbUpdateInProgress->setChecked(!progress.isEmpty() && progress != QLatin1String("0")
+                                           && progress.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0);
+        const QMap<QString, QVariant> last = GlobalSettings::variableGetMultiple(QStringLiteral("lastBackup."));
+        if (last.contains(QStringLiteral("lastBackup.time"))) {
+            lastBackupTime = last.value(QStringLiteral("lastBackup.time")).toLongLong();
+            lastBackupFile = last.value(QStringLiteral("lastBackup.file")).toString();
+            ui->labLastBackupDB->setText(QStringLiteral("%1 (%2)").arg(
+                QLocale::system().toString(QDateTime::fromSecsSinceEpoch(lastBackupTime), QLocale::ShortFormat),
+                lastBackupFile));
+        }
+        const QMap<QString, QVariant> m = GlobalSettings::variableGetMultiple(QStringLiteral("maintenance."));
+        const bool server = isServer();
+        ui->butBackupDB->setEnabled(server || QFileInfo(backupPath).isDir());
+        ui->butRestoreDB->setEnabled(server);
+        ui->editMaintenanceBackupTime->setText(m.value(QStringLiteral("maintenance.backup.time"), QStringLiteral("00:00")).toString());
+        ui->editBackupPath->setText(m.value(QStringLiteral("maintenance.backup.path")).toString());
+        const qint64 autoLast = m.value(QStringLiteral("maintenance.backup.last"), 0).toLongLong();
+        if (autoLast > 0)
+            ui->labLastAutoBackupDB->setText(QStringLiteral("%1 (%2)").arg(
+                QLocale::system().toString(QDateTime::fromSecsSinceEpoch(autoLast), QLocale::ShortFormat),
+                m.value(QStringLiteral("maintenance.backup.file")).toString()));
+        ui->comboBackupRotateType->setCurrentIndex(m.value(QStringLiteral("maintenance.backuprotate.type"), 1).toInt());
+        ui->spinBackupRotateValue->setValue(m.value(QStringLiteral("maintenance.backuprotate.value"), 60).toInt());
+        ui->butBackupPath->setEnabled(canControlServer());
+        ui->gboxAutoBackup->setEnabled(canControlServer());
+        ui->butGenerateCSR->setEnabled(server);
+        auto flag = [&m](const QString &key, bool fallback) {
+            const QString v = m.value(key, fallback ? QStringLiteral("1") : QStringLiteral("0")).toString().trimmed();
+            return !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        };
+        ui->cbMaintenancePhoto->setChecked(flag(QStringLiteral("maintenance.photo.enabled"), true));
+        ui->spinMaintenancePhoto->setValue(m.value(QStringLiteral("maintenance.photo.delay"), 60).toInt());
+        ui->spinMaintenanceAnon->setValue(m.value(QStringLiteral("maintenance.anonymize.delay"), 60).toInt());
+        ui->spinMaintenanceAnonDelete->setValue(m.value(QStringLiteral("maintenance.delete.anonymized.delay"), 60).toInt());
+        const bool mainAdmin = curAdminId == 0 || curAdminId == 1;
+        ui->cbMaintenancePhoto->setEnabled(mainAdmin);
+        ui->spinMaintenancePhoto->setEnabled(mainAdmin);
+        const QMap<QString, QVariant> autoup = GlobalSettings::variableGetMultiple(QStringLiteral("autoup.Virto."));
+        auto upFlag = [&autoup](const QString &key, bool fallback) {
+            const QString v = autoup.value(key, fallback ? QStringLiteral("1") : QStringLiteral("0")).toString().trimmed();
+            return !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        };
+        ui->cbAutoUpdateVirtoEnabled->setChecked(server && upFlag(QStringLiteral("autoup.Virto.enabled"), true));
+        ui->cbAutoUpdateVirtoShowGUI->setChecked(server && upFlag(QStringLiteral("autoup.Virto.show"), false));
+        ui->cbAutoUpdateVirtoShowGUI->setEnabled(ui->cbAutoUpdateVirtoEnabled->isChecked());
+        QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+        ui->cbNginxControl->setChecked(virto.value(QStringLiteral("HTTP/sslProxy"), true).toBool());
+        m_loading = false;
+        return;
+    }
+    if (pageNo == PagePaM) {
+        if (useNewPamExports) {
+            pamSettingsModel->setQuery(QStringLiteral("SELECT id, active, type, name FROM pamsettings;"),
+                                       QSqlDatabase::database());
+            const QStringList headers{tr("ID"), tr("Aktívny"), tr("Typ exportu"), tr("Názov")};
+            for (int i = 0; i < headers.size(); ++i)
+                pamSettingsModel->setHeaderData(i, Qt::Horizontal, headers.at(i));
+            ui->tablePamExpots->hideColumn(1);
+            curPamId = 0;
+            ui->butEdit->setEnabled(false);
+            ui->butClone->setEnabled(false);
+        } else {
+            const QMap<QString, QVariant> marks = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam."));
+            const QIcon active(QStringLiteral(":/images/ok-white.png"));
+            for (QPushButton *b : ui->widget_2->findChildren<QPushButton *>()) {
+                const QString key = b->property("pamKey").toString();
+                if (key.isEmpty())
+                    continue;
+                const QString v = marks.value(QStringLiteral("exportPam.%1.active").arg(key)).toString().trimmed();
+                const bool on = !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+                b->setIcon(on ? active : QIcon());
+            }
+        }
+        return;
+    }
+    if (pageNo != PageMail)
+        return;
+    m_loading = true;
+    const QStringList keys{QStringLiteral("globalEmail"), QStringLiteral("mailingType"), QStringLiteral("smtpHost"),
+                           QStringLiteral("smtpPort"),    QStringLiteral("smtpUser"),    QStringLiteral("smtpPass"),
+                           QStringLiteral("smtpType"),    QStringLiteral("smtpMethod"),  QStringLiteral("mailingUseReplyTo")};
+    const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(keys);
+    ui->editGlobalEmail->setText(v.value(QStringLiteral("globalEmail")).toString());
+    ui->comboMailingType->setCurrentIndex(v.value(QStringLiteral("mailingType"), 0).toInt());
+    ui->editSmtpHost->setText(v.value(QStringLiteral("smtpHost")).toString());
+    ui->spinSmtpPort->setValue(v.value(QStringLiteral("smtpPort"), 465).toInt());
+    ui->editSmtpUser->setText(v.value(QStringLiteral("smtpUser")).toString());
+    ui->editSmtpPass->clear();
+    ui->comboSmtpType->setCurrentIndex(v.value(QStringLiteral("smtpType"), 1).toInt());
+    ui->comboSmtpMethod->setCurrentIndex(v.value(QStringLiteral("smtpMethod"), 0).toInt());
+    const QString reply = v.value(QStringLiteral("mailingUseReplyTo")).toString().trimmed();
+    ui->cbMailUseReplyTo->setChecked(!reply.isEmpty() && reply != QLatin1String("0")
+                                     && reply.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0);
+    ui->groupBoxSmtp->setEnabled(ui->comboMailingType->currentIndex() == 1);
+    ui->butSaveSmtp->setEnabled(false);
+    m_loading = false;
+}
+
+void FormOptions::on_butTestConnect_clicked()
+{
+    qDebug("FormOptions::on_butTestConnect_clicked()");
+    ui->butTestConnect->setEnabled(false);
+    ui->butSave->setEnabled(false);
+    const QString name = QStringLiteral("FormOptions::on_butTestConnect_clicked");
+    const QString title = tr("Tarvo - overenie databázovej prípojky");
+    int outcome = 0;   // 2 connected, 1 server only, 0 nothing
+    {
+        WaitCursor wait;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        db.setHostName(ui->editHost->text());
+        db.setPort(int(ui->editPort->text().toUInt()));
+        db.setDatabaseName(ui->editSchema->text());
+        db.setUserName(ui->editUser->text());
+        db.setPassword(ui->editPass->text());
+        if (db.open()) {
+            outcome = 2;
+        } else {
+            db.setDatabaseName(QString());
+            if (db.open())
+                outcome = 1;
+        }
+        db.close();
+    }
+    if (outcome == 2)
+        UiServices::information(this, title, tr("Pripojenie k databáze je OK"));
+    else if (outcome == 1)
+        UiServices::warning(this, title, tr("Pripojenie je OK, ale databázová schéma neexistuje!"));
+    else
+        UiServices::critical(this, title, tr("Pripojenie k databáze zlyhalo!"));
+    ui->butTestConnect->setEnabled(true);
+    ui->butSave->setEnabled(true);
+}
+
+void FormOptions::on_butSave_clicked()
+{
+    qDebug("FormOptions::on_butSave_clicked()");
+    const uint port = ui->editPort->text().toUInt();
+    if (port > 65535) {
+        UiServices::warning(this, tr("Tarvo - uloženie nastavení"), tr("Port musí byť číslo od 0 do 65535."));
+        return;
+    }
+    ui->butSave->setEnabled(false);
+    DBHelper::saveDbConnectionSettings(*settings, ui->editHost->text(), quint16(port), ui->editSchema->text(),
+                                       ui->editUser->text(), ui->editPass->text());
+    settings->sync();
+    if (UiServices::askYesNo(this, tr("Tarvo - uloženie nastavení"),
+                             tr("Nastavenia boli uložené\nZmena databázovej prípojky sa prejaví po reštarte Tarvo.\n\n"
+                                "Reštartovať teraz?"))) {
+        restartApp();
+        return;
+    }
+    ui->butSave->setEnabled(true);
+}
+
+void FormOptions::checkNginx()
+{
+    const bool available = canControlServer();
+    const bool installed = serverSetup->isNginxGatewayInstalled();
+    ui->butRefreshNginx->setEnabled(available);
+    ui->groupBox_nginx->setEnabled(available && installed);
+    ui->butChangePortNginxHttp->setEnabled(available && installed);
+    ui->butChangePortNginxHttps->setEnabled(available && installed);
+    if (installed) {
+        gatewayHttpPort = serverSetup->getNginxListenPort(false);
+        gatewayHttpsPort = serverSetup->getNginxListenPort(true);
+    }
+    ui->labNginxPortHttp->setText(gatewayHttpPort ? QString::number(gatewayHttpPort) : QStringLiteral("?"));
+    ui->labNginxPortHttps->setText(gatewayHttpsPort ? QString::number(gatewayHttpsPort) : QStringLiteral("?"));
+    QString text;
+    if (installed) {
+        const bool running = serverSetup->isNginxRunning();
+        ui->butStart_nginx->setEnabled(!running);
+        ui->butStop_nginx->setEnabled(running);
+        text = QStringLiteral("SSL Proxy (nginx) is %1 and %2.")
+                   .arg(QStringLiteral("installed"), running ? QStringLiteral("running") : QStringLiteral("not running"));
+        if (!running) {
+            const QMap<QString, QVariant> stop = GlobalSettings::variableGetMultiple(QStringLiteral("stopSslProxy."));
+            const qint64 when = stop.value(QStringLiteral("stopSslProxy.time")).toLongLong();
+            if (when != 0)
+                text += QLatin1Char(' ')
+                        + tr("Zastavil: [%1] %2 %3")
+                              .arg(stop.value(QStringLiteral("stopSslProxy.adminID")).toString(),
+                                   stop.value(QStringLiteral("stopSslProxy.admin")).toString(),
+                                   QLocale::system().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
+        }
+    } else {
+        ui->butStart_nginx->setEnabled(false);
+        ui->butStop_nginx->setEnabled(false);
+        text = QStringLiteral("SSL Proxy (nginx) is not installed.");
+    }
+    ui->labNginx->setText(text);
+}
+
+void FormOptions::on_butStart_nginx_clicked()
+{
+    ui->butStart_nginx->setEnabled(false);
+    WaitCursor wait;
+    QCoreApplication::processEvents();
+    const bool started = serverSetup->startNginxGateway();
+    checkNginx();
+    if (started)
+        GlobalSettings::variableDel(QStringLiteral("stopSslProxy."), true);
+    else
+        UiServices::warning(this, ui->butStart_nginx->text(),
+                            tr("SSL Gateway (nginx) sa nepodarilo spustiť!\n\n%1").arg(serverSetup->lastError()));
+    QTimer::singleShot(1500, this, &FormOptions::checkNginx);
+}
+
+void FormOptions::on_butStop_nginx_clicked()
+{
+    ui->butStop_nginx->setEnabled(false);
+    WaitCursor wait;
+    QCoreApplication::processEvents();
+    serverSetup->stopNginxGateway(true);
+    checkNginx();
+    if (!GlobalSettings::variableSetMultiple({{QStringLiteral("stopSslProxy.time"), QDateTime::currentSecsSinceEpoch()},
+                                              {QStringLiteral("stopSslProxy.admin"), curAdmin.login},
+                                              {QStringLiteral("stopSslProxy.adminID"), curAdminId}}))
+        qWarning("stopSslProxy Data NOT saved to GlobalSettings!");
+    QTimer::singleShot(3000, this, &FormOptions::checkNginx);
+}
+
+void FormOptions::askGatewayRestart(const QString &title, bool plural)
+{
+    const QString text = title + (plural ? tr(" bolo zmenené, reštartovať SSL Gateway (nginx)?")
+                                         : tr(" bol zmenený, reštartovať SSL Gateway (nginx)?"));
+    if (!UiServices::askYesNo(this, title, text))
+        return;
+    WaitCursor wait;
+    if (!serverSetup->restartNginxProxy())
+        UiServices::warning(this, title, tr("SSL Gateway (nginx) odmietol novú konfiguráciu:\n\n%1").arg(serverSetup->lastError()));
+    checkNginx();
+}
+
+quint16 FormOptions::askPort(const QString &title, const QString &label, quint16 current)
+{
+    const QString text = UiServices::instance()->getText(this, title, label, QString::number(current ? current : 1));
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok);
+    if (!ok || port < 1 || port > 65534) {
+        if (!text.isEmpty())
+            UiServices::warning(this, title, tr("Port musí byť číslo od 1 do 65534."));
+        return 0;
+    }
+    return quint16(port);
+}
+
+void FormOptions::on_butChangePortNginxHttp_clicked()
+{
+    ui->butChangePortNginxHttp->setEnabled(false);
+    const QString title = tr("Nový HTTP port pre nginx");
+    const quint16 port = askPort(title, tr("zadajte nový port pre nezabezpečenú komunikáciu"), gatewayHttpPort);
+    if (port) {
+        if (serverSetup->setNginxListenPort(port, false)) {
+            gatewayHttpPort = port;
+            if (!GlobalSettings::variableSet(QStringLiteral("server.port"), port))
+                qWarning("FormOptions::on_butChangePortNginxHttp_clicked() - SET 'server.port' FAILED!");
+            ui->labNginxPortHttp->setText(QString::number(port));
+            askGatewayRestart(title, false);
+        } else {
+            UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
+        }
+    }
+    ui->butChangePortNginxHttp->setEnabled(true);
+}
+
+void FormOptions::on_butChangePortNginxHttps_clicked()
+{
+    ui->butChangePortNginxHttps->setEnabled(false);
+    const QString title = tr("Nový HTTPS port pre nginx");
+    const quint16 port = askPort(title, tr("zadajte nový port pre zabezpečenú komunikáciu"), gatewayHttpsPort);
+    if (port) {
+        if (serverSetup->setNginxListenPort(port, true)) {
+            gatewayHttpsPort = port;
+            ui->labNginxPortHttps->setText(QString::number(port));
+            QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+            const uint virtoPort = virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), 0)).toUInt();
+            if (virtoPort > 0 && virtoPort < 65536) {
+                if (!serverSetup->setNginxVirtoPort(quint16(virtoPort), port))
+                    qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - setNginxVirtoPort() failed!");
+            } else {
+                qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - virtoPort is empty / zero - cannot change "
+                         "virto.conf for nginx!");
+            }
+            askGatewayRestart(title, false);
+        } else {
+            UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
+        }
+    }
+    ui->butChangePortNginxHttps->setEnabled(true);
+}
+
+void FormOptions::on_cbNginxRedirect_clicked(bool checked)
+{
+    const QString title = tr("Nastavenie presmerovania");
+    bool ok;
+    {
+        WaitCursor wait;
+        GlobalSettings::variableSet(QStringLiteral("sslGateway.redirectEnabled"), checked);
+        ok = serverSetup->setNginxRedirect(checked);
+    }
+    if (!ok) {
+        UiServices::warning(this, title, tr("Nastavenie presmerovania zlyhalo!"));
+        return;
+    }
+    askGatewayRestart(title, true);
+}
+
+void FormOptions::on_butGenerateCSR_clicked()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormOptions::on_butGenerateCSR_clicked()");
+    DialogCSRSubject dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString title = ui->butGenerateCSR->text();
+    // An existing private key is replaced only when the administrator says so.
+    const QString existing = serverSetup->gatewayFolder() + QStringLiteral("/ssl/server.key");
+    bool replace = false;
+    if (QFileInfo::exists(existing)) {
+        if (!UiServices::askYesNo(this, title, tr("Privátny kľúč '%1' už existuje. Nahradiť ho novým kľúčom?").arg(existing)))
+            return;
+        replace = true;
+    }
+    QString csr, key;
+    bool ok;
+    {
+        WaitCursor wait;
+        ok = serverSetup->generateCSR(dialog.subject(), &csr, &key, replace);
+    }
+    if (ok)
+        UiServices::information(this, title,
+                                tr("CSR bol vygenerovaný a zapísanný do súboru '%1', privátny kľúč bol zapísaný do súboru '%2'")
+                                    .arg(csr, key));
+    else
+        UiServices::critical(this, title, tr("CSR sa nepodarilo vygenerovať!"));
+}
+
+void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
+{
+    const QStringList parts = arg1.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return;
+    bool okH = false, okM = false;
+    const uint hours = parts.at(0).trimmed().toUInt(&okH);
+    const uint minutes = parts.at(1).trimmed().toUInt(&okM);
+    if (!okH || !okM || minutes > 59)
+        return;
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("overTimeLimit"), hours * 3600 + minutes * 60);
+}
+
+void FormOptions::on_rbFix_clicked(bool checked)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("dailyMax"), !checked);
+}
+
+void FormOptions::on_rbFund_clicked(bool checked)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("dailyMax"), checked);
+}
+
+void FormOptions::on_butRealOperation_clicked()
+{
+    ui->butRealOperation->setEnabled(false);
+    refreshData(PageServer);
+    const QString title = tr("Zálohovať databázu");
+    if (!ui->butBackupDB->isEnabled()) {
+        UiServices::warning(this, title, tr("Pred zmazaním testovacích dát sa odporúča vykonať zálohu databázy!"));
+    } else if (UiServices::askYesNo(this, title,
+                                    tr("Pred zmazaním testovacích dát sa odporúča vykonať zálohu databázy.\n"
+                                       "Prajete si vykonať zálohu?"))) {
+        // The deletion waits for the backup's end.
+        realOperationAfterBackup = true;
+        on_butBackupDB_clicked();
+        return;
+    }
+    continueRealOperation();
+}
+
+void FormOptions::continueRealOperation()
+{
+    DialogRealOperation dialog(quint32(realOperationStart), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.mTime == 0 || int(dialog.mTime) <= realOperationStart) {
+        ui->butRealOperation->setEnabled(fundsRepository != nullptr);
+        return;
+    }
+    const qint64 start = dialog.mTime;
+    qDebug() << "time:" << start;
+    const QString title = tr("Zmazanie testovacích dát");
+    UiServices::warning(this, title,
+                        tr("Mazanie testovacích dát môže trvať niekoľko minút, pričom program Tarvo môže prestať "
+                           "reagovať. Neukončujte program Tarvo počas procesu mazania testovacích dát, ale počkajte "
+                           "na oznámenie o ukončení mazania!"));
+    bool deleted;
+    {
+        WaitCursor wait;
+        QCoreApplication::processEvents();
+        deleted = DBHelper::deleteTestingData(quint32(start));
+        if (deleted && fundsRepository) {
+            if (GlobalSettings::variableSet(QStringLiteral("realOperation"), start)) {
+                if (!QMetaObject::invokeMethod(fundsRepository, "updateAllFundsStatuses", Q_ARG(qint64, start)))
+                    qWarning("FormOptions: the funds statuses were not updated");
+                emit sigRealOperationChanged(int(start));
+                emit sigNeedRecalculate();
+                refreshData(PageGlobal);
+            } else {
+                qWarning("FormOptions: 'realOperation' not stored in database!");
+                UiServices::critical(this, title, tr("Začiatok ostrej prevádzky sa nepodarilo uložiť!"));
+            }
+        }
+    }
+    if (deleted)
+        UiServices::information(this, title,
+                                tr("Testovacie dáta boli zmazané, ostrá prevádzka je nastavená od %1")
+                                    .arg(QLocale::system().toString(QDateTime::fromSecsSinceEpoch(start).date(),
+                                                                    QLocale::ShortFormat)));
+    else
+        UiServices::critical(this, title, tr("Zmazanie testovacích dát zlyhalo!"));
+    ui->butRealOperation->setEnabled(fundsRepository != nullptr);
+}
+
+QString FormOptions::defaultBackupFolder() const
+{
+    return Tarvo::dataDirectory() + QStringLiteral("/backups");
+}
+
+bool FormOptions::isServer() const
+{
+    // The server installation: its server folder is there, or its database service is.
+    return QFileInfo(ui->linePath->text()).isDir() || ServiceControl::instance()->isInstalled(dbServiceName);
+}
+
+bool FormOptions::canControlServer() const
+{
+    // The main administrator by id (0 and 1 are the built-in accounts), with full rights, on the
+    // server machine.
+    return (curAdminId == 0 || curAdminId == 1) && curAdmin.status >= 2 && isServer();
+}
+
+void FormOptions::checkServices()
+{
+    checkVirtoService();
+    checkMysqlService();
+    checkNginx();
+    ui->linePath->setEnabled(ui->butApacheInstall->isEnabled() && ui->butMysqlInstall->isEnabled());
+}
+
+void FormOptions::checkMysqlService()
+{
+    const bool server = canControlServer();
+    const bool installed = ServerSetup::isServiceInstalled(dbServiceName);
+    const bool running = installed && ServerSetup::isServiceRunning(dbServiceName);
+    ui->labMysql->setText(ServerSetup::serviceStatusText(dbServiceName, false));
+    ui->labMysqlDetail->setText(ServerSetup::serviceStatusText(dbServiceName, true));
+    ui->butMysqlInstall->setEnabled(server && !installed);
+    ui->butMysqlUninstall->setEnabled(server && installed);
+    ui->butMysqlStart->setEnabled(server && installed && !running);
+    ui->butMysqlStop->setEnabled(server && installed && running);
+    ui->lineMysqlService->setEnabled(server && !installed);
+    // The maintenance flag keeps the clients out: the same predicate as the other server controls.
+    ui->cbUpdateInProgress->setEnabled(server);
+}
+
+void FormOptions::checkVirtoService()
+{
+    const bool server = canControlServer();
+    const bool installed = ServerSetup::isServiceInstalled(helperServiceName);
+    const bool running = installed && ServerSetup::isServiceRunning(helperServiceName);
+    QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    const QString port = virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), QStringLiteral("?")))
+                             .toString();
+    QString text = ServerSetup::serviceStatusText(helperServiceName, false);
+    if (installed && !running) {
+        const QMap<QString, QVariant> stop = GlobalSettings::variableGetMultiple(QStringLiteral("stopVirto."));
+        const qint64 when = stop.value(QStringLiteral("stopVirto.time")).toLongLong();
+        if (when != 0)
+            text += QLatin1Char('\n')
+                    + tr("Zastavil: [%1] %2 %3")
+                          .arg(stop.value(QStringLiteral("stopVirto.adminID")).toString(),
+                               stop.value(QStringLiteral("stopVirto.admin")).toString(),
+                               QLocale::system().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
+    }
+    ui->labApache->setText(text);
+    ui->labApacheDetail->setText(ServerSetup::serviceStatusText(helperServiceName, true) + QStringLiteral("\nPort: %1").arg(port));
+    ui->butApacheInstall->setEnabled(server && !installed);
+    ui->butApacheUninstall->setEnabled(server && installed);
+    ui->butApacheStart->setEnabled(server && installed && !running);
+    ui->butApacheStop->setEnabled(server && installed && running);
+    ui->lineApacheService->setEnabled(server && !installed);
+}
+
+void FormOptions::serviceAction(bool database, const std::function<void()> &step)
+{
+    WaitCursor wait;
+    const QList<QPushButton *> buttons =
+        database ? QList<QPushButton *>{ui->butMysqlInstall, ui->butMysqlUninstall, ui->butMysqlStart, ui->butMysqlStop}
+                 : QList<QPushButton *>{ui->butApacheInstall, ui->butApacheUninstall, ui->butApacheStart, ui->butApacheStop};
+    for (QPushButton *b : buttons)
+        b->setEnabled(false);
+    QCoreApplication::processEvents();
+    step();
+    if (database) {
+        checkMysqlService();
+        QTimer::singleShot(1500, this, &FormOptions::checkMysqlService);
+    } else {
+        checkVirtoService();
+        QTimer::singleShot(1500, this, &FormOptions::checkVirtoService);
+    }
+}
+
+void FormOptions::on_lineMysqlService_textEdited(const QString &arg1)
+{
+    if (ServiceControl::isValidName(arg1))
+        dbServiceName = arg1;
+    checkMysqlService();
+}
+
+void FormOptions::on_lineApacheService_textEdited(const QString &arg1)
+{
+    if (ServiceControl::isValidName(arg1))
+        helperServiceName = arg1;
+    checkVirtoService();
+}
+
+void FormOptions::on_toolButton_toggled(bool checked)
+{
+    ui->labMysql->setVisible(!checked);
+    ui->labMysqlDetail->setVisible(checked);
+}
+
+void FormOptions::on_toolButton_2_toggled(bool checked)
+{
+    ui->labApache->setVisible(!checked);
+    ui->labApacheDetail->setVisible(checked);
+}
+
+void FormOptions::on_butMysqlInstall_clicked()
+{
+    quint16 port = 0;
+    serviceAction(true, [&] {
+        port = serverSetup->installDBService(dbServiceName, 0);
+        if (port)
+            ServerSetup::resetFirewallRuleForPort(QStringLiteral("Open port %1 for %2").arg(port).arg(dbServiceName), port);
+    });
+    if (port)
+        UiServices::information(this, tr("Database service"), tr("Database service successfully installed on port %1").arg(port));
+    else
+        UiServices::warning(this, tr("Database service"), tr("Database service not installed!"));
+}
+
+void FormOptions::on_butMysqlUninstall_clicked()
+{
+    serviceAction(true, [this] { ServerSetup::uninstallService(dbServiceName); });
+}
+
+void FormOptions::on_butMysqlStart_clicked()
+{
+    serviceAction(true, [this] { ServerSetup::startService(dbServiceName); });
+}
+
+void FormOptions::on_butMysqlStop_clicked()
+{
+    serviceAction(true, [this] { ServerSetup::stopService(dbServiceName); });
+}
+
+void FormOptions::on_butApacheInstall_clicked()
+{
+    quint16 port = 0;
+    serviceAction(false, [&] {
+        port = serverSetup->installVirtoService(helperServiceName);
+        if (port)
+            ServerSetup::resetFirewallRuleForPort(QStringLiteral("Allow Inbound for %1").arg(helperServiceName), port);
+    });
+    if (port)
+        UiServices::information(this, tr("Proxy service"), tr("Proxy service successfully installed on port %1").arg(port));
+    else
+        UiServices::warning(this, tr("Proxy service"), tr("Proxy service not installed!"));
+}
+
+void FormOptions::on_butApacheUninstall_clicked()
+{
+    serviceAction(false, [this] { ServerSetup::uninstallService(helperServiceName); });
+}
+
+void FormOptions::on_butApacheStart_clicked()
+{
+    bool started = false;
+    serviceAction(false, [&] { started = ServerSetup::startService(helperServiceName); });
+    checkNginx();
+    QTimer::singleShot(2000, this, &FormOptions::checkNginx);
+    if (started)
+        GlobalSettings::variableDel(QStringLiteral("stopVirto."), true);
+}
+
+void FormOptions::on_butApacheStop_clicked()
+{
+    serviceAction(false, [this] {
+        if (ServerSetup::stopService(helperServiceName)
+            && !GlobalSettings::variableSetMultiple({{QStringLiteral("stopVirto.time"), QDateTime::currentSecsSinceEpoch()},
+                                                     {QStringLiteral("stopVirto.admin"), curAdmin.login},
+                                                     {QStringLiteral("stopVirto.adminID"), curAdminId}}))
+            qWarning("Data NOT saved to GlobalSettings!");
+    });
+    checkNginx();
+    QTimer::singleShot(2000, this, &FormOptions::checkNginx);
+}
+
+void FormOptions::on_cbUpdateInProgress_clicked(bool checked)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("updateDbInProgress"), checked);
+}
+
+void FormOptions::storeSetting(const QString &key, const QVariant &value)
+{
+    if (m_loading)
+        return;
+    WaitCursor wait;
+    GlobalSettings::variableSet(key, value);
+}
+
+void FormOptions::on_cbAutoUpdateVirtoEnabled_clicked(bool checked)
+{
+    storeSetting(QStringLiteral("autoup.Virto.enabled"), checked);
+}
+
+void FormOptions::on_cbAutoUpdateVirtoShowGUI_clicked(bool checked)
+{
+    storeSetting(QStringLiteral("autoup.Virto.show"), checked);
+}
+
+void FormOptions::on_cbNginxControl_clicked(bool checked)
+{
+    QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    virto.setValue(QStringLiteral("HTTP/sslProxy"), checked);
+}
+
+void FormOptions::on_cbMaintenancePhoto_clicked(bool checked)
+{
+    storeSetting(QStringLiteral("maintenance.photo.enabled"), checked);
+}
+
+void FormOptions::on_spinMaintenancePhoto_valueChanged(int arg1)
+{
+    storeSetting(QStringLiteral("maintenance.photo.delay"), arg1);
+}
+
+void FormOptions::on_spinMaintenanceAnon_valueChanged(int arg1)
+{
+    storeSetting(QStringLiteral("maintenance.anonymize.delay"), arg1);
+}
+
+void FormOptions::on_spinMaintenanceAnonDelete_valueChanged(int arg1)
+{
+    storeSetting(QStringLiteral("maintenance.delete.anonymized.delay"), arg1);
+}
+
+void FormOptions::on_linePath_editingFinished()
+{
+    checkServices();
+}
+
+namespace {
+
+// The connection's address for the client programs: host, port and socket.
+void connectionOf(QString *host, int *port, QString *socket)
+{
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    *host = db.hostName();
+    *port = db.port() > 0 ? db.port() : 0;
+    for (const QString &option : db.connectOptions().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (option.trimmed().startsWith(QLatin1String("UNIX_SOCKET=")))
+            *socket = option.trimmed().mid(12);
+}
+
+} // namespace
+
+void FormOptions::on_butBackupDB_clicked()
+{
+    qDebug("FormOptions::on_butBackupDB_clicked()");
+    const QString proposal = QStringLiteral("%1/%2.sql").arg(
+        backupPath, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")));
+    ui->butBackupDB->setEnabled(false);
+    const QString file = UiServices::instance()->getSaveFileName(this, tr("Zálohovať do súboru"), proposal,
+                                                                 tr("SQL skripty (*.sql)"));
+    if (file.isEmpty()) {
+        ui->butBackupDB->setEnabled(true);
+        restoreAfterBackup = false;
+        if (realOperationAfterBackup) {   // no backup wanted after all
+            realOperationAfterBackup = false;
+            continueRealOperation();
+        }
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit databaseModeChanged(Backup, true);
+    QCoreApplication::processEvents();
+    auto *backuper = new DBBackuper(this);
+    connect(backuper, &DBBackuper::backupFinished, this, &FormOptions::backuperFinished);
+    backuper->program = ServerPrograms::dumpProgram();
+    backuper->outputFolder = file;
+    backuper->database = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    backuper->user = settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
+    backuper->password = settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
+    connectionOf(&backuper->host, &backuper->port, &backuper->socket);
+    backuper->doBackup();
+}
+
+void FormOptions::backuperFinished(bool success, const QString &result)
+{
+    qDebug() << "FormOptions::backuperFinished(" << success << ") result:" << result;
+    if (sender())
+        sender()->deleteLater();
+    QApplication::restoreOverrideCursor();
+    emit databaseModeChanged(Backup, false);
+    const QString title = tr("Záloha databázy");
+    if (success) {
+        lastBackupFile = result;
+        lastBackupTime = QDateTime::currentSecsSinceEpoch();
+        lastBackupRetried = false;
+        UiServices::information(this, title, tr("Záloha databázy bola uložená do súboru:\n\n%1").arg(result));
+        if (restoreAfterBackup) {
+            restoreAfterBackup = false;
+            restoreDB();
+            return;
+        }
+        if (realOperationAfterBackup) {
+            realOperationAfterBackup = false;
+            refreshData(PageServer);
+            ui->butBackupDB->setEnabled(true);
+            continueRealOperation();
+            return;
+        }
+    } else {
+        // A restore or deletion that waited for this backup does not go on.
+        restoreAfterBackup = false;
+        if (realOperationAfterBackup) {
+            realOperationAfterBackup = false;
+            ui->butRealOperation->setEnabled(fundsRepository != nullptr);
+        }
+        UiServices::critical(this, title, tr("Zálohovanie databázy skončilo s chybou:\n\n%1").arg(result));
+        qCritical("%s", qPrintable(result));
+        ui->butRestoreDB->setEnabled(true);
+    }
+    refreshData(PageServer);
+    ui->butBackupDB->setEnabled(true);
+}
+
+void FormOptions::on_butRestoreDB_clicked()
+{
+    ui->butRestoreDB->setEnabled(false);
+    restoreAfterBackup = false;
+    if (QDateTime::currentSecsSinceEpoch() > lastBackupTime + 300
+        && UiServices::askYesNo(this, tr("Obnoviť databázu zo zálohy"),
+                                tr("Pred obnovením databázy zo zálohy sa dôrazne odporúča vykonať zálohu aktuálnej "
+                                   "databázy.\nPrajete si vykonať zálohu?"),
+                                QMessageBox::Yes)) {
+        restoreAfterBackup = true;
+        on_butBackupDB_clicked();
+        return;
+    }
+    restoreDB();
+}
+
+void FormOptions::restoreDB(const QString &chosen)
+{
+    const QString title = tr("Obnoviť databázu zo zálohy");
+    QString file = chosen;
+    if (file.isEmpty())
+        file = UiServices::instance()->getOpenFileName(this, tr("Obnoviť databázu zo súboru"), backupPath,
+                                                      tr("SQL skripty (*.sql)"));
+    if (file.isEmpty()) {
+        ui->butRestoreDB->setEnabled(true);
+        return;
+    }
+    // A file name without folder (the recorded last backup) lies in the backup folder.
+    if (QFileInfo(file).isRelative())
+        file = QDir(backupPath).filePath(file);
+    if (!UiServices::askYesNo(this, title,
+                              tr("Naozaj si prajete obnoviť databázu zo súboru '%1'?\n\nAktuálna databáza bude "
+                                 "zmazaná a bude nahradená údajmi zo súboru!")
+                                  .arg(file))) {
+        ui->butRestoreDB->setEnabled(true);
+        return;
+    }
+    // Nothing is dropped unless the client, the file and the connection are there.
+    const QString client = ServerPrograms::clientProgram();
+    QString problem;
+    if (!QFileInfo(client).isExecutable())
+        problem = tr("Program '%1' sa nenašiel.").arg(client);
+    else if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
+        problem = tr("Súbor '%1' sa nedá čítať.").arg(file);
+    else if (!QSqlDatabase::database().isOpen())
+        problem = tr("Databáza nie je pripojená.");
+    if (!problem.isEmpty()) {
+        UiServices::critical(this, title, tr("Obnova databázy zlyhala!\n\nChybová hláška:%1").arg(problem));
+        ui->butRestoreDB->setEnabled(true);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    emit databaseModeChanged(Restore, true);
+    if (!dropAndCreateDatabase()) {
+        restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
+        return;
+    }
+    auto *restorer = new DBRestorer(this);
+    connect(restorer, &DBRestorer::restoreFinished, this, &FormOptions::restorerFinished);
+    restorer->program = client;
+    restorer->file = file;
+    restorer->database = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    restorer->user = settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
+    restorer->password = settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
+    connectionOf(&restorer->host, &restorer->port, &restorer->socket);
+    restorer->doRestore();
+}
+
+bool FormOptions::dropAndCreateDatabase()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormOptions::dropAndCreateDatabase()");
+    const QString name = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    if (!DBBackuper::isValidDatabaseName(name)) {
+        qWarning("dropAndCreateDatabase() invalid database name '%s'!", qPrintable(name));
+        return false;
+    }
+    const QString quoted = QLatin1Char('`') + name + QLatin1Char('`');
+    QSqlQuery q(QSqlDatabase::database());
+    for (const QString &sql : {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted),
+                               QStringLiteral("CREATE DATABASE %1").arg(quoted), QStringLiteral("USE %1").arg(quoted)}) {
+        if (!q.exec(sql)) {
+            qCritical("dropAndCreateDatabase() SQL error: %s!", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void FormOptions::restorerFinished(bool success, const QString &result)
+{
+    qDebug() << "FormOptions::restorerFinished(" << success << ") result:" << result;
+    if (sender() && sender() != this)
+        sender()->deleteLater();
+    QApplication::restoreOverrideCursor();
+    emit databaseModeChanged(Restore, false);
+    const QString title = tr("Obnoviť databázu zo zálohy");
+    if (success) {
+        UiServices::information(this, title,
+                                tr("Obnova databázy bola úspešná.\n\nPo kliknutí na OK sa aplikácia Tarvo automaticky "
+                                   "reštartuje a skontroluje stav databázy.."));
+        restartApp();
+        return;
+    }
+    UiServices::critical(this, title, tr("Obnova databázy zlyhala!\n\nChybová hláška:%1").arg(result));
+    qCritical("FormOptions::restorerFinished - result: %s", qPrintable(result));
+    if (!lastBackupFile.isEmpty() && !lastBackupRetried
+        && UiServices::askYesNo(this, tr("Obnoviť databázu z poslednej zálohy"),
+                                tr("Mám sa pokúsiť obnoviť databázu z poslednej zálohy '%1'?").arg(lastBackupFile))) {
+        lastBackupRetried = true;
+        restoreDB(lastBackupFile);
+        return;
+    }
+    refreshData(PageServer);
+    ui->butRestoreDB->setEnabled(true);
+}
+
+void FormOptions::on_butBackupPath_clicked()
+{
+    const QString start = GlobalSettings::variableGet(QStringLiteral("maintenance.backup.path"),
+                                                      settings->value(QStringLiteral("global/backups"), defaultBackupFolder()))
+                              .toString();
+    const QString dir = UiServices::instance()->getExistingDirectory(this, tr("Vybrať umiestnenie záloh"), start);
+    if (dir.isEmpty())
+        return;
+    ui->editBackupPath->setText(dir);
+    saveBackupPath(dir);
+}
+
+void FormOptions::saveBackupPath(const QString &path)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backup.path"), path);
+    backupPath = path;
+}
+
+void FormOptions::backupDaysChanged()
+{
+    WaitCursor wait;
+    uint mask = 0;
+    for (int i = 0; i < 7; ++i)
+        if (freeDaysModel->item(i) && freeDaysModel->item(i)->checkState() == Qt::Checked)
+            mask |= 1u << i;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backup.days"), mask);
+}
+
+void FormOptions::on_editMaintenanceBackupTime_textEdited(const QString &arg1)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backup.time"), arg1);
+}
+
+void FormOptions::on_comboBackupRotateType_activated(int index)
+{
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backuprotate.type"), index);
+}
+
+void FormOptions::on_comboBackupRotateType_currentIndexChanged(int index)
+{
+    ui->labBackupRotateSuffix->setText(index == 1 ? tr("dní") : index == 2 ? tr("záloh") : QString());
+    ui->spinBackupRotateValue->setVisible(index == 1 || index == 2);
+}
+
+void FormOptions::on_spinBackupRotateValue_valueChanged(int arg1)
+{
+    if (m_loading)
+        return;
+    WaitCursor wait;
+    GlobalSettings::variableSet(QStringLiteral("maintenance.backuprotate.value"), arg1);
+}
+
+void FormOptions::payrollNotAvailable(const QString &title)
+{
+    // The payroll export dialogs are not part of this version.
+    UiServices::information(this, title, tr("Táto funkcia nie je v tejto verzii programu dostupná."));
+}
+
+void FormOptions::onButPamSettingsClicked()
+{
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button) {
+        qCritical("Invalid sender!");
+        return;
+    }
+    button->setEnabled(false);
+    QCoreApplication::processEvents();
+    showPamDialog(button->text());
+    button->setEnabled(true);
+}
+
+void FormOptions::showPamDialog(const QString &name)
+{
+    payrollNotAvailable(name);
+    refreshData(PagePaM);
+}
+
+void FormOptions::setCurPamId(const QModelIndex &index)
+{
+    curPamId = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toUInt() : 0;
+    ui->butEdit->setEnabled(curPamId != 0);
+    ui->butClone->setEnabled(curPamId != 0);
+}
+
+void FormOptions::on_butAdd_clicked()
+{
+    payrollNotAvailable(ui->butAdd->text());
+}
+
+void FormOptions::on_butClone_clicked()
+{
+    payrollNotAvailable(ui->butClone->text());
+}
+
+void FormOptions::on_butEdit_clicked()
+{
+    payrollNotAvailable(ui->butEdit->text());
+}
+
+void FormOptions::on_tablePamExpots_doubleClicked(const QModelIndex &)
+{
+    if (ui->butEdit->isEnabled())
+        on_butEdit_clicked();
+}
+
+void FormOptions::on_editGlobalEmail_editingFinished()
+{
+    const QString address = ui->editGlobalEmail->text().trimmed();
+    bool ok;
+    {
+        WaitCursor wait;
+        ok = GlobalSettings::variableSet(QStringLiteral("globalEmail"), address);
+    }
+    if (ok)
+        TarvoGlobals::emailSender = address;
+}
+
+void FormOptions::on_comboMailingType_activated(int index)
+{
+    WaitCursor wait;
+    if (!GlobalSettings::variableSet(QStringLiteral("mailingType"), index))
+        qWarning("FormOptions: 'mailingType' not stored in database!");
+}
+
+void FormOptions::on_comboMailingType_currentIndexChanged(int index)
+{
+    ui->groupBoxSmtp->setEnabled(index == 1);
+}
+
+void FormOptions::smtpSettingsChanged()
+{
+    if (!m_loading)
+        ui->butSaveSmtp->setEnabled(true);
+}
+
+void FormOptions::on_butSaveSmtp_clicked()
+{
+    ui->butSaveSmtp->setEnabled(false);
+    QMap<QString, QVariant> values{{QStringLiteral("smtpHost"), ui->editSmtpHost->text()},
+                                   {QStringLiteral("smtpPort"), ui->spinSmtpPort->value()},
+                                   {QStringLiteral("smtpUser"), ui->editSmtpUser->text()},
+                                   {QStringLiteral("smtpType"), ui->comboSmtpType->currentIndex()},
+                                   {QStringLiteral("smtpMethod"), ui->comboSmtpMethod->currentIndex()},
+                                   {QStringLiteral("mailingUseReplyTo"), ui->cbMailUseReplyTo->isChecked()}};
+    // Base64 of the password's UTF-8 bytes, as the mail plug-in reads it; an untouched field
+    // keeps the stored password.
+    if (!ui->editSmtpPass->text().isEmpty())
+        values.insert(QStringLiteral("smtpPass"), ui->editSmtpPass->text().toUtf8().toBase64());
+    bool ok;
+    {
+        WaitCursor wait;
+        ok = GlobalSettings::variableSetMultiple(values);
+    }
+    if (ok) {
+        ui->editSmtpPass->clear();
+        UiServices::information(this, ui->butSaveSmtp->text(),
+                                tr("Nastavenia SMTP servera boli uložené.\n\nZmeny sa prejavia do 1 min.\n"
+                                   "Reštartovaním Virto služby sa zmeny aplikujú okamžite."));
+    } else {
+        qWarning("FormOptions: SMTP settings not stored in database!");
+        UiServices::critical(this, ui->butSaveSmtp->text(), tr("Nastavenia SMTP servera sa nepodarilo uložiť do databázy!"));
+        ui->butSaveSmtp->setEnabled(true);
+    }
+}
+
+void FormOptions::on_butSendTestEmail_clicked()
+{
+    DialogSendTestEmail dialog(TarvoGlobals::emailSender);
+    dialog.exec();
+}
+
+void FormOptions::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const int row = ui->list->currentRow();
+        ui->retranslateUi(this);
+        ui->list->setCurrentRow(row);
+        refreshData(PageGlobal);
+    }
+    QWidget::changeEvent(event);
+}

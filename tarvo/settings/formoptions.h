@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+#include <QWidget>
+#include <functional>
+
+class QSettings;
+class ServerSetup;
+class QModelIndex;
+class QSqlQueryModel;
+class QStandardItemModel;
+namespace Ui {
+class FormOptions;
+}
+
+// Swallows wheel events of combo boxes that have no focus, so scrolling the form never
+// changes a setting by accident.
+class ComboBoxEventFilter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ComboBoxEventFilter(QObject *parent = nullptr) : QObject(parent) {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// The settings screen: a page list and the pages. Each page is read when it is shown; each
+// control stores its one setting. The form only emits signals; the main window connects them.
+class FormOptions : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Page { PageGlobal = 0, PageDB = 1, PageServer = 2, PagePaM = 3, PageMail = 4 };
+
+    // `options` "pageNo": the page shown first.
+    FormOptions(QSettings *settings, QObject *fundsRepository, QWidget *parent, const QVariantMap &options = {});
+    ~FormOptions() override;
+    Ui::FormOptions *form() const { return ui; }
+    ServerSetup *setup() const { return serverSetup; }
+
+    // Flags of a database operation in progress (databaseModeChanged).
+    enum DatabaseMode { Backup = 1, Restore = 2 };
+    // What restartApp() does; tests replace it.
+    static std::function<void()> restartHandler;
+
+Q_SIGNALS:
+    void databaseModeChanged(int mode, bool active);
+    void sigRealOperationChanged(int time);
+    void sigNeedRecalculate();
+
+public Q_SLOTS:
+    void refreshData(int pageNo);
+    void refreshData() { refreshData(PageGlobal); }
+
+    void restrictGUI();
+    // Starts a new instance of the program and quits this one.
+    void restartApp();
+
+    void on_butTestConnect_clicked();
+    void on_butSave_clicked();
+
+    void on_butRealOperation_clicked();
+    void on_editOvertimeLimit_textEdited(const QString &arg1);
+    void on_rbFix_clicked(bool checked);
+    void on_rbFund_clicked(bool checked);
+
+    void checkServices();
+    void checkMysqlService();
+    void checkVirtoService();
+    void on_butRefreshDB_clicked() { checkMysqlService(); }
+    void on_butRefreshWEB_clicked() { checkVirtoService(); }
+    void on_lineMysqlService_textEdited(const QString &arg1);
+    void on_lineApacheService_textEdited(const QString &arg1);
+    void on_toolButton_toggled(bool checked);
+    void on_toolButton_2_toggled(bool checked);
+    void on_butMysqlInstall_clicked();
+    void on_butMysqlUninstall_clicked();
+    void on_butMysqlStart_clicked();
+    void on_butMysqlStop_clicked();
+    void on_butApacheInstall_clicked();
+    void on_butApacheUninstall_clicked();
+    void on_butApacheStart_clicked();
+    void on_butApacheStop_clicked();
+    void on_cbUpdateInProgress_clicked(bool checked);
+    void on_cbAutoUpdateVirtoEnabled_clicked(bool checked);
+    void on_cbAutoUpdateVirtoShowGUI_clicked(bool checked);
+    void on_cbNginxControl_clicked(bool checked);
+    void on_cbMaintenancePhoto_clicked(bool checked);
+    void on_spinMaintenancePhoto_valueChanged(int arg1);
+    void on_spinMaintenanceAnon_valueChanged(int arg1);
+    void on_spinMaintenanceAnonDelete_valueChanged(int arg1);
+    void on_linePath_editingFinished();
+
+    void checkNginx();
+    void on_butRefreshNginx_clicked() { checkNginx(); }
+    void on_butStart_nginx_clicked();
+    void on_butStop_nginx_clicked();
+    void on_butChangePortNginxHttp_clicked();
+    void on_butChangePortNginxHttps_clicked();
+    void on_cbNginxRedirect_clicked(bool checked);
+    void on_butGenerateCSR_clicked();
+
+    void on_butBackupDB_clicked();
+    void backuperFinished(bool success, const QString &result);
+    void on_butRestoreDB_clicked();
+    void restoreDB(const QString &file = QString());
+    bool dropAndCreateDatabase();
+    void restorerFinished(bool success, const QString &result);
+    void on_butBackupPath_clicked();
+    void saveBackupPath(const QString &path);
+    void backupDaysChanged();
+    void on_editMaintenanceBackupTime_textEdited(const QString &arg1);
+    void on_comboBackupRotateType_activated(int index);
+    void on_comboBackupRotateType_currentIndexChanged(int index);
+    void on_spinBackupRotateValue_valueChanged(int arg1);
+
+    void onButPamSettingsClicked();
+    void showPamDialog(const QString &name);
+    void setCurPamId(const QModelIndex &index);
+    void on_butAdd_clicked();
+    void on_butClone_clicked();
+    void on_butEdit_clicked();
+    void on_tablePamExpots_doubleClicked(const QModelIndex &index);
+
+    void on_editGlobalEmail_editingFinished();
+    void on_comboMailingType_activated(int index);
+    void on_comboMailingType_currentIndexChanged(int index);
+    void smtpSettingsChanged();
+    void on_butSaveSmtp_clicked();
+    void on_butSendTestEmail_clicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::FormOptions *ui;
+    QString defaultBackupFolder() const;
+    void continueRealOperation();
+    void askGatewayRestart(const QString &title, bool plural);
+    quint16 askPort(const QString &title, const QString &label, quint16 current);
+    bool isServer() const;
+    bool canControlServer() const;
+    void serviceAction(bool database, const std::function<void()> &step);
+    void payrollNotAvailable(const QString &title);
+    void storeSetting(const QString &key, const QVariant &value);
+
+    QSettings *settings;
+    bool m_loading = false;
+    QString backupPath;
+    qint64 lastBackupTime = 0;
+    QString lastBackupFile;
+    bool lastBackupRetried = false;
+    bool restoreAfterBackup = false;
+    QStandardItemModel *freeDaysModel = nullptr;
+    QObject *fundsRepository = nullptr;
+    int realOperationStart = 0;
+    bool realOperationAfterBackup = false;
+    ServerSetup *serverSetup = nullptr;
+    bool useNewPamExports = true;
+    QSqlQueryModel *pamSettingsModel = nullptr;
+    quint32 curPamId = 0;
+    QString dbServiceName = QStringLiteral("TARVODB");
+    QString helperServiceName = QStringLiteral("Virto");
+    quint16 gatewayHttpPort = 0;
+    quint16 gatewayHttpsPort = 0;
+};

@@ -1,0 +1,641 @@
+// The settings form offscreen on the private database: loading writes nothing, the mail page's
+// controls against their keys, and the test mail.
+#include "currentadmin.h"
+#include "dialogrealoperation.h"
+#include "ui_dialogrealoperation.h"
+#include "dialogsendtestemail.h"
+#include "formoptions.h"
+#include "globaldefaults.h"
+#include "globalsettings.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "ui_dialogsendtestemail.h"
+#include "ui_formoptions.h"
+#include "uiservices.h"
+
+#include "nginxgateway.h"
+#include "processglobals.h"
+#include "serversetup.h"
+#include "servicecontrol.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A server machine: the services are installed here and run until stopped.
+class ServerHere : public ServiceControl
+{
+public:
+    QSet<QString> stopped;
+    QStringList calls;
+    bool isAvailable(QString *) const override { return true; }
+    bool isInstalled(const QString &) override { return true; }
+    bool isRunning(const QString &name) override { return !stopped.contains(name); }
+    QString executablePath(const QString &) override { return QStringLiteral("/usr/sbin/x"); }
+    bool install(const Definition &, QString *) override { return true; }
+    bool uninstall(const QString &, QString *) override { return true; }
+    bool start(const QString &name, QString *) override
+    {
+        calls << QStringLiteral("start ") + name;
+        stopped.remove(name);
+        return true;
+    }
+    bool stop(const QString &name, QString *) override
+    {
+        calls << QStringLiteral("stop ") + name;
+        stopped.insert(name);
+        return true;
+    }
+};
+
+} // namespace
+
+class TstFormOptions : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void loadingWritesNothing();
+    void databasePage();
+    void limitedAdministrator();
+    void mailPage();
+    void testMail();
+    void backupDays_data();
+    void backupDays();
+    void backupAndRestore();
+    void overtimeLimit_data();
+    void overtimeLimit();
+    void realOperation_data();
+    void realOperation();
+    void gatewayGroup();
+    void serviceGroups();
+    void payrollPage();
+
+private:
+    QString varsChecksum();
+    QVariant var(const QString &name);
+    QSqlDatabase m_db;
+    QTemporaryDir m_dir;
+};
+
+void TstFormOptions::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, "formoptions");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    m_db = db;
+    GlobalSettings::setDatabase(db);
+    QSqlDatabase::cloneDatabase(db, QLatin1String(QSqlDatabase::defaultConnection)).open();
+}
+
+QString TstFormOptions::varsChecksum()
+{
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("CHECKSUM TABLE vars"));
+    return q.next() ? q.value(1).toString() : QString();
+}
+
+QVariant TstFormOptions::var(const QString &name)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT value FROM vars WHERE name = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next() ? q.value(0) : QVariant();
+}
+
+void TstFormOptions::loadingWritesNothing()
+{
+    QSettings ini(m_dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    const QString before = varsChecksum();
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 4}});
+    QCOMPARE(form.form()->stackedWidget->currentIndex(), 4);
+    for (int i = 0; i < form.form()->list->count(); ++i)
+        form.form()->list->setCurrentRow(i);
+    QCOMPARE(varsChecksum(), before);
+    QVERIFY(ini.allKeys().isEmpty());
+    // Nothing stored: the defaults.
+    form.form()->list->setCurrentRow(4);
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->comboMailingType->currentIndex(), 0);
+    QCOMPARE(ui->spinSmtpPort->value(), 465);
+    QCOMPARE(ui->comboSmtpType->currentText(), QStringLiteral("zabezpečené (SSL)"));
+    QCOMPARE(ui->comboSmtpMethod->currentText(), QStringLiteral("plain"));
+    QVERIFY(!ui->groupBoxSmtp->isEnabled());
+    QVERIFY(!ui->butSaveSmtp->isEnabled());
+}
+
+void TstFormOptions::databasePage()
+{
+    RecordingUiServices ui_;
+    curAdmin.status = 2;
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 1}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->editHost->text(), QStringLiteral("localhost"));
+    QCOMPARE(ui->editPort->text(), QStringLiteral("3366"));
+    QCOMPARE(ui->editUser->text(), QStringLiteral("tarvo"));
+    QCOMPARE(ui->editSchema->text(), QStringLiteral("tarvo"));
+    // A test against the private server: connected, schema missing, refused.
+    ui->editHost->setText(QStringLiteral("127.0.0.1"));
+    ui->editPort->setText(QString::number(server.port));
+    ui->editUser->setText(server.user);
+    ui->editPass->setText(server.password);
+    ui->editSchema->setText(m_db.databaseName());
+    const struct { QString schema; QString password; QString text; } cases[] = {
+        {m_db.databaseName(), server.password, QStringLiteral("Pripojenie k databáze je OK")},
+        {QStringLiteral("no_such_schema"), server.password, QStringLiteral("Pripojenie je OK, ale databázová schéma neexistuje!")},
+        {m_db.databaseName(), QStringLiteral("wrong"), QStringLiteral("Pripojenie k databáze zlyhalo!")}};
+    for (const auto &c : cases) {
+        ui->editSchema->setText(c.schema);
+        ui->editPass->setText(c.password);
+        ui->butTestConnect->click();
+        QCOMPARE(ui_.messages.last().text, c.text);
+        QCOMPARE(ui_.messages.last().title, QStringLiteral("Tarvo - overenie databázovej prípojky"));
+        QVERIFY(ui->butSave->isEnabled());
+    }
+    QVERIFY(ini.allKeys().isEmpty());
+    // Saved, no restart: the default user is not written, another password is.
+    ui->editUser->setText(QStringLiteral("tarvo"));
+    ui->editPass->setText(QStringLiteral("p4ss"));
+    ui_.buttonAnswers << QMessageBox::No;
+    ui->butSave->click();
+    QVERIFY(ui->butSave->isEnabled());
+    QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), server.port);
+    QVERIFY(!ini.contains(QStringLiteral("DB/user")));
+    QCOMPARE(ini.value(QStringLiteral("DB/pass")).toString(), QStringLiteral("p4ss"));
+}
+
+void TstFormOptions::limitedAdministrator()
+{
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 1;
+    curAdminId = 1;
+    QSettings ini(m_dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    QVERIFY(!form.form()->groupBox_nginx->isEnabled());
+    QVERIFY(!form.form()->butRefreshNginx->isEnabled());
+    QVERIFY(!form.form()->gboxAutoBackup->isEnabled());
+    QVERIFY(form.form()->butRestoreDB->isHidden());
+    QVERIFY(form.form()->butRealOperation->isHidden());
+    ServiceControl::setInstance(nullptr);
+    form.form()->list->setCurrentRow(1);
+    QVERIFY(form.form()->butSave->isHidden());
+    QVERIFY(form.form()->butTestConnect->isHidden());
+    QVERIFY(!form.form()->editHost->isEnabled());
+    QVERIFY(!form.form()->editPass->isEnabled());
+    curAdmin.status = 2;
+}
+
+void TstFormOptions::mailPage()
+{
+    RecordingUiServices ui_;
+    QSettings ini(m_dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 4}});
+    Ui::FormOptions *ui = form.form();
+    form.resize(1000, 640);
+    form.show();
+
+    ui->editGlobalEmail->setText(QStringLiteral("  dochadzka@firma.sk "));
+    emit ui->editGlobalEmail->editingFinished();
+    QCOMPARE(var(QStringLiteral("globalEmail")).toString(), QStringLiteral("dochadzka@firma.sk"));
+    QCOMPARE(TarvoGlobals::emailSender, QStringLiteral("dochadzka@firma.sk"));
+
+    ui->comboMailingType->setCurrentIndex(1);
+    emit ui->comboMailingType->activated(1);
+    QCOMPARE(var(QStringLiteral("mailingType")).toInt(), 1);
+    QVERIFY(ui->groupBoxSmtp->isEnabled());
+
+    QTest::keyClicks(ui->editSmtpHost, QStringLiteral("smtp.firma.sk"));
+    QVERIFY(ui->butSaveSmtp->isEnabled());
+    ui->spinSmtpPort->setValue(587);
+    QTest::keyClicks(ui->editSmtpUser, QStringLiteral("posta"));
+    ui->editSmtpPass->setText(QStringLiteral("heslo-ľ"));
+    emit ui->editSmtpPass->textEdited(ui->editSmtpPass->text());
+    ui->comboSmtpType->setCurrentIndex(2);
+    ui->comboSmtpMethod->setCurrentIndex(1);
+    ui->cbMailUseReplyTo->click();
+    ui->butSaveSmtp->click();
+    QCOMPARE(ui_.messages.size(), 1);
+    QCOMPARE(ui_.messages.first().title, QStringLiteral("Uložiť nastavenia SMTP"));
+    const QList<QPair<QString, QString>> expected{{QStringLiteral("smtpHost"), QStringLiteral("smtp.firma.sk")},
+                                                  {QStringLiteral("smtpPort"), QStringLiteral("587")},
+                                                  {QStringLiteral("smtpUser"), QStringLiteral("posta")},
+                                                  {QStringLiteral("smtpPass"), QString::fromLatin1(QStringLiteral("heslo-ľ").toUtf8().toBase64())},
+                                                  {QStringLiteral("smtpType"), QStringLiteral("2")},
+                                                  {QStringLiteral("smtpMethod"), QStringLiteral("1")},
+                                                  {QStringLiteral("mailingUseReplyTo"), QStringLiteral("1")}};
+    for (const auto &e : expected)
+        QCOMPARE(var(e.first).toString(), e.second);
+    QVERIFY(!ui->butSaveSmtp->isEnabled());
+
+    // Shown again: the password never, and an untouched field keeps it.
+    form.refreshData(4);
+    QVERIFY(ui->editSmtpPass->text().isEmpty());
+    QCOMPARE(ui->spinSmtpPort->value(), 587);
+    QVERIFY(!ui->butSaveSmtp->isEnabled());
+    ui->spinSmtpPort->setValue(465);
+    QVERIFY(ui->butSaveSmtp->isEnabled());
+    ui->butSaveSmtp->click();
+    QCOMPARE(var(QStringLiteral("smtpPort")).toInt(), 465);
+    QCOMPARE(var(QStringLiteral("smtpPass")).toString(), expected.at(3).second);
+    const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+    if (!shot.isEmpty())
+        QVERIFY(form.grab().save(shot + QStringLiteral("/settings-mail.png")));
+}
+
+void TstFormOptions::testMail()
+{
+    RecordingUiServices ui_;
+    curAdminId = 1;
+    DialogSendTestEmail dialog(QStringLiteral("tarvo@firma.sk"));
+    Ui::DialogSendTestEmail *ui = dialog.form();
+    QCOMPARE(ui->editSubject->text(), QStringLiteral("Testovací e-mail"));
+    QTest::keyClicks(ui->editRecipient, QStringLiteral("admin@firma.sk"));
+    QVERIFY(!ui->butSend->isEnabled());
+    ui->editBody->setPlainText(QStringLiteral("Skúška"));
+    QVERIFY(ui->butSend->isEnabled());
+    // Without a subject nothing is queued.
+    ui->editSubject->clear();
+    QVERIFY(ui->butSend->isEnabled());
+    ui->butSend->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("E-mail nebol vytvorený!"));
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM emails")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QVERIFY(ui->butSend->isEnabled());
+    ui->editSubject->setText(QStringLiteral("Test"));
+    ui->butSend->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(q.exec(QStringLiteral("SELECT type, `from`, `to`, subject, body, aid, uid FROM emails")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("T"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("tarvo@firma.sk"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("admin@firma.sk"));
+    QCOMPARE(q.value(3).toString(), QStringLiteral("Test"));
+    QCOMPARE(QString::fromUtf8(q.value(4).toByteArray()), QStringLiteral("Skúška"));
+    QCOMPARE(q.value(5).toInt(), 1);
+    QVERIFY(q.value(6).isNull());
+    QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("E-mail bol zaradený do fronty na odoslanie pod ID ")));
+}
+
+void TstFormOptions::backupDays_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("mask");
+    QTest::newRow("Monday and Friday") << QList<int>{0, 4} << 17;
+    QTest::newRow("every day") << QList<int>{0, 1, 2, 3, 4, 5, 6} << 127;
+    QTest::newRow("Sunday") << QList<int>{6} << 64;
+}
+
+void TstFormOptions::backupDays()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(int, mask);
+    QSqlQuery(m_db).exec(QStringLiteral("DELETE FROM vars WHERE name = 'maintenance.backup.days'"));
+    QSettings ini(m_dir.filePath(QStringLiteral("days.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    auto *model = qobject_cast<QStandardItemModel *>(form.form()->daysList->model());
+    QVERIFY(model);
+    QCOMPARE(model->item(0)->text(), QStringLiteral("Pondelok"));
+    for (int row : rows)
+        model->item(row)->setCheckState(Qt::Checked);
+    QCOMPARE(var(QStringLiteral("maintenance.backup.days")).toInt(), mask);
+    // Read back by a new form.
+    FormOptions again(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    auto *back = qobject_cast<QStandardItemModel *>(again.form()->daysList->model());
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(back->item(i)->checkState() == Qt::Checked, rows.contains(i));
+}
+
+
+// A manual backup and a restore from it through the form's dialogs: the tables come back as
+// they were; a missing file drops nothing.
+void TstFormOptions::backupAndRestore()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdminId = 1;
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("DB/dbName"), m_db.databaseName());
+    ini.setValue(QStringLiteral("DB/user"), server.user);
+    ini.setValue(QStringLiteral("DB/pass"), server.password);
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('restore.mark', 'before')")));
+    auto checksum = [this] {
+        QSqlQuery c(m_db);
+        return c.exec(QStringLiteral("CHECKSUM TABLE people, vars, admins")) ? [&c] {
+            QStringList sums;
+            while (c.next())
+                sums << c.value(1).toString();
+            return sums.join(QLatin1Char(','));
+        }() : QString();
+    };
+    int restarts = 0;
+    FormOptions::restartHandler = [&restarts] { ++restarts; };
+    RecordingUiServices ui_;
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    Ui::FormOptions *ui = form.form();
+    QSignalSpy modes(&form, &FormOptions::databaseModeChanged);
+    QVERIFY(ui->butRestoreDB->isEnabled());
+
+    // Backup (the table as dumped: the record of the backup is written after the dump).
+    const QString before = checksum();
+    QVERIFY(!before.isEmpty());
+    const QString file = dir.filePath(QStringLiteral("b'ak; $(x).sql"));
+    ui_.fileAnswers << file;
+    ui->butBackupDB->click();
+    QTRY_COMPARE_WITH_TIMEOUT(modes.size(), 2, 60000);
+    QCOMPARE(ui_.messages.last().title, QStringLiteral("Záloha databázy"));
+    QVERIFY2(QFileInfo(file).isFile(), qPrintable(ui_.messages.last().text));
+
+    // Changed after the backup, then restored: the change is gone.
+    QVERIFY(q.exec(QStringLiteral("UPDATE vars SET value = 'after' WHERE name = 'restore.mark'")));
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM people")));
+    // A missing file: nothing is dropped.
+    ui_.fileAnswers << dir.filePath(QStringLiteral("missing.sql"));
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butRestoreDB->click();   // the backup is recent: no backup question
+    QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy zlyhala!")));
+    QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("after"));
+    QVERIFY(ui->butRestoreDB->isEnabled());
+
+    modes.clear();
+    ui_.fileAnswers << file;
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butRestoreDB->click();
+    QTRY_COMPARE_WITH_TIMEOUT(modes.size(), 2, 120000);
+    QCOMPARE(modes.at(0).at(0).toInt(), int(FormOptions::Restore));
+    QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy bola úspešná.")),
+             qPrintable(ui_.messages.last().text));
+    QCOMPARE(restarts, 1);
+    QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("before"));
+    QCOMPARE(checksum(), before);
+    FormOptions::restartHandler = nullptr;
+    ServiceControl::setInstance(nullptr);
+}
+
+void TstFormOptions::overtimeLimit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("045:30") << "045:30" << 163800;
+    QTest::newRow("000:00") << "000:00" << 0;
+    QTest::newRow("999:59") << "999:59" << 3599940;
+}
+
+void TstFormOptions::overtimeLimit()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, seconds);
+    QSettings ini(m_dir.filePath(QStringLiteral("ot.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr);
+    form.form()->editOvertimeLimit->setText(typed);
+    emit form.form()->editOvertimeLimit->textEdited(typed);
+    QCOMPARE(var(QStringLiteral("overTimeLimit")).toInt(), seconds);
+    FormOptions again(&ini, nullptr, nullptr);
+    QCOMPARE(again.form()->editOvertimeLimit->text(), typed);
+}
+
+namespace {
+
+class FundsStub : public QObject
+{
+    Q_OBJECT
+public:
+    qint64 updatedFrom = -1;
+public Q_SLOTS:
+    void updateAllFundsStatuses(qint64 day) { updatedFrom = day; }
+};
+
+} // namespace
+
+void TstFormOptions::realOperation_data()
+{
+    QTest::addColumn<bool>("breakDeletion");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("a statement fails") << true;
+}
+
+// The switch to real operation: everything before the chosen month goes in one transaction, or
+// nothing when a statement fails.
+void TstFormOptions::realOperation()
+{
+    QFETCH(bool, breakDeletion);
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'realOperation'")));
+    q.exec(QStringLiteral("INSERT IGNORE INTO people (uid, pid, name) VALUES (71, 71, 'Real')"));
+    const qint64 old = QDateTime(QDate::currentDate().addMonths(-2), QTime(0, 0)).toSecsSinceEpoch();
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM atten WHERE uid = 71")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`) VALUES (71, %1)").arg(old)));
+    if (breakDeletion)
+        QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER break_plan BEFORE DELETE ON plan FOR EACH ROW "
+                                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'")));
+    if (breakDeletion)
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO plan (uid, `day`, fond) VALUES (71, %1, 0)").arg(old)));
+    curAdmin.status = 2;
+    RecordingUiServices ui_;
+    QSettings ini(m_dir.filePath(QStringLiteral("real.ini")), QSettings::IniFormat);
+    auto *funds = new FundsStub;
+    FormOptions form(&ini, funds, nullptr);
+    QSignalSpy changed(&form, &FormOptions::sigRealOperationChanged);
+    QVERIFY(form.form()->butRealOperation->isEnabled());
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible()) {
+                d->form()->comboMonth->setCurrentIndex(d->form()->comboMonth->count() - 1);
+                d->form()->editCheck->setText(QStringLiteral("GYUQDW VWGF"));
+                d->form()->butAccept->click();
+            }
+    });
+    form.form()->butRealOperation->click();
+    const qint64 start = QDateTime(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), QTime(0, 0))
+                             .toSecsSinceEpoch();
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 71")) && q.next());
+    if (breakDeletion) {
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(ui_.messages.last().text, QStringLiteral("Zmazanie testovacích dát zlyhalo!"));
+        QVERIFY(!var(QStringLiteral("realOperation")).isValid());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER break_plan")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM plan WHERE uid = 71")));
+    } else {
+        QCOMPARE(q.value(0).toInt(), 0);
+        QCOMPARE(var(QStringLiteral("realOperation")).toLongLong(), start);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(funds->updatedFrom, start);
+        QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("Testovacie dáta boli zmazané")));
+        QCOMPARE(form.form()->labRealOperation->text(), QDate::currentDate().toString(QStringLiteral("MM / yyyy")));
+    }
+    QVERIFY(form.form()->butRealOperation->isEnabled());
+}
+
+// The gateway group on Debian's nginx: status, stop with its record, start, a changed HTTPS
+// port applied after the restart question.
+void TstFormOptions::gatewayGroup()
+{
+    if (!NginxGateway(QStringLiteral("/x")).isInstalled() && !QFileInfo(NginxGateway(QStringLiteral("/x")).program()).isExecutable())
+        QSKIP("nginx is not installed");
+    auto freePort = [] {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost, 0);
+        return s.serverPort();
+    };
+    QTemporaryDir data;
+    Tarvo::setDataDirectory(data.path());
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdmin.login = QStringLiteral("system");
+    curAdminId = 1;
+    ServerSetup setup(data.filePath(QStringLiteral("server")), data.path());
+    QVERIFY(QDir().mkpath(setup.gatewayFolder() + QStringLiteral("/conf")));
+    QVERIFY(setup.setNginxListenPort(freePort(), false));
+    QVERIFY(setup.setNginxListenPort(freePort(), true));
+    QVERIFY(setup.instalNginxGateway(freePort(), QStringLiteral("Virto")));
+    QVERIFY(setup.isNginxRunning());
+
+    RecordingUiServices ui_;
+    QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->labNginx->text(), QStringLiteral("SSL Proxy (nginx) is installed and running."));
+    QVERIFY(ui->butStop_nginx->isEnabled());
+    QCOMPARE(ui->labNginxPortHttps->text(), QString::number(setup.getNginxListenPort(true)));
+
+    ui->butStop_nginx->click();
+    QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
+    form.checkNginx();
+    QVERIFY(ui->labNginx->text().startsWith(QStringLiteral("SSL Proxy (nginx) is installed and not running. Zastavil: [1] system ")));
+    QVERIFY(var(QStringLiteral("stopSslProxy.time")).toLongLong() > 0);
+
+    ui->butStart_nginx->click();
+    QVERIFY(setup.isNginxRunning());
+    QVERIFY(!var(QStringLiteral("stopSslProxy.time")).isValid());
+
+    const quint16 https = freePort();
+    ui_.textAnswers << QString::number(https);
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butChangePortNginxHttps->click();
+    QCOMPARE(ui_.messages.last().title, QStringLiteral("Nový HTTPS port pre nginx"));
+    QCOMPARE(setup.getNginxListenPort(true), https);
+    QVERIFY(setup.isNginxRunning());
+    QCOMPARE(ui->labNginxPortHttps->text(), QString::number(https));
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, https);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.abort();
+
+    setup.stopNginxGateway(true);
+    QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
+    ServiceControl::setInstance(nullptr);
+}
+
+// The service groups on the service layer: stop and start with the stop record, and the
+// maintenance flag that keeps the clients out.
+void TstFormOptions::serviceGroups()
+{
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdmin.login = QStringLiteral("system");
+    curAdminId = 1;
+    QSettings ini(m_dir.filePath(QStringLiteral("svc.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->labApache->text(), QStringLiteral("The service 'Virto' is installed and running."));
+    QVERIFY(ui->butApacheStop->isEnabled());
+    QVERIFY(!ui->butApacheInstall->isEnabled());
+    ui->butApacheStop->click();
+    QCOMPARE(services.calls, QStringList{QStringLiteral("stop Virto")});
+    QVERIFY(var(QStringLiteral("stopVirto.time")).toLongLong() > 0);
+    QCOMPARE(var(QStringLiteral("stopVirto.admin")).toString(), QStringLiteral("system"));
+    QVERIFY(ui->labApache->text().startsWith(QStringLiteral("The service 'Virto' is installed and not running.\nZastavil: [1] system ")));
+    QVERIFY(ui->butApacheStart->isEnabled());
+    ui->butApacheStart->click();
+    QVERIFY(!var(QStringLiteral("stopVirto.time")).isValid());
+    ui->toolButton->toggle();
+    QVERIFY(ui->labMysqlDetail->text().contains(QStringLiteral("path: /usr/sbin/x")));
+    ui->cbUpdateInProgress->click();
+    QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 1);
+    ui->cbUpdateInProgress->click();
+    QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 0);
+    const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+    if (!shot.isEmpty()) {
+        form.resize(1100, 940);
+        form.show();
+        QVERIFY(form.grab().save(shot + QStringLiteral("/settings-server.png")));
+    }
+    // The maintenance settings and the service's switches.
+    ui->spinMaintenanceAnon->setValue(120);
+    QCOMPARE(var(QStringLiteral("maintenance.anonymize.delay")).toInt(), 120);
+    ui->cbMaintenancePhoto->click();
+    QCOMPARE(var(QStringLiteral("maintenance.photo.enabled")).toInt(), 0);
+    ui->cbAutoUpdateVirtoEnabled->click();
+    QCOMPARE(var(QStringLiteral("autoup.Virto.enabled")).toInt(), 0);
+    QVERIFY(!ui->cbAutoUpdateVirtoShowGUI->isEnabled());
+    // Applied again at each check: a limited administrator gets nothing to press.
+    curAdmin.status = 1;
+    form.checkServices();
+    QVERIFY(!ui->butApacheStart->isEnabled() && !ui->butApacheStop->isEnabled() && !ui->butMysqlStop->isEnabled());
+    QVERIFY(!ui->cbUpdateInProgress->isEnabled());
+    curAdmin.status = 2;
+    ServiceControl::setInstance(nullptr);
+}
+
+// The payroll page's own widgets: the built-in targets with their active marks, the plug-in
+// definitions listed; the dialogs behind them are not in this version.
+void TstFormOptions::payrollPage()
+{
+    RecordingUiServices ui_;
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('exportPam.Money.active', '1') "
+                                  "ON DUPLICATE KEY UPDATE value = '1'")));
+    QSettings ini(m_dir.filePath(QStringLiteral("pam.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("global/newPamExports"), false);
+    {
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 3}});
+        Ui::FormOptions *ui = form.form();
+        QCOMPARE(ui->pamStack->currentIndex(), 0);
+        QCOMPARE(ui->butPamMoney->text(), QStringLiteral("MoneyS3"));
+        QVERIFY(!ui->butPamMoney->icon().isNull());
+        QVERIFY(ui->butPamTaloma->icon().isNull());
+        QVERIFY(!ui->butPam_none->isEnabled());
+        ui->butPamMoney->click();
+        QCOMPARE(ui_.messages.last().title, QStringLiteral("MoneyS3"));
+        QCOMPARE(ui_.messages.last().text, QStringLiteral("Táto funkcia nie je v tejto verzii programu dostupná."));
+        QVERIFY(ui->butPamMoney->isEnabled());
+    }
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM pamsettings")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO pamsettings (id, active, type, name) VALUES (5, 1, 'csv', 'Mzdy')")));
+    ini.setValue(QStringLiteral("global/newPamExports"), true);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 3}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->pamStack->currentIndex(), 1);
+    QCOMPARE(ui->tablePamExpots->model()->rowCount(), 1);
+    QVERIFY(ui->tablePamExpots->isColumnHidden(1));
+    QVERIFY(!ui->butEdit->isEnabled());
+    ui->tablePamExpots->setCurrentIndex(ui->tablePamExpots->model()->index(0, 3));
+    QVERIFY(ui->butEdit->isEnabled() && ui->butClone->isEnabled());
+    ui->butEdit->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Táto funkcia nie je v tejto verzii programu dostupná."));
+}
+
+QTEST_MAIN(TstFormOptions)
+#include "tst_formoptions.moc"

@@ -1,0 +1,227 @@
+// The set-up wizard offscreen: its form (object names, page order), a typed connection tested
+// and saved owner-only, and the database update of page 6 against a local TLS stub of the
+// online service, the private MariaDB and a stub service layer.
+#include "dialogwizard.h"
+#include "servicecontrol.h"
+#include "testdatabase.h"
+#include "testhttpserver.h"
+#include "ui_dialogwizard.h"
+#include "wizardupdate.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A service layer that only records: the service runs until stopped.
+class StubServices : public ServiceControl
+{
+public:
+    QStringList calls;
+    bool running = true;
+    bool isAvailable(QString *) const override { return true; }
+    bool isInstalled(const QString &) override { return true; }
+    bool isRunning(const QString &) override { return running; }
+    QString executablePath(const QString &) override { return QString(); }
+    bool install(const Definition &, QString *) override { return true; }
+    bool uninstall(const QString &, QString *) override { return true; }
+    bool start(const QString &name, QString *) override
+    {
+        calls << QStringLiteral("start ") + name;
+        running = true;
+        return true;
+    }
+    bool stop(const QString &name, QString *) override
+    {
+        calls << QStringLiteral("stop ") + name;
+        running = false;
+        return true;
+    }
+};
+
+} // namespace
+
+class TstWizard : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void formAsGiven();
+    void connectionTestedAndSavedOwnerOnly();
+    void updatePage_data();
+    void updatePage();
+
+private:
+    QTemporaryDir m_dir;
+    TestCertificates m_certs;
+};
+
+void TstWizard::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_certs.make(m_dir.path()));
+    m_certs.trust();
+}
+
+void TstWizard::formAsGiven()
+{
+    DialogWizard wizard(m_dir.filePath(QStringLiteral("form.ini")));
+    Ui::DialogWizard *ui = wizard.form();
+    QCOMPARE(wizard.objectName(), QStringLiteral("DialogWizard"));
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Sprievodca spustením Tarvo"));
+    const QStringList pages{QStringLiteral("page_language"), QStringLiteral("page_server"), QStringLiteral("page_noserver"),
+                            QStringLiteral("page_schema"), QString(), QStringLiteral("page_done"),
+                            QStringLiteral("page_update"), QStringLiteral("page_account")};
+    QCOMPARE(ui->stack->count(), pages.size());
+    for (int i = 0; i < pages.size(); ++i)
+        if (!pages.at(i).isEmpty())
+            QCOMPARE(ui->stack->widget(i)->objectName(), pages.at(i));
+    QCOMPARE(ui->stack->currentIndex(), 0);
+    QCOMPARE(ui->comboLng->count(), 3);
+    QCOMPARE(ui->comboLng->itemText(1), QStringLiteral("Slovenský (SK)"));
+    QCOMPARE(ui->comboCountry->currentIndex(), -1);
+    QCOMPARE(ui->comboCountry->itemText(1), QStringLiteral("Čína"));
+    QVERIFY(!ui->butDone->isEnabled());
+    QVERIFY(!ui->label_19->isEnabled());
+    QVERIFY(!ui->labUpd1->isEnabled() && !ui->labUpd7->isEnabled());
+    QVERIFY(ui->butUpdIgnore->isHidden());
+    QCOMPARE(ui->editPass->echoMode(), QLineEdit::PasswordEchoOnEdit);
+    // Digits only, at most five (a port above 9999 can be typed).
+    ui->editPort->clear();
+    QTest::keyClicks(ui->editPort, QStringLiteral("33a06691"));
+    QCOMPARE(ui->editPort->text(), QStringLiteral("33066"));
+    ui->butManualSettings->click();
+    QCOMPARE(ui->stack->currentIndex(), 2);
+    ui->butGoToAccount->click();
+    QCOMPARE(ui->stack->currentIndex(), 7);
+    QVERIFY(!ui->butLogin->isEnabled());
+    ui->editAccountEmail->setText(QStringLiteral("a@b.sk"));
+    ui->editAccountPassword->setText(QStringLiteral("x"));
+    QVERIFY(ui->butLogin->isEnabled());
+    ui->butShowPass->toggle();
+    QCOMPARE(ui->editAccountPassword->echoMode(), QLineEdit::Normal);
+}
+
+void TstWizard::connectionTestedAndSavedOwnerOnly()
+{
+    TARVO_TEST_DATABASE(db, "wizard_conn");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QVERIFY2(server.port > 0, "the private server listens on TCP");
+    const QString iniPath = m_dir.filePath(QStringLiteral("tarvo.ini"));
+    DialogWizard wizard(iniPath);
+    Ui::DialogWizard *ui = wizard.form();
+    ui->editHost->setText(QStringLiteral("127.0.0.1"));
+    ui->editPort->setText(QString::number(server.port));
+    ui->editUser->setText(server.user);
+    ui->editSchema->setText(db.databaseName());
+    ui->editPass->setText(QStringLiteral("wrong-password"));
+    ui->butSave->click();
+    QVERIFY(!QFileInfo::exists(iniPath));
+    QVERIFY(ui->label_schemaTest->text().contains(QLatin1String("zlyhalo")));
+    ui->editPass->setText(server.password);
+    ui->butTestConnect->click();
+    QCOMPARE(ui->label_schemaTest->text(), QStringLiteral("Pripojenie k databáze je v poriadku."));
+    ui->butSave->click();
+    QVERIFY(ui->butDone->isEnabled());
+    QCOMPARE(QFileInfo(iniPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), server.port);
+    QCOMPARE(ini.value(QStringLiteral("DB/dbName")).toString(), db.databaseName());
+}
+
+void TstWizard::updatePage_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("both applied") << QByteArray("INSERT INTO upd_one (v) VALUES (2);\n") << true;
+    QTest::newRow("second fails") << QByteArray("INSERT INTO no_such_table (v) VALUES (2);\n") << false;
+}
+
+// Two scripts applied in order after a backup; a failing second script keeps the first and the
+// page shows the error and where the backup is; the service is stopped and started again.
+void TstWizard::updatePage()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(bool, success);
+    TARVO_TEST_DATABASE(db, "wizard_upd");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    TestHttpServer http;
+    QVERIFY(http.enableTls(m_certs.serverCert, m_certs.serverKey));
+    const QByteArray first("CREATE TABLE upd_one (v INT);\nINSERT INTO upd_one (v) VALUES (1);\n");
+    const QString base = QStringLiteral("https://127.0.0.1:%1").arg(http.port());
+    QJsonArray list;
+    int i = 0;
+    for (const QByteArray &script : {first, second}) {
+        const QString path = QStringLiteral("/files/%1.sql").arg(++i);
+        http.setReply(path, 200, script);
+        list.append(QJsonObject{{QStringLiteral("url"), base + path},
+                                {QStringLiteral("ver"), QStringLiteral("22.1.%1").arg(i)},
+                                {QStringLiteral("vid"), i},
+                                {QStringLiteral("size"), script.size()},
+                                {QStringLiteral("sha256"),
+                                 QString::fromLatin1(QCryptographicHash::hash(script, QCryptographicHash::Sha256).toHex())}});
+    }
+    http.setReply(QStringLiteral("/v1/ups/tarvodb/22.1.0:22.1.2"), 200,
+                  QJsonDocument(QJsonObject{{QStringLiteral("data"), list}}).toJson());
+
+    StubServices services;
+    ServiceControl::setInstance(&services);
+    QTemporaryDir backups;
+    DialogWizard wizard(m_dir.filePath(QStringLiteral("upd.ini")));
+    wizard.setDatabase(db, server.password, server.socket);
+    wizard.updateRun()->backupFolder = backups.path();
+    wizard.updateRun()->pelkoBaseUrl = base + QStringLiteral("/v1");
+    wizard.showUpdatePage(QStringLiteral("22.1.0"), QStringLiteral("22.1.2"));
+    wizard.resize(775, 509);
+    wizard.show();
+    QSignalSpy done(wizard.updateRun(), &WizardUpdate::finished);
+    wizard.form()->butUpdNext->click();
+    QVERIFY(done.wait(120000));
+    ServiceControl::setInstance(nullptr);
+    Ui::DialogWizard *ui = wizard.form();
+    QCOMPARE(done.at(0).at(0).toBool(), success);
+    QCOMPARE(services.calls, QStringList({QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
+    QVERIFY(services.running);
+
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT GROUP_CONCAT(v ORDER BY v) FROM upd_one")) && q.next());
+    QCOMPARE(q.value(0).toString(), success ? QStringLiteral("1,2") : QStringLiteral("1"));
+
+    const QString backup = wizard.updateRun()->backupFile();
+    QVERIFY(QFileInfo(backup).isFile());
+    QVERIFY(backup.startsWith(backups.path()));
+    QVERIFY(!QFileInfo(backup).fileName().endsWith(QLatin1String(".part")));
+    QVERIFY(ui->labUpdate->text().contains(backup));
+    QVERIFY(ui->label_done->text().contains(backup));
+    // The downloads went to a temporary folder that is gone now, never beside the program.
+    QCOMPARE(QDir(QDir::tempPath()).entryList({QStringLiteral("tarvo-dbupdate-*")}, QDir::Dirs).size(), 0);
+    if (success) {
+        QCOMPARE(ui->stack->currentIndex(), int(DialogWizard::PageDone));
+        QVERIFY(ui->butDone->isEnabled());
+    } else {
+        QCOMPARE(ui->stack->currentIndex(), int(DialogWizard::PageUpdate));
+        QVERIFY(ui->labUpdate->text().contains(QLatin1String("no_such_table")));
+        QVERIFY(ui->label_upd6->property("ok").isValid() && !ui->label_upd6->property("ok").toBool());
+        QVERIFY(ui->label_upd7->property("ok").toBool());
+        QVERIFY(!ui->butUpdIgnore->isHidden());
+        const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (!shot.isEmpty())
+            QVERIFY(wizard.grab().save(shot + QStringLiteral("/wizard-update.png")));
+    }
+}
+
+QTEST_MAIN(TstWizard)
+#include "tst_wizard.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "dbupdater.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+
+class DBBackuper;
+class Downloader;
+class PelkoAPI;
+class QTemporaryDir;
+
+// The wizard's database update, seven steps in a chain: (1) the "tarvodb" update list,
+// (2) checked downloads into an owner-only temporary folder, (3) the service stopped,
+// (4) no other connection to the database, (5) a backup, (6) the scripts applied, (7) the
+// service started again. A failed step after the stop still starts the service again. No
+// widgets: the wizard's page shows the signals.
+class WizardUpdate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WizardUpdate(QObject *parent = nullptr);
+    ~WizardUpdate() override;
+
+    // The connection whose database is updated (also used for the connection check).
+    QSqlDatabase db;
+    QString password;       // of the connection's user, for the client programs
+    QString socket;         // optional, for the client programs
+    QString fromVersion;
+    QString toVersion;
+    QString serviceName = QStringLiteral("Virto");
+    QString backupFolder;
+    QString pelkoBaseUrl;   // empty: the default
+    QString tempParent;     // empty: the system's temporary folder
+
+    void start();
+    bool isRunning() const { return m_step > 0; }
+    QString backupFile() const { return m_backupFile; }
+
+Q_SIGNALS:
+    void stepStarted(int step);
+    void stepFinished(int step, bool success);
+    // `message` tells the outcome; after a backup it says where the backup is.
+    void finished(bool success, QString message);
+
+private:
+    void listReceived(const QVariantMap &info, const QVariantMap &data);
+    void downloadNext();
+    void downloadFinished(int jobId, int errCode);
+    void stopService();
+    void checkConnections();
+    void backup();
+    void apply();
+    void startService();
+    void fail(const QString &why);
+    void done(bool success, const QString &message);
+    void begin(int step);
+    void end(bool success);
+
+    int m_step = 0;
+    bool m_stoppedService = false;
+    QString m_failure;
+    QString m_backupFile;
+    QList<DlUpdFile> m_files;
+    int m_download = -1;
+    int m_job = 0;
+    std::unique_ptr<QTemporaryDir> m_temp;
+    PelkoAPI *m_pelko = nullptr;
+    Downloader *m_downloader = nullptr;
+    DBBackuper *m_backuper = nullptr;
+    DBUpdater *m_updater = nullptr;
+};

@@ -1,0 +1,179 @@
+// Start-up database checks on real schemas: the schema's size and its unwanted key, the
+// one-time repair flags (old and new names), repairs that fail, and the collation of people.
+#include "dbchecker.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+bool exec(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        qWarning() << sql << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QVariant scalar(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+}
+
+} // namespace
+
+class TstDbChecker : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void schemas_data();
+    void schemas();
+    void flags_data();
+    void flags();
+    void failedRepairLeavesItsFlagUnset();
+    void collations_data();
+    void collations();
+};
+
+void TstDbChecker::schemas_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("consistent");
+    QTest::newRow("current") << "" << true;
+    QTest::newRow("one administrator") << "DELETE FROM admins WHERE aid > (SELECT MIN(aid) FROM (SELECT aid FROM admins) a)"
+                                       << false;
+    QTest::newRow("unique key over request") << "ALTER TABLE atten_data DROP INDEX uniq, ADD UNIQUE INDEX uniq (request)"
+                                             << false;
+    QTest::newRow("no catering types") << "DROP TABLE cat_types" << false;
+    QTest::newRow("a routine less") << "DROP FUNCTION getSaldo" << false;
+    QTest::newRow("a table less") << "DROP TABLE holidays" << false;
+}
+
+void TstDbChecker::schemas()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, consistent);
+    TARVO_TEST_DATABASE(db, "dbchk_schema");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM admins")).toInt() < 2)
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO admins (login, pass, status) VALUES ('second', '', 1)")));
+    if (!damage.isEmpty()) {
+        QVERIFY(exec(db, QStringLiteral("SET FOREIGN_KEY_CHECKS = 0")));
+        QVERIFY(exec(db, damage));
+        QVERIFY(exec(db, QStringLiteral("SET FOREIGN_KEY_CHECKS = 1")));
+    }
+    DBChecker checker(db);
+    QCOMPARE(checker.checkConsistency(), consistent);
+    if (damage.isEmpty()) {
+        QVERIFY2(checker.lastCols() >= DBChecker::MinColumns, qPrintable(QString::number(checker.lastCols())));
+        QVERIFY2(checker.lastTables() >= DBChecker::MinTables, qPrintable(QString::number(checker.lastTables())));
+        QCOMPARE(checker.property("lastTables").toUInt(), uint(checker.lastTables()));
+        QCOMPARE(checker.lastCols(),
+                 quint16(scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.columns "
+                                                   "WHERE table_schema = DATABASE()")).toUInt()));
+        QVERIFY(checker.lastRoutines() >= DBChecker::MinRoutines);
+        QVERIFY(checker.lastTriggers() >= DBChecker::MinTriggers);
+    }
+}
+
+void TstDbChecker::flags_data()
+{
+    QTest::addColumn<QString>("stored");   // "name=value" or empty
+    QTest::addColumn<bool>("repairs");
+    QTest::newRow("no flag") << "" << true;
+    QTest::newRow("flag set") << "personEndFixed=1700000000" << false;
+    QTest::newRow("old flag set") << "dbcheck.personEndFixed=1700000000" << false;
+    QTest::newRow("flag zero") << "personEndFixed=0" << true;
+    QTest::newRow("flag false") << "personEndFixed=False" << true;
+}
+
+void TstDbChecker::flags()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, repairs);
+    TARVO_TEST_DATABASE(db, "dbchk_flags");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    if (!stored.isEmpty()) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO vars (name, value) VALUES (?, ?)"));
+        q.addBindValue(stored.section(QLatin1Char('='), 0, 0));
+        q.addBindValue(stored.section(QLatin1Char('='), 1));
+        QVERIFY(q.exec());
+    }
+    const qint64 day = QDateTime(QDate(2026, 3, 10), QTime(0, 0)).toSecsSinceEpoch();
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, name, `end`) VALUES (1, 1, 'A', %1)").arg(day + 3600)));
+    DBChecker checker(db);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(checker.checkAndFixPersonEnd(), repairs ? 1u : 0u);
+    QCOMPARE(scalar(db, QStringLiteral("SELECT `end` FROM people WHERE uid = 1")).toLongLong(),
+             repairs ? day + 86399 : day + 3600);
+    if (repairs)
+        QVERIFY(scalar(db, QStringLiteral("SELECT value FROM vars WHERE name = 'personEndFixed'")).toLongLong() >= before);
+    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'dbcheck.personEndFixed'")).toInt(),
+             stored.startsWith(QLatin1String("dbcheck.")) ? 1 : 0);
+    // Done once: a second run changes nothing.
+    QVERIFY(exec(db, QStringLiteral("UPDATE people SET `end` = %1").arg(day + 60)));
+    QCOMPARE(checker.checkAndFixPersonEnd(), 0u);
+}
+
+// A repair whose statement fails leaves its flag unset, so it runs again at the next start.
+void TstDbChecker::failedRepairLeavesItsFlagUnset()
+{
+    TARVO_TEST_DATABASE(db, "dbchk_fail");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, name, `end`) VALUES (1, 1, 'A', 1773140400)")));
+    QVERIFY(exec(db, QStringLiteral("RENAME TABLE funds_move TO funds_move_x")));
+    QVERIFY(exec(db, QStringLiteral("CREATE TABLE locked_stub (x INT)")));
+    DBChecker checker(db);
+    QVERIFY(!checker.fundsMoveLocked_isFixed());
+    QVERIFY(!checker.fix_fundsMoveLocked());
+    QVERIFY(!checker.fundsMoveLocked_isFixed());
+    QVERIFY(exec(db, QStringLiteral("RENAME TABLE funds_move_x TO funds_move")));
+    QVERIFY(!checker.fix_fundsMoveLocked());   // nothing to lock, but it ran
+    QVERIFY(checker.fundsMoveLocked_isFixed());
+    // The old flag name counts as done as well.
+    QVERIFY(exec(db, QStringLiteral("DELETE FROM vars WHERE name = 'fundsMoveLockedFixed'")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO vars (name, value) VALUES ('dbcheck.fundsMoveLockedFixed', '1')")));
+    QVERIFY(checker.fundsMoveLocked_isFixed());
+
+    QVERIFY(exec(db, QStringLiteral("ALTER TABLE people RENAME COLUMN `end` TO end_x")));
+    QCOMPARE(checker.checkAndFixPersonEnd(), 0u);
+    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name LIKE '%personEndFixed'")).toInt(), 0);
+}
+
+void TstDbChecker::collations_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("general") << "utf8mb3_general_ci" << "utf8mb3_slovak_ci";
+    QTest::newRow("unicode 4-byte") << "utf8mb4_unicode_ci" << "utf8mb4_slovak_ci";
+    QTest::newRow("slovak already") << "utf8mb3_slovak_ci" << "utf8mb3_slovak_ci";
+}
+
+void TstDbChecker::collations()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TARVO_TEST_DATABASE(db, "dbchk_coll");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QVERIFY(exec(db, QStringLiteral("ALTER TABLE people COLLATE '%1'").arg(before)));
+    DBChecker checker(db);
+    checker.fixTablePeopleCollation();
+    QCOMPARE(scalar(db, QStringLiteral("SELECT table_collation FROM information_schema.tables "
+                                       "WHERE table_schema = DATABASE() AND table_name = 'people'")).toString(),
+             after);
+}
+
+QTEST_GUILESS_MAIN(TstDbChecker)
+#include "tst_dbchecker.moc"
