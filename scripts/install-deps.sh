@@ -11,6 +11,8 @@ PACKAGES=(
   python3-openpyxl
   python3-xlrd
   python3-xlwt
+  python3-icalendar
+  libical-dev
   zbar-tools
   wrk
   p7zip-full

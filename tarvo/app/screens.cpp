@@ -6,6 +6,7 @@
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
 #include "organisationscreens.h"
+#include "overviewscreens.h"
 #include "peoplescreens.h"
 #include "settingsscreens.h"
 
@@ -15,6 +16,7 @@ void registerScreens()
 {
     registerPeopleScreens();
     registerOrganisationScreens();
+    registerOverviewScreens();
     registerCodebookScreens();
     registerAttendanceScreens();
     registerSettingsScreens();

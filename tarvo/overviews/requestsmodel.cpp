@@ -1,16 +1,21 @@
 #include "requestsmodel.h"
 
+#include "tarvohelper.h"
 #include "timehelpers.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
+uint RequestsModel::s_textLimit = 25;
+
 RequestsModel::RequestsModel(QObject *parent)
-    : QSqlQueryModel(parent)
+    : QSqlQueryModel(parent),
+      m_statusTexts{tr("nová"), tr("potvrdená"), tr("zamietnutá"), tr("stornovaná")},
+      m_statusColors{QColor(QStringLiteral("#e0ffe0")), QColor(Qt::white), QColor(QStringLiteral("#D16B04")),
+                     QColor(QStringLiteral("#888"))}
 {
 }
 
@@ -20,14 +25,52 @@ void RequestsModel::setPeriod(uint from, uint to)
     m_to = to;
 }
 
-void RequestsModel::setStatus(const QString &letters)
+void RequestsModel::setDatabase(const QSqlDatabase &db)
 {
-    m_status.clear();
-    for (const QString &part : letters.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString letter = part.trimmed();
-        if (letter.size() == 1 && letter.at(0).isLetter())
-            m_status << letter;
+    m_db = db;
+    m_dbSet = true;
+}
+
+void RequestsModel::setTextLimit(const uint &limit)
+{
+    s_textLimit = limit;
+}
+
+QString RequestsModel::cutText(const QString &text, uint limit)
+{
+    const uint n = limit ? limit : s_textLimit;
+    return n < uint(text.size()) ? QStringLiteral("%1 ...").arg(text.left(int(n))) : text;
+}
+
+QString RequestsModel::typeText(int type)
+{
+    QString kind;
+    switch (type & 3) {
+    case 1: kind = tr("prerušenie"); break;
+    case 2: kind = tr("info"); break;
+    default: break;
     }
+    QString segment;
+    switch (type >> 4) {
+    case 0: segment = tr("celý deň"); break;
+    case 1: segment = tr("pol dňa"); break;
+    case 2: segment = tr("časový úsek"); break;
+    default: break;
+    }
+    return kind.isEmpty() ? segment : kind + QStringLiteral(" | ") + segment;
+}
+
+QString RequestsModel::statusText(const QString &status)
+{
+    if (status == QLatin1String("N"))
+        return tr("Nová");
+    if (status == QLatin1String("A"))
+        return tr("Potvrdená");
+    if (status == QLatin1String("D"))
+        return tr("Zamietnutá");
+    if (status == QLatin1String("S"))
+        return tr("Stornovaná");
+    return QStringLiteral("?");
 }
 
 void RequestsModel::setOrderBy(const QString &orderBy)
@@ -45,45 +88,65 @@ void RequestsModel::refresh()
 {
     QStringList where;
     QVariantList binds;
+    // Status: one letter, or a list of more than two characters; only the four status letters.
+    QStringList letters;
+    if (m_status.size() == 1 && m_status != QLatin1String("-"))
+        letters << m_status;
+    else if (m_status.size() > 2)
+        letters = m_status.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!letters.isEmpty()) {
+        static const QStringList known{QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("S")};
+        QStringList marks;
+        for (const QString &part : qAsConst(letters)) {
+            const QString letter = part.trimmed();
+            if (!known.contains(letter))
+                continue;
+            marks << QStringLiteral("?");
+            binds << letter;
+        }
+        where << (marks.isEmpty() ? QStringLiteral("FALSE")
+                                  : QStringLiteral("r.status IN(%1)").arg(marks.join(QStringLiteral(", "))));
+    }
     if (m_uid) {
-        where << QStringLiteral("r.uid = ?");
+        where << QStringLiteral("(r.uid = ?)");
         binds << m_uid;
     }
-    if (m_from && m_to) {
-        // A request covers the period when it starts before the period's last day ends and
-        // ends on or after its first day (for one day: the requests that cover that day).
-        where << QStringLiteral("r.`from` < ? AND r.`to` >= ?");
-        binds << qint64(tsNextDayStart(tsDayStart(m_to))) << qint64(tsDayStart(m_from));
-    }
-    if (!m_status.isEmpty()) {
-        QStringList marks;
-        for (const QString &s : qAsConst(m_status)) {
-            marks << QStringLiteral("?");
-            binds << s;
-        }
-        where << QStringLiteral("r.status IN (%1)").arg(marks.join(QLatin1Char(',')));
+    if (m_closedBy) {
+        where << QStringLiteral("(r.aid = ?)");
+        binds << m_closedBy;
     }
     if (m_aid > 1) {
-        where << QStringLiteral("r.uid IN (SELECT uid FROM admins_people WHERE aid = ? AND request)");
+        where << QStringLiteral("(r.uid IN (SELECT uid FROM `admins_people` WHERE request AND aid = ?))");
         binds << m_aid;
     }
+    if (m_from != 0 && m_to >= m_from) {
+        const qint64 day = tsDayStart(m_from);
+        if (tsDayStart(m_to) == day) {
+            // The requests whose days cover that day, in the program's time zone.
+            where << QStringLiteral("(r.from < ? AND r.to >= ?)");
+            binds << qint64(tsNextDayStart(day)) << day;
+        } else {
+            where << QStringLiteral("(r.from >= ? AND r.from <= ?)");
+            binds << m_from << m_to;
+        }
+    }
     const QString sql = QStringLiteral(
-        "SELECT r.rid, r.type, CONCAT_WS(' ', p.surname, p.name) person, i.name inter, r.`from`, r.`to`, r.status, "
-        "r.created, r.reason, a.login admin, r.donetime doneTime, r.statement, r.iid, i.shortcut, i.color "
-        "FROM requests r LEFT JOIN people p ON p.uid = r.uid LEFT JOIN inters i ON i.iid = r.iid "
-        "LEFT JOIN admins a ON a.aid = r.aid%1 ORDER BY %2")
-                            .arg(where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
+        "SELECT rid, r.type, CONCAT_WS(' ', CONCAT('[', p.pid, ']'), p.surname, p.name) person, i.name inter, r.from, "
+        "r.to, r.status, r.created, reason, IF(a.name IS NULL OR a.name = '', a.login, a.name) admin, doneTime, "
+        "statement, r.iid, i.shortcut, i.color FROM requests r LEFT JOIN people p USING(uid) LEFT JOIN admins a "
+        "ON r.aid = a.aid LEFT JOIN inters i USING(iid) %1 ORDER BY %2")
+                            .arg(where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")),
                                  m_orderBy);
-    QSqlQuery q;
+    QSqlQuery q(m_dbSet ? m_db : QSqlDatabase::database());
     q.prepare(sql);
     for (const QVariant &v : qAsConst(binds))
         q.addBindValue(v);
     if (!q.exec()) {
-        qCritical().noquote() << "RequestsModel::refresh() - SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "RequestsModel - SQL ERROR:" << q.lastError().text();
         clear();
-        return;
+    } else {
+        setQuery(std::move(q));
     }
-    setQuery(std::move(q));
     const QStringList captions = {tr("ID"), tr("Typ"), tr("Zamestnanec"), tr("Prerušenie"), tr("Od"), tr("Do"),
                                   tr("Stav"), tr("Vytvorené"), tr("Poznámka"), tr("Uzavrel"), tr("Uzavreté"),
                                   tr("Vyjadrenie")};
@@ -91,27 +154,62 @@ void RequestsModel::refresh()
         setHeaderData(c, Qt::Horizontal, captions.at(c));
 }
 
+QString RequestsModel::rowStatus(int row) const
+{
+    return QSqlQueryModel::data(index(row, ColStatus)).toString();
+}
+
 QVariant RequestsModel::data(const QModelIndex &idx, int role) const
 {
-    if (idx.isValid() && role == Qt::DisplayRole) {
-        const QVariant v = QSqlQueryModel::data(idx, role);
+    const QVariant v = QSqlQueryModel::data(idx, role);
+    if (!idx.isValid())
+        return v;
+    switch (role) {
+    case Qt::BackgroundRole: {
+        const QString s = rowStatus(idx.row());
+        if (s == QLatin1String("N"))
+            return m_statusColors.at(0);
+        if (s == QLatin1String("D"))
+            return m_statusColors.at(2);
+        if (s == QLatin1String("S"))
+            return m_statusColors.at(3);
+        return v;
+    }
+    case Qt::ForegroundRole: {
+        const QString s = rowStatus(idx.row());
+        return (s == QLatin1String("D") || s == QLatin1String("S")) ? QVariant(m_statusColors.at(1)) : v;
+    }
+    case Qt::DecorationRole:
+        if (idx.column() == ColInter) {
+            const QColor color(QSqlQueryModel::data(index(idx.row(), ColColor)).toString());
+            return makeColorIcon(color, QSqlQueryModel::data(index(idx.row(), ColShortcut)).toString(), false, 16,
+                                 contrastColor(color, true), 0.5);
+        }
+        return v;
+    case Qt::DisplayRole:
         switch (idx.column()) {
+        case ColType:
+            return typeText(v.toInt());
         case ColFrom:
         case ColTo: {
-            const QDateTime t = QDateTime::fromSecsSinceEpoch(v.toLongLong());
             // Types up to 15 are whole days.
-            return QSqlQueryModel::data(index(idx.row(), ColType)).toUInt() <= 15
-                       ? QLocale::system().toString(t.date(), QLocale::ShortFormat)
-                       : QLocale::system().toString(t, QLocale::ShortFormat);
+            if (QSqlQueryModel::data(index(idx.row(), ColType)).toUInt() <= 15)
+                return QDateTime::fromSecsSinceEpoch(v.toLongLong()).date().toString(QStringLiteral("d. M. yyyy"));
+            return tsToDateTimeString(v.toUInt());
         }
+        case ColStatus:
+            return statusText(v.toString());
         case ColCreated:
         case ColDoneTime:
-            return v.toLongLong() ? QLocale::system().toString(QDateTime::fromSecsSinceEpoch(v.toLongLong()),
-                                                               QLocale::ShortFormat)
-                                  : QString();
+            return v.isNull() ? QString()
+                              : QDateTime::fromSecsSinceEpoch(v.toLongLong()).toString(QStringLiteral("d. M. yyyy  hh:mm"));
+        case ColReason:
+        case ColStatement:
+            return cutText(v.toString());
         default:
-            break;
+            return v;
         }
+    default:
+        return v;
     }
-    return QSqlQueryModel::data(idx, role);
 }

@@ -1,5 +1,7 @@
 #include "adminauth.h"
 
+#include "mailrepository.h"
+
 #include "globaldefaults.h"
 #include "globalsettings.h"
 #include "pelkoapi.h"
@@ -321,21 +323,21 @@ bool AdminAuth::renewPassword(const QString &loginText, const std::function<QByt
     u.bindValue(QStringLiteral(":aid"), uint(aid));
     bool ok = u.exec();
     if (ok) {
-        u.prepare(QStringLiteral("INSERT INTO emails (type, `from`, `to`, subject, body, created, aid, uid, data) "
-                                 "VALUES('I', :from, :to, :subject, :body, UNIX_TIMESTAMP(), :aid, NULL, :data)"));
-        u.bindValue(QStringLiteral(":from"), from);
-        u.bindValue(QStringLiteral(":to"), mail);
-        u.bindValue(QStringLiteral(":subject"), QStringLiteral("Tarvo - obnova hesla"));
-        u.bindValue(QStringLiteral(":body"),
-                    QStringLiteral("Nové heslo pre prístup do programu Tarvo sa nachádza v prílohe.\n\n\n"
-                                   "Tento e-mail bol vygenerovaný automaticky dochádzkovým systémom Tarvo.")
-                        .toUtf8());
-        u.bindValue(QStringLiteral(":aid"), uint(aid));
-        u.bindValue(QStringLiteral(":data"), QJsonDocument(doc).toJson(QJsonDocument::Indented));
-        ok = u.exec();
-    }
-    if (!ok)
+        MailRecord renewal;
+        renewal.type = QLatin1Char('I');
+        renewal.from = from;
+        renewal.to = mail;
+        renewal.subject = QStringLiteral("Tarvo - obnova hesla");
+        renewal.body = QStringLiteral("Nové heslo pre prístup do programu Tarvo sa nachádza v prílohe.\n\n\n"
+                                      "Tento e-mail bol vygenerovaný automaticky dochádzkovým systémom Tarvo.");
+        renewal.aid = aid;
+        renewal.data = QJsonDocument(doc).toJson(QJsonDocument::Indented);
+        MailRepository queue;
+        queue.setDatabase(db);
+        ok = queue.addMail(renewal) > 0;
+    } else {
         qCritical().noquote() << "DialogLogin::renewPassword() - SQL error:" << u.lastError().text();
+    }
     ok = ok && revokeAllAutoLoginTokens(aid, db);
     if (!ok) {
         db.rollback();

@@ -147,6 +147,8 @@ public:
     // Connects the online-service client's version and update signals to the handlers below.
     void connectOstrelVersionSignals(QObject *ostrel);
     KalvetAPI *jobClient() const { return m_jobClient; }
+    // The loaded calculation plug-in, null when none.
+    IKalvetPlugin *kalvetPlugin() const { return m_kalvet; }
     StyleSheetEditor *styleSheetEditor() const { return m_styleSheetEditor; }
 
 Q_SIGNALS:

@@ -1,0 +1,239 @@
+#include "formoverview.h"
+#include "ui_formoverview.h"
+
+#include "combomodelgroups.h"
+#include "combomodelpeople.h"
+#include "currentadmin.h"
+#include "dialogpeoplefilter.h"
+#include "formoverviewemails.h"
+#include "globalsettings.h"
+#include "processglobals.h"
+#include "tarvohelper.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QConcatenateTablesProxyModel>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTimer>
+
+FormOverview::FormOverview(IKalvetPlugin *kalvetPlugin, QWidget *parent, const QVariantMap &savedFilter)
+    : QWidget(parent), filter(savedFilter), ui(new Ui::FormOverview), m_kalvet(kalvetPlugin)
+{
+    ui->setupUi(this);
+    while (ui->tabWidget->count() > 0) {
+        QWidget *w = ui->tabWidget->widget(0);
+        ui->tabWidget->removeTab(0);
+        delete w;
+    }
+    connect(ui->butResetFilter, &QToolButton::clicked, this, &FormOverview::resetFilter);
+    QTimer::singleShot(10, this, &FormOverview::init);
+}
+
+FormOverview::~FormOverview()
+{
+    delete ui;
+}
+
+uint FormOverview::personAt(int row) const
+{
+    return row < 1 ? 0 : m_personList->index(row, 1).data(Qt::EditRole).toUInt();
+}
+
+void FormOverview::init()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_groups = new ComboModelGroups(this);
+    ui->comboGroup->setModel(m_groups);
+    m_groups->refresh();
+    m_gidRows.clear();
+    for (int r = 0; r < m_groups->rowCount(); ++r)
+        m_gidRows.insert(m_groups->gidAt(r), r);
+    connect(ui->comboGroup, &QComboBox::currentIndexChanged, this, &FormOverview::onGroupChanged);
+
+    m_people = new ComboModelPeople(this, true, true);
+    m_people->setRestrictedAid(curAdmin.aid);
+    m_allRow = new QStandardItemModel(this);
+    m_allRow->appendRow({new QStandardItem(tr("- všetci -")), new QStandardItem(QStringLiteral("0"))});
+    m_personList = new QConcatenateTablesProxyModel(this);
+    m_personList->addSourceModel(m_allRow);
+    m_personList->addSourceModel(m_people);
+    ui->comboPerson->setModel(m_personList);
+    reloadPeople();
+
+    m_attenPlusMonths = GlobalSettings::variableGetMultiple(QStringList{QStringLiteral("attenPlusMonths")})
+                            .value(QStringLiteral("attenPlusMonths"), 0).toUInt();
+    TarvoHelper::fillMonthCombo(ui->comboMonth, qint8(m_attenPlusMonths));
+    ui->comboMonth->setCurrentIndex(int(m_attenPlusMonths));
+
+    if (filter.isEmpty()) {
+        if (m_groups->rowCount() > 0)
+            ui->comboGroup->setCurrentIndex(0);
+    } else {
+        auto restore = [](QComboBox *combo, const QMap<uint, int> &rows, const QVariant &v) {
+            if (!v.isValid())
+                return;
+            int row = rows.value(v.toUInt(), 0);
+            if (row >= combo->count())
+                row = combo->count() - 1;
+            combo->setCurrentIndex(row);
+        };
+        restore(ui->comboGroup, m_gidRows, filter.value(QStringLiteral("group")));
+        restore(ui->comboPerson, m_uidRows, filter.value(QStringLiteral("person")));
+        for (const auto &[key, edit] : {std::pair{"dateFrom", ui->dateFrom}, std::pair{"dateTo", ui->dateTo}}) {
+            const QDate d = QDate::fromString(filter.value(QLatin1String(key)).toString(), QStringLiteral("yyyyMMdd"));
+            if (d.isValid()) {
+                edit->setDate(d);
+                setCustomDate(false);
+            }
+        }
+    }
+    if (ui->comboMonth->currentIndex() >= 0)
+        on_comboMonth_activated(ui->comboMonth->currentText());
+    connect(ui->dateFrom, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
+    connect(ui->dateTo, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
+    connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &FormOverview::onFilterChanged);
+
+    // The funds and requests tabs come first once they exist; the e-mail queue tab is last.
+    addTab(new FormOverviewEmails(nullptr));
+    // A tab that becomes current gets the current filter.
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FormOverview::refreshData);
+
+    ui->butResetFilter->setEnabled(ui->comboGroup->currentIndex() > 0 || ui->comboPerson->currentIndex() > 0
+                                   || ui->comboMonth->currentIndex() != int(m_attenPlusMonths));
+    auto *f5 = new QShortcut(QKeySequence(QStringLiteral("F5")), this);
+    connect(f5, &QShortcut::activated, this, &FormOverview::refreshData);
+    QApplication::restoreOverrideCursor();
+}
+
+void FormOverview::addTab(OverviewTabWidget *tab)
+{
+    tabs << tab;
+    tab->setFilter(filter);
+    ui->tabWidget->addTab(tab, tab->windowTitle());
+}
+
+void FormOverview::reloadPeople()
+{
+    m_people->refresh();
+    m_uidRows.clear();
+    for (int r = 0; r < m_personList->rowCount(); ++r)
+        m_uidRows.insert(personAt(r), r);
+    if (m_personList->rowCount() > 0)
+        ui->comboPerson->setCurrentIndex(0);
+}
+
+void FormOverview::onGroupChanged()
+{
+    const int row = ui->comboGroup->currentIndex();
+    m_currentGid = row <= 0 ? 0 : m_groups->gidAt(row);
+    reloadPeople();
+}
+
+void FormOverview::onFilterChanged()
+{
+    if (Tarvo::debugLevel() >= 1)
+        qDebug() << "FormOverview::onFilterChanged()";
+    const int person = int(personAt(ui->comboPerson->currentIndex()));
+    filter.insert(QStringLiteral("person"), person);
+    const int group = ui->comboGroup->currentIndex() < 1 ? 0 : int(m_groups->gidAt(ui->comboGroup->currentIndex()));
+    filter.insert(QStringLiteral("group"), group);
+    filter.insert(QStringLiteral("groupName"), ui->comboGroup->currentText());
+    if (Tarvo::debugLevel() >= 2)
+        qDebug() << "curUid:" << person << "curGid:" << group;
+    filter.insert(QStringLiteral("dateFrom"), ui->dateFrom->date().toString(QStringLiteral("yyyyMMdd")));
+    filter.insert(QStringLiteral("dateTo"), ui->dateTo->date().toString(QStringLiteral("yyyyMMdd")));
+    ui->butResetFilter->setEnabled(person >= 1 || group >= 1 || ui->comboMonth->currentIndex() != int(m_attenPlusMonths));
+    saveFilter();
+    refreshData();
+}
+
+void FormOverview::saveFilter()
+{
+    emit filterChanged(QStringLiteral("formoverview"), filter);
+}
+
+void FormOverview::refreshData()
+{
+    const int i = ui->tabWidget->currentIndex();
+    if (i < 0 || i >= tabs.size())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    tabs.at(i)->setFilter(filter);
+    QApplication::restoreOverrideCursor();
+}
+
+void FormOverview::on_comboMonth_activated(const QString &month)
+{
+    if (Tarvo::debugLevel() >= 1)
+        qDebug() << "FormOverview::on_comboMonth_activated()";
+    m_monthChanging = true;
+    const QDate first = QDate::fromString(month, QStringLiteral("MM / yyyy"));
+    if (first.isValid()) {
+        ui->dateFrom->setDate(first);
+        ui->dateTo->setDate(first.addMonths(1).addDays(-1));
+    }
+    m_monthChanging = false;
+    onFilterChanged();
+}
+
+void FormOverview::setCustomDate(bool updateFilter)
+{
+    if (Tarvo::debugLevel() >= 1)
+        qDebug().noquote() << QStringLiteral("FormOverview::setCustomDate(%1)").arg(updateFilter ? "true" : "false");
+    const QDate a = ui->dateFrom->date();
+    const QDate b = ui->dateTo->date();
+    if (a.year() == b.year() && a.month() == b.month() && b.day() == a.daysInMonth()) {
+        const int i = ui->comboMonth->findText(a.toString(QStringLiteral("MM / yyyy")));
+        if (i >= 0)
+            ui->comboMonth->setCurrentIndex(i);
+    } else {
+        ui->comboMonth->setCurrentIndex(-1);
+    }
+    QApplication::processEvents();
+    if (updateFilter && !m_monthChanging)
+        onFilterChanged();
+}
+
+void FormOverview::setCustomDate()
+{
+    setCustomDate(true);
+}
+
+void FormOverview::resetFilter()
+{
+    ui->comboGroup->setCurrentIndex(m_groups && m_groups->rowCount() > 0 ? 0 : -1);
+    QApplication::processEvents();
+    ui->comboPerson->setCurrentIndex(m_personList && m_personList->rowCount() > 0 ? 0 : -1);
+    ui->comboMonth->setCurrentIndex(int(m_attenPlusMonths));
+    on_comboMonth_activated(ui->comboMonth->currentText());
+    ui->butResetFilter->setEnabled(false);
+}
+
+void FormOverview::on_butPersonFilter_clicked()
+{
+    ui->butPersonFilter->setEnabled(false);
+    ComboModelPeople model(nullptr, true, true);
+    model.setRestrictedAid(curAdmin.aid);
+    model.refresh();
+    DialogPeopleFilter dialog(&model, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.selectedRow >= 0) {
+        ui->comboPerson->setCurrentIndex(dialog.selectedRow + 1);
+        refreshData();
+        saveFilter();
+    }
+    ui->butPersonFilter->setEnabled(true);
+}
+
+void FormOverview::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
+void FormOverview::closeEvent(QCloseEvent *event)
+{
+    QApplication::restoreOverrideCursor();
+    QWidget::closeEvent(event);
+}

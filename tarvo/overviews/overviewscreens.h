@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the fund definitions screen (and the overview) with the shell.
+void registerOverviewScreens();

@@ -1,0 +1,144 @@
+#include "presentpeoplemodel.h"
+
+#include "peoplesqlmodel.h"
+#include "timehelpers.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+PresentPeopleModel::PresentPeopleModel(QObject *parent) : QSqlQueryModel(parent) {}
+
+void PresentPeopleModel::setDatabase(const QSqlDatabase &db)
+{
+    m_db = db;
+    m_dbSet = true;
+}
+
+void PresentPeopleModel::refresh()
+{
+    beginResetModel();
+    todayStart = quint32(currentDayStart());
+    const QString groupJoin = m_useGroupsPlan
+        ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month =  monthFromTimestamp(IF(id.id IS NULL, "
+                         "UNIX_TIMESTAMP(),id.date)) LEFT JOIN groups g ON g.gid = gm.gid ")
+        : QStringLiteral(" LEFT JOIN groups g USING(gid) ");
+    QString condition;
+    if (!m_showInactive)
+        condition += QStringLiteral(" AND p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end >= UNIX_TIMESTAMP()) ");
+    if (m_aid > 1)
+        condition += QStringLiteral(" AND (p.uid IN (SELECT uid FROM `admins_people` WHERE aid = %1)) ").arg(m_aid);
+    const QString sql =
+        QStringLiteral("SELECT CONCAT_WS(' ', surname, p.name) name, g.name grp, p.uid, p.pid, p.name firstname, p.surname, "
+                       "i.name inter, (id.date - midnightFromTs(id.date)) tm, p.begin, p.end, id.date, id.type, g.gid, "
+                       "GROUP_CONCAT(bp.bid) bids, IF(p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end >= "
+                       "UNIX_TIMESTAMP()), 1, 0) active, IF(p.present AND id.date >= UNIX_TIMESTAMP() - 172800, 1, 0) "
+                       "realPresent, p.rsBegin, p.rsEnd FROM people p LEFT JOIN `inters_data` id ON id.id = p.presentID "
+                       "LEFT JOIN `inters` i ON id.iid = i.iid LEFT JOIN brape bp ON p.uid = bp.uid AND bp.since <= "
+                       "UNIX_TIMESTAMP() ")
+        + groupJoin + QStringLiteral("WHERE p.status=1 ") + condition + QStringLiteral(" GROUP BY p.uid ")
+        + QStringLiteral(" HAVING realPresent=%1 ").arg(m_absent ? 0 : 1)
+        + QStringLiteral(" ORDER BY id.date DESC, surname, p.name;");
+    QSqlQuery q(m_dbSet ? m_db : QSqlDatabase::database());
+    if (!q.exec(sql)) {
+        qCritical().noquote() << "PresentPeopleModel::refresh() ERROR:" << q.lastError().text();
+        clear();
+    } else {
+        setQuery(std::move(q));
+    }
+    if (debugLevel > 1)
+        qDebug().noquote() << "PresentPeopleModel SQL:" << sql;
+    endResetModel();
+    setHeaderData(ColName, Qt::Horizontal, tr("Zamestnanec"), Qt::EditRole);
+    setHeaderData(ColGroup, Qt::Horizontal, tr("Skupina"), Qt::EditRole);
+    setHeaderData(ColTime, Qt::Horizontal, m_absent ? tr("Odchod") : tr("Príchod"), Qt::EditRole);
+}
+
+QVariant PresentPeopleModel::raw(int row, int column) const
+{
+    return QSqlQueryModel::data(index(row, column), Qt::EditRole);
+}
+
+QString PresentPeopleModel::displayName(int row) const
+{
+    QString text;
+    const QString surname = raw(row, ColSurname).toString();
+    const QString first = raw(row, ColFirstName).toString();
+    if (!surname.isEmpty())
+        text += surname + QLatin1Char(' ');
+    if (!first.isEmpty())
+        text += first + QLatin1Char(' ');
+    if (text.isEmpty())
+        text = raw(row, ColName).toString();
+    const uint pid = raw(row, ColPid).toUInt();
+    return pid ? QStringLiteral("[%1] %2").arg(pid, 4, 10, QLatin1Char('0')).arg(text) : text;
+}
+
+QString PresentPeopleModel::timeText(qint64 date) const
+{
+    // Time of day counted in the program's zone, so it agrees with todayStart.
+    if (date >= todayStart && date < qint64(todayStart) + 86400)
+        return secsToString(date - tsDayStart(quint32(date)));
+    return tsToDateTimeString(quint32(date));
+}
+
+QString PresentPeopleModel::passageText(int row) const
+{
+    if (raw(row, ColTime).isNull())
+        return QString();
+    return QStringLiteral("%1 %2").arg(timeText(raw(row, ColDate).toLongLong()), raw(row, ColInter).toString());
+}
+
+QVariant PresentPeopleModel::data(const QModelIndex &idx, int role) const
+{
+    if (!idx.isValid())
+        return QSqlQueryModel::data(idx, role);
+    const int row = idx.row();
+    if (role == Qt::DisplayRole && idx.column() == ColName)
+        return displayName(row);
+    if (role == Qt::DisplayRole && idx.column() == ColTime && !raw(row, ColTime).isNull())
+        return passageText(row);
+    if (role == Qt::ToolTipRole && idx.column() == ColTime && !raw(row, ColInter).isNull())
+        return QStringLiteral("%1 %2 %3").arg(raw(row, ColInter).toString(),
+                                              raw(row, ColType).toInt() == 1 ? tr("príchod") : tr("odchod"),
+                                              timeText(raw(row, ColDate).toLongLong()));
+    if (role == Qt::ForegroundRole) {
+        const QColor c = PersonPeriod(raw(row, ColBegin).toLongLong(), raw(row, ColEnd).toLongLong(),
+                                      raw(row, ColRsBegin).toLongLong(), raw(row, ColRsEnd).toLongLong())
+                             .color();
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    const QVariant v = QSqlQueryModel::data(idx, role);
+    // NULL passage columns show as empty cells.
+    if (role == Qt::DisplayRole && v.isNull())
+        return QString();
+    return v;
+}
+
+PresentPeopleProxyModel::PresentPeopleProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
+
+void PresentPeopleProxyModel::resetFilter()
+{
+    groupId = 0;
+    branchId = 0;
+    groupIds.clear();
+    activeOnly = true;
+    invalidateFilter();
+}
+
+bool PresentPeopleProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QAbstractItemModel *m = sourceModel();
+    auto v = [&](int c) { return m->index(sourceRow, c, sourceParent).data(Qt::EditRole); };
+    const QString gid = v(PresentPeopleModel::ColGid).toString();
+    bool pass = groupIds.isEmpty() ? (groupId == 0 || gid.toInt() == groupId) : groupIds.contains(gid);
+    const QStringList bids = v(PresentPeopleModel::ColBids).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (pass && activeOnly)
+        pass = PersonPeriod(v(PresentPeopleModel::ColBegin).toLongLong(), v(PresentPeopleModel::ColEnd).toLongLong(),
+                            v(PresentPeopleModel::ColRsBegin).toLongLong(), v(PresentPeopleModel::ColRsEnd).toLongLong())
+                   .isActive();
+    if (pass && branchId != 0)
+        pass = bids.contains(QString::number(branchId));
+    return pass;
+}

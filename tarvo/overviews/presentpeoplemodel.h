@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QSqlDatabase>
+#include <QSqlQueryModel>
+#include <QStringList>
+
+// Who is in now (or, in absent mode, who is out), with the passage that decides it. A person
+// counts as present when the presence flag is set and that passage is at most 48 hours old.
+class PresentPeopleModel : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    enum Column { ColName, ColGroup, ColUid, ColPid, ColFirstName, ColSurname, ColInter, ColTime, ColBegin, ColEnd,
+                  ColDate, ColType, ColGid, ColBids, ColActive, ColRealPresent, ColRsBegin, ColRsEnd };
+
+    explicit PresentPeopleModel(QObject *parent = nullptr);
+
+    quint8 debugLevel = 0;
+    // Local midnight of the last refresh.
+    quint32 todayStart = 0;
+
+    void setAbsent(bool absent) { m_absent = absent; }
+    bool absent() const { return m_absent; }
+    void setDatabase(const QSqlDatabase &db);
+    void setUseGroupsPlan(bool on) { m_useGroupsPlan = on; }
+    void setShowInactive(bool on) { m_showInactive = on; }
+    void setRestrictedAid(quint32 aid) { m_aid = aid; }
+    void refresh();
+
+    // "[0042] Surname Name " (the personal number padded to four digits) for a row.
+    QString displayName(int row) const;
+    // The passage's time of day (today) or date and time (earlier), and the interruption.
+    QString passageText(int row) const;
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QVariant raw(int row, int column) const;
+    QString timeText(qint64 date) const;
+
+    bool m_absent = false;
+    QSqlDatabase m_db;
+    bool m_dbSet = false;
+    bool m_useGroupsPlan = false;
+    bool m_showInactive = false;
+    quint32 m_aid = 0;
+};
+
+// Narrows the presence list by group, branch and current employment.
+class PresentPeopleProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit PresentPeopleProxyModel(QObject *parent = nullptr);
+
+    int groupId = 0;       // 0: any; used while groupIds is empty
+    int branchId = 0;      // 0: any
+    QStringList groupIds;  // decimal ids; when not empty only these groups pass
+    bool activeOnly = true;
+
+    void resetFilter();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+};

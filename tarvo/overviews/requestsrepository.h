@@ -1,0 +1,113 @@
+#pragma once
+
+#include "records.h"
+
+#include <QChar>
+#include <QHash>
+#include <QMetaType>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+struct MailRecord;
+
+// One employee request (row of `requests`).
+struct RequestRecord
+{
+    quint32 rid = 0;
+    quint32 type = 0;   // segment * 16 + kind (1 interruption, 2 information)
+    QChar status;       // N, A, D, S; null when not set
+    quint32 uid = 0;
+    quint32 from = 0;
+    quint32 to = 0;
+    QString reason;
+    quint32 aid = 0;
+    QString statement;
+    quint32 created = 0;
+    quint32 iid = 0;
+    QString adminName;  // not stored; filled by the requests tab
+    qint32 doneTime = 0;
+    quint16 shift = 0;  // low byte: shift number; 0x8000: second half of the day
+};
+Q_DECLARE_METATYPE(RequestRecord)
+
+// Requests: create, edit, read and close (approve, deny, cancel); approvals become manual
+// attendance data, every change queues notification mails. No widgets.
+class RequestsRepository : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RequestsRepository(QObject *parent = nullptr);
+
+    quint8 debugLevel = 0;
+
+    void setDB(const QSqlDatabase &db);
+    // The connection set, else the application's default connection.
+    QSqlDatabase database() const;
+    void setUrl(const QUrl &url);
+    QUrl url() const { return m_url; }
+    void setAttachInvitation(bool on) { m_attachInvitation = on; }
+    bool attachInvitation() const { return m_attachInvitation; }
+    void setDateTimeFormat(const QString &format) { m_dateTimeFormat = format; }
+    QString dateTimeFormat() const { return m_dateTimeFormat; }
+
+    bool isClosedAttendance(quint32 uid, qint64 from, qint64 to);
+
+    // Attendance data of a request, day by day. Write mode stores intervals and locked plan
+    // rows; `hardError` (when given) is set when a write failed.
+    bool makeAttenDataFromRequest(const RequestRecord &rec, bool write, QVariantList *preview = nullptr,
+                                  bool *hardError = nullptr);
+    static bool calculateAllDayInter(qint64 day, qint64 &start, qint64 &duration, const GroupRecord &group,
+                                     quint8 durat, const QString &shiftKey, PlanRecord *plan = nullptr,
+                                     ShiftRecord *shiftOut = nullptr);
+    QHash<quint32, PlanRecord> dbLoadPlans(quint32 uid, qint64 first, qint64 last);
+    QSet<quint32> dbLoadPV(qint64 first, qint64 last, quint32 uid, bool zeroFund);
+    QSet<quint32> dbLoadHolidays(qint64 first, qint64 last);
+    bool dbGetInterAttrDurat(quint32 iid, quint8 &durat, bool &weekend);
+    bool dbSaveADR(QVariantMap &adr);
+    bool dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan);
+    bool dbDeleteAttenData(quint32 rid);
+    int dbSetAttenToUncalculated(quint32 uid, quint32 day);
+    static quint32 dayKey(qint64 ts);
+
+    // Notifications.
+    void sendRequestMail(bool toPerson, quint32 rid, int action, const RequestRecord &rec, bool asAdmin,
+                         bool useCustomEmails, const QString &customEmails);
+    QStringList getMailRecipients(const RequestRecord &rec, bool asAdmin);
+    QByteArray makeInvitation(const MailRecord &mail, const RequestRecord &rec, const QStringList &recipients,
+                              const QString &fullName, const QString &interName);
+    void initUrl();
+    QStringList dbGetAdminMailsByUid(quint32 uid);
+    QVariantMap dbGetPerson(quint32 uid);
+    QString dbGetInter(quint32 iid);
+    static QString personFullName(const QVariantMap &person);
+    static QString actionWord(int action);
+    // iCalendar helpers: TEXT escaping and 75-octet folding of CR LF lines.
+    static QString escapeIcsText(const QString &text);
+    static QByteArray foldIcsLines(const QByteArray &ics);
+
+public Q_SLOTS:
+    int addRequest(const RequestRecord &rec, bool asAdmin = true);
+    qint8 updateRequest(const RequestRecord &rec, bool asAdmin = true);
+    RequestRecord getRequest(quint32 rid);
+    bool closeRequest(quint32 rid, quint32 aid, QChar act, const QString &statement, bool asAdmin = true,
+                      bool useCustomEmails = false, const QString &customEmails = QString(),
+                      QString *msg = nullptr);
+
+private:
+    QSet<quint32> loadDayKeys(const QString &sql, qint64 first, const char *caller);
+    bool closeInTransaction(quint32 rid, quint32 aid, QChar act, const QString &statement, bool asAdmin,
+                            RequestRecord &rec, QString *msg);
+
+    QSqlDatabase m_db;
+    bool m_dbSet = false;
+    QUrl m_url;
+    QString m_urlPrefix;
+    bool m_attachInvitation = false;
+    QString m_dateTimeFormat = QStringLiteral("yyyyMMdd'T'HHmmss");
+};

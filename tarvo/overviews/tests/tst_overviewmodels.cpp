@@ -1,0 +1,290 @@
+#include "emailsmodel.h"
+#include "fundsstatusprintmodel.h"
+#include "requestsmodel.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QtTest>
+
+namespace {
+qint64 at(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm")).toSecsSinceEpoch();
+}
+
+QList<int> ids(const QSqlQueryModel &m)
+{
+    QList<int> out;
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << m.QSqlQueryModel::data(m.index(r, 0)).toInt();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+} // namespace
+
+// The list models of the overview on the central schema.
+class TestOverviewModels : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void requestsFilters_data();
+    void requestsFilters();
+    void requestsTexts();
+    void emailsRestriction_data();
+    void emailsRestriction();
+    void emailsTexts();
+    void fundsStatusPrint_data();
+    void fundsStatusPrint();
+
+private:
+    QSqlDatabase m_db;
+};
+
+void TestOverviewModels::initTestCase()
+{
+    m_db = TestDb::create(QStringLiteral("ovmodels"));
+    if (!m_db.isOpen()) {
+        if (TestDb::mustHaveDatabase())
+            QFAIL(qPrintable(TestDb::lastError()));
+        QSKIP(qPrintable(TestDb::lastError()));
+    }
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 11, 'Ján', 'Malý', 1), "
+                               "(2, 12, 'Eva', 'Veľká', 1)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO admins (aid, login, name, status, perms, created, creator) VALUES "
+                               "(5, 'boss', '', 2, 0, 0, 0), (6, 'zast', 'Zástupca', 2, 0, 0, 0)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO admins_people (aid, uid, request) VALUES (5, 1, 1), (6, 2, 0)"));
+    // 1: whole days 3rd-7th; 2: a time range on the 5th; 3: starts on the 10th; 4: denied; 5: cancelled;
+    // 6: an unknown status letter.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO requests (rid, type, status, uid, `from`, `to`, reason, aid, created, "
+                               "donetime) VALUES "
+                               "(1, 1, 'N', 1, ?, ?, 'dovolenka', NULL, 100, NULL), (2, 33, 'A', 2, ?, ?, 'lekár', 5, 100, 200), "
+                               "(3, 1, 'A', 1, ?, ?, '', 6, NULL, 300), (4, 18, 'D', 2, ?, ?, '', 5, 100, 300), "
+                               "(5, 1, 'S', 1, ?, ?, '', 5, 100, 300), (6, 1, 'X', 1, ?, ?, '', NULL, 100, NULL)",
+                         {at("2026-02-03 00:00"), at("2026-02-07 23:59"), at("2026-02-05 10:00"), at("2026-02-05 12:00"),
+                          at("2026-02-10 00:00"), at("2026-02-11 23:59"), at("2026-02-20 08:00"), at("2026-02-20 12:00"),
+                          at("2026-03-01 00:00"), at("2026-03-01 23:59"), at("2026-03-02 00:00"), at("2026-03-02 23:59")}));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO emails (mid, type, status, `from`, `to`, subject, created, sent, done, aid, uid) VALUES "
+                               "(1, 'R', 'N', 'a@b.sk', 'c@d.sk', 's1', 1000, 0, NULL, 5, 1), "
+                               "(2, 'T', 'S', 'a@b.sk', 'c@d.sk', 's2', 2000, 1, 2100, 6, NULL), "
+                               "(3, 'E', 'E', 'a@b.sk', 'c@d.sk', 's3', 3000, 0, 3100, NULL, 2), "
+                               "(4, 'Z', 'Q', 'a@b.sk', 'c@d.sk', 's4', 4000, 0, NULL, NULL, 1)"));
+}
+
+void TestOverviewModels::requestsFilters_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<uint>("uid");
+    QTest::addColumn<uint>("aid");
+    QTest::addColumn<uint>("restrictedAid");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QList<int>>("rows");
+
+    const QList<int> all{1, 2, 3, 4, 5, 6};
+    QTest::newRow("no filter") << "" << 0u << 0u << 0u << "" << "" << all;
+    QTest::newRow("dash") << "-" << 0u << 0u << 0u << "" << "" << all;
+    QTest::newRow("one letter") << "N" << 0u << 0u << 0u << "" << "" << QList<int>{1};
+    QTest::newRow("list") << "N,A" << 0u << 0u << 0u << "" << "" << QList<int>{1, 2, 3};
+    QTest::newRow("two characters") << "NA" << 0u << 0u << 0u << "" << "" << all;
+    QTest::newRow("empty part") << "N,,A" << 0u << 0u << 0u << "" << "" << QList<int>{1, 2, 3};
+    QTest::newRow("unknown letter") << "X" << 0u << 0u << 0u << "" << "" << QList<int>{};
+    QTest::newRow("quote refused") << "N,'" << 0u << 0u << 0u << "" << "" << QList<int>{1};
+    QTest::newRow("person") << "" << 2u << 0u << 0u << "" << "" << QList<int>{2, 4};
+    QTest::newRow("closed by") << "" << 0u << 5u << 0u << "" << "" << QList<int>{2, 4, 5};
+    QTest::newRow("restricted 1") << "" << 0u << 0u << 1u << "" << "" << all;
+    QTest::newRow("restricted 5") << "" << 0u << 0u << 5u << "" << "" << QList<int>{1, 3, 5, 6};
+    QTest::newRow("restricted 6 without request flag") << "" << 0u << 0u << 6u << "" << "" << QList<int>{};
+    QTest::newRow("one day covered") << "" << 0u << 0u << 0u << "2026-02-05 00:00" << "2026-02-05 23:59" << QList<int>{1, 2};
+    QTest::newRow("period: starts inside") << "" << 0u << 0u << 0u << "2026-02-04 00:00" << "2026-02-12 00:00"
+                                           << QList<int>{2, 3};
+    QTest::newRow("to before from") << "" << 0u << 0u << 0u << "2026-02-12 00:00" << "2026-02-04 00:00" << all;
+    QTest::newRow("from 0") << "" << 0u << 0u << 0u << "" << "2026-02-04 00:00" << all;
+}
+
+void TestOverviewModels::requestsFilters()
+{
+    QFETCH(QString, status);
+    QFETCH(uint, uid);
+    QFETCH(uint, aid);
+    QFETCH(uint, restrictedAid);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QList<int>, rows);
+    RequestsModel m;
+    m.setStatus(status);
+    m.setUid(uid);
+    m.setAid(aid);
+    m.setRestrictedAid(restrictedAid);
+    m.setPeriod(from.isEmpty() ? 0 : uint(at(from)), to.isEmpty() ? 0 : uint(at(to)));
+    m.refresh();
+    QVERIFY(!m.lastError().isValid());
+    QCOMPARE(ids(m), rows);
+    QCOMPARE(m.headerData(RequestsModel::ColStatement, Qt::Horizontal).toString(), QStringLiteral("Vyjadrenie"));
+}
+
+void TestOverviewModels::requestsTexts()
+{
+    QCOMPARE(RequestsModel::typeText(1), QStringLiteral("prerušenie | celý deň"));
+    QCOMPARE(RequestsModel::typeText(18), QStringLiteral("info | pol dňa"));
+    QCOMPARE(RequestsModel::typeText(0), QStringLiteral("celý deň"));
+    QCOMPARE(RequestsModel::typeText(49), QStringLiteral("prerušenie | "));
+    RequestsModel::setTextLimit(5);
+    QCOMPARE(RequestsModel::cutText(QStringLiteral("12345")), QStringLiteral("12345"));
+    QCOMPARE(RequestsModel::cutText(QStringLiteral("123456")), QStringLiteral("12345 ..."));
+
+    RequestsModel m;
+    m.setOrderBy(QStringLiteral("rid"));
+    m.setOrderBy(QStringLiteral("rid; DROP TABLE requests"));
+    m.refresh();
+    QCOMPARE(m.rowCount(), 6);
+    auto cell = [&](int row, int col, int role = Qt::DisplayRole) { return m.data(m.index(row, col), role); };
+    QCOMPARE(cell(0, RequestsModel::ColPerson).toString(), QStringLiteral("[11] Malý Ján"));
+    QCOMPARE(cell(0, RequestsModel::ColFrom).toString(), QStringLiteral("3. 2. 2026"));
+    QCOMPARE(cell(0, RequestsModel::ColTo).toString(), QStringLiteral("7. 2. 2026"));
+    QCOMPARE(cell(0, RequestsModel::ColReason).toString(), QStringLiteral("dovol ..."));
+    QCOMPARE(cell(0, RequestsModel::ColDoneTime).toString(), QString());
+    QCOMPARE(cell(0, RequestsModel::ColStatus).toString(), QStringLiteral("Nová"));
+    QCOMPARE(cell(0, RequestsModel::ColType, Qt::BackgroundRole).value<QColor>(), QColor("#e0ffe0"));
+    QVERIFY(cell(1, RequestsModel::ColFrom).toString().contains(QStringLiteral("10:00")));
+    QCOMPARE(cell(1, RequestsModel::ColAdmin).toString(), QStringLiteral("boss"));
+    QCOMPARE(cell(2, RequestsModel::ColAdmin).toString(), QStringLiteral("Zástupca"));
+    QCOMPARE(cell(2, RequestsModel::ColCreated).toString(), QString());
+    QCOMPARE(cell(3, RequestsModel::ColStatus, Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    QCOMPARE(cell(4, RequestsModel::ColStatus, Qt::BackgroundRole).value<QColor>(), QColor("#888"));
+    QCOMPARE(cell(5, RequestsModel::ColStatus).toString(), QStringLiteral("?"));
+    QVERIFY(!cell(5, RequestsModel::ColStatus, Qt::BackgroundRole).isValid());
+    RequestsModel::setTextLimit(25);
+}
+
+void TestOverviewModels::emailsRestriction_data()
+{
+    QTest::addColumn<uint>("uid");
+    QTest::addColumn<uint>("aid");
+    QTest::addColumn<uint>("start");
+    QTest::addColumn<uint>("end");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("all") << 0u << 0u << 0u << 0u << QList<int>{1, 2, 3, 4};
+    QTest::newRow("administrator 1") << 0u << 1u << 0u << 0u << QList<int>{1, 2, 3, 4};
+    // Restricted: only the administrator's people, so no mail without a person.
+    QTest::newRow("administrator 5") << 0u << 5u << 0u << 0u << QList<int>{1, 4};
+    QTest::newRow("administrator 6") << 0u << 6u << 0u << 0u << QList<int>{3};
+    QTest::newRow("person replaces restriction") << 2u << 5u << 0u << 0u << QList<int>{3};
+    QTest::newRow("period") << 0u << 0u << 1500u << 3000u << QList<int>{2, 3};
+    QTest::newRow("period start after end") << 0u << 0u << 3000u << 1500u << QList<int>{1, 2, 3, 4};
+}
+
+void TestOverviewModels::emailsRestriction()
+{
+    QFETCH(uint, uid);
+    QFETCH(uint, aid);
+    QFETCH(uint, start);
+    QFETCH(uint, end);
+    QFETCH(QList<int>, rows);
+    EmailsModel m;
+    m.setUid(uid);
+    m.setRestrictedAid(aid);
+    m.setPeriod(start, end);
+    m.refresh();
+    QVERIFY(!m.lastError().isValid());
+    QCOMPARE(ids(m), rows);
+}
+
+void TestOverviewModels::emailsTexts()
+{
+    EmailsModel m;
+    m.refresh();
+    QCOMPARE(m.rowCount(), 4);
+    auto cell = [&](int row, int col, int role = Qt::DisplayRole) { return m.data(m.index(row, col), role); };
+    // Newest first: 4, 3, 2, 1.
+    QCOMPARE(cell(0, EmailsModel::ColType).toString(), QStringLiteral("Z"));
+    QCOMPARE(cell(0, EmailsModel::ColStatus).toString(), QStringLiteral("vo fronte"));
+    QCOMPARE(cell(0, EmailsModel::ColMid, Qt::BackgroundRole).value<QColor>(), QColor("#fffad0"));
+    QCOMPARE(cell(0, EmailsModel::ColDone).toString(), QString());
+    QCOMPARE(cell(1, EmailsModel::ColType).toString(), QStringLiteral("Export"));
+    QCOMPARE(cell(1, EmailsModel::ColSubject, Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    QCOMPARE(cell(2, EmailsModel::ColStatus).toString(), QStringLiteral("odoslaný"));
+    QVERIFY(!cell(2, EmailsModel::ColStatus, Qt::BackgroundRole).isValid());
+    QCOMPARE(cell(2, EmailsModel::ColAdmin).toString(), QStringLiteral("Zástupca"));
+    QCOMPARE(cell(3, EmailsModel::ColAdmin).toString(), QStringLiteral("boss"));
+    QCOMPARE(cell(3, EmailsModel::ColPerson).toString(), QStringLiteral("[11] Malý Ján"));
+    QCOMPARE(cell(3, EmailsModel::ColType).toString(), QStringLiteral("žiadanky"));
+    QCOMPARE(cell(3, EmailsModel::ColCreated).toString(),
+             QDateTime::fromSecsSinceEpoch(1000).toString(QStringLiteral("d. M. yyyy  hh:mm")));
+    QCOMPARE(cell(3, EmailsModel::ColType, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QCOMPARE(m.headerData(EmailsModel::ColSent, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             QStringLiteral("Počet odoslaní mailu"));
+}
+
+void TestOverviewModels::fundsStatusPrint_data()
+{
+    QTest::addColumn<uint>("uid");
+    QTest::addColumn<QString>("people");
+    QTest::addColumn<uint>("fid");
+    QTest::addColumn<uint>("gid");
+    QTest::addColumn<QStringList>("rows"); // "pid|fund|unit|carry|entitlement|status|year end"
+
+    const QString jan1 = QStringLiteral("11|KPČ|sekundy|-01:30:00||-01:30:00|00:45:00");
+    const QString jan2 = QStringLiteral("11|Lekár|hodiny||07:30|07:30|07:30");
+    const QString jan3 = QStringLiteral("11|Dovolenka|dni|2.5|20|17.5|12.5");
+    const QString eva1 = QStringLiteral("12|KPČ|sekundy||||");
+    QTest::newRow("one person") << 1u << QString() << 0u << 0u << QStringList{jan1, jan2, jan3};
+    QTest::newRow("people list, junk dropped") << 0u << "1, x;2,2" << 0u << 0u
+                                               << QStringList{jan1, jan2, jan3, eva1,
+                                                              "12|Lekár|hodiny||||", "12|Dovolenka|dni||||"};
+    QTest::newRow("fund filter") << 0u << "1,2" << 71u << 0u << QStringList{jan1, eva1};
+    QTest::newRow("group filter") << 0u << "1,2" << 71u << 3u << QStringList{jan1};
+    QTest::newRow("empty list matches nobody") << 0u << "" << 0u << 0u << QStringList{};
+}
+
+void TestOverviewModels::fundsStatusPrint()
+{
+    QFETCH(uint, uid);
+    QFETCH(QString, people);
+    QFETCH(uint, fid);
+    QFETCH(uint, gid);
+    QFETCH(QStringList, rows);
+    static bool seeded = false;
+    if (!seeded) {
+        seeded = true;
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'A', 0), (4, 'B', 0)"));
+        QVERIFY(TestDb::exec(m_db, "UPDATE people SET gid = uid + 2"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (801, 'KPČ', 'XK'), (802, 'Lekár', 'XL'), "
+                                   "(803, 'Dovolenka', 'XD')"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (fid, unit, iid) VALUES (71, 0, 801), (72, 1, 802), (73, 2, 803)"));
+        // Carry-over from December 2025, balances in March and December 2026; the entitlement
+        // is the manual move of local 1 January (a move a second later is not counted).
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (1, 71, 202511, -5400), "
+                                   "(1, 71, 202604, 2700), (1, 72, 202603, 27000), (1, 73, 202512, 250), "
+                                   "(1, 73, 202603, 1750), (1, 73, 202612, 1250)"));
+        const qint64 newYear = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_move (type, day, month, value, fid, uid) VALUES (1, ?, 202601, 2000, 73, 1), "
+                                   "(1, ?, 202601, 27000, 72, 1), (1, ?, 202601, 999, 71, 1)",
+                             {newYear, newYear, newYear + 1}));
+    }
+    FundsStatusPrintModel m;
+    m.uid = uid;
+    m.peopleList = people;
+    m.setFundFilter(fid);
+    m.setGroupFilter(gid);
+    m.setMonths(202512, 202603, 202612);
+    m.refresh();
+    QVERIFY(!m.lastError().isValid());
+    QStringList got;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = FundsStatusPrintModel::COL_ID; c <= FundsStatusPrintModel::COL_VALUE4; ++c)
+            if (c != FundsStatusPrintModel::COL_SURNAME && c != FundsStatusPrintModel::COL_NAME)
+                cells << m.index(r, c).data().toString();
+        got << cells.join(QLatin1Char('|'));
+    }
+    QCOMPARE(got, rows);
+}
+
+QTEST_MAIN(TestOverviewModels)
+#include "tst_overviewmodels.moc"

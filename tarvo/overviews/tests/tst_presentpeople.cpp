@@ -1,0 +1,171 @@
+#include "presentpeoplemodel.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QtTest>
+
+// The presence list: the 48-hour rule, the administrator's people, employment periods and the
+// proxy's group, branch and activity filters.
+class TestPresentPeople : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void presentAndAbsent_data();
+    void presentAndAbsent();
+    void texts();
+    void proxy_data();
+    void proxy();
+
+private:
+    QStringList uids(PresentPeopleModel &m, QAbstractItemModel *view = nullptr);
+    QSqlDatabase m_db;
+    qint64 m_now = 0;
+};
+
+void TestPresentPeople::initTestCase()
+{
+    m_db = TestDb::create(QStringLiteral("present"));
+    if (!m_db.isOpen()) {
+        if (TestDb::mustHaveDatabase())
+            QFAIL(qPrintable(TestDb::lastError()));
+        QSKIP(qPrintable(TestDb::lastError()));
+    }
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    m_now = QDateTime::currentSecsSinceEpoch();
+    const qint64 hired = m_now - 86400 * 400;
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'A', 0), (4, 'B', 0)"));
+    // 1 in for 47 h 58 min; 2 in, but the passage is 48 h 2 min old; 3 no passage; 4 employment
+    // ended yesterday; 5 off register since yesterday (open end); 6 in today.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status, begin, end, rsBegin, present) VALUES "
+                               "(1, 42, 3, 'Ján', 'Malý', 1, ?, NULL, NULL, 1), (2, 0, 3, 'Eva', 'Stará', 1, ?, NULL, NULL, 1), "
+                               "(3, 7, 4, 'Ivan', 'Nový', 1, ?, NULL, NULL, 0), (4, 8, 4, 'Odišiel', 'Preč', 1, ?, ?, NULL, 0), "
+                               "(5, 9, 4, 'Mimo', 'Stavu', 1, ?, NULL, ?, 1), (6, 10, 3, 'Dnes', 'Prišla', 1, ?, NULL, NULL, 1)",
+                         {hired, hired, hired, hired, m_now - 86400, hired, m_now - 86400, hired}));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (500, 'Práca', 'XP')"));
+    const qint64 today = currentDayStart();
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES "
+                               "(11, 1, 500, 1, ?, 0), (12, 2, 500, 1, ?, 0), (15, 5, 500, 1, ?, 0), (16, 6, 500, 1, ?, 0)",
+                         {m_now - 172800 + 120, m_now - 172800 - 120, m_now - 3600, qMax(today, m_now - 60)}));
+    QVERIFY(TestDb::exec(m_db, "UPDATE people SET presentID = uid + 10, present = uid IN (1, 2, 5, 6)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO admins (aid, login, status, perms, created, creator) VALUES (2, 'two', 2, 0, 0, 0)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO admins_people (aid, uid) VALUES (2, 1), (2, 3)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO branches (bid, name) VALUES (1, 'Sever'), (2, 'Juh')"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO brape (bid, uid, since) VALUES (1, 1, 0), (2, 1, 0), (2, 6, 0), (1, 3, ?)",
+                         {m_now + 86400}));
+}
+
+QStringList TestPresentPeople::uids(PresentPeopleModel &m, QAbstractItemModel *view)
+{
+    QAbstractItemModel *v = view ? view : &m;
+    QStringList out;
+    for (int r = 0; r < v->rowCount(); ++r)
+        out << v->index(r, PresentPeopleModel::ColUid).data(Qt::EditRole).toString();
+    return out;
+}
+
+void TestPresentPeople::presentAndAbsent_data()
+{
+    QTest::addColumn<bool>("absent");
+    QTest::addColumn<bool>("showInactive");
+    QTest::addColumn<quint32>("aid");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("present") << false << false << 0u << QStringList{"6", "5", "1"};
+    QTest::newRow("absent: old passage, no passage last") << true << false << 0u << QStringList{"2", "3"};
+    QTest::newRow("absent with inactive") << true << true << 0u << QStringList{"2", "3", "4"};
+    QTest::newRow("administrator 1") << false << false << 1u << QStringList{"6", "5", "1"};
+    QTest::newRow("administrator 2") << false << false << 2u << QStringList{"1"};
+    QTest::newRow("administrator 2, absent") << true << false << 2u << QStringList{"3"};
+}
+
+void TestPresentPeople::presentAndAbsent()
+{
+    QFETCH(bool, absent);
+    QFETCH(bool, showInactive);
+    QFETCH(quint32, aid);
+    QFETCH(QStringList, rows);
+    PresentPeopleModel m;
+    m.setAbsent(absent);
+    m.setShowInactive(showInactive);
+    m.setRestrictedAid(aid);
+    m.refresh();
+    QVERIFY2(!m.lastError().isValid(), qPrintable(m.lastError().text()));
+    QCOMPARE(uids(m), rows);
+    QCOMPARE(m.headerData(PresentPeopleModel::ColTime, Qt::Horizontal).toString(),
+             absent ? QStringLiteral("Odchod") : QStringLiteral("Príchod"));
+}
+
+void TestPresentPeople::texts()
+{
+    PresentPeopleModel m;
+    m.setShowInactive(true);
+    m.refresh();
+    QCOMPARE(uids(m), (QStringList{"6", "5", "1"}));
+    auto cell = [&](int row, int col, int role = Qt::DisplayRole) { return m.data(m.index(row, col), role); };
+    QCOMPARE(cell(2, PresentPeopleModel::ColName).toString(), QStringLiteral("[0042] Malý Ján "));
+    // Today's passage as a time of day, an older one with its date.
+    const qint64 d6 = m.index(0, PresentPeopleModel::ColDate).data(Qt::EditRole).toLongLong();
+    QCOMPARE(cell(0, PresentPeopleModel::ColTime).toString(),
+             QStringLiteral("%1 Práca").arg(secsToString(d6 - tsDayStart(quint32(d6)))));
+    QVERIFY(cell(2, PresentPeopleModel::ColTime).toString().startsWith(tsToDateTimeString(quint32(m_now - 172800 + 120))));
+    QVERIFY(cell(2, PresentPeopleModel::ColTime, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Práca príchod ")));
+    QCOMPARE(cell(1, PresentPeopleModel::ColName, Qt::ForegroundRole).value<QColor>(), QColor(Qt::magenta));
+    QVERIFY(!cell(2, PresentPeopleModel::ColName, Qt::ForegroundRole).isValid());
+
+    m.setAbsent(true);
+    m.refresh();
+    QCOMPARE(uids(m), (QStringList{"2", "3", "4"}));
+    QCOMPARE(cell(0, PresentPeopleModel::ColName).toString(), QStringLiteral("Stará Eva "));
+    QCOMPARE(cell(2, PresentPeopleModel::ColName, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(cell(1, PresentPeopleModel::ColTime).toString(), QString());
+    QVERIFY(!cell(1, PresentPeopleModel::ColTime, Qt::ToolTipRole).isValid());
+}
+
+void TestPresentPeople::proxy_data()
+{
+    QTest::addColumn<bool>("absent");
+    QTest::addColumn<int>("groupId");
+    QTest::addColumn<int>("branchId");
+    QTest::addColumn<QStringList>("groupIds");
+    QTest::addColumn<bool>("activeOnly");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("active only drops off-register") << false << 0 << 0 << QStringList() << true << QStringList{"6", "1"};
+    QTest::newRow("all") << false << 0 << 0 << QStringList() << false << QStringList{"6", "5", "1"};
+    QTest::newRow("group 4") << false << 4 << 0 << QStringList() << false << QStringList{"5"};
+    QTest::newRow("list wins over group") << false << 4 << 0 << QStringList{"3"} << false << QStringList{"6", "1"};
+    QTest::newRow("branch 1") << false << 0 << 1 << QStringList() << true << QStringList{"1"};
+    QTest::newRow("branch 2") << false << 0 << 2 << QStringList() << true << QStringList{"6", "1"};
+    // Person 3 joins branch 1 only tomorrow.
+    QTest::newRow("absent, branch 1") << true << 0 << 1 << QStringList() << true << QStringList{};
+}
+
+void TestPresentPeople::proxy()
+{
+    QFETCH(bool, absent);
+    QFETCH(int, groupId);
+    QFETCH(int, branchId);
+    QFETCH(QStringList, groupIds);
+    QFETCH(bool, activeOnly);
+    QFETCH(QStringList, rows);
+    PresentPeopleModel m;
+    m.setAbsent(absent);
+    m.refresh();
+    PresentPeopleProxyModel p;
+    p.setSourceModel(&m);
+    p.groupId = groupId;
+    p.branchId = branchId;
+    p.groupIds = groupIds;
+    p.activeOnly = activeOnly;
+    p.invalidate();
+    QCOMPARE(uids(m, &p), rows);
+    p.resetFilter();
+    QCOMPARE(p.groupId, 0);
+    QVERIFY(p.activeOnly);
+}
+
+QTEST_MAIN(TestPresentPeople)
+#include "tst_presentpeople.moc"

@@ -1,0 +1,486 @@
+#include "currentadmin.h"
+#include "dbhelper.h"
+#include "globaldefaults.h"
+#include "requestsrepository.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+extern "C" {
+#include <libical/ical.h>
+}
+
+namespace {
+
+qint64 at(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm")).toSecsSinceEpoch();
+}
+
+qint64 day(const QString &text)
+{
+    return QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0)).toSecsSinceEpoch();
+}
+
+} // namespace
+
+// Requests on the full central schema: create, edit, close, attendance data and mails.
+class TestRequestsRepository : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void approveAndCancel_data();
+    void approveAndCancel();
+    void closeRules();
+    void lockedDayRefusesApproval();
+    void failingWriteRollsBack();
+    void concurrentApprovalsSucceedOnce();
+    void createAndEditMails();
+    void customAddresses();
+    void invitationIsValidICalendar();
+    void foldingKeepsUtf8();
+
+private:
+    bool exec(const QString &sql, const QVariantList &binds = {}) { return TestDb::exec(m_db, sql, binds); }
+    qint64 scalar(const QString &sql, const QVariantList &binds = {}) { return TestDb::scalar(m_db, sql, binds); }
+    quint32 newRequest(quint32 uid, quint32 type, qint64 from, qint64 to, quint32 iid, quint16 shift = 0,
+                       const QString &reason = QStringLiteral("dôvod"));
+    QStringList intervals(quint32 rid);
+    QSqlDatabase m_db;
+    QString m_dbName;
+};
+
+void TestRequestsRepository::initTestCase()
+{
+    m_db = TestDb::create(QStringLiteral("requests"));
+    if (!m_db.isOpen()) {
+        if (TestDb::mustHaveDatabase())
+            QFAIL(qPrintable(TestDb::lastError()));
+        QSKIP(qPrintable(TestDb::lastError()));
+    }
+    m_dbName = TestDb::databaseName(QStringLiteral("requests"));
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    DBHelper::resetDatabase();
+    // Group 3: one shift 07:00-15:30 with a fund of 7.5 h, Saturday and Sunday free.
+    // Group 4: a night shift 22:00-06:00.
+    QVERIFY(exec("INSERT INTO `groups` (gid, name, flexi, type, shifts, days) VALUES (3, 'day', 0, 0, 1, 96), "
+                 "(4, 'night', 0, 0, 1, 96)"));
+    QVERIFY(exec("INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, dow) VALUES "
+                 "(1, 3, 27000, 25200, 55800, 25200, 55800, 0), (1, 4, 28800, 79200, 21600, 79200, 21600, 0)"));
+    QVERIFY(exec("INSERT INTO people (uid, gid, pid, name, surname, email, status, lastCalc) VALUES "
+                 "(1, 3, 1, 'Ján', 'Malý', 'jan@firma.sk', 1, UNIX_TIMESTAMP()), "
+                 "(2, 4, 2, 'Eva', 'Nočná', 'eva@firma.sk', 1, UNIX_TIMESTAMP()), "
+                 "(3, 3, 3, 'Bez', 'Adresy', '', 1, UNIX_TIMESTAMP())"));
+    QVERIFY(exec("INSERT INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "
+                 "(900, 'Dovolenka', 'XD', 0, 0, 1), (901, 'Nemocenská', 'XPN', 0, 1, 1), (902, 'Lekár', 'XL', 1, 0, 1)"));
+    QVERIFY(exec("INSERT INTO holidays (date, name, freeDay) VALUES (?, 'Sviatok', 1)", {day("2026-05-06")}));
+    QVERIFY(exec("INSERT INTO admins (aid, login, name, mail, status, perms, created, creator) VALUES "
+                 "(5, 'boss', 'Šéf', 'boss@firma.sk', 2, 65535, 0, 0), (6, 'zast', 'Zástupca', 'zast@firma.sk', 2, 0, 0, 0)"));
+    QVERIFY(exec("INSERT INTO admins_people (aid, uid, request) VALUES (5, 1, 1), (6, 1, 1), (6, 2, 0)"));
+    curAdmin.aid = 5;
+    curAdmin.login = QStringLiteral("boss");
+    curAdmin.name = QStringLiteral("Šéf");
+    curAdmin.mail = QStringLiteral("boss@firma.sk");
+    curAdmin.status = 2;
+    TarvoGlobals::emailSender = QStringLiteral("tarvo@firma.sk");
+}
+
+quint32 TestRequestsRepository::newRequest(quint32 uid, quint32 type, qint64 from, qint64 to, quint32 iid,
+                                           quint16 shift, const QString &reason)
+{
+    RequestsRepository repo;
+    RequestRecord rec;
+    rec.uid = uid;
+    rec.type = type;
+    rec.from = quint32(from);
+    rec.to = quint32(to);
+    rec.iid = iid;
+    rec.shift = shift;
+    rec.reason = reason;
+    const int rid = repo.addRequest(rec);
+    return rid > 0 ? quint32(rid) : 0;
+}
+
+// "yyyy-MM-dd +seconds after midnight/duration" of every interval of a request, in order.
+QStringList TestRequestsRepository::intervals(quint32 rid)
+{
+    QStringList out;
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("SELECT `from`, duration, man, del FROM atten_data WHERE request = %1 ORDER BY `from`").arg(rid));
+    while (q.next()) {
+        const qint64 from = q.value(0).toLongLong();
+        out << QStringLiteral("%1 +%2/%3")
+                   .arg(QDateTime::fromSecsSinceEpoch(from).toString(QStringLiteral("yyyy-MM-dd")))
+                   .arg(from - tsDayStart(quint32(from)))
+                   .arg(q.value(1).toInt());
+        if (q.value(2).toInt() != 1 || q.value(3).toInt() != 0)
+            out << QStringLiteral("not manual or deleted");
+    }
+    return out;
+}
+
+void TestRequestsRepository::approveAndCancel_data()
+{
+    QTest::addColumn<quint32>("uid");
+    QTest::addColumn<quint32>("type");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<quint32>("iid");
+    QTest::addColumn<quint16>("shift");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("planRows");
+
+    // Fund 7.5 h centred in the fixed window 07:00-15:30: 07:30 to 15:00.
+    QTest::newRow("whole days over a weekend") << 1u << 1u << "2026-03-06 00:00" << "2026-03-09 23:59" << 900u
+        << quint16(0) << QStringList{"2026-03-06 +27000/27000", "2026-03-09 +27000/27000"} << 2;
+    QTest::newRow("weekend interruption") << 1u << 1u << "2026-03-13 00:00" << "2026-03-16 23:59" << 901u << quint16(0)
+        << QStringList{"2026-03-13 +27000/27000", "2026-03-14 +27000/27000", "2026-03-15 +27000/27000",
+                       "2026-03-16 +27000/27000"} << 4;
+    QTest::newRow("holiday skipped") << 1u << 1u << "2026-05-05 00:00" << "2026-05-07 23:59" << 900u << quint16(0)
+        << QStringList{"2026-05-05 +27000/27000", "2026-05-07 +27000/27000"} << 2;
+    QTest::newRow("DST week") << 1u << 1u << "2026-03-27 00:00" << "2026-03-31 23:59" << 901u << quint16(0)
+        << QStringList{"2026-03-27 +27000/27000", "2026-03-28 +27000/27000", "2026-03-29 +27000/27000",
+                       "2026-03-30 +27000/27000", "2026-03-31 +27000/27000"} << 5;
+    QTest::newRow("half day") << 1u << 0x11u << "2026-03-10 08:00" << "2026-03-10 12:00" << 900u << quint16(1)
+        << QStringList{"2026-03-10 +28800/14400"} << 1;
+    QTest::newRow("time range") << 1u << 0x21u << "2026-03-11 13:00" << "2026-03-11 15:00" << 900u << quint16(0)
+        << QStringList{"2026-03-11 +46800/7200"} << 0;
+    QTest::newRow("night shift by fixed time") << 2u << 1u << "2026-03-12 00:00" << "2026-03-12 23:59" << 902u
+        << quint16(0) << QStringList{"2026-03-12 +79200/28800"} << 1;
+}
+
+void TestRequestsRepository::approveAndCancel()
+{
+    QFETCH(quint32, uid);
+    QFETCH(quint32, type);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(quint32, iid);
+    QFETCH(quint16, shift);
+    QFETCH(QStringList, expected);
+    QFETCH(int, planRows);
+
+    const qint64 first = tsDayStart(quint32(at(from)));
+    const qint64 last = tsDayStart(quint32(at(to)));
+    const qint64 lastCalcBefore = day("2026-12-01");
+    QVERIFY(exec("UPDATE people SET lastCalc = ? WHERE uid = ?", {lastCalcBefore, uid}));
+    // A calculated day inside the period and one before it.
+    QVERIFY(exec("DELETE FROM atten WHERE uid = ?", {uid}));
+    QVERIFY(exec("INSERT INTO atten (uid, `date`, ok) VALUES (?, ?, 1), (?, ?, 1)",
+                 {uid, first, uid, tsPrevDayStart(first)}));
+
+    const quint32 rid = newRequest(uid, type, at(from), at(to), iid, shift);
+    QVERIFY(rid > 0);
+    RequestsRepository repo;
+    QString msg = QStringLiteral("untouched");
+    QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QStringLiteral("ok"), true, false, QString(), &msg));
+    QCOMPARE(msg, QStringLiteral("untouched"));
+    QCOMPARE(repo.getRequest(rid).status, QChar('A'));
+    QCOMPARE(intervals(rid), expected);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = ? AND day >= ? AND day <= ? AND locked = 1 AND del = 0",
+                    {uid, first, last}), qint64(planRows));
+    QCOMPARE(scalar("SELECT ok FROM atten WHERE uid = ? AND `date` = ?", {uid, first}), qint64(-1));
+    QCOMPARE(scalar("SELECT ok FROM atten WHERE uid = ? AND `date` = ?", {uid, tsPrevDayStart(first)}), qint64(1));
+    QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = ?", {uid}), tsPrevDayStart(first));
+
+    // The mark only moves back.
+    QVERIFY(exec("UPDATE people SET lastCalc = ? WHERE uid = ?", {day("2026-01-01"), uid}));
+    QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('S'), QStringLiteral("storno")));
+    QCOMPARE(repo.getRequest(rid).status, QChar('S'));
+    QCOMPARE(intervals(rid), QStringList());
+    QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = ?", {uid}), day("2026-01-01"));
+    // Plan rows made by the approval stay.
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = ? AND day >= ? AND day <= ? AND locked = 1",
+                    {uid, first, last}), qint64(planRows));
+}
+
+void TestRequestsRepository::closeRules()
+{
+    RequestsRepository repo;
+    QString msg = QStringLiteral("untouched");
+    QVERIFY(!repo.closeRequest(0, 5, QLatin1Char('A'), QString(), true, false, QString(), &msg));
+    QCOMPARE(msg, QStringLiteral("untouched"));
+
+    const quint32 rid = newRequest(1, 1, at("2026-04-14 00:00"), at("2026-04-14 23:59"), 900);
+    QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QStringLiteral("áno"), true, false, QString(), &msg));
+    QCOMPARE(intervals(rid).size(), 1);
+    // No second approval, and an approved request cannot be denied into keeping its leave.
+    for (const QChar act : {QChar('A'), QChar('D')}) {
+        msg.clear();
+        QVERIFY(!repo.closeRequest(rid, 5, act, QStringLiteral("znova"), true, false, QString(), &msg));
+        QCOMPARE(msg, QStringLiteral("Žiadanka je už uzavretá"));
+    }
+    const RequestRecord approved = repo.getRequest(rid);
+    QCOMPARE(approved.status, QChar('A'));
+    QCOMPARE(approved.statement, QStringLiteral("áno"));
+    QCOMPARE(approved.aid, 5u);
+    QVERIFY(approved.doneTime > 0);
+    QCOMPARE(intervals(rid).size(), 1);
+
+    // Deny a new request: no attendance data.
+    const quint32 denied = newRequest(1, 1, at("2026-04-15 00:00"), at("2026-04-15 23:59"), 900);
+    QVERIFY(repo.closeRequest(denied, 5, QLatin1Char('D'), QStringLiteral("nie")));
+    QCOMPARE(repo.getRequest(denied).status, QChar('D'));
+    QCOMPARE(intervals(denied), QStringList());
+
+    // An employee cancels only before the start.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const quint32 running = newRequest(1, 0x21, now - 10, now + 3600, 900);
+    msg.clear();
+    QVERIFY(!repo.closeRequest(running, 0, QLatin1Char('S'), QString(), false, false, QString(), &msg));
+    QCOMPARE(msg, QStringLiteral("Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti."));
+    const quint32 future = newRequest(1, 0x21, now + 7200, now + 9000, 900);
+    QVERIFY(repo.closeRequest(future, 0, QLatin1Char('S'), QString(), false));
+
+    // An edit of a new request keeps aid NULL; an unchanged edit changes nothing.
+    RequestRecord rec = repo.getRequest(future);
+    rec.status = QLatin1Char('N');
+    rec.aid = 5;
+    rec.reason = QStringLiteral("iný");
+    QCOMPARE(repo.updateRequest(rec), qint8(1));
+    QCOMPARE(scalar("SELECT aid IS NULL FROM requests WHERE rid = ?", {future}), qint64(1));
+    QCOMPARE(repo.updateRequest(rec), qint8(0));
+    QCOMPARE(repo.getRequest(999999).rid, 0u);
+}
+
+void TestRequestsRepository::lockedDayRefusesApproval()
+{
+    const qint64 d = day("2026-06-10");
+    QVERIFY(exec("INSERT INTO atten (uid, `date`, ok, `lock`) VALUES (1, ?, 1, 1)", {d}));
+    RequestsRepository repo;
+    for (const auto &range : {std::pair<QString, QString>{"2026-06-09 00:00", "2026-06-11 23:59"},
+                              {"2026-06-10 10:00", "2026-06-10 14:00"}}) {
+        const quint32 rid = newRequest(1, range.first.endsWith("00:00") ? 1 : 0x21, at(range.first),
+                                       at(range.second), 900);
+        QString msg;
+        QVERIFY(!repo.closeRequest(rid, 5, QLatin1Char('A'), QString(), true, false, QString(), &msg));
+        QCOMPARE(msg, QStringLiteral("Dochádzka v časovom rozsahu žiadanky je uzavretá"));
+        QCOMPARE(repo.getRequest(rid).status, QChar('N'));
+        QCOMPARE(intervals(rid), QStringList());
+    }
+}
+
+void TestRequestsRepository::failingWriteRollsBack()
+{
+    // The plan row of the second day fails: the first day's interval and plan, the status and the
+    // marks must not stay.
+    const qint64 second = day("2026-07-08");
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER test_plan_fail BEFORE INSERT ON plan FOR EACH ROW "
+                                "BEGIN IF NEW.day = %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'; END IF; END")
+                     .arg(second)));
+    QVERIFY(exec("UPDATE people SET lastCalc = ? WHERE uid = 1", {day("2026-12-01")}));
+    const quint32 rid = newRequest(1, 1, at("2026-07-07 00:00"), at("2026-07-08 23:59"), 900);
+    RequestsRepository repo;
+    QString msg;
+    QVERIFY(!repo.closeRequest(rid, 5, QLatin1Char('A'), QString(), true, false, QString(), &msg));
+    QCOMPARE(msg, QStringLiteral("Zlyhal zápis do databázy"));
+    QCOMPARE(repo.getRequest(rid).status, QChar('N'));
+    QCOMPARE(intervals(rid), QStringList());
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 1 AND day >= ?", {day("2026-07-07")}), qint64(0));
+    QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = 1"), day("2026-12-01"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM emails WHERE subject LIKE '%potvrdená%' AND body LIKE '%7. 7. 2026%'"), qint64(0));
+    QVERIFY(exec("DROP TRIGGER test_plan_fail"));
+    QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QString()));
+    QCOMPARE(intervals(rid).size(), 2);
+}
+
+// Two programs approve the same request at once: exactly one succeeds.
+void TestRequestsRepository::concurrentApprovalsSucceedOnce()
+{
+    const quint32 rid = newRequest(1, 2, at("2026-08-03 00:00"), at("2026-08-03 23:59"), 900);
+    QAtomicInt wins;
+    QList<QThread *> threads;
+    for (int i = 0; i < 2; ++i) {
+        threads << QThread::create([this, rid, i, &wins] {
+            const QString name = QStringLiteral("approver%1").arg(i);
+            {
+                QSqlDatabase db = TestDb::open(m_dbName, name);
+                RequestsRepository repo;
+                repo.setDB(db);
+                if (repo.closeRequest(rid, 5, QLatin1Char('A'), QStringLiteral("t%1").arg(i)))
+                    wins.fetchAndAddOrdered(1);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+    }
+    for (QThread *t : threads)
+        t->start();
+    for (QThread *t : threads) {
+        QVERIFY(t->wait(60000));
+        delete t;
+    }
+    QCOMPARE(wins.loadRelaxed(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM emails WHERE uid = 1 AND subject LIKE '%potvrdená%' AND body LIKE '%3. 8. 2026%'"),
+             qint64(1));
+}
+
+void TestRequestsRepository::createAndEditMails()
+{
+    QVERIFY(exec("DELETE FROM emails"));
+    // The employee creates a request: one mail per responsible administrator, from the employee.
+    RequestsRepository repo;
+    RequestRecord rec;
+    rec.uid = 1;
+    rec.type = 1;
+    rec.from = quint32(at("2026-09-01 00:00"));
+    rec.to = quint32(at("2026-09-01 23:59"));
+    rec.iid = 900;
+    rec.reason = QStringLiteral("rodinné dôvody");
+    const int rid = repo.addRequest(rec, false);
+    QVERIFY(rid > 0);
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec("SELECT `to`, `from`, type, aid, uid, subject, body, data FROM emails ORDER BY `to`"));
+    QStringList to;
+    while (q.next()) {
+        to << q.value(0).toString();
+        QCOMPARE(q.value(1).toString(), QStringLiteral("jan@firma.sk"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("R"));
+        QCOMPARE(q.value(3).toInt(), 0);
+        QCOMPARE(q.value(4).toInt(), 1);
+        QCOMPARE(q.value(5).toString(), QStringLiteral("V dochádzkovom systéme bola vytvorená žiadanka"));
+        const QString body = QString::fromUtf8(q.value(6).toByteArray());
+        QVERIFY(body.contains(QStringLiteral("Zamestnanec:  Ján Malý \r\nPrerušenie: Dovolenka\r\nDátum: 1. 9. 2026 - 1. 9. 2026")));
+        QVERIFY(body.contains(QStringLiteral("/tarvo/requests/%1").arg(rid)));
+        QVERIFY(q.value(7).toByteArray().isEmpty());
+    }
+    QCOMPARE(to, (QStringList{"boss@firma.sk", "zast@firma.sk"}));
+
+    // A person without an address gets no mail from the administrator.
+    QVERIFY(exec("DELETE FROM emails"));
+    rec.uid = 3;
+    QVERIFY(repo.addRequest(rec) > 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM emails"), qint64(0));
+
+    // Denial has the statement paragraph, the edit has not.
+    rec.uid = 1;
+    const quint32 rid2 = quint32(repo.addRequest(rec));
+    RequestRecord edited = repo.getRequest(rid2);
+    edited.reason = QStringLiteral("zmena");
+    QCOMPARE(repo.updateRequest(edited), qint8(1));
+    QVERIFY(repo.closeRequest(rid2, 5, QLatin1Char('D'), QStringLiteral("nedá sa")));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM emails WHERE subject LIKE '%upravená%' AND body NOT LIKE '%Vyjadrenie:%' "
+                    "AND `from` = 'boss@firma.sk' AND aid = 5"), qint64(1));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM emails WHERE subject LIKE '%zamietnutá%' AND body LIKE '%Vyjadrenie:\nnedá sa%'"),
+             qint64(1));
+}
+
+void TestRequestsRepository::customAddresses()
+{
+    QVERIFY(exec("DELETE FROM emails"));
+    const quint32 rid = newRequest(1, 2, at("2026-09-10 00:00"), at("2026-09-10 23:59"), 900);
+    QVERIFY(exec("DELETE FROM emails"));
+    RequestsRepository repo;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "RequestsRepository::sendRequestMail() - e-mail address 'nikto' is NOT valid!");
+    QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('D'), QString(), true, true,
+                              QStringLiteral("a@firma.sk; b@firma.sk  nikto")));
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec("SELECT `to` FROM emails ORDER BY mid"));
+    QStringList to;
+    while (q.next())
+        to << q.value(0).toString();
+    QCOMPARE(to, (QStringList{"a@firma.sk", "b@firma.sk"}));
+}
+
+void TestRequestsRepository::invitationIsValidICalendar()
+{
+    QVERIFY(exec("DELETE FROM emails"));
+    const QString reason = QStringLiteral("Rodina; deti, a \\ cesta\ndruhý riadok s dlhým textom, ktorý presiahne "
+                                          "sedemdesiatpäť bajtov na jednom riadku určite");
+    const quint32 rid = newRequest(1, 1, at("2026-10-05 00:00"), at("2026-10-06 23:59"), 900, 0, reason);
+    QVERIFY(exec("DELETE FROM emails"));
+    RequestsRepository repo;
+    repo.setAttachInvitation(true);
+    QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QStringLiteral("schválené")));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM emails"), qint64(1));
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec("SELECT data, body FROM emails"));
+    QVERIFY(q.next());
+    const QJsonObject doc = QJsonDocument::fromJson(q.value(0).toByteArray()).object();
+    const QJsonObject att = doc.value("attachments").toArray().at(0).toObject();
+    QCOMPARE(att.value("name").toString(), QStringLiteral("invite.ics"));
+    QCOMPARE(att.value("type").toString(), QStringLiteral("text/calendar"));
+    const QByteArray ics = QByteArray::fromBase64(att.value("content").toString().toLatin1());
+    const QString body = QString::fromUtf8(q.value(1).toByteArray());
+
+    // Every line ends in CR LF and has at most 75 octets.
+    QVERIFY(ics.endsWith("\r\n"));
+    for (const QByteArray &line : ics.split('\n').mid(0, ics.count('\n'))) {
+        QVERIFY2(line.endsWith('\r'), line.constData());
+        QVERIFY2(line.size() - 1 <= 75, line.constData());
+    }
+    QCOMPARE(ics.count("\r\nSTATUS:"), 1);
+    QVERIFY(!ics.contains("SENT-BY=\"mailto:\""));
+
+    // libical: parses and passes the restriction check of METHOD:REQUEST.
+    icalcomponent *cal = icalparser_parse_string(ics.constData());
+    QVERIFY(cal);
+    QVERIFY(icalrestriction_check(cal));
+    int errors = 0;
+    for (icalcomponent *c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(cal, ICAL_ANY_COMPONENT))
+        errors += icalcomponent_count_errors(c);
+    QCOMPARE(errors, 0);
+    icalcomponent_free(cal);
+
+    // python3-icalendar: the description comes back as the mail body, reason included.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("invite.ics"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ics);
+    file.close();
+    const QString script = QStringLiteral(
+        "import sys, icalendar\n"
+        "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+        "ev = [c for c in cal.walk('VEVENT')][0]\n"
+        "out = [str(ev['DESCRIPTION']), str(ev['SUMMARY']), ev.decoded('DTSTART').strftime('%Y%m%d %H%M%S'),\n"
+        "       ev.decoded('DTEND').strftime('%Y%m%d %H%M%S'), ev['DTSTAMP'].to_ical().decode(),\n"
+        "       str(len(ev.get('ATTENDEE'))), ev['ORGANIZER'].params['CN']]\n"
+        "sys.stdout.buffer.write('\\x1e'.join(out).encode('utf-8'))\n");
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file.fileName()});
+    QVERIFY(py.waitForFinished(60000));
+    QVERIFY2(py.exitCode() == 0, py.readAllStandardError().constData());
+    const QStringList parts = QString::fromUtf8(py.readAllStandardOutput()).split(QChar(0x1e));
+    QCOMPARE(parts.size(), 7);
+    QCOMPARE(parts.at(0), QString(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(parts.at(0).contains(reason));
+    QCOMPARE(parts.at(1), QStringLiteral("Dovolenka -  Ján Malý "));
+    QCOMPARE(parts.at(2), QStringLiteral("20261005 000000"));
+    QCOMPARE(parts.at(3), QStringLiteral("20261006 235959"));
+    QVERIFY(parts.at(4).endsWith('Z'));
+    QCOMPARE(parts.at(5), QStringLiteral("2")); // the employee and the administrator
+    QCOMPARE(parts.at(6), QStringLiteral("Šéf (boss)"));
+}
+
+void TestRequestsRepository::foldingKeepsUtf8()
+{
+    const QByteArray line = QStringLiteral("DESCRIPTION:%1").arg(QString(60, QChar(0x17E))).toUtf8() + "\r\n";
+    const QByteArray folded = RequestsRepository::foldIcsLines(line);
+    for (const QByteArray &l : folded.split('\n')) {
+        QVERIFY(l.size() <= 76);
+        QVERIFY(QString::fromUtf8(l).indexOf(QChar::ReplacementCharacter) < 0);
+    }
+    QByteArray unfolded = folded;
+    unfolded.replace("\r\n ", "");
+    QCOMPARE(unfolded, line);
+    QCOMPARE(RequestsRepository::escapeIcsText(QStringLiteral("a;b,c\\d\r\ne\nf")),
+             QStringLiteral("a\\;b\\,c\\\\d\\ne\\nf"));
+}
+
+QTEST_GUILESS_MAIN(TestRequestsRepository)
+#include "tst_requestsrepository.moc"
