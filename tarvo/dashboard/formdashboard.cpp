@@ -12,6 +12,7 @@
 #include "funds/attenmonthcalculator.h"
 #include "globalsettings.h"
 #include "processglobals.h"
+#include "presentpeoplemodel.h"
 #include "programstate.h"
 #include "requestsmodel.h"
 #include "termsonlinemodel.h"
@@ -97,6 +98,9 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
                              IFundsRepository *fundsRepo, QWidget *parent)
     : QWidget(parent), ui(new Ui::FormDashboard), m_fundsRepo(fundsRepo), m_monthCalc(monthCalculator)
 {
+    // The filter bar exists before the layout, so its change slots connect by name.
+    m_bgfPresent = new BranchGroupFilterWidget(true, this);
+    m_bgfPresent->setObjectName(QStringLiteral("bgfPresent"));
     ui->setupUi(this);
     if (debugFrom(3))
         qDebug("FormDashboard construct (amCalc: %p)", static_cast<void *>(monthCalculator));
@@ -104,8 +108,6 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     WaitCursor wait;
 
     m_entranceModel = new EntranceSqlModel(500, this);
-    m_bgfPresent = new BranchGroupFilterWidget(true, this);
-    m_bgfPresent->setObjectName(QStringLiteral("bgfPresent"));
     if (auto *box = qobject_cast<QHBoxLayout *>(ui->groupBox_2->layout()))
         box->insertWidget(2, m_bgfPresent, 1);
     else
@@ -119,6 +121,7 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     }
 
     connect(ui->butResetEntrances, &QToolButton::clicked, this, &FormDashboard::resetEntranceFilter);
+    connect(ui->butResetPresent, &QToolButton::clicked, this, &FormDashboard::resetPresentFilter);
     connect(ui->butResetFilterIssues, &QToolButton::clicked, this, &FormDashboard::resetIssuesFilter);
 
     ui->butResetTermsFilter->hide();
@@ -141,6 +144,8 @@ FormDashboard::~FormDashboard()
     if (m_initialized) {
         if (panelOn(PanelPassages))
             saveColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
+        if (panelOn(PanelPresence))
+            saveColumnWidths(ui->tablePresent, QLatin1String(keyPresent));
         if (panelOn(PanelRequests))
             saveColumnWidths(ui->tableRequests, QLatin1String(keyRequests));
         if (panelOn(PanelDayIssues))
@@ -216,8 +221,6 @@ void FormDashboard::init()
     // The day issues need the monthly overview's right as well.
     if (!adminHasAccess(ScreenMonthlyOverview))
         m_panels &= ~PanelDayIssues;
-    // The presence views are not part of this build yet.
-    m_panels &= ~PanelPresence;
 
     // Passages.
     if (panelOn(PanelPassages)) {
@@ -243,8 +246,19 @@ void FormDashboard::init()
     } else {
         ui->tabWidget->setTabEnabled(1, false);
     }
-    if (!panelOn(PanelPresence))
+    // Presence.
+    if (panelOn(PanelPresence)) {
+        setPresentButtonsVisible();
+        m_presentModel = new PresentPeopleModel(this);
+        m_presentModel->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
+        m_presentProxy = new PresentPeopleProxyModel(this);
+        m_presentProxy->setSourceModel(m_presentModel);
+        ui->tablePresent->setModel(m_presentProxy);
+        m_loadPresent = addOverlay(ui->tablePresent, &FormDashboard::refreshPresent);
+        connect(ui->butRefreshPresence, &QToolButton::clicked, this, &FormDashboard::refreshPresent);
+    } else {
         ui->tabWidget->setTabEnabled(2, false);
+    }
 
     // Requests.
     if (panelOn(PanelRequests)) {
@@ -311,6 +325,14 @@ void FormDashboard::init()
         ui->checkBoxAbsencia->setChecked(m_filter.value(QStringLiteral("issues_Absencia")).toBool());
         ui->checkBoxPrichodOdchod->setChecked(m_filter.value(QStringLiteral("issues_PrichodOdchod")).toBool());
         ui->checkBoxNaKontrolu->setChecked(m_filter.value(QStringLiteral("issues_NaKontrolu")).toBool());
+    }
+
+    if (m_presentProxy) {
+        m_bgfPresent->refresh();
+        m_presentProxy->branchId = int(m_bgfPresent->activeBranch());
+        m_presentProxy->groupId = int(m_bgfPresent->activeGroup());
+        m_presentProxy->invalidate();
+        checkResetPresentFilter();
     }
 
     m_initialized = true;
@@ -781,12 +803,116 @@ bool FormDashboard::setDayChecked(const QString &ids)
     return ok;
 }
 
-// Presence: the presence views are not part of this build; the panel stays off.
+// Presence.
 
 void FormDashboard::refreshPresent()
 {
-    if (!panelOn(PanelPresence))
+    if (!panelOn(PanelPresence) || !m_presentModel)
         return;
+    if (debugFrom(2))
+        qDebug("FormDashboard::refreshPresent()");
+    m_presentModel->setRestrictedAid(curAdminId);
+    m_presentModel->setUseGroupsPlan(GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toInt() != 0);
+    m_presentModel->refresh();
+    if (m_loadPresent)
+        m_loadPresent->hide();
+    if (!m_sizedPresent && m_presentModel->rowCount() > 0) {
+        m_sizedPresent = applyColumnWidths(ui->tablePresent, QLatin1String(keyPresent));
+        if (!m_sizedPresent) {
+            ui->tablePresent->resizeColumnToContents(0);
+            ui->tablePresent->resizeColumnToContents(1);
+            m_sizedPresent = true;
+        }
+    }
+    for (int c = 0; c < m_presentModel->columnCount(); ++c)
+        ui->tablePresent->setColumnHidden(c, c >= 2 && c != 7);
+    const int present = m_presentModel->rowCount();
+    QString activeText = QStringLiteral("0");
+    m_activePeople = 0;
+    QSqlQuery q(QSqlDatabase::database());
+    if (!q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
+                               "AND (end IS NULL OR end >= UNIX_TIMESTAMP())) people"))) {
+        qWarning("FormDashboard::refreshPresent() - error: %s", qPrintable(q.lastError().text()));
+        activeText = QStringLiteral("ERR");
+    } else if (q.next()) {
+        m_activePeople = q.value(0).toUInt();
+        activeText = QString::number(m_activePeople);
+    }
+    ui->tabWidget->setTabText(2, tr("Prítomní zamestnanci (%1 / %2)").arg(present).arg(activeText));
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshPresent() - DONE");
+}
+
+void FormDashboard::on_bgfPresent_activeBranchChanged(uint bid)
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::on_bgfPresent_activeBranchChanged(%u)", bid);
+    if (!m_presentProxy)
+        return;
+    m_presentProxy->branchId = int(bid);
+    checkResetPresentFilter();
+    saveFilter();
+    m_presentProxy->invalidate();
+}
+
+void FormDashboard::on_bgfPresent_activeGroupChanged(uint gid)
+{
+    if (debugFrom(2))
+        qDebug("FormDashboard::on_bgfPresent_activeGroupChanged(%u)", gid);
+    if (!m_presentProxy)
+        return;
+    m_presentProxy->groupId = int(gid);
+    checkResetPresentFilter();
+    saveFilter();
+    m_presentProxy->invalidate();
+}
+
+void FormDashboard::checkResetPresentFilter()
+{
+    ui->butResetPresent->setEnabled(m_bgfPresent->activeBranch() != 0 || m_bgfPresent->activeGroup() != 0);
+}
+
+void FormDashboard::resetPresentFilter()
+{
+    m_bgfPresent->resetFilter(false);
+    checkResetPresentFilter();
+    saveFilter();
+    if (m_presentProxy)
+        m_presentProxy->resetFilter();
+}
+
+void FormDashboard::on_tablePresent_clicked(const QModelIndex &index)
+{
+    if (!index.isValid() || !m_presentProxy)
+        return;
+    const QSqlRecord record = m_presentModel->record(m_presentProxy->mapToSource(index).row());
+    m_currentUid = record.value(QStringLiteral("uid")).toUInt();
+    m_currentDay = tsDayStart(record.value(QStringLiteral("date")).toUInt());
+    showDialogAtten(record);
+}
+
+void FormDashboard::setPresentButtonsVisible()
+{
+    ui->butAdvancedPresent->setVisible(m_presenceDetail);
+}
+
+void FormDashboard::changePresenceDetail(bool val)
+{
+    if (val == m_presenceDetail)
+        return;
+    m_presenceDetail = val;
+    setPresentButtonsVisible();
+}
+
+// The advanced presence view and the presence print are not part of this version.
+void FormDashboard::on_butAdvancedPresent_clicked()
+{
+    UiServices::information(this, tr("Rozšírené"), tr("Táto funkcia nie je v tejto verzii programu dostupná."));
+}
+
+void FormDashboard::on_tbutPrint_clicked()
+{
+    UiServices::information(this, tr("Tlačiť"), tr("Táto funkcia nie je v tejto verzii programu dostupná."));
 }
 
 // Passages and terminals.

@@ -12,6 +12,8 @@ class ComboModelPeople;
 class DataLoadWidget;
 class DayIssuesModel;
 class PassageFilterProxy;
+class PresentPeopleModel;
+class PresentPeopleProxyModel;
 class EntranceSqlModel;
 class IFundsRepository;
 class QAbstractItemView;
@@ -51,6 +53,9 @@ public:
     RequestsModel *requestsModel() const { return m_requestsModel; }
     QSortFilterProxyModel *issuesProxy() const { return m_issuesProxy; }
     QSortFilterProxyModel *termsProxy() const { return m_termsProxy; }
+    PresentPeopleModel *presentModel() const { return m_presentModel; }
+    PresentPeopleProxyModel *presentProxy() const { return m_presentProxy; }
+    quint32 activePeople() const { return m_activePeople; }
     BranchGroupFilterWidget *filterBar() const { return m_bgfPresent; }
     quint32 lastEntranceChange() const { return m_lastEntranceChange; }
     quint32 lastEntranceDate() const { return m_lastEntranceDate; }
@@ -95,6 +100,15 @@ public slots:
     void onTableIssuesScrollBar(int value);
 
     void refreshPresent();
+    void resetPresentFilter();
+    void checkResetPresentFilter();
+    void on_bgfPresent_activeBranchChanged(uint bid);
+    void on_bgfPresent_activeGroupChanged(uint gid);
+    void setPresentButtonsVisible();
+    void changePresenceDetail(bool val);
+    void on_tablePresent_clicked(const QModelIndex &index);
+    void on_butAdvancedPresent_clicked();
+    void on_tbutPrint_clicked();
 
     void refreshEntrances();
     void resetEntranceFilter();
@@ -122,6 +136,8 @@ private:
     ComboModelPeople *m_peopleCombo = nullptr;
     QSqlQueryModel *m_intersCombo = nullptr;
     BranchGroupFilterWidget *m_bgfPresent = nullptr;
+    PresentPeopleModel *m_presentModel = nullptr;
+    PresentPeopleProxyModel *m_presentProxy = nullptr;
     RequestsModel *m_requestsModel = nullptr;
     DayIssuesModel *m_issuesModel = nullptr;
     QSortFilterProxyModel *m_issuesProxy = nullptr;

@@ -7,7 +7,9 @@
 #include "funds/attenmonthcalculator.h"
 #include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
+#include "presentpeoplemodel.h"
 #include "programstate.h"
+#include "branchgroupfilterwidget.h"
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "termsonlinemodel.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDateTime>
+#include <QComboBox>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
@@ -119,6 +122,7 @@ private slots:
     void markingFromTheDayDialogUsesItsDay();
     void setCheckedBoxes();
     void requestsPanelComesBack();
+    void presencePanel();
 
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
@@ -597,6 +601,52 @@ void TestDashboard::requestsPanelComesBack()
     QCOMPARE(form->form()->labRequests->text(), QStringLiteral("(1)"));
     QVERIFY(form->form()->tableRequests->isColumnHidden(0));
     QVERIFY(!form->form()->tableRequests->isColumnHidden(2));
+    delete form;
+}
+
+// Three people present, one of them in the chosen group: the table narrows, the tab counts all.
+void TestDashboard::presencePanel()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '16')")));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int uid : {1, 2, 4}) {
+        QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (?, ?, 1, 1, ?, 0)"),
+                     {uid, uid, now - 3600}));
+        QVERIFY(exec(QStringLiteral("UPDATE people SET present = 1, presentID = ? WHERE uid = ?"), {uid, uid}));
+    }
+    FormDashboard *form = makeForm();
+    Ui::FormDashboard *ui = form->form();
+    QVERIFY(ui->tabWidget->isTabEnabled(2));
+    QVERIFY(ui->butAdvancedPresent->isHidden()); // presenceDetail is off
+    form->refreshPresent();
+    QCOMPARE(form->presentProxy()->rowCount(), 3);
+    QCOMPARE(ui->tabWidget->tabText(2), QStringLiteral("Prítomní zamestnanci (3 / 3)"));
+    QVERIFY(!ui->butResetPresent->isEnabled());
+
+    QSignalSpy saved(form, qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged));
+    QComboBox *groups = form->filterBar()->comboGroup;
+    const int skladRow = groups->findText(QStringLiteral("Sklad"), Qt::MatchContains);
+    QVERIFY(skladRow > 0);
+    groups->setCurrentIndex(skladRow);
+    QCOMPARE(form->filterBar()->activeGroup(), 2u);
+    QCOMPARE(form->presentProxy()->rowCount(), 1);
+    QCOMPARE(ui->tabWidget->tabText(2), QStringLiteral("Prítomní zamestnanci (3 / 3)"));
+    QVERIFY(ui->butResetPresent->isEnabled());
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(saved.last().at(1).toMap().value(QStringLiteral("group")).toUInt(), 2u);
+
+    ui->butResetPresent->click();
+    QCOMPARE(form->presentProxy()->rowCount(), 3);
+    QVERIFY(!ui->butResetPresent->isEnabled());
+
+    // A click on a person the administrator may not see warns and opens nothing.
+    curAdmin.peopleUids = QStringLiteral("1");
+    const QModelIndex jan = form->presentProxy()->match(form->presentProxy()->index(0, 2), Qt::EditRole, 2).value(0);
+    QVERIFY(jan.isValid());
+    form->on_tablePresent_clicked(jan);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("Na úpravu dochádzky zamestnanca Benko Jan nemáte dostatočné oprávnenie!"));
     delete form;
 }
 
