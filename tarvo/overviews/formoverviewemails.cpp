@@ -120,8 +120,17 @@ void FormOverviewEmails::on_butResetEmail_clicked()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     QList<quint32> mids;
-    for (const QModelIndex &i : m_selection->selectedRows())
+    bool renewal = false;
+    for (const QModelIndex &i : m_selection->selectedRows()) {
+        // A password-renewal mail keeps no data once sent: it is never queued again.
+        if (m_model->index(i.row(), EmailsModel::ColType).data(Qt::EditRole).toString() == QLatin1String("I")) {
+            renewal = true;
+            continue;
+        }
         mids << m_model->index(i.row(), EmailsModel::ColMid).data(Qt::EditRole).toUInt();
+    }
+    if (renewal)
+        UiServices::warning(this, title, tr("E-mail na obnovenie hesla sa znova neodosiela."));
     for (const quint32 mid : qAsConst(mids)) {
         currentMid = mid;
         MailRepository repo;

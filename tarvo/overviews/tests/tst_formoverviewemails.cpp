@@ -43,7 +43,8 @@ void TestFormOverviewEmails::initTestCase()
     QVERIFY(TestDb::exec(m_db, "INSERT INTO emails (mid, type, status, `from`, `to`, subject, body, created, sent, done, data) VALUES "
                                "(1, 'T', 'S', 'a@b.sk', 'c@d.sk', 's1', '<b>Dobrý deň</b>', 1000, 1, 1100, ?), "
                                "(2, 'T', 'E', 'a@b.sk', 'c@d.sk', 's2', 'druhý', 2000, 0, 2100, NULL), "
-                               "(3, 'T', 'Q', 'a@b.sk', 'c@d.sk', 's3', 'tretí', 3000, 0, NULL, 'not json')",
+                               "(3, 'T', 'Q', 'a@b.sk', 'c@d.sk', 's3', 'tretí', 3000, 0, NULL, 'not json'), "
+                               "(4, 'I', 'S', 'a@b.sk', 'c@d.sk', 'heslo', 'obnova', 4000, 1, 4100, NULL)",
                          {data}));
     curAdmin.aid = 1;
 }
@@ -61,7 +62,7 @@ void TestFormOverviewEmails::showsMailAndAttachments()
     curAdmin.status = 2;
     FormOverviewEmails tab;
     tab.setFilter({{"person", 0}, {"dateFrom", "19700101"}, {"dateTo", "19700101"}});
-    QCOMPARE(tab.model()->rowCount(), 3);
+    QCOMPARE(tab.model()->rowCount(), 4);
     auto *table = tab.findChild<QTableView *>("tableEmails");
     QVERIFY(table->isColumnHidden(EmailsModel::ColBody));
     table->setCurrentIndex(tab.model()->index(rowOf(tab, 1), 0));
@@ -97,10 +98,14 @@ void TestFormOverviewEmails::resendsSelectedMails()
     table->selectRow(rowOf(tab, 1));
     table->selectionModel()->select(tab.model()->index(rowOf(tab, 2), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     table->selectionModel()->select(tab.model()->index(rowOf(tab, 3), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(tab.model()->index(rowOf(tab, 4), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     tab.on_butResetEmail_clicked();
-    // Mail 3 already waits: reported, the others are queued again; the send count stays.
+    // Mail 3 already waits: reported; the password-renewal mail 4 is refused; the others are
+    // queued again; the send count stays.
     QCOMPARE(ui.texts(), (QStringList{"Naozaj si prajete znova odoslať tento e-mail?\n(bude zaradený do fronty na odoslanie)?",
+                                      "E-mail na obnovenie hesla sa znova neodosiela.",
                                       "E-mail sa nepodarilo opätovne zaradiť do fronty na odoslanie!"}));
+    QCOMPARE(TestDb::scalar(m_db, "SELECT COUNT(*) FROM emails WHERE mid = 4 AND status = 'S'"), qint64(1));
     QCOMPARE(TestDb::scalar(m_db, "SELECT COUNT(*) FROM emails WHERE status = 'Q' AND done IS NULL"), qint64(3));
     QCOMPARE(TestDb::scalar(m_db, "SELECT sent FROM emails WHERE mid = 1"), qint64(1));
     QCOMPARE(tab.model()->index(rowOf(tab, 1), EmailsModel::ColStatus).data().toString(), QStringLiteral("vo fronte"));
