@@ -61,39 +61,6 @@ struct WaitCursor
 
 } // namespace
 
-// Person and interruption-type filter of the passages list (-1 = any).
-class PassageFilterProxy : public QSortFilterProxyModel
-{
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-    void setUidFilter(qint64 uid)
-    {
-        m_uid = uid;
-        invalidateFilter();
-    }
-    void setIidFilter(qint64 iid)
-    {
-        m_iid = iid;
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
-    {
-        auto value = [&](int col) { return sourceModel()->index(row, col, parent).data(Qt::EditRole).toLongLong(); };
-        if (m_uid >= 0 && value(9) != m_uid)
-            return false;
-        if (m_iid >= 0 && value(11) != m_iid)
-            return false;
-        return true;
-    }
-
-private:
-    qint64 m_uid = -1;
-    qint64 m_iid = -1;
-};
-
 FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *monthCalculator,
                              IFundsRepository *fundsRepo, QWidget *parent)
     : QWidget(parent), ui(new Ui::FormDashboard), m_fundsRepo(fundsRepo), m_monthCalc(monthCalculator)
@@ -226,7 +193,7 @@ void FormDashboard::init()
     if (panelOn(PanelPassages)) {
         m_entranceModel->setFilterText(curAdmin.peopleUids);
         m_entranceModel->setGroupsPlanEnabled(GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toInt() != 0);
-        m_entranceProxy = new PassageFilterProxy(this);
+        m_entranceProxy = new EntranceSortFilterProxyModel(this);
         m_entranceProxy->setSourceModel(m_entranceModel);
         ui->tablePristupy->setModel(m_entranceProxy);
         m_peopleCombo = new ComboModelPeople(this, true, true);
@@ -956,7 +923,7 @@ void FormDashboard::filterChanged()
     if (!m_entranceProxy)
         return;
     const int row = ui->comboPrerusenie->currentIndex();
-    m_entranceProxy->setIidFilter(row <= 0 ? -1 : m_intersCombo->record(row).value(QStringLiteral("iid")).toLongLong());
+    m_entranceProxy->setIidFilter(row <= 0 ? -1 : m_intersCombo->record(row).value(QStringLiteral("iid")).toInt());
 }
 
 void FormDashboard::resetEntranceFilter()

@@ -11,7 +11,7 @@ class BranchGroupFilterWidget;
 class ComboModelPeople;
 class DataLoadWidget;
 class DayIssuesModel;
-class PassageFilterProxy;
+class EntranceSortFilterProxyModel;
 class PresentPeopleModel;
 class PresentPeopleProxyModel;
 class EntranceSqlModel;
@@ -132,7 +132,7 @@ private:
     AttenMonthCalculator *m_monthCalc = nullptr;
 
     EntranceSqlModel *m_entranceModel = nullptr;
-    PassageFilterProxy *m_entranceProxy = nullptr;
+    EntranceSortFilterProxyModel *m_entranceProxy = nullptr;
     ComboModelPeople *m_peopleCombo = nullptr;
     QSqlQueryModel *m_intersCombo = nullptr;
     BranchGroupFilterWidget *m_bgfPresent = nullptr;
