@@ -190,6 +190,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     QMutexLocker lock(&m_mutex);
     uint result = uint(nextMidnight(limit));
     calculateLastDay();
+    m_monthSettingsRead = false;
 
     // The lock and this filter use one clock: the caller's, which also writes the marks.
     const qint64 lockLimit = QDateTime::currentSecsSinceEpoch() - CalcLockSeconds;
@@ -1526,6 +1527,10 @@ int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &mon
     QMap<uint, QSet<uint>> request;
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         request.insert(it.key(), it.value());
+    // Inside a run the month settings are read at its first person only.
+    if (!m_unit.open || !m_monthSettingsRead)
+        m_amc->holdGlobalSettings(m_unit.open);
+    m_monthSettingsRead = m_unit.open;
     m_amc->setInOuterTransaction(m_unit.open);
     const int written = m_amc->createAttenMonthRecords(request, force);
     m_amc->setInOuterTransaction(false);

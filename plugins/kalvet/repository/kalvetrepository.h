@@ -147,4 +147,5 @@ private:
     } m_unit;
     QString m_failure;        // first failure since the last takeFailure
     bool m_connectionLost = false;
+    bool m_monthSettingsRead = false;  // the month records' settings are read for this run
 };
