@@ -329,7 +329,7 @@ int main(int argc, char **argv)
     std::printf("  per person-month: %.1f statements (%.1f prepared executes), %.1f round trips, %.1f more "
                 "statements inside routines and triggers\n",
                 double(used.questions) / people, double(used.executes) / people, double(used.roundTrips()) / people,
-                double(used.queries - used.questions) / people);
+                double(used.queries - used.questions - used.resets - used.prepares) / people);
     std::printf("  peak memory: %ld MB\n", peakRssKb() / 1024);
     std::printf("  result digest: %s\n", BenchDigest::resultDigest(sql).constData());
     return 0;
