@@ -33,9 +33,9 @@ QByteArray body(const QByteArray &answer)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const char *const arguments = "[people=1000] [workers=1,2,5]";
+    const char *const arguments = "[people=1000] [workers=1,2,5] [funds]";
     const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 1000;
-    if (argc > 3 || people < 0)
+    if (argc > 4 || (argc == 4 && qstrcmp(argv[3], "funds") != 0) || people < 0)
         return BenchArgs::usage("jobs_benchmark", arguments);
     QList<int> workerCounts{1, 2, 5};
     if (argc > 2) {

@@ -794,6 +794,9 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getFirstAttenDate(%u)", uid);
+    // Inside the person's unit the answer holds until this connection writes days again.
+    if (inUnit(uid) && m_unit.firstDateKnown)
+        return m_unit.firstDate;
     const auto qStatement
         = statement(QStringLiteral("SELECT (SELECT MIN(a.date) FROM atten a WHERE uid = ? AND a.lock=0) minUnlocked, "
                                    "(SELECT MIN(a.date) FROM atten a WHERE uid = ?) minTotal"));
@@ -803,10 +806,16 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
     uint result = 0;
     if (!q.exec()) {
         qCritical().noquote() << "KalvetRepository::getFirstAttenDate() ERROR:\n" + failure(q);
-    } else if (q.next()) {
-        const QVariant minUnlocked = q.value(0), minTotal = q.value(1);
-        if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
-            result = minUnlocked.toUInt();
+    } else {
+        if (q.next()) {
+            const QVariant minUnlocked = q.value(0), minTotal = q.value(1);
+            if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
+                result = minUnlocked.toUInt();
+        }
+        if (inUnit(uid)) {
+            m_unit.firstDateKnown = true;
+            m_unit.firstDate = result;
+        }
     }
     if (debugLevel >= 2)
         qDebug().noquote() << "KalvetRepository::getFirstAttenDate():" << result << tsText(result);
@@ -908,6 +917,7 @@ bool KalvetRepository::commitOrRollback(const char *where, bool ok)
 void KalvetRepository::cleanUpStep(const QString &set, const char *where, const char *table,
                                    const QVariantList &values, bool *ok)
 {
+    m_unit.firstDateKnown = false;
     // `set` is "SET ... WHERE cond" for an update, "WHERE cond" for a delete.
     const int w = int(set.indexOf(QLatin1String("WHERE ")));
     const QString cond = set.mid(w + 6);
@@ -1101,6 +1111,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         qDebug("KalvetRepository::saveAttenRecords(count: %u)", uint(records.size()));
     if (records.isEmpty())
         return false;
+    m_unit.firstDateKnown = false;
 
     static const QStringList columns = {
         "uid", "date", "month", "dom", "dow", "hid", "fond", "entry", "leave", "total", "work",
