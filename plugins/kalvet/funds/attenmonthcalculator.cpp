@@ -24,11 +24,11 @@ bool varTruth(const QVariant &v)
 
 AttenMonthCalculator::AttenMonthCalculator(QObject *parent) : QObject(parent) {}
 
-QString AttenMonthCalculator::err(const QSqlError &e) const
+QString AttenMonthCalculator::err(const QSqlQuery &q) const
 {
     if (!m_lastError.isValid())
-        m_lastError = e;
-    return e.text();
+        m_lastError = q.lastError();
+    return q.lastError().text();
 }
 
 AttenMonthCalculator::~AttenMonthCalculator() = default;
@@ -85,7 +85,7 @@ bool AttenMonthCalculator::loadGlobalSettings()
     m_saldoMode = 0;
     m_groupsPlanEnabled = false;
     const auto qStatement = statement(QStringLiteral("SELECT name, value FROM vars WHERE name IN(?, ?, ?)"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(QStringLiteral("freeRefDays"));
     q.addBindValue(QStringLiteral("attendanceMonthSaldoMode"));
     q.addBindValue(QStringLiteral("groupsPlanEnabled"));
@@ -154,7 +154,7 @@ QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) co
     sql += QStringLiteral("WHERE a.uid = ? AND a.month = ? AND a.ok < 3 ORDER BY a.date ASC");
 
     const auto qStatement = statement(sql);
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     if (m_groupsPlanEnabled)
         q.addBindValue(month);
     q.addBindValue(uid);
@@ -365,7 +365,7 @@ int AttenMonthCalculator::calculateWtaTotal(uint uid, uint month, int monthWta) 
     bool found = false;
     const auto mStatement = statement(
         QStringLiteral("SELECT wtaTotal FROM atten_month WHERE uid = ? AND month = ? AND wtaTotal IS NOT NULL"));
-    TextOrPreparedStatement &m = *mStatement;
+    QSqlQuery &m = *mStatement;
     m.addBindValue(uid);
     m.addBindValue(previousMonth(month));
     if (!m.exec()) {
@@ -377,7 +377,7 @@ int AttenMonthCalculator::calculateWtaTotal(uint uid, uint month, int monthWta) 
     if (!found) {
         const auto aStatement = statement(
             QStringLiteral("SELECT SUM(%1) FROM atten a WHERE a.uid = ? AND a.month < ?").arg(wtaDayExpr("a")));
-        TextOrPreparedStatement &a = *aStatement;
+        QSqlQuery &a = *aStatement;
         a.addBindValue(uid);
         a.addBindValue(month);
         if (!a.exec())
@@ -401,7 +401,7 @@ uint AttenMonthCalculator::getOveralSaldoSum(uint uid, uint month) const
         QStringLiteral("SELECT SUM(d.duration) FROM atten_data d JOIN inters i ON i.iid = d.iid WHERE d.uid = ? "
                        "AND d.del = 0 AND i.saldo > 0 AND (d.`from` >= ? OR d.`from` + d.duration > ?) AND "
                        "d.`from` < ?"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(qlonglong(start));
     q.addBindValue(qlonglong(start));
@@ -422,7 +422,7 @@ bool AttenMonthCalculator::checkAttenMonthStatus(uint uid, uint month) const
     if (m_debugLevel >= 2)
         qDebug("AttenMonthCalculator::checkAttenMonthStatus(%u, %u)", uid, month);
     const auto qStatement = statement(QStringLiteral("SELECT status FROM atten_month WHERE uid = ? AND month = ?"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(month);
     if (!q.exec()) {
@@ -438,7 +438,7 @@ int AttenMonthCalculator::getMonthWta(uint uid, uint month) const
         qDebug("AttenMonthCalculator::getMonthWta(%u, %u)", uid, month);
     const auto qStatement
         = statement(QStringLiteral("SELECT SUM(%1) FROM atten a WHERE a.uid = ? AND a.month = ?").arg(wtaDayExpr("a")));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(month);
     if (!q.exec()) {
@@ -503,7 +503,7 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
             }
             rec.insert("acv", m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion));
             const auto qStatement = statement(sql);
-            TextOrPreparedStatement &q = *qStatement;
+            QSqlQuery &q = *qStatement;
             for (const QString &c : cols) {
                 const QVariant v = rec.value(c);
                 if (v.isNull())

@@ -67,15 +67,13 @@ signals:
 
 private:
     // The statement `sql` prepared on the calculator's connection, reused from call to call.
-    std::shared_ptr<TextOrPreparedStatement> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
 
     // Records the first failure of the current call and answers its text.
-    QString err(const QSqlError &e) const;
-    QString err(const QSqlQuery &q) const { return err(q.lastError()); }
-    QString err(const TextOrPreparedStatement &q) const { return err(q.lastError()); }
+    QString err(const QSqlQuery &q) const;
 
     QSqlDatabase m_db;
-    mutable TextStatementCache m_statements;
+    mutable StatementCache m_statements;
     bool m_inOuter = false;
     mutable QSqlError m_lastError;
     quint8 m_debugLevel = 0;

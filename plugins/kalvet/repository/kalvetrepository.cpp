@@ -27,13 +27,12 @@ QString tsText(qint64 ts)
     return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(ts), QLocale::ShortFormat);
 }
 
-template <class Query>
-QString boundSql(const Query &q)
+QString boundSql(const QSqlQuery &q)
 {
     return q.lastQuery();
 }
 
-void addIds(TextOrPreparedStatement &q, const QList<quint32> &ids)
+void addIds(QSqlQuery &q, const QList<quint32> &ids)
 {
     if (ids.isEmpty())
         q.addBindValue(0u);
@@ -157,7 +156,7 @@ QHash<QString, QVariant> KalvetRepository::loadSettings(const QStringList &names
         return out;
     const auto qStatement = statement(
         QStringLiteral("SELECT name, value FROM vars WHERE name IN(%1)").arg(placeholders(int(names.size()))));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     for (const QString &n : names)
         q.addBindValue(n);
     if (!q.exec()) {
@@ -222,7 +221,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             sql += QStringLiteral(" AND u.uid IN(%1)").arg(placeholders(int(filter.size())));
     }
     const auto qStatement = statement(sql);
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(limit);
     if (!m_thinClient)
         q.addBindValue(m_lastDay);
@@ -262,7 +261,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     const QList<quint32> ids = parseIdList(gids);
     const auto qStatement
         = statement(QStringLiteral("SELECT * FROM groups WHERE gid IN(%1)").arg(placeholders(int(ids.size()))));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     addIds(q, ids);
     if (ids.isEmpty() || !q.exec()) {
         qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n"
@@ -348,7 +347,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
 
     const auto sStatement = statement(QStringLiteral("SELECT * FROM shifts WHERE gid IN(%1) ORDER BY gid, dow, shift")
                                           .arg(placeholders(int(ids.size()))));
-    TextOrPreparedStatement &s = *sStatement;
+    QSqlQuery &s = *sStatement;
     addIds(s, ids);
     if (!s.exec()) {
         qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n" + failure(s);
@@ -422,7 +421,7 @@ void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holida
     holidays.clear();
     QMutexLocker lock(&m_mutex);
     const auto qStatement = statement(QStringLiteral("SELECT * FROM holidays h WHERE h.date >= ? AND rid = ?"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(from);
     q.addBindValue(rid);
     if (!q.exec()) {
@@ -496,7 +495,7 @@ uint KalvetRepository::getPersonCalc(uint uid)
     // A mark without a living owner is no mark.
     const auto qStatement = statement(
         QStringLiteral("SELECT IF(IS_FREE_LOCK(%1), 0, calc) FROM people WHERE uid=?").arg(calcOwnerLock(QStringLiteral("?"))));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(uid);
     if (!q.exec()) {
@@ -512,7 +511,7 @@ uint KalvetRepository::getPersonWta(uint uid)
         qDebug("KalvetRepository::getPersonWta(%u)", uid);
     QMutexLocker lock(&m_mutex);
     const auto qStatement = statement(QStringLiteral("SELECT wta FROM people WHERE uid=?"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (!q.exec()) {
         qCritical().noquote() << "KalvetRepository::getPersonWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
@@ -530,7 +529,7 @@ int KalvetRepository::getWta(uint uid, uint day)
     const auto mStatement
         = statement(QStringLiteral("SELECT wtaTotal FROM atten_month WHERE uid = ? AND month = ? AND wtaTotal IS NOT "
                                    "NULL ORDER BY month DESC LIMIT 1"));
-    TextOrPreparedStatement &m = *mStatement;
+    QSqlQuery &m = *mStatement;
     m.addBindValue(uid);
     m.addBindValue(month);
     if (!m.exec())
@@ -540,7 +539,7 @@ int KalvetRepository::getWta(uint uid, uint day)
 
     const auto qStatement = statement(QStringLiteral("SELECT SUM(%1) FROM `atten` a WHERE uid=? AND a.date < ?")
                                           .arg(wtaDayExpr(QStringLiteral("a"))));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(day);
     if (!q.exec()) {
@@ -558,7 +557,7 @@ uint KalvetRepository::getCurrentGid(uint uid, uint month, uint defaultGid)
     sql += month ? QStringLiteral("AND since <= ?") : QStringLiteral("AND since <= DATE_FORMAT(NOW(), '%Y%m')");
     sql += QStringLiteral(" ORDER BY since DESC LIMIT 1");
     const auto qStatement = statement(sql);
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (month)
         q.addBindValue(month);
@@ -583,7 +582,7 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
         QStringLiteral("SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work FROM inters_data d LEFT JOIN "
                        "inters i USING(iid) WHERE d.uid = ? AND d.del=0 AND i.ignor = 0 AND d.date >= ? AND "
                        "d.date <= ? ORDER BY d.date"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
     q.addBindValue(to);
@@ -616,7 +615,7 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
         = statement(QStringLiteral("SELECT d.iid, d.type, d.date, d.aid, d.tid FROM inters_data d LEFT JOIN inters i "
                                    "USING(iid) WHERE d.del=0 AND i.ignor = 0 AND d.date < ? AND d.uid = ? ORDER BY "
                                    "d.date DESC, d.id LIMIT 1"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(before);
     q.addBindValue(uid);
     if (!q.exec()) {
@@ -647,7 +646,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
     adrs.clear();
     const auto qStatement = statement(
         QStringLiteral("SELECT * FROM atten_data WHERE del=0 AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
@@ -686,7 +685,7 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
         QStringLiteral("SELECT * FROM atten a WHERE uid=? AND a.date >= ? AND (note IS NOT NULL OR man=1 OR "
                        "readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 OR saldo_c > 0 OR checked > 0 OR wta "
                        "OR acWta OR manOvertime OR overtimeNote IS NOT NULL)"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
@@ -739,7 +738,7 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
     plans.clear();
     QMutexLocker lock(&m_mutex);
     const auto qStatement = statement(QStringLiteral("SELECT * FROM plan WHERE del=0 AND uid = ? AND day >= ?"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(qlonglong(localMidnight(from)));
     if (!q.exec()) {
@@ -777,7 +776,7 @@ int KalvetRepository::getLastSaldo(uint uid, uint day)
         const auto qStatement
             = statement(QStringLiteral("SELECT saldo FROM atten a WHERE uid = ? AND a.date < ? AND saldo IS NOT NULL "
                                        "ORDER BY a.date DESC LIMIT 1"));
-        TextOrPreparedStatement &q = *qStatement;
+        QSqlQuery &q = *qStatement;
         q.addBindValue(uid);
         q.addBindValue(day);
         if (!q.exec())
@@ -800,7 +799,7 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
     const auto qStatement
         = statement(QStringLiteral("SELECT (SELECT MIN(a.date) FROM atten a WHERE uid = ? AND a.lock=0) minUnlocked, "
                                    "(SELECT MIN(a.date) FROM atten a WHERE uid = ?) minTotal"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(uid);
     uint result = 0;
@@ -827,7 +826,7 @@ uint KalvetRepository::personDate(const char *method, const QString &sql, uint u
     if (debugLevel >= 2)
         qDebug("KalvetRepository::%s(%u)", method, uid);
     const auto qStatement = statement(sql);
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     uint result = 0;
     if (!q.exec())
@@ -860,7 +859,7 @@ int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
     const qint64 end = midnightOf(date);
     const auto qStatement
         = statement(QStringLiteral("SELECT SUM(diff) FROM atten a WHERE uid=? AND a.date >= ? AND a.date < ?"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(qlonglong(start));
     q.addBindValue(qlonglong(end));
@@ -878,7 +877,7 @@ int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
 bool KalvetRepository::anyRowToClean(const QString &sql, const QVariantList &values)
 {
     const auto qStatement = statement(sql);
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
     if (!q.exec() || !q.next())
@@ -1173,7 +1172,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
             return;
         // Row counts up to a chunk recur from person to person: each count is prepared once.
         const auto st = statement(statementFor(pending));
-        TextOrPreparedStatement *q = st.get();
+        QSqlQuery *q = st.get();
         for (int i = 0; i < values.size(); ++i)
             q->bindValue(i, values.at(i));
         if (!q->exec()) {
@@ -1433,7 +1432,7 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
         = statement(QStringLiteral("UPDATE people SET lastCalc=?, saldo=COALESCE(getSaldo(uid, "
                                    "midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0), wta=?, calc=0, lct=UNIX_TIMESTAMP() "
                                    "WHERE uid=?"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(lastCalc);
     q.addBindValue(wta);
     q.addBindValue(uid);
@@ -1451,7 +1450,7 @@ KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
     const QString name = calcOwnerLock(QStringLiteral("?"));
     const auto qStatement = statement(
         QStringLiteral("SELECT IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, GET_LOCK(%1, 0))").arg(name));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(uid);
     if (!q.exec()) {
@@ -1466,7 +1465,7 @@ KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
 void KalvetRepository::releaseCalcOwner(uint uid)
 {
     const auto qStatement = statement(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(calcOwnerLock(QStringLiteral("?"))));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (!q.exec())
         qCritical().noquote() << "KalvetRepository::releaseCalcOwner() ERROR:\n" + failure(q) + "\n" + boundSql(q);
@@ -1487,7 +1486,7 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
         return false;
     const auto qStatement = statement(mark ? QStringLiteral("UPDATE people SET calc=? WHERE uid=?")
                                            : QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
-    TextOrPreparedStatement &q = *qStatement;
+    QSqlQuery &q = *qStatement;
     if (mark)
         q.addBindValue(mark);
     q.addBindValue(uid);
@@ -1583,7 +1582,7 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
                            "p.gid) `gid`, m.uid `uid`, m.month `month` FROM (%1) m JOIN people p ON p.uid = m.uid "
                            "ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)")
                 .arg(rows.join(QStringLiteral(" UNION ALL "))));
-        TextOrPreparedStatement &q = *qStatement;
+        QSqlQuery &q = *qStatement;
         for (int i = 0; i < 2 * n; ++i)
             q.bindValue(i, pairs.at(first + i));
         if (!q.exec()) {

@@ -112,7 +112,6 @@ private:
     // Records a failed statement (for the unit and takeFailure) and answers its text.
     QString failure(const QSqlError &e);
     QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
-    QString failure(const TextOrPreparedStatement &q) { return failure(q.lastError()); }
     // One clean-up step on `table`: `set` is "WHERE cond" for a delete or "SET ... WHERE cond" for an
     // update; the rows are found first and changed by primary key. A failure clears `ok`.
     void cleanUpStep(const QString &set, const char *where, const char *table, const QVariantList &values, bool *ok);
@@ -127,7 +126,7 @@ private:
     // One date (or 0) that `sql` answers for person `uid`; `method` names the caller in the log.
     uint personDate(const char *method, const QString &sql, uint uid);
     // The statement `sql` prepared on the repository's connection, reused from call to call.
-    std::shared_ptr<TextOrPreparedStatement> statement(const QString &sql) { return m_statements.get(m_db, sql); }
+    std::shared_ptr<QSqlQuery> statement(const QString &sql) { return m_statements.get(m_db, sql); }
 
     QSqlDatabase m_db;
     bool m_hasConnection = false;
@@ -136,7 +135,7 @@ private:
     uint m_lastDay = 0;
     bool m_thinClient = false;
     AttenMonthCalculator *m_amc = nullptr;
-    TextStatementCache m_statements;
+    StatementCache m_statements;
 
     struct Unit {
         bool open = false;

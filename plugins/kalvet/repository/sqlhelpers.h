@@ -12,7 +12,6 @@
 #include <QVariant>
 
 #include "icalcrepository.h"
-#include "repository/statementcache.h"
 
 // The calculation's cached local date of a time (every conversion through the C library reads
 // the time zone again).
@@ -28,8 +27,6 @@ namespace KalvetSql {
 class Columns {
 public:
     explicit Columns(const QSqlQuery &q) : m_q(q), m_record(q.record()) { }
-    // The query the statement ran last.
-    explicit Columns(const TextOrPreparedStatement &s) : Columns(s.query()) { }
     QVariant value(const char *col) const
     {
         auto it = m_positions.constFind(col);

@@ -40,8 +40,6 @@ private slots:
     void neighboursWriteWithoutWaiting();
     void failedUnitLeavesPersonDue_data();
     void failedUnitLeavesPersonDue();
-    void textOrPreparedStatement_data();
-    void textOrPreparedStatement();
 
 private:
     KalvetRepository *newRepo(const QString &connection = QStringLiteral("repo"));
@@ -934,52 +932,6 @@ void TestKalvetRepository::failedUnitLeavesPersonDue()
     QVERIFY(r->checkConnection());
     QCOMPARE(r->getPersonWta(1), 0u);
     QCOMPARE(r->takeFailure(), QString());
-}
-
-void TestKalvetRepository::textOrPreparedStatement_data()
-{
-    QTest::addColumn<QString>("sql");
-    QTest::addColumn<QVariantList>("values");
-    QTest::addColumn<QVariant>("expected");
-    QTest::addColumn<bool>("prepared");
-    const QVariant nullInt(QMetaType::fromType<int>());
-    QTest::newRow("numbers") << "SELECT ? + ?" << QVariantList{2, qlonglong(-3)} << QVariant(-1) << false;
-    QTest::newRow("largest unsigned") << "SELECT ?" << QVariantList{quint64(18446744073709551615ULL)}
-                                      << QVariant(quint64(18446744073709551615ULL)) << false;
-    QTest::newRow("typed null") << "SELECT COALESCE(?, 9)" << QVariantList{nullInt} << QVariant(9) << false;
-    QTest::newRow("marks in quotes") << "SELECT CONCAT('?', \"?\", `b?`) FROM (SELECT ? `b?`) t" << QVariantList{7u}
-                                     << QVariant(QStringLiteral("??7")) << false;
-    const QString hostile = QStringLiteral("x'); DROP TABLE people; --");
-    QTest::newRow("text bound") << "SELECT LENGTH(?) + ?" << QVariantList{hostile, 1} << QVariant(int(hostile.size()) + 1)
-                                << true;
-    QTest::newRow("double bound") << "SELECT ? * 2" << QVariantList{1.25} << QVariant(2.5) << true;
-}
-
-void TestKalvetRepository::textOrPreparedStatement()
-{
-    QFETCH(QString, sql);
-    QFETCH(QVariantList, values);
-    QFETCH(QVariant, expected);
-    QFETCH(bool, prepared);
-    const auto executes = [this] {
-        QSqlQuery q(m_db);
-        return q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Com_stmt_execute'")) && q.next() ? q.value(1).toInt() : -1;
-    };
-    TextOrPreparedStatement st(m_db);
-    QVERIFY(st.prepare(sql));
-    // Twice: the second round binds from the first placeholder again.
-    for (int round = 0; round < 2; ++round) {
-        const int before = executes();
-        for (const QVariant &v : values)
-            st.addBindValue(v);
-        QVERIFY2(st.exec(), qPrintable(st.lastError().text()));
-        QVERIFY(st.next());
-        QCOMPARE(st.value(0).toString(), expected.toString());
-        QCOMPARE(executes() - before, prepared ? 1 : 0);
-    }
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() "
-                                  "AND table_name = 'people'")),
-             1);
 }
 
 QTEST_GUILESS_MAIN(TestKalvetRepository)
