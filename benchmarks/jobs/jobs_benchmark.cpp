@@ -28,23 +28,14 @@ QByteArray body(const QByteArray &answer)
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
 }
 
-// The server's count of a status variable (statements and prepared executes of all clients).
-qint64 serverStatus(QSqlDatabase &db, const char *name)
-{
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("SHOW GLOBAL STATUS LIKE '%1'").arg(QLatin1String(name))) && q.next()
-               ? q.value(1).toLongLong()
-               : 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const char *const arguments = "[people=1000] [workers=1,2,5]";
+    const char *const arguments = "[people=1000] [workers=1,2,5] [funds]";
     const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 1000;
-    if (argc > 3 || people < 0)
+    if (argc > 4 || (argc == 4 && qstrcmp(argv[3], "funds") != 0) || people < 0)
         return BenchArgs::usage("jobs_benchmark", arguments);
     QList<int> workerCounts{1, 2, 5};
     if (argc > 2) {
@@ -110,8 +101,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "service did not start\n%s\n", qPrintable(service.log().right(2000)));
             return 1;
         }
-        const qint64 questionsBefore = serverStatus(sql, "Questions");
-        const qint64 executesBefore = serverStatus(sql, "Com_stmt_execute");
+        const BenchStatus::Counts before = BenchStatus::read(sql);
         QElapsedTimer timer;
         timer.start();
         QSet<QByteArray> open;
@@ -143,8 +133,7 @@ int main(int argc, char **argv)
                 QThread::msleep(20);
         }
         const qint64 ms = qMax<qint64>(1, timer.elapsed());
-        const qint64 questions = serverStatus(sql, "Questions") - questionsBefore;
-        const qint64 executes = serverStatus(sql, "Com_stmt_execute") - executesBefore;
+        const BenchStatus::Counts used = BenchStatus::read(sql) - before;
         service.stop();
         QSqlQuery count(sql);
         count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
@@ -155,8 +144,9 @@ int main(int argc, char **argv)
                     workers, count.value(0).toLongLong(), addMs, ms, count.value(0).toLongLong() / 30.44 * 1000.0 / ms,
                     people * 1000.0 / ms);
         const double personMonths = qMax(1.0, count.value(0).toLongLong() / 30.44);
-        std::printf("  %d worker(s): %.1f statements (%.1f prepared executes) per person-month\n", workers,
-                    questions / personMonths, executes / personMonths);
+        std::printf("  %d worker(s): %.1f statements (%.1f prepared executes), %.1f round trips per person-month\n",
+                    workers, used.questions / personMonths, used.executes / personMonths,
+                    used.roundTrips() / personMonths);
         if (!open.isEmpty())
             std::printf("  %d worker(s): %d jobs did not finish\n", workers, int(open.size()));
         if (failedJobs)

@@ -16,6 +16,7 @@
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "../common/resultdigest.h"
+#include "../common/serverstatus.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -312,9 +313,11 @@ int main(int argc, char **argv)
     dbRepo.setDatabase(sql, true);
     Kalvet dbEngine(static_cast<ICalcRepository *>(&dbRepo));
     dbEngine.settings.todayMidnight = engine.settings.todayMidnight;
+    const BenchStatus::Counts before = BenchStatus::read(sql);
     timer.restart();
     dbEngine.calculateAll();
     const qint64 dbMs = qMax<qint64>(1, timer.elapsed());
+    const BenchStatus::Counts used = BenchStatus::read(sql) - before;
     QSqlQuery count(sql);
     count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
     count.next();
@@ -323,6 +326,10 @@ int main(int argc, char **argv)
     std::printf("  calculated %lld day records in %lld ms\n", count.value(0).toLongLong(), dbMs);
     std::printf("  person-months per second: %.0f (in memory %.0f times faster)\n", people * 1000.0 / dbMs,
                 double(dbMs) / double(qMax<qint64>(1, ms)));
+    std::printf("  per person-month: %.1f statements (%.1f prepared executes), %.1f round trips, %.1f more "
+                "statements inside routines and triggers\n",
+                double(used.questions) / people, double(used.executes) / people, double(used.roundTrips()) / people,
+                double(used.queries - used.questions - used.resets - used.prepares) / people);
     std::printf("  peak memory: %ld MB\n", peakRssKb() / 1024);
     std::printf("  result digest: %s\n", BenchDigest::resultDigest(sql).constData());
     return 0;

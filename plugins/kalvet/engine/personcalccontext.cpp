@@ -340,15 +340,28 @@ bool PersonCalcContext::load()
 
     // 2. Contract end; skipped for a person without a begin date, whose contract data is
     // incomplete and must not delete anything.
-    if (person.begin != 0 && person.end != 0 && person.end < todayMidnight())
+    bool cleaned = false;  // the first day asked below may have changed
+    if (person.begin != 0 && person.end != 0 && person.end < todayMidnight()) {
         repo->deleteDataOverTime(uid, 0, quint32(tsNextDayStart(tsDayStart(person.end))), true);
+        cleaned = true;
+    }
 
-    // 3. Contract begin; without a begin date there is nothing to clean before it.
+    // 3. Contract begin; without a begin date there is nothing to clean before it. A clean-up
+    // from the begin covers everything before its month too, so the second one runs only
+    // without the first.
+    quint32 first = 0;
+    bool firstKnown = false;
     if (person.begin != 0) {
-        if (repo->getFirstAttenDate(uid) < person.begin)
+        first = repo->getFirstAttenDate(uid);
+        firstKnown = !cleaned;
+        if (first < person.begin) {
             repo->deleteDataUnderTime(uid, person.begin, true);
-        if (repo->getFirstLockedAttenDate(uid) < qint32(tsMonthStart(person.begin)))
+            firstKnown = false;
+        }
+        else if (repo->getFirstLockedAttenDate(uid) < qint32(tsMonthStart(person.begin))) {
             repo->deleteDataUnderTime(uid, quint32(tsMonthStart(person.begin)), true);
+            firstKnown = false;
+        }
     }
 
     // A failed statement ends the loading: the caller drops the unit without further reads.
@@ -356,7 +369,8 @@ bool PersonCalcContext::load()
         return true;
 
     // 4. Day range.
-    const quint32 first = repo->getFirstAttenDate(uid);
+    if (!firstKnown)
+        first = repo->getFirstAttenDate(uid);
     firstAttenDay = first > 86400 ? tsDayStart(first) : 0;
     const quint32 last = repo->getLastAttenDate(uid);
     lastAttenDay = last > 86400 ? tsDayStart(last) : 0;

@@ -77,7 +77,7 @@ void AttenMonthCalculator::setDebugLevel(const quint8 &level)
     m_debugLevel = level;
 }
 
-void AttenMonthCalculator::loadGlobalSettings()
+bool AttenMonthCalculator::loadGlobalSettings()
 {
     if (m_debugLevel >= 2)
         qDebug("AttenMonthCalculator::loadGlobalSettings()");
@@ -91,7 +91,7 @@ void AttenMonthCalculator::loadGlobalSettings()
     q.addBindValue(QStringLiteral("groupsPlanEnabled"));
     if (!q.exec()) {
         qCritical("AttenMonthCalculator::loadGlobalSettings - exec failed with ERROR: %s", qPrintable(err(q)));
-        return;
+        return false;
     }
     while (q.next()) {
         const QString name = q.value(0).toString();
@@ -102,6 +102,7 @@ void AttenMonthCalculator::loadGlobalSettings()
         else if (name == QLatin1String("groupsPlanEnabled"))
             m_groupsPlanEnabled = varTruth(q.value(1));
     }
+    return true;
 }
 
 quint8 AttenMonthCalculator::workingDaysInWeek(quint8 mask) const
@@ -453,7 +454,8 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
     if (months.isEmpty())
         return -1;
     m_lastError = QSqlError();
-    loadGlobalSettings();
+    if (!m_settingsHeld)
+        m_settingsHeld = loadGlobalSettings() && m_holdSettings;
 
     QList<QPair<uint, uint>> work;
     for (auto it = months.cbegin(); it != months.cend(); ++it) {

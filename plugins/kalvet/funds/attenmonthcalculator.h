@@ -22,6 +22,13 @@ public:
 
     virtual int createAbsentAttenMonthRecords();
     virtual int createAttenMonthRecords(const QMap<uint, QSet<uint>> &months, bool force);
+    // With `hold` the next createAttenMonthRecords reads the global settings and later ones keep
+    // them (one run of the calculation); without it every call reads them.
+    void holdGlobalSettings(bool hold)
+    {
+        m_holdSettings = hold;
+        m_settingsHeld = false;
+    }
     virtual bool createAttenMonthRecord(uint uid, uint month, bool force);
     virtual void setDB(const QSqlDatabase &db);
     // As setDB; `session` is the connection's current server session id when the caller knows it.
@@ -31,7 +38,7 @@ public:
     virtual int calculateAbsentWtaTotal();
     virtual void setDebugLevel(const quint8 &level);
 
-    void loadGlobalSettings();
+    bool loadGlobalSettings();
     QVariantMap collectAttenMonthData(uint uid, uint month) const;
     int calculateWtaTotal(uint uid, uint month, int monthWta) const;
     uint getOveralSaldoSum(uint uid, uint month) const;
@@ -73,6 +80,8 @@ private:
     bool m_useAdminId = false;
     uint m_adminId = 0;
     quint8 m_freeRefDays = 96;
+    bool m_holdSettings = false;
+    bool m_settingsHeld = false;
     quint8 m_saldoMode = 0;
     bool m_groupsPlanEnabled = false;
     QString m_kalvetVersion;

@@ -190,6 +190,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     QMutexLocker lock(&m_mutex);
     uint result = uint(nextMidnight(limit));
     calculateLastDay();
+    m_monthSettingsRead = false;
 
     // The lock and this filter use one clock: the caller's, which also writes the marks.
     const qint64 lockLimit = QDateTime::currentSecsSinceEpoch() - CalcLockSeconds;
@@ -792,6 +793,9 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
 {
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getFirstAttenDate(%u)", uid);
+    // Inside the person's unit the answer holds until this connection writes days again.
+    if (inUnit(uid) && m_unit.firstDateKnown)
+        return m_unit.firstDate;
     const auto qStatement
         = statement(QStringLiteral("SELECT (SELECT MIN(a.date) FROM atten a WHERE uid = ? AND a.lock=0) minUnlocked, "
                                    "(SELECT MIN(a.date) FROM atten a WHERE uid = ?) minTotal"));
@@ -801,10 +805,16 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
     uint result = 0;
     if (!q.exec()) {
         qCritical().noquote() << "KalvetRepository::getFirstAttenDate() ERROR:\n" + failure(q);
-    } else if (q.next()) {
-        const QVariant minUnlocked = q.value(0), minTotal = q.value(1);
-        if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
-            result = minUnlocked.toUInt();
+    } else {
+        if (q.next()) {
+            const QVariant minUnlocked = q.value(0), minTotal = q.value(1);
+            if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
+                result = minUnlocked.toUInt();
+        }
+        if (inUnit(uid)) {
+            m_unit.firstDateKnown = true;
+            m_unit.firstDate = result;
+        }
     }
     if (debugLevel >= 2)
         qDebug().noquote() << "KalvetRepository::getFirstAttenDate():" << result << tsText(result);
@@ -906,6 +916,7 @@ bool KalvetRepository::commitOrRollback(const char *where, bool ok)
 void KalvetRepository::cleanUpStep(const QString &set, const char *where, const char *table,
                                    const QVariantList &values, bool *ok)
 {
+    m_unit.firstDateKnown = false;
     // `set` is "SET ... WHERE cond" for an update, "WHERE cond" for a delete.
     const int w = int(set.indexOf(QLatin1String("WHERE ")));
     const QString cond = set.mid(w + 6);
@@ -1099,6 +1110,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         qDebug("KalvetRepository::saveAttenRecords(count: %u)", uint(records.size()));
     if (records.isEmpty())
         return false;
+    m_unit.firstDateKnown = false;
 
     static const QStringList columns = {
         "uid", "date", "month", "dom", "dow", "hid", "fond", "entry", "leave", "total", "work",
@@ -1526,6 +1538,10 @@ int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &mon
     QMap<uint, QSet<uint>> request;
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         request.insert(it.key(), it.value());
+    // Inside a run the month settings are read at its first person only.
+    if (!m_unit.open || !m_monthSettingsRead)
+        m_amc->holdGlobalSettings(m_unit.open);
+    m_monthSettingsRead = m_unit.open;
     m_amc->setInOuterTransaction(m_unit.open);
     const int written = m_amc->createAttenMonthRecords(request, force);
     m_amc->setInOuterTransaction(false);

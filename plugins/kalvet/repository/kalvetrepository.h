@@ -144,7 +144,10 @@ private:
         PersonOutcome kind = PersonOutcome::Stored;
         bool adrPending = false;  // the computed rows from adrFrom on are still to be replaced
         qint64 adrFrom = 0;
+        bool firstDateKnown = false;  // getFirstAttenDate's answer, until the next write of days
+        uint firstDate = 0;
     } m_unit;
     QString m_failure;        // first failure since the last takeFailure
     bool m_connectionLost = false;
+    bool m_monthSettingsRead = false;  // the month records' settings are read for this run
 };
