@@ -9,6 +9,7 @@
 #include "currentadmin.h"
 #include "dbloaders.h"
 #include "dialogatten.h"
+#include "dialogeditatten.h"
 #include "formdochplanperson.h"
 #include "dialogpeoplefilter.h"
 #include "fundsstatusmodel.h"
@@ -293,7 +294,6 @@ void FormDochMesPrehlad::init()
     // The card print and the spreadsheet export are not built yet.
     ui->tbutPrint->setEnabled(false);
     ui->butExportXls->setEnabled(false);
-    ui->butAddMulti->setEnabled(false);
     if (trace)
         qDebug("FDMP-init: after printMenu");
 
@@ -518,6 +518,8 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
         qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << qi.lastError().text();
 
     ui->butDetail->setEnabled(attenModel->rowCount() > 0);
+    ui->butAddMulti->setEnabled(attenModel->rowCount() == 0
+                                || !attenModel->record(0).value(QStringLiteral("lock")).toBool());
     ui->tableDoch->setColumnHidden(1, true);
     ui->tableDoch->setColumnHidden(13, !advancedOvertime);
     ui->tableDoch->setColumnHidden(14, !advancedOvertime);
@@ -976,6 +978,68 @@ void FormDochMesPrehlad::setDayChecked()
         refreshData(false, false);
     else
         UiServices::critical(this, title, tr("Operácia zlyhala!"));
+}
+
+void FormDochMesPrehlad::on_butAddMulti_clicked()
+{
+    auto *dialog = new DialogEditAtten(attenModel, this);
+    dialog->setOnlyRequest(onlyRequest && !curAdmin.isSystemAdmin());
+    if (execDialog(dialog) != QDialog::Accepted) {
+        dialog->deleteLater();
+        return;
+    }
+    const QString title = dialog->windowTitle();
+    const quint16 iid = dialog->iid();
+    const bool work = dialog->aliasWork();
+    QVariantList directions, dates;
+    uint calcFrom = 0;
+    for (const EditAttenItem &item : dialog->items()) {
+        if (item.value.isNull())
+            continue;
+        const qint64 at = item.day.toSecsSinceEpoch() + timeStringToSecs(item.value.toString());
+        directions << (item.entry == work ? 1 : 0);
+        dates << at;
+        if (!calcFrom)
+            calcFrom = static_cast<uint>(item.day.toSecsSinceEpoch());
+        if (Tarvo::debugLevel())
+            qDebug() << "FormDochMesPrehlad::on_butAddMulti_clicked()" << item.day << item.entry << item.value;
+    }
+    dialog->deleteLater();
+    if (dates.isEmpty())
+        return;
+    const QString sql = QStringLiteral(
+        "INSERT INTO inters_data (uid, iid, type, `date`, created, aid) VALUES (?, ?, ?, ?, UNIX_TIMESTAMP(), ?) "
+        "ON DUPLICATE KEY UPDATE `date` = VALUES(`date`), created = VALUES(created), aid = VALUES(aid), del = 0, "
+        "face = 0");
+    QSqlDatabase db = QSqlDatabase::database();
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        qCritical().noquote() << " FormDochMesPrehlad - Prepare failed! ERROR:" << q.lastError().text() << "\nSQL:"
+                              << sql;
+        UiServices::critical(this, title, tr("Príprava zápisu do databázy zlyhala!"));
+        return;
+    }
+    QVariantList uids, iids, aids;
+    for (int i = 0; i < dates.size(); ++i) {
+        uids << uid;
+        iids << iid;
+        aids << curAdminId;
+    }
+    q.addBindValue(uids);
+    q.addBindValue(iids);
+    q.addBindValue(directions);
+    q.addBindValue(dates);
+    q.addBindValue(aids);
+    // The whole batch or nothing.
+    const bool ok = db.transaction() && q.execBatch() && db.commit();
+    if (!ok) {
+        qCritical().noquote() << "FormDochMesPrehlad::on_butAddMulti_clicked() - SQL ERROR:"
+                              << (q.lastError().isValid() ? q.lastError().text() : db.lastError().text());
+        db.rollback();
+        UiServices::critical(this, title, tr("Zápis do databázy zlyhal!"));
+        return;
+    }
+    doCalculateFrom(calcFrom, true);
 }
 
 // Events

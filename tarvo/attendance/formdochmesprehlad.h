@@ -145,6 +145,7 @@ public Q_SLOTS:
     void on_tableDays_doubleClicked(const QModelIndex &);
     void onInterSumRowChanged(const QModelIndex &index);
     void on_tableInterSum_doubleClicked(const QModelIndex &);
+    void on_butAddMulti_clicked();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

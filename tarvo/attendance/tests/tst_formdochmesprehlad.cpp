@@ -3,6 +3,7 @@
 #include "attendancesqlmodel.h"
 #include "currentadmin.h"
 #include "dialogatten.h"
+#include "dialogeditatten.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
 #include "programstate.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
@@ -278,6 +280,52 @@ private slots:
         form->removeDescription();
         QCOMPARE(ui.messages.last().text, QStringLiteral("Vymazaných poznámkok: 2"));
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE note IS NULL"), 2);
+    }
+
+    void multiDayEntryIsOneBatch()
+    {
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "UPDATE atten SET entry = 0, `leave` = 0"));
+        QVERIFY(exec(db, "UPDATE atten SET entry = 30000 WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 5))}));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QVERIFY(form->findChild<QWidget *>(QStringLiteral("butAddMulti"))->isEnabled());
+        // Enters 7:30 as the entry of the 3rd and 16:00 as the leave of the 4th (twice, the last counts).
+        bool lockedEditable = true, filledEditable = true;
+        form->execDialog = [&](QDialog *d) {
+            auto *dialog = qobject_cast<DialogEditAtten *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->init();
+            QStandardItemModel *m = dialog->editModel();
+            lockedEditable = m->item(29, 2)->flags() & Qt::ItemIsEditable;
+            filledEditable = m->item(4, 2)->flags() & Qt::ItemIsEditable;
+            m->setData(m->index(2, 2), QStringLiteral("7:30"));
+            m->setData(m->index(3, 3), QStringLiteral("15:00"));
+            m->setData(m->index(3, 3), QStringLiteral("16:00"));
+            return int(QDialog::Accepted);
+        };
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        form->on_butAddMulti_clicked();
+        QVERIFY(!lockedEditable);
+        QVERIFY(!filledEditable);
+        const uint d3 = midnight(QDate(2024, 3, 3)), d4 = midnight(QDate(2024, 3, 4));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), 2);
+        // Type 1 counts as work: the entry is direction 1, the leave 0.
+        QCOMPARE(scalar(db, "SELECT type FROM inters_data WHERE uid = 1 AND iid = 1 AND `date` = ?", {d3 + 27000}), 1);
+        QCOMPARE(scalar(db, "SELECT type FROM inters_data WHERE uid = 1 AND iid = 1 AND `date` = ?", {d4 + 57600}), 0);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.first().at(1).toUInt(), d3);
+
+        // A failing second row leaves no row of the batch.
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "CREATE TRIGGER inters_no_leave BEFORE INSERT ON inters_data FOR EACH ROW "
+                         "BEGIN IF NEW.type = 0 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'; END IF; END"));
+        form->on_butAddMulti_clicked();
+        QVERIFY(exec(db, "DROP TRIGGER inters_no_leave"));
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Zápis do databázy zlyhal!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), 0);
+        QCOMPARE(calc.count(), 1);
     }
 };
 
