@@ -506,7 +506,8 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
 
     fundsModel->refresh();
     ui->tableFunds->resizeColumnsToContents();
-    for (int c = 3; c <= 7; ++c)
+    // Only the name, the value and the unit are shown.
+    for (int c = 3; c < fundsModel->columnCount(); ++c)
         ui->tableFunds->setColumnHidden(c, true);
 
     continuingInters.clear();

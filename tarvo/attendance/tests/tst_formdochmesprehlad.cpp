@@ -327,6 +327,23 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), 0);
         QCOMPARE(calc.count(), 1);
     }
+
+    // The docs picture, written only when a folder is given.
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARVO_SCREENSHOT_DIR not set");
+        QVERIFY(exec(db, "UPDATE atten SET entry = 25200 + uid * 60, `leave` = 54000, total = 28800, work = 27000, "
+                         "lunch = 1800, vouchers = 1, ok = 1, man = 0, checked = 0, note = NULL WHERE dow < 6"));
+        QVERIFY(exec(db, "UPDATE atten SET man = 0, checked = 0, note = NULL, ok = 1"));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        form->resize(1369, 804);
+        form->show();
+        table(form.get())->setCurrentIndex(form->attenModel->index(4, 0));
+        QVERIFY(form->grab().save(dir + QStringLiteral("/screenshot-overview-month.png")));
+    }
 };
 
 QTEST_MAIN(TestFormDochMesPrehlad)
