@@ -227,6 +227,7 @@ void FormDochMesPrehlad::init()
     actCalcFrom = popupMenu->addAction(tr("Prepočítať od začiatku mesiaca"), this, [this]() { doCalculateFrom(); });
     popupMenu->addAction(tr("Označiť ako skontrolované"), this, qOverload<>(&FormDochMesPrehlad::setDayChecked));
     popupMenu->addSeparator();
+    popupMenu->addAction(tr("Nastaviť ako voľný deň"), this, &FormDochMesPrehlad::makeFreeDay);
     shiftsMenu = popupMenu->addMenu(tr("Zmena"));
     actChangeOvertime = popupMenu->addAction(tr("Správa nadčasu.."));
     actSetWta = popupMenu->addAction(tr("Doplniť odpracované z KPČ"));
@@ -240,7 +241,6 @@ void FormDochMesPrehlad::init()
     // Operations that are not built yet stay visible but disabled.
     for (QAction *a : {actChangeOvertime, actSetWta, actFinalizeInter, actResetOvertime})
         a->setEnabled(false);
-    shiftsMenu->setEnabled(false);
     if (trace)
         qDebug("FDMP-init: after popupMenu");
 
@@ -568,7 +568,7 @@ void FormDochMesPrehlad::loadGroup(uint groupId)
 
 void FormDochMesPrehlad::populateShiftsMenu(uchar dow)
 {
-    TarvoHelper::fillShiftMenu(group, shiftsMenu, this, nullptr, dow, true);
+    TarvoHelper::fillShiftMenu(group, shiftsMenu, this, SLOT(shiftsMenuClicked()), dow, true);
 }
 
 void FormDochMesPrehlad::checkLCT()
@@ -852,6 +852,81 @@ QList<uint> FormDochMesPrehlad::selectedDays() const
     return days;
 }
 
+bool FormDochMesPrehlad::writePlans(const QList<uint> &days, const std::function<ShiftRecord(uint)> &shiftOf,
+                                    bool keepShift)
+{
+    if (days.isEmpty())
+        return false;
+    QStringList rows;
+    QVariantList values;
+    for (uint d : days) {
+        const ShiftRecord r = shiftOf(d);
+        rows << QStringLiteral("(?, ?, ?, 1, ?, ?, ?, ?, 0, ?)");
+        values << uid << d << r.fond << r.flexi_entry << r.fixed_entry << r.flexi_leave << r.fixed_leave << r.shift;
+    }
+    const QString sql =
+        QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, "
+                       "del, shift) VALUES %1 ON DUPLICATE KEY UPDATE fond = VALUES(fond), locked = 1, "
+                       "flexi_entry = VALUES(flexi_entry), fixed_entry = VALUES(fixed_entry), "
+                       "flexi_leave = VALUES(flexi_leave), fixed_leave = VALUES(fixed_leave), del = 0%2")
+            .arg(rows.join(QLatin1Char(',')), keepShift ? QString() : QStringLiteral(", shift = VALUES(shift)"));
+    QMutexLocker lock(&mutex);
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qCritical().noquote() << "SQl Error:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+uint FormDochMesPrehlad::recalculationStart(const QList<uint> &days) const
+{
+    uint start = static_cast<uint>(tsDayStart(static_cast<quint32>(QDateTime::currentSecsSinceEpoch())));
+    for (uint d : days)
+        start = qMin(start, d);
+    return start;
+}
+
+void FormDochMesPrehlad::makeFreeDay()
+{
+    const QList<uint> days = selectedDays();
+    if (!UiServices::askYesNo(this, tr("Nastaviť ako voľný deň"),
+                              tr("Označené dni (%1) budú nastavené ako voľné, t.j. budú mať nulový fond, naozaj si "
+                                 "to prajete ?")
+                                  .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())))
+        return;
+    if (writePlans(days, [](uint) { return ShiftRecord(); }, true))
+        doCalculateFrom(recalculationStart(days), true);
+}
+
+void FormDochMesPrehlad::shiftsMenuClicked()
+{
+    QPointer<QAction> action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qWarning("Bad QAction pointer!");
+        return;
+    }
+    const quint8 shift = static_cast<quint8>(action->property("shift").toUInt());
+    const QList<uint> days = selectedDays();
+    if (!UiServices::askYesNo(this, tr("Manuálne nastavenie zmeny"),
+                              tr("Na označených dňoch (%1) bude nastavený plán podľa zmeny %2, naozaj si to prajete ?")
+                                  .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())
+                                  .arg(shift)))
+        return;
+    const GroupRecord g = group;
+    auto shiftOf = [&g, shift](uint day) {
+        ShiftRecord r = g.shiftRecords.value(makeShiftKey(day, shift, g.type != 0));
+        if (r.shift != shift)
+            r = ShiftRecord();
+        return r;
+    };
+    if (writePlans(days, shiftOf, false))
+        doCalculateFrom(recalculationStart(days), true);
+}
+
 void FormDochMesPrehlad::revertManChanges()
 {
     const QString title = tr("Zrušiť manuálne úpravy");
@@ -866,9 +941,7 @@ void FormDochMesPrehlad::revertManChanges()
                                  "naozaj si to prajete?")
                                   .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())))
         return;
-    uint start = static_cast<uint>(tsDayStart(static_cast<quint32>(QDateTime::currentSecsSinceEpoch())));
-    for (uint d : days)
-        start = qMin(start, d);
+    const uint start = recalculationStart(days);
 
     QSqlDatabase db = QSqlDatabase::database();
     QString failure;

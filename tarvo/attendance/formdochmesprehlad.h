@@ -135,6 +135,8 @@ public Q_SLOTS:
     void restrictGUI();
     void monthChanged();
     void on_butEditPerson_clicked();
+    void makeFreeDay();
+    void shiftsMenuClicked();
     void revertManChanges();
     void removeDescription();
     void setDayChecked();
@@ -154,6 +156,11 @@ protected:
 
 private:
     bool popupAllowed() const;
+    // One plan row per day (locked, not deleted), with the form's mutex held; `keepShift` leaves
+    // the shift number of existing rows alone.
+    bool writePlans(const QList<uint> &days, const std::function<ShiftRecord(uint)> &shiftOf, bool keepShift);
+    // Today's midnight, lowered to the earliest of `days`.
+    uint recalculationStart(const QList<uint> &days) const;
 
     Ui::FormDochMesPrehlad *ui;
     AttenMonthCalculator *monthCalculator;

@@ -206,6 +206,38 @@ private slots:
         QCOMPARE(calc.first().at(1).toUInt(), d31);
     }
 
+    void planFreeDayAndShift()
+    {
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        const uint d30 = midnight(QDate(2024, 3, 30)), d31 = midnight(QDate(2024, 3, 31)),
+                   d29 = midnight(QDate(2024, 3, 29));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift, locked) VALUES (1, ?, 28800, 1, 0)", {d31}));
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        selectDays(form.get(), {30, 31});
+        form->makeFreeDay();
+        // The locked day gets no plan; the existing row keeps its shift number.
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE day = ?", {d30}), 0);
+        QCOMPARE(scalar(db, "SELECT fond * 100 + locked * 10 + shift FROM plan WHERE uid = 1 AND day = ?", {d31}), 11);
+        QCOMPARE(calc.last().at(1).toUInt(), d31);
+
+        // The night shift from the "Zmena" submenu.
+        selectDays(form.get(), {29, 31});
+        QAction *night = nullptr;
+        for (QAction *a : form->shiftsMenu->actions())
+            if (a->property("shift").toUInt() == 2)
+                night = a;
+        QVERIFY(night);
+        night->trigger();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND shift = 2 AND fond = 28800 AND "
+                            "fixed_entry = 79200 AND locked = 1"),
+                 2);
+        QCOMPARE(calc.last().at(1).toUInt(), d29);
+        QCOMPARE(ui.messages.size(), 2);
+    }
+
     void revertManChangesRollsBack()
     {
         seedManualChanges();
