@@ -232,14 +232,14 @@ void FormDochMesPrehlad::init()
     actChangeOvertime = popupMenu->addAction(tr("Správa nadčasu.."));
     actSetWta = popupMenu->addAction(tr("Doplniť odpracované z KPČ"));
     actSetWta->setToolTip(tr("Doplniť chýbajúci odpracovaný čas z konta pracovného času (KPČ)"));
-    actFinalizeInter = popupMenu->addAction(tr("Ukončiť trvanie prerušenia"));
+    actFinalizeInter = popupMenu->addAction(tr("Ukončiť trvanie prerušenia"), this, &FormDochMesPrehlad::finalizeInter);
     popupMenu->addSeparator();
     popupMenu->addAction(tr("Zrušiť manuálne úpravy"), this, &FormDochMesPrehlad::revertManChanges);
     actResetOvertime = popupMenu->addAction(tr("Resetnúť nadčasy"));
     actResetOvertime->setToolTip(tr("Vynuluje stĺpce KPČ, Preplatené a Zrušené na označených dňoch"));
     actRemoveNote = popupMenu->addAction(tr("Vymazať poznámku"), this, &FormDochMesPrehlad::removeDescription);
     // Operations that are not built yet stay visible but disabled.
-    for (QAction *a : {actChangeOvertime, actSetWta, actFinalizeInter, actResetOvertime})
+    for (QAction *a : {actChangeOvertime, actSetWta, actResetOvertime})
         a->setEnabled(false);
     if (trace)
         qDebug("FDMP-init: after popupMenu");
@@ -761,6 +761,8 @@ void FormDochMesPrehlad::selectAttenRow(const QModelIndex &index)
         a->setChecked(a->property("shift").toUInt() == activeShift);
     const QString code = shiftCodeFromText(r.value(QStringLiteral("inters")).toString());
     finalizeIid = continuingInters.value(code, 0);
+    actFinalizeInter->setEnabled(r.value(QStringLiteral("ok")).toInt() == 1 && finalizeIid != 0
+                                 && r.value(QStringLiteral("diff")).toInt() == 0);
 }
 
 void FormDochMesPrehlad::daysRowSelected(const QModelIndex &index)
@@ -925,6 +927,32 @@ void FormDochMesPrehlad::shiftsMenuClicked()
     };
     if (writePlans(days, shiftOf, false))
         doCalculateFrom(recalculationStart(days), true);
+}
+
+void FormDochMesPrehlad::finalizeInter()
+{
+    if (!finalizeIid || !activeDay)
+        return;
+    const QString title = tr("Ukončiť trvanie prerušenia");
+    if (!UiServices::askYesNo(this, title,
+                              tr("Naozaj si prajete ukončiť trvanie prerušenia '%1' na aktuálnom dni?")
+                                  .arg(continuingInters.key(finalizeIid))))
+        return;
+    const qint64 nextDay = tsNextDayStart(activeDay);
+    // Direction -1 is the column's "none" (255 does not fit the signed column).
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, aid, `date`, created) "
+                             "VALUES (?, ?, -1, ?, ?, UNIX_TIMESTAMP())"));
+    q.addBindValue(uid);
+    q.addBindValue(finalizeIid);
+    q.addBindValue(curAdminId);
+    q.addBindValue(nextDay - 1);
+    if (!q.exec())
+        qCritical().noquote() << "ERROR:" << q.lastError().text();
+    if (q.lastInsertId().toUInt() != 0)
+        doCalculateFrom(static_cast<uint>(nextDay), true);
+    else
+        UiServices::critical(this, title, tr("Prerušenie sa nepodarilo ukončiť!"));
 }
 
 void FormDochMesPrehlad::revertManChanges()

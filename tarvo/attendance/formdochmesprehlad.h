@@ -137,6 +137,7 @@ public Q_SLOTS:
     void on_butEditPerson_clicked();
     void makeFreeDay();
     void shiftsMenuClicked();
+    void finalizeInter();
     void revertManChanges();
     void removeDescription();
     void setDayChecked();

@@ -238,6 +238,36 @@ private slots:
         QCOMPARE(ui.messages.size(), 2);
     }
 
+    void finalizeContinuingInterOnClockChange()
+    {
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, next) VALUES (40, 'Dlhodobé', 'DL', 1)"));
+        QVERIFY(exec(db, "UPDATE atten SET inters = '+DL 08:00', ok = 1, diff = 0 WHERE uid = 1 AND `date` = ?",
+                     {midnight(QDate(2024, 3, 31))}));
+        QVERIFY(exec(db, "UPDATE atten SET inters = '+DL 08:00', ok = 1, diff = 60 WHERE uid = 1 AND `date` = ?",
+                     {midnight(QDate(2024, 3, 29))}));
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        // A day with a difference cannot end it.
+        selectDays(form.get(), {29});
+        QVERIFY(!form->actFinalizeInter->isEnabled());
+        selectDays(form.get(), {31});
+        QVERIFY(form->actFinalizeInter->isEnabled());
+        form->finalizeInter();
+        QCOMPARE(ui.messages.first().text,
+                 QStringLiteral("Naozaj si prajete ukončiť trvanie prerušenia 'DL' na aktuálnom dni?"));
+        // The last second of the 23-hour day, direction "none", with its creation time.
+        const uint april = midnight(QDate(2024, 4, 1));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND iid = 40 AND type = -1 AND aid = 1 "
+                            "AND `date` = ? AND created > 0",
+                        {april - 1}),
+                 1);
+        QCOMPARE(calc.last().at(1).toUInt(), april);
+        QVERIFY(exec(db, "UPDATE atten SET inters = NULL, diff = 0"));
+    }
+
     void revertManChangesRollsBack()
     {
         seedManualChanges();
