@@ -10,6 +10,7 @@
 #include "dbloaders.h"
 #include "dialogatten.h"
 #include "dialogeditatten.h"
+#include "smalldaydialogs.h"
 #include "formdochplanperson.h"
 #include "dialogpeoplefilter.h"
 #include "fundsstatusmodel.h"
@@ -229,6 +230,9 @@ void FormDochMesPrehlad::init()
     popupMenu->addSeparator();
     popupMenu->addAction(tr("Nastaviť ako voľný deň"), this, &FormDochMesPrehlad::makeFreeDay);
     shiftsMenu = popupMenu->addMenu(tr("Zmena"));
+    QMenu *readiness = popupMenu->addMenu(tr("Pohotovosť"));
+    readiness->addAction(tr("Nastaviť"), this, &FormDochMesPrehlad::readinessAdd);
+    readiness->addAction(tr("Odobrať"), this, &FormDochMesPrehlad::readinessDel);
     actChangeOvertime = popupMenu->addAction(tr("Správa nadčasu.."));
     actSetWta = popupMenu->addAction(tr("Doplniť odpracované z KPČ"));
     actSetWta->setToolTip(tr("Doplniť chýbajúci odpracovaný čas z konta pracovného času (KPČ)"));
@@ -953,6 +957,79 @@ void FormDochMesPrehlad::finalizeInter()
         doCalculateFrom(static_cast<uint>(nextDay), true);
     else
         UiServices::critical(this, title, tr("Prerušenie sa nepodarilo ukončiť!"));
+}
+
+QVariantList FormDochMesPrehlad::selectedIds() const
+{
+    QVariantList ids;
+    const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
+    for (const QModelIndex &idx : rows)
+        ids << attenModel->record(idx.row()).value(QStringLiteral("id")).toUInt();
+    return ids;
+}
+
+bool FormDochMesPrehlad::setReadiness(const QVariantList &ids, uint begin, uint end)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = true;
+    {
+        QMutexLocker lock(&mutex);
+        QSqlQuery q;
+        q.prepare(QStringLiteral("UPDATE atten SET readBegin = ?, readEnd = ? WHERE id = ? AND `lock` = 0"));
+        for (const QVariant &id : ids) {
+            q.addBindValue(begin);
+            q.addBindValue(end);
+            q.addBindValue(id);
+            if (!q.exec()) {
+                qCritical().noquote() << "ERROR:" << q.lastError().text();
+                ok = false;
+                break;
+            }
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void FormDochMesPrehlad::readinessAdd()
+{
+    const QVariantList ids = selectedIds();
+    if (ids.isEmpty())
+        return;
+    auto *dialog = new DialogReadiness(this);
+    const bool accepted = execDialog(dialog) == QDialog::Accepted;
+    const uint begin = dialog->begin, end = dialog->end;
+    dialog->deleteLater();
+    if (!accepted)
+        return;
+    const QString title = tr("Pohotovosť");
+    const qint64 length = begin < end ? qint64(end) - begin : qint64(end) - begin + 86400;
+    if (!UiServices::askYesNo(this, title,
+                              tr("Označeným dňom (%1) bude nastavená pohotovosť (%2 - %3 = %4),\nnaozaj si to "
+                                 "prajete?")
+                                  .arg(ids.size())
+                                  .arg(secsToStringWrapped(begin), secsToStringWrapped(end), secsToString(length))))
+        return;
+    if (setReadiness(ids, begin, end))
+        refreshData(false, true);
+    else
+        UiServices::critical(this, title, tr("Nastavenie pohotovosti označeným dňom zlyhalo!"));
+}
+
+void FormDochMesPrehlad::readinessDel()
+{
+    const QVariantList ids = selectedIds();
+    if (ids.isEmpty())
+        return;
+    const QString title = tr("Pohotovosť");
+    if (!UiServices::askYesNo(
+            this, title,
+            tr("Označeným dňom (%1) bude odobraté nastavenie pohotovosti, naozaj si to prajete?").arg(ids.size())))
+        return;
+    if (setReadiness(ids, 0, 0))
+        refreshData(false, true);
+    else
+        UiServices::critical(this, title, tr("Odobratie pohotovosti označeným dňom zlyhalo!"));
 }
 
 void FormDochMesPrehlad::revertManChanges()

@@ -138,6 +138,8 @@ public Q_SLOTS:
     void makeFreeDay();
     void shiftsMenuClicked();
     void finalizeInter();
+    void readinessAdd();
+    void readinessDel();
     void revertManChanges();
     void removeDescription();
     void setDayChecked();
@@ -162,6 +164,9 @@ private:
     bool writePlans(const QList<uint> &days, const std::function<ShiftRecord(uint)> &shiftOf, bool keepShift);
     // Today's midnight, lowered to the earliest of `days`.
     uint recalculationStart(const QList<uint> &days) const;
+    // Day-row ids of the selected rows.
+    QVariantList selectedIds() const;
+    bool setReadiness(const QVariantList &ids, uint begin, uint end);
 
     Ui::FormDochMesPrehlad *ui;
     AttenMonthCalculator *monthCalculator;

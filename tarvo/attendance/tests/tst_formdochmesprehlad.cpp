@@ -8,6 +8,7 @@
 #include "globalsettings.h"
 #include "programstate.h"
 #include "schemasetup.h"
+#include "smalldaydialogs.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
@@ -266,6 +267,27 @@ private slots:
                  1);
         QCOMPARE(calc.last().at(1).toUInt(), april);
         QVERIFY(exec(db, "UPDATE atten SET inters = NULL, diff = 0"));
+    }
+
+    void readinessOverMidnight()
+    {
+        QVERIFY(exec(db, "UPDATE atten SET readBegin = 0, readEnd = 0"));
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        auto form = makeForm();
+        form->execDialog = [](QDialog *d) {
+            auto *dialog = qobject_cast<DialogReadiness *>(d);
+            dialog->begin = 79200;
+            dialog->end = 21600;
+            return int(QDialog::Accepted);
+        };
+        selectDays(form.get(), {29, 30});
+        form->readinessAdd();
+        QVERIFY(ui.messages.first().text.contains(QStringLiteral("= 08:00")));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 79200 AND readEnd = 21600"), 1);
+        QCOMPARE(scalar(db, "SELECT readBegin FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 30))}), 0);
+        form->readinessDel();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
     }
 
     void revertManChangesRollsBack()
