@@ -363,7 +363,8 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
         qDebug() << "attenSums:" << sums;
     const uint monthGid = sums.value(QStringLiteral("id")) ? static_cast<uint>(sums.value(QStringLiteral("gid"))) : 0;
 
-    if (!forceRefresh && newUid == uid) {
+    const bool personChanged = forceRefresh || newUid != uid;
+    if (!personChanged) {
         if (monthGid != group.gid)
             loadGroup(monthGid);
     } else {
@@ -382,7 +383,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
             name = q.value(1).toString();
             personBegin = q.value(2).toUInt();
             personEnd = q.value(3).toUInt();
-            if (forceRefresh || newUid != uid || curLCT == 0)
+            if (personChanged)
                 curLCT = q.value(4).toUInt();
             rsBegin = q.value(5).toUInt();
             rsEnd = q.value(6).toUInt();
