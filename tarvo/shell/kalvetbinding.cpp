@@ -7,6 +7,8 @@
 #include "funds/fundsrepository.h"
 #include "repository/kalvetrepository.h"
 #include "shellconfig.h"
+#include "tarvowindow.h"
+#include "funds/attenmonthcalculator.h"
 #include "timehelpers.h"
 
 #include <QDateTime>
@@ -227,4 +229,18 @@ void KalvetWorker::run()
 
     m_fundsRepository->init();
     m_calculator->calculateAll();
+}
+
+AttenMonthCalculator *TarvoWindow::attenMonthCalculator()
+{
+    if (!m_monthCalculator && m_kalvet)
+        m_monthCalculator = m_kalvet->newAttenMonthCalculator(this);
+    return m_monthCalculator;
+}
+
+FundsRepository *TarvoWindow::fundsRepository()
+{
+    if (!m_fundsRepository && m_kalvet)
+        m_fundsRepository = m_kalvet->newFundsRepository(true, this);
+    return m_fundsRepository;
 }

@@ -29,6 +29,8 @@ class IKalvetPlugin;
 class KalvetAPI;
 class StyleSheetEditor;
 class KalvetWorker;
+class AttenMonthCalculator;
+class FundsRepository;
 class Sidebar;
 class SplashScreenWidget;
 
@@ -149,6 +151,10 @@ public:
     KalvetAPI *jobClient() const { return m_jobClient; }
     // The loaded calculation plug-in, null when none.
     IKalvetPlugin *kalvetPlugin() const { return m_kalvet; }
+    // The plug-in's month calculator and funds repository for the screens, made on first use
+    // and owned by the window; null without the plug-in.
+    AttenMonthCalculator *attenMonthCalculator();
+    FundsRepository *fundsRepository();
     StyleSheetEditor *styleSheetEditor() const { return m_styleSheetEditor; }
 
 Q_SIGNALS:
@@ -369,6 +375,8 @@ private:
 
     // Calculation
     IKalvetPlugin *m_kalvet = nullptr;
+    AttenMonthCalculator *m_monthCalculator = nullptr;
+    FundsRepository *m_fundsRepository = nullptr;
     KalvetWorker *m_worker = nullptr;
     bool m_calcReady = false;
     bool m_calcRunning = false;

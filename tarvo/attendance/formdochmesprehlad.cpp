@@ -1,0 +1,1252 @@
+#include "formdochmesprehlad.h"
+#include "ui_formdochmesprehlad.h"
+
+#include "attendancesqlmodel.h"
+#include "attendatasqlmodel.h"
+#include "attenrepository.h"
+#include "branchgroupfilterwidget.h"
+#include "combomodelpeople.h"
+#include "currentadmin.h"
+#include "dbloaders.h"
+#include "dialogatten.h"
+#include "dialogeditatten.h"
+#include "smalldaydialogs.h"
+#include "formdochplanperson.h"
+#include "dialogpeoplefilter.h"
+#include "fundsstatusmodel.h"
+#include "globalsettings.h"
+#include "processglobals.h"
+#include "programstate.h"
+#include "texthelpers.h"
+#include "tarvohelper.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QShortcut>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+const QString monthFormat = QStringLiteral("MM / yyyy");
+
+QStandardItem *valueItem(const QString &text)
+{
+    auto *item = new QStandardItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+void setHeaders(QStandardItemModel *model, const QList<QPair<QString, QString>> &headers)
+{
+    for (int c = 0; c < headers.size(); ++c) {
+        model->setHeaderData(c, Qt::Horizontal, headers.at(c).first);
+        if (!headers.at(c).second.isEmpty())
+            model->setHeaderData(c, Qt::Horizontal, headers.at(c).second, Qt::ToolTipRole);
+    }
+}
+
+QString hm(qint64 secs)
+{
+    return secsToTimeString(secs, 2, false);
+}
+} // namespace
+
+FormDochMesPrehlad::FormDochMesPrehlad(AttenMonthCalculator *monthCalculator, IFundsRepository *fundsRepository,
+                                       QWidget *parent, const QVariantMap &filter)
+    : QWidget(parent)
+    , filterData(filter)
+    , execDialog([](QDialog *d) { return d->exec(); })
+    , ui(new Ui::FormDochMesPrehlad)
+    , monthCalculator(monthCalculator)
+    , fundsRepository(fundsRepository)
+{
+    ui->setupUi(this);
+    group.days = 0x60;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->warnIcon->hide();
+    ui->refPanel->hide();
+    restrictGUI();
+    auto *f5 = new QShortcut(QKeySequence(QStringLiteral("F5")), this);
+    connect(f5, &QShortcut::activated, this, [this]() { refreshData(); });
+    groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toBool();
+    QTimer::singleShot(100, this, &FormDochMesPrehlad::init);
+}
+
+FormDochMesPrehlad::~FormDochMesPrehlad()
+{
+    delete ui;
+}
+
+bool FormDochMesPrehlad::popupAllowed() const
+{
+    return curAdmin.status >= 2 && ProgramState::writable();
+}
+
+void FormDochMesPrehlad::init()
+{
+    if (initDone)
+        return;
+    initDone = true;
+    QCoreApplication::processEvents();
+    const bool trace = Tarvo::debugLevel() > 1;
+
+    fundsModel = new FundsStatusModel(this);
+    ui->tableFunds->setModel(fundsModel);
+    attenModel = new AttendanceSqlModel(this);
+    ui->tableDoch->setModel(attenModel);
+    if (trace)
+        qDebug("FDMP-init: after attenModel");
+
+    const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
+        {QStringLiteral("freeRefDays"), QStringLiteral("attenPlusMonths"), QStringLiteral("advancedOvertime"),
+         QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("GUI.showReadiness"),
+         QStringLiteral("hidePseudoInters"), QStringLiteral("exportUseXLSX"), QStringLiteral("attenCardBranch")});
+    attenModel->setFreeRefDays(static_cast<uchar>(vars.value(QStringLiteral("freeRefDays"), 96).toUInt()));
+    const qint8 plusMonths = static_cast<qint8>(vars.value(QStringLiteral("attenPlusMonths"), 0).toInt());
+    advancedOvertime = vars.value(QStringLiteral("advancedOvertime"), false).toBool();
+    wtaEnabled = vars.value(QStringLiteral("wta"), false).toBool();
+    acardViewWta = vars.value(QStringLiteral("acardViewWta"), false).toBool();
+    showReadiness = vars.value(QStringLiteral("GUI.showReadiness"), false).toBool();
+    const bool hidePseudo = vars.value(QStringLiteral("hidePseudoInters"), false).toBool();
+    exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), false).toBool();
+    attenCardBranch = vars.value(QStringLiteral("attenCardBranch"), false).toBool();
+    ui->tableReadiness->setVisible(showReadiness);
+    ui->panelWta->setVisible(wtaEnabled);
+
+    filterWidget = new BranchGroupFilterWidget(true, this);
+    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout()))
+        box->insertWidget(1, filterWidget, 1);
+    else {
+        qCritical("FormDochMesPrehlad widget's layout not found - BranchGroupFilterWidget is not visible!");
+        filterWidget->hide();
+    }
+
+    peopleModel = new ComboModelPeople(this, true, true);
+    peopleModel->setRestrictedAid(curAdminId);
+    peopleModel->setWithBranchOnlyRequest(true);
+    ui->comboPerson->setModel(peopleModel);
+    if (trace)
+        qDebug("FDMP-init: after peopleModel");
+
+    TarvoHelper::fillMonthCombo(ui->comboMonth, plusMonths);
+    monthChanged();
+    if (trace)
+        qDebug("FDMP-init: after monthChanged");
+    connect(ui->tableDoch->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FormDochMesPrehlad::selectAttenRow);
+    connect(ui->tableDoch->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FormDochMesPrehlad::saveFilter);
+
+    daysModel = new QStandardItemModel(8, 2, this);
+    const QStringList dayRows{tr("Pracovné dni"), tr("Nočná"), tr("Soboty"), tr("Nedele"), tr("Sviatky"),
+                              tr("Odpracované sviatky"), tr("Obed"), tr("Príplatkový čas")};
+    for (int r = 0; r < dayRows.size(); ++r)
+        daysModel->setItem(r, 0, new QStandardItem(dayRows.at(r)));
+    setHeaders(daysModel, {{QString(), QString()}, {tr("Celkom"), QString()}});
+    ui->tableDays->setModel(daysModel);
+    ui->tableDays->resizeColumnsToContents();
+    connect(ui->tableDays->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FormDochMesPrehlad::daysRowSelected);
+    if (trace)
+        qDebug("FDMP-init: after daysModel");
+
+    saldoModel = new QStandardItemModel(1, advancedOvertime ? 5 : 3, this);
+    QList<QPair<QString, QString>> saldoHeaders{
+        {tr("Prenesené"), tr("Prenesené saldo z minulého mesiaca")},
+        {tr("Aktuálne"), tr("Saldo ku včerajšiemu dňu / na konci mesiaca")}};
+    if (advancedOvertime)
+        saldoHeaders << qMakePair(tr("Preplatené"), QString()) << qMakePair(tr("Zrušené"), QString());
+    saldoHeaders << qMakePair(tr("Celkové"),
+                              tr("Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)"));
+    setHeaders(saldoModel, saldoHeaders);
+    ui->tableSaldo->setModel(saldoModel);
+    for (int c = 0; c < saldoModel->columnCount() - 1; ++c)
+        ui->tableSaldo->resizeColumnToContents(c);
+    if (trace)
+        qDebug("FDMP-init: after saldoModel");
+
+    if (wtaEnabled) {
+        wtaModel = new QStandardItemModel(1, 5, this);
+        setHeaders(wtaModel,
+                   {{tr("Prenos"), tr("Prenos z predošlého mesiaca (Stav v mesiaci - Rozdiel)")},
+                    {tr("Plnenie"), tr("Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)")},
+                    {tr("Čerpanie"),
+                     tr("Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)")},
+                    {tr("Rozdiel"),
+                     tr("Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac")},
+                    {tr("Stav v mesiaci"), tr("Stav KPČ účtu na konci aktuálneho mesiaca")}});
+        ui->tableWta->setModel(wtaModel);
+        for (int c = 0; c < 4; ++c)
+            ui->tableWta->setColumnWidth(c, 65);
+    }
+    if (showReadiness) {
+        readinessModel = new QStandardItemModel(3, 2, this);
+        const QStringList rows{tr("Odpracovaná (aktívna časť)"), tr("Neodpracovaná (neaktívna časť)"), tr("Spolu")};
+        for (int r = 0; r < rows.size(); ++r)
+            readinessModel->setItem(r, 0, new QStandardItem(rows.at(r)));
+        setHeaders(readinessModel, {{tr("Pohotovosť"), QString()}, {tr("Hodnota"), QString()}});
+        ui->tableReadiness->setModel(readinessModel);
+        ui->tableReadiness->resizeColumnsToContents();
+    }
+    if (trace)
+        qDebug("FDMP-init: after readinessModel");
+
+    interSumModel = new InterSumModel(false, this);
+    interSumModel->setHidePseudoInters(hidePseudo);
+    ui->tableInterSum->setModel(interSumModel);
+    connect(ui->tableInterSum->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FormDochMesPrehlad::onInterSumRowChanged);
+    if (trace)
+        qDebug("FDMP-init: after interSumModel");
+
+    connect(ui->comboMonth, qOverload<int>(&QComboBox::currentIndexChanged), this, &FormDochMesPrehlad::monthChanged);
+    const QVariant month = filterData.value(QStringLiteral("month"));
+    if (month.isValid() && month.typeId() != QMetaType::QString
+        && month.toInt() >= 0 && month.toInt() < ui->comboMonth->count())
+        ui->comboMonth->setCurrentIndex(month.toInt());
+    else if (month.isValid() && month.typeId() == QMetaType::QString
+             && ui->comboMonth->findText(month.toString()) >= 0)
+        ui->comboMonth->setCurrentText(month.toString());
+    else
+        ui->comboMonth->setCurrentIndex(0);
+    setMonthButtonsEnabled();
+    QCoreApplication::processEvents();
+
+    popupMenu = new QMenu(this);
+    popupMenu->setEnabled(popupAllowed());
+    actCalcFrom = popupMenu->addAction(tr("Prepočítať od začiatku mesiaca"), this, [this]() { doCalculateFrom(); });
+    popupMenu->addAction(tr("Označiť ako skontrolované"), this, qOverload<>(&FormDochMesPrehlad::setDayChecked));
+    popupMenu->addSeparator();
+    popupMenu->addAction(tr("Nastaviť ako voľný deň"), this, &FormDochMesPrehlad::makeFreeDay);
+    shiftsMenu = popupMenu->addMenu(tr("Zmena"));
+    QMenu *readiness = popupMenu->addMenu(tr("Pohotovosť"));
+    readiness->addAction(tr("Nastaviť"), this, &FormDochMesPrehlad::readinessAdd);
+    readiness->addAction(tr("Odobrať"), this, &FormDochMesPrehlad::readinessDel);
+    actChangeOvertime = popupMenu->addAction(tr("Správa nadčasu.."));
+    actSetWta = popupMenu->addAction(tr("Doplniť odpracované z KPČ"));
+    actSetWta->setToolTip(tr("Doplniť chýbajúci odpracovaný čas z konta pracovného času (KPČ)"));
+    actFinalizeInter = popupMenu->addAction(tr("Ukončiť trvanie prerušenia"), this, &FormDochMesPrehlad::finalizeInter);
+    popupMenu->addSeparator();
+    popupMenu->addAction(tr("Zrušiť manuálne úpravy"), this, &FormDochMesPrehlad::revertManChanges);
+    actResetOvertime = popupMenu->addAction(tr("Resetnúť nadčasy"));
+    actResetOvertime->setToolTip(tr("Vynuluje stĺpce KPČ, Preplatené a Zrušené na označených dňoch"));
+    actRemoveNote = popupMenu->addAction(tr("Vymazať poznámku"), this, &FormDochMesPrehlad::removeDescription);
+    // Operations that are not built yet stay visible but disabled.
+    for (QAction *a : {actChangeOvertime, actSetWta, actResetOvertime})
+        a->setEnabled(false);
+    if (trace)
+        qDebug("FDMP-init: after popupMenu");
+
+    gid = filterData.value(QStringLiteral("group")).toUInt();
+    bid = filterData.value(QStringLiteral("branch")).toUInt();
+    filterWidget->setActiveBranch(bid);
+    filterWidget->setActiveGroup(gid);
+    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &FormDochMesPrehlad::groupChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &FormDochMesPrehlad::saveFilter);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &FormDochMesPrehlad::branchChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &FormDochMesPrehlad::saveFilter);
+    filterWidget->refresh();
+    gid = filterWidget->activeGroup();
+    bid = filterWidget->activeBranch();
+
+    refreshPeople(false);
+    refreshData(false, true);
+    if (trace)
+        qDebug("FDMP-init: after refreshData");
+    const QVariant day = filterData.value(QStringLiteral("day"));
+    if (day.isValid() && day.toInt() >= 0 && day.toInt() < attenModel->rowCount())
+        ui->tableDoch->setCurrentIndex(attenModel->index(day.toInt(), 0));
+    for (int c = 0; c <= 21; ++c)
+        ui->tableDoch->resizeColumnToContents(c);
+
+    for (QComboBox *combo : {ui->comboMonth, ui->comboPerson}) {
+        connect(combo, qOverload<int>(&QComboBox::activated), this, [this]() { refreshData(); });
+        connect(combo, qOverload<int>(&QComboBox::activated), this, &FormDochMesPrehlad::saveFilter);
+    }
+    ui->tableDoch->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableDoch, &QWidget::customContextMenuRequested, this, &FormDochMesPrehlad::ctxMenu);
+
+    auto *target = new QActionGroup(this);
+    target->addAction(ui->actionPrintToPrinter);
+    target->addAction(ui->actionPrintToPDF);
+    ui->actionPrintToPrinter->setChecked(true);
+    auto *extra = new QActionGroup(this);
+    extra->addAction(ui->actionPrintInters);
+    extra->addAction(ui->actionPrintNote);
+    ui->actionPrintInters->setChecked(true);
+    printMenu = new QMenu(this);
+    printMenu->addAction(ui->actionPrintToPrinter);
+    printMenu->addAction(ui->actionPrintToPDF);
+    printMenu->addSeparator();
+    printMenu->addAction(ui->actionNoOvertime);
+    printMenu->addSeparator();
+    printMenu->addAction(ui->actionPrintInters);
+    printMenu->addAction(ui->actionPrintNote);
+    ui->tbutPrint->setMenu(printMenu);
+    ui->actionNoOvertime->setEnabled(monthCalculator != nullptr);
+    // The card print and the spreadsheet export are not built yet.
+    ui->tbutPrint->setEnabled(false);
+    ui->butExportXls->setEnabled(false);
+    if (trace)
+        qDebug("FDMP-init: after printMenu");
+
+    colorsModel = new QStandardItemModel(this);
+    const QList<QPair<QString, QString>> legend{
+        {QStringLiteral("#954343"), tr("Neukončený deň")}, {QStringLiteral("#D16B04"), tr("Odporúčaná kontrola")},
+        {QStringLiteral("#CEF"), tr("Skontrolované")},     {QStringLiteral("#FFC"), tr("Voľno")},
+        {QStringLiteral("#CFC"), tr("Sviatok")},           {QStringLiteral("gray"), tr("Manuálna úprava")},
+        {QStringLiteral("#34839d"), tr("Neprepočítaný deň")}, {QStringLiteral("#00b5d5"), tr("Označený deň")}};
+    for (const auto &entry : legend)
+        colorsModel->appendRow(new QStandardItem(
+            makeColorIcon(QColor(entry.first), QString(), true, 20, Qt::black, 0.5f), entry.second));
+    const QList<QPair<QString, QString>> pseudo{{QStringLiteral("!"), tr("neuznané")},
+                                                {QStringLiteral("~"), tr("zaokrúhlenie")},
+                                                {QStringLiteral("!!"), tr("penalizácia")},
+                                                {QStringLiteral("->"), tr("posun")}};
+    for (const auto &entry : pseudo)
+        colorsModel->appendRow(new QStandardItem(
+            makeColorIcon(Qt::white, entry.first, true, 20, Qt::black, 0.5f), entry.second));
+    ui->colorsList->setWrapping(true);
+    ui->colorsList->setModel(colorsModel);
+    if (trace)
+        qDebug("FDMP-init: after colorsModel");
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void FormDochMesPrehlad::restrictGUI()
+{
+    if (curAdmin.status < 2) {
+        ui->butEditGroup->hide();
+        ui->butEditPerson->hide();
+        ui->butAddMulti->hide();
+    }
+}
+
+void FormDochMesPrehlad::ctxMenu(const QPoint &pos)
+{
+    popupMenu->popup(ui->tableDoch->viewport()->mapToGlobal(pos));
+}
+
+void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
+{
+    if (!initDone)
+        return;
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::refreshData()");
+    const bool trace = Tarvo::debugLevel() > 1;
+    const int oldRow = ui->tableDoch->currentIndex().isValid() ? ui->tableDoch->currentIndex().row() : -1;
+
+    const int personRow = ui->comboPerson->currentIndex();
+    const uint newUid = personRow >= 0 ? peopleModel->uidAt(personRow) : 0;
+    onlyRequest = personRow >= 0 && peopleModel->record(personRow).value(QStringLiteral("onlyRequest")).toBool();
+    const QDate first = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
+    const uint month = static_cast<uint>(dateToMonthNumber(first));
+
+    QString acv = QStringLiteral("?");
+    int status = 0;
+    const AttendanceSums sums = AttenMonthLoader::load(newUid, month, &acv, &status);
+    if (status < 0)
+        UiServices::critical(this, windowTitle(),
+                             tr("Nepodarilo sa načítať mesačné výsledky dochádzky z databázy!"));
+    if (trace)
+        qDebug() << "attenSums:" << sums;
+    const uint monthGid = sums.value(QStringLiteral("id")) ? static_cast<uint>(sums.value(QStringLiteral("gid"))) : 0;
+
+    const bool personChanged = forceRefresh || newUid != uid;
+    if (!personChanged) {
+        if (monthGid != group.gid)
+            loadGroup(monthGid);
+    } else {
+        uid = newUid;
+        loadGroup(monthGid);
+    }
+    // The person's own values (the choice list carries only name and uid).
+    QString pid, name;
+    if (uid) {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, name) fullName, begin, end, lct, rsBegin, "
+                                 "rsEnd, rsText FROM people WHERE uid = ?"));
+        q.addBindValue(uid);
+        if (q.exec() && q.next()) {
+            pid = q.value(0).toString();
+            name = q.value(1).toString();
+            personBegin = q.value(2).toUInt();
+            personEnd = q.value(3).toUInt();
+            if (personChanged)
+                curLCT = q.value(4).toUInt();
+            rsBegin = q.value(5).toUInt();
+            rsEnd = q.value(6).toUInt();
+            rsText = q.value(7).toString();
+        } else if (q.lastError().isValid())
+            qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
+    }
+    ui->butEditGroup->setEnabled(group.gid != 0);
+    fundsModel->uid = uid;
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (group.type == 0)
+        populateShiftsMenu(0);
+    ui->refPanel->setVisible(group.refFund);
+    ui->label_ID->setText(uid ? QStringLiteral("%1").arg(pid, 4, QLatin1Char('0')) : QStringLiteral("????"));
+    ui->label_meno->setText(uid ? name : QStringLiteral("?"));
+    ui->label_skup->setText(group.gid ? group.name : QStringLiteral("?"));
+    contractBegin = personBegin ? tsDayStart(personBegin) : 0;
+    contractEnd = personEnd ? tsDayStart(personEnd) : 0;
+    if (trace)
+        qDebug() << "FDMP-refreshData: person contract:" << contractBegin << ".." << contractEnd;
+
+    const uint periodFrom = static_cast<uint>(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
+    const uint periodTo = static_cast<uint>(QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
+
+    ui->warnIcon->hide();
+    {
+        QMutexLocker lock(&mutex);
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT holiday, hwFund, (round_entry + round_leave + round_work) round, p.wta "
+                                 "FROM groups g, people p WHERE p.uid = ? AND g.gid = ?"));
+        q.addBindValue(uid);
+        q.addBindValue(group.gid);
+        if (q.exec()) {
+            if (q.next()) {
+                ui->warnIcon->setVisible(q.value(2).toInt() != 0);
+                personWta = q.value(3).toInt();
+            }
+        } else
+            qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
+    }
+
+    attenModel->uid = uid;
+    attenModel->dateFrom = static_cast<int>(periodFrom);
+    attenModel->dateTo = static_cast<int>(periodTo);
+    attenModel->setContractPeriod(contractBegin, contractEnd);
+    attenModel->setRegistryState(rsBegin, rsEnd, rsText);
+    attenModel->setFreeDaysInWeek(group.days);
+    attenModel->setGroupFlagFreeDays(group.hwFund);
+    attenModel->setGroupFlagHolidays(group.holidayBonus);
+    interSumModel->uid = uid;
+    interSumModel->dateFrom = static_cast<int>(periodFrom);
+    interSumModel->dateTo = static_cast<int>(periodTo);
+    interSumModel->refresh();
+    attenModel->refresh();
+    if (trace)
+        qDebug("FDMP-refreshData: after attenModel->refresh();");
+    for (int c = 0; c <= 21; ++c)
+        ui->tableDoch->resizeColumnToContents(c);
+    if (setDayActive && oldRow >= 0 && oldRow < attenModel->rowCount())
+        ui->tableDoch->setCurrentIndex(attenModel->index(oldRow, 0));
+
+    auto v = [&sums](const char *key) { return static_cast<qint64>(sums.value(QLatin1String(key))); };
+    ui->labWorkTime->setText(secsToString(v("work")));
+    ui->labVouchers->setText(QString::number(v("vouchers")));
+    ui->labMontFond->setText(hm(v("monthFund")));
+    ui->labWeekFond->setText(hm(v("weekFund")));
+    ui->labWorkdays->setText(QString::number(v("workdaysCount")));
+    ui->labWorkdaysRef->setText(QString::number(v("workdaysRefCount")));
+    ui->labHolidays->setText(QString::number(v("holidaysCount")));
+    ui->labHolidaysRef->setText(QString::number(v("holidaysInWeekRefCnt")));
+    ui->labRefMonthFond->setText(secsToString(v("refMonthFund")));
+    ui->labRefWeekFond->setText(secsToString(v("refWeekFund")));
+    ui->labPlanSaldo->setText(secsToString(v("plan_saldo")));
+
+    qint64 carried = 0;
+    if (attenModel->rowCount() > 0) {
+        const QSqlRecord r = attenModel->record(0);
+        carried = r.value(QStringLiteral("saldo")).toLongLong() + r.value(QStringLiteral("saldo_p")).toLongLong()
+                  + r.value(QStringLiteral("saldo_c")).toLongLong() + r.value(QStringLiteral("wta")).toLongLong()
+                  - r.value(QStringLiteral("diff")).toLongLong();
+    }
+    const int last = saldoModel->columnCount() - 1;
+    saldoModel->setItem(0, 0, valueItem(secsToString(carried)));
+    saldoModel->setItem(0, 1, valueItem(secsToString(v("curSaldo"))));
+    if (advancedOvertime) {
+        saldoModel->setItem(0, 2, valueItem(secsToString(v("saldo_p"))));
+        saldoModel->setItem(0, 3, valueItem(secsToString(v("saldo_c"))));
+    }
+    saldoModel->setItem(0, last, valueItem(secsToString(v("saldo"))));
+    for (int c = 0; c < last; ++c)
+        ui->tableSaldo->resizeColumnToContents(c);
+
+    if (wtaModel) {
+        QIcon stateIcon;
+        if (attenModel->rowCount() > 0) {
+            const QSqlRecord r = attenModel->record(attenModel->rowCount() - 1);
+            if ((r.value(QStringLiteral("manOvertime")).toUInt() & 8) && r.value(QStringLiteral("acWta")).toBool())
+                stateIcon = QIcon(QStringLiteral("://images/warning24.png"));
+        }
+        wtaModel->setItem(0, 0, valueItem(secsToString(v("wtaTotal") - v("wta"))));
+        wtaModel->setItem(0, 1, valueItem(secsToString(v("wta_p"))));
+        wtaModel->setItem(0, 2, valueItem(secsToString(v("wta_m"))));
+        wtaModel->setItem(0, 3, valueItem(secsToString(v("wta"))));
+        QStandardItem *total = valueItem(secsToString(v("wtaTotal")));
+        total->setIcon(stateIcon);
+        wtaModel->setItem(0, 4, total);
+        ui->label_wtaCurrent->setText(secsToString(personWta));
+    }
+    const char *dayKeys[] = {"workdays", "night", "freeDay_6", "freeDay_7", "holidays", "holidaysWorked",
+                             "lunchBreakSum", "bonus"};
+    for (int r = 0; r < 8; ++r)
+        daysModel->setItem(r, 1, valueItem(secsToString(v(dayKeys[r]))));
+    if (readinessModel) {
+        readinessModel->setItem(0, 1, valueItem(secsToString(v("wore"))));
+        readinessModel->setItem(1, 1, valueItem(secsToString(v("readiness") - v("wore"))));
+        readinessModel->setItem(2, 1, valueItem(secsToString(v("readiness"))));
+    }
+    ui->labOveralTime->setText(secsToString(interSumModel->total));
+    ui->label_acv->setText(tr("Kalvet ver. %1 | dochádzka prepočítaná: %2")
+                               .arg(acv, curLCT ? QDateTime::fromSecsSinceEpoch(curLCT).toString(
+                                                      QStringLiteral("dd.MM.yyyy hh:mm:ss"))
+                                                : QStringLiteral("?")));
+    ui->label_acv->setVisible(!acv.isEmpty() || curLCT != 0);
+
+    fundsModel->refresh();
+    ui->tableFunds->resizeColumnsToContents();
+    // Only the name, the value and the unit are shown.
+    for (int c = 3; c < fundsModel->columnCount(); ++c)
+        ui->tableFunds->setColumnHidden(c, true);
+
+    continuingInters.clear();
+    QSqlQuery qi;
+    if (qi.exec(QStringLiteral("SELECT iid, shortcut FROM inters WHERE next=1 OR weekend = 1"))) {
+        while (qi.next())
+            continuingInters.insert(qi.value(1).toString(), static_cast<quint16>(qi.value(0).toUInt()));
+    } else
+        qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << qi.lastError().text();
+
+    ui->butDetail->setEnabled(attenModel->rowCount() > 0);
+    ui->butAddMulti->setEnabled(attenModel->rowCount() == 0
+                                || !attenModel->record(0).value(QStringLiteral("lock")).toBool());
+    ui->tableDoch->setColumnHidden(1, true);
+    ui->tableDoch->setColumnHidden(13, !advancedOvertime);
+    ui->tableDoch->setColumnHidden(14, !advancedOvertime);
+    ui->tableDoch->setColumnHidden(12, !wtaEnabled);
+    for (int c = 15; c <= 19; ++c)
+        ui->tableDoch->setColumnHidden(c, true);
+    for (int c = 23; c < attenModel->columnCount(); ++c)
+        ui->tableDoch->setColumnHidden(c, true);
+    ui->tableDoch->setColumnHidden(21, !showBonus);
+    for (int c = 2; c <= 4; ++c)
+        ui->tableInterSum->setColumnHidden(c, true);
+    if (trace)
+        qDebug("FDMP-refreshData: after setColumnHidden();");
+
+    Q_EMIT dataRefreshed();
+    QGuiApplication::restoreOverrideCursor();
+
+    if (status == 0 && interSumModel->total != 0 && uid) {
+        if (!monthCalculator) {
+            UiServices::warning(this, windowTitle(), tr("Mesačné výsledky dochádzky nie sú zapísané v databáze!"));
+        } else if (UiServices::askYesNo(this, windowTitle(),
+                                        tr("Mesačné výsledky dochádzky nie sú zapísané v databáze,\nmám "
+                                           "vygenerovať mesačné výsledky z dennej dochádzky?"),
+                                        QMessageBox::Yes)) {
+            AttenRepository repo(monthCalculator);
+            repo.recalculateAttenMonth(uid, month);
+            int again = 0;
+            AttenMonthLoader::load(uid, month, nullptr, &again);
+            if (again > 0) {
+                UiServices::information(this, windowTitle(), tr("Mesačné výsledky dochádzky boli vygenerované"));
+                refreshData(forceRefresh, setDayActive);
+            } else
+                UiServices::critical(this, windowTitle(),
+                                     tr("Vygenerovanie mesačných výsledkov z dennej dochádzky zlyhalo!"));
+        }
+    }
+}
+
+void FormDochMesPrehlad::loadGroup(uint groupId)
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::loadGroup(%u)", groupId);
+    group = groupId ? DBHelper::loadGroup(groupId, false, monthNumber) : DBHelper::loadGroup(uid, true, monthNumber);
+}
+
+void FormDochMesPrehlad::populateShiftsMenu(uchar dow)
+{
+    TarvoHelper::fillShiftMenu(group, shiftsMenu, this, SLOT(shiftsMenuClicked()), dow, true);
+}
+
+void FormDochMesPrehlad::checkLCT()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::checkLCT()");
+    if (!uid)
+        return;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT lct FROM people WHERE uid= ?"));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qCritical().noquote() << "SQL ERROR:" << q.lastError().text();
+        return;
+    }
+    if (q.next()) {
+        const uint lct = q.value(0).toUInt();
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "curLCT =" << curLCT << " lct = " << lct;
+        if (curLCT < lct) {
+            curLCT = lct;
+            refreshData(false, true);
+        }
+    }
+}
+
+void FormDochMesPrehlad::doCalculateFrom(uint day, bool forceCalculate)
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("FormDochMesPrehlad::doCalculateFrom()");
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (day == 0)
+        day = static_cast<uint>(tsPrevDayStart(tsMonthStart(activeDay ? activeDay : firstMidnight)));
+    if (Tarvo::debugLevel())
+        qDebug() << "FormDochMesPrehlad::doCalculateFrom() newLastCalc = " << day;
+    Q_EMIT sigCalculateFrom(uid, day, forceCalculate);
+    refreshData(false, true);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// Selection and filter
+
+void FormDochMesPrehlad::monthChanged()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::monthChanged()");
+    const QDate first = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
+    monthNumber = static_cast<uint>(dateToMonthNumber(first));
+    if (groupsPlanEnabled)
+        loadGroup(0);
+    firstMidnight = static_cast<uint>(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
+    lastMidnight = static_cast<uint>(QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "firstMidnight:" << firstMidnight << " lastMidnight:" << lastMidnight;
+    if (fundsModel)
+        fundsModel->month = first.toString(QStringLiteral("yyyyMM")).toUInt();
+    setMonthButtonsEnabled();
+    if (peopleModel)
+        refreshPeople(false);
+}
+
+void FormDochMesPrehlad::setMonthButtonsEnabled()
+{
+    const int idx = ui->comboMonth->currentIndex();
+    ui->butNextMonth->setEnabled(idx > 0);
+    ui->butPrevMonth->setEnabled(idx < ui->comboMonth->count() - 1);
+}
+
+void FormDochMesPrehlad::on_butPrevMonth_clicked()
+{
+    const int idx = ui->comboMonth->currentIndex() + 1;
+    if (idx < ui->comboMonth->count()) {
+        ui->comboMonth->setCurrentIndex(idx);
+        refreshData(false, true);
+    }
+}
+
+void FormDochMesPrehlad::on_butNextMonth_clicked()
+{
+    const int idx = ui->comboMonth->currentIndex() - 1;
+    if (idx >= 0) {
+        ui->comboMonth->setCurrentIndex(idx);
+        refreshData(false, true);
+    }
+}
+
+void FormDochMesPrehlad::branchChanged(uint newBid)
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::branchChanged(%u)", newBid);
+    if (newBid == bid)
+        return;
+    bid = newBid;
+    refreshPeople(true);
+}
+
+void FormDochMesPrehlad::groupChanged(uint newGid)
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::groupChanged(%u)", newGid);
+    if (newGid == gid)
+        return;
+    gid = newGid;
+    refreshPeople(true);
+}
+
+void FormDochMesPrehlad::refreshPeople(bool refreshAfter)
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::refreshPeople()");
+    const int oldRow = ui->comboPerson->currentIndex();
+    const uint oldUid = oldRow >= 0 ? peopleModel->uidAt(oldRow) : 0;
+    peopleModel->refresh(false);
+    uidRows.clear();
+    for (int r = 0; r < peopleModel->rowCount(); ++r)
+        uidRows.insert(peopleModel->uidAt(r), r);
+    const QVariant person = filterData.value(QStringLiteral("person"));
+    if (person.isValid() && uidRows.contains(person.toUInt()))
+        ui->comboPerson->setCurrentIndex(uidRows.value(person.toUInt()));
+    else if (peopleModel->rowCount() > 0)
+        ui->comboPerson->setCurrentIndex(0);
+    const int row = ui->comboPerson->currentIndex();
+    const uint nowUid = row >= 0 ? peopleModel->uidAt(row) : 0;
+    if (nowUid != oldUid && refreshAfter)
+        refreshData(false, true);
+}
+
+void FormDochMesPrehlad::on_butPersonFIlter_clicked()
+{
+    ui->butPersonFIlter->setEnabled(false);
+    auto *dialog = new DialogPeopleFilter(peopleModel, this);
+    if (execDialog(dialog) == QDialog::Accepted && dialog->selectedRow >= 0) {
+        ui->comboPerson->setCurrentIndex(dialog->selectedRow);
+        refreshData(false, true);
+        saveFilter();
+    }
+    dialog->deleteLater();
+    ui->butPersonFIlter->setEnabled(true);
+}
+
+void FormDochMesPrehlad::saveFilter()
+{
+    const int row = ui->comboPerson->currentIndex();
+    filterData.insert(QStringLiteral("person"), row >= 0 ? peopleModel->uidAt(row) : 0u);
+    filterData.insert(QStringLiteral("personText"), ui->comboPerson->currentText());
+    filterData.insert(QStringLiteral("month"), ui->comboMonth->currentIndex());
+    filterData.insert(QStringLiteral("monthText"), ui->comboMonth->currentText());
+    const QModelIndex current = ui->tableDoch->currentIndex();
+    filterData.insert(QStringLiteral("day"), current.isValid() ? current.row() : -1);
+    filterData.insert(QStringLiteral("group"), gid);
+    filterData.insert(QStringLiteral("branch"), filterWidget ? filterWidget->activeBranch() : bid);
+    filterData.insert(QStringLiteral("firstMidnight"), static_cast<int>(firstMidnight));
+    filterData.insert(QStringLiteral("lastMidnight"), static_cast<int>(lastMidnight));
+    Q_EMIT filterChanged(QStringLiteral("formdochmesprehlad"), filterData);
+}
+
+void FormDochMesPrehlad::restoreFilter(QVariantMap data)
+{
+    if (data.isEmpty())
+        return;
+    const QVariant person = data.value(QStringLiteral("person"));
+    if (person.isValid() && uidRows.contains(person.toUInt()))
+        ui->comboPerson->setCurrentIndex(uidRows.value(person.toUInt()));
+    const QVariant month = data.value(QStringLiteral("month"));
+    if (month.isValid())
+        ui->comboMonth->setCurrentIndex(month.toInt());
+    refreshData(false, true);
+    const QVariant day = data.value(QStringLiteral("day"));
+    if (day.isValid() && day.toInt() >= 0 && day.toInt() < attenModel->rowCount())
+        ui->tableDoch->setCurrentIndex(attenModel->index(day.toInt(), 0));
+}
+
+void FormDochMesPrehlad::selectAttenRow(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QSqlRecord r = attenModel->record(index.row());
+    activeDay = r.value(QStringLiteral("day")).toUInt();
+    activeShift = static_cast<uchar>(r.value(QStringLiteral("shift")).toUInt());
+    monthNumber = static_cast<uint>(tsToMonthNumber(activeDay));
+    popupMenu->setEnabled(popupAllowed() && !r.value(QStringLiteral("lock")).toBool());
+    if (group.type != 0)
+        populateShiftsMenu(static_cast<uchar>(r.value(QStringLiteral("dow")).toUInt()));
+    daySaldo = r.value(QStringLiteral("saldo")).toInt();
+    daySaldoP = r.value(QStringLiteral("saldo_p")).toInt();
+    daySaldoC = r.value(QStringLiteral("saldo_c")).toInt();
+    dayWta = r.value(QStringLiteral("wta")).toInt();
+    dayOvertimeNote = r.value(QStringLiteral("overtimeNote")).toString();
+    for (QAction *a : shiftsMenu->actions())
+        a->setChecked(a->property("shift").toUInt() == activeShift);
+    const QString code = shiftCodeFromText(r.value(QStringLiteral("inters")).toString());
+    finalizeIid = continuingInters.value(code, 0);
+    actFinalizeInter->setEnabled(r.value(QStringLiteral("ok")).toInt() == 1 && finalizeIid != 0
+                                 && r.value(QStringLiteral("diff")).toInt() == 0);
+}
+
+void FormDochMesPrehlad::daysRowSelected(const QModelIndex &index)
+{
+    attenModel->setActiveRow(index.row());
+}
+
+void FormDochMesPrehlad::on_tableDays_doubleClicked(const QModelIndex &)
+{
+    ui->tableDays->clearSelection();
+}
+
+void FormDochMesPrehlad::onInterSumRowChanged(const QModelIndex &index)
+{
+    attenModel->setHighlightInter(interSumModel->index(index.row(), 4).data().toString());
+}
+
+void FormDochMesPrehlad::on_tableInterSum_doubleClicked(const QModelIndex &)
+{
+    ui->tableInterSum->clearSelection();
+}
+
+// Dialogs
+
+void FormDochMesPrehlad::on_butDetail_clicked()
+{
+    if (!activeDay || !uid)
+        return;
+    auto *dialog = new DialogAtten(fundsRepository, this);
+    connect(dialog, qOverload<uint, bool>(&DialogAtten::calculateAttenFrom), this, &FormDochMesPrehlad::doCalculateFrom);
+    connect(dialog, &DialogAtten::recalculationRequested, this, &FormDochMesPrehlad::doCalculateFrom);
+    connect(dialog, &DialogAtten::changeLastCalc, this, &FormDochMesPrehlad::changeLastCalc);
+    connect(dialog, &DialogAtten::commitDB, this, &FormDochMesPrehlad::commitDB);
+    connect(this, &FormDochMesPrehlad::dataRefreshed, dialog, &DialogAtten::refreshData);
+    connect(dialog, &DialogAtten::dataChanged, this, [this]() { refreshData(); });
+    connect(dialog, qOverload<QString>(&DialogAtten::setDayChecked), this,
+            qOverload<QString>(&FormDochMesPrehlad::setDayChecked));
+    dialog->centerChartToShift = centerChartToShift;
+    dialog->personName = ui->label_meno->text();
+    dialog->setShowBonus(showBonus);
+    dialog->setPersonDay(activeDay, uid, contractBegin, contractEnd);
+    execDialog(dialog);
+    dialog->deleteLater();
+}
+
+void FormDochMesPrehlad::on_tableDoch_doubleClicked(const QModelIndex &)
+{
+    if (ui->butDetail->isEnabled())
+        on_butDetail_clicked();
+}
+
+bool FormDochMesPrehlad::setDayChecked(QString ids)
+{
+    if (Tarvo::debugLevel())
+        qDebug().noquote() << "FormDochMesPrehlad::setDayChecked(" << ids << ")";
+    AttenRepository repo(monthCalculator);
+    return repo.setDayChecked(uid, static_cast<uint>(tsToMonthNumber(activeDay ? activeDay : firstMidnight)), ids);
+}
+
+void FormDochMesPrehlad::on_butEditPerson_clicked()
+{
+    if (!uid)
+        return;
+    const int result = editPlanPerson(this, uid, execDialog,
+                                      [this](LastCalcModes mode, uint id) { Q_EMIT changeLastCalc(mode, id); });
+    if (result == PersonNotEdited)
+        return;
+    monthChanged();
+    if (result == PersonNeedsRecalculation) {
+        Q_EMIT changeLastCalc(LastCalcPerson, uid);
+        refreshData(true, true);
+        Q_EMIT forceCalculateAttendance();
+    } else
+        refreshData(true, true);
+}
+
+// Day operations
+
+QList<uint> FormDochMesPrehlad::selectedDays() const
+{
+    QList<uint> days;
+    const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
+    for (const QModelIndex &idx : rows) {
+        const QSqlRecord r = attenModel->record(idx.row());
+        if (!r.value(QStringLiteral("lock")).toBool())
+            days << r.value(QStringLiteral("day")).toUInt();
+    }
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+bool FormDochMesPrehlad::writePlans(const QList<uint> &days, const std::function<ShiftRecord(uint)> &shiftOf,
+                                    bool keepShift)
+{
+    if (days.isEmpty())
+        return false;
+    QStringList rows;
+    QVariantList values;
+    for (uint d : days) {
+        const ShiftRecord r = shiftOf(d);
+        rows << QStringLiteral("(?, ?, ?, 1, ?, ?, ?, ?, 0, ?)");
+        values << uid << d << r.fond << r.flexi_entry << r.fixed_entry << r.flexi_leave << r.fixed_leave << r.shift;
+    }
+    const QString sql =
+        QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, "
+                       "del, shift) VALUES %1 ON DUPLICATE KEY UPDATE fond = VALUES(fond), locked = 1, "
+                       "flexi_entry = VALUES(flexi_entry), fixed_entry = VALUES(fixed_entry), "
+                       "flexi_leave = VALUES(flexi_leave), fixed_leave = VALUES(fixed_leave), del = 0%2")
+            .arg(rows.join(QLatin1Char(',')), keepShift ? QString() : QStringLiteral(", shift = VALUES(shift)"));
+    QMutexLocker lock(&mutex);
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qCritical().noquote() << "SQl Error:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+uint FormDochMesPrehlad::recalculationStart(const QList<uint> &days) const
+{
+    uint start = static_cast<uint>(tsDayStart(static_cast<quint32>(QDateTime::currentSecsSinceEpoch())));
+    for (uint d : days)
+        start = qMin(start, d);
+    return start;
+}
+
+void FormDochMesPrehlad::makeFreeDay()
+{
+    const QList<uint> days = selectedDays();
+    if (!UiServices::askYesNo(this, tr("Nastaviť ako voľný deň"),
+                              tr("Označené dni (%1) budú nastavené ako voľné, t.j. budú mať nulový fond, naozaj si "
+                                 "to prajete ?")
+                                  .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())))
+        return;
+    if (writePlans(days, [](uint) { return ShiftRecord(); }, true))
+        doCalculateFrom(recalculationStart(days), true);
+}
+
+void FormDochMesPrehlad::shiftsMenuClicked()
+{
+    QPointer<QAction> action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qWarning("Bad QAction pointer!");
+        return;
+    }
+    const quint8 shift = static_cast<quint8>(action->property("shift").toUInt());
+    const QList<uint> days = selectedDays();
+    if (!UiServices::askYesNo(this, tr("Manuálne nastavenie zmeny"),
+                              tr("Na označených dňoch (%1) bude nastavený plán podľa zmeny %2, naozaj si to prajete ?")
+                                  .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())
+                                  .arg(shift)))
+        return;
+    const GroupRecord g = group;
+    auto shiftOf = [&g, shift](uint day) {
+        ShiftRecord r = g.shiftRecords.value(makeShiftKey(day, shift, g.type != 0));
+        if (r.shift != shift)
+            r = ShiftRecord();
+        return r;
+    };
+    if (writePlans(days, shiftOf, false))
+        doCalculateFrom(recalculationStart(days), true);
+}
+
+void FormDochMesPrehlad::finalizeInter()
+{
+    if (!finalizeIid || !activeDay)
+        return;
+    const QString title = tr("Ukončiť trvanie prerušenia");
+    if (!UiServices::askYesNo(this, title,
+                              tr("Naozaj si prajete ukončiť trvanie prerušenia '%1' na aktuálnom dni?")
+                                  .arg(continuingInters.key(finalizeIid))))
+        return;
+    const qint64 nextDay = tsNextDayStart(activeDay);
+    // Direction -1 is the column's "none" (255 does not fit the signed column).
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, aid, `date`, created) "
+                             "VALUES (?, ?, -1, ?, ?, UNIX_TIMESTAMP())"));
+    q.addBindValue(uid);
+    q.addBindValue(finalizeIid);
+    q.addBindValue(curAdminId);
+    q.addBindValue(nextDay - 1);
+    if (!q.exec())
+        qCritical().noquote() << "ERROR:" << q.lastError().text();
+    if (q.lastInsertId().toUInt() != 0)
+        doCalculateFrom(static_cast<uint>(nextDay), true);
+    else
+        UiServices::critical(this, title, tr("Prerušenie sa nepodarilo ukončiť!"));
+}
+
+QVariantList FormDochMesPrehlad::selectedIds() const
+{
+    QVariantList ids;
+    const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
+    for (const QModelIndex &idx : rows)
+        ids << attenModel->record(idx.row()).value(QStringLiteral("id")).toUInt();
+    return ids;
+}
+
+bool FormDochMesPrehlad::setReadiness(const QVariantList &ids, uint begin, uint end)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = true;
+    {
+        QMutexLocker lock(&mutex);
+        QSqlQuery q;
+        q.prepare(QStringLiteral("UPDATE atten SET readBegin = ?, readEnd = ? WHERE id = ? AND `lock` = 0"));
+        for (const QVariant &id : ids) {
+            q.addBindValue(begin);
+            q.addBindValue(end);
+            q.addBindValue(id);
+            if (!q.exec()) {
+                qCritical().noquote() << "ERROR:" << q.lastError().text();
+                ok = false;
+                break;
+            }
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void FormDochMesPrehlad::readinessAdd()
+{
+    const QVariantList ids = selectedIds();
+    if (ids.isEmpty())
+        return;
+    auto *dialog = new DialogReadiness(this);
+    const bool accepted = execDialog(dialog) == QDialog::Accepted;
+    const uint begin = dialog->begin, end = dialog->end;
+    dialog->deleteLater();
+    if (!accepted)
+        return;
+    const QString title = tr("Pohotovosť");
+    const qint64 length = begin < end ? qint64(end) - begin : qint64(end) - begin + 86400;
+    if (!UiServices::askYesNo(this, title,
+                              tr("Označeným dňom (%1) bude nastavená pohotovosť (%2 - %3 = %4),\nnaozaj si to "
+                                 "prajete?")
+                                  .arg(ids.size())
+                                  .arg(secsToStringWrapped(begin), secsToStringWrapped(end), secsToString(length))))
+        return;
+    if (setReadiness(ids, begin, end))
+        refreshData(false, true);
+    else
+        UiServices::critical(this, title, tr("Nastavenie pohotovosti označeným dňom zlyhalo!"));
+}
+
+void FormDochMesPrehlad::readinessDel()
+{
+    const QVariantList ids = selectedIds();
+    if (ids.isEmpty())
+        return;
+    const QString title = tr("Pohotovosť");
+    if (!UiServices::askYesNo(
+            this, title,
+            tr("Označeným dňom (%1) bude odobraté nastavenie pohotovosti, naozaj si to prajete?").arg(ids.size())))
+        return;
+    if (setReadiness(ids, 0, 0))
+        refreshData(false, true);
+    else
+        UiServices::critical(this, title, tr("Odobratie pohotovosti označeným dňom zlyhalo!"));
+}
+
+void FormDochMesPrehlad::revertManChanges()
+{
+    const QString title = tr("Zrušiť manuálne úpravy");
+    const QList<uint> days = selectedDays();
+    if (days.isEmpty()) {
+        UiServices::warning(this, title, tr("Označené dni nie sú manuálne upravené."));
+        return;
+    }
+    if (!UiServices::askYesNo(this, title,
+                              tr("Na označených dňoch (%1) budú nenávratne zrušené všetky manuálne úpravy (prístupy, "
+                                 "vypočítané prerušenia, denný sumár aj plán) a dni sa automaticky prepočítajú, "
+                                 "naozaj si to prajete?")
+                                  .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())))
+        return;
+    const uint start = recalculationStart(days);
+
+    QSqlDatabase db = QSqlDatabase::database();
+    QString failure;
+    {
+        QMutexLocker lock(&mutex);
+        if (!db.transaction()) {
+            qCritical().noquote() << "ERROR:" << db.lastError().text();
+            UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+            return;
+        }
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        auto run = [&](const QString &sql, const QVariantList &values, const QString &message) {
+            if (!failure.isEmpty())
+                return false;
+            QSqlQuery q(db);
+            q.prepare(sql);
+            for (const QVariant &value : values)
+                q.addBindValue(value);
+            if (q.exec())
+                return true;
+            qCritical().noquote() << "ERROR:" << q.lastError().text();
+            if (!message.isEmpty())
+                failure = message;
+            return false;
+        };
+        for (uint d : days) {
+            // Day rows are locked per row; the statements of a locked day never run.
+            run(QStringLiteral("UPDATE atten SET man = 0, checked = 0, wta = 0, acWta = 0, saldo_p = 0, saldo_c = 0, "
+                               "manOvertime = 0 WHERE uid = ? AND date = ? AND `lock` = 0"),
+                {uid, d}, tr("Zlyhal zápis do databázy!"));
+        }
+        for (uint d : days) {
+            // The window ends at the next local midnight: 23 or 25 hours on the clock-change days.
+            const uint end = static_cast<uint>(tsNextDayStart(d));
+            run(QStringLiteral("DELETE FROM atten_data WHERE uid = ? AND `from` >= ? AND `from` < ? AND del = 1"),
+                {uid, d, end}, QString());
+            run(QStringLiteral("UPDATE atten_data SET man = 0, del = 1 WHERE uid = ? AND `from` >= ? AND `from` < ? "
+                               "AND del = 0"),
+                {uid, d, end}, tr("Zlyhal zápis do databázy prerušení!"));
+            run(QStringLiteral("DELETE FROM plan WHERE uid = ? AND day = ?"), {uid, d}, tr("Zlyhalo zmazanie plánu!"));
+            run(QStringLiteral("DELETE FROM inters_data WHERE uid = ? AND date >= ? AND date < ? AND tid = 0"),
+                {uid, d, end}, tr("Zlyhal zápis do databázy!"));
+            run(QStringLiteral("UPDATE inters_data SET del = 0, aid = 0 WHERE uid = ? AND date >= ? AND date < ? "
+                               "AND tid > 0 AND del = 1"),
+                {uid, d, end}, tr("Zlyhal zápis do databázy!"));
+            if (!failure.isEmpty())
+                break;
+        }
+        const bool ended = failure.isEmpty() ? db.commit() : db.rollback();
+        if (!failure.isEmpty())
+            UiServices::critical(this, title, failure);
+        if (!ended) {
+            qCritical().noquote() << "ERROR:" << db.lastError().text();
+            UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+            failure = QStringLiteral("end");
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (failure.isEmpty())
+        doCalculateFrom(start, true);
+}
+
+void FormDochMesPrehlad::removeDescription()
+{
+    const QString title = tr("Zmazať poznámku");
+    const QList<uint> days = selectedDays();
+    if (!UiServices::askYesNo(this, title,
+                              tr("Na označených dňoch (%1) bude vymazaná poznámka, naozaj si to prajete?")
+                                  .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())))
+        return;
+    int changed = 0;
+    for (uint d : days) {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("UPDATE atten SET note = NULL WHERE uid = ? AND date = ? AND `lock` = 0"));
+        q.addBindValue(uid);
+        q.addBindValue(d);
+        if (!q.exec()) {
+            qCritical().noquote() << "FormDochMesPrehlad::removeDescription() - ERROR:" << q.lastError().text();
+            UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+            return;
+        }
+        changed += q.numRowsAffected();
+    }
+    UiServices::information(this, title, tr("Vymazaných poznámkok: %1").arg(changed));
+    refreshData(false, true);
+}
+
+void FormDochMesPrehlad::setDayChecked()
+{
+    const QString title = tr("Označiť ako skontrolované");
+    QStringList ids;
+    const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
+    for (const QModelIndex &idx : rows) {
+        const QSqlRecord r = attenModel->record(idx.row());
+        if (static_cast<quint8>(r.value(QStringLiteral("OK")).toUInt()) & 2)
+            ids << QString::number(r.value(QStringLiteral("id")).toULongLong());
+    }
+    if (ids.isEmpty()) {
+        UiServices::warning(this, title, tr("Označené dni nie sú v stave 'odporúčaná kontrola'."));
+        return;
+    }
+    if (!UiServices::askYesNo(this, title,
+                              tr("Označené dni v stave 'odporúčaná kontrola' (%1) budú nastavené ako "
+                                 "'skontrolované', naozaj si to prajete?")
+                                  .arg(ids.size())))
+        return;
+    if (setDayChecked(ids.join(QLatin1Char(','))))
+        refreshData(false, false);
+    else
+        UiServices::critical(this, title, tr("Operácia zlyhala!"));
+}
+
+void FormDochMesPrehlad::on_butAddMulti_clicked()
+{
+    auto *dialog = new DialogEditAtten(attenModel, this);
+    dialog->setOnlyRequest(onlyRequest && !curAdmin.isSystemAdmin());
+    if (execDialog(dialog) != QDialog::Accepted) {
+        dialog->deleteLater();
+        return;
+    }
+    const QString title = dialog->windowTitle();
+    const quint16 iid = dialog->iid();
+    const bool work = dialog->aliasWork();
+    QVariantList directions, dates;
+    uint calcFrom = 0;
+    for (const EditAttenItem &item : dialog->items()) {
+        if (item.value.isNull())
+            continue;
+        const qint64 at = item.day.toSecsSinceEpoch() + timeStringToSecs(item.value.toString());
+        directions << (item.entry == work ? 1 : 0);
+        dates << at;
+        if (!calcFrom)
+            calcFrom = static_cast<uint>(item.day.toSecsSinceEpoch());
+        if (Tarvo::debugLevel())
+            qDebug() << "FormDochMesPrehlad::on_butAddMulti_clicked()" << item.day << item.entry << item.value;
+    }
+    dialog->deleteLater();
+    if (dates.isEmpty())
+        return;
+    const QString sql = QStringLiteral(
+        "INSERT INTO inters_data (uid, iid, type, `date`, created, aid) VALUES (?, ?, ?, ?, UNIX_TIMESTAMP(), ?) "
+        "ON DUPLICATE KEY UPDATE `date` = VALUES(`date`), created = VALUES(created), aid = VALUES(aid), del = 0, "
+        "face = 0");
+    QSqlDatabase db = QSqlDatabase::database();
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        qCritical().noquote() << " FormDochMesPrehlad - Prepare failed! ERROR:" << q.lastError().text() << "\nSQL:"
+                              << sql;
+        UiServices::critical(this, title, tr("Príprava zápisu do databázy zlyhala!"));
+        return;
+    }
+    QVariantList uids, iids, aids;
+    for (int i = 0; i < dates.size(); ++i) {
+        uids << uid;
+        iids << iid;
+        aids << curAdminId;
+    }
+    q.addBindValue(uids);
+    q.addBindValue(iids);
+    q.addBindValue(directions);
+    q.addBindValue(dates);
+    q.addBindValue(aids);
+    // The whole batch or nothing.
+    const bool ok = db.transaction() && q.execBatch() && db.commit();
+    if (!ok) {
+        qCritical().noquote() << "FormDochMesPrehlad::on_butAddMulti_clicked() - SQL ERROR:"
+                              << (q.lastError().isValid() ? q.lastError().text() : db.lastError().text());
+        db.rollback();
+        UiServices::critical(this, title, tr("Zápis do databázy zlyhal!"));
+        return;
+    }
+    doCalculateFrom(calcFrom, true);
+}
+
+// Events
+
+void FormDochMesPrehlad::keyPressEvent(QKeyEvent *event)
+{
+    // Delete obeys the popup menu's rules: rights, and a selected day that is not locked.
+    if (event->key() == Qt::Key_Delete && ui->tableDoch->hasFocus() && ui->tableDoch->selectionModel()
+        && ui->tableDoch->selectionModel()->hasSelection() && popupMenu && popupMenu->isEnabled()) {
+        if (Tarvo::debugLevel())
+            qDebug("DELETE pressed");
+        revertManChanges();
+    }
+}
+
+void FormDochMesPrehlad::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (attenModel)
+            attenModel->retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FormDochMesPrehlad::closeEvent(QCloseEvent *event)
+{
+    QGuiApplication::restoreOverrideCursor();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "records.h"
+#include "tarvowindow.h"
+
+#include <QHash>
+#include <QMap>
+#include <QModelIndex>
+#include <QMutex>
+#include <QVariantMap>
+#include <QWidget>
+#include <functional>
+
+class AttenMonthCalculator;
+class AttendanceSqlModel;
+class BranchGroupFilterWidget;
+class ComboModelPeople;
+class FundsStatusModel;
+class IFundsRepository;
+class InterSumModel;
+class QAction;
+class QDialog;
+class QMenu;
+class QStandardItemModel;
+
+namespace Ui {
+class FormDochMesPrehlad;
+}
+
+// One person's attendance over one month: the day table, the month sums and the day operations.
+class FormDochMesPrehlad : public QWidget
+{
+    Q_OBJECT
+public:
+    FormDochMesPrehlad(AttenMonthCalculator *monthCalculator, IFundsRepository *fundsRepository,
+                       QWidget *parent = nullptr, const QVariantMap &filter = QVariantMap());
+    ~FormDochMesPrehlad() override;
+
+    void setShowBonus(bool show) { showBonus = show; }
+    Ui::FormDochMesPrehlad *form() const { return ui; }
+
+    AttendanceSqlModel *attenModel = nullptr;
+    ComboModelPeople *peopleModel = nullptr;
+    QStandardItemModel *daysModel = nullptr;
+    QStandardItemModel *saldoModel = nullptr;
+    QStandardItemModel *wtaModel = nullptr;
+    QStandardItemModel *readinessModel = nullptr;
+    InterSumModel *interSumModel = nullptr;
+    FundsStatusModel *fundsModel = nullptr;
+    QStandardItemModel *colorsModel = nullptr;
+    BranchGroupFilterWidget *filterWidget = nullptr;
+    QMenu *popupMenu = nullptr;
+    QMenu *shiftsMenu = nullptr;
+    QMenu *printMenu = nullptr;
+    QAction *actCalcFrom = nullptr;
+    QAction *actChangeOvertime = nullptr;
+    QAction *actFinalizeInter = nullptr;
+    QAction *actSetWta = nullptr;
+    QAction *actResetOvertime = nullptr;
+    QAction *actUDShift = nullptr;
+    QAction *actRemoveNote = nullptr;
+
+    uint uid = 0;
+    uint gid = 0;
+    uint bid = 0;
+    uint activeDay = 0;
+    uchar activeShift = 0;
+    uint monthNumber = 0;
+    uint firstMidnight = 0;
+    uint lastMidnight = 0;
+    uint personBegin = 0;
+    uint personEnd = 0;
+    uint contractBegin = 0;
+    uint contractEnd = 0;
+    uint curLCT = 0;
+    int personWta = 0;
+    uint rsBegin = 0;
+    uint rsEnd = 0;
+    QString rsText;
+    bool onlyRequest = false;
+    GroupRecord group;
+    int daySaldo = 0;
+    int daySaldoP = 0;
+    int daySaldoC = 0;
+    int dayWta = 0;
+    QString dayOvertimeNote;
+    quint16 finalizeIid = 0;
+    QHash<uint, int> uidRows;
+    QMap<QString, quint16> continuingInters;
+    QVariantMap filterData;
+
+    bool showReadiness = false;
+    bool advancedOvertime = false;
+    bool wtaEnabled = false;
+    bool acardViewWta = false;
+    bool exportUseXLSX = false;
+    bool attenCardBranch = false;
+    bool groupsPlanEnabled = false;
+    bool centerChartToShift = true;
+    bool showBonus = false;
+    bool initDone = false;
+
+    // Runs the form's modal dialogs; by default exec(). Tests replace it.
+    std::function<int(QDialog *)> execDialog;
+
+    void loadGroup(uint groupId);
+    void populateShiftsMenu(uchar dow);
+    void refreshPeople(bool refreshAfter);
+    // Midnights of the selected day rows that are not locked, in day order.
+    QList<uint> selectedDays() const;
+
+Q_SIGNALS:
+    void filterChanged(QString module, QVariantMap data);
+    void forceCalculateAttendance();
+    void dataRefreshed();
+    void changeLastCalc(LastCalcModes mode, uint id);
+    void commitDB();
+    void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
+
+public Q_SLOTS:
+    void restoreFilter(QVariantMap data);
+    bool setDayChecked(QString ids);
+    void checkLCT();
+    void init();
+    void refreshData(bool forceRefresh = false, bool setDayActive = true);
+    void selectAttenRow(const QModelIndex &index);
+    void on_butDetail_clicked();
+    void on_tableDoch_doubleClicked(const QModelIndex &index);
+    void saveFilter();
+    void ctxMenu(const QPoint &pos);
+    void doCalculateFrom(uint day = 0, bool forceCalculate = true);
+    void on_butPrevMonth_clicked();
+    void on_butNextMonth_clicked();
+    void setMonthButtonsEnabled();
+    void restrictGUI();
+    void monthChanged();
+    void on_butEditPerson_clicked();
+    void makeFreeDay();
+    void shiftsMenuClicked();
+    void finalizeInter();
+    void readinessAdd();
+    void readinessDel();
+    void revertManChanges();
+    void removeDescription();
+    void setDayChecked();
+    void on_butPersonFIlter_clicked();
+    void branchChanged(uint newBid);
+    void groupChanged(uint newGid);
+    void daysRowSelected(const QModelIndex &index);
+    void on_tableDays_doubleClicked(const QModelIndex &);
+    void onInterSumRowChanged(const QModelIndex &index);
+    void on_tableInterSum_doubleClicked(const QModelIndex &);
+    void on_butAddMulti_clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool popupAllowed() const;
+    // One plan row per day (locked, not deleted), with the form's mutex held; `keepShift` leaves
+    // the shift number of existing rows alone.
+    bool writePlans(const QList<uint> &days, const std::function<ShiftRecord(uint)> &shiftOf, bool keepShift);
+    // Today's midnight, lowered to the earliest of `days`.
+    uint recalculationStart(const QList<uint> &days) const;
+    // Day-row ids of the selected rows.
+    QVariantList selectedIds() const;
+    bool setReadiness(const QVariantList &ids, uint begin, uint end);
+
+    Ui::FormDochMesPrehlad *ui;
+    AttenMonthCalculator *monthCalculator;
+    IFundsRepository *fundsRepository;
+    QMutex mutex;
+};

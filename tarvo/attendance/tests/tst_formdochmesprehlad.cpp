@@ -1,0 +1,434 @@
+// The monthly overview driven offscreen: the filter map, the day dialog and the day operations
+// with their rows read back, around the clock change of 2024-03-31.
+#include "attendancesqlmodel.h"
+#include "currentadmin.h"
+#include "dialogatten.h"
+#include "dialogeditatten.h"
+#include "formdochmesprehlad.h"
+#include "globalsettings.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "smalldaydialogs.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+using TestDb::exec;
+using TestDb::scalar;
+
+namespace {
+uint midnight(const QDate &d)
+{
+    return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
+}
+const QVariantMap marchOfEva{{QStringLiteral("person"), 1u},
+                             {QStringLiteral("month"), QStringLiteral("03 / 2024")},
+                             {QStringLiteral("day"), -1}};
+} // namespace
+
+class TestFormDochMesPrehlad : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase db;
+
+    std::unique_ptr<FormDochMesPrehlad> makeForm(const QVariantMap &filter = marchOfEva)
+    {
+        std::unique_ptr<FormDochMesPrehlad> form(new FormDochMesPrehlad(nullptr, nullptr, nullptr, filter));
+        form->init();
+        return form;
+    }
+
+    QTableView *table(FormDochMesPrehlad *form) { return form->findChild<QTableView *>(QStringLiteral("tableDoch")); }
+
+    void selectDays(FormDochMesPrehlad *form, const QList<int> &days)
+    {
+        QTableView *view = table(form);
+        view->clearSelection();
+        for (int d : days)
+            view->selectionModel()->select(form->attenModel->index(d - 1, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        view->selectionModel()->setCurrentIndex(form->attenModel->index(days.first() - 1, 0),
+                                                QItemSelectionModel::NoUpdate);
+        form->selectAttenRow(form->attenModel->index(days.first() - 1, 0));
+    }
+
+    // Manual changes on 30 (locked), 31 (23 hours long) and 1 April between 00:00 and 01:00.
+    void seedManualChanges()
+    {
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "UPDATE atten SET man = 1, checked = 1, saldo_p = 60, note = 'n'"));
+        for (const QDate &d : {QDate(2024, 3, 30), QDate(2024, 3, 31), QDate(2024, 4, 1)}) {
+            const uint day = midnight(d);
+            QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, locked) VALUES (1, ?, 0, 1)", {day}));
+            QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (1, 1, ?, 600, 1)",
+                         {day + 1800}));
+            QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created) VALUES (1, 1, 1, 0, ?, 0)",
+                         {day + 1800}));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TARVO_TEST_DATABASE(created, "formdochmesprehlad");
+        db = created;
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        GlobalSettings::setDatabase(db);
+        curAdmin.status = 2;
+        curAdminId = 1;
+        ProgramState::setState(ProgramState::Normal);
+        QVERIFY(exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (1, 'Výroba', 0, 2)"));
+        QVERIFY(exec(db, "INSERT INTO shifts (sid, shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                         "VALUES (1, 1, 1, 28800, 21600, 50400, 21600, 50400), (2, 2, 1, 28800, 79200, 21600, 79200, 21600)"));
+        QVERIFY(exec(db, "INSERT INTO branches (bid, name) VALUES (1, 'Sever'), (2, 'Juh')"));
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, surname, name, status, gid, bid, lct) VALUES "
+                         "(1, 7, 'Adamová', 'Eva', 1, 1, 1, 100), (2, 8, 'Bartoš', 'Ján', 1, 1, 2, 100)"));
+        QVERIFY(exec(db, "INSERT INTO brape (bid, uid) VALUES (1, 1), (2, 2), (1, 2)"));
+        for (uint uid : {1u, 2u})
+            for (QDate d(2024, 3, 1); d <= QDate(2024, 4, 1); d = d.addDays(1))
+                QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`) "
+                                 "VALUES (?, ?, ?, ?, ?, 28800, 1, 1, ?)",
+                             {uid, midnight(d), d.year() * 100 + d.month(), d.day(), d.dayOfWeek(),
+                              d == QDate(2024, 3, 30) ? 1 : 0}));
+    }
+
+    void filterMapAndPerson()
+    {
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QCOMPARE(form->uid, 1u);
+        QCOMPARE(form->monthNumber, 202403u);
+        QCOMPARE(form->attenModel->rowCount(), 31);
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label_ID"))->text(), QStringLiteral("0007"));
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label_meno"))->text(), QStringLiteral("Adamová Eva"));
+        QVERIFY(!table(form.get())->currentIndex().isValid());
+        QVERIFY(form->findChild<QWidget *>(QStringLiteral("butDetail"))->isEnabled());
+
+        // Selecting a day row stores the whole choice in the window's map.
+        QSignalSpy saved(form.get(), &FormDochMesPrehlad::filterChanged);
+        table(form.get())->setCurrentIndex(form->attenModel->index(4, 0));
+        QVERIFY(saved.count() >= 1);
+        QCOMPARE(saved.last().at(0).toString(), QStringLiteral("formdochmesprehlad"));
+        const QVariantMap map = saved.last().at(1).toMap();
+        QCOMPARE(map.value(QStringLiteral("person")).toUInt(), 1u);
+        QCOMPARE(map.value(QStringLiteral("monthText")).toString(), QStringLiteral("03 / 2024"));
+        QCOMPARE(map.value(QStringLiteral("day")).toInt(), 4);
+        QCOMPARE(map.value(QStringLiteral("firstMidnight")).toUInt(), midnight(QDate(2024, 3, 1)));
+        QCOMPARE(map.value(QStringLiteral("lastMidnight")).toUInt(), midnight(QDate(2024, 4, 1)));
+        QCOMPARE(form->activeDay, midnight(QDate(2024, 3, 5)));
+
+        // The stored map (month as an index) brings back person, month and day.
+        auto again = makeForm(map);
+        QCOMPARE(again->uid, 1u);
+        QCOMPARE(again->monthNumber, 202403u);
+        QCOMPARE(table(again.get())->currentIndex().row(), 4);
+
+        // The other person through the map; a person no longer listed falls back to the first.
+        QVariantMap other = marchOfEva;
+        other.insert(QStringLiteral("person"), 2u);
+        QCOMPARE(makeForm(other)->uid, 2u);
+        other.insert(QStringLiteral("person"), 99u);
+        QCOMPARE(makeForm(other)->uid, 1u);
+
+        // A lower lct does not reload; a higher one does.
+        QSignalSpy refreshed(form.get(), &FormDochMesPrehlad::dataRefreshed);
+        form->checkLCT();
+        QCOMPARE(refreshed.count(), 0);
+        QVERIFY(exec(db, "UPDATE people SET lct = 200 WHERE uid = 1"));
+        form->checkLCT();
+        QCOMPARE(refreshed.count(), 1);
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    void doubleClickOpensDayDialog()
+    {
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QList<uint> opened;
+        form->execDialog = [&opened](QDialog *d) {
+            if (auto *day = qobject_cast<DialogAtten *>(d))
+                opened << day->shownDay();
+            return int(QDialog::Rejected);
+        };
+        // No day row yet: nothing opens.
+        form->on_tableDoch_doubleClicked(QModelIndex());
+        QVERIFY(opened.isEmpty());
+        table(form.get())->setCurrentIndex(form->attenModel->index(30, 0));
+        form->on_tableDoch_doubleClicked(form->attenModel->index(30, 0));
+        QCOMPARE(opened, QList<uint>{midnight(QDate(2024, 3, 31))});
+    }
+
+    void revertManChangesOverClockChange()
+    {
+        seedManualChanges();
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        selectDays(form.get(), {30, 31});
+        form->revertManChanges();
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages.first().icon, QMessageBox::Question);
+        QVERIFY(ui.messages.first().text.startsWith(QStringLiteral("Na označených dňoch (2)")));
+        const uint d30 = midnight(QDate(2024, 3, 30)), d31 = midnight(QDate(2024, 3, 31)),
+                   d1 = midnight(QDate(2024, 4, 1));
+        // 31 March is undone ...
+        QCOMPARE(scalar(db, "SELECT man + checked + saldo_p FROM atten WHERE uid = 1 AND `date` = ?", {d31}), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {d31}), 0);
+        QCOMPARE(scalar(db, "SELECT del FROM atten_data WHERE uid = 1 AND `from` = ?", {d31 + 1800}), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND `date` = ?", {d31 + 1800}), 0);
+        // ... the locked 30 March keeps everything ...
+        QCOMPARE(scalar(db, "SELECT man FROM atten WHERE uid = 1 AND `date` = ?", {d30}), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {d30}), 1);
+        QCOMPARE(scalar(db, "SELECT del FROM atten_data WHERE uid = 1 AND `from` = ?", {d30 + 1800}), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND `date` = ?", {d30 + 1800}), 1);
+        // ... and 1 April 00:30, inside 31 March + 86400 s, is not touched.
+        QCOMPARE(scalar(db, "SELECT man FROM atten WHERE uid = 1 AND `date` = ?", {d1}), 1);
+        QCOMPARE(scalar(db, "SELECT del FROM atten_data WHERE uid = 1 AND `from` = ?", {d1 + 1800}), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND `date` = ?", {d1 + 1800}), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 2 AND man = 0"), 0);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.first().at(0).toUInt(), 1u);
+        QCOMPARE(calc.first().at(1).toUInt(), d31);
+    }
+
+    void planFreeDayAndShift()
+    {
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        const uint d30 = midnight(QDate(2024, 3, 30)), d31 = midnight(QDate(2024, 3, 31)),
+                   d29 = midnight(QDate(2024, 3, 29));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift, locked) VALUES (1, ?, 28800, 1, 0)", {d31}));
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        selectDays(form.get(), {30, 31});
+        form->makeFreeDay();
+        // The locked day gets no plan; the existing row keeps its shift number.
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE day = ?", {d30}), 0);
+        QCOMPARE(scalar(db, "SELECT fond * 100 + locked * 10 + shift FROM plan WHERE uid = 1 AND day = ?", {d31}), 11);
+        QCOMPARE(calc.last().at(1).toUInt(), d31);
+
+        // The night shift from the "Zmena" submenu.
+        selectDays(form.get(), {29, 31});
+        QAction *night = nullptr;
+        for (QAction *a : form->shiftsMenu->actions())
+            if (a->property("shift").toUInt() == 2)
+                night = a;
+        QVERIFY(night);
+        night->trigger();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND shift = 2 AND fond = 28800 AND "
+                            "fixed_entry = 79200 AND locked = 1"),
+                 2);
+        QCOMPARE(calc.last().at(1).toUInt(), d29);
+        QCOMPARE(ui.messages.size(), 2);
+    }
+
+    void finalizeContinuingInterOnClockChange()
+    {
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, next) VALUES (40, 'Dlhodobé', 'DL', 1)"));
+        QVERIFY(exec(db, "UPDATE atten SET inters = '+DL 08:00', ok = 1, diff = 0 WHERE uid = 1 AND `date` = ?",
+                     {midnight(QDate(2024, 3, 31))}));
+        QVERIFY(exec(db, "UPDATE atten SET inters = '+DL 08:00', ok = 1, diff = 60 WHERE uid = 1 AND `date` = ?",
+                     {midnight(QDate(2024, 3, 29))}));
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        // A day with a difference cannot end it.
+        selectDays(form.get(), {29});
+        QVERIFY(!form->actFinalizeInter->isEnabled());
+        selectDays(form.get(), {31});
+        QVERIFY(form->actFinalizeInter->isEnabled());
+        form->finalizeInter();
+        QCOMPARE(ui.messages.first().text,
+                 QStringLiteral("Naozaj si prajete ukončiť trvanie prerušenia 'DL' na aktuálnom dni?"));
+        // The last second of the 23-hour day, direction "none", with its creation time.
+        const uint april = midnight(QDate(2024, 4, 1));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND iid = 40 AND type = -1 AND aid = 1 "
+                            "AND `date` = ? AND created > 0",
+                        {april - 1}),
+                 1);
+        QCOMPARE(calc.last().at(1).toUInt(), april);
+        QVERIFY(exec(db, "UPDATE atten SET inters = NULL, diff = 0"));
+    }
+
+    void readinessOverMidnight()
+    {
+        QVERIFY(exec(db, "UPDATE atten SET readBegin = 0, readEnd = 0"));
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        auto form = makeForm();
+        form->execDialog = [](QDialog *d) {
+            auto *dialog = qobject_cast<DialogReadiness *>(d);
+            dialog->begin = 79200;
+            dialog->end = 21600;
+            return int(QDialog::Accepted);
+        };
+        selectDays(form.get(), {29, 30});
+        form->readinessAdd();
+        QVERIFY(ui.messages.first().text.contains(QStringLiteral("= 08:00")));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 79200 AND readEnd = 21600"), 1);
+        QCOMPARE(scalar(db, "SELECT readBegin FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 30))}), 0);
+        form->readinessDel();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
+    }
+
+    void revertManChangesRollsBack()
+    {
+        seedManualChanges();
+        QVERIFY(exec(db, "CREATE TRIGGER plan_no_delete BEFORE DELETE ON plan FOR EACH ROW "
+                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'"));
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        selectDays(form.get(), {29, 31});
+        form->revertManChanges();
+        QVERIFY(exec(db, "DROP TRIGGER plan_no_delete"));
+        QCOMPARE(ui.messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Zlyhalo zmazanie plánu!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 1 AND man = 0"), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE del = 1"), 0);
+        QCOMPARE(calc.count(), 0);
+    }
+
+    void deleteKeyFollowsPopupRules()
+    {
+        seedManualChanges();
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        struct Case
+        {
+            int day;
+            quint8 status;
+            int state;
+            bool runs;
+        };
+        // Locked day, a viewer, safe mode: the key does nothing; an editor on an open day: it asks.
+        const QList<Case> cases{{30, 2, ProgramState::Normal, false},
+                                {31, 1, ProgramState::Normal, false},
+                                {31, 2, ProgramState::SafeMode, false},
+                                {31, 2, ProgramState::Normal, true}};
+        for (const Case &c : cases) {
+            curAdmin.status = c.status;
+            ProgramState::setState(c.state);
+            auto form = makeForm();
+            form->show();
+            QApplication::setActiveWindow(form.get());
+            table(form.get())->setFocus();
+            QVERIFY(table(form.get())->hasFocus());
+            selectDays(form.get(), {c.day});
+            ui.messages.clear();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &press);
+            QCOMPARE(!ui.messages.isEmpty(), c.runs);
+        }
+        curAdmin.status = 2;
+        ProgramState::setState(ProgramState::Normal);
+        QCOMPARE(scalar(db, "SELECT man FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 31))}), 0);
+    }
+
+    void checkMarksAndNotes()
+    {
+        QVERIFY(exec(db, "UPDATE atten SET ok = 3, checked = 0, note = 'n'"));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        // Ids that are not numbers are refused before any statement.
+        QVERIFY(!form->setDayChecked(QStringLiteral("1) OR (1=1")));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE checked = 1"), 0);
+
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        selectDays(form.get(), {29, 30, 31});
+        form->setDayChecked();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE checked = 1"), 2);
+        QCOMPARE(scalar(db, "SELECT checked FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 30))}),
+                 0);
+        selectDays(form.get(), {29, 30, 31});
+        form->removeDescription();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Vymazaných poznámkok: 2"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE note IS NULL"), 2);
+    }
+
+    void multiDayEntryIsOneBatch()
+    {
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "UPDATE atten SET entry = 0, `leave` = 0"));
+        QVERIFY(exec(db, "UPDATE atten SET entry = 30000 WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 5))}));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QVERIFY(form->findChild<QWidget *>(QStringLiteral("butAddMulti"))->isEnabled());
+        // Enters 7:30 as the entry of the 3rd and 16:00 as the leave of the 4th (twice, the last counts).
+        bool lockedEditable = true, filledEditable = true;
+        form->execDialog = [&](QDialog *d) {
+            auto *dialog = qobject_cast<DialogEditAtten *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->init();
+            QStandardItemModel *m = dialog->editModel();
+            lockedEditable = m->item(29, 2)->flags() & Qt::ItemIsEditable;
+            filledEditable = m->item(4, 2)->flags() & Qt::ItemIsEditable;
+            m->setData(m->index(2, 2), QStringLiteral("7:30"));
+            m->setData(m->index(3, 3), QStringLiteral("15:00"));
+            m->setData(m->index(3, 3), QStringLiteral("16:00"));
+            return int(QDialog::Accepted);
+        };
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        form->on_butAddMulti_clicked();
+        QVERIFY(!lockedEditable);
+        QVERIFY(!filledEditable);
+        const uint d3 = midnight(QDate(2024, 3, 3)), d4 = midnight(QDate(2024, 3, 4));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), 2);
+        // Type 1 counts as work: the entry is direction 1, the leave 0.
+        QCOMPARE(scalar(db, "SELECT type FROM inters_data WHERE uid = 1 AND iid = 1 AND `date` = ?", {d3 + 27000}), 1);
+        QCOMPARE(scalar(db, "SELECT type FROM inters_data WHERE uid = 1 AND iid = 1 AND `date` = ?", {d4 + 57600}), 0);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.first().at(1).toUInt(), d3);
+
+        // A failing second row leaves no row of the batch.
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "CREATE TRIGGER inters_no_leave BEFORE INSERT ON inters_data FOR EACH ROW "
+                         "BEGIN IF NEW.type = 0 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'; END IF; END"));
+        form->on_butAddMulti_clicked();
+        QVERIFY(exec(db, "DROP TRIGGER inters_no_leave"));
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Zápis do databázy zlyhal!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), 0);
+        QCOMPARE(calc.count(), 1);
+    }
+
+    // The docs picture, written only when a folder is given.
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARVO_SCREENSHOT_DIR not set");
+        QVERIFY(exec(db, "UPDATE atten SET entry = 25200 + uid * 60, `leave` = 54000, total = 28800, work = 27000, "
+                         "lunch = 1800, vouchers = 1, ok = 1, man = 0, checked = 0, note = NULL WHERE dow < 6"));
+        QVERIFY(exec(db, "UPDATE atten SET man = 0, checked = 0, note = NULL, ok = 1"));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        form->resize(1369, 804);
+        form->show();
+        table(form.get())->setCurrentIndex(form->attenModel->index(4, 0));
+        QVERIFY(form->grab().save(dir + QStringLiteral("/screenshot-overview-month.png")));
+    }
+};
+
+QTEST_MAIN(TestFormDochMesPrehlad)
+#include "tst_formdochmesprehlad.moc"
