@@ -70,6 +70,18 @@ QString maskDigits(const QString &text, bool prefix)
     return out;
 }
 
+QString numericIdList(const QString &ids, const QString &none)
+{
+    QStringList out;
+    for (const QString &part : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint id = part.trimmed().toUInt(&ok);
+        if (ok)
+            out << QString::number(id);
+    }
+    return out.isEmpty() ? none : out.join(QLatin1Char(','));
+}
+
 bool isValidEmail(const QString &text)
 {
     if (text.isEmpty())

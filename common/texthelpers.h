@@ -17,6 +17,9 @@ QString bracketedPart(const QString &text);
 // Input mask of a duration sample: digits become "9", "-" becomes "#".
 QString maskDigits(const QString &text, bool prefix);
 bool isValidEmail(const QString &text);
+// The whole numbers of a comma-separated id list joined again with ","; `none` when there are
+// none. Only this text, never the caller's, goes into a statement.
+QString numericIdList(const QString &ids, const QString &none = QStringLiteral("0"));
 bool isDuplicateEntryError(const QString &databaseError);
 // "T-TARVO" in a thin client, else "Tarvo".
 QString appCodeName();

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void urlSafeBase64_data();
     void urlSafeBase64();
     void digests();
+    void idLists();
 };
 
 void TestTextHelpers::shiftKeys()
@@ -183,6 +184,13 @@ void TestTextHelpers::digests()
     QCOMPARE(md5Hex(QStringLiteral("ab") + QChar(0) + QStringLiteral("x")), md5Hex(QStringLiteral("ab")));
     QCOMPARE(sha256Hex(QString(QChar(0x010D))), sha256Hex(QStringLiteral("?")));
     QCOMPARE(md5Hex(QStringLiteral("\u00e1")), QString::fromLatin1(QCryptographicHash::hash("\xe1", QCryptographicHash::Md5).toHex()));
+}
+
+void TestTextHelpers::idLists()
+{
+    QCOMPARE(numericIdList(QStringLiteral(" 12, 15,x,0 ,3) OR 1=1")), QStringLiteral("12,15,0"));
+    QCOMPARE(numericIdList(QString()), QStringLiteral("0"));
+    QCOMPARE(numericIdList(QStringLiteral("a,b"), QString()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestTextHelpers)

@@ -1,4 +1,5 @@
 #include "entrancesqlmodel.h"
+#include "texthelpers.h"
 
 #include "globaldefaults.h"
 #include "processglobals.h"
@@ -43,14 +44,7 @@ void EntranceSqlModel::refresh()
     if (m_uid) {
         people = QString::number(m_uid);
     } else {
-        QStringList ids;
-        for (const QString &part : uidList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const uint id = part.trimmed().toUInt(&ok);
-            if (ok)
-                ids << QString::number(id);
-        }
-        people = ids.isEmpty() ? QStringLiteral("0") : ids.join(QLatin1Char(','));
+        people = numericIdList(uidList);
     }
     QString where = QStringLiteral("WHERE id.uid IN(%1)").arg(people);
     if (m_from < m_to)

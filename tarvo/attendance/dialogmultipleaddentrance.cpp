@@ -1,4 +1,5 @@
 #include "dialogmultipleaddentrance.h"
+#include "texthelpers.h"
 #include "ui_dialogmultipleaddentrance.h"
 
 #include "combomodelinters.h"
@@ -18,20 +19,6 @@
 #include <QSqlRecord>
 #include <QStandardItemModel>
 
-namespace {
-// The visible people as numbers only.
-QString numericIds(const QString &uids)
-{
-    QStringList ids;
-    for (const QString &part : uids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const uint id = part.trimmed().toUInt(&ok);
-        if (ok)
-            ids << QString::number(id);
-    }
-    return ids.isEmpty() ? QStringLiteral("0") : ids.join(QLatin1Char(','));
-}
-} // namespace
 
 DialogMultipleAddEntrance::DialogMultipleAddEntrance(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogMultipleAddEntrance), m_days(new QStandardItemModel(0, 1, this)),
@@ -82,7 +69,7 @@ DialogMultipleAddEntrance::~DialogMultipleAddEntrance()
 
 void DialogMultipleAddEntrance::refreshPeople()
 {
-    const QString uids = numericIds(curAdmin.peopleUids);
+    const QString uids = numericIdList(curAdmin.peopleUids);
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, uid, g.name grp, onlyRequest FROM people p "
                              "LEFT JOIN `groups` g USING(gid) LEFT JOIN `branches` b ON p.bid = b.bid WHERE p.status = 1 "

@@ -1,5 +1,6 @@
 #include "fundsstatusmodel.h"
 
+#include "texthelpers.h"
 #include "timehelpers.h"
 
 #include <QBrush>
@@ -14,25 +15,13 @@ FundsStatusModel::FundsStatusModel(QObject *parent)
 
 void FundsStatusModel::refresh()
 {
-    QStringList ids;
-    if (uid) {
-        ids << QString::number(uid);
-    } else {
-        for (const QString &part : uidList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const uint id = part.trimmed().toUInt(&ok);
-            if (ok)
-                ids << QString::number(id);
-        }
-    }
-    if (ids.isEmpty())
-        ids << QStringLiteral("0");
+    const QString ids = uid ? QString::number(uid) : numericIdList(uidList);
     const QString sql = QStringLiteral(
         "SELECT i.name, s.value, f.unit unitText, f.iid, f.fid, f.info, f.noNegative, f.unit, s.uid "
         "FROM funds_status s JOIN funds f ON f.fid = s.fid LEFT JOIN inters i ON i.iid = f.iid "
         "WHERE s.uid IN (%1) AND s.month = (SELECT MAX(s2.month) FROM funds_status s2 WHERE s2.uid = s.uid "
         "AND s2.fid = s.fid AND s2.month <= ?)%2 ORDER BY f.iid, s.uid")
-                            .arg(ids.join(QLatin1Char(',')), iid ? QStringLiteral(" AND f.iid = ?") : QString());
+                            .arg(ids, iid ? QStringLiteral(" AND f.iid = ?") : QString());
     QSqlQuery q;
     q.prepare(sql);
     q.addBindValue(month);

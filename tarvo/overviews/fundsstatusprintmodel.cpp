@@ -1,5 +1,6 @@
 #include "fundsstatusprintmodel.h"
 
+#include "texthelpers.h"
 #include "timehelpers.h"
 
 #include <QDate>
@@ -20,19 +21,7 @@ void FundsStatusPrintModel::setMonths(uint carry, uint status, uint yearEnd)
 void FundsStatusPrintModel::refresh()
 {
     // The id list is rebuilt from integers: nothing else reaches the statement.
-    QStringList ids;
-    if (uid) {
-        ids << QString::number(uid);
-    } else {
-        for (const QString &part : peopleList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const uint id = part.trimmed().toUInt(&ok);
-            if (ok)
-                ids << QString::number(id);
-        }
-    }
-    if (ids.isEmpty())
-        ids << QStringLiteral("0");
+    const QString ids = uid ? QString::number(uid) : numericIdList(peopleList);
     const QDate first = QDate::fromString(QString::number(m_status), QStringLiteral("yyyyMM"));
     const qint64 t = QDateTime(first, QTime(0, 0)).toSecsSinceEpoch();
     // The entitlement is the manual move of the program's local 1 January.
@@ -48,7 +37,7 @@ void FundsStatusPrintModel::refresh()
         + QStringLiteral(" val1, (SELECT SUM(value) FROM funds_move WHERE type=1 AND uid = p.uid AND fid = f.fid AND day = ?) "
                          "val2, ") + balance.arg(m_status) + QStringLiteral(" val3, ") + balance.arg(m_yearEnd)
         + QStringLiteral(" val4 FROM people p LEFT JOIN groups g USING(gid) , funds f JOIN inters i USING(iid) "
-                         "WHERE (p.status = 1) AND (p.uid IN (%1)) AND (p.end IS NULL OR p.end >= ?)").arg(ids.join(QLatin1Char(',')))
+                         "WHERE (p.status = 1) AND (p.uid IN (%1)) AND (p.end IS NULL OR p.end >= ?)").arg(ids)
         + (m_fid ? QStringLiteral(" AND (f.fid = ?)") : QString()) + (m_gid ? QStringLiteral(" AND (g.gid = ?)") : QString())
         + QStringLiteral(" ORDER BY p.surname, p.name, f.iid");
     QSqlQuery q;
