@@ -906,12 +906,13 @@ void TestKalvetRepository::failedUnitLeavesPersonDue()
     d.fond = 28800;
     d.work = 28800;
     days.insert(d.date, d);
+    qint64 killed = 0;
     if (trigger.isEmpty()) {
         QSqlQuery id(r->database());
         QVERIFY(id.exec("SELECT CONNECTION_ID()") && id.next());
-        const qint64 own = id.value(0).toLongLong();
+        killed = id.value(0).toLongLong();
         id.finish();
-        QVERIFY(exec(m_db, QStringLiteral("KILL CONNECTION %1").arg(own)));
+        QVERIFY(exec(m_db, QStringLiteral("KILL CONNECTION %1").arg(killed)));
     }
     r->saveAttenRecords(days, nullptr);
     r->setPersonAfterCalc(1, day(2024, 2, 5), 0);
@@ -924,7 +925,11 @@ void TestKalvetRepository::failedUnitLeavesPersonDue()
     QCOMPARE(count("SELECT COUNT(*) FROM atten_data WHERE uid=1"), 0);
     QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1"), 0);
     QCOMPARE(scalar(m_db, "SELECT lastCalc FROM people WHERE uid=1").toLongLong(), lastCalcBefore);
-    // Free at once: another session takes the person (the mark of a lost session holds nobody).
+    // Free as soon as the server has ended the lost session: another session takes the person
+    // (the mark of a lost session holds nobody).
+    if (killed)
+        QTRY_COMPARE_WITH_TIMEOUT(
+            count(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1").arg(killed)), 0, 10000);
     QScopedPointer<KalvetRepository> other(newRepo("unitOther"));
     QCOMPARE(other->getPersonCalc(1), 0u);
     QVERIFY(other->lockPersonCalc(1, uint(QDateTime::currentSecsSinceEpoch())));
