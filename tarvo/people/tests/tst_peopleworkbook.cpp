@@ -66,8 +66,8 @@ QString script()
 
 bool writeBook(const QString &file, const QJsonArray &rows, const QString &sheet = QStringLiteral("Tarvo - people"))
 {
-    const QString spec = file + QStringLiteral(".json");
-    QFile f(spec);
+    const QString layout = file + QStringLiteral(".json");
+    QFile f(layout);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(QJsonDocument(QJsonObject{{QStringLiteral("sheets"),
@@ -75,7 +75,7 @@ bool writeBook(const QString &file, const QJsonArray &rows, const QString &sheet
                 .toJson());
     f.close();
     QProcess p;
-    p.start(python(), {script(), QStringLiteral("write"), spec, file});
+    p.start(python(), {script(), QStringLiteral("write"), layout, file});
     p.waitForFinished(60000);
     if (p.exitCode() != 0)
         qWarning() << p.readAllStandardError();

@@ -2,8 +2,8 @@
 """Workbook fixtures for the employee import and export tests, written and read by independent
 libraries: openpyxl for XLSX, xlwt (write) and xlrd (read) for XLS.
 
-  workbooks.py write SPEC.json OUT.xlsx|OUT.xls
-      SPEC: {"sheets": [{"name": "...", "rows": [[cell, ...], ...]}]}, a cell is null,
+  workbooks.py write LAYOUT.json OUT.xlsx|OUT.xls
+      LAYOUT: {"sheets": [{"name": "...", "rows": [[cell, ...], ...]}]}, a cell is null,
       {"s": text}, {"n": number} or {"b": bool}.
   workbooks.py read FILE
       prints {"sheets": [{"name": ..., "rows": [[value, ...]]}]} as JSON.
@@ -12,8 +12,8 @@ import json
 import sys
 
 
-def write(spec, out):
-    sheets = spec["sheets"]
+def write(layout, out):
+    sheets = layout["sheets"]
     if out.endswith(".xlsx"):
         import openpyxl
         book = openpyxl.Workbook()
