@@ -98,7 +98,6 @@ void FormDochMesPrehlad::init()
     if (initDone)
         return;
     initDone = true;
-    QCoreApplication::processEvents();
     const bool trace = Tarvo::debugLevel() > 1;
 
     fundsModel = new FundsStatusModel(this);
@@ -221,7 +220,6 @@ void FormDochMesPrehlad::init()
     else
         ui->comboMonth->setCurrentIndex(0);
     setMonthButtonsEnabled();
-    QCoreApplication::processEvents();
 
     popupMenu = new QMenu(this);
     popupMenu->setEnabled(popupAllowed());

@@ -75,7 +75,6 @@ void FormDochPlan::init()
 {
     if (initDone)
         return;
-    QCoreApplication::processEvents();
     const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
         QStringList{QStringLiteral("attenPlusMonths"), QStringLiteral("groupsPlanEnabled")});
     groupsPlanEnabled = vars.value(QStringLiteral("groupsPlanEnabled")).toBool();

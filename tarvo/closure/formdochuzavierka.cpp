@@ -81,7 +81,6 @@ void FormDochUzavierka::init()
         ui->comboClosureType->removeItem(2);
     ui->butBulkResetSaldo->setEnabled(closureLevel == 3 && monthCalculator);
 
-    QCoreApplication::processEvents();
     refreshMonths();
 
     depModel = new DepartsModel(1, this);
@@ -145,7 +144,6 @@ void FormDochUzavierka::init()
     } else if (depModel->rowCount() > 0) {
         ui->comboDepart->setCurrentIndex(0);
     }
-    QCoreApplication::processEvents();
 
     ui->editDiffLimit->setText(secsToString(limit));
     closureModel->setSaldoLimit(uint(qMax(0, limit)));

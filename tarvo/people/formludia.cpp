@@ -89,7 +89,6 @@ void FormLudia::init()
         return;
     m_inited = true;
     WaitCursor wait;
-    QCoreApplication::processEvents();
     m_qr = new QREncoder(this);
     m_qr->setMargin(1);
     m_qr->setLevel(0);
