@@ -1,10 +1,16 @@
 // The monthly attendance statement read back by independent readers: xlrd for XLS, openpyxl for
 // XLSX. Values at their cells, grey free days, empty shares on days without a fund.
+#include "currentadmin.h"
+#include "formdochmesprehlad.h"
+#include "globalsettings.h"
 #include "monthexport.h"
+#include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
+#include "uiservices.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,6 +80,12 @@ private slots:
         QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
         QVERIFY(exec(db, "INSERT INTO people (uid, pid, status, surname, name) VALUES "
                          "(1, 42, 1, 'Nov/ák:[Veľmi]-dlhé-priezvisko', 'Ján')"));
+        GlobalSettings::setDatabase(db);
+        curAdmin.status = 2;
+        curAdminId = 1;
+        ProgramState::setState(ProgramState::Normal);
+        QVERIFY(exec(db, "INSERT INTO branches (bid, name) VALUES (1, 'Sever')"));
+        QVERIFY(exec(db, "INSERT INTO brape (bid, uid) VALUES (1, 1)"));
         QVERIFY(exec(db, "DELETE FROM inters"));
         QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (1, 'p', 'P'), (3, 'd', 'D'), "
                          "(6, 's', 'S'), (8, 'l', 'L'), (13, 'ld', 'LD'), (1000, 'x', 'X')"));
@@ -237,7 +249,35 @@ private slots:
                                     dir.filePath(QStringLiteral("no/such/dir/x.xls"))),
                  MonthExportResult::SaveFailed);
     }
+
+    // The form's button: an empty file answer writes nothing; a month without a fund and a
+    // written file are reported.
+    void formButton()
+    {
+        RecordingUiServices ui;
+        FormDochMesPrehlad form(nullptr, nullptr, nullptr,
+                                {{QStringLiteral("person"), 1u}, {QStringLiteral("month"), QStringLiteral("03 / 2024")}});
+        form.init();
+        QVERIFY(form.findChild<QWidget *>(QStringLiteral("butExportXls"))->isEnabled());
+        form.on_butExportXls_clicked();
+        QVERIFY(ui.messages.isEmpty());
+
+        const QString file = dir.filePath(QStringLiteral("form.xls"));
+        ui.fileAnswers << file;
+        form.on_butExportXls_clicked();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačnej dochádzky prebehol úspešne. \n ")});
+        QVERIFY(QFileInfo(file).size() > 0);
+
+        ui.clear();
+        form.findChild<QComboBox *>(QStringLiteral("comboMonth"))->setCurrentText(QStringLiteral("04 / 2024"));
+        ui.fileAnswers << dir.filePath(QStringLiteral("april.xls"));
+        form.on_butExportXls_clicked();
+        QCOMPARE(ui.messages.value(0).icon, QMessageBox::Critical);
+        QCOMPARE(ui.messages.value(0).text,
+                 QStringLiteral("Export dochádzky  nie je možné vytvoriť. \nNie je určený pracovný fond."));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("april.xls"))));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestMonthExport)
+QTEST_MAIN(TestMonthExport)
 #include "tst_monthexport.moc"
