@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -1277,9 +1278,11 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
     } else if (q.lastError().isValid())
         qWarning().noquote() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << q.lastError().text();
 
+    // The file's kind follows the chosen extension; the setting decides for other names.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool xlsx = suffix == QLatin1String("xlsx") || (suffix != QLatin1String("xls") && exportUseXLSX);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const MonthExportResult result =
-        writeMonthAttenXls(personUid, monthExportLabel(pid, name), month, exportUseXLSX, path);
+    const MonthExportResult result = writeMonthAttenXls(personUid, monthExportLabel(pid, name), month, xlsx, path);
     QGuiApplication::restoreOverrideCursor();
     switch (result) {
     case MonthExportResult::NoMonthFund:

@@ -266,7 +266,20 @@ private slots:
         ui.fileAnswers << file;
         form.on_butExportXls_clicked();
         QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačnej dochádzky prebehol úspešne. \n ")});
-        QVERIFY(QFileInfo(file).size() > 0);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(4), QByteArray("\xD0\xCF\x11\xE0", 4));
+        // With the XLSX setting a ".xls" name still gets an XLS file; an ".xlsx" name gets XLSX.
+        form.exportUseXLSX = true;
+        ui.fileAnswers << dir.filePath(QStringLiteral("form2.xls")) << dir.filePath(QStringLiteral("form3.xlsx"));
+        form.on_butExportXls_clicked();
+        form.on_butExportXls_clicked();
+        QCOMPARE(readBack(dir.filePath(QStringLiteral("form2.xls"))).value("name").toString(),
+                 QStringLiteral("0042 - NovákVeľmi-dlhé-priezvis"));
+        QFile x(dir.filePath(QStringLiteral("form3.xlsx")));
+        QVERIFY(x.open(QIODevice::ReadOnly));
+        QCOMPARE(x.read(2), QByteArray("PK"));
+        form.exportUseXLSX = false;
 
         ui.clear();
         form.findChild<QComboBox *>(QStringLiteral("comboMonth"))->setCurrentText(QStringLiteral("04 / 2024"));
