@@ -15,6 +15,7 @@
 #include "dialogpeoplefilter.h"
 #include "fundsstatusmodel.h"
 #include "globalsettings.h"
+#include "monthexport.h"
 #include "processglobals.h"
 #include "programstate.h"
 #include "texthelpers.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -293,9 +295,8 @@ void FormDochMesPrehlad::init()
     printMenu->addAction(ui->actionPrintNote);
     ui->tbutPrint->setMenu(printMenu);
     ui->actionNoOvertime->setEnabled(monthCalculator != nullptr);
-    // The card print and the spreadsheet export are not built yet.
+    // The card print is not built yet.
     ui->tbutPrint->setEnabled(false);
-    ui->butExportXls->setEnabled(false);
     if (trace)
         qDebug("FDMP-init: after printMenu");
 
@@ -1247,4 +1248,53 @@ void FormDochMesPrehlad::closeEvent(QCloseEvent *event)
 {
     QGuiApplication::restoreOverrideCursor();
     QWidget::closeEvent(event);
+}
+
+// Spreadsheet export
+
+void FormDochMesPrehlad::on_butExportXls_clicked()
+{
+    const QDate month = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
+    const QString defaultName = (exportUseXLSX ? QStringLiteral("dochadzka_%1.xlsx") : QStringLiteral("dochadzka_%1.xls"))
+                                    .arg(month.toString(QStringLiteral("MMyyyy")));
+    const QString path = UiServices::instance()->getSaveFileName(this, tr("Exportovať zostavu do súboru XLS"), defaultName,
+                                                                 tr("XLS (*.xls);;Všetky súbory (*)"));
+    if (path.isEmpty()) {
+        qCritical("Neplatné meno súboru!");
+        return;
+    }
+    const int row = ui->comboPerson->currentIndex();
+    const uint personUid = row >= 0 ? peopleModel->uidAt(row) : 0;
+    qint64 pid = 0;
+    QString name;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, name) FROM people WHERE uid = ?"));
+    q.addBindValue(personUid);
+    if (q.exec() && q.next()) {
+        pid = q.value(0).toLongLong();
+        name = q.value(1).toString();
+    } else if (q.lastError().isValid())
+        qWarning().noquote() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << q.lastError().text();
+
+    // The file's kind follows the chosen extension; the setting decides for other names.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool xlsx = suffix == QLatin1String("xlsx") || (suffix != QLatin1String("xls") && exportUseXLSX);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const MonthExportResult result = writeMonthAttenXls(personUid, monthExportLabel(pid, name), month, xlsx, path);
+    QGuiApplication::restoreOverrideCursor();
+    switch (result) {
+    case MonthExportResult::NoMonthFund:
+        UiServices::critical(this, tr("Tarvo  - Export dochádzky"),
+                             tr("Export dochádzky  nie je možné vytvoriť. \nNie je určený pracovný fond."));
+        break;
+    case MonthExportResult::SaveFailed:
+        UiServices::critical(this, tr("Tarvo - Export dochádzky"),
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou.")
+                                 .arg(path));
+        break;
+    case MonthExportResult::Saved:
+        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n "));
+        break;
+    }
 }

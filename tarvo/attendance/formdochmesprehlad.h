@@ -135,6 +135,7 @@ public Q_SLOTS:
     void restrictGUI();
     void monthChanged();
     void on_butEditPerson_clicked();
+    void on_butExportXls_clicked();
     void makeFreeDay();
     void shiftsMenuClicked();
     void finalizeInter();

@@ -1,0 +1,454 @@
+#include "monthexport.h"
+
+#include "attenrepository.h"
+#include "processglobals.h"
+#include "sheets.h"
+#include "timehelpers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+#include <QMap>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+#include <cmath>
+#include <memory>
+
+using namespace sheets;
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FormDochMesPrehlad", text);
+}
+
+constexpr int IidVacation = 3;
+constexpr int IidPrivate = 6;
+constexpr int IidDoctor = 8;
+constexpr int IidDoctorAccomp = 13;
+
+struct DayRow
+{
+    qint64 fund = 0;
+    qint64 work = 0;
+    qint64 lunch = 0;
+    qint64 entry = 0;
+    qint64 leave = 0;
+    bool holiday = false;
+};
+
+struct InterRecord
+{
+    QString shortcut;
+    qint64 secs = 0;
+};
+
+// Per category: day share sum and seconds.
+struct Category
+{
+    int iid;
+    int col;
+    double share = 0;
+    qint64 secs = 0;
+};
+
+struct Formats
+{
+    Format *title, *name, *label, *hours, *days, *head, *value, *redValue, *month, *signature, *total, *workDay,
+        *red, *green, *freeDay, *holidayMark, *redShare, *greenShare;
+};
+
+Formats makeFormats(Book *book)
+{
+    Font *bold = book->addFont();
+    bold->setBold(true);
+    Font *red = book->addFont();
+    red->setColor(COLOR_RED);
+    Font *green = book->addFont();
+    green->setColor(COLOR_GREEN);
+    const int fmt2 = book->addCustomNumFormat(QStringLiteral("0.0#"));
+    const int fmt3 = book->addCustomNumFormat(QStringLiteral("0.0##"));
+    const auto make = [&](AlignH h, bool centreV, Font *font) {
+        Format *f = book->addFormat();
+        f->setAlignH(h);
+        if (centreV)
+            f->setAlignV(ALIGNV_CENTER);
+        if (font)
+            f->setFont(font);
+        return f;
+    };
+    const auto box = [](Format *f, bool black = true) {
+        f->setBorderTop(BORDERSTYLE_HAIR);
+        f->setBorderBottom(BORDERSTYLE_HAIR);
+        f->setBorderLeft(BORDERSTYLE_THIN);
+        f->setBorderRight(BORDERSTYLE_THIN);
+        if (black)
+            f->setBorderColor(COLOR_BLACK);
+        return f;
+    };
+    Formats f{};
+    f.title = make(ALIGNH_CENTER, true, bold);
+    f.name = make(ALIGNH_LEFT, true, bold);
+    f.label = make(ALIGNH_LEFT, true, bold);
+    f.hours = make(ALIGNH_RIGHT, true, nullptr);
+    f.days = make(ALIGNH_RIGHT, true, nullptr);
+    f.days->setNumFormat(fmt2);
+    f.head = box(make(ALIGNH_CENTER, true, bold));
+    f.value = make(ALIGNH_CENTER, true, nullptr);
+    f.redValue = make(ALIGNH_CENTER, true, red);
+    f.month = make(ALIGNH_CENTER, true, nullptr);
+    f.month->setBorder(BORDERSTYLE_HAIR);
+    f.month->setBorderColor(COLOR_BLACK);
+    f.signature = book->addFormat();
+    f.signature->setBorderBottom(BORDERSTYLE_THICK);
+    f.signature->setBorderBottomColor(COLOR_BLACK);
+    f.total = box(make(ALIGNH_RIGHT, true, bold));
+    f.workDay = box(make(ALIGNH_CENTER, true, nullptr));
+    f.red = box(make(ALIGNH_CENTER, true, red));
+    f.green = box(make(ALIGNH_CENTER, true, green));
+    f.freeDay = box(make(ALIGNH_CENTER, true, bold));
+    f.freeDay->setFillPattern(FILLPATTERN_SOLID);
+    f.freeDay->setPatternForegroundColor(COLOR_GRAY25);
+    f.holidayMark = box(make(ALIGNH_CENTER, true, red));
+    f.holidayMark->setFillPattern(FILLPATTERN_SOLID);
+    f.holidayMark->setPatternForegroundColor(COLOR_GRAY25);
+    f.holidayMark->setNumFormat(fmt3);
+    f.redShare = box(make(ALIGNH_CENTER, true, red), false);
+    f.redShare->setNumFormat(fmt3);
+    f.greenShare = box(make(ALIGNH_CENTER, true, green), false);
+    f.greenShare->setNumFormat(fmt3);
+    return f;
+}
+} // namespace
+
+QString monthExportLabel(qint64 pid, const QString &name)
+{
+    return QStringLiteral("%1 - %2").arg(pid, 4, 10, QLatin1Char('0')).arg(name);
+}
+
+QString monthExportSheetName(const QString &label)
+{
+    QString name = label;
+    name.remove(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]")));
+    name = name.left(31).trimmed();
+    while (name.startsWith(QLatin1Char('\'')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('\'')))
+        name.chop(1);
+    return name.isEmpty() ? tr("Dochádzka") : name;
+}
+
+MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate &month, bool xlsx,
+                                     const QString &path)
+{
+    const QDate first(month.year(), month.month(), 1);
+    const int daysInMonth = first.daysInMonth();
+    const uint monthKey = static_cast<uint>(first.year() * 100 + first.month());
+    const bool debug = Tarvo::debugLevel() != 0;
+    if (debug)
+        qDebug() << "period=" << first.month() << "/" << first.year() << first.toString(QStringLiteral("MM/yyyy"));
+
+    std::unique_ptr<Book, void (*)(Book *)> book(new Book(xlsx ? Book::Xlsx : Book::Xls),
+                                                 [](Book *b) { b->release(); });
+    if (!book->setLocale(QStringLiteral("UTF-8")))
+        qWarning("setLocale Fail!");
+    else if (debug)
+        qDebug("setLocale OK");
+    Sheet *sheet = book->addSheet(monthExportSheetName(label));
+    if (!sheet) {
+        qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << book->errorMessage();
+        return MonthExportResult::SaveFailed;
+    }
+    sheet->setDisplayGridlines(false);
+    sheet->setPrintGridlines(false);
+    const Formats f = makeFormats(book.get());
+
+    sheet->setCol(0, 1, 5);
+    sheet->setCol(2, 3, 7);
+    sheet->setCol(4, 5, 5);
+    sheet->setCol(6, 7, 12);
+    sheet->setCol(11, 11, 10);
+    sheet->setCol(14, 14, 14);
+    const auto merged = [&](int row, int c1, int c2, const QString &text, Format *format) {
+        sheet->writeStr(row, c1, text, format);
+        for (int c = c1 + 1; c <= c2; ++c)
+            sheet->writeBlank(row, c, format);
+        sheet->setMerge(row, row, c1, c2);
+    };
+    merged(0, 0, 13, tr("Dochádzka"), f.title);
+    merged(1, 0, 5, label, f.name);
+    merged(4, 0, 1, tr("MESIAC:"), f.title);
+    sheet->writeStr(4, 2, first.toString(QStringLiteral("MM/yyyy")), f.month);
+    const QStringList marks{tr("D"), tr("SV"), tr("L"), tr("LD")};
+    for (int i = 0; i < marks.size(); ++i)
+        sheet->writeStr(5, 11 + i, marks.at(i), f.redValue);
+    sheet->writeStr(3, 6, tr("SVIATOK"), f.redValue);
+    merged(6, 0, 1, tr("Prac. dni"), f.head);
+    merged(6, 2, 3, tr("Pracovná doba"), f.head);
+    merged(6, 4, 5, tr("Prerušenie"), f.head);
+    merged(6, 6, 7, tr("Účel"), f.head);
+    sheet->writeStr(6, 8, tr("Súčet"), f.head);
+    sheet->writeStr(6, 9, tr("Obed"), f.head);
+    sheet->writeStr(6, 10, tr("Súkr."), f.green);
+    const QStringList redHeads{tr("Dovolenka"), tr("Sviatok"), tr("Lekár"), tr("Lekár doprovod")};
+    for (int i = 0; i < redHeads.size(); ++i) {
+        sheet->writeStr(6, 11 + i, redHeads.at(i), f.red);
+        sheet->writeStr(7, 11 + i, tr("počet dní"), f.red);
+    }
+    sheet->writeBlank(7, 0, f.head);
+    sheet->writeBlank(7, 1, f.head);
+    sheet->writeStr(7, 2, tr("od"), f.head);
+    sheet->writeStr(7, 3, tr("do"), f.head);
+    merged(7, 4, 5, tr("spolu"), f.head);
+    merged(7, 6, 7, QString(), f.head);
+    sheet->writeBlank(7, 8, f.head);
+    sheet->writeBlank(7, 9, f.head);
+    sheet->writeStr(7, 10, tr("počet dní"), f.green);
+
+    // Day records.
+    QHash<int, DayRow> days;
+    QSet<int> holidayDays;
+    int holidayRows = 0;
+    {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT dom, fond, expFund, hid, work, lunch, entry, `leave` FROM atten "
+                                 "WHERE uid = ? AND month = ?"));
+        q.addBindValue(uid);
+        q.addBindValue(monthKey);
+        if (!q.exec())
+            qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << q.lastError().text();
+        while (q.next()) {
+            DayRow r;
+            const qint64 fond = q.value(1).toLongLong();
+            r.fund = fond > 0 ? fond : q.value(2).toLongLong();
+            r.holiday = q.value(3).toLongLong() > 0;
+            r.work = qMax<qint64>(q.value(4).toLongLong(), 0);
+            r.lunch = qMax<qint64>(q.value(5).toLongLong(), 0);
+            r.entry = q.value(6).toLongLong();
+            r.leave = q.value(7).toLongLong();
+            const int dom = q.value(0).toInt();
+            if (r.holiday) {
+                holidayDays.insert(dom);
+                ++holidayRows;
+            }
+            days.insert(dom, r);
+        }
+    }
+    QHash<QString, int> idByShortcut;
+    QHash<int, QString> shortcutById;
+    {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("SELECT shortcut, iid FROM inters")))
+            qWarning() << q.lastError().text();
+        while (q.next()) {
+            idByShortcut.insert(q.value(0).toString(), q.value(1).toInt());
+            shortcutById.insert(q.value(1).toInt(), q.value(0).toString());
+        }
+    }
+    QMap<int, QList<InterRecord>> inters;
+    {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT iid, `from`, duration FROM atten_data WHERE uid = ? AND del = 0 AND iid > 1 "
+                                 "AND iid < 1000 AND `from` >= ? AND `from` < ? ORDER BY `from`"));
+        q.addBindValue(uid);
+        q.addBindValue(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
+        q.addBindValue(QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
+        if (!q.exec())
+            qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << q.lastError().text();
+        while (q.next()) {
+            const int day = QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day();
+            inters[day].append({shortcutById.value(q.value(0).toInt()), q.value(2).toLongLong()});
+        }
+    }
+
+    merged(3, 4, 5, tr("Prac.dní"), f.title);
+    sheet->writeStr(3, 7, tr("Prac.dní+SV"), f.title);
+    sheet->writeStr(2, 8, tr("spolu/mes"), f.title);
+    sheet->writeStr(3, 8, tr("hod.+SV"), f.title);
+    sheet->writeNum(4, 6, holidayRows, f.redValue);
+
+    const AttendanceSums sums = AttenMonthLoader::load(uid, monthKey);
+    const qint64 monthFund = sums.value(QStringLiteral("monthFund"));
+    if (monthFund < 1)
+        return MonthExportResult::NoMonthFund;
+    if (debug)
+        qDebug() << "monthFund" << monthFund;
+    const qint64 holidays = sums.value(QStringLiteral("holidays"));
+    const qint64 dayCount = sums.value(QStringLiteral("workdaysCount")) + sums.value(QStringLiteral("holidaysCount"));
+    const qint64 avgDayFund = dayCount >= 1 ? monthFund / dayCount : 0;
+    const qint64 saldo = sums.value(QStringLiteral("saldo"));
+
+    sheet->writeStr(4, 8, secsToString(monthFund + holidays), f.value);
+    merged(2, 4, 5, secsToString(monthFund), f.value);
+    sheet->writeStr(2, 6, secsToString(holidays), f.redValue);
+    sheet->writeStr(2, 7, secsToString(avgDayFund), f.value);
+
+    static const char *const weekdays[] = {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Po"),
+                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Ut"),
+                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "St"),
+                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Št"),
+                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Pi"),
+                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "So"),
+                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Ne")};
+    Category cats[] = {{IidPrivate, 10}, {IidVacation, 11}, {IidDoctor, 13}, {IidDoctorAccomp, 14}};
+    int workingDays = 0;
+    int holidayDayCount = 0;
+    qint64 workSum = 0;
+    qint64 lunchSum = 0;
+    for (int d = 1; d <= daysInMonth; ++d) {
+        const int row = 7 + d;
+        const QDate date = first.addDays(d - 1);
+        const int dow = date.dayOfWeek();
+        const bool holiday = holidayDays.contains(d);
+        const bool free = holiday || dow >= 6;
+        if (holiday)
+            ++holidayDayCount;
+        else if (!free)
+            ++workingDays;
+        Format *rf = free ? f.freeDay : f.workDay;
+        sheet->writeStr(row, 0, tr(weekdays[dow - 1]), rf);
+        sheet->writeStr(row, 1, QStringLiteral("%1.").arg(d), rf);
+        for (int c = 2; c <= 14; ++c)
+            sheet->writeBlank(row, c, rf);
+        sheet->setMerge(row, row, 4, 5);
+        sheet->setMerge(row, row, 6, 7);
+        if (holiday)
+            sheet->writeNum(row, 12, 1, f.holidayMark);
+        const DayRow r = days.value(d);
+        if (r.entry > 0)
+            sheet->writeStr(row, 2, secsToString(r.entry), rf);
+        if (r.leave > 0)
+            sheet->writeStr(row, 3, secsToString(r.leave), rf);
+        if (r.work > 0) {
+            sheet->writeStr(row, 8, secsToString(r.work), rf);
+            workSum += r.work;
+        }
+        if (r.lunch > 60) {
+            sheet->writeStr(row, 9, secsToString(r.lunch), rf);
+            lunchSum += r.lunch;
+        }
+        const QList<InterRecord> records = inters.value(d);
+        qint64 interSecs = 0;
+        QStringList shortcuts;
+        for (const InterRecord &rec : records) {
+            interSecs += rec.secs;
+            shortcuts << rec.shortcut;
+        }
+        if (interSecs > 0) {
+            sheet->writeStr(row, 4, secsToString(interSecs), rf);
+            sheet->writeStr(row, 6, shortcuts.join(QLatin1Char(',')), rf);
+        }
+        for (Category &cat : cats) {
+            qint64 secs = 0;
+            for (const InterRecord &rec : records)
+                if (idByShortcut.value(rec.shortcut.trimmed(), -1) == cat.iid)
+                    secs += rec.secs;
+            if (secs <= 0)
+                continue;
+            cat.secs += secs;
+            // Without a day fund there is no share to show.
+            if (r.fund <= 0)
+                continue;
+            const double share = double(secs) / double(r.fund);
+            cat.share += share;
+            sheet->writeNum(row, cat.col, share, cat.iid == IidPrivate ? f.greenShare : f.redShare);
+        }
+    }
+    merged(4, 4, 5, QString(), f.title);
+    sheet->writeNum(4, 4, workingDays, f.title);
+    sheet->writeNum(4, 7, workingDays + holidayDayCount, f.title);
+
+    const int r1 = daysInMonth + 8;
+    const int r2 = daysInMonth + 9;
+    for (int row : {r1, r2}) {
+        for (int c = 0; c <= 13; ++c)
+            sheet->writeBlank(row, c, f.total);
+        sheet->setMerge(row, row, 1, 2);
+        sheet->setMerge(row, row, 4, 5);
+        sheet->setMerge(row, row, 6, 7);
+    }
+    sheet->writeStr(r1, 1, tr("spolu dní:"), f.total);
+    sheet->writeStr(r2, 1, tr("spolu hodín:"), f.total);
+    sheet->writeStr(r2, 8, secsToString(workSum), f.total);
+    sheet->writeStr(r2, 9, secsToString(lunchSum), f.total);
+    for (const Category &cat : cats) {
+        const bool priv = cat.iid == IidPrivate;
+        sheet->writeNum(r1, cat.col, cat.share, priv ? f.greenShare : f.redShare);
+        sheet->writeStr(r2, cat.col, secsToString(cat.secs), priv ? f.green : f.red);
+    }
+    sheet->writeNum(r1, 12, holidayDayCount, f.redShare);
+    sheet->writeStr(r2, 12, secsToString(holidays), f.red);
+
+    // Worked days: each worked day as a share of its fund (or of the average day fund).
+    double workedDays = 0;
+    {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT work, IF(fond > 0,fond,expFund) FROM atten WHERE uid = ? AND month = ?"));
+        q.addBindValue(uid);
+        q.addBindValue(monthKey);
+        double sum = 0;
+        if (!q.exec())
+            qWarning() << q.lastError().text();
+        while (q.next()) {
+            const qint64 work = q.value(0).toLongLong();
+            const qint64 fund = q.value(1).toLongLong() > 0 ? q.value(1).toLongLong() : avgDayFund;
+            if (work > 0 && fund > 0)
+                sum += double(work) / double(fund);
+        }
+        workedDays = std::floor(sum * 10 + 0.5) / 10;
+    }
+
+    const Category &priv = cats[0];
+    const Category &vacation = cats[1];
+    const Category &doctor = cats[2];
+    const int s = daysInMonth + 12;
+    merged(s, 1, 5, tr("Sumárna položka"), f.head);
+    sheet->writeStr(s, 6, tr("dni"), f.head);
+    sheet->writeStr(s, 7, tr("hodiny"), f.head);
+    sheet->writeStr(s + 1, 1, tr("obedy odrátané"), f.label);
+    sheet->writeStr(s + 1, 7, secsToString(lunchSum), f.hours);
+    struct Line
+    {
+        const char *label;
+        bool hasDays;
+        double days;
+        qint64 secs;
+    };
+    const Line lines[] = {
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "súkromne odrátané"), false, 0, priv.secs},
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované dni / hodiny"), true, workedDays, workSum},
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "sviatok"), true, double(holidayDayCount), holidays},
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hod. + SV"), true, workedDays + holidayDayCount,
+         workSum + holidays},
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "dovolenka"), true, vacation.share, vacation.secs},
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "lekár"), true, doctor.share, doctor.secs},
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hodiny + SV + D + L"), true,
+         workedDays + holidayDayCount + vacation.share + doctor.share,
+         workSum + holidays + vacation.secs + doctor.secs},
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "predpísané prac. hodiny + SV"), true,
+         double(workingDays + holidayDayCount), monthFund + holidays},
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "hodiny nadčas:"), false, 0, saldo > 0 ? saldo : 0},
+    };
+    int row = s + 2;
+    for (const Line &line : lines) {
+        merged(row, 1, 5, tr(line.label), f.label);
+        if (line.hasDays)
+            sheet->writeNum(row, 6, line.days, f.days);
+        sheet->writeStr(row, 7, secsToString(line.secs), f.hours);
+        ++row;
+    }
+    merged(daysInMonth + 26, 1, 4, QString(), f.signature);
+    merged(daysInMonth + 26, 7, 9, QString(), f.signature);
+    sheet->writeStr(daysInMonth + 27, 1, tr("Vypracoval"), f.label);
+    sheet->writeStr(daysInMonth + 27, 7, tr("Zodpovedný vedúci"), f.label);
+
+    if (!book->save(path)) {
+        qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() save failed:" << path << book->errorMessage();
+        return MonthExportResult::SaveFailed;
+    }
+    return MonthExportResult::Saved;
+}
