@@ -40,6 +40,12 @@ ClosureSheets::ReportSheet::ReportSheet(sheets::Book &book, sheets::Sheet *sheet
                      &sheets::Sheet::setMarginBottom})
         (sheet->*set)(0.1968);
     sheet->setPrintFit(1, 0);
+    sheet->setCol(1, 1, 24);
+    sheet->setRow(2, 7);
+    sheet->setRow(4, 9);
+    sheet->setRow(7, 6);
+    sheet->setRow(8, 25);
+    sheet->setRow(9, 18);
     title = format(15, true, sheets::COLOR_WHITE, sheets::ALIGNH_LEFT, sheets::ALIGNV_CENTER);
     title->setFillPattern(sheets::FILLPATTERN_SOLID);
     title->setPatternForegroundColor(blue);

@@ -20,7 +20,7 @@ std::unique_ptr<sheets::Book> createBook(const QString &fileName, bool useXlsx, 
 QString sheetName(const sheets::Book &book, const QString &pattern, const QString &variable = QString());
 
 // The layout the closure reports share: a landscape A4 sheet without gridlines, fit to one page
-// wide, its styles, merged blocks, rules and the closing line with the application's logo.
+// wide, the heights of its header rows and the width of the name column, its styles, merged blocks, rules and the closing line with the application's logo.
 class ReportSheet
 {
 public:

@@ -152,12 +152,6 @@ bool SumInterrupts::writeWorkbook(const QString &fileName, bool useXlsx, QString
     sheets::Format *companyFmt = layout.format(15, true, blue, sheets::ALIGNH_GENERAL, sheets::ALIGNV_BOTTOM);
     sheets::Format *groupFmt = layout.format(12, false, sheets::COLOR_NONE, sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
     sheets::Format *sign = layout.format(12, true, sheets::COLOR_NONE, sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
-    sheet->setCol(1, 1, 24);
-    sheet->setRow(2, 7);
-    sheet->setRow(4, 9);
-    sheet->setRow(7, 6);
-    sheet->setRow(8, 25);
-    sheet->setRow(9, 18);
     layout.merged(0, 1, 0, 12, QStringLiteral(" ") + text(QStringLiteral("strTitle")), layout.title);
     layout.merged(0, 1, 13, 18, text(QStringLiteral("strMonth")) + QStringLiteral(": ") + text(QStringLiteral("month")),
                   layout.titleRight);

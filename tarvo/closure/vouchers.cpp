@@ -108,13 +108,7 @@ bool Vouchers::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     ClosureSheets::ReportSheet layout(*book, sheet);
     sheets::Format *groupFmt = layout.format(12, false, sheets::COLOR_GRAY80, sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
     sheets::Format *total = layout.format(12, true, sheets::COLOR_NONE, sheets::ALIGNH_RIGHT, sheets::ALIGNV_CENTER);
-    sheet->setCol(1, 1, 24);
     sheet->setCol(4, 4, 18);
-    sheet->setRow(2, 7);
-    sheet->setRow(4, 9);
-    sheet->setRow(7, 6);
-    sheet->setRow(8, 25);
-    sheet->setRow(9, 18);
     layout.merged(0, 1, 0, 12, tr("Stravné jednotky za mesiac: ") + text(QStringLiteral("month")), layout.title);
     layout.merged(0, 1, 13, 18, text(QStringLiteral("company")), layout.titleRight);
     const int groupIcon = book->addPicture(QStringLiteral(":/images/sidebar/groups2.png"));
