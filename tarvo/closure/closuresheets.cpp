@@ -28,6 +28,104 @@ QString cleaned(QString text)
 
 } // namespace
 
+ClosureSheets::ReportSheet::ReportSheet(sheets::Book &book, sheets::Sheet *sheet) : m_book(book), m_sheet(sheet)
+{
+    const sheets::Color blue = sheets::Book::colorPack(0, 173, 239);
+    const sheets::Color light = sheets::Book::colorPack(250, 250, 250);
+    sheet->setDisplayGridlines(false);
+    sheet->setPrintGridlines(false);
+    sheet->setLandscape(true);
+    sheet->setPaper(9);
+    for (auto set : {&sheets::Sheet::setMarginLeft, &sheets::Sheet::setMarginRight, &sheets::Sheet::setMarginTop,
+                     &sheets::Sheet::setMarginBottom})
+        (sheet->*set)(0.1968);
+    sheet->setPrintFit(1, 0);
+    sheet->setCol(1, 1, 24);
+    sheet->setRow(2, 7);
+    sheet->setRow(4, 9);
+    sheet->setRow(7, 6);
+    sheet->setRow(8, 25);
+    sheet->setRow(9, 18);
+    title = format(15, true, sheets::COLOR_WHITE, sheets::ALIGNH_LEFT, sheets::ALIGNV_CENTER);
+    title->setFillPattern(sheets::FILLPATTERN_SOLID);
+    title->setPatternForegroundColor(blue);
+    title->setWrap();
+    titleRight = book.addFormat(title);
+    titleRight->setAlignH(sheets::ALIGNH_RIGHT);
+    rule = book.addFormat();
+    rule->setBorderTop();
+    rule->setBorderTopColor(blue);
+    rule->setBorderBottom();
+    rule->setBorderBottomColor(light);
+    note = format(8, false, sheets::COLOR_NONE, sheets::ALIGNH_LEFT, sheets::ALIGNV_TOP);
+    note->setWrap();
+    head = format(8, false, sheets::COLOR_WHITE, sheets::ALIGNH_CENTER, sheets::ALIGNV_CENTER);
+    head->setBorder();
+    head->setBorderColor(light);
+    head->setFillPattern(sheets::FILLPATTERN_SOLID);
+    head->setPatternForegroundColor(blue);
+    head->setWrap();
+    headLeft = book.addFormat(head);
+    headLeft->setAlignH(sheets::ALIGNH_LEFT);
+    cell = format(8, false, sheets::COLOR_NONE, sheets::ALIGNH_CENTER, sheets::ALIGNV_CENTER);
+    cell->setBorder();
+    cell->setBorderColor(sheets::COLOR_GRAY25);
+    cell->setWrap();
+    cellLeft = book.addFormat(cell);
+    cellLeft->setAlignH(sheets::ALIGNH_LEFT);
+    banner = format(9, false, sheets::COLOR_GRAY50, sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
+    bannerRight = book.addFormat(banner);
+    bannerRight->setAlignH(sheets::ALIGNH_RIGHT);
+}
+
+sheets::Format *ClosureSheets::ReportSheet::format(int size, bool bold, sheets::Color color, sheets::AlignH h,
+                                                   sheets::AlignV v)
+{
+    sheets::Font *f = m_book.addFont();
+    f->setSize(size);
+    f->setBold(bold);
+    f->setColor(color);
+    sheets::Format *fmt = m_book.addFormat();
+    fmt->setFont(f);
+    fmt->setAlignH(h);
+    fmt->setAlignV(v);
+    return fmt;
+}
+
+void ClosureSheets::ReportSheet::merged(int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt)
+{
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            m_sheet->writeStr(r, c, QString(), fmt);
+    m_sheet->writeStr(r1, c1, value, fmt);
+    m_sheet->setMerge(r1, r2, c1, c2);
+}
+
+void ClosureSheets::ReportSheet::ruleRow(int row)
+{
+    for (int c = 0; c <= 18; ++c)
+        m_sheet->writeStr(row, c, QStringLiteral(" "), rule);
+    m_sheet->setMerge(row, row, 0, 18);
+}
+
+void ClosureSheets::ReportSheet::closingLine(int row, const QString &printedText)
+{
+    m_sheet->setRow(row, 25);
+    const int logo = m_book.addPicture(QStringLiteral(":/images/32x32_2.png"));
+    if (logo >= 0)
+        m_sheet->setPicture(row, 0, logo, 1.0);
+    merged(row, row, 1, 7, QStringLiteral("Zelvano Tarvo"), banner);
+    merged(row, row, 8, 18,
+           printedText + QStringLiteral(": ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")),
+           bannerRight);
+}
+
+void ClosureSheets::ReportSheet::finish(const QString &pagerText)
+{
+    m_sheet->setPrintRepeatRows(0, 9);
+    m_sheet->setFooter(QStringLiteral("&C &9 %1 &P / &N").arg(pagerText), 0.0);
+}
+
 std::unique_ptr<sheets::Book> ClosureSheets::createBook(const QString &fileName, bool useXlsx, bool rgbMode)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();

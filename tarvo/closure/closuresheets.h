@@ -19,6 +19,29 @@ std::unique_ptr<sheets::Book> createBook(const QString &fileName, bool useXlsx, 
 // shortens the variable part (or the end), and a name already used gets " (2)", " (3)"...
 QString sheetName(const sheets::Book &book, const QString &pattern, const QString &variable = QString());
 
+// The layout the closure reports share: a landscape A4 sheet without gridlines, fit to one page
+// wide, the heights of its header rows and the width of the name column, its styles, merged blocks, rules and the closing line with the application's logo.
+class ReportSheet
+{
+public:
+    ReportSheet(sheets::Book &book, sheets::Sheet *sheet);
+
+    sheets::Format *format(int size, bool bold, sheets::Color color, sheets::AlignH h, sheets::AlignV v);
+    // Writes `value` over the block with the format in every cell and merges it.
+    void merged(int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt);
+    void ruleRow(int row);
+    // The logo, "Zelvano Tarvo" and the printed time in `row`.
+    void closingLine(int row, const QString &printedText);
+    // Rows 0 to 9 repeat on every page; the footer carries the page numbers.
+    void finish(const QString &pagerText);
+
+    sheets::Format *title, *titleRight, *rule, *note, *head, *headLeft, *cell, *cellLeft, *banner, *bannerRight;
+
+private:
+    sheets::Book &m_book;
+    sheets::Sheet *m_sheet;
+};
+
 } // namespace ClosureSheets
 
 // The absences of the administrator's people in one month, one row per person, day and interruption type

@@ -24,6 +24,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QUrl>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QShortcut>
@@ -504,7 +505,6 @@ void FormDochUzavierka::on_butPrint_clicked()
 {
     on_butPrintAll_clicked();
 }
-void FormDochUzavierka::on_butVouchers_clicked() { notAvailable(tr("Tlač")); }
 void FormDochUzavierka::on_butAttSheet_clicked() { notAvailable(tr("Tlač")); }
 void FormDochUzavierka::on_butSumRepMN_clicked() { notAvailable(tr("Tlač")); }
 
@@ -675,6 +675,102 @@ void FormDochUzavierka::on_butSumInt_clicked()
     }
     emit showStatusMessage(QString(), 0);
     ui->butSumInt->setEnabled(true);
+}
+
+int FormDochUzavierka::loadPrintDataVouchers()
+{
+    QList<Vouchers::Person> people;
+    const auto person = [this](int row) {
+        return Vouchers::Person{proxyModel->index(row, ClosureCol::Uid).data(Qt::EditRole).toUInt(),
+                                proxyModel->index(row, ClosureCol::Pid).data().toInt(),
+                                proxyModel->index(row, ClosureCol::Person).data().toString(),
+                                proxyModel->index(row, ClosureCol::Vouchers).data(Qt::EditRole).toDouble()};
+    };
+    const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
+                                                                 : QModelIndexList();
+    for (const QModelIndex &index : selected)
+        people.append(person(index.row()));
+    for (int r = 0; selected.isEmpty() && proxyModel && r < proxyModel->rowCount(); ++r)
+        people.append(person(r));
+    m_vouchers.month = ui->comboMonth->currentText();
+    m_vouchers.group = filterWidget->activeGroupText();
+    m_vouchers.company = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    return m_vouchers.load(people);
+}
+
+void FormDochUzavierka::rptVouchers_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    m_vouchers.value(recNo, parName, parVal, page);
+}
+
+void FormDochUzavierka::doVouchersXls(const QString &fileName)
+{
+    const QString title = tr("Tarvo - Export stravných jednotiek");
+    bool ok;
+    {
+        WaitCursor cursor;
+        loadPrintDataVouchers();
+        ok = m_vouchers.writeWorkbook(fileName, exportUseXLSX);
+    }
+    if (ok)
+        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QString()));
+    else
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou.")
+                                 .arg(fileName));
+}
+
+void FormDochUzavierka::on_butVouchers_clicked()
+{
+    m_vouchers.clear();
+    ui->butVouchers->setEnabled(false);
+    QCoreApplication::processEvents();
+    const QString month = QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy"));
+    const auto finish = [this]() {
+        emit showStatusMessage(QString(), 0);
+        ui->butVouchers->setEnabled(true);
+    };
+    if (ui->actionExportToXLS->isChecked()) {
+        const QString fileName = UiServices::instance()->getSaveFileName(
+            this, tr("Vytlačiť zostavu do súboru"),
+            QStringLiteral("StravneJednotky_%1.%2").arg(month, exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls")),
+            tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+        if (!fileName.isEmpty())
+            doVouchersXls(fileName);
+        return finish();
+    }
+    QString pdf;
+    if (ui->actionPrintToPDF->isChecked()) {
+        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavy do súboru"),
+                                                      QStringLiteral("StravneJednotky_%1.pdf").arg(month),
+                                                      tr("PDF (*.pdf);;Všetky súbory (*)"));
+        if (pdf.isEmpty())
+            return finish();
+    }
+    RptEngine engine;
+    int count;
+    {
+        WaitCursor cursor;
+        count = loadPrintDataVouchers();
+    }
+    if (!engine.loadReport(QStringLiteral(":/reports/vouchers.xml"))) {
+        UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
+        return finish();
+    }
+    connect(&engine, &RptEngine::setValue, this,
+            [this](int recNo, const QString &name, QVariant &value, int page) { rptVouchers_SetValue(recNo, name, value, page); },
+            Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
+            Qt::DirectConnection);
+    emit showStatusMessage(tr("Vytváram tlačovú zostavu, čakajte prosím..."), 0);
+    if (pdf.isEmpty())
+        engine.openPrintPreview();
+    else if (engine.printToPdf(pdf))
+        UiServices::instance()->openUrl(QUrl::fromLocalFile(pdf));
+    else
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    finish();
 }
 
 void FormDochUzavierka::initFakeAtten()

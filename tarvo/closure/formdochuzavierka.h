@@ -2,6 +2,7 @@
 
 #include "closurestates.h"
 #include "suminterrupts.h"
+#include "vouchers.h"
 
 #include <QMap>
 #include <QModelIndex>
@@ -58,6 +59,11 @@ public:
     int loadPrintDataSumInt();
     void rptSumInt_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     const SumInterrupts &sumInterrupts() const { return m_sumInt; }
+    // The meal vouchers of the selected rows, or of every listed row (print records); their number.
+    int loadPrintDataVouchers();
+    void rptVouchers_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void doVouchersXls(const QString &fileName);
+    const Vouchers &vouchers() const { return m_vouchers; }
     // The attendance card of the person of `currentRow` / `currentUid` (print records).
     int loadPrintData(bool useNoOvertime = false);
     void initFakeAtten();
@@ -125,6 +131,7 @@ private:
     bool useNewPamExports = false;
     QString pamPluginsPath;
     SumInterrupts m_sumInt;
+    Vouchers m_vouchers;
     AttenCard *m_card = nullptr;
     FakeAtten *fakeAtten = nullptr;
     QProgressDialog *progressDialog = nullptr;

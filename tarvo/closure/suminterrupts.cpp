@@ -147,115 +147,36 @@ bool SumInterrupts::writeWorkbook(const QString &fileName, bool useXlsx, QString
             *error = book->errorMessage();
         return false;
     }
+    ClosureSheets::ReportSheet layout(*book, sheet);
     const sheets::Color blue = sheets::Book::colorPack(0, 173, 239);
-    const sheets::Color light = sheets::Book::colorPack(250, 250, 250);
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(false);
-    sheet->setLandscape(true);
-    sheet->setPaper(9);
-    for (auto set : {&sheets::Sheet::setMarginLeft, &sheets::Sheet::setMarginRight, &sheets::Sheet::setMarginTop,
-                     &sheets::Sheet::setMarginBottom})
-        (sheet->*set)(0.1968);
-    sheet->setPrintFit(1, 0);
-    const auto font = [&book](int size, bool bold, sheets::Color color) {
-        sheets::Font *f = book->addFont();
-        f->setSize(size);
-        f->setBold(bold);
-        f->setColor(color);
-        return f;
-    };
-    const auto format = [&book](sheets::Font *f, sheets::AlignH h, sheets::AlignV v) {
-        sheets::Format *fmt = book->addFormat();
-        fmt->setFont(f);
-        fmt->setAlignH(h);
-        fmt->setAlignV(v);
-        return fmt;
-    };
-    sheets::Format *title = format(font(15, true, sheets::COLOR_WHITE), sheets::ALIGNH_LEFT, sheets::ALIGNV_CENTER);
-    title->setFillPattern(sheets::FILLPATTERN_SOLID);
-    title->setPatternForegroundColor(blue);
-    title->setWrap();
-    sheets::Format *titleRight = book->addFormat(title);
-    titleRight->setAlignH(sheets::ALIGNH_RIGHT);
-    sheets::Format *companyFmt = format(font(15, true, blue), sheets::ALIGNH_GENERAL, sheets::ALIGNV_BOTTOM);
-    sheets::Format *groupFmt = format(font(12, false, sheets::COLOR_NONE), sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
-    sheets::Format *rule = book->addFormat();
-    rule->setBorderTop();
-    rule->setBorderTopColor(blue);
-    rule->setBorderBottom();
-    rule->setBorderBottomColor(light);
-    sheets::Format *note = format(font(8, false, sheets::COLOR_NONE), sheets::ALIGNH_LEFT, sheets::ALIGNV_TOP);
-    note->setWrap();
-    sheets::Format *head = format(font(8, false, sheets::COLOR_WHITE), sheets::ALIGNH_CENTER, sheets::ALIGNV_CENTER);
-    head->setBorder();
-    head->setBorderColor(light);
-    head->setFillPattern(sheets::FILLPATTERN_SOLID);
-    head->setPatternForegroundColor(blue);
-    head->setWrap();
-    sheets::Format *headLeft = book->addFormat(head);
-    headLeft->setAlignH(sheets::ALIGNH_LEFT);
-    sheets::Format *cell = format(font(8, false, sheets::COLOR_NONE), sheets::ALIGNH_CENTER, sheets::ALIGNV_CENTER);
-    cell->setBorder();
-    cell->setBorderColor(sheets::COLOR_GRAY25);
-    cell->setWrap();
-    sheets::Format *cellLeft = book->addFormat(cell);
-    cellLeft->setAlignH(sheets::ALIGNH_LEFT);
-    sheets::Format *sign = format(font(12, true, sheets::COLOR_NONE), sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
-    sheets::Format *banner = format(font(9, false, sheets::COLOR_GRAY50), sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
-    sheets::Format *bannerRight = book->addFormat(banner);
-    bannerRight->setAlignH(sheets::ALIGNH_RIGHT);
-
-    sheet->setCol(1, 1, 24);
-    sheet->setRow(2, 7);
-    sheet->setRow(4, 9);
-    sheet->setRow(7, 6);
-    sheet->setRow(8, 25);
-    sheet->setRow(9, 18);
-    const auto merged = [sheet](int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt) {
-        for (int r = r1; r <= r2; ++r)
-            for (int c = c1; c <= c2; ++c)
-                sheet->writeStr(r, c, QString(), fmt);
-        sheet->writeStr(r1, c1, value, fmt);
-        sheet->setMerge(r1, r2, c1, c2);
-    };
-    merged(0, 1, 0, 12, QStringLiteral(" ") + text(QStringLiteral("strTitle")), title);
-    merged(0, 1, 13, 18, text(QStringLiteral("strMonth")) + QStringLiteral(": ") + text(QStringLiteral("month")), titleRight);
-    merged(3, 3, 1, 18, text(QStringLiteral("company")), companyFmt);
-    merged(5, 6, 1, 18, text(QStringLiteral("group")), groupFmt);
-    const auto ruleRow = [&](int row) {
-        for (int c = 0; c <= 18; ++c)
-            sheet->writeStr(row, c, QStringLiteral(" "), rule);
-        sheet->setMerge(row, row, 0, 18);
-    };
-    ruleRow(7);
-    merged(8, 8, 0, 18, tr("Skratky: ") + text(QStringLiteral("strLegend")), note);
-    sheet->writeStr(9, 0, QStringLiteral("ID"), head);
-    sheet->writeStr(9, 1, text(QStringLiteral("strName")), headLeft);
+    sheets::Format *companyFmt = layout.format(15, true, blue, sheets::ALIGNH_GENERAL, sheets::ALIGNV_BOTTOM);
+    sheets::Format *groupFmt = layout.format(12, false, sheets::COLOR_NONE, sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
+    sheets::Format *sign = layout.format(12, true, sheets::COLOR_NONE, sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
+    layout.merged(0, 1, 0, 12, QStringLiteral(" ") + text(QStringLiteral("strTitle")), layout.title);
+    layout.merged(0, 1, 13, 18, text(QStringLiteral("strMonth")) + QStringLiteral(": ") + text(QStringLiteral("month")),
+                  layout.titleRight);
+    layout.merged(3, 3, 1, 18, text(QStringLiteral("company")), companyFmt);
+    layout.merged(5, 6, 1, 18, text(QStringLiteral("group")), groupFmt);
+    layout.ruleRow(7);
+    layout.merged(8, 8, 0, 18, tr("Skratky: ") + text(QStringLiteral("strLegend")), layout.note);
+    sheet->writeStr(9, 0, QStringLiteral("ID"), layout.head);
+    sheet->writeStr(9, 1, text(QStringLiteral("strName")), layout.headLeft);
     for (int c = 2; c <= 18; ++c)
-        sheet->writeStr(9, c, text(QStringLiteral("i%1").arg(c - 1)), head);
+        sheet->writeStr(9, c, text(QStringLiteral("i%1").arg(c - 1)), layout.head);
     const int n = m_pages.isEmpty() ? 0 : int(m_pages.first().size());
     for (int r = 0; r < n; ++r) {
-        sheet->writeStr(10 + r, 0, text(QStringLiteral("id"), r), cell);
-        sheet->writeStr(10 + r, 1, text(QStringLiteral("name"), r), cellLeft);
+        sheet->writeStr(10 + r, 0, text(QStringLiteral("id"), r), layout.cell);
+        sheet->writeStr(10 + r, 1, text(QStringLiteral("name"), r), layout.cellLeft);
         for (int c = 2; c <= 18; ++c)
-            sheet->writeStr(10 + r, c, text(QStringLiteral("d%1").arg(c - 1), r), cell);
+            sheet->writeStr(10 + r, c, text(QStringLiteral("d%1").arg(c - 1), r), layout.cell);
     }
     const int e = 10 + n;
     sheet->setRow(e + 1, 50);
-    merged(e + 2, e + 2, 0, 14, text(QStringLiteral("strProcessor")) + QStringLiteral(":  - - - - - - - - - - - -"), sign);
-    merged(e + 2, e + 2, 15, 18, text(QStringLiteral("strSuperior")) + QStringLiteral(":  - - - - - - - - - - - -"), sign);
-    ruleRow(e + 5);
-    sheet->setRow(e + 6, 25);
-    const int logo = book->addPicture(QStringLiteral(":/images/32x32_2.png"));
-    if (logo >= 0)
-        sheet->setPicture(e + 6, 0, logo, 1.0);
-    merged(e + 6, e + 6, 1, 7, QStringLiteral("Zelvano Tarvo"), banner);
-    merged(e + 6, e + 6, 8, 18,
-           text(QStringLiteral("strPrinted")) + QStringLiteral(": ")
-               + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")),
-           bannerRight);
-    sheet->setPrintRepeatRows(0, 9);
-    sheet->setFooter(QStringLiteral("&C &9 %1 &P / &N").arg(text(QStringLiteral("strPager"))), 0.0);
+    layout.merged(e + 2, e + 2, 0, 14, text(QStringLiteral("strProcessor")) + QStringLiteral(":  - - - - - - - - - - - -"), sign);
+    layout.merged(e + 2, e + 2, 15, 18, text(QStringLiteral("strSuperior")) + QStringLiteral(":  - - - - - - - - - - - -"), sign);
+    layout.ruleRow(e + 5);
+    layout.closingLine(e + 6, text(QStringLiteral("strPrinted")));
+    layout.finish(text(QStringLiteral("strPager")));
     const bool ok = book->save(fileName);
     if (!ok && error)
         *error = book->errorMessage();

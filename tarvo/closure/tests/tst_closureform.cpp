@@ -77,6 +77,9 @@ private slots:
     void attendanceSheetOptions();
     void specialReports();
     void sumOfInterruptions();
+    void voucherRounding_data();
+    void voucherRounding();
+    void vouchers();
     void attendanceCards();
     void screenshot();
 
@@ -541,6 +544,132 @@ void TestClosureForm::sumOfInterruptions()
     form->form()->butSumInt->click();
     QVERIFY(ui.texts().value(0).startsWith(QStringLiteral("Zápis do súboru")));
     QVERIFY(form->form()->butSumInt->isEnabled());
+}
+
+// One rounding, halves away from zero, whether rows are selected or not.
+void TestClosureForm::voucherRounding_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("zero") << "0.0" << 0;
+    QTest::newRow("below half") << "12.4" << 12;
+    QTest::newRow("half") << "12.5" << 13;
+    QTest::newRow("half, even below") << "2.5" << 3;
+    QTest::newRow("above half") << "0.6" << 1;
+    QTest::newRow("missing") << QString() << 0;
+}
+
+void TestClosureForm::voucherRounding()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, expected);
+    exec(m_db, "UPDATE atten_month SET vouchers = ? WHERE uid = 1",
+         {stored.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(stored)});
+    exec(m_db, "UPDATE atten_month SET vouchers = 1 WHERE uid <> 1");
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    for (bool selected : {false, true}) {
+        if (selected)
+            selectUids(*form, {1});
+        const int n = form->loadPrintDataVouchers();
+        QCOMPARE(n, selected ? 1 : 3);
+        const QList<QVariantMap> recs = form->vouchers().pages().value(0);
+        const auto adamova = std::find_if(recs.begin(), recs.end(),
+                                          [](const QVariantMap &r) { return r.value("name") == QStringLiteral("Adamová Anna"); });
+        QVERIFY(adamova != recs.end());
+        QCOMPARE(adamova->value("vouchers").toInt(), expected);
+        QCOMPARE(form->vouchers().voucherTotal(), expected + (selected ? 0 : 2));
+    }
+}
+
+void TestClosureForm::vouchers()
+{
+    // Persons 1 and 3 swap personal numbers: each keeps the kind of its own record.
+    exec(m_db, "UPDATE people SET pid = 99, tom = 1 WHERE uid = 1");
+    exec(m_db, "UPDATE people SET pid = 1, tom = 2 WHERE uid = 3");
+    exec(m_db, "UPDATE people SET pid = 3 WHERE uid = 1");
+    exec(m_db, "UPDATE atten_month SET vouchers = uid * 10 + 0.5");
+    exec(m_db, "INSERT INTO vars (name, value) VALUES ('companyName', 'Šťastná spoločnosť s.r.o.')");
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    QCOMPARE(form->loadPrintDataVouchers(), 3);
+    QMap<QString, QString> kinds;
+    for (int r = 0; r < 3; ++r) {
+        QVariant name, kind;
+        form->rptVouchers_SetValue(r, "name", name, 0);
+        form->rptVouchers_SetValue(r, "tom", kind, 0);
+        kinds.insert(name.toString(), kind.toString());
+    }
+    QCOMPARE(kinds.value(QStringLiteral("Adamová Anna")), QStringLiteral("príspevok"));
+    QCOMPARE(kinds.value(QStringLiteral("Bielik Boris")), QStringLiteral("SL"));
+    QCOMPARE(kinds.value(QStringLiteral("Cibula Cyril")), QString());
+    // A page that does not exist leaves the value alone.
+    QVariant untouched(QStringLiteral("x"));
+    form->rptVouchers_SetValue(0, "name", untouched, 1);
+    QCOMPARE(untouched.toString(), QStringLiteral("x"));
+
+    RecordingUiServices ui;
+    const QString month = LastMonth.toString(QStringLiteral("MMyyyy"));
+    form->form()->actionPrintToPDF->setChecked(true);
+    // A cancelled dialog prints nothing and gives the button back.
+    form->form()->butVouchers->click();
+    QVERIFY(ui.messages.isEmpty());
+    QVERIFY(form->form()->butVouchers->isEnabled());
+    const QString pdf = m_out.filePath("vouchers.pdf");
+    ui.fileAnswers << pdf;
+    form->form()->butVouchers->click();
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    for (const char *want : {"Stravné jednotky za mesiac", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
+                             "príspevok", "Typ SJ", "Podpis"})
+        QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression("Spolu:\\s+zamestnancov 3\\s+/\\s+SJ\\s+63")), qPrintable(text));
+    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+
+    // Workbooks of both kinds; the kind follows the extension, not the setting.
+    form->form()->actionExportToXLS->setChecked(true);
+    selectUids(*form, {1, 3});
+    for (const char *suffix : {"xls", "xlsx"}) {
+        ui.clear();
+        const QString file = m_out.filePath(QStringLiteral("vouchers.%1").arg(QLatin1String(suffix)));
+        ui.fileAnswers << file;
+        form->form()->butVouchers->click();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export stravných jednotiek prebehol úspešne. \n")});
+        const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        const QJsonObject book = QJsonDocument::fromJson(
+            run(python, {qEnvironmentVariable("TARVO_SOURCE_DIR") + "/libs/sheets/tests/dump_workbook.py", file}).toUtf8()).object();
+        const QJsonObject sheet = book.value("sheets").toArray().first().toObject();
+        QCOMPARE(sheet.value("name").toString(), QStringLiteral("Export stravných lístkov"));
+        const auto cell = [&sheet](int r, int c) {
+            return sheet.value("cells").toObject().value(QStringLiteral("%1,%2").arg(r).arg(c)).toObject().value("value").toVariant();
+        };
+        QCOMPARE(cell(0, 0).toString(), QStringLiteral("Stravné jednotky za mesiac: ") + form->form()->comboMonth->currentText());
+        QCOMPARE(cell(0, 13).toString(), QStringLiteral("Šťastná spoločnosť s.r.o."));
+        QCOMPARE(cell(9, 0).toString(), QStringLiteral("ID"));
+        QCOMPARE(cell(9, 3).toString(), QStringLiteral("Typ SJ"));
+        QCOMPARE(cell(10, 1).toString(), QStringLiteral("Adamová Anna"));
+        QCOMPARE(cell(10, 2).toDouble(), 11.0);
+        QCOMPARE(cell(10, 3).toString(), QStringLiteral("príspevok"));
+        QCOMPARE(cell(11, 0).toString(), QStringLiteral("1"));
+        QCOMPARE(cell(11, 2).toDouble(), 31.0);
+        // Two records: E = 12, the total two rows below, the closing line at E + 6.
+        QCOMPARE(cell(14, 10).toString(), QStringLiteral("Spolu: zamestnancov 2 / SJ 42"));
+        QCOMPARE(cell(18, 1).toString(), QStringLiteral("Zelvano Tarvo"));
+        const QJsonArray merges = sheet.value("merges").toArray();
+        // xlrd gives "first row,last row,first column,last column", openpyxl cell ranges.
+        const bool xlsx = QLatin1String(suffix) == QLatin1String("xlsx");
+        for (const QString &m : xlsx ? QStringList{"A1:M2", "A6:A7", "K15:S15", "A18:S18", "I19:S19"}
+                                     : QStringList{"0,1,0,12", "5,6,0,0", "14,14,10,18", "17,17,0,18", "18,18,8,18"})
+            QVERIFY2(merges.contains(m), qPrintable(m));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(2) == "PK", QLatin1String(suffix) == QLatin1String("xlsx"));
+    }
+    // An unwritable path: the failure box, no file.
+    ui.clear();
+    ui.fileAnswers << m_out.filePath("missing/vouchers.xlsx");
+    form->form()->butVouchers->click();
+    QVERIFY(ui.texts().value(0).startsWith(QStringLiteral("Zápis do súboru")));
+    QVERIFY(form->form()->butVouchers->isEnabled());
 }
 
 void TestClosureForm::attendanceCards()
