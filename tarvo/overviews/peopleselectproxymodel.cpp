@@ -1,29 +1,31 @@
 #include "peopleselectproxymodel.h"
 
+// Every change re-maps rows with invalidate(): after invalidateFilter() a sorted list showed
+// rows of the wrong people.
 PeopleSelectProxyModel::PeopleSelectProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
 
 void PeopleSelectProxyModel::setShowFree(bool showFree)
 {
     m_showFree = showFree;
-    invalidateFilter();
+    invalidate();
 }
 
 void PeopleSelectProxyModel::setSelectedUids(const QList<quint32> &uids)
 {
     m_uids = uids;
-    invalidateFilter();
+    invalidate();
 }
 
 void PeopleSelectProxyModel::addUid(quint32 uid)
 {
     m_uids.append(uid);
-    invalidateFilter();
+    invalidate();
 }
 
 void PeopleSelectProxyModel::removeUid(quint32 uid)
 {
     m_uids.removeAll(uid);
-    invalidateFilter();
+    invalidate();
 }
 
 bool PeopleSelectProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
