@@ -205,7 +205,12 @@ void FormOptions::refreshData(int pageNo)
             QStringLiteral("realOperation"), QStringLiteral("overTimeLimit"), QStringLiteral("dailyMax"),
             QStringLiteral("homePanels"), QStringLiteral("dayIssuesInterval"), QStringLiteral("dayIssuesDate"),
             QStringLiteral("presenceDetail"), QStringLiteral("AutoCalcInterval"),
-            QStringLiteral("attendanceDetail.forceNote"), QStringLiteral("attendanceDetail.acceptLimit")});
+            QStringLiteral("attendanceDetail.forceNote"), QStringLiteral("attendanceDetail.acceptLimit"),
+            QStringLiteral("closure.bulkResetNegativeSaldo"), QStringLiteral("closure.continuousClosing"),
+            QStringLiteral("closure.noCloseAbsence"), QStringLiteral("closure.noCloseOverFond"),
+            QStringLiteral("closure.noClose4Check"), QStringLiteral("exportUseXLSX"), QStringLiteral("acardViewWta"),
+            QStringLiteral("reportLimit.hidePseudoInters"), QStringLiteral("reportLimit.onlyPlan"),
+            QStringLiteral("vykazMN.fontSize"), QStringLiteral("attenCardBranch"), QStringLiteral("wta")});
         loadProgramControls(v);
         realOperationStart = v.value(QStringLiteral("realOperation"), 0).toInt();
         if (realOperationStart != 0)
@@ -607,6 +612,30 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
                                 ui->cbHomePanelEntrances, ui->cbHomePanelPresence};
     for (int k = 0; k < 5; ++k)
         boxes[k]->setChecked(panels & (1 << k));
+
+    // Closure rules and print options.
+    const struct
+    {
+        QCheckBox *box;
+        const char *key;
+        bool def;
+    } flags[] = {{ui->cbBulkResetSaldo, "closure.bulkResetNegativeSaldo", false},
+                 {ui->cbContinuousClosing, "closure.continuousClosing", true},
+                 {ui->cbNoCloseAbsence, "closure.noCloseAbsence", false},
+                 {ui->cbNoCloseOverFond, "closure.noCloseOverFond", false},
+                 {ui->cbNoClose4Check, "closure.noClose4Check", false},
+                 {ui->cbUseXLSX, "exportUseXLSX", true},
+                 {ui->cbReportLimit_HidePseudoInters, "reportLimit.hidePseudoInters", false},
+                 {ui->cbReportLimit_onlyPlan, "reportLimit.onlyPlan", false},
+                 {ui->cbDochKartaStredisko, "attenCardBranch", true}};
+    for (const auto &f : flags)
+        f.box->setChecked(varBool(v, QLatin1String(f.key), f.def));
+    if (varBool(v, QStringLiteral("acardViewWta"), false))
+        ui->rbWta->setChecked(true);
+    else
+        ui->rbRead->setChecked(true);
+    ui->gbWta->setVisible(varBool(v, QStringLiteral("wta"), false));
+    ui->spinFontSize->setValue(v.value(QStringLiteral("vykazMN.fontSize"), 10).toInt());
 }
 
 bool FormOptions::programWritable() const
@@ -709,6 +738,66 @@ void FormOptions::on_cbDetailForceNote_toggled(bool checked)
 void FormOptions::on_timeEditDetailLimitAccept_timeChanged(QTime time)
 {
     storeProgramVar(QStringLiteral("attendanceDetail.acceptLimit"), time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
+}
+
+void FormOptions::on_cbBulkResetSaldo_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.bulkResetNegativeSaldo"), checked);
+}
+
+void FormOptions::on_cbContinuousClosing_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.continuousClosing"), checked);
+}
+
+void FormOptions::on_cbNoCloseAbsence_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.noCloseAbsence"), checked);
+}
+
+void FormOptions::on_cbNoCloseOverFond_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.noCloseOverFond"), checked);
+}
+
+void FormOptions::on_cbNoClose4Check_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.noClose4Check"), checked);
+}
+
+void FormOptions::on_cbUseXLSX_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("exportUseXLSX"), checked);
+}
+
+void FormOptions::on_rbWta_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("acardViewWta"), checked);
+}
+
+void FormOptions::on_rbRead_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("acardViewWta"), !checked);
+}
+
+void FormOptions::on_cbReportLimit_HidePseudoInters_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("reportLimit.hidePseudoInters"), checked);
+}
+
+void FormOptions::on_cbReportLimit_onlyPlan_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("reportLimit.onlyPlan"), checked);
+}
+
+void FormOptions::on_spinFontSize_valueChanged(int arg1)
+{
+    storeProgramVar(QStringLiteral("vykazMN.fontSize"), arg1);
+}
+
+void FormOptions::on_cbDochKartaStredisko_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("attenCardBranch"), checked);
 }
 
 void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)

@@ -77,6 +77,19 @@ public Q_SLOTS:
     void on_cbDetailForceNote_toggled(bool checked);
     void on_timeEditDetailLimitAccept_timeChanged(QTime time);
 
+    void on_cbBulkResetSaldo_toggled(bool checked);
+    void on_cbContinuousClosing_clicked(bool checked);
+    void on_cbNoCloseAbsence_toggled(bool checked);
+    void on_cbNoCloseOverFond_clicked(bool checked);
+    void on_cbNoClose4Check_clicked(bool checked);
+    void on_cbUseXLSX_clicked(bool checked);
+    void on_rbWta_clicked(bool checked);
+    void on_rbRead_clicked(bool checked);
+    void on_cbReportLimit_HidePseudoInters_toggled(bool checked);
+    void on_cbReportLimit_onlyPlan_toggled(bool checked);
+    void on_spinFontSize_valueChanged(int arg1);
+    void on_cbDochKartaStredisko_clicked(bool checked);
+
     void on_butRealOperation_clicked();
     void on_editOvertimeLimit_textEdited(const QString &arg1);
     void on_rbFix_clicked(bool checked);

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTimeEdit>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -424,6 +425,18 @@ void TstFormOptions::programControls_data()
     QTest::newRow("refresh off") << "comboArInterval" << QVariant(0) << "GUI/autoRefresh" << "0" << true;
     QTest::newRow("seconds") << "comboSecondPrecision" << QVariant(1) << "global/secondPrecision" << "1" << true;
     QTest::newRow("chart on the day") << "comboDailyChart" << QVariant(0) << "GUI/centerChartToShift" << "false" << true;
+    QTest::newRow("bulk reset") << "cbBulkResetSaldo" << QVariant() << "closure.bulkResetNegativeSaldo" << "1" << false;
+    QTest::newRow("continuous closing off") << "cbContinuousClosing" << QVariant() << "closure.continuousClosing" << "0" << false;
+    QTest::newRow("no close absence") << "cbNoCloseAbsence" << QVariant() << "closure.noCloseAbsence" << "1" << false;
+    QTest::newRow("no close over fund") << "cbNoCloseOverFond" << QVariant() << "closure.noCloseOverFond" << "1" << false;
+    QTest::newRow("no close check") << "cbNoClose4Check" << QVariant() << "closure.noClose4Check" << "1" << false;
+    QTest::newRow("XLS") << "cbUseXLSX" << QVariant() << "exportUseXLSX" << "0" << false;
+    QTest::newRow("readiness") << "rbRead" << QVariant() << "acardViewWta" << "0" << false;
+    QTest::newRow("working-time account") << "rbWta" << QVariant() << "acardViewWta" << "1" << false;
+    QTest::newRow("hide pseudo breaks") << "cbReportLimit_HidePseudoInters" << QVariant() << "reportLimit.hidePseudoInters" << "1" << false;
+    QTest::newRow("only planned") << "cbReportLimit_onlyPlan" << QVariant() << "reportLimit.onlyPlan" << "1" << false;
+    QTest::newRow("organisation name") << "cbDochKartaStredisko" << QVariant() << "attenCardBranch" << "0" << false;
+    QTest::newRow("font size") << "spinFontSize" << QVariant(8) << "vykazMN.fontSize" << "8" << false;
 }
 
 // Each control of the program page against its key, from a state where the key is missing.
@@ -449,8 +462,10 @@ void TstFormOptions::programControls()
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->setCurrentIndex(input.toInt());
         emit combo->activated(input.toInt());
-    } else if (auto *box = qobject_cast<QCheckBox *>(w)) {
+    } else if (auto *box = qobject_cast<QAbstractButton *>(w)) {
         box->click();
+    } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        spin->setValue(input.toInt());
     } else if (auto *time = qobject_cast<QTimeEdit *>(w)) {
         time->setTime(input.toTime());
     } else if (auto *date = qobject_cast<QDateEdit *>(w)) {
@@ -467,8 +482,10 @@ void TstFormOptions::programControls()
     QWidget *back = again.findChild<QWidget *>(control);
     if (auto *combo = qobject_cast<QComboBox *>(back))
         QCOMPARE(combo->currentIndex(), input.toInt());
-    else if (auto *box = qobject_cast<QCheckBox *>(back))
-        QCOMPARE(box->isChecked(), qobject_cast<QCheckBox *>(w)->isChecked());
+    else if (auto *box = qobject_cast<QAbstractButton *>(back))
+        QCOMPARE(box->isChecked(), qobject_cast<QAbstractButton *>(w)->isChecked());
+    else if (auto *spin = qobject_cast<QSpinBox *>(back))
+        QCOMPARE(spin->value(), input.toInt());
     else if (auto *time = qobject_cast<QTimeEdit *>(back))
         QCOMPARE(time->time(), input.toTime());
     else if (auto *date = qobject_cast<QDateEdit *>(back))
@@ -482,7 +499,9 @@ void TstFormOptions::programLoading()
     QSqlQuery q(m_db);
     QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name IN ('homePanels', 'dayIssuesInterval', 'AutoCalcInterval', "
                                   "'presenceDetail', 'attendanceDetail.acceptLimit', 'dayIssuesDate', "
-                                  "'attendanceDetail.forceNote')")));
+                                  "'attendanceDetail.forceNote', 'vykazMN.fontSize', 'exportUseXLSX', 'wta', "
+                                  "'closure.continuousClosing', 'closure.bulkResetNegativeSaldo', "
+                                  "'closure.noCloseAbsence', 'attenCardBranch', 'acardViewWta')")));
     QTemporaryDir dir;
     QSettings settings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
     {
@@ -497,8 +516,16 @@ void TstFormOptions::programLoading()
         QCOMPARE(ui->comboLng->currentIndex(), 0);
         QCOMPARE(ui->timeEditDetailLimitAccept->time(), QTime(12, 0));
         QCOMPARE(ui->dateDaysCheck->date(), QDate(2000, 1, 1));
+        QVERIFY(ui->cbContinuousClosing->isChecked() && ui->cbUseXLSX->isChecked() && ui->cbDochKartaStredisko->isChecked());
+        QVERIFY(!ui->cbBulkResetSaldo->isChecked() && !ui->cbNoCloseAbsence->isChecked());
+        QVERIFY(ui->rbRead->isChecked());
+        QVERIFY(ui->gbWta->isHidden());
+        QCOMPARE(ui->spinFontSize->value(), 10);
     }
     GlobalSettings::variableSet(QStringLiteral("homePanels"), 20);
+    GlobalSettings::variableSet(QStringLiteral("vykazMN.fontSize"), 14);
+    GlobalSettings::variableSet(QStringLiteral("exportUseXLSX"), QStringLiteral("false"));
+    GlobalSettings::variableSet(QStringLiteral("wta"), true);
     GlobalSettings::variableSet(QStringLiteral("dayIssuesInterval"), 1800);
     GlobalSettings::variableSet(QStringLiteral("AutoCalcInterval"), 30);
     GlobalSettings::variableSet(QStringLiteral("attendanceDetail.acceptLimit"), 3600);
@@ -517,6 +544,9 @@ void TstFormOptions::programLoading()
     QVERIFY(ui->cbHomePanelTerminals->isChecked());
     QVERIFY(ui->cbHomePanelPresence->isChecked());
     QVERIFY(!ui->cbHomePanelEntrances->isChecked());
+    QCOMPARE(ui->spinFontSize->value(), 11);
+    QVERIFY(!ui->cbUseXLSX->isChecked());
+    QVERIFY(!ui->gbWta->isHidden());
     form.refreshData(FormOptions::PageGlobal);
     QCOMPARE(varsChecksum(), before);
     QCOMPARE(settings.allKeys(), iniBefore);
