@@ -609,7 +609,7 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
         shortRoundingSecsToIndex(quint16(v.value(QStringLiteral("dayIssuesInterval"), 0).toUInt())));
     const int panels = v.value(QStringLiteral("homePanels"), 31).toInt();
     QCheckBox *boxes[] = {ui->cbHomePanelDayIssues, ui->cbHomePanelRequests, ui->cbHomePanelTerminals,
-                                ui->cbHomePanelEntrances, ui->cbHomePanelPresence};
+                          ui->cbHomePanelEntrances, ui->cbHomePanelPresence};
     for (int k = 0; k < 5; ++k)
         boxes[k]->setChecked(panels & (1 << k));
 
@@ -663,7 +663,10 @@ void FormOptions::on_comboLng_activated(int index)
     if (!programWritable())
         return;
     // The main window stores the code and reloads the page; the language change ends the cursor.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!languageCursor) {
+        languageCursor = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     emit languageChanged(index == 1 ? QStringLiteral("SK") : index == 2 ? QStringLiteral("DE") : QStringLiteral("EN"));
 }
 
@@ -1506,9 +1509,15 @@ void FormOptions::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         const int row = ui->list->currentRow();
+        const int language = ui->comboLng->currentIndex();
         ui->retranslateUi(this);
+        ui->comboLng->setCurrentIndex(language);
         ui->list->setCurrentRow(row);
         refreshData(PageGlobal);
+        if (languageCursor) {
+            languageCursor = false;
+            QApplication::restoreOverrideCursor();
+        }
     }
     QWidget::changeEvent(event);
 }

@@ -182,6 +182,8 @@ private:
 
     QSettings *settings;
     bool m_loading = false;
+    // The wait cursor set by a language choice, removed by the language change.
+    bool languageCursor = false;
     QString backupPath;
     qint64 lastBackupTime = 0;
     QString lastBackupFile;

@@ -551,6 +551,16 @@ void TstFormOptions::programLoading()
     QCOMPARE(varsChecksum(), before);
     QCOMPARE(settings.allKeys(), iniBefore);
     QCOMPARE(settings.value(QStringLiteral("GUI/autoRefresh")).toInt(), 15);
+
+    // A language choice is handed to the main window; the language change ends the wait cursor.
+    QSignalSpy spy(&form, &FormOptions::languageChanged);
+    ui->comboLng->setCurrentIndex(1);
+    emit ui->comboLng->activated(1);
+    QCOMPARE(spy.value(0).value(0).toString(), QStringLiteral("SK"));
+    QVERIFY(QApplication::overrideCursor());
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&form, &change);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // A status-1 administrator cannot change the shared home panels; the safe mode writes nothing.
