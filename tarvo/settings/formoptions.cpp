@@ -16,9 +16,11 @@
 #include "timevalidator.h"
 #include "globaldefaults.h"
 #include "globalsettings.h"
+#include "programstate.h"
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -36,6 +38,9 @@
 #include <QSqlDatabase>
 #include <QSettings>
 #include <QtDebug>
+
+#include <algorithm>
+#include <iterator>
 
 std::function<void()> FormOptions::restartHandler;
 
@@ -58,6 +63,17 @@ struct WaitCursor
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// Automatic refresh intervals in the order of the combo box.
+const quint16 refreshIntervals[] = {0, 5, 10, 30, 60, 300};
+
+bool varBool(const QMap<QString, QVariant> &v, const QString &key, bool def)
+{
+    if (!v.contains(key))
+        return def;
+    const QString text = v.value(key).toString().trimmed();
+    return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
 } // namespace
 
 FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWidget *parent, const QVariantMap &options)
@@ -78,6 +94,9 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
     ui->label_52->setToolTip(tip);
     // The stored password is never shown back; an empty field keeps it.
     ui->editSmtpPass->setPlaceholderText(tr("(nezmenené)"));
+    for (QCheckBox *box : {ui->cbHomePanelDayIssues, ui->cbHomePanelRequests, ui->cbHomePanelTerminals,
+                           ui->cbHomePanelEntrances, ui->cbHomePanelPresence})
+        connect(box, &QCheckBox::clicked, this, &FormOptions::saveHomePanels);
     connect(ui->list, &QListWidget::currentRowChanged, this, qOverload<int>(&FormOptions::refreshData));
     connect(ui->editSmtpHost, &QLineEdit::textEdited, this, &FormOptions::smtpSettingsChanged);
     connect(ui->editSmtpUser, &QLineEdit::textEdited, this, &FormOptions::smtpSettingsChanged);
@@ -157,8 +176,11 @@ void FormOptions::restrictGUI()
         for (QLineEdit *e : {ui->editHost, ui->editPort, ui->editUser, ui->editPass, ui->editSchema})
             e->setEnabled(false);
     }
-    if (curAdmin.status < 2)
+    if (curAdmin.status < 2) {
         ui->butRealOperation->hide();
+        ui->groupBox_homePanels->setEnabled(false);
+        ui->comboDayIssuesInterval->setEnabled(false);
+    }
     ui->butRealOperation->setEnabled(fundsRepository != nullptr);
     // The restore only for full administrators 0 and 1.
     if (curAdmin.status < 2 || curAdminId > 1)
@@ -179,8 +201,17 @@ void FormOptions::refreshData(int pageNo)
 {
     if (pageNo == PageGlobal) {
         m_loading = true;
-        const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(
-            QStringList{QStringLiteral("realOperation"), QStringLiteral("overTimeLimit"), QStringLiteral("dailyMax")});
+        const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(QStringList{
+            QStringLiteral("realOperation"), QStringLiteral("overTimeLimit"), QStringLiteral("dailyMax"),
+            QStringLiteral("homePanels"), QStringLiteral("dayIssuesInterval"), QStringLiteral("dayIssuesDate"),
+            QStringLiteral("presenceDetail"), QStringLiteral("AutoCalcInterval"),
+            QStringLiteral("attendanceDetail.forceNote"), QStringLiteral("attendanceDetail.acceptLimit"),
+            QStringLiteral("closure.bulkResetNegativeSaldo"), QStringLiteral("closure.continuousClosing"),
+            QStringLiteral("closure.noCloseAbsence"), QStringLiteral("closure.noCloseOverFond"),
+            QStringLiteral("closure.noClose4Check"), QStringLiteral("exportUseXLSX"), QStringLiteral("acardViewWta"),
+            QStringLiteral("reportLimit.hidePseudoInters"), QStringLiteral("reportLimit.onlyPlan"),
+            QStringLiteral("vykazMN.fontSize"), QStringLiteral("attenCardBranch"), QStringLiteral("wta")});
+        loadProgramControls(v);
         realOperationStart = v.value(QStringLiteral("realOperation"), 0).toInt();
         if (realOperationStart != 0)
             ui->labRealOperation->setText(QDateTime::fromSecsSinceEpoch(realOperationStart).toString(QStringLiteral("MM / yyyy")));
@@ -552,6 +583,226 @@ void FormOptions::on_butGenerateCSR_clicked()
         UiServices::critical(this, title, tr("CSR sa nepodarilo vygenerovať!"));
 }
 
+void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
+{
+    const QString lng = settings->value(QStringLiteral("global/language")).toString().toLower();
+    if (lng == QLatin1String("sk"))
+        ui->comboLng->setCurrentIndex(1);
+    else if (lng == QLatin1String("de"))
+        ui->comboLng->setCurrentIndex(2);
+    ui->comboSecondPrecision->setCurrentIndex(settings->value(QStringLiteral("global/secondPrecision"), 0).toInt());
+    ui->comboDailyChart->setCurrentIndex(settings->value(QStringLiteral("GUI/centerChartToShift"), true).toBool() ? 1 : 0);
+    const quint16 refresh = quint16(settings->value(QStringLiteral("GUI/autoRefresh"), 10).toUInt());
+    const auto it = std::find(std::begin(refreshIntervals), std::end(refreshIntervals), refresh);
+    ui->comboArInterval->setCurrentIndex(it == std::end(refreshIntervals) ? 0 : int(it - std::begin(refreshIntervals)));
+
+    const int autoCalc = v.value(QStringLiteral("AutoCalcInterval"), -1).toInt();
+    ui->comboAutoCalc->setCurrentIndex(autoCalc == -1 ? 0 : autoCalc == 15 ? 1 : 2);
+    ui->comboAutoCalc->setEnabled(!Tarvo::thinClient());
+    ui->cbPresenceDetail->setChecked(varBool(v, QStringLiteral("presenceDetail"), false));
+    const uint ignoreTill = v.value(QStringLiteral("dayIssuesDate"), QDate(2000, 1, 1).startOfDay().toSecsSinceEpoch()).toUInt();
+    ui->dateDaysCheck->setDate(QDateTime::fromSecsSinceEpoch(ignoreTill).date());
+    ui->cbDetailForceNote->setChecked(varBool(v, QStringLiteral("attendanceDetail.forceNote"), false));
+    ui->timeEditDetailLimitAccept->setTime(
+        QTime(0, 0).addSecs(v.value(QStringLiteral("attendanceDetail.acceptLimit"), 43200).toInt()));
+    ui->comboDayIssuesInterval->setCurrentIndex(
+        shortRoundingSecsToIndex(quint16(v.value(QStringLiteral("dayIssuesInterval"), 0).toUInt())));
+    const int panels = v.value(QStringLiteral("homePanels"), 31).toInt();
+    QCheckBox *boxes[] = {ui->cbHomePanelDayIssues, ui->cbHomePanelRequests, ui->cbHomePanelTerminals,
+                          ui->cbHomePanelEntrances, ui->cbHomePanelPresence};
+    for (int k = 0; k < 5; ++k)
+        boxes[k]->setChecked(panels & (1 << k));
+
+    // Closure rules and print options.
+    const struct
+    {
+        QCheckBox *box;
+        const char *key;
+        bool def;
+    } flags[] = {{ui->cbBulkResetSaldo, "closure.bulkResetNegativeSaldo", false},
+                 {ui->cbContinuousClosing, "closure.continuousClosing", true},
+                 {ui->cbNoCloseAbsence, "closure.noCloseAbsence", false},
+                 {ui->cbNoCloseOverFond, "closure.noCloseOverFond", false},
+                 {ui->cbNoClose4Check, "closure.noClose4Check", false},
+                 {ui->cbUseXLSX, "exportUseXLSX", true},
+                 {ui->cbReportLimit_HidePseudoInters, "reportLimit.hidePseudoInters", false},
+                 {ui->cbReportLimit_onlyPlan, "reportLimit.onlyPlan", false},
+                 {ui->cbDochKartaStredisko, "attenCardBranch", true}};
+    for (const auto &f : flags)
+        f.box->setChecked(varBool(v, QLatin1String(f.key), f.def));
+    if (varBool(v, QStringLiteral("acardViewWta"), false))
+        ui->rbWta->setChecked(true);
+    else
+        ui->rbRead->setChecked(true);
+    ui->gbWta->setVisible(varBool(v, QStringLiteral("wta"), false));
+    ui->spinFontSize->setValue(v.value(QStringLiteral("vykazMN.fontSize"), 10).toInt());
+}
+
+bool FormOptions::programWritable() const
+{
+    return !m_loading && ProgramState::writable();
+}
+
+bool FormOptions::storeProgramVar(const QString &key, const QVariant &value)
+{
+    if (!programWritable())
+        return false;
+    WaitCursor wait;
+    return GlobalSettings::variableSet(key, value);
+}
+
+void FormOptions::storeProgramIni(const QString &key, const QVariant &value)
+{
+    if (programWritable())
+        settings->setValue(key, value);
+}
+
+void FormOptions::on_comboLng_activated(int index)
+{
+    qDebug() << "FormOptions::on_comboLng_activated(" << index << ")";
+    if (!programWritable())
+        return;
+    // The main window stores the code and reloads the page; the language change ends the cursor.
+    if (!languageCursor) {
+        languageCursor = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    emit languageChanged(index == 1 ? QStringLiteral("SK") : index == 2 ? QStringLiteral("DE") : QStringLiteral("EN"));
+}
+
+void FormOptions::on_comboSecondPrecision_activated(int index)
+{
+    if (!programWritable())
+        return;
+    settings->setValue(QStringLiteral("global/secondPrecision"), index);
+    Tarvo::setSecondPrecision(index != 0);
+}
+
+void FormOptions::saveHomePanels()
+{
+    if (curAdmin.status < 2)
+        return;
+    const int mask = (ui->cbHomePanelDayIssues->isChecked() ? 1 : 0) | (ui->cbHomePanelRequests->isChecked() ? 2 : 0)
+                     | (ui->cbHomePanelTerminals->isChecked() ? 4 : 0) | (ui->cbHomePanelEntrances->isChecked() ? 8 : 0)
+                     | (ui->cbHomePanelPresence->isChecked() ? 16 : 0);
+    storeProgramVar(QStringLiteral("homePanels"), mask);
+}
+
+void FormOptions::on_comboArInterval_activated(int index)
+{
+    const quint16 interval = index > 0 && index < int(std::size(refreshIntervals)) ? refreshIntervals[index] : 0;
+    qDebug() << "FormOptions::on_comboArInterval_activated(" << index << ") interval:" << interval;
+    if (!programWritable())
+        return;
+    settings->setValue(QStringLiteral("GUI/autoRefresh"), int(interval));
+    emit arIntervalChanged(interval);
+}
+
+void FormOptions::on_comboDayIssuesInterval_activated(int index)
+{
+    if (curAdmin.status >= 2)
+        storeProgramVar(QStringLiteral("dayIssuesInterval"), int(shortRoundingIndexToSecs(uint(index))));
+}
+
+void FormOptions::on_dateDaysCheck_userDateChanged(QDate date)
+{
+    storeProgramVar(QStringLiteral("dayIssuesDate"), uint(date.startOfDay().toSecsSinceEpoch()));
+}
+
+void FormOptions::on_cbPresenceDetail_clicked(bool checked)
+{
+    if (!programWritable())
+        return;
+    storeProgramVar(QStringLiteral("presenceDetail"), checked);
+    emit presenceDetailChanged(checked);
+}
+
+void FormOptions::on_comboDailyChart_activated(int index)
+{
+    storeProgramIni(QStringLiteral("GUI/centerChartToShift"), index != 0);
+}
+
+void FormOptions::on_comboAutoCalc_activated(int index)
+{
+    if (!programWritable())
+        return;
+    const int value = index == 0 ? -1 : index == 1 ? 15 : 60;
+    if (storeProgramVar(QStringLiteral("AutoCalcInterval"), value))
+        emit autoCalcIntervalChanged(value);
+    else
+        qCritical("AutoCalcInterval NOT saved!");
+}
+
+void FormOptions::on_cbDetailForceNote_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("attendanceDetail.forceNote"), checked);
+}
+
+void FormOptions::on_timeEditDetailLimitAccept_timeChanged(QTime time)
+{
+    storeProgramVar(QStringLiteral("attendanceDetail.acceptLimit"), time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0);
+}
+
+void FormOptions::on_cbBulkResetSaldo_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.bulkResetNegativeSaldo"), checked);
+}
+
+void FormOptions::on_cbContinuousClosing_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.continuousClosing"), checked);
+}
+
+void FormOptions::on_cbNoCloseAbsence_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.noCloseAbsence"), checked);
+}
+
+void FormOptions::on_cbNoCloseOverFond_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.noCloseOverFond"), checked);
+}
+
+void FormOptions::on_cbNoClose4Check_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("closure.noClose4Check"), checked);
+}
+
+void FormOptions::on_cbUseXLSX_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("exportUseXLSX"), checked);
+}
+
+void FormOptions::on_rbWta_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("acardViewWta"), checked);
+}
+
+void FormOptions::on_rbRead_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("acardViewWta"), !checked);
+}
+
+void FormOptions::on_cbReportLimit_HidePseudoInters_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("reportLimit.hidePseudoInters"), checked);
+}
+
+void FormOptions::on_cbReportLimit_onlyPlan_toggled(bool checked)
+{
+    storeProgramVar(QStringLiteral("reportLimit.onlyPlan"), checked);
+}
+
+void FormOptions::on_spinFontSize_valueChanged(int arg1)
+{
+    storeProgramVar(QStringLiteral("vykazMN.fontSize"), arg1);
+}
+
+void FormOptions::on_cbDochKartaStredisko_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("attenCardBranch"), checked);
+}
+
 void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
 {
     const QStringList parts = arg1.split(QLatin1Char(':'));
@@ -562,20 +813,17 @@ void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
     const uint minutes = parts.at(1).trimmed().toUInt(&okM);
     if (!okH || !okM || minutes > 59)
         return;
-    WaitCursor wait;
-    GlobalSettings::variableSet(QStringLiteral("overTimeLimit"), hours * 3600 + minutes * 60);
+    storeProgramVar(QStringLiteral("overTimeLimit"), hours * 3600 + minutes * 60);
 }
 
 void FormOptions::on_rbFix_clicked(bool checked)
 {
-    WaitCursor wait;
-    GlobalSettings::variableSet(QStringLiteral("dailyMax"), !checked);
+    storeProgramVar(QStringLiteral("dailyMax"), !checked);
 }
 
 void FormOptions::on_rbFund_clicked(bool checked)
 {
-    WaitCursor wait;
-    GlobalSettings::variableSet(QStringLiteral("dailyMax"), checked);
+    storeProgramVar(QStringLiteral("dailyMax"), checked);
 }
 
 void FormOptions::on_butRealOperation_clicked()
@@ -1261,9 +1509,15 @@ void FormOptions::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         const int row = ui->list->currentRow();
+        const int language = ui->comboLng->currentIndex();
         ui->retranslateUi(this);
+        ui->comboLng->setCurrentIndex(language);
         ui->list->setCurrentRow(row);
         refreshData(PageGlobal);
+        if (languageCursor) {
+            languageCursor = false;
+            QApplication::restoreOverrideCursor();
+        }
     }
     QWidget::changeEvent(event);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
+#include <QTime>
 #include <QVariantMap>
 #include <QWidget>
 #include <functional>
@@ -47,6 +49,10 @@ Q_SIGNALS:
     void databaseModeChanged(int mode, bool active);
     void sigRealOperationChanged(int time);
     void sigNeedRecalculate();
+    void languageChanged(const QString &code);
+    void arIntervalChanged(quint16 seconds);
+    void presenceDetailChanged(bool on);
+    void autoCalcIntervalChanged(int seconds);
 
 public Q_SLOTS:
     void refreshData(int pageNo);
@@ -58,6 +64,31 @@ public Q_SLOTS:
 
     void on_butTestConnect_clicked();
     void on_butSave_clicked();
+
+    void on_comboLng_activated(int index);
+    void on_comboSecondPrecision_activated(int index);
+    void saveHomePanels();
+    void on_comboArInterval_activated(int index);
+    void on_comboDayIssuesInterval_activated(int index);
+    void on_dateDaysCheck_userDateChanged(QDate date);
+    void on_cbPresenceDetail_clicked(bool checked);
+    void on_comboDailyChart_activated(int index);
+    void on_comboAutoCalc_activated(int index);
+    void on_cbDetailForceNote_toggled(bool checked);
+    void on_timeEditDetailLimitAccept_timeChanged(QTime time);
+
+    void on_cbBulkResetSaldo_toggled(bool checked);
+    void on_cbContinuousClosing_clicked(bool checked);
+    void on_cbNoCloseAbsence_toggled(bool checked);
+    void on_cbNoCloseOverFond_clicked(bool checked);
+    void on_cbNoClose4Check_clicked(bool checked);
+    void on_cbUseXLSX_clicked(bool checked);
+    void on_rbWta_clicked(bool checked);
+    void on_rbRead_clicked(bool checked);
+    void on_cbReportLimit_HidePseudoInters_toggled(bool checked);
+    void on_cbReportLimit_onlyPlan_toggled(bool checked);
+    void on_spinFontSize_valueChanged(int arg1);
+    void on_cbDochKartaStredisko_clicked(bool checked);
 
     void on_butRealOperation_clicked();
     void on_editOvertimeLimit_textEdited(const QString &arg1);
@@ -143,9 +174,16 @@ private:
     void serviceAction(bool database, const std::function<void()> &step);
     void payrollNotAvailable(const QString &title);
     void storeSetting(const QString &key, const QVariant &value);
+    // Program page: false while loading or in the safe mode.
+    bool programWritable() const;
+    bool storeProgramVar(const QString &key, const QVariant &value);
+    void storeProgramIni(const QString &key, const QVariant &value);
+    void loadProgramControls(const QMap<QString, QVariant> &v);
 
     QSettings *settings;
     bool m_loading = false;
+    // The wait cursor set by a language choice, removed by the language change.
+    bool languageCursor = false;
     QString backupPath;
     qint64 lastBackupTime = 0;
     QString lastBackupFile;

@@ -15,6 +15,7 @@
 
 #include "nginxgateway.h"
 #include "processglobals.h"
+#include "programstate.h"
 #include "serversetup.h"
 #include "servicecontrol.h"
 
@@ -27,6 +28,11 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTimeEdit>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -72,6 +78,10 @@ private Q_SLOTS:
     void backupDays_data();
     void backupDays();
     void backupAndRestore();
+    void programControls_data();
+    void programControls();
+    void programLoading();
+    void programRights();
     void overtimeLimit_data();
     void overtimeLimit();
     void realOperation_data();
@@ -389,6 +399,206 @@ void TstFormOptions::backupAndRestore()
     QCOMPARE(checksum(), before);
     FormOptions::restartHandler = nullptr;
     ServiceControl::setInstance(nullptr);
+}
+
+void TstFormOptions::programControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("input");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("ini");
+    const QDate day(2026, 3, 2);
+    QTest::newRow("day issues every 15 min") << "comboDayIssuesInterval" << QVariant(3) << "dayIssuesInterval" << "900" << false;
+    QTest::newRow("day issues off") << "comboDayIssuesInterval" << QVariant(0) << "dayIssuesInterval" << "0" << false;
+    QTest::newRow("recalculation 15 s") << "comboAutoCalc" << QVariant(1) << "AutoCalcInterval" << "15" << false;
+    QTest::newRow("recalculation at once") << "comboAutoCalc" << QVariant(0) << "AutoCalcInterval" << "-1" << false;
+    QTest::newRow("recalculation 1 min") << "comboAutoCalc" << QVariant(2) << "AutoCalcInterval" << "60" << false;
+    QTest::newRow("presence detail") << "cbPresenceDetail" << QVariant() << "presenceDetail" << "1" << false;
+    QTest::newRow("mandatory note") << "cbDetailForceNote" << QVariant() << "attendanceDetail.forceNote" << "1" << false;
+    QTest::newRow("presence panel off") << "cbHomePanelPresence" << QVariant() << "homePanels" << "15" << false;
+    QTest::newRow("request panel off") << "cbHomePanelRequests" << QVariant() << "homePanels" << "29" << false;
+    QTest::newRow("accept limit") << "timeEditDetailLimitAccept" << QVariant(QTime(8, 30)) << "attendanceDetail.acceptLimit" << "30600" << false;
+    QTest::newRow("ignore date") << "dateDaysCheck" << QVariant(day) << "dayIssuesDate"
+                                 << QString::number(day.startOfDay().toSecsSinceEpoch()) << false;
+    QTest::newRow("refresh every minute") << "comboArInterval" << QVariant(4) << "GUI/autoRefresh" << "60" << true;
+    QTest::newRow("refresh off") << "comboArInterval" << QVariant(0) << "GUI/autoRefresh" << "0" << true;
+    QTest::newRow("seconds") << "comboSecondPrecision" << QVariant(1) << "global/secondPrecision" << "1" << true;
+    QTest::newRow("chart on the day") << "comboDailyChart" << QVariant(0) << "GUI/centerChartToShift" << "false" << true;
+    QTest::newRow("bulk reset") << "cbBulkResetSaldo" << QVariant() << "closure.bulkResetNegativeSaldo" << "1" << false;
+    QTest::newRow("continuous closing off") << "cbContinuousClosing" << QVariant() << "closure.continuousClosing" << "0" << false;
+    QTest::newRow("no close absence") << "cbNoCloseAbsence" << QVariant() << "closure.noCloseAbsence" << "1" << false;
+    QTest::newRow("no close over fund") << "cbNoCloseOverFond" << QVariant() << "closure.noCloseOverFond" << "1" << false;
+    QTest::newRow("no close check") << "cbNoClose4Check" << QVariant() << "closure.noClose4Check" << "1" << false;
+    QTest::newRow("XLS") << "cbUseXLSX" << QVariant() << "exportUseXLSX" << "0" << false;
+    QTest::newRow("readiness") << "rbRead" << QVariant() << "acardViewWta" << "0" << false;
+    QTest::newRow("working-time account") << "rbWta" << QVariant() << "acardViewWta" << "1" << false;
+    QTest::newRow("hide pseudo breaks") << "cbReportLimit_HidePseudoInters" << QVariant() << "reportLimit.hidePseudoInters" << "1" << false;
+    QTest::newRow("only planned") << "cbReportLimit_onlyPlan" << QVariant() << "reportLimit.onlyPlan" << "1" << false;
+    QTest::newRow("organisation name") << "cbDochKartaStredisko" << QVariant() << "attenCardBranch" << "0" << false;
+    QTest::newRow("font size") << "spinFontSize" << QVariant(8) << "vykazMN.fontSize" << "8" << false;
+}
+
+// Each control of the program page against its key, from a state where the key is missing.
+void TstFormOptions::programControls()
+{
+    QFETCH(QString, control);
+    QFETCH(QVariant, input);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(bool, ini);
+    curAdmin.status = 2;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM vars WHERE name = ?"));
+    q.addBindValue(key);
+    QVERIFY(q.exec());
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&settings, nullptr, nullptr);
+    QSignalSpy refreshSpy(&form, &FormOptions::arIntervalChanged);
+    QSignalSpy calcSpy(&form, &FormOptions::autoCalcIntervalChanged);
+    QWidget *w = form.findChild<QWidget *>(control);
+    QVERIFY(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setCurrentIndex(input.toInt());
+        emit combo->activated(input.toInt());
+    } else if (auto *box = qobject_cast<QAbstractButton *>(w)) {
+        box->click();
+    } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        spin->setValue(input.toInt());
+    } else if (auto *time = qobject_cast<QTimeEdit *>(w)) {
+        time->setTime(input.toTime());
+    } else if (auto *date = qobject_cast<QDateEdit *>(w)) {
+        date->setDate(input.toDate());
+    }
+    const QString value = ini ? settings.value(key).toString() : var(key).toString();
+    QCOMPARE(value, stored);
+    if (control == QLatin1String("comboArInterval"))
+        QCOMPARE(refreshSpy.value(0).value(0).toInt(), stored.toInt());
+    if (control == QLatin1String("comboAutoCalc"))
+        QCOMPARE(calcSpy.value(0).value(0).toInt(), stored.toInt());
+    // Read back by a new form as the control was left.
+    FormOptions again(&settings, nullptr, nullptr);
+    QWidget *back = again.findChild<QWidget *>(control);
+    if (auto *combo = qobject_cast<QComboBox *>(back))
+        QCOMPARE(combo->currentIndex(), input.toInt());
+    else if (auto *box = qobject_cast<QAbstractButton *>(back))
+        QCOMPARE(box->isChecked(), qobject_cast<QAbstractButton *>(w)->isChecked());
+    else if (auto *spin = qobject_cast<QSpinBox *>(back))
+        QCOMPARE(spin->value(), input.toInt());
+    else if (auto *time = qobject_cast<QTimeEdit *>(back))
+        QCOMPARE(time->time(), input.toTime());
+    else if (auto *date = qobject_cast<QDateEdit *>(back))
+        QCOMPARE(date->date(), input.toDate());
+    Tarvo::setSecondPrecision(false);
+}
+
+// Stored values outside the items, the defaults, and loading writes nothing.
+void TstFormOptions::programLoading()
+{
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name IN ('homePanels', 'dayIssuesInterval', 'AutoCalcInterval', "
+                                  "'presenceDetail', 'attendanceDetail.acceptLimit', 'dayIssuesDate', "
+                                  "'attendanceDetail.forceNote', 'vykazMN.fontSize', 'exportUseXLSX', 'wta', "
+                                  "'closure.continuousClosing', 'closure.bulkResetNegativeSaldo', "
+                                  "'closure.noCloseAbsence', 'attenCardBranch', 'acardViewWta')")));
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    {
+        FormOptions form(&settings, nullptr, nullptr);
+        Ui::FormOptions *ui = form.form();
+        for (QCheckBox *b : {ui->cbHomePanelDayIssues, ui->cbHomePanelRequests, ui->cbHomePanelTerminals,
+                             ui->cbHomePanelEntrances, ui->cbHomePanelPresence})
+            QVERIFY(b->isChecked());
+        QCOMPARE(ui->comboArInterval->currentIndex(), 2);
+        QCOMPARE(ui->comboAutoCalc->currentIndex(), 0);
+        QCOMPARE(ui->comboDailyChart->currentIndex(), 1);
+        QCOMPARE(ui->comboLng->currentIndex(), 0);
+        QCOMPARE(ui->timeEditDetailLimitAccept->time(), QTime(12, 0));
+        QCOMPARE(ui->dateDaysCheck->date(), QDate(2000, 1, 1));
+        QVERIFY(ui->cbContinuousClosing->isChecked() && ui->cbUseXLSX->isChecked() && ui->cbDochKartaStredisko->isChecked());
+        QVERIFY(!ui->cbBulkResetSaldo->isChecked() && !ui->cbNoCloseAbsence->isChecked());
+        QVERIFY(ui->rbRead->isChecked());
+        QVERIFY(ui->gbWta->isHidden());
+        QCOMPARE(ui->spinFontSize->value(), 10);
+    }
+    GlobalSettings::variableSet(QStringLiteral("homePanels"), 20);
+    GlobalSettings::variableSet(QStringLiteral("vykazMN.fontSize"), 14);
+    GlobalSettings::variableSet(QStringLiteral("exportUseXLSX"), QStringLiteral("false"));
+    GlobalSettings::variableSet(QStringLiteral("wta"), true);
+    GlobalSettings::variableSet(QStringLiteral("dayIssuesInterval"), 1800);
+    GlobalSettings::variableSet(QStringLiteral("AutoCalcInterval"), 30);
+    GlobalSettings::variableSet(QStringLiteral("attendanceDetail.acceptLimit"), 3600);
+    settings.setValue(QStringLiteral("GUI/autoRefresh"), 15);
+    settings.setValue(QStringLiteral("global/language"), QStringLiteral("de"));
+    const QString before = varsChecksum();
+    const QStringList iniBefore = settings.allKeys();
+    FormOptions form(&settings, nullptr, nullptr);
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->comboDayIssuesInterval->currentIndex(), 3);
+    QCOMPARE(ui->comboAutoCalc->currentIndex(), 2);
+    QCOMPARE(ui->comboArInterval->currentIndex(), 0);
+    QCOMPARE(ui->comboLng->currentIndex(), 2);
+    QCOMPARE(ui->timeEditDetailLimitAccept->time(), QTime(1, 0));
+    QVERIFY(!ui->cbHomePanelDayIssues->isChecked());
+    QVERIFY(ui->cbHomePanelTerminals->isChecked());
+    QVERIFY(ui->cbHomePanelPresence->isChecked());
+    QVERIFY(!ui->cbHomePanelEntrances->isChecked());
+    QCOMPARE(ui->spinFontSize->value(), 11);
+    QVERIFY(!ui->cbUseXLSX->isChecked());
+    QVERIFY(!ui->gbWta->isHidden());
+    form.refreshData(FormOptions::PageGlobal);
+    QCOMPARE(varsChecksum(), before);
+    QCOMPARE(settings.allKeys(), iniBefore);
+    QCOMPARE(settings.value(QStringLiteral("GUI/autoRefresh")).toInt(), 15);
+
+    // A language choice is handed to the main window; the language change ends the wait cursor.
+    QSignalSpy spy(&form, &FormOptions::languageChanged);
+    ui->comboLng->setCurrentIndex(1);
+    emit ui->comboLng->activated(1);
+    QCOMPARE(spy.value(0).value(0).toString(), QStringLiteral("SK"));
+    QVERIFY(QApplication::overrideCursor());
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&form, &change);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// A status-1 administrator cannot change the shared home panels; the safe mode writes nothing.
+void TstFormOptions::programRights()
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    const QString before = varsChecksum();
+    curAdmin.status = 1;
+    {
+        FormOptions form(&settings, nullptr, nullptr);
+        Ui::FormOptions *ui = form.form();
+        QVERIFY(!ui->groupBox_homePanels->isEnabled());
+        QVERIFY(!ui->comboDayIssuesInterval->isEnabled());
+        QVERIFY(ui->comboAutoCalc->isEnabled());
+        form.saveHomePanels();
+        form.on_comboDayIssuesInterval_activated(1);
+        QCOMPARE(varsChecksum(), before);
+    }
+    curAdmin.status = 2;
+    ProgramState::setState(ProgramState::SafeMode);
+    {
+        FormOptions form(&settings, nullptr, nullptr);
+        Ui::FormOptions *ui = form.form();
+        QSignalSpy spy(&form, &FormOptions::autoCalcIntervalChanged);
+        ui->cbHomePanelPresence->click();
+        ui->cbDetailForceNote->click();
+        ui->timeEditDetailLimitAccept->setTime(QTime(3, 0));
+        emit ui->comboAutoCalc->activated(1);
+        emit ui->comboArInterval->activated(4);
+        ui->editOvertimeLimit->setText(QStringLiteral("045:30"));
+        emit ui->editOvertimeLimit->textEdited(QStringLiteral("045:30"));
+        ui->rbFund->click();
+        QCOMPARE(spy.count(), 0);
+    }
+    ProgramState::setState(ProgramState::Normal);
+    QCOMPARE(varsChecksum(), before);
+    QVERIFY(settings.allKeys().isEmpty());
 }
 
 void TstFormOptions::overtimeLimit_data()
