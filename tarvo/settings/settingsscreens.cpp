@@ -13,6 +13,10 @@ void registerSettingsScreens()
             window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
         });
         QObject::connect(form, &FormOptions::sigNeedRecalculate, window, [window] { window->calculateAttendance(); });
+        QObject::connect(form, &FormOptions::languageChanged, window,
+                         [window](const QString &code) { window->changeLanguageTo(code); });
+        QObject::connect(form, &FormOptions::arIntervalChanged, window, &TarvoWindow::setAutoRefreshInterval);
+        QObject::connect(form, &FormOptions::autoCalcIntervalChanged, window, &TarvoWindow::setKalvetInterval);
         return form;
     });
 }
