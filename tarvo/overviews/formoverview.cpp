@@ -6,6 +6,9 @@
 #include "currentadmin.h"
 #include "dialogpeoplefilter.h"
 #include "formoverviewemails.h"
+#include "formoverviewrequests.h"
+#include "funds/fundsrepository.h"
+#include "plugin/ikalvetplugin.h"
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "tarvohelper.h"
@@ -95,6 +98,7 @@ void FormOverview::init()
     connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &FormOverview::onFilterChanged);
 
     // The funds and requests tabs come first once they exist; the e-mail queue tab is last.
+    addTab(new FormOverviewRequests(m_kalvet ? m_kalvet->newFundsRepository(false, this) : nullptr, nullptr));
     addTab(new FormOverviewEmails(nullptr));
     // A tab that becomes current gets the current filter.
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FormOverview::refreshData);

@@ -58,7 +58,7 @@ void TestFormOverview::firstOpening()
 {
     FormOverview form(nullptr, nullptr, {});
     QSignalSpy saved(&form, &FormOverview::filterChanged);
-    QTRY_COMPARE(form.tabs.size(), 1);
+    QTRY_COMPARE(form.tabs.size(), 2);
     const QDate today = QDate::currentDate();
     QCOMPARE(form.filter.value("dateFrom").toString(), QDate(today.year(), today.month(), 1).toString("yyyyMMdd"));
     QCOMPARE(form.filter.value("dateTo").toString(),
@@ -68,9 +68,12 @@ void TestFormOverview::firstOpening()
     QVERIFY(!saved.isEmpty());
     QCOMPARE(saved.last().at(0).toString(), QStringLiteral("formoverview"));
     QVERIFY(!form.findChild<QToolButton *>("butResetFilter")->isEnabled());
-    auto *emails = qobject_cast<FormOverviewEmails *>(form.tabs.first());
+    auto *tabWidget = form.findChild<QTabWidget *>("tabWidget");
+    QCOMPARE(tabWidget->tabText(0), QStringLiteral("Žiadanky"));
+    QCOMPARE(tabWidget->tabText(1), QStringLiteral("E-maily"));
+    auto *emails = qobject_cast<FormOverviewEmails *>(form.tabs.last());
+    tabWidget->setCurrentIndex(1);
     QCOMPARE(emails->model()->rowCount(), 3);
-    QCOMPARE(form.findChild<QTabWidget *>("tabWidget")->tabText(0), QStringLiteral("E-maily"));
 
     // Choosing a person narrows the current tab and is saved.
     auto *person = form.findChild<QComboBox *>("comboPerson");
@@ -99,7 +102,7 @@ void TestFormOverview::savedFilterIsRestored()
     // A saved period of part of a month stays as saved, with no month chosen.
     const QVariantMap saved{{"person", 1}, {"group", 0}, {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
     FormOverview form(nullptr, nullptr, saved);
-    QTRY_COMPARE(form.tabs.size(), 1);
+    QTRY_COMPARE(form.tabs.size(), 2);
     QCOMPARE(form.findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("Malý Ján"));
     QCOMPARE(form.findChild<QDateEdit *>("dateFrom")->date(), QDate(2026, 1, 10));
     QCOMPARE(form.findChild<QDateEdit *>("dateTo")->date(), QDate(2026, 2, 20));
@@ -108,7 +111,7 @@ void TestFormOverview::savedFilterIsRestored()
     QVERIFY(form.findChild<QToolButton *>("butResetFilter")->isEnabled());
     // An unknown saved person falls back to everybody.
     FormOverview other(nullptr, nullptr, {{"person", 999}});
-    QTRY_COMPARE(other.tabs.size(), 1);
+    QTRY_COMPARE(other.tabs.size(), 2);
     QCOMPARE(other.findChild<QComboBox *>("comboPerson")->currentIndex(), 0);
 }
 

@@ -1,0 +1,276 @@
+#include "dialogrequest.h"
+#include "ui_dialogrequest.h"
+
+#include "combomodelinters.h"
+#include "combomodelpeople.h"
+#include "combomodelshifts.h"
+#include "currentadmin.h"
+#include "fundsstatusmodel.h"
+#include "processglobals.h"
+#include "tarvohelper.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+
+namespace {
+const char kStatusLetters[] = "NADS";
+
+qint64 localMidnight(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+}
+} // namespace
+
+DialogRequest::DialogRequest(QWidget *parent) : QDialog(parent), ui(new Ui::DialogRequest)
+{
+    ui->setupUi(this);
+    ui->butUlozit->setText(tr("Vytvoriť"));
+    setProperty("editState", QStringLiteral("add"));
+
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    for (QDateEdit *edit : {ui->dateFrom, ui->dateTo, ui->dateDay1, ui->dateDay2})
+        edit->setDate(tomorrow);
+
+    m_fundStatus = new FundsStatusModel(this);
+    m_fundStatus->month = uint(tomorrow.year() * 100 + 12);
+
+    m_people = new ComboModelPeople(this, true, true);
+    m_people->setRestrictedAid(curAdmin.aid);
+
+    m_segments = new QStandardItemModel(this);
+    for (const QString &text : {tr("celý deň"), tr("pol dňa"), tr("časový úsek")})
+        m_segments->appendRow(new QStandardItem(text));
+    ui->comboSegment->setModel(m_segments);
+    ui->comboSegment->setCurrentIndex(0);
+
+    m_inters = new ComboModelInters(false, nullptr);
+    m_inters->setOnlyRequest(true);
+    m_inters->refresh();
+    ui->comboInter->setModel(m_inters);
+
+    m_shifts = new ComboModelShifts(this);
+    ui->comboShift->setModel(m_shifts);
+
+    connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &DialogRequest::loadShifts);
+    m_people->refresh();
+    ui->comboPerson->setModel(m_people);
+    connect(ui->dateDay1, &QDateEdit::dateChanged, this, &DialogRequest::loadShifts);
+
+    ui->panelClosed->hide();
+    ui->comboStatus->setEnabled(curAdmin.aid == 0);
+    ui->stackOfSegments->setCurrentIndex(0);
+
+    connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &DialogRequest::reloadFundStatus);
+    connect(ui->comboInter, &QComboBox::currentIndexChanged, this, &DialogRequest::reloadFundStatus);
+    reloadFundStatus();
+}
+
+DialogRequest::~DialogRequest()
+{
+    delete ui;
+    delete m_inters;
+}
+
+uint DialogRequest::currentUid() const
+{
+    return m_people->record(ui->comboPerson->currentIndex()).value(QStringLiteral("uid")).toUInt();
+}
+
+QVariant DialogRequest::interValue(const char *column) const
+{
+    return m_inters->record(ui->comboInter->currentIndex()).value(QLatin1String(column));
+}
+
+DialogRequest::PersonGroup DialogRequest::personGroup(uint uid) const
+{
+    PersonGroup g;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT g.gid, g.type, IF(g.refFund AND g.refFundAllDay, g.refFundValue, 0) "
+                             "FROM people p JOIN `groups` g ON g.gid = p.gid WHERE p.uid = ?"));
+    q.addBindValue(uid);
+    if (q.exec() && q.next()) {
+        g.gid = q.value(0).toUInt();
+        g.perWeekday = q.value(1).toUInt() != 0;
+        g.reference = q.value(2).toUInt();
+    }
+    return g;
+}
+
+void DialogRequest::setRequest(const RequestRecord &rec)
+{
+    m_rec = rec;
+    const int statusIndex = rec.status == QLatin1Char('A') ? 1
+                            : rec.status == QLatin1Char('D') ? 2
+                            : rec.status == QLatin1Char('S') ? 3 : 0;
+    ui->comboStatus->setCurrentIndex(statusIndex);
+    for (int r = 0; r < m_people->rowCount(); ++r) {
+        if (m_people->record(r).value(QStringLiteral("uid")).toUInt() == rec.uid) {
+            ui->comboPerson->setCurrentIndex(r);
+            break;
+        }
+    }
+    for (int r = 0; r < m_inters->rowCount(); ++r) {
+        if (m_inters->record(r).value(QStringLiteral("iid")).toUInt() == rec.iid) {
+            ui->comboInter->setCurrentIndex(r);
+            break;
+        }
+    }
+    const QDateTime from = QDateTime::fromSecsSinceEpoch(rec.from);
+    const QDateTime to = QDateTime::fromSecsSinceEpoch(rec.to);
+    ui->dateFrom->setDateTime(from);
+    ui->dateDay1->setDate(from.date());
+    ui->dateDay2->setDate(from.date());
+    ui->timeFrom->setTime(from.time());
+    ui->dateTo->setDate(to.date());
+    ui->timeTo->setTime(to.time());
+    ui->comboSegment->setCurrentIndex(int(rec.type >> 4));
+    ui->textReason->setPlainText(rec.reason);
+    ui->editAdmin->setText(rec.adminName);
+    ui->textStatement->setPlainText(rec.statement);
+
+    if (rec.rid == 0)
+        return;
+    if (rec.status == QLatin1Char('N')) {
+        setProperty("editState", QStringLiteral("edit"));
+        setWindowTitle(tr("Upraviť žiadanku"));
+        ui->butUlozit->setText(tr("Uložiť"));
+    } else {
+        setProperty("editState", QStringLiteral("detail"));
+        setWindowTitle(tr("Detail žiadanky"));
+        ui->butZrusit->setText(tr("Zavrieť"));
+        ui->panelClosed->show();
+        ui->butUlozit->hide();
+        for (QWidget *w : std::initializer_list<QWidget *>{ui->comboStatus, ui->comboPerson, ui->comboInter,
+                                                           ui->dateFrom, ui->dateTo})
+            w->setEnabled(false);
+        ui->textReason->setReadOnly(true);
+    }
+}
+
+void DialogRequest::on_comboInter_currentIndexChanged(int index)
+{
+    const int highest = m_inters->record(index).value(QStringLiteral("request")).toInt() >> 4;
+    if (ui->comboSegment->currentIndex() > highest)
+        ui->comboSegment->setCurrentIndex(highest);
+    disableSegments(highest);
+}
+
+void DialogRequest::disableSegments(int treshold)
+{
+    for (int r = 0; r < m_segments->rowCount(); ++r)
+        m_segments->item(r)->setEnabled(r <= treshold);
+}
+
+void DialogRequest::on_comboSegment_currentIndexChanged(int index)
+{
+    ui->stackOfSegments->setCurrentIndex(qMax(index, 0));
+    ui->label_date->setText(index <= 0 ? tr("Dátum od - do") : tr("Kedy"));
+    if (index == 1)
+        loadShifts();
+}
+
+void DialogRequest::loadShifts()
+{
+    if (ui->comboSegment->currentIndex() != 1)
+        return;
+    if (Tarvo::debugLevel() != 0)
+        qDebug("DialogRequest::loadShifts()");
+    const uint uid = currentUid();
+    m_shifts->loadPlan(uid, uint(localMidnight(ui->dateDay1->date())));
+    if (m_shifts->rowCount() > 0) {
+        ui->comboShift->setCurrentIndex(0);
+    } else {
+        const PersonGroup g = personGroup(uid);
+        const int dow = g.perWeekday ? ui->dateDay1->date().dayOfWeek() : 0;
+        m_shifts->loadShifts(g.gid, dow);
+        if (m_shifts->rowCount() > 0) {
+            const int low = m_rec.shift & 0xff;
+            ui->comboShift->setCurrentIndex(low > 0 ? low - 1 : 0);
+        }
+    }
+    ui->comboShiftPart->setCurrentIndex((m_rec.shift & 0x8000) ? 1 : 0);
+}
+
+void DialogRequest::reloadFundStatus()
+{
+    m_fundStatus->uid = currentUid();
+    m_fundStatus->iid = quint16(interValue("iid").toUInt());
+    m_fundStatus->refresh();
+    QColor colour;
+    const QString text = m_fundStatus->valueText(0, &colour);
+    ui->label_fundStatus->setText(text);
+    ui->label_fundStatus->setStyleSheet(
+        QStringLiteral("QLabel{color: %1;}\n").arg(colour.isValid() ? colour.name() : QStringLiteral("black")));
+    ui->label_fs->setEnabled(!text.isEmpty());
+    m_fundNoNegative = m_fundStatus->rowCount() > 0
+                       && m_fundStatus->record(0).value(FundsStatusModel::ColNoNegative).toBool();
+}
+
+void DialogRequest::calculateHalfDayInterrupt()
+{
+    const qint64 day = localMidnight(ui->dateDay1->date());
+    const qint64 dayLength = tsNextDayStart(day) - day;
+    const quint8 durat = quint8(interValue("durat").toUInt());
+    const quint32 reference = personGroup(currentUid()).reference;
+
+    const QSqlRecord row = m_shifts->record(ui->comboShift->currentIndex());
+    PlanRecord shift;
+    shift.fond = row.value(QStringLiteral("fond")).toUInt();
+    shift.fixed_entry = row.value(QStringLiteral("fixed_entry")).toUInt();
+    shift.fixed_leave = row.value(QStringLiteral("fixed_leave")).toUInt();
+    quint16 number = quint16(row.value(QStringLiteral("shift")).toUInt());
+    if (number == 0)
+        number = 1;
+    if (shift.fixed_leave < shift.fixed_entry)
+        shift.fixed_leave += quint32(dayLength);
+
+    const uint length = TarvoHelper::breakLength(shift, durat, reference);
+    qint64 start = durat == 1 ? qint64(shift.fixed_entry) : qint64(TarvoHelper::breakBegin(shift, length));
+    start += day;
+    m_rec.shift = number;
+    if (ui->comboShiftPart->currentIndex() == 1) {
+        m_rec.shift |= 0x8000;
+        start += length / 2;
+    }
+    m_rec.from = quint32(start);
+    m_rec.to = quint32(start + length / 2);
+}
+
+void DialogRequest::on_butUlozit_clicked()
+{
+    m_rec.status = QLatin1Char(kStatusLetters[qBound(0, ui->comboStatus->currentIndex(), 3)]);
+    m_rec.uid = currentUid();
+    m_rec.iid = interValue("iid").toUInt();
+    const int segment = ui->comboSegment->currentIndex();
+    m_rec.type = quint32(segment * 16 + (interValue("request").toInt() & 3));
+    if (segment == 1) {
+        calculateHalfDayInterrupt();
+    } else if (segment == 2) {
+        const QDate d = ui->dateDay2->date();
+        m_rec.from = quint32(QDateTime(d, ui->timeFrom->time()).toSecsSinceEpoch());
+        m_rec.to = quint32(QDateTime(d, ui->timeTo->time()).toSecsSinceEpoch());
+    } else {
+        m_rec.from = quint32(ui->dateFrom->dateTime().toSecsSinceEpoch());
+        m_rec.to = quint32(localMidnight(ui->dateTo->date().addDays(1)) - 1);
+    }
+    m_rec.reason = ui->textReason->toPlainText();
+
+    const QString required = tr("'Zamestnanec', 'Prerušenie' a 'Dátum' sú povinné údaje!");
+    const QString dates = tr("'Dátum - do' nemôže byť menší ako 'Dátum - od'!");
+    const bool complete = m_rec.uid != 0 && m_rec.iid != 0;
+    if (complete && m_rec.from != 0) {
+        if (m_rec.to >= m_rec.from) {
+            accept();
+            return;
+        }
+        UiServices::warning(this, windowTitle(), dates);
+    } else if (complete) {
+        UiServices::warning(this, windowTitle(), required);
+    } else {
+        UiServices::warning(this, windowTitle(), m_rec.to < m_rec.from ? dates : required);
+    }
+}

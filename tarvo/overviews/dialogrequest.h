@@ -1,0 +1,50 @@
+#pragma once
+
+#include "requestsrepository.h"
+
+#include <QDialog>
+
+namespace Ui { class DialogRequest; }
+class ComboModelInters;
+class ComboModelPeople;
+class ComboModelShifts;
+class FundsStatusModel;
+class QStandardItemModel;
+
+// Enters a request for an employee, edits a new one or shows a closed one. Writes nothing: the
+// caller saves `request()` after acceptance.
+class DialogRequest : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogRequest(QWidget *parent = nullptr);
+    ~DialogRequest() override;
+
+    void setRequest(const RequestRecord &rec);
+    RequestRecord request() const { return m_rec; }
+    bool fundNoNegative() const { return m_fundNoNegative; }
+
+private slots:
+    void on_butUlozit_clicked();
+    void on_comboSegment_currentIndexChanged(int index);
+    void loadShifts();
+    void disableSegments(int treshold);
+    void on_comboInter_currentIndexChanged(int index);
+    void calculateHalfDayInterrupt();
+    void reloadFundStatus();
+
+private:
+    struct PersonGroup { uint gid = 0; bool perWeekday = false; quint32 reference = 0; };
+    PersonGroup personGroup(uint uid) const;
+    uint currentUid() const;
+    QVariant interValue(const char *column) const;
+
+    Ui::DialogRequest *ui;
+    RequestRecord m_rec;
+    ComboModelPeople *m_people;
+    ComboModelInters *m_inters;
+    ComboModelShifts *m_shifts;
+    QStandardItemModel *m_segments;
+    FundsStatusModel *m_fundStatus;
+    bool m_fundNoNegative = false;
+};

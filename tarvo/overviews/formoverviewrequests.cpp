@@ -1,0 +1,277 @@
+#include "formoverviewrequests.h"
+#include "ui_formoverviewrequests.h"
+
+#include "currentadmin.h"
+#include "dbhelper.h"
+#include "dialogcloserequest.h"
+#include "dialogrequest.h"
+#include "funds/fundsrepository.h"
+#include "processglobals.h"
+#include "programstate.h"
+#include "requestsmodel.h"
+#include "requestsrepository.h"
+#include "tarvohelper.h"
+#include "uiservices.h"
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+
+namespace {
+bool canWrite()
+{
+    return curAdmin.status > 1 && ProgramState::writable();
+}
+
+struct FlowTexts { const char *title; const char *failed; const char *negative; };
+} // namespace
+
+FormOverviewRequests::FormOverviewRequests(FundsRepository *fundsRepository, QWidget *parent)
+    : OverviewTabWidget(parent), ui(new Ui::FormOverviewRequests), m_model(new RequestsModel(this)),
+      m_legend(new QStandardItemModel(this)), m_repository(new RequestsRepository(this)), m_funds(fundsRepository)
+{
+    ui->setupUi(this);
+    RequestsModel::setTextLimit(64);
+    m_model->setRestrictedAid(curAdmin.aid);
+    ui->tableRequests->setModel(m_model);
+    ui->comboStatus->setCurrentIndex(1);
+    const QList<QColor> colors = m_model->statusColors();
+    const QStringList texts = m_model->statusTexts();
+    for (int i = 0; i < colors.size() && i < texts.size(); ++i)
+        m_legend->appendRow(new QStandardItem(makeColorIcon(colors.at(i), QString(), true, 20, Qt::black, 0.5f), texts.at(i)));
+    ui->colorsList->setModel(m_legend);
+    m_repository->debugLevel = quint8(Tarvo::debugLevel());
+    m_repository->setAttachInvitation(true);
+    connect(ui->tableRequests->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FormOverviewRequests::selectedRow);
+    connect(ui->tableRequests, &QTableView::doubleClicked, this, &FormOverviewRequests::on_butEdit_clicked);
+    restrictGUI();
+}
+
+FormOverviewRequests::~FormOverviewRequests()
+{
+    delete ui;
+}
+
+void FormOverviewRequests::applyFilter()
+{
+    m_model->setUid(filter.value(QStringLiteral("person")).toUInt());
+    const QDate from = QDate::fromString(filter.value(QStringLiteral("dateFrom")).toString(), QStringLiteral("yyyyMMdd"));
+    const QDate to = QDate::fromString(filter.value(QStringLiteral("dateTo")).toString(), QStringLiteral("yyyyMMdd"));
+    m_model->setPeriod(uint(QDateTime(from, QTime(0, 0)).toSecsSinceEpoch()),
+                       uint(QDateTime(to.addDays(1), QTime(0, 0)).toSecsSinceEpoch()));
+    m_model->setStatus(m_statusFilter);
+    m_model->refresh();
+    ui->tableRequests->hideColumn(RequestsModel::ColRid);
+    for (int c = RequestsModel::ColIid; c < m_model->columnCount(); ++c)
+        ui->tableRequests->hideColumn(c);
+    if (m_model->rowCount() > 0) {
+        for (int c = 1; c < m_model->columnCount() - 1; ++c)
+            ui->tableRequests->resizeColumnToContents(c);
+    }
+    selectedRow(QModelIndex());
+}
+
+void FormOverviewRequests::restrictGUI()
+{
+    ui->butAdd->setEnabled(curAdmin.status > 1);
+    const bool write = canWrite();
+    for (QWidget *w : {ui->butAdd, ui->butEdit, ui->butAccept, ui->butDenied, ui->butStorno})
+        w->setVisible(write);
+}
+
+void FormOverviewRequests::on_comboStatus_activated(int index)
+{
+    static const char *const letters[] = {"", "N", "A", "D", "S"};
+    m_statusFilter = QLatin1String(index >= 1 && index <= 4 ? letters[index] : "");
+    ui->butResetFilter->setEnabled(index != 1);
+    applyFilter();
+}
+
+void FormOverviewRequests::on_butResetFilter_clicked()
+{
+    ui->butResetFilter->setEnabled(false);
+    ui->comboStatus->setCurrentIndex(1);
+    m_statusFilter = QStringLiteral("N");
+    applyFilter();
+}
+
+void FormOverviewRequests::selectedRow(const QModelIndex &index)
+{
+    if (Tarvo::debugLevel() != 0)
+        qDebug("FormOverviewRequests::selectedRow(%i)", index.row());
+    QString status;
+    m_selectedId = 0;
+    m_selectedAdmin.clear();
+    if (index.isValid()) {
+        const QSqlRecord r = m_model->record(index.row());
+        m_selectedId = r.value(RequestsModel::ColRid).toUInt();
+        m_selectedAdmin = r.value(RequestsModel::ColAdmin).toString();
+        status = r.value(RequestsModel::ColStatus).toString();
+    }
+    const bool isNew = status == QLatin1String("N");
+    ui->butEdit->setEnabled(isNew);
+    ui->butAccept->setEnabled(isNew);
+    ui->butDenied->setEnabled(isNew);
+    ui->butStorno->setEnabled(isNew || status == QLatin1String("A"));
+}
+
+FormOverviewRequests::FundCheck FormOverviewRequests::fundCheck(const RequestRecord &rec, Flow flow)
+{
+    static const FlowTexts texts[] = {
+        {QT_TR_NOOP("Vytvorenie žiadanky"),
+         QT_TR_NOOP("Overenie záporného stavu fondu zlyhalo - žiadanka nebola vytvorená!"),
+         QT_TR_NOOP("Žiadanka nemôže byť vytvorená - stav fondu nemôže byť záporný!")},
+        {QT_TR_NOOP("Úprava žiadanky"),
+         QT_TR_NOOP("Overenie záporného stavu fondu zlyhalo - žiadanka nebola upravená!"),
+         QT_TR_NOOP("Žiadanka nemôže byť upravená - stav fondu nemôže byť záporný!")},
+        {QT_TR_NOOP("Potvrdenie žiadanky"),
+         QT_TR_NOOP("Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"),
+         QT_TR_NOOP("Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!")}};
+    const FlowTexts &t = texts[int(flow)];
+
+    QVariantList items;
+    bool ok = m_repository->makeAttenDataFromRequest(rec, false, &items);
+    int balance = 0;
+    if (!m_funds) {
+        qWarning("FormOverviewRequests - NO fundsRepository!");
+        ok = false;
+    }
+    if (ok) {
+        m_funds->setDebugLevel(uchar(Tarvo::debugLevel()));
+        m_funds->init();
+        const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
+        ok = m_funds->getFundStatus4AttenData(items, uint(year * 100 + 12), balance);
+    }
+    if (!ok) {
+        UiServices::critical(this, tr(t.title), tr(t.failed));
+        return FundCheck::Failed;
+    }
+    if (Tarvo::debugLevel() != 0)
+        qInfo("Fund Status value: %i", balance);
+    if (balance < 0) {
+        UiServices::critical(this, tr(t.title), tr(t.negative));
+        return FundCheck::Negative;
+    }
+    return FundCheck::Passed;
+}
+
+bool FormOverviewRequests::runRequestDialog(DialogRequest *dialog, Flow flow)
+{
+    for (;;) {
+        if (dialog->exec() != QDialog::Accepted)
+            return false;
+        if (!dialog->fundNoNegative())
+            return true;
+        const FundCheck check = fundCheck(dialog->request(), flow);
+        if (check != FundCheck::Negative)
+            return check == FundCheck::Passed;
+    }
+}
+
+void FormOverviewRequests::on_butAdd_clicked()
+{
+    if (!canWrite())
+        return;
+    DialogRequest dialog(this);
+    if (!runRequestDialog(&dialog, Flow::Create))
+        return;
+    if (m_repository->addRequest(dialog.request(), true) > 0) {
+        applyFilter();
+        UiServices::information(this, tr("Vytvorenie žiadanky"), tr("Žiadanka bola vytvorená"));
+    } else {
+        UiServices::critical(this, tr("Vytvorenie žiadanky"), tr("Vytvorenie žaidanky zlyhalo!"));
+    }
+}
+
+void FormOverviewRequests::on_butEdit_clicked()
+{
+    if (m_selectedId == 0)
+        return;
+    RequestRecord rec = m_repository->getRequest(m_selectedId);
+    rec.adminName = m_selectedAdmin;
+    // Without write rights every request opens as a read-only detail.
+    if (!canWrite() && rec.status == QLatin1Char('N'))
+        rec.status = QChar();
+    DialogRequest dialog(this);
+    dialog.setRequest(rec);
+    if (!runRequestDialog(&dialog, Flow::Edit) || !canWrite())
+        return;
+    if (m_repository->updateRequest(dialog.request(), true) > 0)
+        applyFilter();
+    else
+        UiServices::warning(this, tr("Úprava žiadanky"), tr("Žiadanka nebola zmenená!"));
+}
+
+void FormOverviewRequests::on_butAccept_clicked()
+{
+    closeRequest(QLatin1Char('A'));
+}
+
+void FormOverviewRequests::on_butDenied_clicked()
+{
+    closeRequest(QLatin1Char('D'));
+}
+
+void FormOverviewRequests::on_butStorno_clicked()
+{
+    closeRequest(QLatin1Char('S'));
+}
+
+void FormOverviewRequests::closeRequest(QChar act)
+{
+    if (!canWrite() || m_selectedId == 0)
+        return;
+    QString verb, participle;
+    if (act == QLatin1Char('A')) {
+        verb = tr("Potvrdiť");
+        participle = tr("potvrdená");
+    } else if (act == QLatin1Char('D')) {
+        verb = tr("Zamietnuť");
+        participle = tr("zamietnutá");
+    } else {
+        verb = tr("Stornovať");
+        participle = tr("stornovaná");
+    }
+    const QString title = tr("%1 žiadanku").arg(verb);
+    const QString lower = verb.toLower();
+
+    RequestRecord rec = m_repository->getRequest(m_selectedId);
+    if (rec.uid == 0 || rec.iid == 0 || rec.from == 0 || rec.from > rec.to) {
+        UiServices::critical(this, title, tr("Žiadanku nieje možné %1 - neplatný záznam!").arg(lower));
+        applyFilter();
+        return;
+    }
+    if (act != QLatin1Char('S') && rec.status != QLatin1Char('N')) {
+        UiServices::warning(this, title, tr("Žiadanku nieje možné %1 - už je uzavretá!").arg(lower));
+        applyFilter();
+        return;
+    }
+    QString statement, emails;
+    {
+        DialogCloseRequest dialog(act, this);
+        dialog.setEmails(m_repository->getMailRecipients(rec, true).join(QLatin1Char(',')));
+        dialog.setStatement(rec.statement);
+        for (;;) {
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            statement = dialog.statement();
+            emails = dialog.emails();
+            if (!statement.isEmpty() || act == QLatin1Char('A'))
+                break;
+            UiServices::warning(this, title, tr("Žiadanku nieje možné %1 bez vyjadrenia!").arg(lower));
+        }
+    }
+    if (act == QLatin1Char('A') && DBHelper::getNoNegaive4Inter(rec.iid)
+        && fundCheck(rec, Flow::Approve) != FundCheck::Passed)
+        return;
+    if (!UiServices::askYesNo(this, title, tr("Naozaj si prajete %1 žiadanku?\n\nTáto operácia je nevratná!").arg(lower)))
+        return;
+    QString msg;
+    if (m_repository->closeRequest(rec.rid, curAdmin.aid, act, statement, true, true, emails, &msg)) {
+        UiServices::information(this, title, tr("Žiadanka bola %1.").arg(participle));
+        applyFilter();
+    } else {
+        UiServices::critical(this, title, tr("Žiadanku sa nepodarilo %1!\n%2").arg(lower, msg));
+    }
+}

@@ -1,0 +1,193 @@
+#include "currentadmin.h"
+#include "dialogcloserequest.h"
+#include "dialogrequest.h"
+#include "formoverviewrequests.h"
+#include "programstate.h"
+#include "requestsmodel.h"
+#include "requestsrepository.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+// The requests tab: closing requests through the close dialog, and what a view-only
+// administrator may do.
+class TestFormOverviewRequests : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void closeFlows();
+    void viewOnlyWritesNothing();
+
+private:
+    // On the next modal dialog of type T: runs `edit`, then clicks `button`.
+    template <typename T>
+    void onNextDialog(const std::function<void(T *)> &edit, const char *button);
+    quint32 addRequest(int day);
+    void select(FormOverviewRequests &tab, quint32 rid);
+    QString status(quint32 rid);
+    qint64 scalar(const QString &sql) { return TestDb::scalar(m_db, sql); }
+    QSqlDatabase m_db;
+};
+
+void TestFormOverviewRequests::initTestCase()
+{
+    m_db = TestDb::create(QStringLiteral("formoverviewrequests"));
+    if (!m_db.isOpen()) {
+        if (TestDb::mustHaveDatabase())
+            QFAIL(qPrintable(TestDb::lastError()));
+        QSKIP(qPrintable(TestDb::lastError()));
+    }
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'Denná', 0)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, "
+                               "fixed_leave, dow) VALUES (1, 3, 27000, 25200, 55800, 25200, 55800, 0)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, gid, pid, name, surname, email, status, lastCalc) VALUES "
+                               "(1, 3, 1, 'Ján', 'Malý', 'jan@firma.sk', 1, UNIX_TIMESTAMP())"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "
+                               "(900, 'Dovolenka', 'XD', 0, 0, 1)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO admins (aid, login, name, mail, status, perms, created, creator) VALUES "
+                               "(5, 'boss', 'Šéf', 'boss@firma.sk', 2, 65535, 0, 0)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO admins_people (aid, uid, request) VALUES (5, 1, 1)"));
+}
+
+void TestFormOverviewRequests::init()
+{
+    curAdmin.aid = 5;
+    curAdmin.name = QStringLiteral("Šéf");
+    curAdmin.status = 2;
+    ProgramState::setState(ProgramState::Normal);
+}
+
+template <typename T>
+void TestFormOverviewRequests::onNextDialog(const std::function<void(T *)> &edit, const char *button)
+{
+    QTimer::singleShot(0, this, [edit, button] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        edit(dialog);
+        dialog->template findChild<QPushButton *>(QLatin1String(button))->click();
+    });
+}
+
+quint32 TestFormOverviewRequests::addRequest(int day)
+{
+    // A Monday to Wednesday well ahead, one week per request.
+    const QDate first = QDate(2026, 6, 1).addDays(7 * day);
+    RequestRecord rec;
+    rec.uid = 1;
+    rec.iid = 900;
+    rec.type = 1;
+    rec.status = QLatin1Char('N');
+    rec.from = quint32(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
+    rec.to = quint32(QDateTime(first.addDays(3), QTime(0, 0)).toSecsSinceEpoch() - 1);
+    RequestsRepository repository;
+    const int rid = repository.addRequest(rec, true);
+    return rid > 0 ? quint32(rid) : 0;
+}
+
+void TestFormOverviewRequests::select(FormOverviewRequests &tab, quint32 rid)
+{
+    auto *table = tab.findChild<QTableView *>("tableRequests");
+    for (int r = 0; r < tab.model()->rowCount(); ++r) {
+        if (tab.model()->record(r).value(RequestsModel::ColRid).toUInt() == rid) {
+            table->selectionModel()->setCurrentIndex(tab.model()->index(r, 1),
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("request %1 not listed").arg(rid)));
+}
+
+QString TestFormOverviewRequests::status(quint32 rid)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT status FROM requests WHERE rid = ?"));
+    q.addBindValue(rid);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+namespace {
+QVariantMap period()
+{
+    return {{QStringLiteral("person"), 1}, {QStringLiteral("dateFrom"), QStringLiteral("20260501")},
+            {QStringLiteral("dateTo"), QStringLiteral("20260831")}};
+}
+} // namespace
+
+void TestFormOverviewRequests::closeFlows()
+{
+    const quint32 approved = addRequest(0), other = addRequest(1), kept = addRequest(2);
+    QVERIFY(approved && other && kept);
+    RecordingUiServices ui;
+    FormOverviewRequests tab(nullptr);
+    tab.setFilter(period());
+    QCOMPARE(tab.model()->rowCount(), 3);
+    QVERIFY(!tab.findChild<QPushButton *>("butAdd")->isHidden());
+
+    // Approval without a statement; the e-mail list is prefilled with the recipients.
+    select(tab, approved);
+    QVERIFY(tab.findChild<QPushButton *>("butAccept")->isEnabled());
+    QString prefilled;
+    onNextDialog<DialogCloseRequest>([&prefilled](DialogCloseRequest *d) {
+        prefilled = d->findChild<QPlainTextEdit *>("emailsText")->toPlainText();
+    }, "butPotvrdit");
+    ui.buttonAnswers << QMessageBox::Yes;
+    tab.findChild<QPushButton *>("butAccept")->click();
+    QCOMPARE(status(approved), QStringLiteral("A"));
+    QVERIFY(prefilled.contains(QStringLiteral("jan@firma.sk")));
+    QCOMPARE(ui.messages.last().text, QStringLiteral("Žiadanka bola potvrdená."));
+    QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(approved)) > 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT aid FROM requests WHERE rid = %1").arg(approved)), 5);
+
+}
+
+void TestFormOverviewRequests::viewOnlyWritesNothing()
+{
+    const quint32 rid = addRequest(5);
+    QVERIFY(rid);
+    const QVariantList states{1, 2};
+    for (const QVariant &state : states) {
+        // View-only access, or full access in the safe mode.
+        curAdmin.status = state.toInt() == 1 ? 1 : 2;
+        ProgramState::setState(state.toInt() == 1 ? ProgramState::Normal : ProgramState::SafeMode);
+        RecordingUiServices ui;
+        FormOverviewRequests tab(nullptr);
+        tab.setFilter(period());
+        for (const char *name : {"butAdd", "butEdit", "butAccept", "butDenied", "butStorno"})
+            QVERIFY2(tab.findChild<QPushButton *>(name)->isHidden(), name);
+        select(tab, rid);
+
+        // A double click opens the read-only detail even for a new request.
+        bool detail = false;
+        onNextDialog<DialogRequest>([&detail](DialogRequest *d) {
+            detail = d->findChild<QPushButton *>("butUlozit")->isHidden();
+        }, "butZrusit");
+        auto *table = tab.findChild<QTableView *>("tableRequests");
+        emit table->doubleClicked(table->currentIndex());
+        QVERIFY(detail);
+
+        // Writing slots called directly check again.
+        const qint64 before = scalar(QStringLiteral("SELECT COUNT(*) FROM requests"));
+        tab.closeRequest(QLatin1Char('A'));
+        tab.closeRequest(QLatin1Char('S'));
+        tab.on_butAdd_clicked();
+        QCOMPARE(status(rid), QStringLiteral("N"));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM requests")), before);
+        QVERIFY(ui.messages.isEmpty());
+    }
+}
+
+QTEST_MAIN(TestFormOverviewRequests)
+#include "tst_formoverviewrequests.moc"
