@@ -70,16 +70,22 @@ QString maskDigits(const QString &text, bool prefix)
     return out;
 }
 
-QString numericIdList(const QString &ids, const QString &none)
+QString numericIdList(const QStringList &ids)
 {
     QStringList out;
-    for (const QString &part : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &part : ids) {
         bool ok = false;
         const uint id = part.trimmed().toUInt(&ok);
-        if (ok)
+        if (ok && id)
             out << QString::number(id);
     }
-    return out.isEmpty() ? none : out.join(QLatin1Char(','));
+    return out.join(QLatin1Char(','));
+}
+
+QString numericIdList(const QString &ids, const QString &none)
+{
+    const QString out = numericIdList(ids.split(QLatin1Char(','), Qt::SkipEmptyParts));
+    return out.isEmpty() ? none : out;
 }
 
 bool isValidEmail(const QString &text)

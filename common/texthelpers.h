@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtGlobal>
 
@@ -17,9 +18,11 @@ QString bracketedPart(const QString &text);
 // Input mask of a duration sample: digits become "9", "-" becomes "#".
 QString maskDigits(const QString &text, bool prefix);
 bool isValidEmail(const QString &text);
-// The whole numbers of a comma-separated id list joined again with ","; `none` when there are
-// none. Only this text, never the caller's, goes into a statement.
+// The positive whole numbers of a comma-separated id list joined again with ","; `none` when
+// there are none. Only this text, never the caller's, goes into a statement.
 QString numericIdList(const QString &ids, const QString &none = QStringLiteral("0"));
+// The same for a list of ids; empty when nothing is left, so the caller issues no statement.
+QString numericIdList(const QStringList &ids);
 bool isDuplicateEntryError(const QString &databaseError);
 // "T-TARVO" in a thin client, else "Tarvo".
 QString appCodeName();

@@ -188,7 +188,9 @@ void TestTextHelpers::digests()
 
 void TestTextHelpers::idLists()
 {
-    QCOMPARE(numericIdList(QStringLiteral(" 12, 15,x,0 ,3) OR 1=1")), QStringLiteral("12,15,0"));
+    QCOMPARE(numericIdList(QStringLiteral(" 12, 15,x,0 ,3) OR 1=1")), QStringLiteral("12,15"));
+    QCOMPARE(numericIdList(QStringList{"7", "0", "x"}), QStringLiteral("7"));
+    QCOMPARE(numericIdList(QStringList{"0"}), QString());
     QCOMPARE(numericIdList(QString()), QStringLiteral("0"));
     QCOMPARE(numericIdList(QStringLiteral("a,b"), QString()), QString());
 }

@@ -1,6 +1,6 @@
 #include "colorgroupsmodels.h"
 
-#include "idlist.h"
+#include "texthelpers.h"
 #include "tarvohelper.h"
 
 #include <QSqlError>

@@ -7,7 +7,7 @@
 #include "globalsettings.h"
 #include "dbloaders.h"
 #include "freeandusedintersmodel.h"
-#include "idlist.h"
+#include "texthelpers.h"
 #include "peoplefilterproxies.h"
 #include "processglobals.h"
 #include "programstate.h"

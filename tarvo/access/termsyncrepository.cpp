@@ -1,6 +1,6 @@
 #include "termsyncrepository.h"
 
-#include "idlist.h"
+#include "texthelpers.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
