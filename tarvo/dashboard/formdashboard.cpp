@@ -227,7 +227,10 @@ void FormDashboard::init()
         m_presentModel->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
         m_presentProxy = new PresentPeopleProxyModel(this);
         m_presentProxy->setSourceModel(m_presentModel);
+        m_presentProxy->setSortLocaleAware(true);
+        m_presentProxy->setSortRole(Qt::EditRole);
         ui->tablePresent->setModel(m_presentProxy);
+        ui->tablePresent->sortByColumn(PresentPeopleModel::ColTime, Qt::DescendingOrder);
         m_loadPresent = addOverlay(ui->tablePresent, &FormDashboard::refreshPresent);
         connect(ui->butRefreshPresence, &QToolButton::clicked, this, &FormDashboard::refreshPresent);
     } else {

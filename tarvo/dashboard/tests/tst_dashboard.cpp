@@ -130,6 +130,7 @@ private slots:
     void setCheckedBoxes();
     void requestsPanelComesBack();
     void presencePanel();
+    void presenceNewestFirst();
     void closingRequests();
     void requestRights();
     void presenceDetailAndPrint();
@@ -657,6 +658,28 @@ void TestDashboard::presencePanel()
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Na úpravu dochádzky zamestnanca Benko Jan nemáte dostatočné oprávnenie!"));
+    delete form;
+}
+
+// The list starts newest passage first, by the passage's day and time: a passage late
+// yesterday goes below one early today.
+void TestDashboard::presenceNewestFirst()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '16')")));
+    const qint64 now = QDateTime::currentSecsSinceEpoch() - 60;
+    const qint64 lateYesterday = tsDayStart(quint32(now)) - 2;
+    const QList<QPair<int, qint64>> passages{{1, lateYesterday}, {2, now}, {4, lateYesterday - 3600}};
+    for (const auto &p : passages) {
+        QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (?, ?, 1, 1, ?, 0)"),
+                     {p.first, p.first, p.second}));
+        QVERIFY(exec(QStringLiteral("UPDATE people SET present = 1, presentID = ? WHERE uid = ?"), {p.first, p.first}));
+    }
+    FormDashboard *form = makeForm();
+    form->refreshPresent();
+    QStringList order;
+    for (int r = 0; r < form->presentProxy()->rowCount(); ++r)
+        order << form->presentProxy()->index(r, PresentPeopleModel::ColUid).data(Qt::EditRole).toString();
+    QCOMPARE(order, (QStringList{"2", "1", "4"}));
     delete form;
 }
 
