@@ -656,17 +656,8 @@ void FormDashboard::closeRequest(QChar act)
     // The menu is only the first gate.
     if (!canChangeData())
         return;
-    QString verb, participle;
-    if (act == QLatin1Char('A')) {
-        verb = tr("Potvrdiť");
-        participle = tr("potvrdená");
-    } else if (act == QLatin1Char('D')) {
-        verb = tr("Zamietnuť");
-        participle = tr("zamietnutá");
-    } else {
-        verb = tr("Stornovať");
-        participle = tr("stornovaná");
-    }
+    const QString verb = DialogCloseRequest::verb(act);
+    const QString participle = DialogCloseRequest::participle(act);
     const QString title = tr("%1 žiadanku").arg(verb);
     const QString lower = verb.toLower();
     if (!m_requestsRepo) {
@@ -1028,10 +1019,7 @@ void FormDashboard::on_tbutPrint_clicked()
     emit sigPauseAutoRefresh(true);
     auto *print = new PrintPresence(m_presentProxy, m_activePeople, this);
     print->setGroupName(m_bgfPresent->activeGroupText());
-    if (ui->actionPrintToXLS->isChecked())
-        print->exportXls();
-    else
-        print->print(ui->actionPrintToPDF->isChecked());
+    print->run(ui->actionPrintToXLS->isChecked(), ui->actionPrintToPDF->isChecked());
     print->deleteLater();
     ui->tbutPrint->setEnabled(true);
     emit sigPauseAutoRefresh(false);

@@ -152,10 +152,7 @@ void FormPresenceDetail::on_tbutPrint_clicked()
     auto *print = new PrintPresence(m_proxy, m_presenceValue, this);
     print->setAbsent(ui->comboPresence->currentIndex() != 1);
     print->setGroupName(m_groupCaption);
-    if (ui->actionPrintToXLS->isChecked())
-        print->exportXls();
-    else
-        print->print(ui->actionPrintToPDF->isChecked());
+    print->run(ui->actionPrintToXLS->isChecked(), ui->actionPrintToPDF->isChecked());
     print->deleteLater();
     ui->tbutPrint->setEnabled(true);
 }

@@ -41,6 +41,14 @@ QString PrintPresence::cell(int row, int column) const
     return v.isNull() ? QString() : v.toString();
 }
 
+void PrintPresence::run(bool toXls, bool toPdf)
+{
+    if (toXls)
+        exportXls();
+    else
+        print(toPdf);
+}
+
 void PrintPresence::print(bool toPdf)
 {
     QString fileName = QStringLiteral("presentlist.pdf");

@@ -22,6 +22,8 @@ public:
     void setGroupName(const QString &name) { m_groupName = name; }
     bool useXlsx() const { return m_useXlsx; }
 
+    // The workbook export, a PDF file or the print preview.
+    void run(bool toXls, bool toPdf);
     // To the print preview, or to a PDF file chosen by the user.
     void print(bool toPdf);
     // To a workbook chosen by the user: XLSX or XLS by the setting, the file's suffix decides.
