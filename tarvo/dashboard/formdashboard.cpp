@@ -9,7 +9,6 @@
 #include "dayissuesmodel.h"
 #include "dialogatten.h"
 #include "entrancesqlmodel.h"
-#include "dbhelper.h"
 #include "dialogcloserequest.h"
 #include "formpresencedetail.h"
 #include "fundcheck.h"
@@ -246,9 +245,9 @@ void FormDashboard::init()
         ui->tableRequests->setModel(m_requestsModel);
         ui->tableRequests->horizontalHeader()->setSortIndicatorShown(true);
         m_requestsMenu = new QMenu(this);
-        m_requestsMenu->addAction(tr("Potvrdiť"), this, &FormDashboard::acceptRequestClicked);
-        m_requestsMenu->addAction(tr("Zamietnuť"), this, &FormDashboard::denyRequestClicked);
-        m_requestsMenu->addAction(tr("Stornovať"), this, &FormDashboard::stornoRequestClicked);
+        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('A')), this, &FormDashboard::acceptRequestClicked);
+        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('D')), this, &FormDashboard::denyRequestClicked);
+        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('S')), this, &FormDashboard::stornoRequestClicked);
         m_loadRequests = addOverlay(ui->tableRequests, &FormDashboard::refreshRequests);
         connect(ui->butRefreshRequests, &QToolButton::clicked, this, &FormDashboard::refreshRequests);
     } else {
