@@ -3,6 +3,7 @@
 #include "currentadmin.h"
 #include "globalsettings.h"
 #include "presentpeoplemodel.h"
+#include "processglobals.h"
 #include "rptengine.h"
 #include "rptxml.h"
 #include "sheets.h"
@@ -20,12 +21,6 @@
 namespace {
 
 const char *const reportPath = ":/reports/presentpeople.xml";
-
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -140,11 +135,9 @@ void PrintPresence::exportXls()
         xlsx = false;
     else
         fileName += QLatin1Char('.') + ext;
-    bool saved;
-    {
-        WaitCursor wait;
-        saved = writeWorkbook(fileName, xlsx);
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = writeWorkbook(fileName, xlsx);
+    QApplication::restoreOverrideCursor();
     const QString title = tr("Tarvo - Export prítomnosti");
     if (saved)
         UiServices::information(nullptr, title, tr("Export prítomnosti do XLS prebehol úspešne. \n "));
@@ -158,10 +151,10 @@ bool PrintPresence::writeWorkbook(const QString &fileName, bool xlsx) const
 {
     sheets::Book book(xlsx ? sheets::Book::Xlsx : sheets::Book::Xls);
     book.setRgbMode(true);
-    if (book.setLocale(QStringLiteral("UTF-8")))
-        qDebug("setLocale OK");
-    else
+    if (!book.setLocale(QStringLiteral("UTF-8")))
         qWarning("setLocale Fail!");
+    else if (Tarvo::debugLevel())
+        qDebug("setLocale OK");
     sheets::Sheet *sheet = book.addSheet(tr("Tarvo export prítomnosti"));
     if (!sheet)
         return false;
