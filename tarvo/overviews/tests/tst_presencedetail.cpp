@@ -367,6 +367,14 @@ void TestPresenceDetail::exportEdges()
     m_ui->clear();
     ui->tbutPrint->click();
     QVERIFY(m_ui->messages.isEmpty());
+
+    // A PDF that cannot be written is reported, not opened.
+    const QString badPdf = m_dir.filePath(QStringLiteral("missing/folder/p.pdf"));
+    m_ui->fileAnswers << badPdf;
+    ui->actionPrintToPDF->trigger();
+    ui->tbutPrint->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Zápis do súboru \"%1\" zlyhal!").arg(badPdf)});
+    QVERIFY(m_ui->openedUrls.isEmpty());
 }
 
 QTEST_MAIN(TestPresenceDetail)
