@@ -10,19 +10,24 @@
 FundCheck::Result FundCheck::check(IFundsRepository *funds, const QVariantMap &interval)
 {
     const uint iid = interval.value(QStringLiteral("iid")).toUInt();
+    const qint64 end = interval.value(QStringLiteral("from")).toLongLong() + interval.value(QStringLiteral("duration")).toLongLong();
+    // December of the year in which the interval ends.
+    const uint month = end == 0 ? 0 : uint(QDateTime::fromSecsSinceEpoch(end).date().year() * 100 + 12);
+    return check(funds, iid, QVariantList{interval}, month);
+}
+
+FundCheck::Result FundCheck::check(IFundsRepository *funds, uint iid, const QVariantList &intervals, uint month)
+{
     if (!DBHelper::getNoNegaive4Inter(iid))
         return Allowed;
     if (!funds) {
-        qWarning("FormOverviewRequests - NO fundsRepository!");
+        qWarning("FundCheck - NO fundsRepository!");
         return Failed;
     }
-    const qint64 end = interval.value(QStringLiteral("from")).toLongLong() + interval.value(QStringLiteral("duration")).toLongLong();
-    if (end == 0)
+    if (month == 0)
         return Failed;
-    // December of the year in which the interval ends.
-    const uint month = uint(QDateTime::fromSecsSinceEpoch(end).date().year() * 100 + 12);
     int balance = 0;
-    if (!funds->getFundStatus4AttenData(QVariantList{interval}, month, balance))
+    if (!funds->getFundStatus4AttenData(intervals, month, balance))
         return Failed;
     if (Tarvo::debugLevel())
         qInfo("Fund Status value: %i", balance);

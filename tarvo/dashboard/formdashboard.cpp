@@ -9,12 +9,18 @@
 #include "dayissuesmodel.h"
 #include "dialogatten.h"
 #include "entrancesqlmodel.h"
+#include "dialogcloserequest.h"
+#include "formpresencedetail.h"
+#include "fundcheck.h"
 #include "funds/attenmonthcalculator.h"
+#include "funds/fundsrepository.h"
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "presentpeoplemodel.h"
+#include "printpresence.h"
 #include "programstate.h"
 #include "requestsmodel.h"
+#include "requestsrepository.h"
 #include "termsonlinemodel.h"
 #include "timehelpers.h"
 #include "uiservices.h"
@@ -62,7 +68,7 @@ struct WaitCursor
 } // namespace
 
 FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *monthCalculator,
-                             IFundsRepository *fundsRepo, QWidget *parent)
+                             FundsRepository *fundsRepo, QWidget *parent)
     : QWidget(parent), ui(new Ui::FormDashboard), m_fundsRepo(fundsRepo), m_monthCalc(monthCalculator)
 {
     // The filter bar exists before the layout, so its change slots connect by name.
@@ -220,7 +226,10 @@ void FormDashboard::init()
         m_presentModel->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
         m_presentProxy = new PresentPeopleProxyModel(this);
         m_presentProxy->setSourceModel(m_presentModel);
+        m_presentProxy->setSortLocaleAware(true);
+        m_presentProxy->setSortRole(Qt::EditRole);
         ui->tablePresent->setModel(m_presentProxy);
+        ui->tablePresent->sortByColumn(PresentPeopleModel::ColTime, Qt::DescendingOrder);
         m_loadPresent = addOverlay(ui->tablePresent, &FormDashboard::refreshPresent);
         connect(ui->butRefreshPresence, &QToolButton::clicked, this, &FormDashboard::refreshPresent);
     } else {
@@ -229,11 +238,16 @@ void FormDashboard::init()
 
     // Requests.
     if (panelOn(PanelRequests)) {
+        RequestsModel::setTextLimit(64);
         m_requestsModel = new RequestsModel(this);
         m_requestsModel->setRestrictedAid(curAdminId);
         m_requestsModel->setStatus(QStringLiteral("N"));
         ui->tableRequests->setModel(m_requestsModel);
         ui->tableRequests->horizontalHeader()->setSortIndicatorShown(true);
+        m_requestsMenu = new QMenu(this);
+        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('A')), this, &FormDashboard::acceptRequestClicked);
+        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('D')), this, &FormDashboard::denyRequestClicked);
+        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('S')), this, &FormDashboard::stornoRequestClicked);
         m_loadRequests = addOverlay(ui->tableRequests, &FormDashboard::refreshRequests);
         connect(ui->butRefreshRequests, &QToolButton::clicked, this, &FormDashboard::refreshRequests);
     } else {
@@ -433,15 +447,24 @@ void FormDashboard::refreshAttenData()
         qDebug("FormDashboard::refreshAttenData() - DONE");
 }
 
+bool FormDashboard::canChangeData() const
+{
+    return ProgramState::state() == ProgramState::Normal
+           && (curAdminId == 0 || curAdminId == 1 || curAdmin.status >= 2);
+}
+
 void FormDashboard::restrictGUI()
 {
-    const bool full = ProgramState::state() == ProgramState::Normal
-                      && (curAdminId == 0 || curAdminId == 1 || curAdmin.status == 2);
-    if (full)
+    if (canChangeData())
         return;
     if (m_issuesMenu) {
         m_issuesMenu->setEnabled(false);
         m_setCheckedAction->setEnabled(false);
+    }
+    if (m_requestsMenu) {
+        m_requestsMenu->setEnabled(false);
+        for (QAction *action : m_requestsMenu->actions())
+            action->setEnabled(false);
     }
 }
 
@@ -602,6 +625,107 @@ void FormDashboard::selectedRequestRow(const QModelIndex &index)
     if (debugFrom(2))
         qDebug("FormDashboard::selectedRequestRow(%i)", index.row());
     m_currentRequest = m_requestsModel->record(index.row()).value(QStringLiteral("rid")).toUInt();
+}
+
+void FormDashboard::on_tableRequests_customContextMenuRequested(const QPoint &pos)
+{
+    if (panelOn(PanelRequests) && m_requestsMenu)
+        m_requestsMenu->popup(ui->tableRequests->viewport()->mapToGlobal(pos));
+}
+
+void FormDashboard::acceptRequestClicked()
+{
+    closeRequest(QLatin1Char('A'));
+}
+
+void FormDashboard::denyRequestClicked()
+{
+    closeRequest(QLatin1Char('D'));
+}
+
+void FormDashboard::stornoRequestClicked()
+{
+    closeRequest(QLatin1Char('S'));
+}
+
+void FormDashboard::closeRequest(QChar act)
+{
+    if (!panelOn(PanelRequests) || !m_requestsModel)
+        return;
+    // The menu is only the first gate.
+    if (!canChangeData())
+        return;
+    const QString verb = DialogCloseRequest::verb(act);
+    const QString participle = DialogCloseRequest::participle(act);
+    const QString title = tr("%1 žiadanku").arg(verb);
+    const QString lower = verb.toLower();
+    if (!m_requestsRepo) {
+        m_requestsRepo = new RequestsRepository(this);
+        m_requestsRepo->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
+        m_requestsRepo->setAttachInvitation(true);
+    }
+
+    const RequestRecord rec = m_requestsRepo->getRequest(m_currentRequest);
+    if (rec.uid == 0 || rec.iid == 0 || rec.from == 0 || rec.to < rec.from) {
+        UiServices::critical(this, title, tr("Žiadanku nieje možné %1 - neplatný záznam!").arg(lower));
+        refreshRequests();
+        return;
+    }
+    if (rec.status != QLatin1Char('N')) {
+        UiServices::warning(this, title, tr("Žiadanku nieje možné %1 - už je uzavretá!").arg(lower));
+        refreshRequests();
+        return;
+    }
+    if (UiServices::instance()->message(this, QMessageBox::Warning, title,
+                                        tr("Naozaj si prajete %1 žiadanku?\n\nTáto operácia je nevratná!").arg(lower),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+
+    QString statement, emails;
+    {
+        DialogCloseRequest dialog(act, this);
+        dialog.setEmails(m_requestsRepo->getMailRecipients(rec, true).join(QLatin1Char(',')));
+        for (;;) {
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            statement = dialog.statement();
+            emails = dialog.emails();
+            if (!statement.isEmpty() || act == QLatin1Char('A'))
+                break;
+            UiServices::warning(this, title, tr("Žiadanku nieje možné %1 bez vyjadrenia!").arg(lower));
+        }
+    }
+
+    if (act == QLatin1Char('A')) {
+        QVariantList items;
+        m_requestsRepo->makeAttenDataFromRequest(rec, false, &items);
+        if (m_fundsRepo) {
+            m_fundsRepo->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
+            m_fundsRepo->init();
+        }
+        const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
+        switch (FundCheck::check(m_fundsRepo, rec.iid, items, uint(year * 100 + 12))) {
+        case FundCheck::Allowed:
+            break;
+        case FundCheck::Negative:
+            UiServices::critical(this, tr("Potvrdenie žiadanky"),
+                                 tr("Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!"));
+            return;
+        case FundCheck::Failed:
+            UiServices::critical(this, tr("Potvrdenie žiadanky"),
+                                 tr("Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"));
+            return;
+        }
+    }
+
+    QString msg;
+    if (m_requestsRepo->closeRequest(rec.rid, curAdminId, act, statement, true, true, emails, &msg)) {
+        UiServices::information(this, title, tr("Žiadanka bola %1.").arg(participle));
+        refreshRequests();
+    } else {
+        UiServices::critical(this, title, tr("Žiadanku sa nepodarilo %1!\n%2").arg(lower, msg));
+    }
 }
 
 // Day issues.
@@ -871,15 +995,33 @@ void FormDashboard::changePresenceDetail(bool val)
     setPresentButtonsVisible();
 }
 
-// The advanced presence view and the presence print are not part of this version.
 void FormDashboard::on_butAdvancedPresent_clicked()
 {
-    UiServices::information(this, tr("Rozšírené"), tr("Táto funkcia nie je v tejto verzii programu dostupná."));
+    ui->butAdvancedPresent->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    auto *detail = new FormPresenceDetail(this);
+    detail->init();
+    detail->setPresenceValue(m_activePeople);
+    QApplication::restoreOverrideCursor();
+    detail->exec();
+    detail->deleteLater();
+    ui->butAdvancedPresent->setEnabled(true);
 }
 
 void FormDashboard::on_tbutPrint_clicked()
 {
-    UiServices::information(this, tr("Tlačiť"), tr("Táto funkcia nie je v tejto verzii programu dostupná."));
+    if (!m_presentProxy)
+        return;
+    ui->tbutPrint->setEnabled(false);
+    QCoreApplication::processEvents();
+    emit sigPauseAutoRefresh(true);
+    auto *print = new PrintPresence(m_presentProxy, m_activePeople, this);
+    print->setGroupName(m_bgfPresent->activeGroupText());
+    print->run(ui->actionPrintToXLS->isChecked(), ui->actionPrintToPDF->isChecked());
+    print->deleteLater();
+    ui->tbutPrint->setEnabled(true);
+    emit sigPauseAutoRefresh(false);
 }
 
 // Passages and terminals.

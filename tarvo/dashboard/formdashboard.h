@@ -15,7 +15,7 @@ class EntranceSortFilterProxyModel;
 class PresentPeopleModel;
 class PresentPeopleProxyModel;
 class EntranceSqlModel;
-class IFundsRepository;
+class FundsRepository;
 class QAbstractItemView;
 class QMenu;
 class QSortFilterProxyModel;
@@ -23,6 +23,7 @@ class QSqlQueryModel;
 class QTableView;
 class QTimer;
 class RequestsModel;
+class RequestsRepository;
 class TermsOnlineModel;
 
 namespace Ui {
@@ -38,7 +39,7 @@ class FormDashboard : public QWidget
 public:
     enum Panel { PanelDayIssues = 1, PanelRequests = 2, PanelTerminals = 4, PanelPassages = 8, PanelPresence = 16 };
 
-    FormDashboard(const QVariantMap &filter, AttenMonthCalculator *monthCalculator, IFundsRepository *fundsRepo,
+    FormDashboard(const QVariantMap &filter, AttenMonthCalculator *monthCalculator, FundsRepository *fundsRepo,
                   QWidget *parent = nullptr);
     ~FormDashboard() override;
 
@@ -87,6 +88,10 @@ public slots:
 
     void refreshRequests();
     void selectedRequestRow(const QModelIndex &index);
+    void on_tableRequests_customContextMenuRequested(const QPoint &pos);
+    void acceptRequestClicked();
+    void denyRequestClicked();
+    void stornoRequestClicked();
 
     void refreshDayIssues(bool reloadCount);
     void refreshDayIssues() { refreshDayIssues(true); }
@@ -121,6 +126,8 @@ protected:
 
 private:
     void showDialogAtten(const QSqlRecord &record);
+    void closeRequest(QChar act);
+    bool canChangeData() const;
     DataLoadWidget *addOverlay(QAbstractItemView *view, void (FormDashboard::*slot)());
     bool applyColumnWidths(QTableView *table, const QString &key);
     void saveColumnWidths(QTableView *table, const QString &key);
@@ -128,7 +135,7 @@ private:
 
     Ui::FormDashboard *ui;
     bool m_centerChartToShift = false;
-    IFundsRepository *m_fundsRepo = nullptr;
+    FundsRepository *m_fundsRepo = nullptr;
     AttenMonthCalculator *m_monthCalc = nullptr;
 
     EntranceSqlModel *m_entranceModel = nullptr;
@@ -139,6 +146,8 @@ private:
     PresentPeopleModel *m_presentModel = nullptr;
     PresentPeopleProxyModel *m_presentProxy = nullptr;
     RequestsModel *m_requestsModel = nullptr;
+    RequestsRepository *m_requestsRepo = nullptr;
+    QMenu *m_requestsMenu = nullptr;
     DayIssuesModel *m_issuesModel = nullptr;
     QSortFilterProxyModel *m_issuesProxy = nullptr;
     QMenu *m_issuesMenu = nullptr;

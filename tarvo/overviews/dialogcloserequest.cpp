@@ -5,14 +5,29 @@ DialogCloseRequest::DialogCloseRequest(QChar action, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogCloseRequest), m_action(action)
 {
     ui->setupUi(this);
-    QString verb;
+    setWindowTitle(tr("%1 žiadanku").arg(verb(action)));
+}
+
+QString DialogCloseRequest::verb(QChar action)
+{
     if (action == QLatin1Char('D'))
-        verb = tr("Zamietnuť");
-    else if (action == QLatin1Char('S'))
-        verb = tr("Stornovať");
-    else if (action == QLatin1Char('A'))
-        verb = tr("Potvrdiť");
-    setWindowTitle(tr("%1 žiadanku").arg(verb));
+        return tr("Zamietnuť");
+    if (action == QLatin1Char('S'))
+        return tr("Stornovať");
+    if (action == QLatin1Char('A'))
+        return tr("Potvrdiť");
+    return QString();
+}
+
+QString DialogCloseRequest::participle(QChar action)
+{
+    if (action == QLatin1Char('D'))
+        return tr("zamietnutá");
+    if (action == QLatin1Char('S'))
+        return tr("stornovaná");
+    if (action == QLatin1Char('A'))
+        return tr("potvrdená");
+    return QString();
 }
 
 DialogCloseRequest::~DialogCloseRequest()

@@ -20,6 +20,11 @@ public:
     QString emails() const { return m_emails; }
     QChar action() const { return m_action; }
 
+    // "Potvrdiť", "Zamietnuť" or "Stornovať" for 'A', 'D' or 'S'; empty for any other action.
+    static QString verb(QChar action);
+    // The same as in "Žiadanka bola %1.": "potvrdená", "zamietnutá" or "stornovaná".
+    static QString participle(QChar action);
+
 private slots:
     void on_butPotvrdit_clicked();
 

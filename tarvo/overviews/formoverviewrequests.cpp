@@ -222,17 +222,8 @@ void FormOverviewRequests::closeRequest(QChar act)
 {
     if (!canWrite() || m_selectedId == 0)
         return;
-    QString verb, participle;
-    if (act == QLatin1Char('A')) {
-        verb = tr("Potvrdiť");
-        participle = tr("potvrdená");
-    } else if (act == QLatin1Char('D')) {
-        verb = tr("Zamietnuť");
-        participle = tr("zamietnutá");
-    } else {
-        verb = tr("Stornovať");
-        participle = tr("stornovaná");
-    }
+    const QString verb = DialogCloseRequest::verb(act);
+    const QString participle = DialogCloseRequest::participle(act);
     const QString title = tr("%1 žiadanku").arg(verb);
     const QString lower = verb.toLower();
 

@@ -142,3 +142,14 @@ bool PresentPeopleProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex 
         pass = bids.contains(QString::number(branchId));
     return pass;
 }
+
+bool PresentPeopleProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    if (left.column() != PresentPeopleModel::ColTime || right.column() != PresentPeopleModel::ColTime)
+        return QSortFilterProxyModel::lessThan(left, right);
+    auto date = [](const QModelIndex &index) {
+        const QVariant v = index.sibling(index.row(), PresentPeopleModel::ColDate).data(Qt::EditRole);
+        return v.isNull() ? qint64(-1) : v.toLongLong();
+    };
+    return date(left) < date(right);
+}

@@ -63,4 +63,6 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    // The passage column sorts by the passage's date, not by its time of day.
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 };

@@ -4,10 +4,14 @@
 #include "dialogatten.h"
 #include "entrancesqlmodel.h"
 #include "formdashboard.h"
+#include "dialogcloserequest.h"
+#include "formpresencedetail.h"
 #include "funds/attenmonthcalculator.h"
+#include "funds/fundsrepository.h"
 #include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
 #include "presentpeoplemodel.h"
+#include "requestsmodel.h"
 #include "programstate.h"
 #include "branchgroupfilterwidget.h"
 #include "schemasetup.h"
@@ -24,6 +28,9 @@
 #include <QDateTime>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -123,6 +130,10 @@ private slots:
     void setCheckedBoxes();
     void requestsPanelComesBack();
     void presencePanel();
+    void presenceNewestFirst();
+    void closingRequests();
+    void requestRights();
+    void presenceDetailAndPrint();
 
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
@@ -148,7 +159,7 @@ void TestDashboard::init()
     setAdmin(1, 2);
     ProgramState::setState(ProgramState::Normal);
     QSettings().clear();
-    for (const char *t : {"requests", "atten_month", "atten", "admins_people", "inters_data", "people_term", "term", "people",
+    for (const char *t : {"atten_data", "plan", "funds_move", "funds_status", "emails", "shifts", "requests", "atten_month", "atten", "admins_people", "inters_data", "people_term", "term", "people",
                           "`groups`", "mastergroups"})
         QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     QVERIFY(exec(QStringLiteral("DELETE FROM vars WHERE name IN ('homePanels', 'dayIssuesInterval', 'dayIssuesDate')")));
@@ -647,6 +658,263 @@ void TestDashboard::presencePanel()
     QCOMPARE(m_ui->messages.size(), 1);
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Na úpravu dochádzky zamestnanca Benko Jan nemáte dostatočné oprávnenie!"));
+    delete form;
+}
+
+// The list starts newest passage first, by the passage's day and time: a passage late
+// yesterday goes below one early today.
+void TestDashboard::presenceNewestFirst()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '16')")));
+    const qint64 now = QDateTime::currentSecsSinceEpoch() - 60;
+    const qint64 lateYesterday = tsDayStart(quint32(now)) - 2;
+    const QList<QPair<int, qint64>> passages{{1, lateYesterday}, {2, now}, {4, lateYesterday - 3600}};
+    for (const auto &p : passages) {
+        QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (?, ?, 1, 1, ?, 0)"),
+                     {p.first, p.first, p.second}));
+        QVERIFY(exec(QStringLiteral("UPDATE people SET present = 1, presentID = ? WHERE uid = ?"), {p.first, p.first}));
+    }
+    FormDashboard *form = makeForm();
+    form->refreshPresent();
+    QStringList order;
+    for (int r = 0; r < form->presentProxy()->rowCount(); ++r)
+        order << form->presentProxy()->index(r, PresentPeopleModel::ColUid).data(Qt::EditRole).toString();
+    QCOMPARE(order, (QStringList{"2", "1", "4"}));
+    delete form;
+}
+
+namespace {
+
+// On the next modal close dialog: types the statement and confirms, or cancels.
+void answerCloseDialog(const QString &statement, bool confirm = true)
+{
+    QTimer::singleShot(0, [statement, confirm] {
+        auto *dialog = qobject_cast<DialogCloseRequest *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("statementText"))->setPlainText(statement);
+        dialog->findChild<QPushButton *>(confirm ? QStringLiteral("butPotvrdit") : QStringLiteral("butZrusit"))->click();
+    });
+}
+
+void selectRequest(FormDashboard *form, quint32 rid)
+{
+    RequestsModel *m = form->requestsModel();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        if (m->record(r).value(QStringLiteral("rid")).toUInt() == rid) {
+            form->form()->tableRequests->selectionModel()->setCurrentIndex(
+                m->index(r, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("request %1 not listed").arg(rid)));
+}
+
+// Whole days Monday to Wednesday of a week at least a week ahead, for Jan.
+quint32 addLeaveRequest(int week)
+{
+    QDate monday = QDate::currentDate().addDays(7 + 7 * week);
+    monday = monday.addDays(1 - monday.dayOfWeek());
+    const qint64 from = monday.startOfDay().toSecsSinceEpoch();
+    const qint64 to = monday.addDays(3).startOfDay().toSecsSinceEpoch() - 1;
+    if (!exec(QStringLiteral("INSERT INTO requests (type, status, uid, iid, `from`, `to`, created) "
+                             "VALUES (1, 'N', 2, 900, ?, ?, UNIX_TIMESTAMP())"),
+              {from, to}))
+        return 0;
+    return quint32(scalar(QStringLiteral("SELECT MAX(rid) FROM requests")));
+}
+
+} // namespace
+
+// The requests panel closes requests: an approval that would take a no-negative fund below
+// zero is refused and writes nothing; with a balance it writes the leave; a denial needs a
+// statement; a request closed meanwhile or none chosen is refused.
+void TestDashboard::closingRequests()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
+    if (!plugin)
+        QSKIP("calculation plug-in not built");
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '2')")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM funds")));
+    QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) "
+                                "VALUES (900, 'Dovolenka', 'XD', 0, 0, 1)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, dow) "
+                                "VALUES (1, 2, 27000, 25200, 55800, 25200, 55800, 0)")));
+    // A day fund that may not go negative, with nothing on it yet.
+    QVERIFY(exec(QStringLiteral("INSERT INTO funds (fid, unit, iid, type, info, noNegative) VALUES (1, 2, 900, 0, 1, 1)")));
+    const quint32 leave = addLeaveRequest(0), denied = addLeaveRequest(1), meanwhile = addLeaveRequest(2);
+    QVERIFY(leave && denied && meanwhile);
+
+    FundsRepository *funds = plugin->newFundsRepository(true, nullptr);
+    auto *form = new FormDashboard({}, nullptr, funds, nullptr);
+    funds->setParent(form);
+    form->show();
+    form->init();
+    form->refreshRequests();
+    QCOMPARE(form->requestsModel()->rowCount(), 3);
+    auto written = [&](quint32 rid) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = ?"), {rid});
+    };
+    auto status = [&](quint32 rid) {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT status FROM requests WHERE rid = ?"));
+        q.addBindValue(rid);
+        return q.exec() && q.next() ? q.value(0).toString() : QString();
+    };
+
+    // Nothing chosen since the reload: an empty record.
+    form->acceptRequestClicked();
+    QCOMPARE(m_ui->texts(), QStringList{"Žiadanku nieje možné potvrdiť - neplatný záznam!"});
+
+    // The fund would go below zero.
+    m_ui->clear();
+    selectRequest(form, leave);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    answerCloseDialog(QString());
+    form->acceptRequestClicked();
+    QCOMPARE(m_ui->texts(), (QStringList{"Naozaj si prajete potvrdiť žiadanku?\n\nTáto operácia je nevratná!",
+                                         "Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!"}));
+    QCOMPARE(m_ui->messages.last().title, QStringLiteral("Potvrdenie žiadanky"));
+    QCOMPARE(status(leave), QStringLiteral("N"));
+    QCOMPARE(written(leave), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM emails")), 0);
+
+    // With a balance it goes through (the fund is read afresh) and the list reloads.
+    QVERIFY(exec(QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES (200001, 1000, 1, 2)")));
+    m_ui->clear();
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    answerCloseDialog(QString());
+    form->acceptRequestClicked();
+    QCOMPARE(m_ui->texts().last(), QStringLiteral("Žiadanka bola potvrdená."));
+    QCOMPARE(status(leave), QStringLiteral("A"));
+    QCOMPARE(written(leave), 3);
+    QCOMPARE(form->requestsModel()->rowCount(), 2);
+    QCOMPARE(form->form()->labRequests->text(), QStringLiteral("(2)"));
+
+    // A denial asks again until a statement is given.
+    m_ui->clear();
+    selectRequest(form, denied);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<DialogCloseRequest *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Zamietnuť žiadanku"));
+        answerCloseDialog(QStringLiteral("Nedá sa."));
+        dialog->findChild<QPushButton *>(QStringLiteral("butPotvrdit"))->click();
+    });
+    form->denyRequestClicked();
+    QCOMPARE(m_ui->texts(), (QStringList{"Naozaj si prajete zamietnuť žiadanku?\n\nTáto operácia je nevratná!",
+                                         "Žiadanku nieje možné zamietnuť bez vyjadrenia!", "Žiadanka bola zamietnutá."}));
+    QCOMPARE(status(denied), QStringLiteral("D"));
+    QCOMPARE(scalar(QStringLiteral("SELECT statement = 'Nedá sa.' FROM requests WHERE rid = ?"), {denied}), 1);
+
+    // Closed by somebody else after the list was loaded.
+    m_ui->clear();
+    selectRequest(form, meanwhile);
+    QVERIFY(exec(QStringLiteral("UPDATE requests SET status = 'S' WHERE rid = ?"), {meanwhile}));
+    form->stornoRequestClicked();
+    QCOMPARE(m_ui->texts(), QStringList{"Žiadanku nieje možné stornovať - už je uzavretá!"});
+    QCOMPARE(form->requestsModel()->rowCount(), 0);
+
+    // A rejected question or dialog closes nothing.
+    QVERIFY(exec(QStringLiteral("UPDATE requests SET status = 'N' WHERE rid = ?"), {meanwhile}));
+    form->refreshRequests();
+    selectRequest(form, meanwhile);
+    form->stornoRequestClicked(); // the question's default is No
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    answerCloseDialog(QStringLiteral("x"), false);
+    form->stornoRequestClicked();
+    QCOMPARE(status(meanwhile), QStringLiteral("N"));
+    delete form;
+}
+
+// A view-only administrator gets a disabled menu, and the slots write nothing.
+void TestDashboard::requestRights()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '2')")));
+    QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) "
+                                "VALUES (900, 'Dovolenka', 'XD', 0, 0, 1)")));
+    const quint32 rid = addLeaveRequest(0);
+    QVERIFY(rid);
+    setAdmin(2, 1);
+    curAdmin.peopleUids = QStringLiteral("2");
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid, request) VALUES (2, 2, 1)")));
+    FormDashboard *form = makeForm();
+    form->refreshRequests();
+    QCOMPARE(form->requestsModel()->rowCount(), 1);
+    selectRequest(form, rid);
+    QMenu *menu = nullptr;
+    for (QMenu *m : form->findChildren<QMenu *>())
+        if (m->actions().size() == 3 && m->actions().first()->text() == QStringLiteral("Potvrdiť"))
+            menu = m;
+    QVERIFY(menu);
+    QVERIFY(!menu->isEnabled());
+    QVERIFY(!menu->actions().at(1)->isEnabled());
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    form->denyRequestClicked();
+    QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(scalar(QStringLiteral("SELECT status = 'N' FROM requests WHERE rid = ?"), {rid}), 1);
+    delete form;
+}
+
+// The advanced view opens with the "presenceDetail" setting; the print button exports the
+// panel's filtered rows with the filter bar's group and pauses the automatic refresh.
+void TestDashboard::presenceDetailAndPrint()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '16'), ('presenceDetail', '1'), "
+                                "('exportUseXLSX', '1')")));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int uid : {1, 2}) {
+        QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (?, ?, 1, 1, ?, 0)"),
+                     {uid, uid, now - 600 * uid}));
+        QVERIFY(exec(QStringLiteral("UPDATE people SET present = 1, presentID = ? WHERE uid = ?"), {uid, uid}));
+    }
+    FormDashboard *form = makeForm();
+    Ui::FormDashboard *ui = form->form();
+    QVERIFY(!ui->butAdvancedPresent->isHidden());
+    form->refreshPresent();
+    QCOMPARE(form->activePeople(), 3u);
+
+    // The button lets pending events run before the dialog shows: wait for it.
+    int shownRows = -1, tries = 0;
+    std::function<void()> answer = [&] {
+        auto *detail = qobject_cast<FormPresenceDetail *>(QApplication::activeModalWidget());
+        if (!detail && ++tries < 100) {
+            QTimer::singleShot(0, answer);
+            return;
+        }
+        QVERIFY(detail);
+        shownRows = detail->presentProxy()->rowCount();
+        detail->reject();
+    };
+    QTimer::singleShot(0, answer);
+    ui->butAdvancedPresent->click();
+    QCOMPARE(shownRows, 2);
+    QVERIFY(ui->butAdvancedPresent->isEnabled());
+
+    form->filterBar()->comboGroup->setCurrentIndex(form->filterBar()->comboGroup->findText(QStringLiteral("Sklad"),
+                                                                                            Qt::MatchContains));
+    QCOMPARE(form->presentProxy()->rowCount(), 1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("present.xlsx"));
+    m_ui->fileAnswers << file;
+    ui->actionPrintToXLS->trigger();
+    QSignalSpy pause(form, &FormDashboard::sigPauseAutoRefresh);
+    ui->tbutPrint->click();
+    QCOMPARE(m_ui->texts(), QStringList{"Export prítomnosti do XLS prebehol úspešne. \n "});
+    QCOMPARE(pause.count(), 2);
+    QVERIFY(pause.at(0).at(0).toBool() && !pause.at(1).at(0).toBool());
+    QVERIFY(ui->tbutPrint->isEnabled());
+
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QStringLiteral("import openpyxl,sys; ws = openpyxl.load_workbook(sys.argv[1]).active; "
+                                                  "print('|'.join(str(c.value) for r in ws.iter_rows() for c in r))"),
+             file});
+    QVERIFY(p.waitForFinished(60000));
+    const QString cells = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    QVERIFY2(cells.startsWith(QStringLiteral("ID|Zamestnanec|Skupina|Príchod|12345|Benko  Jan|Sklad|")), qPrintable(cells));
+    QCOMPARE(cells.count(QLatin1Char('|')), 7);
     delete form;
 }
 
