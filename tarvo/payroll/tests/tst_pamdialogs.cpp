@@ -1,6 +1,7 @@
 // The payroll export settings dialogs offscreen on the private database: the plug-in export
 // dialog's modes and results, its people tab, the built-in targets' pages saved and read back,
 // and the weekend item-code repair.
+#include "branchgroupfilterwidget.h"
 #include "currentadmin.h"
 #include "dialogpamsettings.h"
 #include "dialogpamsettingsnew.h"
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void targetSaveReadBack();
     void targetExtras();
     void targetPeople();
+    void peopleFilters();
     void weekendRepair_data();
     void weekendRepair();
 
@@ -535,6 +537,75 @@ void TstPamDialogs::targetPeople()
     QCOMPARE(ui->tableUsed->model()->rowCount(), 2);
     ui->butUlozit->click();
     QCOMPARE(var("exportPam.Spin.selPeople").toString(), QStringLiteral("13,1) OR (1=1,12"));
+}
+
+void TstPamDialogs::peopleFilters()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    exec(db, "INSERT INTO `groups` (gid, name, flexi) VALUES (7, 'G7', 0)");
+    exec(db, "UPDATE people SET gid = 7 WHERE uid = 1");
+    exec(db, "INSERT INTO branches (bid, name) VALUES (4, 'Sever'), (5, 'Juh')");
+    exec(db, "INSERT INTO brape (bid, uid) VALUES (4, 2), (5, 2)");
+    {
+        DialogPamSettings dialog;
+        QVERIFY(dialog.setCurrentPam(QStringLiteral("SPIN")));
+        auto *filter = dialog.findChild<BranchGroupFilterWidget *>();
+        QVERIFY(filter);
+        QAbstractItemModel *free = dialog.form()->tableFree->model();
+        QCOMPARE(free->rowCount(), 2);
+        emit filter->activeGroupChanged(7);
+        QCOMPARE(free->rowCount(), 1);
+        QCOMPARE(free->index(0, 0).data().toInt(), 11);
+        QCOMPARE(var("exportPam.lastGroup").toUInt(), 7u);
+        emit filter->activeGroupChanged(0);
+        emit filter->activeBranchChanged(4);
+        // A person in two branches is listed once.
+        QCOMPARE(free->rowCount(), 1);
+        QCOMPARE(free->index(0, 0).data().toInt(), 12);
+        QCOMPARE(var("exportPam.lastBranch").toUInt(), 4u);
+        dialog.form()->butZrusit->click();
+    }
+    {
+        // The filter outlives a cancelled dialog and serves every target.
+        DialogPamSettings dialog;
+        QVERIFY(dialog.setCurrentPam(QStringLiteral("Taloma")));
+        QCOMPARE(dialog.findChild<BranchGroupFilterWidget *>()->activeBranch(), 4u);
+        QCOMPARE(dialog.form()->tableFree->model()->rowCount(), 1);
+    }
+    GlobalSettings::variableSet(QStringLiteral("exportPam.lastBranch"), 0);
+    // With group plans the month's group counts, not the person's own.
+    GlobalSettings::variableSet(QStringLiteral("groupsPlanEnabled"), true);
+    exec(db, "INSERT INTO groups_month (uid, month, gid) VALUES (2, monthFromTimestamp(UNIX_TIMESTAMP()), 7)");
+    {
+        DialogPamSettings dialog;
+        QVERIFY(dialog.setCurrentPam(QStringLiteral("SPIN")));
+        emit dialog.findChild<BranchGroupFilterWidget *>()->activeGroupChanged(7);
+        QAbstractItemModel *free = dialog.form()->tableFree->model();
+        QCOMPARE(free->rowCount(), 1);
+        QCOMPARE(free->index(0, 0).data().toInt(), 12);
+    }
+    GlobalSettings::variableSet(QStringLiteral("groupsPlanEnabled"), false);
+
+    // The plug-in dialog keeps its filter in the record.
+    FakePam plugin;
+    PamSettings stored;
+    stored.id = 9;
+    stored.type = QStringLiteral("Fake");
+    stored.data = {{"allPeople", false}};
+    DialogPamSettingsNew dialog(plugin.info(), nullptr, stored);
+    auto *filter = dialog.findChild<BranchGroupFilterWidget *>();
+    QAbstractItemModel *free = dialog.form()->tableFree->model();
+    QCOMPARE(free->rowCount(), 2);
+    emit filter->activeBranchChanged(4);
+    QCOMPARE(free->rowCount(), 1);
+    emit filter->activeBranchChanged(0);
+    emit filter->activeGroupChanged(7);
+    QCOMPARE(free->rowCount(), 1);
+    QCOMPARE(dialog.getPamSettings().data.value("lastGroup").toUInt(), 7u);
+    QCOMPARE(dialog.getPamSettings().data.value("lastBranch").toUInt(), 0u);
+    exec(db, "DELETE FROM groups_month");
+    exec(db, "DELETE FROM brape");
+    exec(db, "UPDATE people SET gid = NULL");
 }
 
 void TstPamDialogs::weekendRepair_data()
