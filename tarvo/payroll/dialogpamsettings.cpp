@@ -4,6 +4,7 @@
 #include "branchgroupfilterwidget.h"
 #include "currentadmin.h"
 #include "globalsettings.h"
+#include "pamfilterbar.h"
 #include "pamtargets.h"
 #include "processglobals.h"
 #include "uiservices.h"
@@ -556,16 +557,7 @@ void DialogPamSettings::doFixPamSettingsWeekends()
 void DialogPamSettings::init()
 {
     groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
-    branchGroupFilter = new BranchGroupFilterWidget(true, this);
-    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout()))
-        box->insertWidget(1, branchGroupFilter);
-    else
-        qCritical("DialogPamSettings::init() - the layout of the people filter panel was not found, the filter bar is "
-                  "not visible");
-    connect(branchGroupFilter, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogPamSettings::groupChanged);
-    connect(branchGroupFilter, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogPamSettings::saveFilter);
-    connect(branchGroupFilter, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogPamSettings::branchChanged);
-    connect(branchGroupFilter, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogPamSettings::saveFilter);
+    branchGroupFilter = installPamFilterBar(this, ui->widget_2);
     const QMap<QString, QVariant> stored = GlobalSettings::variableGetMultiple(QStringList{
         QStringLiteral("exportPam.lastBranch"), QStringLiteral("exportPam.lastGroup")});
     branchGroupFilter->setActiveBranch(stored.value(QStringLiteral("exportPam.lastBranch")).toUInt());
@@ -678,26 +670,18 @@ void DialogPamSettings::on_comboGroups_activated(int)
 
 void DialogPamSettings::branchChanged(uint bid)
 {
-    if (Tarvo::debugLevel())
-        qDebug("DialogPamSettings::branchChanged(%u)", bid);
-    if (bid == curBid)
-        return;
-    curBid = bid;
-    qDebug() << "curBid" << bid;
-    refreshPamFreeAndUsedPeople();
-    saveFilter();
+    if (takePamFilterId(curBid, bid, "DialogPamSettings::branchChanged", "curBid")) {
+        refreshPamFreeAndUsedPeople();
+        saveFilter();
+    }
 }
 
 void DialogPamSettings::groupChanged(uint gid)
 {
-    if (Tarvo::debugLevel())
-        qDebug("DialogPamSettings::groupChanged(%u)", gid);
-    if (gid == curGid)
-        return;
-    curGid = gid;
-    qDebug() << "curGid" << gid;
-    refreshPamFreeAndUsedPeople();
-    saveFilter();
+    if (takePamFilterId(curGid, gid, "DialogPamSettings::groupChanged", "curGid")) {
+        refreshPamFreeAndUsedPeople();
+        saveFilter();
+    }
 }
 
 void DialogPamSettings::saveFilter()

@@ -6,6 +6,7 @@
 #include "departs.h"
 #include "globalsettings.h"
 #include "pamexportinterface.h"
+#include "pamfilterbar.h"
 #include "pamtargets.h"
 #include "peoplesqlmodel.h"
 #include "processglobals.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QSqlError>
@@ -233,7 +235,7 @@ void DialogPamSettingsNew::on_tableConvertItems_cellChanged(int row, int column)
 
 void DialogPamSettingsNew::on_butSelExportDir_clicked()
 {
-    const QString dir = UiServices::instance()->getExistingDirectory(this, tr("Vyberte adresár pre export"), QString());
+    const QString dir = UiServices::instance()->getExistingDirectory(this, tr("Vyberte adresár pre export"), QDir::currentPath());
     if (!dir.isEmpty())
         ui->editExpPath->setText(dir);
 }
@@ -294,14 +296,10 @@ void DialogPamSettingsNew::on_butFactoryReset_clicked()
     pamItemsCodes = itemDefaults;
     while (pamItemsCodes.size() < pamItemsNames.size())
         pamItemsCodes << QString();
-    // The defaults apply as for a new record.
-    const uint storedId = curSettingsId;
-    curSettingsId = 0;
     initTableItems(itemDefaults);
     const QVariantHash interDefaults = options.value(QStringLiteral("intersDefaults")).toHash();
     pamIntersCodes = interDefaults;
     initTableInters(interDefaults);
-    curSettingsId = storedId;
     ui->tableConvertInters->show();
     ui->tableConvertItems->show();
     ui->tablePanel->show();
@@ -357,20 +355,10 @@ void DialogPamSettingsNew::initPeople()
     freeModel->setGroupsPlanEnabled(groupsPlanEnabled);
     usedModel->setGroupsPlanEnabled(groupsPlanEnabled);
 
-    branchGroupFilter = new BranchGroupFilterWidget(true, this);
-    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout()))
-        box->insertWidget(1, branchGroupFilter);
-    else
-        qCritical("DialogPamSettingsNew::init() - the layout of the people filter panel was not found, the filter bar "
-                  "is not visible");
-
+    branchGroupFilter = installPamFilterBar(this, ui->widget_2);
+    // Setting the model selects "- žiadne -", which fills the lists once.
     ui->comboDeparts->setModel(departsModel);
     ui->comboDeparts->setModelColumn(1);
-
-    connect(branchGroupFilter, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogPamSettingsNew::groupChanged);
-    connect(branchGroupFilter, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogPamSettingsNew::saveFilter);
-    connect(branchGroupFilter, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogPamSettingsNew::branchChanged);
-    connect(branchGroupFilter, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogPamSettingsNew::saveFilter);
 
     branchGroupFilter->setActiveBranch(mPamRecord.data.value(QStringLiteral("lastBranch")).toUInt());
     branchGroupFilter->setActiveGroup(mPamRecord.data.value(QStringLiteral("lastGroup")).toUInt());
@@ -493,28 +481,18 @@ void DialogPamSettingsNew::on_cbAllPeople_clicked(bool checked)
 
 void DialogPamSettingsNew::groupChanged(uint gid)
 {
-    if (Tarvo::debugLevel())
-        qDebug("DialogPamSettingsNew::groupChanged(%u)", gid);
-    if (gid == curGid)
-        return;
-    curGid = gid;
-    if (Tarvo::debugLevel())
-        qDebug() << "curGid" << gid;
-    refreshPamFreeAndUsedPeople();
-    saveFilter();
+    if (takePamFilterId(curGid, gid, "DialogPamSettingsNew::groupChanged", "curGid")) {
+        refreshPamFreeAndUsedPeople();
+        saveFilter();
+    }
 }
 
 void DialogPamSettingsNew::branchChanged(uint bid)
 {
-    if (Tarvo::debugLevel())
-        qDebug("DialogPamSettingsNew::branchChanged(%u)", bid);
-    if (bid == curBid)
-        return;
-    curBid = bid;
-    if (Tarvo::debugLevel())
-        qDebug() << "curBid" << bid;
-    refreshPamFreeAndUsedPeople();
-    saveFilter();
+    if (takePamFilterId(curBid, bid, "DialogPamSettingsNew::branchChanged", "curBid")) {
+        refreshPamFreeAndUsedPeople();
+        saveFilter();
+    }
 }
 
 void DialogPamSettingsNew::on_comboDeparts_currentIndexChanged(int index)

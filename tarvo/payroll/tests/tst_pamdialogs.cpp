@@ -603,9 +603,20 @@ void TstPamDialogs::peopleFilters()
     QCOMPARE(free->rowCount(), 1);
     QCOMPARE(dialog.getPamSettings().data.value("lastGroup").toUInt(), 7u);
     QCOMPARE(dialog.getPamSettings().data.value("lastBranch").toUInt(), 0u);
+    // The department narrows the free list too and is not remembered.
+    emit filter->activeGroupChanged(0);
+    exec(db, "INSERT INTO departs (did, name) VALUES (3, 'Výroba')");
+    exec(db, "UPDATE people SET did = 3 WHERE uid = 2");
+    DialogPamSettingsNew second(plugin.info(), nullptr, stored);
+    QComboBox *departs = second.form()->comboDeparts;
+    QCOMPARE(departs->currentText(), QStringLiteral("- žiadne -"));
+    QCOMPARE(second.form()->tableFree->model()->rowCount(), 2);
+    departs->setCurrentIndex(departs->findText(QStringLiteral("Výroba")));
+    QCOMPARE(second.form()->tableFree->model()->rowCount(), 1);
+    QVERIFY(!second.getPamSettings().data.contains("lastDepart"));
     exec(db, "DELETE FROM groups_month");
     exec(db, "DELETE FROM brape");
-    exec(db, "UPDATE people SET gid = NULL");
+    exec(db, "UPDATE people SET gid = NULL, did = NULL");
 }
 
 void TstPamDialogs::weekendRepair_data()
