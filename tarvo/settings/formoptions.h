@@ -5,12 +5,11 @@
 #include <QTime>
 #include <QVariantMap>
 #include <QWidget>
-
 #include <functional>
 
-#include "pamsettingsrepository.h"
-
 class PamPluginsModel;
+class PamSettingsModel;
+struct PamSettings;
 class QDialog;
 class QSettings;
 class ServerSetup;
