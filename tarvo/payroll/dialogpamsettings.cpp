@@ -360,6 +360,7 @@ bool DialogPamSettings::setCurrentPam(const QString &pamName)
     setWindowTitle(QStringLiteral("%1 - %2").arg(windowTitle(), pamName));
     qDebug() << "DialogPamSettings::setCurrentPam() :: pamID:" << id << pamName;
     loadTarget(id);
+    targetLoaded = true;
     return true;
 }
 
@@ -505,7 +506,8 @@ void DialogPamSettings::qtwChangeAlterValue(const QString &pamName, QTableWidget
 
 void DialogPamSettings::on_butUlozit_clicked()
 {
-    if (currentPamId < 0 || currentPamId >= pages.size()) {
+    // Without a loaded target there is nothing to store (its keys would be overwritten empty).
+    if (!targetLoaded || currentPamId < 0 || currentPamId >= pages.size()) {
         accept();
         return;
     }

@@ -87,6 +87,7 @@ private:
     Ui::DialogPamSettings *ui;
     QStringList pamNames;
     int currentPamId = 0;
+    bool targetLoaded = false;
     int curFreePid = 0;
     int curUsedPid = 0;
     QVariantMap qtwInterMap;

@@ -271,6 +271,8 @@ void DialogPamSettingsNew::on_butDelete_clicked()
 
 void DialogPamSettingsNew::on_butFactoryReset_clicked()
 {
+    if (!plugin.isUsable())
+        return;
     const QString question =
         tr("Vráti všetky pôvodné (výrobné) nastavenia exportu. Pozor, niektoré predvolené priradené kódy položiek potom "
            "nemusia byť aktuálne,všetky užívateľské zmeny v nastavení sa zmažú! \n\nNaozaj si prajete nenávratne zmazať "

@@ -405,6 +405,10 @@ void TstPamDialogs::targetSaveReadBack()
     QVERIFY(!none.setCurrentPam(QStringLiteral("klemta")));
     QVERIFY(!none.setCurrentPam(QStringLiteral("KLEMTAW")));
     QCOMPARE(none.form()->stackSettings->currentIndex(), 7);
+    GlobalSettings::variableSet(QStringLiteral("exportPam.Taloma.active"), true);
+    none.form()->butUlozit->click();
+    QVERIFY(var("exportPam.Taloma.active").toBool());
+    GlobalSettings::variableDel(QStringLiteral("exportPam.Taloma.active"));
 
     const int klemta = PamTargets::indexOf(QStringLiteral("KLEMTA"));
     {
