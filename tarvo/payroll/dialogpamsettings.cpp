@@ -197,6 +197,11 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
                                    "priradený kód, nebudú exportované.</p></body></html>"),
                                 host);
         annotation->setWordWrap(true);
+        static const QMap<int, const char *> annotationNames{{17, "labelAnnot_33"}, {18, "labelAnnot_35"},
+                                                             {19, "labelAnnot_36"}, {20, "labelAnnot_39"},
+                                                             {21, "labelAnnot_40"}, {22, "labelAnnot_64"},
+                                                             {23, "labelAnnot_65"}, {24, "labelAnnot_66"}};
+        annotation->setObjectName(QString::fromLatin1(annotationNames.value(target, "")));
         right->addWidget(annotation);
     }
     addPageExtras(target, right, annotation);
