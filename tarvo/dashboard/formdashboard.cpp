@@ -15,6 +15,7 @@
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
+#include "pamtargets.h"
 #include "processglobals.h"
 #include "presentpeoplemodel.h"
 #include "printpresence.h"
@@ -350,6 +351,9 @@ void FormDashboard::init()
 
     auto *f5 = new QShortcut(QKeySequence(QStringLiteral("F5")), this);
     connect(f5, &QShortcut::activated, this, &FormDashboard::refreshData);
+
+    // Item codes stored before the weekend items existed move to their current positions, once.
+    PamTargets::fixWeekendItemCodes();
 
     if (debugFrom(3))
         qDebug("FormDashboard is initialized");

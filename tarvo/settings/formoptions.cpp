@@ -6,6 +6,8 @@
 #include "dbbackuper.h"
 #include "dbrestorer.h"
 #include "dialogcsrsubject.h"
+#include "dialogpamsettings.h"
+#include "dialogpamsettingsnew.h"
 #include "dialogrealoperation.h"
 #include "serversetup.h"
 #include "dialogsendtestemail.h"
@@ -16,6 +18,7 @@
 #include "timevalidator.h"
 #include "globaldefaults.h"
 #include "globalsettings.h"
+#include "pampluginsmodel.h"
 #include "programstate.h"
 #include "uiservices.h"
 
@@ -32,6 +35,7 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QProcess>
@@ -142,9 +146,22 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
                                        GlobalSettings::variableGet(QStringLiteral("newPamExports"), true))
                            .toBool();
     ui->pamStack->setCurrentIndex(useNewPamExports ? 1 : 0);
+    execPamDialog = [](QDialog *dialog) { return dialog->exec(); };
+    choosePamType = [this](const QStringList &types) {
+        bool ok = false;
+        const QString type = QInputDialog::getItem(this, tr("Nový export"), tr("Vyberte typ nového exportu"), types, -1,
+                                                   false, &ok);
+        return ok ? type : QString();
+    };
     if (useNewPamExports) {
-        pamSettingsModel = new QSqlQueryModel(this);
+        pamPluginsPath = options.value(QStringLiteral("pamPluginsPath"),
+                                       QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                           + TarvoGlobals::pamPluginFolder)
+                             .toString();
+        pamPluginsModel = new PamPluginsModel(QDir(pamPluginsPath), this);
+        pamSettingsModel = new PamSettingsModel(this);
         ui->tablePamExpots->setModel(pamSettingsModel);
+        ui->butAdd->setEnabled(curAdmin.status >= 2);
         ui->tablePamExpots->verticalHeader()->hide();
         ui->tablePamExpots->horizontalHeader()->setStretchLastSection(true);
         connect(ui->tablePamExpots->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -297,11 +314,8 @@ void FormOptions::refreshData(int pageNo)
     }
     if (pageNo == PagePaM) {
         if (useNewPamExports) {
-            pamSettingsModel->setQuery(QStringLiteral("SELECT id, active, type, name FROM pamsettings;"),
-                                       QSqlDatabase::database());
-            const QStringList headers{tr("ID"), tr("Aktívny"), tr("Typ exportu"), tr("Názov")};
-            for (int i = 0; i < headers.size(); ++i)
-                pamSettingsModel->setHeaderData(i, Qt::Horizontal, headers.at(i));
+            pamSettingsModel->refresh();
+            pamPluginsModel->reload();
             ui->tablePamExpots->hideColumn(1);
             curPamId = 0;
             ui->butEdit->setEnabled(false);
@@ -1386,12 +1400,6 @@ void FormOptions::on_spinBackupRotateValue_valueChanged(int arg1)
     GlobalSettings::variableSet(QStringLiteral("maintenance.backuprotate.value"), arg1);
 }
 
-void FormOptions::payrollNotAvailable(const QString &title)
-{
-    // The payroll export dialogs are not part of this version.
-    UiServices::information(this, title, tr("Táto funkcia nie je v tejto verzii programu dostupná."));
-}
-
 void FormOptions::onButPamSettingsClicked()
 {
     auto *button = qobject_cast<QPushButton *>(sender());
@@ -1407,30 +1415,107 @@ void FormOptions::onButPamSettingsClicked()
 
 void FormOptions::showPamDialog(const QString &name)
 {
-    payrollNotAvailable(name);
+    auto *dialog = new DialogPamSettings(this);
+    if (dialog->setCurrentPam(name))
+        execPamDialog(dialog);
+    else
+        qCritical().noquote() << QStringLiteral("Unknown PaM name ") + name + QLatin1Char('!');
     refreshData(PagePaM);
+    dialog->deleteLater();
 }
 
 void FormOptions::setCurPamId(const QModelIndex &index)
 {
     curPamId = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toUInt() : 0;
     ui->butEdit->setEnabled(curPamId != 0);
-    ui->butClone->setEnabled(curPamId != 0);
+    // Administrators with limited rights only look at the exports.
+    ui->butClone->setEnabled(curPamId != 0 && curAdmin.status >= 2);
+}
+
+void FormOptions::storePamSettings(QDialog *dialog, const PamSettings &record)
+{
+    PamSettings stored = record;
+    PamSettingsRepository repo;
+    if (!repo.save(stored)) {
+        UiServices::critical(this, dialog->windowTitle(), tr("Nastavenia exportu nebolo možné uložiť do databázy!"));
+        return;
+    }
+    pamSettingsModel->refresh();
+    setCurPamId(QModelIndex());
 }
 
 void FormOptions::on_butAdd_clicked()
 {
-    payrollNotAvailable(ui->butAdd->text());
+    if (!pamPluginsModel)
+        return;
+    const QString title = tr("Nový export");
+    const QMap<QString, PamPluginInfo> plugins = pamPluginsModel->pluginsMap();
+    if (plugins.isEmpty()) {
+        UiServices::warning(this, title, tr("Nebol nájdený ani jeden exportný plugin - nieje možné vytvoriť nový export!"));
+        return;
+    }
+    const QString type = choosePamType(plugins.keys());
+    qDebug() << "selected Pam Export type:" << type;
+    if (type.isEmpty())
+        return;
+    const PamPluginInfo plugin = plugins.value(type);
+    if (!plugin.isUsable()) {
+        UiServices::critical(this, title, tr("Plugin  '%1' nieje validný - nieje možné vytvoriť nový export!").arg(type));
+        return;
+    }
+    auto *dialog = new DialogPamSettingsNew(plugin, this, PamSettings());
+    if (execPamDialog(dialog) == QDialog::Accepted)
+        storePamSettings(dialog, dialog->getPamSettings());
+    // Gone before the plug-ins can be reloaded: the options page is the plug-in's code.
+    delete dialog;
+}
+
+void FormOptions::editPamSettings(PamSettings record, const QString &missingTitle, const QString &missingText)
+{
+    const PamPluginInfo plugin = pamPluginsModel->pluginByType(record.type);
+    if (!plugin.isUsable()) {
+        UiServices::critical(this, missingTitle, missingText.arg(record.type));
+        return;
+    }
+    auto *dialog = new DialogPamSettingsNew(plugin, this, record);
+    const int result = execPamDialog(dialog);
+    if (result == QDialog::Accepted) {
+        storePamSettings(dialog, dialog->getPamSettings());
+    } else if (result == DialogPamSettingsNew::ResultDelete && !record.clone) {
+        PamSettingsRepository repo;
+        if (repo.remove(record.id)) {
+            pamSettingsModel->refresh();
+            setCurPamId(QModelIndex());
+        } else {
+            UiServices::critical(this, dialog->windowTitle(), tr("Nastavenia exportu nebolo možné zmazať z databázy!"));
+        }
+    }
+    // Gone before the plug-ins can be reloaded: the options page is the plug-in's code.
+    delete dialog;
 }
 
 void FormOptions::on_butClone_clicked()
 {
-    payrollNotAvailable(ui->butClone->text());
+    if (curPamId == 0 || !pamPluginsModel)
+        return;
+    PamSettingsRepository repo;
+    PamSettings record = repo.load(curPamId);
+    if (record.id != curPamId)
+        return;
+    record.clone = true;
+    record.name += tr(" - kópia");
+    editPamSettings(record, tr("Skopírovať export"), tr("Plugin  '%1' nebol nájdený - nieje možné urobiť kópiu exportu!"));
 }
 
 void FormOptions::on_butEdit_clicked()
 {
-    payrollNotAvailable(ui->butEdit->text());
+    if (curPamId == 0 || !pamPluginsModel)
+        return;
+    PamSettingsRepository repo;
+    const PamSettings record = repo.load(curPamId);
+    if (record.id != curPamId)
+        return;
+    editPamSettings(record, tr("Upraviť export"), tr("Plugin  '%1' nebol nájdený - nieje možné upraviť export!"));
 }
 
 void FormOptions::on_tablePamExpots_doubleClicked(const QModelIndex &)

@@ -7,6 +7,10 @@
 #include <QWidget>
 #include <functional>
 
+class PamPluginsModel;
+class PamSettingsModel;
+struct PamSettings;
+class QDialog;
 class QSettings;
 class ServerSetup;
 class QModelIndex;
@@ -44,6 +48,9 @@ public:
     enum DatabaseMode { Backup = 1, Restore = 2 };
     // What restartApp() does; tests replace it.
     static std::function<void()> restartHandler;
+    // Runs the payroll export dialogs and asks for a new export's plug-in type; tests replace them.
+    std::function<int(QDialog *)> execPamDialog;
+    std::function<QString(const QStringList &types)> choosePamType;
 
 Q_SIGNALS:
     void databaseModeChanged(int mode, bool active);
@@ -172,7 +179,8 @@ private:
     bool isServer() const;
     bool canControlServer() const;
     void serviceAction(bool database, const std::function<void()> &step);
-    void payrollNotAvailable(const QString &title);
+    void editPamSettings(PamSettings record, const QString &missingTitle, const QString &missingText);
+    void storePamSettings(QDialog *dialog, const PamSettings &record);
     void storeSetting(const QString &key, const QVariant &value);
     // Program page: false while loading or in the safe mode.
     bool programWritable() const;
@@ -195,7 +203,9 @@ private:
     bool realOperationAfterBackup = false;
     ServerSetup *serverSetup = nullptr;
     bool useNewPamExports = true;
-    QSqlQueryModel *pamSettingsModel = nullptr;
+    PamSettingsModel *pamSettingsModel = nullptr;
+    PamPluginsModel *pamPluginsModel = nullptr;
+    QString pamPluginsPath;
     quint32 curPamId = 0;
     QString dbServiceName = QStringLiteral("TARVODB");
     QString helperServiceName = QStringLiteral("Virto");

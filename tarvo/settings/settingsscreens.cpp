@@ -3,12 +3,15 @@
 #include "databasemode.h"
 #include "formoptions.h"
 #include "screenregistry.h"
+#include "shellconfig.h"
 #include "tarvowindow.h"
 
 void registerSettingsScreens()
 {
     Shell::registerScreen(GuiSettings, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
-        auto *form = new FormOptions(window->iniSettings(), nullptr, window, filter);
+        QVariantMap options = filter;
+        options.insert(QStringLiteral("pamPluginsPath"), Shell::pluginRoot() + QStringLiteral("/pam"));
+        auto *form = new FormOptions(window->iniSettings(), nullptr, window, options);
         QObject::connect(form, &FormOptions::databaseModeChanged, window, [window](int mode, bool active) {
             window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
         });

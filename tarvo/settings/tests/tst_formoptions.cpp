@@ -827,9 +827,10 @@ void TstFormOptions::payrollPage()
         QVERIFY(!ui->butPamMoney->icon().isNull());
         QVERIFY(ui->butPamTaloma->icon().isNull());
         QVERIFY(!ui->butPam_none->isEnabled());
+        QString shown;
+        form.execPamDialog = [&shown](QDialog *dialog) { return shown = dialog->windowTitle(), 0; };
         ui->butPamMoney->click();
-        QCOMPARE(ui_.messages.last().title, QStringLiteral("MoneyS3"));
-        QCOMPARE(ui_.messages.last().text, QStringLiteral("Táto funkcia nie je v tejto verzii programu dostupná."));
+        QCOMPARE(shown, QStringLiteral("Nastavenia exportu do PaM - MoneyS3"));
         QVERIFY(ui->butPamMoney->isEnabled());
     }
     QVERIFY(q.exec(QStringLiteral("DELETE FROM pamsettings")));
@@ -843,8 +844,9 @@ void TstFormOptions::payrollPage()
     QVERIFY(!ui->butEdit->isEnabled());
     ui->tablePamExpots->setCurrentIndex(ui->tablePamExpots->model()->index(0, 3));
     QVERIFY(ui->butEdit->isEnabled() && ui->butClone->isEnabled());
+    // No plug-in of the stored type: the edit names it.
     ui->butEdit->click();
-    QCOMPARE(ui_.messages.last().text, QStringLiteral("Táto funkcia nie je v tejto verzii programu dostupná."));
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Plugin  'csv' nebol nájdený - nieje možné upraviť export!"));
 }
 
 QTEST_MAIN(TstFormOptions)

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QDialog>
+#include <QModelIndex>
+#include <QStringList>
+#include <QVariantMap>
+#include <QVector>
+
+class BranchGroupFilterWidget;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QSqlQueryModel;
+class QTableWidget;
+class QVBoxLayout;
+namespace Ui {
+class DialogPamSettings;
+}
+
+// The settings of one built-in payroll export target, kept in `vars` under
+// "exportPam.<key word>.<setting>": one page per target (built from the target catalogue),
+// the people assigned to it and its active flag. Writes the target's keys only when saved;
+// the people filter is stored at each change.
+class DialogPamSettings : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogPamSettings(QWidget *parent = nullptr);
+    ~DialogPamSettings() override;
+
+    // Chooses and loads a target by its display name; false when there is no such target.
+    bool setCurrentPam(const QString &pamName);
+    // The one-time renumbering of stored item codes.
+    void doFixPamSettingsWeekends();
+
+    Ui::DialogPamSettings *form() const { return ui; }
+    int currentPam() const { return currentPamId; }
+    QStringList assignedPeople() const { return selPeople; }
+    // The widgets of a target's page (null where the page has none).
+    QTableWidget *codeTable(int target) const { return pages.value(target).table; }
+    QTableWidget *alterTable(int target) const { return pages.value(target).alter; }
+    QLineEdit *pathEdit(int target) const { return pages.value(target).path; }
+
+Q_SIGNALS:
+    void filterChanged(QString module, QVariantMap data);
+
+public Q_SLOTS:
+    void on_butUlozit_clicked();
+    void qtwLoadValues(const QString &pamName, const QString &qtwHeader, const QString &iidNotIn, QTableWidget *qtw,
+                       const QVariantMap &defInters, const QStringList &defIpse, bool withInters = true,
+                       bool isAlter = false);
+    void qtwChangeValue(const QString &pamName, QTableWidget *qtw, int row, int column);
+    void qtwChangeAlterValue(const QString &pamName, QTableWidget *qtw, int row, int column);
+    void setCorrectPamIpseList(const QString &pamName);
+    void setCurFreePid(const QModelIndex &index);
+    void setCurUsedPid(const QModelIndex &index);
+    void refreshPamFreeAndUsedPeople(const QString &grp = QString());
+    void on_butAdd_clicked();
+    void on_butDel_clicked();
+    void on_tableFree_doubleClicked(const QModelIndex &index);
+    void on_tableUsed_doubleClicked(const QModelIndex &index);
+    void on_comboGroups_activated(int index);
+    void init();
+    void branchChanged(uint bid);
+    void groupChanged(uint gid);
+    void saveFilter();
+    void restrictGUI();
+
+private:
+    struct Page
+    {
+        QWidget *page = nullptr;
+        QTableWidget *table = nullptr;
+        QTableWidget *alter = nullptr;
+        QLineEdit *path = nullptr;
+    };
+    void buildPages();
+    Page buildPage(int target);
+    void addPageExtras(int target, QVBoxLayout *column, QWidget *annotation);
+    QTableWidget *newCodeTable(const QString &name);
+    void chooseExportDir(QLineEdit *edit);
+    void loadTarget(int target);
+    QString idList() const;
+
+    Ui::DialogPamSettings *ui;
+    QStringList pamNames;
+    int currentPamId = 0;
+    bool targetLoaded = false;
+    int curFreePid = 0;
+    int curUsedPid = 0;
+    QVariantMap qtwInterMap;
+    QVariantMap qtwIpseMap;
+    QVariantMap qtwAlterMap;
+    QList<uint> qtwIidList;
+    QStringList currentIpseList;
+    QSqlQueryModel *freeModel = nullptr;
+    QSqlQueryModel *usedModel = nullptr;
+    QStringList selPeople;
+    QSortFilterProxyModel *freeProxy = nullptr;
+    QSortFilterProxyModel *usedProxy = nullptr;
+    uint curGid = 0;
+    uint curBid = 0;
+    bool groupsPlanEnabled = false;
+    BranchGroupFilterWidget *branchGroupFilter = nullptr;
+    QVariantMap filterData;
+
+    QVector<Page> pages;
+    QCheckBox *cbVouch = nullptr;
+    QCheckBox *cbXlsActive = nullptr;
+    QCheckBox *cbCsvActive = nullptr;
+    QSpinBox *spinDefaultCicin = nullptr;
+    QComboBox *comboClosureType = nullptr;
+    QCheckBox *cbDays05 = nullptr;
+    QComboBox *comboClosureTypeSotrak = nullptr;
+    QCheckBox *cbSumarize = nullptr;
+};
