@@ -9,20 +9,25 @@
 
 FundCheck::Result FundCheck::check(IFundsRepository *funds, const QVariantMap &interval)
 {
-    const uint iid = interval.value(QStringLiteral("iid")).toUInt();
+    const qint64 end = interval.value(QStringLiteral("from")).toLongLong() + interval.value(QStringLiteral("duration")).toLongLong();
+    // December of the year in which the interval ends.
+    const uint month = end ? uint(QDateTime::fromSecsSinceEpoch(end).date().year() * 100 + 12) : 0;
+    return check(funds, interval.value(QStringLiteral("iid")).toUInt(), end ? QVariantList{interval} : QVariantList(),
+                 month);
+}
+
+FundCheck::Result FundCheck::check(IFundsRepository *funds, uint iid, const QVariantList &intervals, uint month)
+{
     if (!DBHelper::getNoNegaive4Inter(iid))
         return Allowed;
     if (!funds) {
-        qWarning("FormOverviewRequests - NO fundsRepository!");
+        qWarning("FundCheck - NO fundsRepository!");
         return Failed;
     }
-    const qint64 end = interval.value(QStringLiteral("from")).toLongLong() + interval.value(QStringLiteral("duration")).toLongLong();
-    if (end == 0)
+    if (intervals.isEmpty())
         return Failed;
-    // December of the year in which the interval ends.
-    const uint month = uint(QDateTime::fromSecsSinceEpoch(end).date().year() * 100 + 12);
     int balance = 0;
-    if (!funds->getFundStatus4AttenData(QVariantList{interval}, month, balance))
+    if (!funds->getFundStatus4AttenData(intervals, month, balance))
         return Failed;
     if (Tarvo::debugLevel())
         qInfo("Fund Status value: %i", balance);

@@ -11,4 +11,7 @@ enum Result { Allowed, Negative, Failed };
 // Allowed without a check when the type's fund may go negative; Failed without a repository
 // (logged) or when the repository cannot tell.
 Result check(IFundsRepository *funds, const QVariantMap &interval);
+// The same for several intervals of type `iid` at the balance of `month` (yyyymm); an empty
+// list cannot be checked.
+Result check(IFundsRepository *funds, uint iid, const QVariantList &intervals, uint month);
 }
