@@ -964,6 +964,8 @@ void FormDochMesPrehlad::shiftsMenuClicked()
 
 void FormDochMesPrehlad::makeUDShift()
 {
+    // Taken first: a refresh while the dialog is open must not shrink the selection.
+    const QList<uint> days = selectedDays();
     auto *dialog = new DialogCustomShift(false, this);
     if (execDialog(dialog) != QDialog::Accepted) {
         delete dialog;
@@ -972,7 +974,6 @@ void FormDochMesPrehlad::makeUDShift()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ShiftRecord shift = dialog->shift();
     dialog->deleteLater();
-    const QList<uint> days = selectedDays();
     const bool written = writePlans(days, [&shift](uint) { return shift; }, WithBreaks,
                                     "FormDochMesPrehlad::makeUDShift() - SQl Error:");
     QGuiApplication::restoreOverrideCursor();
@@ -1477,6 +1478,21 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
 {
     const QString title = tr("Nastaviť celodenné prerušenie");
     const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
+    // Day rows of the selection that are not locked, in selection order, taken before any
+    // question (a refresh meanwhile must not change them).
+    struct Day
+    {
+        uint day;
+        int diff;
+        uint id;
+    };
+    QList<Day> days;
+    for (const QModelIndex &idx : rows) {
+        const QSqlRecord r = attenModel->record(idx.row());
+        if (!r.value(QStringLiteral("lock")).toBool())
+            days << Day{r.value(QStringLiteral("day")).toUInt(), r.value(QStringLiteral("diff")).toInt(),
+                        r.value(QStringLiteral("id")).toUInt()};
+    }
     if (!UiServices::askYesNo(
             this, title,
             tr("Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?").arg(rows.size())))
@@ -1505,21 +1521,6 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
         }
         durat = static_cast<uchar>(q.value(0).toUInt());
         settlesSaldo = q.value(1).toBool();
-    }
-
-    // Day rows of the selection that are not locked, in selection order.
-    struct Day
-    {
-        uint day;
-        int diff;
-        uint id;
-    };
-    QList<Day> days;
-    for (const QModelIndex &idx : rows) {
-        const QSqlRecord r = attenModel->record(idx.row());
-        if (!r.value(QStringLiteral("lock")).toBool())
-            days << Day{r.value(QStringLiteral("day")).toUInt(), r.value(QStringLiteral("diff")).toInt(),
-                        r.value(QStringLiteral("id")).toUInt()};
     }
 
     QSqlDatabase db = QSqlDatabase::database();
