@@ -15,6 +15,7 @@
 #include "dialogcustomshift.h"
 #include "dialogovertime.h"
 #include "dialogeditatten.h"
+#include "dialoggroup.h"
 #include "smalldaydialogs.h"
 #include "fakeatten.h"
 #include "formdochplanperson.h"
@@ -862,6 +863,32 @@ void FormDochMesPrehlad::on_butEditPerson_clicked()
         Q_EMIT forceCalculateAttendance();
     } else
         refreshData(true, true);
+}
+
+void FormDochMesPrehlad::on_butEditGroup_clicked()
+{
+    if (group.gid == 0)
+        return;
+    auto *dialog = new DialogGroup(this);
+    dialog->setModal(true);
+    dialog->setProperty("editState", QStringLiteral("edit"));
+    dialog->setWindowTitle(tr("Upraviť skupinu"));
+    dialog->initGUI(int(group.gid), false);
+    dialog->disableDelete();
+    const bool accepted = execDialog(dialog) == QDialog::Accepted;
+    const bool recalculate = dialog->dataSaved() && dialog->needRecalculate();
+    dialog->deleteLater();
+    if (!accepted)
+        return;
+    if (recalculate) {
+        Q_EMIT changeLastCalc(LastCalcGroup, group.gid);
+        refreshData(true, true);
+        Q_EMIT forceCalculateAttendance();
+        return;
+    }
+    AttenRepository repo(monthCalculator);
+    repo.recalculateAttenMonth(uid, monthNumber);
+    refreshData(true, true);
 }
 
 // Day operations

@@ -149,6 +149,7 @@ public Q_SLOTS:
     void restrictGUI();
     void monthChanged();
     void on_butEditPerson_clicked();
+    void on_butEditGroup_clicked();
     void on_butExportXls_clicked();
     void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     void rptAttenCard_setDSInfo(DataSetInfo &dsInfo);

@@ -9,6 +9,7 @@
 #include "dialogatten.h"
 #include "dialogcustomshift.h"
 #include "dialogeditatten.h"
+#include "dialoggroup.h"
 #include "dialogovertime.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
@@ -762,6 +763,29 @@ private slots:
         QVERIFY(exec(db, "DELETE FROM atten WHERE uid = 3"));
         QVERIFY(exec(db, "DELETE FROM brape WHERE uid = 3"));
         QVERIFY(exec(db, "DELETE FROM people WHERE uid = 3"));
+    }
+
+    // The group button edits the shown person's group; a dialog closed without saving only
+    // reloads the form.
+    void editGroupDialog()
+    {
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QSignalSpy refreshed(form.get(), &FormDochMesPrehlad::dataRefreshed);
+        QSignalSpy marks(form.get(), &FormDochMesPrehlad::changeLastCalc);
+        QString title;
+        int answer = QDialog::Rejected;
+        form->execDialog = [&](QDialog *d) {
+            title = d->windowTitle() + QLatin1Char(' ') + QString::number(qobject_cast<DialogGroup *>(d)->groupId());
+            return answer;
+        };
+        form->on_butEditGroup_clicked();
+        QCOMPARE(title, QStringLiteral("Upraviť skupinu [Výroba] 1"));
+        QCOMPARE(refreshed.count(), 0);
+        answer = QDialog::Accepted;
+        form->on_butEditGroup_clicked();
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(marks.count(), 0);
     }
 
     // The docs picture, written only when a folder is given.
