@@ -794,6 +794,7 @@ private slots:
         const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("TARVO_SCREENSHOT_DIR not set");
+        QVERIFY(exec(db, "UPDATE atten SET entry = 0, `leave` = 0, total = 0, work = 0, lunch = 0, vouchers = 0"));
         QVERIFY(exec(db, "UPDATE atten SET entry = 25200 + uid * 60, `leave` = 54000, total = 28800, work = 27000, "
                          "lunch = 1800, vouchers = 1, ok = 1, man = 0, checked = 0, note = NULL WHERE dow < 6"));
         QVERIFY(exec(db, "UPDATE atten SET man = 0, checked = 0, note = NULL, ok = 1"));
