@@ -24,6 +24,7 @@
 #include "fundsstatusmodel.h"
 #include "globalsettings.h"
 #include "monthexport.h"
+#include "planwriter.h"
 #include "processglobals.h"
 #include "programstate.h"
 #include "rptengine.h"
@@ -1588,47 +1589,12 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
                 shift.shift = 0;
         }
         PlanRecord plan;
-        q.prepare(QStringLiteral("SELECT fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave FROM plan "
-                                 "WHERE uid = ? AND day = ?"));
-        q.addBindValue(uid);
-        q.addBindValue(d.day);
-        if (!q.exec()) {
-            qCritical().noquote() << "SQL ERROR:" << q.lastError().text();
+        bool stored = false;
+        if (!PlanWriter::allDayPlan(db, uid, d.day, shift, plan, stored))
             continue;
-        }
-        if (q.next()) {
-            plan.fond = q.value(0).toUInt();
-            plan.flexi_entry = q.value(1).toUInt();
-            plan.flexi_leave = q.value(2).toUInt();
-            plan.fixed_entry = q.value(3).toUInt();
-            plan.fixed_leave = q.value(4).toUInt();
-        } else {
-            plan.fond = shift.fond;
-            plan.flexi_entry = shift.flexi_entry;
-            plan.flexi_leave = shift.flexi_leave;
-            plan.fixed_entry = shift.fixed_entry;
-            plan.fixed_leave = shift.fixed_leave;
-            if (shift.shift != 0) {
-                QSqlQuery w(db);
-                w.prepare(QStringLiteral(
-                    "INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, del, "
-                    "shift) VALUES (?, ?, ?, 1, ?, ?, ?, ?, 0, ?) ON DUPLICATE KEY UPDATE fond = VALUES(fond), "
-                    "locked = 1, flexi_entry = VALUES(flexi_entry), fixed_entry = VALUES(fixed_entry), "
-                    "flexi_leave = VALUES(flexi_leave), fixed_leave = VALUES(fixed_leave), del = 0, "
-                    "shift = VALUES(shift)"));
-                for (const QVariant &v : QVariantList{uid, d.day, shift.fond, shift.flexi_entry, shift.fixed_entry,
-                                                      shift.flexi_leave, shift.fixed_leave, shift.shift})
-                    w.addBindValue(v);
-                if (!w.exec())
-                    qWarning().noquote() << "Save plan failed:" << w.lastError().text();
-            }
-            // A shift over midnight ends on the next day.
-            const uint dayLength = dayEnd - d.day;
-            if (plan.flexi_leave < plan.flexi_entry)
-                plan.flexi_leave += dayLength;
-            if (plan.fixed_leave < plan.fixed_entry)
-                plan.fixed_leave += dayLength;
-        }
+        // Inside the transaction: the plan goes with the interruption or not at all.
+        if (!stored && shift.shift != 0)
+            writePlans({d.day}, [&shift](uint) { return shift; }, WithShift, "Save plan failed:");
         const uint duration = TarvoHelper::breakLength(plan, durat, reference);
         if (!duration) {
             qCritical() << "No duration for day:" << d.day;
