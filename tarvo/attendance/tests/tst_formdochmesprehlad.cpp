@@ -3,6 +3,7 @@
 #include "attencard.h"
 #include "attendancesqlmodel.h"
 #include "balancefunds.h"
+#include "branchgroupfilterwidget.h"
 #include "combomodelpeople.h"
 #include "currentadmin.h"
 #include "dialogalldayinter.h"
@@ -501,15 +502,19 @@ private slots:
                                  "Prerušenie", "Lekár", "02:00", "Prenášané saldo", "Nadriadený", "LE = Lekár"})
             QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text));
 
-        // Under the overtime limits, with notes in the last column: the same days, no table changed.
+        // Under the overtime limits, with notes in the last column and the branch filter's text as
+        // the company line: the same days, no table changed.
         const QString before = checksums();
         QVERIFY(!before.isEmpty());
         ui.fileAnswers << pdf;
         f->actionNoOvertime->setChecked(true);
         f->actionPrintNote->setChecked(true);
+        form->attenCardBranch = true;
         f->tbutPrint->click();
         QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join(QLatin1Char('|'))));
         QCOMPARE(checksums(), before);
+        QCOMPARE(form->attenCard().company, form->filterWidget->activeBranchText());
+        QVERIFY(!form->attenCard().company.isEmpty());
         QVERIFY(form->fakeAtten);
         QCOMPARE(form->printCount, 31);
         text = pdfText(pdf);
