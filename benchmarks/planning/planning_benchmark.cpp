@@ -2,20 +2,30 @@
 //  reference: one plain read of the month's day records (all columns the grid needs);
 //  1. a refresh of the plan grid model (aim under 2 s for 500 people);
 //  2. planning one shift on every working day of everybody, with the recalculation marks
-//     (aim under 10 s).
+//     (aim under 10 s);
+//  3. switching person in the monthly overview (aim under 0.3 s), against the reference of
+//     one plain read of a person's day rows and month record.
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env planning_benchmark [people=500]
 
 #include "../common/benchargs.h"
+#include "attendancesqlmodel.h"
+#include "combomodelpeople.h"
+#include "currentadmin.h"
 #include "dbloaders.h"
+#include "formdochmesprehlad.h"
+#include "globalsettings.h"
 #include "planmodel.h"
 #include "planwriter.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "ui_formdochmesprehlad.h"
+#include "uiservices.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -40,7 +50,7 @@ bool run(QSqlDatabase &db, const QString &sql)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 500;
     if (people < 0)
         return BenchArgs::usage(argv[0], "[people=500]");
@@ -127,5 +137,57 @@ int main(int argc, char **argv)
     std::printf("plan grid refresh (%d rows, %d columns)        %6lld ms  (aim < 2000)\n", model.rowCount(),
                 model.columnCount(), refreshMs);
     std::printf("plan one shift on %d working days + marks      %6lld ms  (aim < 10000)\n", written, planMs);
-    return written == cells.size() ? 0 : 1;
+
+    // The calculated month as the overview reads it: month records and a few interruptions.
+    QStringList months, data;
+    const uint tenth = midnight(first.addDays(9));
+    for (int p = 1; p <= people; ++p) {
+        months << QStringLiteral("(%1, %2, 1, 1, %3, %4, %4)").arg(p).arg(month).arg(first.daysInMonth()).arg(20 * 28800);
+        data << QStringLiteral("(%1, 3, %2, 3600, 0)").arg(p).arg(tenth + 36000)
+             << QStringLiteral("(%1, 8, %2, 1800, 0)").arg(p).arg(tenth + 86400 + 36000);
+    }
+    run(db, QStringLiteral("INSERT INTO atten_month (uid, month, gid, status, days, fond, work) VALUES ") + months.join(','));
+    run(db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES ") + data.join(','));
+    GlobalSettings::setDatabase(db);
+    RecordingUiServices ui;
+    curAdmin.status = 2;
+    FormDochMesPrehlad form(nullptr, nullptr, nullptr,
+                            {{QStringLiteral("person"), 1u}, {QStringLiteral("month"), first.toString(QStringLiteral("MM / yyyy"))}});
+    form.init();
+    const int switches = qMin(50, people - 1);
+    qint64 readMs = 0, switchMs = 0, slowest = 0;
+    for (int i = 1; i <= switches; ++i) {
+        const uint uid = form.peopleModel->uidAt(i);
+        timer.restart();
+        {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.exec(QStringLiteral("SELECT * FROM atten WHERE uid = %1 AND `date` >= %2 AND `date` < %3")
+                       .arg(uid)
+                       .arg(midnight(first))
+                       .arg(midnight(first.addMonths(1))));
+            while (q.next()) {
+            }
+            q.exec(QStringLiteral("SELECT * FROM atten_month WHERE uid = %1 AND month = %2").arg(uid).arg(month));
+            while (q.next()) {
+            }
+        }
+        readMs += timer.elapsed();
+        form.form()->comboPerson->setCurrentIndex(i);
+        timer.restart();
+        form.refreshData();
+        const qint64 ms = timer.elapsed();
+        switchMs += ms;
+        slowest = qMax(slowest, ms);
+        if (form.uid != uid || form.attenModel->rowCount() != first.daysInMonth()) {
+            std::fprintf(stderr, "the overview shows uid %u with %d rows\n", form.uid, form.attenModel->rowCount());
+            return 1;
+        }
+    }
+    std::printf("reference: plain read of a person's month        %6.1f ms\n", double(readMs) / qMax(1, switches));
+    std::printf("monthly overview, switching person (%d times)   %6.1f ms  (slowest %lld, aim < 300)\n", switches,
+                double(switchMs) / qMax(1, switches), slowest);
+    if (!ui.messages.isEmpty())
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(ui.texts().join(QLatin1Char('|'))));
+    return written == cells.size() && ui.messages.isEmpty() ? 0 : 1;
 }

@@ -1,23 +1,33 @@
 #include "formdochmesprehlad.h"
 #include "ui_formdochmesprehlad.h"
 
+#include "attencard.h"
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
 #include "attenrepository.h"
 #include "branchgroupfilterwidget.h"
 #include "combomodelpeople.h"
 #include "currentadmin.h"
+#include "dbhelper.h"
 #include "dbloaders.h"
+#include "dialogalldayinter.h"
 #include "dialogatten.h"
+#include "dialogcustomshift.h"
+#include "dialogovertime.h"
 #include "dialogeditatten.h"
+#include "dialoggroup.h"
 #include "smalldaydialogs.h"
+#include "fakeatten.h"
 #include "formdochplanperson.h"
+#include "fundcheck.h"
 #include "dialogpeoplefilter.h"
 #include "fundsstatusmodel.h"
 #include "globalsettings.h"
 #include "monthexport.h"
+#include "planwriter.h"
 #include "processglobals.h"
 #include "programstate.h"
+#include "rptengine.h"
 #include "texthelpers.h"
 #include "tarvohelper.h"
 #include "timehelpers.h"
@@ -27,6 +37,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDateTime>
+#include <QDomDocument>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -37,6 +48,7 @@
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QUrl>
 #include <QtDebug>
 
 namespace {
@@ -74,6 +86,7 @@ FormDochMesPrehlad::FormDochMesPrehlad(AttenMonthCalculator *monthCalculator, IF
     , fundsRepository(fundsRepository)
 {
     ui->setupUi(this);
+    m_card = new AttenCard(this);
     group.days = 0x60;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ui->warnIcon->hide();
@@ -87,6 +100,7 @@ FormDochMesPrehlad::FormDochMesPrehlad(AttenMonthCalculator *monthCalculator, IF
 
 FormDochMesPrehlad::~FormDochMesPrehlad()
 {
+    delete m_card;
     delete ui;
 }
 
@@ -229,22 +243,23 @@ void FormDochMesPrehlad::init()
     popupMenu->addAction(tr("Označiť ako skontrolované"), this, qOverload<>(&FormDochMesPrehlad::setDayChecked));
     popupMenu->addSeparator();
     popupMenu->addAction(tr("Nastaviť ako voľný deň"), this, &FormDochMesPrehlad::makeFreeDay);
+    popupMenu->addAction(tr("Nastaviť celodenné prerušenie"), this, &FormDochMesPrehlad::makeAllDayInterrupt);
     shiftsMenu = popupMenu->addMenu(tr("Zmena"));
+    actUDShift = popupMenu->addAction(tr("Vlastná zmena"), this, &FormDochMesPrehlad::makeUDShift);
+    actUDShift->setToolTip(tr("Naplánovať zmenu s vlastným časom (uživateľsky definovaná zmena)"));
     QMenu *readiness = popupMenu->addMenu(tr("Pohotovosť"));
     readiness->addAction(tr("Nastaviť"), this, &FormDochMesPrehlad::readinessAdd);
     readiness->addAction(tr("Odobrať"), this, &FormDochMesPrehlad::readinessDel);
-    actChangeOvertime = popupMenu->addAction(tr("Správa nadčasu.."));
-    actSetWta = popupMenu->addAction(tr("Doplniť odpracované z KPČ"));
+    actChangeOvertime = popupMenu->addAction(tr("Správa nadčasu.."), this, &FormDochMesPrehlad::changeOvertime);
+    actSetWta = popupMenu->addAction(tr("Doplniť odpracované z KPČ"), this, &FormDochMesPrehlad::setAttenWta);
     actSetWta->setToolTip(tr("Doplniť chýbajúci odpracovaný čas z konta pracovného času (KPČ)"));
     actFinalizeInter = popupMenu->addAction(tr("Ukončiť trvanie prerušenia"), this, &FormDochMesPrehlad::finalizeInter);
     popupMenu->addSeparator();
     popupMenu->addAction(tr("Zrušiť manuálne úpravy"), this, &FormDochMesPrehlad::revertManChanges);
-    actResetOvertime = popupMenu->addAction(tr("Resetnúť nadčasy"));
+    actResetOvertime = popupMenu->addAction(tr("Resetnúť nadčasy"), this, &FormDochMesPrehlad::resetOvertime);
     actResetOvertime->setToolTip(tr("Vynuluje stĺpce KPČ, Preplatené a Zrušené na označených dňoch"));
     actRemoveNote = popupMenu->addAction(tr("Vymazať poznámku"), this, &FormDochMesPrehlad::removeDescription);
-    // Operations that are not built yet stay visible but disabled.
-    for (QAction *a : {actChangeOvertime, actSetWta, actResetOvertime})
-        a->setEnabled(false);
+    actChangeOvertime->setEnabled(advancedOvertime);
     if (trace)
         qDebug("FDMP-init: after popupMenu");
 
@@ -294,9 +309,8 @@ void FormDochMesPrehlad::init()
     printMenu->addAction(ui->actionPrintInters);
     printMenu->addAction(ui->actionPrintNote);
     ui->tbutPrint->setMenu(printMenu);
+    connect(ui->tbutPrint, &QToolButton::clicked, this, &FormDochMesPrehlad::on_butPrint_clicked);
     ui->actionNoOvertime->setEnabled(monthCalculator != nullptr);
-    // The card print is not built yet.
-    ui->tbutPrint->setEnabled(false);
     if (trace)
         qDebug("FDMP-init: after printMenu");
 
@@ -629,6 +643,10 @@ void FormDochMesPrehlad::monthChanged()
         qDebug() << "firstMidnight:" << firstMidnight << " lastMidnight:" << lastMidnight;
     if (fundsModel)
         fundsModel->month = first.toString(QStringLiteral("yyyyMM")).toUInt();
+    if (peopleModel) {
+        peopleModel->periodBegin = firstMidnight;
+        peopleModel->periodEnd = lastMidnight;
+    }
     setMonthButtonsEnabled();
     if (peopleModel)
         refreshPeople(false);
@@ -663,6 +681,7 @@ void FormDochMesPrehlad::branchChanged(uint newBid)
 {
     if (Tarvo::debugLevel())
         qDebug("FormDochMesPrehlad::branchChanged(%u)", newBid);
+    peopleModel->setBranch(newBid, false);
     if (newBid == bid)
         return;
     bid = newBid;
@@ -676,6 +695,7 @@ void FormDochMesPrehlad::groupChanged(uint newGid)
     if (newGid == gid)
         return;
     gid = newGid;
+    peopleModel->setGroup(gid);
     refreshPeople(true);
 }
 
@@ -685,6 +705,8 @@ void FormDochMesPrehlad::refreshPeople(bool refreshAfter)
         qDebug("FormDochMesPrehlad::refreshPeople()");
     const int oldRow = ui->comboPerson->currentIndex();
     const uint oldUid = oldRow >= 0 ? peopleModel->uidAt(oldRow) : 0;
+    peopleModel->setBranch(bid, false);
+    peopleModel->setGroup(gid);
     peopleModel->refresh(false);
     uidRows.clear();
     for (int r = 0; r < peopleModel->rowCount(); ++r)
@@ -761,6 +783,7 @@ void FormDochMesPrehlad::selectAttenRow(const QModelIndex &index)
     daySaldoC = r.value(QStringLiteral("saldo_c")).toInt();
     dayWta = r.value(QStringLiteral("wta")).toInt();
     dayOvertimeNote = r.value(QStringLiteral("overtimeNote")).toString();
+    actChangeOvertime->setEnabled(advancedOvertime);
     for (QAction *a : shiftsMenu->actions())
         a->setChecked(a->property("shift").toUInt() == activeShift);
     const QString code = shiftCodeFromText(r.value(QStringLiteral("inters")).toString());
@@ -843,6 +866,32 @@ void FormDochMesPrehlad::on_butEditPerson_clicked()
         refreshData(true, true);
 }
 
+void FormDochMesPrehlad::on_butEditGroup_clicked()
+{
+    if (group.gid == 0)
+        return;
+    auto *dialog = new DialogGroup(this);
+    dialog->setModal(true);
+    dialog->setProperty("editState", QStringLiteral("edit"));
+    dialog->setWindowTitle(tr("Upraviť skupinu"));
+    dialog->initGUI(int(group.gid), false);
+    dialog->disableDelete();
+    const bool accepted = execDialog(dialog) == QDialog::Accepted;
+    const bool recalculate = dialog->dataSaved() && dialog->needRecalculate();
+    dialog->deleteLater();
+    if (!accepted)
+        return;
+    if (recalculate) {
+        Q_EMIT changeLastCalc(LastCalcGroup, group.gid);
+        refreshData(true, true);
+        Q_EMIT forceCalculateAttendance();
+        return;
+    }
+    AttenRepository repo(monthCalculator);
+    repo.recalculateAttenMonth(uid, monthNumber);
+    refreshData(true, true);
+}
+
 // Day operations
 
 QList<uint> FormDochMesPrehlad::selectedDays() const
@@ -859,30 +908,38 @@ QList<uint> FormDochMesPrehlad::selectedDays() const
 }
 
 bool FormDochMesPrehlad::writePlans(const QList<uint> &days, const std::function<ShiftRecord(uint)> &shiftOf,
-                                    bool keepShift)
+                                    PlanColumns columns, const char *logPrefix)
 {
     if (days.isEmpty())
         return false;
+    const bool breaks = columns == WithBreaks;
     QStringList rows;
     QVariantList values;
     for (uint d : days) {
         const ShiftRecord r = shiftOf(d);
-        rows << QStringLiteral("(?, ?, ?, 1, ?, ?, ?, ?, 0, ?)");
+        rows << (breaks ? QStringLiteral("(?, ?, ?, 1, ?, ?, ?, ?, 0, ?, ?, ?)") : QStringLiteral("(?, ?, ?, 1, ?, ?, ?, ?, 0, ?)"));
         values << uid << d << r.fond << r.flexi_entry << r.fixed_entry << r.flexi_leave << r.fixed_leave << r.shift;
+        if (breaks)
+            values << r.break_len << r.break_auto;
     }
+    QString updates;
+    if (columns != KeepShift)
+        updates += QStringLiteral(", shift = VALUES(shift)");
+    if (breaks)
+        updates += QStringLiteral(", break_len = VALUES(break_len), break_auto = VALUES(break_auto)");
     const QString sql =
         QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, "
-                       "del, shift) VALUES %1 ON DUPLICATE KEY UPDATE fond = VALUES(fond), locked = 1, "
+                       "del, shift%1) VALUES %2 ON DUPLICATE KEY UPDATE fond = VALUES(fond), locked = 1, "
                        "flexi_entry = VALUES(flexi_entry), fixed_entry = VALUES(fixed_entry), "
-                       "flexi_leave = VALUES(flexi_leave), fixed_leave = VALUES(fixed_leave), del = 0%2")
-            .arg(rows.join(QLatin1Char(',')), keepShift ? QString() : QStringLiteral(", shift = VALUES(shift)"));
+                       "flexi_leave = VALUES(flexi_leave), fixed_leave = VALUES(fixed_leave), del = 0%3")
+            .arg(breaks ? QStringLiteral(", break_len, break_auto") : QString(), rows.join(QLatin1Char(',')), updates);
     QMutexLocker lock(&mutex);
     QSqlQuery q;
     q.prepare(sql);
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec()) {
-        qCritical().noquote() << "SQl Error:" << q.lastError().text();
+        qCritical().noquote() << logPrefix << q.lastError().text();
         return false;
     }
     return true;
@@ -904,7 +961,7 @@ void FormDochMesPrehlad::makeFreeDay()
                                  "to prajete ?")
                                   .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())))
         return;
-    if (writePlans(days, [](uint) { return ShiftRecord(); }, true))
+    if (writePlans(days, [](uint) { return ShiftRecord(); }, KeepShift))
         doCalculateFrom(recalculationStart(days), true);
 }
 
@@ -929,7 +986,26 @@ void FormDochMesPrehlad::shiftsMenuClicked()
             r = ShiftRecord();
         return r;
     };
-    if (writePlans(days, shiftOf, false))
+    if (writePlans(days, shiftOf, WithShift))
+        doCalculateFrom(recalculationStart(days), true);
+}
+
+void FormDochMesPrehlad::makeUDShift()
+{
+    // Taken first: a refresh while the dialog is open must not shrink the selection.
+    const QList<uint> days = selectedDays();
+    auto *dialog = new DialogCustomShift(false, this);
+    if (execDialog(dialog) != QDialog::Accepted) {
+        delete dialog;
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ShiftRecord shift = dialog->shift();
+    dialog->deleteLater();
+    const bool written = writePlans(days, [&shift](uint) { return shift; }, WithBreaks,
+                                    "FormDochMesPrehlad::makeUDShift() - SQl Error:");
+    QGuiApplication::restoreOverrideCursor();
+    if (written)
         doCalculateFrom(recalculationStart(days), true);
 }
 
@@ -1297,4 +1373,389 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
         UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n "));
         break;
     }
+}
+
+// Overtime and working-time account
+
+void FormDochMesPrehlad::resetOvertime()
+{
+    const QString title = tr("Resetnúť nadčasy");
+    const QList<uint> days = selectedDays();
+    const uint start = recalculationStart(days);
+    if (!UiServices::askYesNo(this, title,
+                              tr("Na označených dňoch (%1) budú vynulované stĺpce KPČ, Preplatené a Zrušené, naozaj si "
+                                 "to prajete?")
+                                  .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())))
+        return;
+    if (days.isEmpty())
+        return;
+    QStringList marks;
+    QVariantList values{uid};
+    for (uint d : days) {
+        marks << QStringLiteral("?");
+        values << d;
+    }
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE atten SET wta = 0, acWta = 0, saldo_p = 0, saldo_c = 0, ok = -1, manOvertime = 0, "
+                             "overtimeNote = NULL WHERE uid = ? AND `date` IN (%1) AND `lock` = 0")
+                  .arg(marks.join(QLatin1Char(','))));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qCritical().noquote() << "ERROR:" << q.lastError().text();
+        UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+        return;
+    }
+    if (q.numRowsAffected() > 0)
+        doCalculateFrom(start, true);
+}
+
+void FormDochMesPrehlad::changeOvertime()
+{
+    if (!activeDay || !uid)
+        return;
+    auto *dialog = new DialogOvertime(this);
+    dialog->debugLevel = static_cast<uchar>(qMin<int>(Tarvo::debugLevel(), 255));
+    dialog->setValues(daySaldo, daySaldoP, daySaldoC, dayWta, dayOvertimeNote);
+    dialog->setWtaEnabled(wtaEnabled);
+    if (execDialog(dialog) != QDialog::Accepted) {
+        dialog->deleteLater();
+        return;
+    }
+    const int saldo = dialog->saldo();
+    daySaldoP = dialog->paid();
+    daySaldoC = dialog->cancelled();
+    dayWta = dialog->wta();
+    const quint8 mask = static_cast<quint8>(dialog->changedMask());
+    const QString note = dialog->note();
+    dialog->deleteLater();
+    daySaldo = saldo;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE atten SET saldo = ?, saldo_p = ?, saldo_c = ?, wta = ?, "
+                             "manOvertime = manOvertime | ?, overtimeNote = ? "
+                             "WHERE uid = ? AND `date` = ? AND `lock` = 0"));
+    q.addBindValue(saldo);
+    q.addBindValue(daySaldoP);
+    q.addBindValue(daySaldoC);
+    q.addBindValue(dayWta);
+    q.addBindValue(mask);
+    q.addBindValue(note.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(note));
+    q.addBindValue(uid);
+    q.addBindValue(activeDay);
+    if (!q.exec()) {
+        qCritical().noquote() << "ERROR:" << q.lastError().text();
+        UiServices::critical(this, tr("Správa nadčasu"), tr("Zlyhal zápis do databázy!"));
+        return;
+    }
+    if (q.numRowsAffected() > 0)
+        doCalculateFrom(activeDay, true);
+}
+
+void FormDochMesPrehlad::setAttenWta()
+{
+    const QString title = tr("Doplniť odpracované z KPČ");
+    QMap<uint, int> missing; // day-row id to its negative difference
+    uint start = 0;
+    const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
+    for (const QModelIndex &idx : rows) {
+        const QSqlRecord r = attenModel->record(idx.row());
+        const int diff = r.value(QStringLiteral("diff")).toInt();
+        if (diff >= 0)
+            continue;
+        missing.insert(r.value(QStringLiteral("id")).toUInt(), diff);
+        const uint day = r.value(QStringLiteral("day")).toUInt();
+        if (!start || day < start)
+            start = day;
+    }
+    if (missing.isEmpty()) {
+        UiServices::warning(this, title, tr("Na označených dňoch nie je potrebné doplniť odpracované"));
+        return;
+    }
+    if (!UiServices::askYesNo(this, title,
+                              tr("V označených dňoch (%1) bude doplnené odpracované z KPČ, naozaj si to prajete?")
+                                  .arg(missing.size())))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    int changed = 0;
+    {
+        QMutexLocker lock(&mutex);
+        QSqlQuery q;
+        q.prepare(QStringLiteral("UPDATE atten SET ok = -1, wta = ?, acWta = 0, manOvertime = manOvertime | 8 "
+                                 "WHERE id = ? AND `lock` = 0"));
+        for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
+            q.addBindValue(it.value());
+            q.addBindValue(it.key());
+            if (q.exec())
+                changed += q.numRowsAffected();
+            else
+                qCritical().noquote() << "FormDochMesPrehlad - SQL ERROR:" << q.lastError().text();
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (changed < 1) {
+        UiServices::warning(this, title, tr("Nič nebolo zapísané do databázy!"));
+        return;
+    }
+    refreshData(false, false);
+    doCalculateFrom(start, true);
+}
+
+// Whole-day interruption
+
+void FormDochMesPrehlad::makeAllDayInterrupt()
+{
+    const QString title = tr("Nastaviť celodenné prerušenie");
+    const QModelIndexList rows = ui->tableDoch->selectionModel()->selectedRows(0);
+    // Day rows of the selection that are not locked, in selection order, taken before any
+    // question (a refresh meanwhile must not change them).
+    struct Day
+    {
+        uint day;
+        int diff;
+        uint id;
+    };
+    QList<Day> days;
+    for (const QModelIndex &idx : rows) {
+        const QSqlRecord r = attenModel->record(idx.row());
+        if (!r.value(QStringLiteral("lock")).toBool())
+            days << Day{r.value(QStringLiteral("day")).toUInt(), r.value(QStringLiteral("diff")).toInt(),
+                        r.value(QStringLiteral("id")).toUInt()};
+    }
+    if (!UiServices::askYesNo(
+            this, title,
+            tr("Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?").arg(rows.size())))
+        return;
+    auto *dialog = new DialogAllDayInter(this);
+    dialog->setOnlyRequest(onlyRequest && !curAdmin.isSystemAdmin());
+    dialog->initGUI(group.shiftRecords, group.type != 0, group.shifts, uid);
+    if (execDialog(dialog) != QDialog::Accepted) {
+        dialog->deleteLater();
+        return;
+    }
+    const uint iid = dialog->iid();
+    const ShiftRecord chosen = dialog->shift();
+    dialog->deleteLater();
+
+    uchar durat = 0;
+    bool settlesSaldo = false;
+    {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT durat, saldo FROM inters WHERE iid = ?"));
+        q.addBindValue(iid);
+        if (!q.exec() || !q.next()) {
+            qCritical().noquote() << "SQL ERROR:" << q.lastError().text();
+            UiServices::critical(this, title, tr("Nepodarilo sa zistiť atribúty prerušenia"));
+            return;
+        }
+        durat = static_cast<uchar>(q.value(0).toUInt());
+        settlesSaldo = q.value(1).toBool();
+    }
+
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction()) {
+        qCritical().noquote() << "SQL Error on write:" << db.lastError().text();
+        UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+        return;
+    }
+    const uint reference = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
+    int written = 0;
+    uint earliest = 0;
+    QVariantList intervals;
+    ShiftRecord shift = chosen;
+    for (const Day &d : days) {
+        if (d.day < personBegin || (personEnd && d.day > personEnd)) {
+            if (Tarvo::debugLevel())
+                qDebug("day is out of person contract - skipping");
+            continue;
+        }
+        const uint dayEnd = static_cast<uint>(tsNextDayStart(d.day));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE uid = ? AND del = 0 AND `from` >= ? AND `from` < ?"));
+        q.addBindValue(uid);
+        q.addBindValue(d.day);
+        q.addBindValue(dayEnd);
+        if (!q.exec() || !q.next()) {
+            qCritical().noquote() << "Count of interruptions not determine, SQL ERROR:" << q.lastError().text();
+            continue;
+        }
+        if (q.value(0).toInt() != 0) {
+            qWarning() << "Day" << d.day << "contains" << q.value(0).toInt() << "interruptions - skipping!";
+            continue;
+        }
+        if (group.type != 0) {
+            const QString key = makeShiftKey(d.day, chosen.shift, true);
+            shift = group.shiftRecords.value(key);
+            if (!group.shiftRecords.contains(key))
+                shift.shift = 0;
+        }
+        PlanRecord plan;
+        bool stored = false;
+        if (!PlanWriter::allDayPlan(db, uid, d.day, shift, plan, stored))
+            continue;
+        // Inside the transaction: the plan goes with the interruption or not at all.
+        if (!stored && shift.shift != 0)
+            writePlans({d.day}, [&shift](uint) { return shift; }, WithShift, "Save plan failed:");
+        const uint duration = TarvoHelper::breakLength(plan, durat, reference);
+        if (!duration) {
+            qCritical() << "No duration for day:" << d.day;
+            continue;
+        }
+        const int begin = durat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
+        const uint from = d.day + uint(qMax(begin, 0));
+        intervals << QVariantMap{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
+                                 {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
+                                 {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},
+                                 {QStringLiteral("fond"), plan.fond}};
+        q.prepare(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (?, ?, ?, ?, 1) "
+                                 "ON DUPLICATE KEY UPDATE iid = VALUES(iid), duration = VALUES(duration), man = 1, "
+                                 "del = 0"));
+        q.addBindValue(uid);
+        q.addBindValue(iid);
+        q.addBindValue(from);
+        q.addBindValue(duration);
+        bool ok = q.exec();
+        if (ok && group.refFundAllDay && settlesSaldo) {
+            q.prepare(QStringLiteral("UPDATE atten SET total = ?, diff = 0, saldo = saldo + ?, shift = ? "
+                                     "WHERE id = ? AND `lock` = 0"));
+            q.addBindValue(group.refFundValue);
+            q.addBindValue(qAbs(d.diff));
+            q.addBindValue(shift.shift);
+            q.addBindValue(d.id);
+            ok = q.exec();
+        }
+        if (ok)
+            ++written;
+        else
+            qCritical().noquote() << "SQL Error on write:" << q.lastError().text();
+        if (!earliest || d.day < earliest)
+            earliest = d.day;
+    }
+
+    if (DBHelper::getNoNegaive4Inter(iid)) {
+        const uint december = static_cast<uint>(QDateTime::fromSecsSinceEpoch(earliest).date().year() * 100 + 12);
+        const FundCheck::Result fund = FundCheck::check(fundsRepository, iid, intervals, december);
+        if (fund != FundCheck::Allowed) {
+            db.rollback();
+            UiServices::critical(this, tr("Celodenné prerušenie"),
+                                 fund == FundCheck::Negative
+                                     ? tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!")
+                                     : tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
+            return;
+        }
+    }
+    if (!db.commit()) {
+        qCritical().noquote() << "SQL Error on write:" << db.lastError().text();
+        db.rollback();
+        UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+        return;
+    }
+    if (earliest) {
+        refreshData(false, true);
+        doCalculateFrom(earliest, true);
+    }
+    if (written)
+        UiServices::information(this, title, tr("Celodenné prerušenie bolo nastavené (počet dní: %1)").arg(written));
+    else
+        UiServices::warning(this, title, tr("Celodenné prerušenie nebolo nastavené!"));
+}
+
+// Attendance card
+
+void FormDochMesPrehlad::initFakeAtten()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::initFakeAtten()");
+    fakeAtten = new FakeAtten(this);
+    const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple({QStringLiteral("freeRefDays")});
+    fakeAtten->setFreeDaysInWeek(static_cast<uchar>(vars.value(QStringLiteral("freeRefDays"), 96).toUInt()), true);
+}
+
+int FormDochMesPrehlad::loadPrintData(bool useNoOvertime)
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::loadPrintData(useNoOvertime:%s)", useNoOvertime ? "true" : "false");
+    if (useNoOvertime && !fakeAtten)
+        initFakeAtten();
+    const int row = ui->comboPerson->currentIndex();
+    const QSqlRecord person = row >= 0 ? peopleModel->record(row) : QSqlRecord();
+    AttenCard::Person p;
+    p.uid = uid;
+    p.pid = person.value(QStringLiteral("pid")).toUInt();
+    p.fullName = person.value(QStringLiteral("name")).toString();
+    p.group = person.value(QStringLiteral("grp")).toString();
+    p.begin = personBegin;
+    p.end = personEnd;
+    m_card->clear();
+    m_card->setSource(attenModel, interSumModel);
+    return m_card->load(p, static_cast<int>(dateToMonthNumber(QDate::fromString(ui->comboMonth->currentText(), monthFormat))),
+                        firstMidnight, lastMidnight, useNoOvertime ? fakeAtten : nullptr, &group);
+}
+
+void FormDochMesPrehlad::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int)
+{
+    m_card->value(recNo, parName, parVal, 0);
+}
+
+void FormDochMesPrehlad::rptAttenCard_setDSInfo(DataSetInfo &dsInfo)
+{
+    dsInfo.recordCount = printCount;
+}
+
+void FormDochMesPrehlad::on_butPrint_clicked()
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochMesPrehlad::on_butPrint_clicked()");
+    ui->tbutPrint->setEnabled(false);
+    QCoreApplication::processEvents();
+    m_card->clear();
+    const QString title = tr("Tlač");
+    QString pdf;
+    if (ui->actionPrintToPDF->isChecked()) {
+        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), QString(),
+                                                      tr("PDF (*.pdf);;Všetky súbory (*)"));
+        if (pdf.isEmpty()) {
+            ui->tbutPrint->setEnabled(true);
+            return;
+        }
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool useNoOvertime = ui->actionNoOvertime->isChecked();
+    auto *engine = new RptEngine(this);
+    const auto fail = [this, &title](const QString &text) {
+        QGuiApplication::restoreOverrideCursor();
+        UiServices::critical(this, title, text);
+        ui->tbutPrint->setEnabled(true);
+    };
+    if (!engine->loadReport(QStringLiteral(":/reports/attencard.xml")))
+        return fail(tr("Tlačová zostava nebola nájdená!"));
+    printCount = loadPrintData(useNoOvertime);
+    connect(engine, &RptEngine::setValue, this, &FormDochMesPrehlad::rptAttenCard_SetValue, Qt::DirectConnection);
+    connect(engine, &RptEngine::setDSInfo, this, &FormDochMesPrehlad::rptAttenCard_setDSInfo, Qt::DirectConnection);
+    m_card->context = "FormDochMesPrehlad";
+    m_card->month = ui->comboMonth->currentText();
+    m_card->company = attenCardBranch && filterWidget ? filterWidget->activeBranchText()
+                                                      : GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    m_card->printNote = ui->actionPrintNote->isChecked();
+    m_card->advancedOvertime = advancedOvertime;
+    m_card->showWta = wtaEnabled && acardViewWta;
+    m_card->intersLegend = DBHelper::getIntersLegend();
+    QDomDocument doc(QStringLiteral("report"));
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("Reports"));
+    root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
+    doc.appendChild(root);
+    const QDomElement page = m_card->adaptedPage(1, doc);
+    if (page.isNull())
+        return fail(tr("Tlačová zostava nebola nájdená!"));
+    root.appendChild(page);
+    if (!engine->loadReport(doc))
+        return fail(tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    QGuiApplication::restoreOverrideCursor();
+    if (pdf.isEmpty())
+        engine->openPrintPreview(false, false, QString());
+    else if (engine->printToPdf(pdf, false))
+        UiServices::instance()->openUrl(QUrl::fromLocalFile(pdf));
+    else
+        UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    ui->tbutPrint->setEnabled(true);
 }

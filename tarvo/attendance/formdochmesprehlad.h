@@ -11,8 +11,11 @@
 #include <QWidget>
 #include <functional>
 
+class AttenCard;
 class AttenMonthCalculator;
 class AttendanceSqlModel;
+class FakeAtten;
+struct DataSetInfo;
 class BranchGroupFilterWidget;
 class ComboModelPeople;
 class FundsStatusModel;
@@ -38,6 +41,8 @@ public:
 
     void setShowBonus(bool show) { showBonus = show; }
     Ui::FormDochMesPrehlad *form() const { return ui; }
+    // The records of the last card print.
+    const AttenCard &attenCard() const { return *m_card; }
 
     AttendanceSqlModel *attenModel = nullptr;
     ComboModelPeople *peopleModel = nullptr;
@@ -88,6 +93,8 @@ public:
     QHash<uint, int> uidRows;
     QMap<QString, quint16> continuingInters;
     QVariantMap filterData;
+    FakeAtten *fakeAtten = nullptr;
+    int printCount = 0;
 
     bool showReadiness = false;
     bool advancedOvertime = false;
@@ -108,6 +115,13 @@ public:
     void refreshPeople(bool refreshAfter);
     // Midnights of the selected day rows that are not locked, in day order.
     QList<uint> selectedDays() const;
+    // Fills the card's records from the shown rows or from the recalculation under the overtime
+    // limits; the number of day records.
+    int loadPrintData(bool useNoOvertime);
+    // The print button's click; not a slot, so that the form's set-up does not look for a
+    // "butPrint" object (the button is `tbutPrint`, connected by hand).
+    void on_butPrint_clicked();
+    void initFakeAtten();
 
 Q_SIGNALS:
     void filterChanged(QString module, QVariantMap data);
@@ -135,9 +149,17 @@ public Q_SLOTS:
     void restrictGUI();
     void monthChanged();
     void on_butEditPerson_clicked();
+    void on_butEditGroup_clicked();
     void on_butExportXls_clicked();
+    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void rptAttenCard_setDSInfo(DataSetInfo &dsInfo);
     void makeFreeDay();
+    void makeAllDayInterrupt();
     void shiftsMenuClicked();
+    void makeUDShift();
+    void resetOvertime();
+    void changeOvertime();
+    void setAttenWta();
     void finalizeInter();
     void readinessAdd();
     void readinessDel();
@@ -160,9 +182,11 @@ protected:
 
 private:
     bool popupAllowed() const;
-    // One plan row per day (locked, not deleted), with the form's mutex held; `keepShift` leaves
-    // the shift number of existing rows alone.
-    bool writePlans(const QList<uint> &days, const std::function<ShiftRecord(uint)> &shiftOf, bool keepShift);
+    enum PlanColumns { KeepShift, WithShift, WithBreaks };
+    // One plan row per day (locked, not deleted), with the form's mutex held; `KeepShift` leaves
+    // the shift number of existing rows alone, `WithBreaks` also writes the break columns.
+    bool writePlans(const QList<uint> &days, const std::function<ShiftRecord(uint)> &shiftOf, PlanColumns columns,
+                    const char *logPrefix = "SQl Error:");
     // Today's midnight, lowered to the earliest of `days`.
     uint recalculationStart(const QList<uint> &days) const;
     // Day-row ids of the selected rows.
@@ -170,6 +194,7 @@ private:
     bool setReadiness(const QVariantList &ids, uint begin, uint end);
 
     Ui::FormDochMesPrehlad *ui;
+    AttenCard *m_card = nullptr;
     AttenMonthCalculator *monthCalculator;
     IFundsRepository *fundsRepository;
     QMutex mutex;

@@ -9,11 +9,11 @@
 
 FundCheck::Result FundCheck::check(IFundsRepository *funds, const QVariantMap &interval)
 {
-    const uint iid = interval.value(QStringLiteral("iid")).toUInt();
     const qint64 end = interval.value(QStringLiteral("from")).toLongLong() + interval.value(QStringLiteral("duration")).toLongLong();
     // December of the year in which the interval ends.
-    const uint month = end == 0 ? 0 : uint(QDateTime::fromSecsSinceEpoch(end).date().year() * 100 + 12);
-    return check(funds, iid, QVariantList{interval}, month);
+    const uint month = end ? uint(QDateTime::fromSecsSinceEpoch(end).date().year() * 100 + 12) : 0;
+    return check(funds, interval.value(QStringLiteral("iid")).toUInt(), end ? QVariantList{interval} : QVariantList(),
+                 month);
 }
 
 FundCheck::Result FundCheck::check(IFundsRepository *funds, uint iid, const QVariantList &intervals, uint month)
@@ -24,7 +24,7 @@ FundCheck::Result FundCheck::check(IFundsRepository *funds, uint iid, const QVar
         qWarning("FundCheck - NO fundsRepository!");
         return Failed;
     }
-    if (month == 0)
+    if (month == 0 || intervals.isEmpty())
         return Failed;
     int balance = 0;
     if (!funds->getFundStatus4AttenData(intervals, month, balance))

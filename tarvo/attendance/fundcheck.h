@@ -11,7 +11,7 @@ enum Result { Allowed, Negative, Failed };
 // Allowed without a check when the type's fund may go negative; Failed without a repository
 // (logged) or when the repository cannot tell.
 Result check(IFundsRepository *funds, const QVariantMap &interval);
-// The same for several intervals of type `iid` (the days of a request), projected to `month`
-// (yyyyMM).
+// The same for several intervals of type `iid` (the days of a request) at the balance of
+// `month` (yyyyMM); an empty list or month 0 cannot be checked.
 Result check(IFundsRepository *funds, uint iid, const QVariantList &intervals, uint month);
 }

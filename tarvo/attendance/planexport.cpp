@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
@@ -22,7 +23,9 @@ QString tr(const char *text)
 bool writePlanXls(const PlanModel &model, const PlanExportColumns &columns, bool compactDays, bool intervalRows,
                   const QString &path)
 {
-    Book *book = new Book(Book::Xls);
+    // A path ending in .xlsx gets that format, any other name the Excel 97-2003 one.
+    const bool xlsx = QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+    Book *book = new Book(xlsx ? Book::Xlsx : Book::Xls);
     XlsFormatCache *cache = new XlsFormatCache(book);
     if (!book->setLocale(QStringLiteral("UTF-8")))
         qWarning("setLocale Fail!");

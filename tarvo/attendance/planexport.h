@@ -20,6 +20,6 @@ struct PlanExportColumns
 
 // Writes the plan grid of the model (all its rows, in model order) to an XLS workbook with the
 // cell texts and colours of the grid. Department and telephone come from the default
-// connection. False when the file cannot be written.
+// connection. A path ending in .xlsx gets an XLSX workbook. False when the file cannot be written.
 bool writePlanXls(const PlanModel &model, const PlanExportColumns &columns, bool compactDays, bool intervalRows,
                   const QString &path);

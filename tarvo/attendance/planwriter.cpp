@@ -44,6 +44,42 @@ QString planUpsert(const QStringList &rows, const QStringList &extra)
 
 } // namespace
 
+bool PlanWriter::allDayPlan(QSqlDatabase &db, uint uid, uint day, const ShiftRecord &shift, PlanRecord &plan,
+                            bool &stored)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave FROM plan "
+                             "WHERE uid=? AND day=?"));
+    q.addBindValue(uid);
+    q.addBindValue(day);
+    if (!q.exec()) {
+        qCritical() << "SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    plan = PlanRecord();
+    stored = q.next();
+    if (stored) {
+        plan.fond = q.value(0).toUInt();
+        plan.flexi_entry = q.value(1).toUInt();
+        plan.flexi_leave = q.value(2).toUInt();
+        plan.fixed_entry = q.value(3).toUInt();
+        plan.fixed_leave = q.value(4).toUInt();
+        return true;
+    }
+    plan.fond = shift.fond;
+    plan.flexi_entry = shift.flexi_entry;
+    plan.flexi_leave = shift.flexi_leave;
+    plan.fixed_entry = shift.fixed_entry;
+    plan.fixed_leave = shift.fixed_leave;
+    // A shift over midnight ends on the next day (23 or 25 hours later on the clock-change days).
+    const uint dayLength = uint(tsNextDayStart(day)) - day;
+    if (plan.flexi_leave < plan.flexi_entry)
+        plan.flexi_leave += dayLength;
+    if (plan.fixed_leave < plan.fixed_entry)
+        plan.fixed_leave += dayLength;
+    return true;
+}
+
 QMap<uint, uint> PlanWriter::earliestDays(const QList<PlanDayCell> &cells)
 {
     QMap<uint, uint> map;
@@ -263,46 +299,23 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             qWarning() << "Day" << c.date << "contains" << q.value(0).toInt() << "interruptions - skipping!";
             continue;
         }
-        q.prepare(QStringLiteral("SELECT fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave FROM plan "
-                                 "WHERE uid=? AND day=?"));
-        q.addBindValue(c.uid);
-        q.addBindValue(c.date);
-        if (!q.exec()) {
-            qCritical() << "SQL ERROR:" << q.lastError().text();
-            continue;
-        }
         PlanRecord plan;
-        if (q.next()) {
-            plan.fond = q.value(0).toUInt();
-            plan.flexi_entry = q.value(1).toUInt();
-            plan.flexi_leave = q.value(2).toUInt();
-            plan.fixed_entry = q.value(3).toUInt();
-            plan.fixed_leave = q.value(4).toUInt();
-        } else {
-            plan.fond = shift.fond;
-            plan.flexi_entry = shift.flexi_entry;
-            plan.flexi_leave = shift.flexi_leave;
-            plan.fixed_entry = shift.fixed_entry;
-            plan.fixed_leave = shift.fixed_leave;
-            if (shift.shift != 0 && group.shifts > 1) {
-                QSqlQuery w(db);
-                if (!w.exec(planUpsert({QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8)")
-                                            .arg(c.uid)
-                                            .arg(c.date)
-                                            .arg(plan.fond)
-                                            .arg(plan.flexi_entry)
-                                            .arg(plan.fixed_entry)
-                                            .arg(plan.flexi_leave)
-                                            .arg(plan.fixed_leave)
-                                            .arg(uint(shift.shift))},
-                                       {})))
-                    qWarning() << "Save plan failed:" << w.lastError().text();
-            }
-            const uint dayLength = dayEnd - c.date;
-            if (plan.flexi_leave < plan.flexi_entry)
-                plan.flexi_leave += dayLength;
-            if (plan.fixed_leave < plan.fixed_entry)
-                plan.fixed_leave += dayLength;
+        bool stored = false;
+        if (!allDayPlan(db, c.uid, c.date, shift, plan, stored))
+            continue;
+        if (!stored && shift.shift != 0 && group.shifts > 1) {
+            QSqlQuery w(db);
+            if (!w.exec(planUpsert({QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8)")
+                                        .arg(c.uid)
+                                        .arg(c.date)
+                                        .arg(shift.fond)
+                                        .arg(shift.flexi_entry)
+                                        .arg(shift.fixed_entry)
+                                        .arg(shift.flexi_leave)
+                                        .arg(shift.fixed_leave)
+                                        .arg(uint(shift.shift))},
+                                   {})))
+                qWarning() << "Save plan failed:" << w.lastError().text();
         }
         const uint duration = TarvoHelper::breakLength(plan, iaDurat, fixedLength);
         if (!duration) {

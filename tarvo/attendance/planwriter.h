@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <QSqlDatabase>
 #include <functional>
 
 class IFundsRepository;
@@ -46,6 +47,12 @@ public:
     static AllDayInterResult makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                              const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                              bool systemAdmin, IFundsRepository *funds, uint month);
+
+    // The plan of `day` for a whole-day interruption: the stored row (`stored` true), else the
+    // times of `shift` with a leave before its entry moved into the next day. False when the
+    // plan cannot be read.
+    static bool allDayPlan(QSqlDatabase &db, uint uid, uint day, const ShiftRecord &shift, PlanRecord &plan,
+                           bool &stored);
 
     // The earliest day of each person of the cells.
     static QMap<uint, uint> earliestDays(const QList<PlanDayCell> &cells);

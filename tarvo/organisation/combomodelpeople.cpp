@@ -1,27 +1,73 @@
 #include "combomodelpeople.h"
 
+#include "globalsettings.h"
+
+#include <QDate>
+#include <QDateTime>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-ComboModelPeople::ComboModelPeople(QObject *parent, bool, bool)
+ComboModelPeople::ComboModelPeople(QObject *parent, bool, bool loadGroupsPlanSetting)
     : QSqlQueryModel(parent)
 {
+    if (loadGroupsPlanSetting)
+        m_loadGroupsPlan = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toBool();
+}
+
+void ComboModelPeople::setBranch(uint bid, bool refreshNow)
+{
+    if (bid == m_bid)
+        return;
+    m_bid = bid;
+    if (refreshNow)
+        refresh(false);
 }
 
 void ComboModelPeople::refresh(bool)
 {
-    QString sql = QStringLiteral("SELECT CONCAT_WS(' ', p.surname, p.name) person, p.uid%1 FROM people p%2 "
-                                 "WHERE p.status = 1%3 ORDER BY p.surname, p.name, p.pid")
-                      .arg(m_withOnlyRequest ? QStringLiteral(", COALESCE(b.onlyRequest, 0) onlyRequest") : QString(),
-                           m_withOnlyRequest ? QStringLiteral(" LEFT JOIN branches b ON b.bid = p.bid") : QString(),
-                           m_aid > 1 ? QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)")
-                                     : QString());
+    const bool period = periodBegin || periodEnd;
+    // With the groups plan the month's group of the person, else his own.
+    const bool monthGroup = m_loadGroupsPlan && period;
+    QString joins = monthGroup ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? "
+                                                "LEFT JOIN `groups` g ON g.gid = gm.gid")
+                               : QStringLiteral(" LEFT JOIN `groups` g ON g.gid = p.gid");
+    QVariantList values;
+    if (monthGroup) {
+        const QDate first = QDateTime::fromSecsSinceEpoch(periodBegin).date();
+        values << first.year() * 100 + first.month();
+    }
+    if (m_withOnlyRequest)
+        joins += QStringLiteral(" LEFT JOIN branches b ON b.bid = p.bid");
+    QString conds;
+    if (m_aid > 1) {
+        conds += QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)");
+        values << m_aid;
+    }
+    if (m_bid) {
+        conds += QStringLiteral(" AND p.uid IN (SELECT uid FROM brape WHERE bid = ?)");
+        values << m_bid;
+    }
+    if (m_gid) {
+        conds += QStringLiteral(" AND g.gid = ?");
+        values << m_gid;
+    }
+    if (period) {
+        conds += QStringLiteral(" AND EXISTS (SELECT 1 FROM atten a WHERE a.uid = p.uid AND a.`date` >= ? AND a.`date` < ?)");
+        values << periodBegin << periodEnd;
+    }
+    const QString sql =
+        QStringLiteral("SELECT CONCAT_WS(' ', p.surname, p.name) person, p.uid%1, p.pid, "
+                       "CONCAT_WS(' ', NULLIF(p.title, ''), p.name, p.surname, NULLIF(p.title2, '')) name, g.name grp, "
+                       "p.begin, p.end, p.lct, p.rsBegin, p.rsEnd, p.rsText FROM people p%2 WHERE p.status = 1%3 "
+                       "ORDER BY p.surname, p.name, p.pid")
+            .arg(m_withOnlyRequest ? QStringLiteral(", COALESCE(b.onlyRequest, 0) onlyRequest") : QString(), joins,
+                 conds);
     QSqlQuery q;
     q.prepare(sql);
-    if (m_aid > 1)
-        q.addBindValue(m_aid);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
     if (!q.exec()) {
         qCritical().noquote() << "ComboModelPeople::refresh() ERROR:" << q.lastError().text();
         clear();

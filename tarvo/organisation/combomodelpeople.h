@@ -3,7 +3,9 @@
 #include <QSqlQueryModel>
 
 // Active people for choice lists: display text the name, each row with "uid" (and
-// "onlyRequest" of the person's branch when asked for), ordered by surname, name, pid.
+// "onlyRequest" of the person's branch when asked for), then "pid", "name" (titles and names),
+// "grp", "begin", "end", "lct", "rsBegin", "rsEnd" and "rsText"; ordered by surname, name, pid.
+// Optional filters: branch membership, group and attendance rows in a period.
 class ComboModelPeople : public QSqlQueryModel
 {
     Q_OBJECT
@@ -13,10 +15,21 @@ public:
     // Only the people of that administrator; 0 and 1 mean everybody.
     void setRestrictedAid(const uint &aid) { m_aid = aid; }
     void setWithBranchOnlyRequest(bool with) { m_withOnlyRequest = with; }
+    // Members of the branch (0 = all); a changed branch reloads at once when asked.
+    void setBranch(uint bid, bool refreshNow);
+    // People of the group (0 = all); with the groups plan on, the group of the period's month.
+    void setGroup(uint gid) { m_gid = gid; }
     void refresh(bool force = true);
     uint uidAt(int row) const;
 
+    // People with day rows in [periodBegin, periodEnd); 0 and 0 list everybody.
+    uint periodBegin = 0;
+    uint periodEnd = 0;
+
 private:
     uint m_aid = 0;
+    uint m_bid = 0;
+    uint m_gid = 0;
     bool m_withOnlyRequest = false;
+    bool m_loadGroupsPlan = false;
 };

@@ -1,18 +1,37 @@
 // The monthly overview driven offscreen: the filter map, the day dialog and the day operations
 // with their rows read back, around the clock change of 2024-03-31.
+#include "attencard.h"
 #include "attendancesqlmodel.h"
+#include "balancefunds.h"
+#include "branchgroupfilterwidget.h"
+#include "combomodelpeople.h"
 #include "currentadmin.h"
+#include "dialogalldayinter.h"
 #include "dialogatten.h"
+#include "dialogcustomshift.h"
 #include "dialogeditatten.h"
+#include "dialoggroup.h"
+#include "dialogovertime.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
+#include "kalvetbinding.h"
+#include "plugin/ikalvetplugin.h"
 #include "programstate.h"
+#include "rptengine.h"
 #include "schemasetup.h"
+#include "shellconfig.h"
+#include "shiftsmodel.h"
+#include "shiftsgroupswidget.h"
 #include "smalldaydialogs.h"
 #include "testdatabase.h"
+#include "ui_dialogalldayinter.h"
+#include "ui_dialogovertime.h"
+#include "ui_formdochmesprehlad.h"
 #include "uiservices.h"
 
 #include <QComboBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QDateTime>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -20,6 +39,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QtTest>
 #include <memory>
@@ -43,11 +63,31 @@ class TestFormDochMesPrehlad : public QObject
 
     QSqlDatabase db;
 
-    std::unique_ptr<FormDochMesPrehlad> makeForm(const QVariantMap &filter = marchOfEva)
+    std::unique_ptr<FormDochMesPrehlad> makeForm(const QVariantMap &filter = marchOfEva,
+                                                 AttenMonthCalculator *calculator = nullptr,
+                                                 IFundsRepository *funds = nullptr)
     {
-        std::unique_ptr<FormDochMesPrehlad> form(new FormDochMesPrehlad(nullptr, nullptr, nullptr, filter));
+        std::unique_ptr<FormDochMesPrehlad> form(new FormDochMesPrehlad(calculator, funds, nullptr, filter));
         form->init();
         return form;
+    }
+
+    QString checksums()
+    {
+        QSqlQuery q(db);
+        QStringList out;
+        if (q.exec(QStringLiteral("CHECKSUM TABLE atten, atten_data, atten_month, inters_data, plan, people, vars")))
+            while (q.next())
+                out << q.value(1).toString();
+        return out.join(QLatin1Char(','));
+    }
+
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
 
     QTableView *table(FormDochMesPrehlad *form) { return form->findChild<QTableView *>(QStringLiteral("tableDoch")); }
@@ -89,6 +129,7 @@ private slots:
         QString error;
         QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
         GlobalSettings::setDatabase(db);
+        Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
         curAdmin.status = 2;
         curAdminId = 1;
         ProgramState::setState(ProgramState::Normal);
@@ -412,12 +453,353 @@ private slots:
         QCOMPARE(calc.count(), 1);
     }
 
+    // The card of the shown person and month as a PDF: header, day rows and interruption rows;
+    // the print under the overtime limits recalculates in memory and writes nothing.
+    void attendanceCard()
+    {
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM atten_month"));
+        QVERIFY(exec(db, "UPDATE atten SET entry = 21600, `leave` = 50400, total = 28800, work = 28800, ok = 1, "
+                         "note = NULL, inters = NULL WHERE uid = 1"));
+        QVERIFY(exec(db, "UPDATE atten SET note = REPEAT('poznámka ', 10) WHERE uid = 1 AND dom = 3"));
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (41, 'Lekár', 'LE')"));
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (1, 41, ?, 7200, 1)",
+                     {midnight(QDate(2024, 3, 5)) + 36000}));
+        QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, gid, status, days, work, saldo, fond) "
+                         "VALUES (1, 202403, 1, 0, 31, 620100, -9000, 604800)"));
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('companyName', 'Šťastná spoločnosť s.r.o.')"));
+        IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
+        QVERIFY(plugin);
+        RecordingUiServices ui;
+        auto form = makeForm(marchOfEva, plugin->newAttenMonthCalculator(nullptr));
+        Ui::FormDochMesPrehlad *f = form->form();
+        QVERIFY(f->tbutPrint->isEnabled());
+        QVERIFY(f->actionNoOvertime->isEnabled());
+
+        // A cancelled file dialog prints nothing.
+        f->actionPrintToPDF->setChecked(true);
+        f->tbutPrint->click();
+        QVERIFY(ui.messages.isEmpty());
+        QVERIFY(f->tbutPrint->isEnabled());
+        QVERIFY(form->findChildren<RptEngine *>().isEmpty());
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("karta.pdf"));
+        ui.fileAnswers << pdf;
+        f->tbutPrint->click();
+        QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join(QLatin1Char('|'))));
+        QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+        QVERIFY(f->tbutPrint->isEnabled());
+        QCOMPARE(form->printCount, 31);
+        const QVariantMap sums = form->attenCard().sumsList.value(0);
+        QCOMPARE(sums.value(QStringLiteral("id")).toString(), QStringLiteral("0007"));
+        QCOMPARE(sums.value(QStringLiteral("name")).toString(), QStringLiteral("Eva Adamová"));
+        QCOMPARE(sums.value(QStringLiteral("workTime")).toString(), QStringLiteral("172:15"));
+        QCOMPARE(form->attenCard().dayLists.value(0).value(2).value(QStringLiteral("note")).toString().size(), 50);
+        QString text = pdfText(pdf);
+        for (const char *want : {"Mesačný prehľad dochádzky", "03 / 2024", "0007", "Eva Adamová",
+                                 "Šťastná spoločnosť s.r.o.", "Výroba", "06:00", "14:00", "172:15", "Prerušenia",
+                                 "Prerušenie", "Lekár", "02:00", "Prenášané saldo", "Nadriadený", "LE = Lekár"})
+            QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text));
+
+        // Under the overtime limits, with notes in the last column and the branch filter's text as
+        // the company line: the same days, no table changed.
+        const QString before = checksums();
+        QVERIFY(!before.isEmpty());
+        ui.fileAnswers << pdf;
+        f->actionNoOvertime->setChecked(true);
+        f->actionPrintNote->setChecked(true);
+        form->attenCardBranch = true;
+        f->tbutPrint->click();
+        QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join(QLatin1Char('|'))));
+        QCOMPARE(checksums(), before);
+        QCOMPARE(form->attenCard().company, form->filterWidget->activeBranchText());
+        QVERIFY(!form->attenCard().company.isEmpty());
+        QVERIFY(form->fakeAtten);
+        QCOMPARE(form->printCount, 31);
+        text = pdfText(pdf);
+        for (const char *want : {"Poznámka", "poznámka poznámka", "Eva Adamová"})
+            QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text));
+        f->actionNoOvertime->setChecked(false);
+        QVERIFY(exec(db, "DELETE FROM atten_month"));
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+    }
+
+    // Reset, the overtime dialog and the fill from the account: unlocked rows only, each
+    // recalculated from its own start.
+    void overtimeEdits()
+    {
+        const uint d27 = midnight(QDate(2024, 3, 27)), d29 = midnight(QDate(2024, 3, 29)),
+                   d30 = midnight(QDate(2024, 3, 30)), d31 = midnight(QDate(2024, 3, 31));
+        QVERIFY(exec(db, "UPDATE atten SET saldo = 0, wta = 600, acWta = 60, saldo_p = 120, saldo_c = 180, ok = 1, "
+                         "manOvertime = 4, overtimeNote = 'x', diff = 0"));
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('advancedOvertime', '1')"));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        selectDays(form.get(), {30, 31});
+        QVERIFY(form->actChangeOvertime->isEnabled());
+        form->resetOvertime();
+        QCOMPARE(scalar(db, "SELECT wta + acWta + saldo_p + saldo_c + manOvertime FROM atten WHERE uid = 1 AND `date` = ?",
+                        {d31}),
+                 0);
+        QCOMPARE(scalar(db, "SELECT ok FROM atten WHERE uid = 1 AND `date` = ?", {d31}), -1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE overtimeNote IS NULL"), 1);
+        QCOMPARE(scalar(db, "SELECT wta FROM atten WHERE uid = 1 AND `date` = ?", {d30}), 600);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.last().at(1).toUInt(), d31);
+        // The locked day alone: nothing changes, nothing is recalculated.
+        selectDays(form.get(), {30});
+        form->resetOvertime();
+        QCOMPARE(calc.count(), 1);
+
+        // The paid part of the 29th raised to 5 minutes; the note is stored as entered, or NULL.
+        const QList<QPair<QString, QVariant>> notes{{QStringLiteral("   "), QVariant()},
+                                                     {QStringLiteral("  po dohode"), QStringLiteral("  po dohode")}};
+        for (const auto &note : notes) {
+            form->execDialog = [&note](QDialog *d) {
+                auto *dialog = qobject_cast<DialogOvertime *>(d);
+                dialog->on_editPay_textEdited(QStringLiteral("00:05"));
+                dialog->on_editPay_editingFinished();
+                dialog->form()->editNote->setPlainText(note.first);
+                return int(QDialog::Accepted);
+            };
+            selectDays(form.get(), {29});
+            form->changeOvertime();
+            QCOMPARE(scalar(db, "SELECT saldo_p FROM atten WHERE uid = 1 AND `date` = ?", {d29}), 300);
+            QCOMPARE(scalar(db, "SELECT saldo + saldo_p + saldo_c + wta FROM atten WHERE uid = 1 AND `date` = ?", {d29}),
+                     900);
+            QCOMPARE(scalar(db, "SELECT manOvertime & 6 FROM atten WHERE uid = 1 AND `date` = ?", {d29}), 6);
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT overtimeNote FROM atten WHERE uid = 1 AND `date` = %1").arg(d29)) && q.next());
+            QCOMPARE(q.value(0).isNull(), note.second.isNull());
+            QCOMPARE(q.value(0).toString(), note.second.toString());
+            QCOMPARE(calc.last().at(1).toUInt(), d29);
+            QVERIFY(exec(db, "UPDATE atten SET saldo = 0, saldo_p = 120 WHERE uid = 1 AND `date` = ?", {d29}));
+            form->refreshData();
+        }
+
+        // The account fills the missing time of the days with a negative difference.
+        ui.messages.clear();
+        selectDays(form.get(), {31});
+        form->setAttenWta();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Na označených dňoch nie je potrebné doplniť odpracované")});
+        QVERIFY(exec(db, "UPDATE atten SET diff = -5400, manOvertime = 1 WHERE uid = 1 AND `date` IN (?, ?, ?)",
+                     {d27, d29, d30}));
+        form->refreshData();
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {29, 30, 27, 31});
+        form->setAttenWta();
+        QVERIFY(ui.messages.last().text.startsWith(QStringLiteral("V označených dňoch (3)")));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 1 AND wta = -5400 AND ok = -1 AND manOvertime = 9"), 2);
+        QCOMPARE(scalar(db, "SELECT wta FROM atten WHERE uid = 1 AND `date` = ?", {d30}), 600);
+        QCOMPARE(calc.last().at(1).toUInt(), d27);
+        QVERIFY(exec(db, "DELETE FROM vars WHERE name = 'advancedOvertime'"));
+        QVERIFY(exec(db, "UPDATE atten SET diff = 0, wta = 0, acWta = 0, saldo = 0, saldo_p = 0, saldo_c = 0, "
+                         "manOvertime = 0, overtimeNote = NULL, ok = 1"));
+    }
+
+    // Whole-day interruptions: length and begin by the type's duration mode, days with an
+    // interruption and locked days left out, a refusal on a negative fund writes nothing.
+    void allDayInterruption()
+    {
+        const uint d4 = midnight(QDate(2024, 3, 4)), d5 = midnight(QDate(2024, 3, 5)), d6 = midnight(QDate(2024, 3, 6)),
+                   d7 = midnight(QDate(2024, 3, 7)), d30 = midnight(QDate(2024, 3, 30)),
+                   d31 = midnight(QDate(2024, 3, 31));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat, saldo) VALUES (50, 'Dovolenka', 'DV', 2, 0), "
+                         "(51, 'Lekár celý deň', 'LC', 1, 0), (52, 'Náhrada celý deň', 'NC', 0, 1)"));
+        QVERIFY(exec(db, "INSERT INTO funds (iid, noNegative) VALUES (50, 1)"));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, locked) VALUES (1, ?, 28800, 1)", {d4}));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, locked) VALUES "
+                         "(1, ?, 28800, 25200, 55800, 1), (1, ?, 0, 0, 0, 1)",
+                     {d6, d7}));
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (1, 41, ?, 600, 1)", {d5 + 36000}));
+        QVERIFY(exec(db, "UPDATE atten SET diff = -28800, saldo = 100 WHERE uid = 1 AND `date` = ?", {d7}));
+        QVERIFY(exec(db, "UPDATE `groups` SET refFund = 1, refFundValue = 27000, refFundAllDay = 1 WHERE gid = 1"));
+
+        BalanceFunds funds;
+        RecordingUiServices ui;
+        auto form = makeForm(marchOfEva, nullptr, &funds);
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        const auto choose = [&form](uint iid, int shiftRow) {
+            form->execDialog = [iid, shiftRow](QDialog *d) {
+                auto *dialog = qobject_cast<DialogAllDayInter *>(d);
+                QComboBox *types = dialog->form()->comboInterrupt;
+                for (int r = 0; r < types->count(); ++r)
+                    if (types->model()->index(r, 1).data().toUInt() == iid)
+                        types->setCurrentIndex(r);
+                dialog->form()->comboShift->setCurrentIndex(shiftRow);
+                dialog->on_butOK_clicked();
+                return int(QDialog::Accepted);
+            };
+        };
+
+        // Leave (the plan's fund) on the 4th, 5th, the locked 30th and the 31st, planned with the
+        // night shift; refused while the fund would go negative.
+        funds.balance = -1;
+        choose(50, 1);
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {4, 5, 30, 31});
+        form->makeAllDayInterrupt();
+        QCOMPARE(ui.messages.last().text,
+                 QStringLiteral("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data"), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE day = ?", {d31}), 0);
+        QCOMPARE(calc.count(), 0);
+
+        funds.balance = 0;
+        ui.buttonAnswers << QMessageBox::Yes;
+        form->makeAllDayInterrupt();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 2)"));
+        QCOMPARE(calc.last().at(1).toUInt(), d4);
+        // No fixed window: centred on noon.
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 50 AND `from` = ?", {d4 + 28800}),
+                 28800);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?", {d5, d6}), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?", {d30, d31}), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE day = ?", {d30}), 0);
+        // The night shift of the 23-hour day is planned; its 7-hour window is shorter than the
+        // fund, so the interruption starts at the fixed entry.
+        QCOMPARE(scalar(db, "SELECT shift * 100000 + fond FROM plan WHERE uid = 1 AND day = ?", {d31}), 228800);
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 50 AND `from` = ?", {d31 + 79200}),
+                 28800);
+
+        // The fixed window from 7:00 to 15:30; the reference fund on a day planned with no fund,
+        // which also settles the day's difference.
+        choose(51, 0);
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {6});
+        form->makeAllDayInterrupt();
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 51 AND `from` = ?", {d6 + 25200}),
+                 30600);
+        choose(52, 0);
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {7});
+        form->makeAllDayInterrupt();
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 52 AND `from` = ?",
+                        {d7 + 43200 - 13500}),
+                 27000);
+        QCOMPARE(scalar(db, "SELECT total * 1000000 + saldo FROM atten WHERE uid = 1 AND `date` = ? AND diff = 0", {d7}),
+                 27000LL * 1000000 + 28900);
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 1)"));
+        QVERIFY(exec(db, "UPDATE `groups` SET refFund = 0, refFundValue = NULL, refFundAllDay = 0 WHERE gid = 1"));
+        QVERIFY(exec(db, "UPDATE atten SET diff = 0, saldo = 0, total = 0"));
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+    }
+
+    // "Vlastná zmena": the entered times with the break columns on the open selected days.
+    void userDefinedShift()
+    {
+        const uint d29 = midnight(QDate(2024, 3, 29)), d31 = midnight(QDate(2024, 3, 31));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift, locked, break_len) VALUES (1, ?, 28800, 1, 0, 60)", {d31}));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        ShiftRecord entered;
+        form->execDialog = [&entered](QDialog *d) {
+            auto *dialog = qobject_cast<DialogCustomShift *>(d);
+            ShiftsModel *model = dialog->editor()->model();
+            QModelIndex fond = model->index(0, ShiftsModel::ColFond);
+            for (int r = 0; r < model->rowCount(); ++r)
+                if (model->rowCount(model->index(r, 0)))
+                    fond = model->index(0, ShiftsModel::ColFond, model->index(r, 0));
+            model->setData(fond, 22500u);
+            entered = dialog->shift();
+            return int(QDialog::Accepted);
+        };
+        selectDays(form.get(), {29, 30, 31});
+        form->makeUDShift();
+        QCOMPARE(entered.fond, 22500u);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND shift = 255 AND fond = 22500 AND locked = 1 "
+                            "AND break_len = ? AND break_auto = ?",
+                        {entered.break_len, entered.break_auto}),
+                 2);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE day = ?", {midnight(QDate(2024, 3, 30))}), 0);
+        QCOMPARE(calc.last().at(1).toUInt(), d29);
+        QVERIFY(ui.messages.isEmpty());
+        // A cancelled dialog writes nothing.
+        form->execDialog = [](QDialog *) { return int(QDialog::Rejected); };
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        form->makeUDShift();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan"), 0);
+    }
+
+    // The person list follows the branch (membership), the group and the month's day rows.
+    void peopleByBranchGroupAndMonth()
+    {
+        QVERIFY(exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (2, 'Sklad', 0, 1)"));
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, surname, name, status, gid, bid) VALUES "
+                         "(3, 9, 'Cibula', 'Cyril', 1, 2, 2)"));
+        QVERIFY(exec(db, "INSERT INTO brape (bid, uid) VALUES (2, 3)"));
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond) VALUES (3, ?, 202403, 4, 1, 0)",
+                     {midnight(QDate(2024, 3, 4))}));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        const auto listed = [&form]() {
+            QList<uint> uids;
+            for (int r = 0; r < form->peopleModel->rowCount(); ++r)
+                uids << form->peopleModel->uidAt(r);
+            return uids;
+        };
+        QCOMPARE(listed(), (QList<uint>{1, 2, 3}));
+        QCOMPARE(form->peopleModel->record(2).value(QStringLiteral("grp")).toString(), QStringLiteral("Sklad"));
+        struct Case
+        {
+            uint bid;
+            uint gid;
+            QList<uint> uids;
+        };
+        // Ján is a member of both branches; Cyril is in the other group.
+        for (const Case &c : QList<Case>{{1, 0, {1, 2}}, {2, 0, {2, 3}}, {2, 1, {2}}, {0, 2, {3}}, {0, 0, {1, 2, 3}}}) {
+            form->branchChanged(c.bid);
+            form->groupChanged(c.gid);
+            QCOMPARE(listed(), c.uids);
+            QCOMPARE(form->uid, c.uids.first());
+        }
+        // May: nobody has day rows.
+        form->form()->comboMonth->setCurrentText(QStringLiteral("05 / 2024"));
+        QCOMPARE(form->monthNumber, 202405u);
+        QVERIFY(listed().isEmpty());
+        QVERIFY(exec(db, "DELETE FROM atten WHERE uid = 3"));
+        QVERIFY(exec(db, "DELETE FROM brape WHERE uid = 3"));
+        QVERIFY(exec(db, "DELETE FROM people WHERE uid = 3"));
+    }
+
+    // The group button edits the shown person's group; a dialog closed without saving only
+    // reloads the form.
+    void editGroupDialog()
+    {
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QSignalSpy refreshed(form.get(), &FormDochMesPrehlad::dataRefreshed);
+        QSignalSpy marks(form.get(), &FormDochMesPrehlad::changeLastCalc);
+        QString title;
+        int answer = QDialog::Rejected;
+        form->execDialog = [&](QDialog *d) {
+            title = d->windowTitle() + QLatin1Char(' ') + QString::number(qobject_cast<DialogGroup *>(d)->groupId());
+            return answer;
+        };
+        form->on_butEditGroup_clicked();
+        QCOMPARE(title, QStringLiteral("Upraviť skupinu [Výroba] 1"));
+        QCOMPARE(refreshed.count(), 0);
+        answer = QDialog::Accepted;
+        form->on_butEditGroup_clicked();
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(marks.count(), 0);
+    }
+
     // The docs picture, written only when a folder is given.
     void screenshot()
     {
         const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("TARVO_SCREENSHOT_DIR not set");
+        QVERIFY(exec(db, "UPDATE atten SET entry = 0, `leave` = 0, total = 0, work = 0, lunch = 0, vouchers = 0"));
         QVERIFY(exec(db, "UPDATE atten SET entry = 25200 + uid * 60, `leave` = 54000, total = 28800, work = 27000, "
                          "lunch = 1800, vouchers = 1, ok = 1, man = 0, checked = 0, note = NULL WHERE dow < 6"));
         QVERIFY(exec(db, "UPDATE atten SET man = 0, checked = 0, note = NULL, ok = 1"));

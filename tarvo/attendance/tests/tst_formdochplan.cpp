@@ -461,6 +461,42 @@ print(json.dumps({"name": s.name, "rows": [s.row_values(r) for r in range(s.nrow
         QCOMPARE(book.value("fill1").toArray(), (QJsonArray{242, 242, 242}));
         QVERIFY(book.value("fill2").toArray() != (QJsonArray{242, 242, 242}));
 
+        // A 28-day month into an .xlsx path, read by openpyxl: an XLSX workbook with 28 day columns.
+        for (uint uid : {1u, 2u})
+            for (QDate d(2025, 2, 1); d.month() == 2; d = d.addDays(1))
+                QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok) "
+                                 "VALUES (?, ?, 202502, ?, ?, 28800, 1, 1)",
+                             {uid, midnight(d), d.day(), d.dayOfWeek()}));
+        auto *month = form->findChild<QComboBox *>(QStringLiteral("comboMonth"));
+        month->setCurrentIndex(month->findText(QStringLiteral("02 / 2025")));
+        form->refreshData();
+        QCOMPARE(form->planModel->month(), 202502u);
+        const QString xlsx = dir.filePath(QStringLiteral("PlanDochadzky_022025.xlsx"));
+        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), xlsx);
+        ui.clear();
+        form->on_butXls_clicked();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Plán dochádzky bol vytvorený. ")});
+        const char *xlsxReader = R"(
+import json, sys, openpyxl
+s = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+rows = [[c.value for c in row] for row in s.iter_rows()]
+print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgColor.rgb,
+                  "fill2": str(s.cell(3, 1).fill.fgColor.rgb)}))
+)";
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(xlsxReader), xlsx});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QJsonObject xbook = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        QCOMPARE(xbook.value("name").toString(), QStringLiteral("Plánovanie doch."));
+        const QJsonArray xrows = xbook.value("rows").toArray();
+        QCOMPARE(xrows.size(), 3);
+        QCOMPARE(xrows.at(0).toArray().size(), 8 + 28);
+        QCOMPARE(xrows.at(1).toArray().at(4).toString(), QStringLiteral("224:00"));
+        QVERIFY(xbook.value("fill1").toString().endsWith(QStringLiteral("F2F2F2")));
+        QVERIFY(!xbook.value("fill2").toString().endsWith(QStringLiteral("F2F2F2")));
+        QVERIFY(exec(db, "DELETE FROM atten WHERE month = 202502"));
+        month->setCurrentIndex(month->findText(QStringLiteral("03 / 2024")));
+
         // A file that cannot be written is reported with its path.
         ui.clear();
         settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), dir.filePath(QStringLiteral("no/such/dir/x.xls")));

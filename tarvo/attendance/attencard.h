@@ -8,6 +8,7 @@
 
 class AttendanceSqlModel;
 class FakeAtten;
+struct GroupRecord;
 class InterSumModel;
 class QObject;
 
@@ -30,8 +31,12 @@ public:
     ~AttenCard();
 
     void clear();
-    // Appends the person's day list and sums; the number of stored day rows.
-    int load(const Person &person, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake);
+    // Reads the day rows and interruption sums from these loaded models instead of its own.
+    void setSource(AttendanceSqlModel *days, InterSumModel *inters);
+    // Appends the person's day list and sums; the number of stored day rows. `group` (else the
+    // month record's group) sets the recalculation and the reference-fund flag.
+    int load(const Person &person, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake,
+             const GroupRecord *group = nullptr);
     // The card template with the person's footer rows, its page numbered `pageNo`; null on failure.
     QDomElement adaptedPage(int pageNo, QDomDocument &into) const;
     void value(int recNo, const QString &name, QVariant &value, int page) const;
@@ -48,8 +53,14 @@ public:
     bool advancedOvertime = false;
     bool showWta = false; // `wta` and `acardViewWta`
     bool hidePseudoInters = false;
+    QString intersLegend;
+    const char *context = "FormDochUzavierka"; // translation context of the texts
 
 private:
+    QString tr(const char *text) const;
+
     AttendanceSqlModel *m_days;
     InterSumModel *m_inters;
+    AttendanceSqlModel *m_sourceDays = nullptr;
+    InterSumModel *m_sourceInters = nullptr;
 };

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
-
 QString T(qint64 secs)
 {
     return secsToTimeString(secs, 2, false);
@@ -30,6 +25,17 @@ AttenCard::AttenCard(QObject *owner) : m_days(new AttendanceSqlModel(owner)), m_
 
 AttenCard::~AttenCard() = default;
 
+QString AttenCard::tr(const char *text) const
+{
+    return QCoreApplication::translate(context, text);
+}
+
+void AttenCard::setSource(AttendanceSqlModel *days, InterSumModel *inters)
+{
+    m_sourceDays = days;
+    m_sourceInters = inters;
+}
+
 void AttenCard::clear()
 {
     dayLists.clear();
@@ -37,14 +43,17 @@ void AttenCard::clear()
     interRows.clear();
 }
 
-int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake)
+int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake,
+                    const GroupRecord *group)
 {
     interRows.clear();
     QString acv;
     const AttendanceSums stored = AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
-    const bool isRefFund = stored.value(QStringLiteral("refFund")) != 0;
+    const bool isRefFund = group ? group->refFund && group->refFundValue != 0
+                                 : stored.value(QStringLiteral("refFund")) != 0;
     if (fake && fake->hasCalculator()) {
-        const GroupRecord g = DBHelper::loadGroup(uint(stored.value(QStringLiteral("gid"))), false, uint(monthKey));
+        const GroupRecord g =
+            group ? *group : DBHelper::loadGroup(uint(stored.value(QStringLiteral("gid"))), false, uint(monthKey));
         fake->setFreeDaysInWeek(g.days, false);
         fake->setHolidayInWeekIntoFund(g.holiday);
         fake->setHolidayInWeekendIntoFund(g.hwFund);
@@ -60,25 +69,31 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
         sumsList.append(QVariantMap());
         return 0;
     }
-    m_days->setContractPeriod(tsDayStart(p.begin), p.end ? tsDayStart(p.end) : 0);
-    m_days->uid = p.uid;
-    m_days->dateFrom = int(monthBegin);
-    m_days->dateTo = int(monthEnd);
-    m_days->refresh();
-    const int n = m_days->attenCount();
+    AttendanceSqlModel *rows = m_sourceDays ? m_sourceDays : m_days;
+    InterSumModel *inters = m_sourceInters ? m_sourceInters : m_inters;
+    if (!m_sourceDays) {
+        rows->setContractPeriod(tsDayStart(p.begin), p.end ? tsDayStart(p.end) : 0);
+        rows->uid = p.uid;
+        rows->dateFrom = int(monthBegin);
+        rows->dateTo = int(monthEnd);
+        rows->refresh();
+    }
+    const int n = fake ? fake->getAttenCount() : rows->attenCount();
     if (!fake) {
-        m_inters->uid = p.uid;
-        m_inters->dateFrom = int(monthBegin);
-        m_inters->dateTo = int(monthEnd);
-        m_inters->setHidePseudoInters(hidePseudoInters);
-        m_inters->refresh();
-        for (int i = 0; i < m_inters->rowCount(); ++i)
-            interRows.append({m_inters->index(i, 0).data().toString(), m_inters->index(i, 1).data().toString()});
+        if (!m_sourceInters) {
+            inters->uid = p.uid;
+            inters->dateFrom = int(monthBegin);
+            inters->dateTo = int(monthEnd);
+            inters->setHidePseudoInters(hidePseudoInters);
+            inters->refresh();
+        }
+        for (int i = 0; i < inters->rowCount(); ++i)
+            interRows.append({inters->index(i, 0).data().toString(), inters->index(i, 1).data().toString()});
     }
     using C = AttendanceSqlModel;
     QList<QVariantMap> days;
     for (int r = 0; r < n; ++r) {
-        const auto text = [this, r](int col) { return m_days->index(r, col).data().toString(); };
+        const auto text = [rows, r](int col) { return rows->index(r, col).data().toString(); };
         QVariantMap d;
         d.insert(QStringLiteral("note"), text(C::ColNote).left(50));
         if (fake) {
@@ -91,7 +106,7 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
             d.insert(QStringLiteral("inters"), fake->getAttenValue(r, QStringLiteral("inters")));
         } else {
             d.insert(QStringLiteral("day"), text(C::ColDom));
-            d.insert(QStringLiteral("freeDay"), m_days->index(r, C::ColFreeDay).data(Qt::EditRole).toUInt());
+            d.insert(QStringLiteral("freeDay"), rows->index(r, C::ColFreeDay).data(Qt::EditRole).toUInt());
             const int cols[] = {C::ColEntry, C::ColLeave, C::ColTotal, C::ColWork, C::ColNight, C::ColLunch, C::ColDiff,
                                 C::ColSaldo};
             for (int i = 0; i < 8; ++i)
@@ -214,7 +229,7 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
         {QStringLiteral("strSaldoC"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Zrušené")}};
     if (name == QLatin1String("strShift")) {
         //: Zmena
-        value = QCoreApplication::translate("FormDochUzavierka", "Zm.");
+        value = QCoreApplication::translate(context, "Zm.");
         return;
     }
     if (name == QLatin1String("strInters")) {
@@ -251,7 +266,7 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
     else if (name == QLatin1String("isRefFund"))
         value = ref ? 1 : 0;
     else if (name == QLatin1String("intersLegend"))
-        value = QString();
+        value = intersLegend;
     else if (name == QLatin1String("sumVouchers"))
         value = s.value(QStringLiteral("vouchers"));
     else if (name == QLatin1String("advOvertime"))
