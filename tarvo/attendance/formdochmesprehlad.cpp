@@ -391,7 +391,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
             qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
     }
     ui->butEditGroup->setEnabled(group.gid != 0);
-    fundsModel->uid = uid;
+    fundsModel->mUid = uid;
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (group.type == 0)
@@ -628,7 +628,7 @@ void FormDochMesPrehlad::monthChanged()
     if (Tarvo::debugLevel() > 1)
         qDebug() << "firstMidnight:" << firstMidnight << " lastMidnight:" << lastMidnight;
     if (fundsModel)
-        fundsModel->month = first.toString(QStringLiteral("yyyyMM")).toUInt();
+        fundsModel->mMonth = first.toString(QStringLiteral("yyyyMM")).toUInt();
     setMonthButtonsEnabled();
     if (peopleModel)
         refreshPeople(false);
