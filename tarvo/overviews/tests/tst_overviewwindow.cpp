@@ -76,6 +76,18 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     QVERIFY(done.first().first().toBool());
     QVERIFY(TestDb::exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 1, 'Ján', 'Malý', 1), "
                              "(2, 2, 'Eva', 'Veľká', 1)"));
+    // Funds with moves and balances, for the funds tab (and the screenshot).
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (900, 'Dovolenka', 'XD'), (901, 'KPČ', 'XK'), "
+                             "(902, 'Lekár', 'XL')"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds (fid, unit, iid, type, info, noNegative) VALUES (1, 2, 900, 0, 1, 1), "
+                             "(2, 0, 901, 1, 1, 1), (3, 1, 902, 0, 1, 0)"));
+    const auto at = [](int m, int d) { return QDate(2026, m, d).startOfDay().toSecsSinceEpoch(); };
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_move (type, day, value, fid, uid) VALUES (1, ?, 2000, 1, 1), "
+                             "(0, ?, -100, 1, 1), (0, ?, -5400, 2, 1), (1, ?, 3600, 2, 1), (1, ?, 27000, 3, 1), "
+                             "(1, ?, 1000, 1, 2)",
+                         {at(1, 1), at(1, 15), at(2, 3), at(2, 10), at(1, 20), at(2, 5)}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (1, 1, 202601, 1900), "
+                             "(1, 2, 202602, -1800), (1, 3, 202601, 27000), (2, 1, 202602, 1000)"));
     curAdmin.status = 2;
     curAdmin.peopleUids = QStringLiteral("1,2");
 
@@ -124,6 +136,11 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     QVERIFY(form);
     QTRY_COMPARE(form->tabs.size(), 3);
     QCOMPARE(form->findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("Malý Ján"));
+    if (qEnvironmentVariableIsSet("OVERVIEW_SCREENSHOT")) {
+        window.resize(1400, 720);
+        QTest::qWait(50);
+        form->grab().save(qEnvironmentVariable("OVERVIEW_SCREENSHOT"));
+    }
     window.gotoGuiState(GuiHome);
     QCoreApplication::processEvents();
 }
