@@ -155,7 +155,6 @@ void FormOverviewFunds::refreshData()
     ui->tableMoves->hideColumn(FundsMoveModel::ColFmid);
     for (int c = FundsMoveModel::ColFundType; c <= FundsMoveModel::ColAnnulYearly; ++c)
         ui->tableMoves->hideColumn(c);
-    m_columnsHidden = true;
 
     const int column = before.isValid() ? before.column() : int(FundsMoveModel::ColUid);
     QModelIndex next;
@@ -329,8 +328,8 @@ void FormOverviewFunds::on_butAnnul_clicked()
     if (UiServices::askYesNo(this, title,
                              tr("Naozaj si prajete vynulovať fondy (ktoré majú povolené ročné nulovanie) všetkým "
                                 "zamestnancom?"))) {
-        // The yearly annulment of the status year.
-        const QDate day = m_annulDate.isValid() ? m_annulDate : QDate(ui->dateStatus->date().year(), 1, 1);
+        // The yearly annulment at the start of the status year.
+        const QDate day(ui->dateStatus->date().year(), 1, 1);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const int people = m_repo->annulFunds(day);
         QApplication::restoreOverrideCursor();

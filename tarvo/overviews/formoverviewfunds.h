@@ -83,7 +83,5 @@ private:
     QString m_statusName;
     bool m_statusSuppressed = false;
     bool m_statusForced = false;
-    bool m_columnsHidden = false;
     int m_recordCount = 0;
-    QDate m_annulDate;
 };

@@ -5,7 +5,7 @@
 #include "fundsmovemodel.h"
 #include "fundsstatusmodel.h"
 #include "fundsstatusprintmodel.h"
-#include "plugin/ikalvetplugin.h"
+#include "kalvetplugin.h"
 #include "programstate.h"
 #include "rptengine.h"
 #include "schemasetup.h"
@@ -16,10 +16,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPluginLoader>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -98,18 +96,11 @@ private:
 
 void TestFormOverviewFunds::initTestCase()
 {
-    const QDir dir(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
-    const QStringList files = dir.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
-    QVERIFY2(!files.isEmpty(), "calculation plug-in not built");
-    m_loader.setFileName(dir.filePath(files.first()));
-    m_plugin = qobject_cast<IKalvetPlugin *>(m_loader.instance());
-    QVERIFY2(m_plugin, qPrintable(m_loader.errorString()));
-    m_db = TestDb::create(QStringLiteral("formoverviewfunds"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
+    QString pluginError;
+    m_plugin = loadKalvetPlugin(m_loader, &pluginError);
+    QVERIFY2(m_plugin, qPrintable(pluginError));
+    TARVO_TEST_DATABASE(db, QStringLiteral("formoverviewfunds"));
+    m_db = db;
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds"));
