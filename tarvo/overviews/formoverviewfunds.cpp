@@ -81,6 +81,9 @@ FormOverviewFunds::FormOverviewFunds(FundsRepository *repository, QWidget *paren
 
 FormOverviewFunds::~FormOverviewFunds()
 {
+    // The views still live while their models go: no selection change may reach this tab.
+    disconnect(ui->tableMoves->selectionModel(), nullptr, this, nullptr);
+    disconnect(ui->comboFunds, nullptr, this, nullptr);
     delete ui;
     delete m_proxy;
     delete m_moves;
