@@ -51,8 +51,8 @@ void DialogAllDayInter::initGUI(const QMap<QString, ShiftRecord> &shifts, bool p
     m_shifts = shifts;
     m_inters->setNoRequest(m_onlyRequest);
     m_shiftKeys.clear();
-    m_funds->uid = uid;
-    m_funds->month = uint(QDate::currentDate().year() * 100 + 12);
+    m_funds->mUid = uid;
+    m_funds->mMonth = uint(QDate::currentDate().year() * 100 + 12);
     // The shifts of the edited day's weekday.
     const int dow = (day ? QDateTime::fromSecsSinceEpoch(day).date() : QDate::currentDate()).dayOfWeek();
     for (auto it = shifts.constBegin(); it != shifts.constEnd(); ++it) {
@@ -83,10 +83,10 @@ void DialogAllDayInter::interruptSelected(int index)
     m_requestType = row.value(QStringLiteral("request")).toBool();
     qDebug() << "DialogAllDayInter::interruptSelected(" << index << ") mIid =" << m_iid;
     checkOKButton();
-    m_funds->iid = quint16(m_iid);
+    m_funds->mIid = quint16(m_iid);
     m_funds->refresh();
     QColor colour;
-    const QString text = m_funds->valueText(0, &colour);
+    const QString text = m_funds->valueText(&colour);
     ui->label_fundStatus->setText(text);
     ui->label_fundStatus->setStyleSheet(QStringLiteral("QLabel{color: %1;}\n").arg(colour.name()));
     ui->label_fs->setEnabled(!text.isEmpty());

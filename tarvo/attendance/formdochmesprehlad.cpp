@@ -405,7 +405,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
             qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
     }
     ui->butEditGroup->setEnabled(group.gid != 0);
-    fundsModel->uid = uid;
+    fundsModel->mUid = uid;
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (group.type == 0)
@@ -642,7 +642,7 @@ void FormDochMesPrehlad::monthChanged()
     if (Tarvo::debugLevel() > 1)
         qDebug() << "firstMidnight:" << firstMidnight << " lastMidnight:" << lastMidnight;
     if (fundsModel)
-        fundsModel->month = first.toString(QStringLiteral("yyyyMM")).toUInt();
+        fundsModel->mMonth = first.toString(QStringLiteral("yyyyMM")).toUInt();
     if (peopleModel) {
         peopleModel->periodBegin = firstMidnight;
         peopleModel->periodEnd = lastMidnight;

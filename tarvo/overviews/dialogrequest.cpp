@@ -36,7 +36,7 @@ DialogRequest::DialogRequest(QWidget *parent) : QDialog(parent), ui(new Ui::Dial
         edit->setDate(tomorrow);
 
     m_fundStatus = new FundsStatusModel(this);
-    m_fundStatus->month = uint(tomorrow.year() * 100 + 12);
+    m_fundStatus->mMonth = uint(tomorrow.year() * 100 + 12);
 
     m_people = new ComboModelPeople(this, true, true);
     m_people->setRestrictedAid(curAdmin.aid);
@@ -197,11 +197,11 @@ void DialogRequest::loadShifts()
 
 void DialogRequest::reloadFundStatus()
 {
-    m_fundStatus->uid = currentUid();
-    m_fundStatus->iid = quint16(interValue("iid").toUInt());
+    m_fundStatus->mUid = currentUid();
+    m_fundStatus->mIid = quint16(interValue("iid").toUInt());
     m_fundStatus->refresh();
     QColor colour;
-    const QString text = m_fundStatus->valueText(0, &colour);
+    const QString text = m_fundStatus->valueText(&colour);
     ui->label_fundStatus->setText(text);
     ui->label_fundStatus->setStyleSheet(
         QStringLiteral("QLabel{color: %1;}\n").arg(colour.isValid() ? colour.name() : QStringLiteral("black")));

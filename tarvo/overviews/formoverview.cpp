@@ -6,6 +6,7 @@
 #include "currentadmin.h"
 #include "dialogpeoplefilter.h"
 #include "formoverviewemails.h"
+#include "formoverviewfunds.h"
 #include "formoverviewrequests.h"
 #include "funds/fundsrepository.h"
 #include "plugin/ikalvetplugin.h"
@@ -97,7 +98,8 @@ void FormOverview::init()
     connect(ui->dateTo, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
     connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &FormOverview::onFilterChanged);
 
-    // The funds and requests tabs come first once they exist; the e-mail queue tab is last.
+    // Funds, requests, e-mail queue; each of the first two with a funds repository of its own.
+    addTab(new FormOverviewFunds(m_kalvet ? m_kalvet->newFundsRepository(true, this) : nullptr, nullptr));
     addTab(new FormOverviewRequests(m_kalvet ? m_kalvet->newFundsRepository(false, this) : nullptr, nullptr));
     addTab(new FormOverviewEmails(nullptr));
     // A tab that becomes current gets the current filter.

@@ -6,6 +6,7 @@
 #include "dialogcloserequest.h"
 #include "dialogrequest.h"
 #include "funds/fundsrepository.h"
+#include "overviewworkbooks.h"
 #include "processglobals.h"
 #include "programstate.h"
 #include "requestsmodel.h"
@@ -13,6 +14,7 @@
 #include "tarvohelper.h"
 #include "uiservices.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QSqlRecord>
 #include <QStandardItemModel>
@@ -265,4 +267,22 @@ void FormOverviewRequests::closeRequest(QChar act)
     } else {
         UiServices::critical(this, title, tr("Žiadanku sa nepodarilo %1!\n%2").arg(lower, msg));
     }
+}
+
+void FormOverviewRequests::on_butXls_clicked()
+{
+    const QString proposed = QStringLiteral("ziadanky_%1.xls").arg(QDateTime::currentDateTime().toString(QStringLiteral("MMyyyy")));
+    const QString file = UiServices::instance()->getSaveFileName(this, tr("Exportovať žiadanky do súboru XLS"), proposed,
+                                                                 tr("XLS (*.xls);;Všetky súbory (*)"));
+    if (file.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = OverviewWorkbooks::writeRequests(*m_model, file);
+    QApplication::restoreOverrideCursor();
+    if (saved)
+        UiServices::information(this, windowTitle(), tr("Report bol vytvorený. "));
+    else
+        UiServices::critical(this, windowTitle(),
+                             tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor xls nie je používaný inou aplikáciou.")
+                                 .arg(file));
 }

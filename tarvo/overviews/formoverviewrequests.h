@@ -37,6 +37,7 @@ public slots:
     void on_comboStatus_activated(int index);
     void selectedRow(const QModelIndex &index);
     void closeRequest(QChar act);
+    void on_butXls_clicked();
 
 private:
     enum class Flow { Create, Edit, Approve };

@@ -15,51 +15,77 @@ FundsStatusModel::FundsStatusModel(QObject *parent)
 
 void FundsStatusModel::refresh()
 {
-    const QString ids = uid ? QString::number(uid) : numericIdList(uidList);
+    // The id list is rebuilt from integers: nothing else reaches the statement.
+    const QString ids = mUid ? QString::number(mUid) : numericIdList(mUids);
     const QString sql = QStringLiteral(
-        "SELECT i.name, s.value, f.unit unitText, f.iid, f.fid, f.info, f.noNegative, f.unit, s.uid "
-        "FROM funds_status s JOIN funds f ON f.fid = s.fid LEFT JOIN inters i ON i.iid = f.iid "
-        "WHERE s.uid IN (%1) AND s.month = (SELECT MAX(s2.month) FROM funds_status s2 WHERE s2.uid = s.uid "
-        "AND s2.fid = s.fid AND s2.month <= ?)%2 ORDER BY f.iid, s.uid")
-                            .arg(ids, iid ? QStringLiteral(" AND f.iid = ?") : QString());
-    QSqlQuery q;
+        "SELECT i.name inter, s.value, f.unit, s.id, f.iid, f.fid, f.info, f.noNegative "
+        "FROM funds_status s JOIN funds f ON s.fid = f.fid JOIN inters i ON f.iid = i.iid "
+        "WHERE (s.uid IN(%1)) AND (s.month = (SELECT MAX(month) FROM funds_status fs WHERE fs.uid = s.uid "
+        "AND fs.fid = s.fid AND fs.month <= ?)) %2 ORDER BY f.iid, s.uid")
+                            .arg(ids, mIid ? QStringLiteral("AND (f.iid = ?)") : QString());
+    QSqlQuery q(mDb.isValid() ? mDb : QSqlDatabase::database());
     q.prepare(sql);
-    q.addBindValue(month);
-    if (iid)
-        q.addBindValue(iid);
+    q.addBindValue(mMonth);
+    if (mIid)
+        q.addBindValue(mIid);
     if (!q.exec()) {
         qCritical().noquote() << "FundsStatusModel - SQL ERROR: " + q.lastError().text();
         clear();
-        return;
+    } else {
+        setQuery(std::move(q));
     }
-    setQuery(std::move(q));
-    setHeaderData(ColName, Qt::Horizontal, tr("Fond"), Qt::EditRole);
+    setHeaderData(ColInter, Qt::Horizontal, tr("Fond"), Qt::EditRole);
     setHeaderData(ColValue, Qt::Horizontal, tr("Hodnota"), Qt::EditRole);
     setHeaderData(ColUnit, Qt::Horizontal, tr("Jednotka"), Qt::EditRole);
 }
 
 QVariant FundsStatusModel::data(const QModelIndex &idx, int role) const
 {
+    const QVariant base = QSqlQueryModel::data(idx, role);
     if (!idx.isValid())
-        return QSqlQueryModel::data(idx, role);
-    const int unit = QSqlQueryModel::data(index(idx.row(), ColUnitNumber)).toInt();
-    const int value = QSqlQueryModel::data(index(idx.row(), ColValue)).toInt();
-    if (role == Qt::DisplayRole && idx.column() == ColValue)
-        return unit == 2 ? QString::number(value / 100.0, 'f', 2) : secsToString(value);
-    if (role == Qt::DisplayRole && idx.column() == ColUnit)
-        return unit == 2 ? tr("dní") : tr("hod.");
-    if (role == Qt::ForegroundRole && idx.column() == ColValue)
-        return QBrush(value < 0 ? QColor(Qt::red) : QColor(Qt::darkGreen));
-    return QSqlQueryModel::data(idx, role);
+        return base;
+    auto cell = [&](int column) { return QSqlQueryModel::data(index(idx.row(), column)); };
+    switch (role) {
+    case Qt::DisplayRole:
+        if (idx.column() == ColValue) {
+            switch (cell(ColUnit).toInt()) {
+            case 0: return secsToTimeString(base.toLongLong(), 3, false);
+            case 1: return secsToString(base.toLongLong());
+            case 2: return base.toDouble() / 100.0;
+            default: return base;
+            }
+        }
+        if (idx.column() == ColUnit) {
+            switch (base.toInt()) {
+            case 0: return tr("sekundy");
+            case 1: return tr("hodiny");
+            case 2: return tr("dni");
+            default: return base;
+            }
+        }
+        return base;
+    case Qt::TextAlignmentRole:
+        if (idx.column() == ColValue)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (idx.column() == ColUnit)
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return base;
+    case Qt::ForegroundRole:
+        if (cell(ColValue).toInt() < 0 && cell(ColNoNegative).toBool())
+            return QBrush(Qt::red);
+        return base;
+    default:
+        return base;
+    }
 }
 
-QString FundsStatusModel::valueText(int row, QColor *colour, uint *iidOut) const
+QString FundsStatusModel::valueText(QColor *colour, int row, uint *iidOut) const
 {
-    if (rowCount() == 0 || !QSqlQueryModel::data(index(row, ColInfo)).toBool())
+    if (rowCount() == 0 || !data(index(row, ColInfo)).toBool())
         return QString();
     if (colour)
         *colour = data(index(row, ColValue), Qt::ForegroundRole).value<QBrush>().color();
     if (iidOut)
-        *iidOut = QSqlQueryModel::data(index(row, ColIid)).toUInt();
+        *iidOut = data(index(row, ColIid)).toUInt();
     return QStringLiteral("%1 (%2)").arg(data(index(row, ColValue)).toString(), data(index(row, ColUnit)).toString());
 }

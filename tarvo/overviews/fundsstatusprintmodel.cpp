@@ -75,12 +75,29 @@ QVariant FundsStatusPrintModel::data(const QModelIndex &idx, int role) const
         default: return v;
         }
     }
-    if (v.isNull())
-        return QString();
+    // No balance up to the month (or no entitlement move) reads as 0.
     switch (unit) {
     case 0: return secsToTimeString(v.toLongLong(), 3, false);
     case 1: return secsToString(v.toLongLong());
-    case 2: return v.toDouble() / 100.0;
+    case 2: return v.toLongLong() / 100.0;
     default: return v;
+    }
+}
+
+QString FundsStatusPrintModel::personName(int row) const
+{
+    const QString surname = QSqlQueryModel::data(index(row, COL_SURNAME)).toString();
+    const QString name = QSqlQueryModel::data(index(row, COL_NAME)).toString();
+    return surname.isEmpty() ? name : surname + QLatin1Char(' ') + name;
+}
+
+double FundsStatusPrintModel::valueNumber(int row, int column) const
+{
+    const qint64 v = QSqlQueryModel::data(index(row, column)).toLongLong();
+    switch (QSqlQueryModel::data(index(row, COL_UNIT)).toInt()) {
+    case 0:
+    case 1: return v / 3600.0;
+    case 2: return v / 100.0;
+    default: return double(v);
     }
 }

@@ -24,6 +24,11 @@ public:
     void refresh();
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // "surname name" of the row, the name alone without a surname.
+    QString personName(int row) const;
+    // The row's stored value of COL_VALUE1 to COL_VALUE4 as the print shows it, as a number:
+    // signed hours for second and hour funds, days for day funds; 0 when there is none.
+    double valueNumber(int row, int column) const;
 
 private:
     uint m_fid = 0;

@@ -288,20 +288,44 @@ bool FundsRepository::deleteFundData(uint fid)
 {
     if (m_debugLevel >= 1)
         qDebug("FundsRepository::deleteFundData(%u)", fid);
+    // Moves, balances and the fund go together or not at all.
+    QSqlDatabase db = m_db.isValid() ? m_db : QSqlDatabase::database();
     bool ok = true;
     {
         Guard g(this);
-        QSqlQuery m(m_db);
-        m.prepare(QStringLiteral("DELETE FROM funds_move WHERE fid=?"));
-        m.addBindValue(fid);
-        ok = exec(m, "FundsRepository::deleteFundData [funds_move]:") && ok;
-        QSqlQuery s(m_db);
-        s.prepare(QStringLiteral("DELETE FROM funds_status WHERE fid=?"));
-        s.addBindValue(fid);
-        ok = exec(s, "FundsRepository::deleteFundData [funds_status]:") && ok;
+        const bool tx = !m_inOuter && db.transaction();
+        if (!m_inOuter && !tx) {
+            qCritical().noquote() << "FundsRepository::deleteFundData - transaction:" << db.lastError().text();
+            ok = false;
+        }
+        const struct { const char *sql; const char *prefix; } steps[] = {
+            {"DELETE FROM funds_move WHERE fid=?", "FundsRepository::deleteFundData [funds_move]:"},
+            {"DELETE FROM funds_status WHERE fid=?", "FundsRepository::deleteFundData [funds_status]:"},
+            {"DELETE FROM funds WHERE fid = ?", "FundsRepository::deleteFundData [funds]:"}};
+        for (int i = 0; i < 3 && ok; ++i) {
+            QSqlQuery q(db);
+            q.prepare(QString::fromLatin1(steps[i].sql));
+            q.addBindValue(fid);
+            // The fund's own row must be there.
+            ok = exec(q, steps[i].prefix) && (i < 2 || q.numRowsAffected() == 1);
+        }
+        if (tx && ok && !db.commit()) {
+            qCritical().noquote() << "FundsRepository::deleteFundData - commit:" << db.lastError().text();
+            ok = false;
+        }
+        if (tx && !ok)
+            db.rollback();
     }
-    if (!deleteFund(fid))
-        ok = false;
+    if (ok) {
+        m_funds.remove(fid);
+        m_annulFids.remove(fid);
+        for (auto it = m_iidFidMap.begin(); it != m_iidFidMap.end(); ++it) {
+            if (it.value() == fid) {
+                m_iidFidMap.erase(it);
+                break;
+            }
+        }
+    }
     emit deleteFundDataDone(fid, ok);
     return ok;
 }

@@ -40,7 +40,8 @@ public:
     int annulFunds(const QDate &date) override;
     virtual int updateFundStatus(uint uid, uint fid, qint64 from, qint64 to);
     virtual void checkUpdateFundStatuses(uint uid, qint64 from, qint64 to, QSet<uint> fids);
-    virtual void updateAllFundsStatuses(qint64 day);
+    // Reachable by name (QMetaObject::invokeMethod): the settings screen links no plug-in code.
+    Q_INVOKABLE virtual void updateAllFundsStatuses(qint64 day);
     virtual int deleteGreatherFundStatuses(uint uid, uint fid, uint month);
     virtual int deleteAllFundStatuses(uint uid, uint month);
     virtual bool recalculateFundStatuses(uint uid, uint fid, uint fromMonth);

@@ -49,6 +49,7 @@ private slots:
     void annulment();
     void projectedBalance();
     void fundDefinitions();
+    void failedFundDeletionKeepsAll();
     void statusRepairs();
 
 private:
@@ -350,6 +351,30 @@ void TestFunds::fundDefinitions()
              QStringLiteral("|0|0|5|-10|%1|1|0").arg(m_leave));
 }
 
+// A fund's moves, balances and row go in one transaction: a failing last step keeps them all.
+void TestFunds::failedFundDeletionKeepsAll()
+{
+    m_repo->setFundMove(1, 902, day(2024, 3, 4), 60, 28800);
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_move WHERE fid = ?", {m_over}), 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_status WHERE fid = ?", {m_over}), 1);
+    exec(m_db, "CREATE TRIGGER funds_keep BEFORE DELETE ON funds FOR EACH ROW "
+               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept by the test'");
+    QSignalSpy done(m_repo, &FundsRepository::deleteFundDataDone);
+    const bool deleted = m_repo->deleteFundData(m_over);
+    exec(m_db, "DROP TRIGGER funds_keep");
+    QVERIFY(!deleted);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(1).toBool(), false);
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_move WHERE fid = ?", {m_over}), 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_status WHERE fid = ?", {m_over}), 1);
+    QCOMPARE(m_repo->getFund(m_over).fid, m_over);
+    QVERIFY(m_repo->iidFidMap().contains(902));
+    // An unknown fund deletes nothing and says so.
+    QVERIFY(!m_repo->deleteFundData(999999));
+    QVERIFY(m_repo->deleteFundData(m_over));
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_move WHERE fid = ?", {m_over}), 0);
+}
+
 // The repairs recompute the statuses of the pairs that have rows in the months asked for.
 void TestFunds::statusRepairs()
 {
@@ -369,6 +394,12 @@ void TestFunds::statusRepairs()
     QCOMPARE(status(m_over, 202404).toInt(), 100);
     m_repo->checkUpdateFundStatuses(1, day(2024, 3, 10), day(2024, 4, 10), {});
     QCOMPARE(status(m_over, 202403).toInt(), 60);
+
+    // The settings screen reaches the full repair by name only.
+    exec(m_db, "UPDATE funds_status SET value = 1");
+    QVERIFY(QMetaObject::invokeMethod(m_repo, "updateAllFundsStatuses", Q_ARG(qint64, qint64(day(2024, 3, 15)))));
+    QCOMPARE(status(m_over, 202404).toInt(), 100);
+    QCOMPARE(status(m_hours, 202403, 2).toInt(), -30);
 }
 
 QTEST_GUILESS_MAIN(TestFunds)

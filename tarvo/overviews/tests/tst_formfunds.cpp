@@ -3,7 +3,7 @@
 #include "formfunds.h"
 #include "funds/fundsrepository.h"
 #include "fundsmodel.h"
-#include "plugin/ikalvetplugin.h"
+#include "kalvetplugin.h"
 #include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -44,12 +44,9 @@ private:
 
 void TestFormFunds::initTestCase()
 {
-    const QDir dir(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
-    const QStringList files = dir.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
-    QVERIFY2(!files.isEmpty(), "calculation plug-in not built");
-    m_loader.setFileName(dir.filePath(files.first()));
-    m_plugin = qobject_cast<IKalvetPlugin *>(m_loader.instance());
-    QVERIFY2(m_plugin, qPrintable(m_loader.errorString()));
+    QString pluginError;
+    m_plugin = loadKalvetPlugin(m_loader, &pluginError);
+    QVERIFY2(m_plugin, qPrintable(pluginError));
     m_db = TestDb::create(QStringLiteral("formfunds"));
     if (!m_db.isOpen()) {
         if (TestDb::mustHaveDatabase())

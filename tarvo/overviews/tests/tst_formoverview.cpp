@@ -58,7 +58,7 @@ void TestFormOverview::firstOpening()
 {
     FormOverview form(nullptr, nullptr, {});
     QSignalSpy saved(&form, &FormOverview::filterChanged);
-    QTRY_COMPARE(form.tabs.size(), 2);
+    QTRY_COMPARE(form.tabs.size(), 3);
     const QDate today = QDate::currentDate();
     QCOMPARE(form.filter.value("dateFrom").toString(), QDate(today.year(), today.month(), 1).toString("yyyyMMdd"));
     QCOMPARE(form.filter.value("dateTo").toString(),
@@ -69,10 +69,11 @@ void TestFormOverview::firstOpening()
     QCOMPARE(saved.last().at(0).toString(), QStringLiteral("formoverview"));
     QVERIFY(!form.findChild<QToolButton *>("butResetFilter")->isEnabled());
     auto *tabWidget = form.findChild<QTabWidget *>("tabWidget");
-    QCOMPARE(tabWidget->tabText(0), QStringLiteral("Žiadanky"));
-    QCOMPARE(tabWidget->tabText(1), QStringLiteral("E-maily"));
+    QCOMPARE(tabWidget->tabText(0), QStringLiteral("Fondy"));
+    QCOMPARE(tabWidget->tabText(1), QStringLiteral("Žiadanky"));
+    QCOMPARE(tabWidget->tabText(2), QStringLiteral("E-maily"));
     auto *emails = qobject_cast<FormOverviewEmails *>(form.tabs.last());
-    tabWidget->setCurrentIndex(1);
+    tabWidget->setCurrentIndex(2);
     QCOMPARE(emails->model()->rowCount(), 3);
 
     // Choosing a person narrows the current tab and is saved.
@@ -102,7 +103,7 @@ void TestFormOverview::savedFilterIsRestored()
     // A saved period of part of a month stays as saved, with no month chosen.
     const QVariantMap saved{{"person", 1}, {"group", 0}, {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
     FormOverview form(nullptr, nullptr, saved);
-    QTRY_COMPARE(form.tabs.size(), 2);
+    QTRY_COMPARE(form.tabs.size(), 3);
     QCOMPARE(form.findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("Malý Ján"));
     QCOMPARE(form.findChild<QDateEdit *>("dateFrom")->date(), QDate(2026, 1, 10));
     QCOMPARE(form.findChild<QDateEdit *>("dateTo")->date(), QDate(2026, 2, 20));
@@ -111,7 +112,7 @@ void TestFormOverview::savedFilterIsRestored()
     QVERIFY(form.findChild<QToolButton *>("butResetFilter")->isEnabled());
     // An unknown saved person falls back to everybody.
     FormOverview other(nullptr, nullptr, {{"person", 999}});
-    QTRY_COMPARE(other.tabs.size(), 2);
+    QTRY_COMPARE(other.tabs.size(), 3);
     QCOMPARE(other.findChild<QComboBox *>("comboPerson")->currentIndex(), 0);
 }
 

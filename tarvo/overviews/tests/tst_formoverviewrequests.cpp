@@ -8,8 +8,11 @@
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "workbookdump.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void init();
     void closeFlows();
     void viewOnlyWritesNothing();
+    void exportList();
 
 private:
     // On the next modal dialog of type T: runs `edit`, then clicks `button`.
@@ -151,6 +155,54 @@ void TestFormOverviewRequests::closeFlows()
     QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(approved)) > 0);
     QCOMPARE(scalar(QStringLiteral("SELECT aid FROM requests WHERE rid = %1").arg(approved)), 5);
 
+    // Denying needs a statement: an empty one is refused and the dialog opens again.
+    select(tab, other);
+    int opened = 0;
+    onNextDialog<DialogCloseRequest>([this, &opened](DialogCloseRequest *) {
+        ++opened;
+        onNextDialog<DialogCloseRequest>([&opened](DialogCloseRequest *d) {
+            ++opened;
+            d->findChild<QPlainTextEdit *>("statementText")->setPlainText(QStringLiteral("Nie je zástup."));
+        }, "butPotvrdit");
+    }, "butPotvrdit");
+    ui.clear();
+    ui.buttonAnswers << QMessageBox::Ok << QMessageBox::Yes;
+    tab.findChild<QPushButton *>("butDenied")->click();
+    QCOMPARE(opened, 2);
+    QCOMPARE(ui.texts(), QStringList({"Žiadanku nieje možné zamietnuť bez vyjadrenia!",
+                                      "Naozaj si prajete zamietnuť žiadanku?\n\nTáto operácia je nevratná!",
+                                      "Žiadanka bola zamietnutá."}));
+    QCOMPARE(status(other), QStringLiteral("D"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(other)), 0);
+
+    // The approved request is cancelled with a statement: its attendance data goes.
+    ui.clear();
+    tab.findChild<QComboBox *>("comboStatus")->setCurrentIndex(0);
+    tab.on_comboStatus_activated(0);
+    select(tab, approved);
+    QVERIFY(!tab.findChild<QPushButton *>("butAccept")->isEnabled());
+    QVERIFY(tab.findChild<QPushButton *>("butStorno")->isEnabled());
+    onNextDialog<DialogCloseRequest>([](DialogCloseRequest *d) {
+        d->findChild<QPlainTextEdit *>("statementText")->setPlainText(QStringLiteral("Zmena plánu."));
+    }, "butPotvrdit");
+    ui.buttonAnswers << QMessageBox::Yes;
+    tab.findChild<QPushButton *>("butStorno")->click();
+    QCOMPARE(ui.texts().last(), QStringLiteral("Žiadanka bola stornovaná."));
+    QCOMPARE(status(approved), QStringLiteral("S"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(approved)), 0);
+
+    // Closed requests cannot be closed again; a declined confirmation changes nothing.
+    ui.clear();
+    select(tab, other);
+    tab.closeRequest(QLatin1Char('A'));
+    QCOMPARE(ui.texts(), QStringList{"Žiadanku nieje možné potvrdiť - už je uzavretá!"});
+    select(tab, kept);
+    onNextDialog<DialogCloseRequest>([](DialogCloseRequest *d) {
+        d->findChild<QPlainTextEdit *>("statementText")->setPlainText(QStringLiteral("x"));
+    }, "butPotvrdit");
+    ui.buttonAnswers << QMessageBox::No;
+    tab.closeRequest(QLatin1Char('D'));
+    QCOMPARE(status(kept), QStringLiteral("N"));
 }
 
 void TestFormOverviewRequests::viewOnlyWritesNothing()
@@ -187,6 +239,51 @@ void TestFormOverviewRequests::viewOnlyWritesNothing()
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM requests")), before);
         QVERIFY(ui.messages.isEmpty());
     }
+}
+
+// The list as shown goes to an XLS workbook: captions, display texts, every other line shaded.
+void TestFormOverviewRequests::exportList()
+{
+    const quint32 first = addRequest(8), second = addRequest(9);
+    QVERIFY(first && second);
+    const QString note = QString(70, QLatin1Char('n'));
+    QVERIFY(TestDb::exec(m_db, "UPDATE requests SET reason = ? WHERE rid = ?", {note, first}));
+    RecordingUiServices ui;
+    FormOverviewRequests tab(nullptr);
+    tab.setFilter(period());
+    const int rows = tab.model()->rowCount();
+    QVERIFY(rows >= 2);
+    QVERIFY(!tab.findChild<QPushButton *>("butXls")->isHidden());
+
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("ziadanky.xls"));
+    tab.findChild<QPushButton *>("butXls")->click(); // cancelled
+    QVERIFY(ui.messages.isEmpty());
+    QVERIFY(!QFile::exists(file));
+    ui.fileAnswers << file;
+    tab.findChild<QPushButton *>("butXls")->click();
+    QCOMPARE(ui.texts(), QStringList{"Report bol vytvorený. "});
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Žiadanky"));
+
+    const QJsonObject sheet = firstSheetOf(file);
+    QCOMPARE(sheet.value("name").toString(), QStringLiteral("Planovanie doch."));
+    const QStringList captions{"Typ", "Zamestnanec", "Prerušenie", "Od", "Do", "Stav", "Vytvorené", "Poznámka",
+                               "Uzavrel", "Uzavreté", "Vyjadrenie"};
+    for (int c = 0; c < captions.size(); ++c)
+        QCOMPARE(cellValue(sheet, 0, c).toString(), captions.at(c));
+    QCOMPARE(cellOf(sheet, 0, 0).value("fmt").toObject().value("fill").toString(), QStringLiteral("333333"));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 11; ++c)
+            QCOMPARE(cellValue(sheet, r + 1, c).toString(), tab.model()->index(r, c + 1).data().toString());
+    QVERIFY(sheet.value("cells").toObject().value(QStringLiteral("%1,0").arg(rows + 1)).isUndefined());
+    // Sheet row 1 shaded, row 2 plain.
+    QCOMPARE(cellOf(sheet, 1, 0).value("fmt").toObject().value("fill").toString(), QStringLiteral("F2F2F2"));
+    QCOMPARE(cellOf(sheet, 2, 0).value("fmt").toObject().value("pattern").toInt(), 0);
+    // A long note is cut as the list cuts it.
+    bool cut = false;
+    for (int r = 1; r <= rows; ++r)
+        cut = cut || cellValue(sheet, r, 7).toString() == QString(64, QLatin1Char('n')) + QStringLiteral(" ...");
+    QVERIFY(cut);
 }
 
 QTEST_MAIN(TestFormOverviewRequests)

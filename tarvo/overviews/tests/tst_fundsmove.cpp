@@ -2,7 +2,7 @@
 #include "fundsmovemodel.h"
 #include "fundsmovewriter.h"
 #include "peopleselectproxymodel.h"
-#include "plugin/ikalvetplugin.h"
+#include "kalvetplugin.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 
@@ -49,12 +49,9 @@ private:
 
 void TestFundsMove::initTestCase()
 {
-    const QDir dir(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
-    const QStringList files = dir.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
-    QVERIFY2(!files.isEmpty(), "calculation plug-in not built");
-    m_loader.setFileName(dir.filePath(files.first()));
-    m_plugin = qobject_cast<IKalvetPlugin *>(m_loader.instance());
-    QVERIFY2(m_plugin, qPrintable(m_loader.errorString()));
+    QString pluginError;
+    m_plugin = loadKalvetPlugin(m_loader, &pluginError);
+    QVERIFY2(m_plugin, qPrintable(pluginError));
     m_db = TestDb::create(QStringLiteral("fundsmove"));
     if (!m_db.isOpen()) {
         if (TestDb::mustHaveDatabase())

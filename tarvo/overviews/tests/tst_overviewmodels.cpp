@@ -1,10 +1,12 @@
 #include "emailsmodel.h"
+#include "fundsstatusmodel.h"
 #include "fundsstatusprintmodel.h"
 #include "requestsmodel.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 
+#include <QBrush>
 #include <QDateTime>
 #include <QSqlError>
 #include <QtTest>
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void emailsTexts();
     void fundsStatusPrint_data();
     void fundsStatusPrint();
+    void fundsStatus_data();
+    void fundsStatus();
 
 private:
     QSqlDatabase m_db;
@@ -229,14 +233,14 @@ void TestOverviewModels::fundsStatusPrint_data()
     QTest::addColumn<uint>("gid");
     QTest::addColumn<QStringList>("rows"); // "pid|fund|unit|carry|entitlement|status|year end"
 
-    const QString jan1 = QStringLiteral("11|KPČ|sekundy|-01:30:00||-01:30:00|00:45:00");
-    const QString jan2 = QStringLiteral("11|Lekár|hodiny||07:30|07:30|07:30");
+    const QString jan1 = QStringLiteral("11|KPČ|sekundy|-01:30:00|00:00:00|-01:30:00|00:45:00");
+    const QString jan2 = QStringLiteral("11|Lekár|hodiny|00:00|07:30|07:30|07:30");
     const QString jan3 = QStringLiteral("11|Dovolenka|dni|2.5|20|17.5|12.5");
-    const QString eva1 = QStringLiteral("12|KPČ|sekundy||||");
+    const QString eva1 = QStringLiteral("12|KPČ|sekundy|00:00:00|00:00:00|00:00:00|00:00:00");
     QTest::newRow("one person") << 1u << QString() << 0u << 0u << QStringList{jan1, jan2, jan3};
     QTest::newRow("people list, junk dropped") << 0u << "1, x;2,2" << 0u << 0u
                                                << QStringList{jan1, jan2, jan3, eva1,
-                                                              "12|Lekár|hodiny||||", "12|Dovolenka|dni||||"};
+                                                              "12|Lekár|hodiny|00:00|00:00|00:00|00:00", "12|Dovolenka|dni|0|0|0|0"};
     QTest::newRow("fund filter") << 0u << "1,2" << 71u << 0u << QStringList{jan1, eva1};
     QTest::newRow("group filter") << 0u << "1,2" << 71u << 3u << QStringList{jan1};
     QTest::newRow("empty list matches nobody") << 0u << "" << 0u << 0u << QStringList{};
@@ -284,6 +288,83 @@ void TestOverviewModels::fundsStatusPrint()
         got << cells.join(QLatin1Char('|'));
     }
     QCOMPARE(got, rows);
+}
+
+void TestOverviewModels::fundsStatus_data()
+{
+    QTest::addColumn<uint>("uid");
+    QTest::addColumn<QString>("uids");
+    QTest::addColumn<uint>("month");
+    QTest::addColumn<uint>("iid");
+    QTest::addColumn<QStringList>("rows"); // "fund|value|unit|red"
+
+    const QString kpc = QStringLiteral("KPČ-S|-02:30:00|sekundy|red");
+    const QString hours = QStringLiteral("Lekár-S|07:30|hodiny|");
+    QTest::newRow("January row in February") << 3u << QString() << 202602u << 0u
+                                             << QStringList{kpc, hours, "Dovolenka-S|1.5|dni|"};
+    QTest::newRow("March row from March on") << 3u << QString() << 202603u << 0u
+                                             << QStringList{kpc, hours, "Dovolenka-S|-0.5|dni|"};
+    QTest::newRow("a later row only: not listed") << 3u << QString() << 202512u << 0u << QStringList{};
+    QTest::newRow("month 0") << 3u << QString() << 0u << 0u << QStringList{};
+    QTest::newRow("one interruption type") << 3u << QString() << 202602u << 812u << QStringList{hours};
+    QTest::newRow("a type without a fund") << 3u << QString() << 202602u << 899u << QStringList{};
+    QTest::newRow("people list") << 0u << "3,4" << 202602u << 811u
+                                 << QStringList{kpc, QStringLiteral("KPČ-S|00:10:00|sekundy|")};
+    QTest::newRow("nobody") << 0u << QString() << 202602u << 0u << QStringList{};
+}
+
+// The balance of each fund at a month: the latest row up to it, in the fund's unit; a
+// forbidden negative balance is red in every column.
+void TestOverviewModels::fundsStatus()
+{
+    QFETCH(uint, uid);
+    QFETCH(QString, uids);
+    QFETCH(uint, month);
+    QFETCH(uint, iid);
+    QFETCH(QStringList, rows);
+    static bool seeded = false;
+    if (!seeded) {
+        seeded = true;
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (3, 13, 'Ivan', 'Iný', 1), "
+                                   "(4, 14, 'Oto', 'Ďalší', 1)"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (811, 'KPČ-S', 'YK'), "
+                                   "(812, 'Lekár-S', 'YL'), (813, 'Dovolenka-S', 'YD'), (899, 'Bez fondu', 'YB')"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (fid, unit, iid, info, noNegative) VALUES (81, 0, 811, 1, 1), "
+                                   "(82, 1, 812, 0, 0), (83, 2, 813, 1, 0)"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (3, 81, 202601, -9000), "
+                                   "(3, 82, 202601, 27000), (3, 83, 202601, 150), (3, 83, 202603, -50), "
+                                   "(4, 81, 202512, 600)"));
+    }
+    FundsStatusModel m;
+    m.mUid = uid;
+    m.mUids = uids;
+    m.mMonth = month;
+    m.mIid = quint16(iid);
+    m.refresh();
+    QVERIFY(!m.lastError().isValid());
+    QStringList got;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const bool red = m.index(r, FundsStatusModel::ColInter).data(Qt::ForegroundRole).value<QBrush>().color() == Qt::red
+                         && m.index(r, FundsStatusModel::ColUnit).data(Qt::ForegroundRole).value<QBrush>().color() == Qt::red;
+        got << QStringLiteral("%1|%2|%3|%4").arg(m.index(r, 0).data().toString(), m.index(r, 1).data().toString(),
+                                                 m.index(r, 2).data().toString(), red ? "red" : "");
+    }
+    QCOMPARE(got, rows);
+    QCOMPARE(m.headerData(FundsStatusModel::ColValue, Qt::Horizontal).toString(), QStringLiteral("Hodnota"));
+
+    // The text callers show: only for a fund with info set; the colour stays as it was otherwise.
+    QColor colour(Qt::blue);
+    if (rows.isEmpty() || iid == 812) {
+        QCOMPARE(m.valueText(&colour), QString());
+        QCOMPARE(colour, QColor(Qt::blue));
+    } else if (uid == 3 && iid == 0) {
+        uint typeId = 0;
+        QCOMPARE(m.valueText(&colour, 0, &typeId), QStringLiteral("-02:30:00 (sekundy)"));
+        QCOMPARE(colour, QColor(Qt::red));
+        QCOMPARE(typeId, 811u);
+        QCOMPARE(m.valueText(&colour, 2), rows.at(2).section('|', 1, 1) + QStringLiteral(" (dni)"));
+        QCOMPARE(colour, QColor(Qt::black));
+    }
 }
 
 QTEST_MAIN(TestOverviewModels)

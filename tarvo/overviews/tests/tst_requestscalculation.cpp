@@ -2,7 +2,7 @@
 #include "dbhelper.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
-#include "plugin/ikalvetplugin.h"
+#include "kalvetplugin.h"
 #include "repository/kalvetrepository.h"
 #include "requestsrepository.h"
 #include "schemasetup.h"
@@ -33,12 +33,9 @@ private:
 
 void TestRequestsCalculation::initTestCase()
 {
-    const QDir dir(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
-    const QStringList files = dir.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
-    QVERIFY2(!files.isEmpty(), "calculation plug-in not built");
-    m_loader.setFileName(dir.filePath(files.first()));
-    m_plugin = qobject_cast<IKalvetPlugin *>(m_loader.instance());
-    QVERIFY2(m_plugin, qPrintable(m_loader.errorString()));
+    QString pluginError;
+    m_plugin = loadKalvetPlugin(m_loader, &pluginError);
+    QVERIFY2(m_plugin, qPrintable(pluginError));
 
     m_db = TestDb::create(QStringLiteral("reqcalc"));
     if (!m_db.isOpen()) {

@@ -1,0 +1,149 @@
+// The overview screen opened from the main window: the filter saved under "formoverview" comes
+// back, and it holds when the user switches between the tabs.
+#include "adminauth.h"
+#include "currentadmin.h"
+#include "formoverview.h"
+#include "overviewscreens.h"
+#include "overviewtabwidget.h"
+#include "processglobals.h"
+#include "screenregistry.h"
+#include "shellconfig.h"
+#include "tarvowindow.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestOverviewWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+
+private Q_SLOTS:
+    void savedFilterHoldsAcrossTabs();
+};
+
+void TestOverviewWindow::savedFilterHoldsAcrossTabs()
+{
+    qputenv("TARVO_DATA_DIR", m_data.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
+    Tarvo::setDataDirectory(m_data.path());
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    RecordingUiServices ui;
+    TARVO_TEST_DATABASE(db, "overviewwindow");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    {
+        QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("DB/port"), server.port);
+        ini.setValue(QStringLiteral("DB/dbName"), TestDb::databaseName(QStringLiteral("overviewwindow")));
+        ini.setValue(QStringLiteral("DB/user"), server.user);
+        ini.setValue(QStringLiteral("DB/pass"), server.password);
+        ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("ostrel/port"), 9);
+    }
+    // What the last session saved: one person and a period over two months.
+    const QVariantMap saved{{"person", 2}, {"group", 0}, {"groupName", QStringLiteral("- všetky -")},
+                            {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
+    {
+        QScopedPointer<QSettings> store(Shell::platformSettings());
+        store->setValue(QStringLiteral("filters"), QVariantMap{{QStringLiteral("formoverview"), saved}});
+    }
+    Shell::clearScreens();
+    registerOverviewScreens();
+    TarvoWindow window(QStringLiteral("sk"));
+    window.quitFunction = []() {};
+    window.execDialog = [](QDialog *) { return int(QDialog::Rejected); };
+    window.loginFunction = []() {
+        AdminRecord admin;
+        if (!AdminAuth::loadAdmin(1, &admin))
+            return false;
+        AdminAuth::makeCurrent(admin);
+        return true;
+    };
+    QSignalSpy done(&window, &TarvoWindow::startupDone);
+    window.show();
+    QVERIFY(done.wait(60000));
+    QVERIFY(done.first().first().toBool());
+    QVERIFY(TestDb::exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 1, 'Ján', 'Malý', 1), "
+                             "(2, 2, 'Eva', 'Veľká', 1)"));
+    // Funds with moves and balances, for the funds tab (and the screenshot).
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (900, 'Dovolenka', 'XD'), (901, 'KPČ', 'XK'), "
+                             "(902, 'Lekár', 'XL')"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds (fid, unit, iid, type, info, noNegative) VALUES (1, 2, 900, 0, 1, 1), "
+                             "(2, 0, 901, 1, 1, 1), (3, 1, 902, 0, 1, 0)"));
+    const auto at = [](int m, int d) { return QDate(2026, m, d).startOfDay().toSecsSinceEpoch(); };
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_move (type, day, value, fid, uid) VALUES (1, ?, 2000, 1, 1), "
+                             "(0, ?, -100, 1, 1), (0, ?, -5400, 2, 1), (1, ?, 3600, 2, 1), (1, ?, 27000, 3, 1), "
+                             "(1, ?, 1000, 1, 2)",
+                         {at(1, 1), at(1, 15), at(2, 3), at(2, 10), at(1, 20), at(2, 5)}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (1, 1, 202601, 1900), "
+                             "(1, 2, 202602, -1800), (1, 3, 202601, 27000), (2, 1, 202602, 1000)"));
+    curAdmin.status = 2;
+    curAdmin.peopleUids = QStringLiteral("1,2");
+
+    window.gotoGuiState(GuiOverviews);
+    auto *form = qobject_cast<FormOverview *>(window.centralWidget());
+    QVERIFY(form);
+    QTRY_COMPARE(form->tabs.size(), 3);
+    QCOMPARE(form->findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("Veľká Eva"));
+    QCOMPARE(form->findChild<QDateEdit *>("dateFrom")->date(), QDate(2026, 1, 10));
+    QCOMPARE(form->findChild<QDateEdit *>("dateTo")->date(), QDate(2026, 2, 20));
+    auto *tabs = form->findChild<QTabWidget *>("tabWidget");
+    QCOMPARE(tabs->currentIndex(), 0);
+    auto same = [&saved](const QVariantMap &f) {
+        for (const char *key : {"person", "dateFrom", "dateTo"})
+            if (f.value(QLatin1String(key)).toString() != saved.value(QLatin1String(key)).toString())
+                return false;
+        return true;
+    };
+    // Every tab starts with the saved filter and keeps it while the user moves between them.
+    for (int i : {0, 1, 2, 1, 0}) {
+        tabs->setCurrentIndex(i);
+        for (OverviewTabWidget *tab : qAsConst(form->tabs))
+            QVERIFY2(same(tab->filter), qPrintable(QStringLiteral("tab %1 after switching to %2").arg(tab->windowTitle()).arg(i)));
+    }
+    QVERIFY(same(window.filters().value(QStringLiteral("formoverview")).toMap()));
+
+    // A change reaches the current tab and the window's store; a tab made current gets it too.
+    tabs->setCurrentIndex(1);
+    auto *person = form->findChild<QComboBox *>("comboPerson");
+    person->setCurrentIndex(person->findText(QStringLiteral("Malý Ján")));
+    QCOMPARE(form->tabs.at(1)->filter.value("person").toInt(), 1);
+    QCOMPARE(window.filters().value(QStringLiteral("formoverview")).toMap().value("person").toInt(), 1);
+    {
+        QScopedPointer<QSettings> store(Shell::platformSettings());
+        QCOMPARE(store->value(QStringLiteral("filters")).toMap().value(QStringLiteral("formoverview")).toMap()
+                     .value("person").toInt(), 1);
+    }
+    tabs->setCurrentIndex(0);
+    QCOMPARE(form->tabs.at(0)->filter.value("person").toInt(), 1);
+
+    // Opened again, the screen shows the last filter.
+    window.gotoGuiState(GuiHome);
+    QCoreApplication::processEvents();
+    window.gotoGuiState(GuiOverviews);
+    form = qobject_cast<FormOverview *>(window.centralWidget());
+    QVERIFY(form);
+    QTRY_COMPARE(form->tabs.size(), 3);
+    QCOMPARE(form->findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("Malý Ján"));
+    if (qEnvironmentVariableIsSet("OVERVIEW_SCREENSHOT")) {
+        window.resize(1400, 720);
+        QTest::qWait(50);
+        form->grab().save(qEnvironmentVariable("OVERVIEW_SCREENSHOT"));
+    }
+    window.gotoGuiState(GuiHome);
+    QCoreApplication::processEvents();
+}
+
+QTEST_MAIN(TestOverviewWindow)
+#include "tst_overviewwindow.moc"
