@@ -181,7 +181,8 @@ void StatementSheet::layout()
     block(38, 0, 2, tr("Celkom:"), f.cellLeftBold);
     for (int c : {3, 4, 5, 8, 11, 14, 17}) {
         const QString col = sheets::columnName(c);
-        s->writeFormula(38, c, QStringLiteral("SUM(%18:%138)").arg(col), c == 17 ? f.rightMedium : f.cell);
+        s->writeFormula(38, c, QStringLiteral("SUM(%1:%2)").arg(col + QLatin1Char('8'), col + QStringLiteral("38")),
+                        c == 17 ? f.rightMedium : f.cell);
     }
     for (int c : {6, 9, 12, 15})
         block(38, c, c + 1, QString(), f.cell);
