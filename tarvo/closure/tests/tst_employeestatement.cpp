@@ -1,4 +1,5 @@
 #include "closuresqlmodel.h"
+#include "closuretestkit.h"
 #include "currentadmin.h"
 #include "employeestatement.h"
 #include "formdochuzavierka.h"
@@ -12,11 +13,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using ClosureTestKit::dumpWorkbook;
 using TestDb::exec;
 
 namespace {
@@ -28,19 +29,6 @@ const uint End = uint(March.addMonths(1).startOfDay().toSecsSinceEpoch());
 qint64 day(int d)
 {
     return March.addDays(d - 1).startOfDay().toSecsSinceEpoch();
-}
-
-// The workbook as the independent readers see it (openpyxl, xlrd).
-QJsonObject dump(const QString &file)
-{
-    QProcess p;
-    const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    p.start(python, {qEnvironmentVariable("TARVO_SOURCE_DIR") + "/libs/sheets/tests/dump_workbook.py", file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
 // A merge as "row1,row2,col1,col2" whichever reader gave it ("A4:D4" from openpyxl).
@@ -148,7 +136,7 @@ void TestEmployeeStatement::workbook()
     QCOMPARE(f.read(2) == "PK", suffix == "xlsx");
     f.close();
 
-    const QJsonArray sheets = dump(file).value("sheets").toArray();
+    const QJsonArray sheets = dumpWorkbook(file).value("sheets").toArray();
     QCOMPARE(sheets.size(), 1);
     const QJsonObject sheet = sheets.first().toObject();
     QCOMPARE(sheet.value("name").toString(), QStringLiteral("Tarvo - Výkaz MN"));
@@ -224,7 +212,7 @@ void TestEmployeeStatement::sheetNamesAndOvertime()
     const QString file = m_out.filePath("three.xlsx");
     // People without an active record still get their sheets, kept apart.
     QVERIFY(EmployeeStatement::write(file, {1, 2, 98, 99}, Begin, End, true));
-    const QJsonArray sheets = dump(file).value("sheets").toArray();
+    const QJsonArray sheets = dumpWorkbook(file).value("sheets").toArray();
     QStringList names;
     for (const QJsonValue &s : sheets)
         names << s.toObject().value("name").toString();
@@ -289,7 +277,7 @@ void TestEmployeeStatement::fromTheForm()
     ui.fileAnswers << file;
     action->trigger();
     QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(dump(file).value("sheets").toArray().size(), 26);
+    QCOMPARE(dumpWorkbook(file).value("sheets").toArray().size(), 26);
     QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec 1/26) ..."));
     QCOMPARE(status.at(26).at(0).toString(), QStringLiteral("Vytváram súbor XLS, počet hárkov: 26"));
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("Súbor %1 bol vytvorený.").arg(file));

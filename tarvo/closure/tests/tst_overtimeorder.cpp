@@ -1,3 +1,4 @@
+#include "closuretestkit.h"
 #include "currentadmin.h"
 #include "formdochuzavierka.h"
 #include "overtimeorder.h"
@@ -10,11 +11,11 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using ClosureTestKit::runTool;
 using TestDb::exec;
 
 namespace {
@@ -24,15 +25,6 @@ const QDate March(2024, 3, 1);
 qint64 at(int day, int hour, int minute = 0)
 {
     return QDateTime(March.addDays(day - 1), QTime(hour, minute)).toSecsSinceEpoch();
-}
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QVariantHash person(uint uid, const QString &pid, const QString &name, const QString &group = QStringLiteral("Denná"))
@@ -259,15 +251,15 @@ void TestOvertimeOrder::pdfFiles()
     QCOMPARE(status.last().first().toString(), QString());
 
     const QString pdf = dir.filePath("DennyReportNadcasov_ID-7.pdf");
-    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP", "Žilinská strojáreň a.s.",
                              "Schválené nadčasy", "03 / 2024", "Anna Adamová", "03.03.2024", "22:00", "01:30", "3.50",
                              "Porucha linky", "Inventúra", "6.00 hod.", "Schvaľovateľ", "Ľubica Malá (vedúca)",
                              "Počet hodín nadčasu", "Strana 1 / 1"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + "\n" + text));
     QVERIFY(!text.contains(QStringLiteral("zmazaný")));
-    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
-    QVERIFY(run("pdftotext", {dir.filePath("DennyReportNadcasov_ID-..9.pdf"), "-"}).contains("Audit"));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(runTool("pdftotext", {dir.filePath("DennyReportNadcasov_ID-..9.pdf"), "-"}).contains("Audit"));
 
     // Nobody with records: one warning naming all, no count message, no file.
     ui.clear();
