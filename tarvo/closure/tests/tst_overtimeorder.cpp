@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -279,6 +280,23 @@ void TestOvertimeOrder::pdfFiles()
     QCOMPARE(ui.messages.size(), 1);
     QCOMPARE(ui.messages.first().icon, QMessageBox::Critical);
     QVERIFY(ui.texts().first().startsWith("Zápis do súboru"));
+
+    // "Prerušiť" after the first file: that file stays, the others are not made.
+    ui.clear();
+    QTemporaryDir cancelled;
+    const QMetaObject::Connection cancel =
+        connect(&form, &FormDochUzavierka::showStatusMessage, &form, [&form](const QString &message) {
+            if (message.startsWith(QStringLiteral("Report ")))
+                if (auto *progress = form.findChild<QProgressDialog *>())
+                    progress->cancel();
+        });
+    QMetaObject::invokeMethod(&form, "dailyOvertimePdfProcessing",
+                              Q_ARG(QList<QVariantHash>, (QList<QVariantHash>{person(3, "9", "Cibula Cyril"),
+                                                                              person(1, "7", "Adamová Anna")})),
+                              Q_ARG(QString, cancelled.path()), Q_ARG(QDate, March), Q_ARG(int, 12));
+    disconnect(cancel);
+    QCOMPARE(QDir(cancelled.path()).entryList(QDir::Files), QStringList{"DennyReportNadcasov_ID-9.pdf"});
+    QCOMPARE(ui.texts(), QStringList{"Vytvorenie vybraných reportov prebehlo, počet súborov: 1"});
 
     // An empty list: no message, the status line cleared.
     ui.clear();
