@@ -8,13 +8,17 @@
 #include "currentadmin.h"
 #include "departs.h"
 #include "dialogattsheet.h"
+#include "dialogsumint.h"
+#include "employeestatement.h"
 #include "fakeatten.h"
 #include "funds/attenmonthcalculator.h"
 #include "globalsettings.h"
 #include "pamexportrun.h"
 #include "processglobals.h"
 #include "rptengine.h"
+#include "rptxml.h"
 #include "saldoreset.h"
+#include "specialreports.h"
 #include "tarvohelper.h"
 #include "timehelpers.h"
 #include "uiservices.h"
@@ -24,12 +28,15 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QUrl>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTimer>
+
+#include <iterator>
 
 namespace {
 
@@ -215,13 +222,21 @@ void FormDochUzavierka::init()
         QT_TR_NOOP("13 - Export pre mzdy (XLS/XLSX)"),
         QT_TR_NOOP("14 - Txt Sumár (TXT)"),
     };
-    for (const char *text : reports) {
-        QAction *a = special->addAction(tr(text));
+    using Slot = void (FormDochUzavierka::*)();
+    const Slot reportSlots[] = {
+        &FormDochUzavierka::specialReport_overviewAbsentPerDay, &FormDochUzavierka::specialReport_VykazMNzam,
+        &FormDochUzavierka::specialReportNotAvailable,          &FormDochUzavierka::specialReport_DailyAtten,
+        &FormDochUzavierka::specialReport_DailyAtten2m,         &FormDochUzavierka::specialReport_AnnualWork,
+        &FormDochUzavierka::specialReport_AnnualOvertime,       &FormDochUzavierka::specialReport_MonthlyOvertime,
+        &FormDochUzavierka::specialReport_DailyOvertime,        &FormDochUzavierka::specialReport_DailyOvertimePDF,
+        &FormDochUzavierka::specialReport_MonthlyAtten,         &FormDochUzavierka::specialReport_MonthlyKPC,
+        &FormDochUzavierka::specialReport_attenDBDovrak,        &FormDochUzavierka::specialReport_txtSumar,
+    };
+    static_assert(std::size(reportSlots) == std::size(reports));
+    for (int i = 0; i < int(std::size(reports)); ++i) {
+        QAction *a = special->addAction(tr(reports[i]));
         specialReportActions << a;
-        if (specialReportActions.size() == 1)
-            connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReport_overviewAbsentPerDay);
-        else
-            connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReportNotAvailable);
+        connect(a, &QAction::triggered, this, reportSlots[i]);
     }
     ui->butSpecialReport->setMenu(special);
 
@@ -499,7 +514,14 @@ void FormDochUzavierka::notAvailable(const QString &title)
     UiServices::information(this, title, tr("Táto funkcia nie je v tejto verzii dostupná."));
 }
 
-void FormDochUzavierka::on_butSettingSumInt_clicked() { notAvailable(tr("Sumár prerušení")); }
+void FormDochUzavierka::on_butSettingSumInt_clicked()
+{
+    if (!checkWriteRight(tr("Sumár prerušení")))
+        return;
+    auto *dialog = new DialogSumInt(this);
+    dialog->exec();
+    dialog->deleteLater();
+}
 void FormDochUzavierka::on_butSettingSumRepMN_clicked() { notAvailable(tr("Sumárny report MN")); }
 void FormDochUzavierka::on_butPrint_clicked()
 {
@@ -959,4 +981,263 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     }
     emit showStatusMessage(QString(), 0);
     endRun();
+}
+
+int FormDochUzavierka::loadPrintDataDailyOvertimePdf(const QVariantHash &personRec, const QDate &selDate, int selInterId)
+{
+    if (Tarvo::debugLevel())
+        qDebug("selDate v loadPrintData.... %s", qPrintable(selDate.toString(Qt::ISODate)));
+    m_order.company = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    m_order.group = filterWidget->activeGroupText();
+    m_order.currentAdmin = curAdmin.adminDisplayName();
+    return m_order.load(personRec, selDate, uint(qMax(0, selInterId)));
+}
+
+void FormDochUzavierka::rptSumDailyOvertimePdf_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    m_order.value(recNo, parName, parVal, page);
+}
+
+void FormDochUzavierka::dailyOvertimePdfProcessing(const QList<QVariantHash> &listData, const QString &path,
+                                                   const QDate &selMonth, int interID)
+{
+    const QString title = tr("Report do PDF");
+    const QString templ = QStringLiteral(":/reports/dailyOvertimePdf.xml");
+    const int n = int(listData.size());
+    WaitCursor cursor;
+    QProgressDialog progress(tr("Vytváram PDF súbory Denný report nadčasov."), tr("Prerušiť"), 0, n, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    emit showStatusMessage(n <= 1 ? tr("Pripravujem data pre tlačovú zostavu...")
+                                  : tr("Pripravujem data pre tlačové zostavy..."),
+                           0);
+    QStringList noRows, failed;
+    QSet<QString> used;
+    int written = 0;
+    for (int i = 0; i < n; ++i) {
+        progress.setValue(i);
+        if (progress.wasCanceled())
+            break;
+        const QVariantHash &person = listData.at(i);
+        const QString file = OvertimeOrder::fileName(person.value(QStringLiteral("pid")).toString(), &used);
+        RptEngine engine;
+        if (!engine.loadReport(templ)) {
+            cursor.hide();
+            UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
+            return;
+        }
+        const int count = loadPrintDataDailyOvertimePdf(person, selMonth, interID);
+        emit showStatusMessage(tr("Vytváram tlačovú zostavu %1 ...").arg(file), 0);
+        connect(&engine, &RptEngine::setValue, this,
+                [this](int recNo, const QString &name, QVariant &value, int page) {
+                    rptSumDailyOvertimePdf_SetValue(recNo, name, value, page);
+                },
+                Qt::DirectConnection);
+        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
+                Qt::DirectConnection);
+        RptXml xml(templ);
+        QDomDocument doc = xml.document.cloneNode(true).toDocument();
+        QDomElement page = doc.documentElement().firstChildElement();
+        const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
+        if (!source.isNull())
+            page.removeChild(source);
+        if (!engine.loadReport(doc)) {
+            cursor.hide();
+            UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+            emit showStatusMessage(tr("Vytvorenie tlačovej zostavy %1 zlyhalo! [loadReport]").arg(file), 0);
+            return;
+        }
+        if (count < 1) {
+            noRows << person.value(QStringLiteral("pid")).toString();
+            continue;
+        }
+        const QString fullPath = QDir(path).filePath(file);
+        if (engine.printToPdf(fullPath, false)) {
+            ++written;
+            emit showStatusMessage(tr("Report %1 bol vytvorený").arg(file), 0);
+        } else {
+            failed << QDir::toNativeSeparators(fullPath);
+        }
+    }
+    cursor.hide();
+    if (noRows.size() == 1)
+        UiServices::warning(this, title,
+                            tr("Vybrané prerušenie sa nenachádza v mesačnom prehľade zamestnanca s ID %1. Nie je možné "
+                               "vytvoriť report.")
+                                .arg(noRows.first()));
+    else if (noRows.size() > 1)
+        UiServices::warning(this, title,
+                            tr("Vybrané prerušenie sa nenachádza v mesačnom prehľade zamestnancov s ID %1. Nie je možné "
+                               "vytvoriť reporty.")
+                                .arg(noRows.join(QLatin1Char(','))));
+    if (!failed.isEmpty())
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou.")
+                                 .arg(failed.join(QStringLiteral(", "))));
+    progress.setValue(n);
+    if (written > 0)
+        UiServices::information(this, title, tr("Vytvorenie vybraných reportov prebehlo, počet súborov: %1").arg(written));
+    emit showStatusMessage(QString(), 0);
+}
+
+QAction *FormDochUzavierka::reportAction(const char *slotName)
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        qCritical("FormDochUzavierka::%s() - sender is NOT a QAction!", slotName);
+        UiServices::critical(this, windowTitle(), tr("Interná chyba!"));
+    }
+    return action;
+}
+
+void FormDochUzavierka::specialReport_DailyOvertimePDF()
+{
+    qInfo("*** FormDochUzavierka::specialReport_DailyOvertimePDF() ***");
+    QAction *action = reportAction("specialReport_DailyOvertimePDF");
+    if (!action)
+        return;
+    const QDate month = SpecialReports::monthOf(ui->comboMonth->currentText());
+    m_overtimeChoices = OvertimeOrder::interruptionChoices();
+    const SpecialReports::Factory factory = SpecialReports::dialogFactory(QStringLiteral("DialogDailyOvertimePdf"));
+    if (!factory) {
+        notAvailable(action->text());
+        return;
+    }
+    QStringList names;
+    QVariantList iids;
+    for (const OvertimeOrder::Choice &c : m_overtimeChoices) {
+        names << c.name;
+        iids << c.iid;
+    }
+    QDialog *dialog = factory(this, QVariantMap{{QStringLiteral("names"), names},
+                                                {QStringLiteral("iids"), iids},
+                                                {QStringLiteral("month"), month}});
+    if (!dialog)
+        return;
+    // The dialog's request carries the chosen interruption's iid.
+    connect(dialog, SIGNAL(sendData(QList<QVariantHash>, QString, QDate, int)), this,
+            SLOT(dailyOvertimePdfProcessing(QList<QVariantHash>, QString, QDate, int)));
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void FormDochUzavierka::openReportDialog(const char *slotName, const QString &dialogClass, bool firstYear)
+{
+    QAction *action = reportAction(slotName);
+    if (!action)
+        return;
+    const QVariant argument = firstYear ? QVariant(SpecialReports::firstYear())
+                                        : QVariant(SpecialReports::monthOf(ui->comboMonth->currentText()));
+    const SpecialReports::Factory factory = SpecialReports::dialogFactory(dialogClass);
+    if (!factory) {
+        notAvailable(action->text());
+        return;
+    }
+    if (QDialog *dialog = factory(this, argument)) {
+        dialog->exec();
+        dialog->deleteLater();
+    }
+}
+
+void FormDochUzavierka::specialReport_DailyAtten()
+{
+    openReportDialog("specialReport_DailyAtten", QStringLiteral("DialogDailyAtten"), false);
+}
+
+void FormDochUzavierka::specialReport_DailyAtten2m()
+{
+    openReportDialog("specialReport_DailyAtten2m", QStringLiteral("DialogDailyAtten2m"), false);
+}
+
+void FormDochUzavierka::specialReport_AnnualWork()
+{
+    openReportDialog("specialReport_AnnualWork", QStringLiteral("DialogAnnualWork"), true);
+}
+
+void FormDochUzavierka::specialReport_AnnualOvertime()
+{
+    openReportDialog("specialReport_AnnualOvertime", QStringLiteral("DialogAnnualOvertime"), true);
+}
+
+void FormDochUzavierka::specialReport_MonthlyOvertime()
+{
+    openReportDialog("specialReport_MonthlyOvertime", QStringLiteral("DialogMonthlyOvertime"), false);
+}
+
+void FormDochUzavierka::specialReport_DailyOvertime()
+{
+    openReportDialog("specialReport_DailyOvertime", QStringLiteral("DialogDailyOvertime"), false);
+}
+
+void FormDochUzavierka::specialReport_MonthlyAtten()
+{
+    openReportDialog("specialReport_MonthlyAtten", QStringLiteral("DialogMonthlyAtten"), false);
+}
+
+void FormDochUzavierka::specialReport_MonthlyKPC()
+{
+    openReportDialog("specialReport_MonthlyKPC", QStringLiteral("DialogMonthlyKPC"), false);
+}
+
+void FormDochUzavierka::specialReport_attenDBDovrak()
+{
+    openReportDialog("specialReport_attenDBDovrak", QStringLiteral("DialogAttenDBDovrak"), false);
+}
+
+void FormDochUzavierka::specialReport_txtSumar()
+{
+    openReportDialog("specialReport_txtSumar", QStringLiteral("DialogTxtSumar"), false);
+}
+
+void FormDochUzavierka::specialReport_VykazMNzam()
+{
+    const QString title = tr("Tarvo - Výkaz mzdových nárokov");
+    QList<uint> uids;
+    const QModelIndexList rows = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
+                                                             : QModelIndexList();
+    const int n = int(rows.size());
+    if (n == 0) {
+        UiServices::warning(this, title,
+                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+        return;
+    }
+    if (n > 25
+        && !UiServices::askYesNo(this, title,
+                                 tr("Vybrali ste viac zamestnancov (%1), čo znamená vytvorenie zošitu XLS s počtom "
+                                    "hárkov %1. \n\n\nNaozaj chcete pokračovať?")
+                                     .arg(n)))
+        return;
+    const QString fileName = UiServices::instance()->getSaveFileName(
+        this, specialReportActions.value(1) ? specialReportActions.at(1)->text() : title,
+        EmployeeStatement::defaultFileName(m_monthBegin, exportUseXLSX), tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty()) {
+        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+        return;
+    }
+    for (const QModelIndex &index : rows) {
+        currentRow = index.row();
+        currentUid = proxyModel->index(currentRow, ClosureCol::Uid).data(Qt::EditRole).toUInt();
+        uids << currentUid;
+    }
+    bool ok;
+    {
+        WaitCursor cursor;
+        ok = EmployeeStatement::write(fileName, uids, m_monthBegin, m_monthEnd, exportUseXLSX, [this](int k, int count) {
+            emit showStatusMessage(k > 0 ? tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...")
+                                               .arg(k)
+                                               .arg(count)
+                                         : tr("Vytváram súbor XLS, počet hárkov: %1").arg(count),
+                                   0);
+        });
+    }
+    if (ok)
+        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
+    else
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou a skúste znovu.")
+                                 .arg(fileName));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "closurestates.h"
+#include "overtimeorder.h"
 #include "suminterrupts.h"
 #include "vouchers.h"
 
@@ -69,6 +70,12 @@ public:
     void initFakeAtten();
     void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     const AttenCard &attenCard() const { return *m_card; }
+    // The daily overtime order of one person (print records); their number.
+    int loadPrintDataDailyOvertimePdf(const QVariantHash &personRec, const QDate &selDate, int selInterId);
+    void rptSumDailyOvertimePdf_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    const OvertimeOrder &overtimeOrder() const { return m_order; }
+    // The interruption types offered by the last daily overtime launch, each with its iid.
+    const QList<OvertimeOrder::Choice> &overtimeChoices() const { return m_overtimeChoices; }
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -88,6 +95,9 @@ public slots:
     void saveFilter();
     void restrictGUI();
     void gotoPamSettings();
+    // One overtime order PDF per person into the folder `path`; `interID` is the interruption's iid.
+    void dailyOvertimePdfProcessing(const QList<QVariantHash> &listData, const QString &path, const QDate &selMonth,
+                                    int interID);
 
 private slots:
     void on_butSet_clicked();
@@ -107,6 +117,18 @@ private slots:
     void on_butSumRepMN_clicked();
     void specialReportNotAvailable();
     void specialReport_overviewAbsentPerDay();
+    void specialReport_VykazMNzam();
+    void specialReport_DailyOvertimePDF();
+    void specialReport_DailyAtten();
+    void specialReport_DailyAtten2m();
+    void specialReport_AnnualWork();
+    void specialReport_AnnualOvertime();
+    void specialReport_MonthlyOvertime();
+    void specialReport_DailyOvertime();
+    void specialReport_MonthlyAtten();
+    void specialReport_MonthlyKPC();
+    void specialReport_attenDBDovrak();
+    void specialReport_txtSumar();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -116,6 +138,10 @@ private:
     void notAvailable(const QString &title);
     void doSumIntXls(const QString &fileName);
     bool checkWriteRight(const QString &title);
+    // The sending menu action, or null after "Interná chyba!".
+    QAction *reportAction(const char *slotName);
+    // Opens the report dialog `dialogClass` with the month or the first year, modally.
+    void openReportDialog(const char *slotName, const QString &dialogClass, bool firstYear);
 
     Ui::FormDochUzavierka *ui;
     QVariantMap savedFilter;
@@ -132,6 +158,8 @@ private:
     QString pamPluginsPath;
     SumInterrupts m_sumInt;
     Vouchers m_vouchers;
+    OvertimeOrder m_order;
+    QList<OvertimeOrder::Choice> m_overtimeChoices;
     AttenCard *m_card = nullptr;
     FakeAtten *fakeAtten = nullptr;
     QProgressDialog *progressDialog = nullptr;

@@ -1,4 +1,5 @@
 #include "closuresheets.h"
+#include "closuretestkit.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 
@@ -7,10 +8,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using ClosureTestKit::dumpWorkbook;
 using TestDb::exec;
 
 namespace {
@@ -18,22 +19,6 @@ namespace {
 qint64 midnight(const QDate &d)
 {
     return d.startOfDay().toSecsSinceEpoch();
-}
-
-// The workbook as the independent readers see it (openpyxl, xlrd).
-QJsonObject dump(const QString &file)
-{
-    QProcess p;
-    // Debian's interpreter carries python3-openpyxl and python3-xlrd.
-    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                            : QStringLiteral("python3");
-    p.start(python,
-            {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/libs/sheets/tests/dump_workbook.py"), file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
 QJsonValue cell(const QJsonObject &sheet, int row, int col)
@@ -120,7 +105,7 @@ void TestClosureSheets::absencesPerDay()
     const QString file = dir.filePath("absences." + suffix);
     const uint apr = uint(midnight(QDate(2024, 4, 1)));
     QCOMPARE(AbsencesPerDay::write(file, uint(midnight(mar)), apr, suffix == "xls", 1), 4);
-    const QJsonObject book = dump(file);
+    const QJsonObject book = dumpWorkbook(file);
     const QJsonArray sheets = book.value("sheets").toArray();
     QCOMPARE(sheets.size(), 1);
     const QJsonObject sheet = sheets.first().toObject();
