@@ -101,21 +101,21 @@ void ClosureSheets::ReportSheet::merged(int r1, int r2, int c1, int c2, const QS
     m_sheet->setMerge(r1, r2, c1, c2);
 }
 
-void ClosureSheets::ReportSheet::ruleRow(int row)
+void ClosureSheets::ReportSheet::ruleRow(int row, int lastCol)
 {
-    for (int c = 0; c <= 18; ++c)
+    for (int c = 0; c <= lastCol; ++c)
         m_sheet->writeStr(row, c, QStringLiteral(" "), rule);
-    m_sheet->setMerge(row, row, 0, 18);
+    m_sheet->setMerge(row, row, 0, lastCol);
 }
 
-void ClosureSheets::ReportSheet::closingLine(int row, const QString &printedText)
+void ClosureSheets::ReportSheet::closingLine(int row, const QString &printedText, int bannerLast, int lastCol)
 {
     m_sheet->setRow(row, 25);
     const int logo = m_book.addPicture(QStringLiteral(":/images/32x32_2.png"));
     if (logo >= 0)
         m_sheet->setPicture(row, 0, logo, 1.0);
-    merged(row, row, 1, 7, QStringLiteral("Zelvano Tarvo"), banner);
-    merged(row, row, 8, 18,
+    merged(row, row, 1, bannerLast, QStringLiteral("Zelvano Tarvo"), banner);
+    merged(row, row, bannerLast + 1, lastCol,
            printedText + QStringLiteral(": ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")),
            bannerRight);
 }

@@ -29,9 +29,10 @@ public:
     sheets::Format *format(int size, bool bold, sheets::Color color, sheets::AlignH h, sheets::AlignV v);
     // Writes `value` over the block with the format in every cell and merges it.
     void merged(int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt);
-    void ruleRow(int row);
-    // The logo, "Zelvano Tarvo" and the printed time in `row`.
-    void closingLine(int row, const QString &printedText);
+    // The separator over columns 0 to `lastCol`.
+    void ruleRow(int row, int lastCol = 18);
+    // The logo, "Zelvano Tarvo" (columns 1 to `bannerLast`) and the printed time (up to `lastCol`) in `row`.
+    void closingLine(int row, const QString &printedText, int bannerLast = 7, int lastCol = 18);
     // Rows 0 to 9 repeat on every page; the footer carries the page numbers.
     void finish(const QString &pagerText);
 

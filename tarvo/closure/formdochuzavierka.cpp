@@ -14,6 +14,7 @@
 #include "pamexportrun.h"
 #include "processglobals.h"
 #include "rptengine.h"
+#include "rptxml.h"
 #include "saldoreset.h"
 #include "tarvohelper.h"
 #include "timehelpers.h"
@@ -24,10 +25,13 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDomDocument>
 #include <QUrl>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QShortcut>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -505,7 +509,6 @@ void FormDochUzavierka::on_butPrint_clicked()
 {
     on_butPrintAll_clicked();
 }
-void FormDochUzavierka::on_butAttSheet_clicked() { notAvailable(tr("Tlač")); }
 void FormDochUzavierka::on_butSumRepMN_clicked() { notAvailable(tr("Tlač")); }
 
 void FormDochUzavierka::specialReportNotAvailable()
@@ -959,4 +962,132 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     }
     emit showStatusMessage(QString(), 0);
     endRun();
+}
+
+int FormDochUzavierka::loadPrintDataAttenSheet()
+{
+    QList<AttenSheet::Person> people;
+    for (int r = 0; proxyModel && r < proxyModel->rowCount(); ++r) {
+        const auto cell = [this, r](int col, int role = Qt::DisplayRole) { return proxyModel->index(r, col).data(role); };
+        people.append({cell(ClosureCol::Uid, Qt::EditRole).toUInt(), cell(ClosureCol::Person).toString(),
+                       cell(ClosureCol::Group).toString(),
+                       Vouchers::roundVouchers(cell(ClosureCol::Vouchers, Qt::EditRole).toDouble()),
+                       cell(ClosureCol::Work).toString()});
+    }
+    m_attSheet.month = ui->comboMonth->currentText();
+    m_attSheet.group = filterWidget->activeGroupText();
+    m_attSheet.company = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    m_attSheet.saldoP = attenSheetSaldoP;
+    return m_attSheet.load(people, m_monthBegin, m_monthEnd);
+}
+
+void FormDochUzavierka::rptAttenSheet_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    m_attSheet.value(recNo, parName, parVal, page);
+}
+
+void FormDochUzavierka::doExportXls(const QString &fileName)
+{
+    const QString title = tr("Tarvo - Export evidencie");
+    bool ok;
+    {
+        WaitCursor cursor;
+        loadPrintDataAttenSheet();
+        ok = m_attSheet.writeWorkbook(fileName, exportUseXLSX);
+    }
+    if (!ok) {
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou.")
+                                 .arg(fileName));
+        return;
+    }
+    const QString note = m_attSheet.missingFund()
+                             ? tr("Niektorí zamestnanci nemajú určený žiadny fond, preto nebolo možné prepočítať údaje na "
+                                  "dni. \nV takomto prípade sú hodnoty v dňoch nulové.")
+                             : QString();
+    UiServices::information(this, title, tr("Export evidencie prebehol úspešne. \n%1").arg(note));
+}
+
+void FormDochUzavierka::on_butAttSheet_clicked()
+{
+    m_card->clear();
+    QStringList notWorked;
+    QSqlQuery q;
+    q.exec(QStringLiteral("SELECT iid, shortcut, name FROM inters  WHERE locked = 0 AND work = 0"));
+    while (q.next())
+        notWorked << q.value(1).toString();
+    if (q.lastError().isValid())
+        qCritical("FormDochUzavierka::on_butAttSheet_clicked() ERROR: %s", qPrintable(q.lastError().text()));
+    m_attSheet.notWorkedShortcuts = notWorked;
+    m_attSheet.sheetInterrupts = GlobalSettings::variableGet(QStringLiteral("AttenSheetInterrupts"),
+                                                             QStringLiteral("L,§,D,LD,OCR,PN"))
+                                     .toString()
+                                     .split(QLatin1Char(','));
+    refreshData();
+    ui->butAttSheet->setEnabled(false);
+    QCoreApplication::processEvents();
+    const auto finish = [this]() {
+        emit showStatusMessage(QString(), 0);
+        ui->butAttSheet->setEnabled(true);
+    };
+    QString fileName = QStringLiteral("monthattensheet.pdf");
+    if (ui->actionPrintToPDF->isChecked()) {
+        fileName = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), fileName,
+                                                           tr("PDF (*.pdf);;Všetky súbory (*)"));
+        if (fileName.isEmpty())
+            return finish();
+    }
+    const bool xls = ui->actionExportToXLS->isChecked();
+    if (xls) {
+        fileName = UiServices::instance()->getSaveFileName(
+            this, tr("Exportovať zostavu do súboru XLS/XLSX"),
+            QStringLiteral("EvidenciaDochadzky_%1.%2")
+                .arg(QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy")),
+                     exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls")),
+            tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+        if (fileName.isEmpty())
+            return finish();
+    }
+    m_attSheet.xlsExportMode = xls;
+    if (xls) {
+        doExportXls(fileName);
+        return finish();
+    }
+    const QString templ = QStringLiteral(":/reports/monthattensheet.xml");
+    RptEngine engine;
+    if (!engine.loadReport(templ)) {
+        UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
+        return finish();
+    }
+    emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
+    int count;
+    {
+        WaitCursor cursor;
+        count = loadPrintDataAttenSheet();
+    }
+    emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
+    connect(&engine, &RptEngine::setValue, this,
+            [this](int recNo, const QString &name, QVariant &value, int page) { rptAttenSheet_SetValue(recNo, name, value, page); },
+            Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
+            Qt::DirectConnection);
+    RptXml xml(templ);
+    QDomDocument doc = xml.document.cloneNode(true).toDocument();
+    QDomElement page = doc.documentElement().firstChildElement(QStringLiteral("Report"));
+    const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
+    if (!source.isNull())
+        page.removeChild(source);
+    if (!engine.loadReport(doc)) {
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        return finish();
+    }
+    emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
+    if (!ui->actionPrintToPDF->isChecked())
+        engine.openPrintPreview();
+    else if (engine.printToPdf(fileName))
+        UiServices::instance()->openUrl(QUrl::fromLocalFile(fileName));
+    else
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    finish();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attsheet.h"
 #include "closurestates.h"
 #include "suminterrupts.h"
 #include "vouchers.h"
@@ -69,6 +70,11 @@ public:
     void initFakeAtten();
     void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     const AttenCard &attenCard() const { return *m_card; }
+    // The attendance sheet of every listed person (print records); the number of people.
+    int loadPrintDataAttenSheet();
+    void rptAttenSheet_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void doExportXls(const QString &fileName);
+    const AttenSheet &attenSheet() const { return m_attSheet; }
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -132,6 +138,7 @@ private:
     QString pamPluginsPath;
     SumInterrupts m_sumInt;
     Vouchers m_vouchers;
+    AttenSheet m_attSheet;
     AttenCard *m_card = nullptr;
     FakeAtten *fakeAtten = nullptr;
     QProgressDialog *progressDialog = nullptr;
