@@ -8,6 +8,7 @@
 #include "currentadmin.h"
 #include "departs.h"
 #include "dialogattsheet.h"
+#include "dialogsumrepmn.h"
 #include "fakeatten.h"
 #include "funds/attenmonthcalculator.h"
 #include "globalsettings.h"
@@ -504,12 +505,10 @@ void FormDochUzavierka::notAvailable(const QString &title)
 }
 
 void FormDochUzavierka::on_butSettingSumInt_clicked() { notAvailable(tr("Sumár prerušení")); }
-void FormDochUzavierka::on_butSettingSumRepMN_clicked() { notAvailable(tr("Sumárny report MN")); }
 void FormDochUzavierka::on_butPrint_clicked()
 {
     on_butPrintAll_clicked();
 }
-void FormDochUzavierka::on_butSumRepMN_clicked() { notAvailable(tr("Tlač")); }
 
 void FormDochUzavierka::specialReportNotAvailable()
 {
@@ -1090,4 +1089,79 @@ void FormDochUzavierka::on_butAttSheet_clicked()
     else
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
     finish();
+}
+
+void FormDochUzavierka::on_butSettingSumRepMN_clicked()
+{
+    auto *dialog = new DialogSumRepMN(this);
+    dialog->setModal(true);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+int FormDochUzavierka::loadPrintDataSumRepMN()
+{
+    const int count = proxyModel ? proxyModel->rowCount() : 0;
+    QList<uint> uids;
+    const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
+                                                                 : QModelIndexList();
+    for (const QModelIndex &index : selected)
+        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
+    m_sumRepMN.load(uids, QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")),
+                    [this](const QString &message) { emit showStatusMessage(message, 0); });
+    return count;
+}
+
+void FormDochUzavierka::doSumRepMNXLS()
+{
+    const QString title = tr("Tarvo - Sumárny report MN");
+    if (!ui->table->selectionModel() || ui->table->selectionModel()->selectedRows().isEmpty()) {
+        UiServices::warning(this, title,
+                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+        return;
+    }
+    const QDate month = QDateTime::fromSecsSinceEpoch(m_monthBegin).date();
+    const QString folder = GlobalSettings::variableGet(QStringLiteral("sumRepMNsavePath")).toString();
+    const QString fileName = UiServices::instance()->getSaveFileName(
+        this, specialReportActions.value(2) ? specialReportActions.value(2)->text() : title,
+        SumRepMN::defaultFileName(folder, month, exportUseXLSX), tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty()) {
+        qCritical("%s %s", qPrintable(tr("Neplatné meno súboru!")), qPrintable(fileName));
+        return;
+    }
+    bool ok;
+    {
+        WaitCursor cursor;
+        ok = m_sumRepMN.writeWorkbook(fileName, exportUseXLSX, nullptr,
+                                      [this](const QString &message) { emit showStatusMessage(message, 0); });
+    }
+    if (ok)
+        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
+    else
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou a skúste znovu.")
+                                 .arg(fileName));
+}
+
+void FormDochUzavierka::on_butSumRepMN_clicked()
+{
+    const QString title = tr("Tarvo - Sumárny report MN");
+    if (ui->actionPrintToPrinter->isChecked() || ui->actionPrintToPDF->isChecked()) {
+        UiServices::information(this, title, tr("Tlač a export do PDF zatiaľ nie sú implementované. \nZvoľte prosím export do XLS. "));
+        return;
+    }
+    if (!ui->actionExportToXLS->isChecked())
+        return;
+    if (Tarvo::debugLevel() > 1)
+        qDebug("FormDochUzavierka::on_butSumRepMN_clicked() :: ui->actionExportToXLS->isChecked()");
+    ui->butSumRepMN->setEnabled(false);
+    int count;
+    {
+        WaitCursor cursor;
+        count = loadPrintDataSumRepMN();
+    }
+    if (count > 0)
+        doSumRepMNXLS();
+    ui->butSumRepMN->setEnabled(true);
 }

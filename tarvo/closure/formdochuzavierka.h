@@ -3,6 +3,7 @@
 #include "attsheet.h"
 #include "closurestates.h"
 #include "suminterrupts.h"
+#include "sumrepmn.h"
 #include "vouchers.h"
 
 #include <QMap>
@@ -75,6 +76,10 @@ public:
     void rptAttenSheet_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     void doExportXls(const QString &fileName);
     const AttenSheet &attenSheet() const { return m_attSheet; }
+    // The wage-claims summary of the selected people (print records); the number of listed rows.
+    int loadPrintDataSumRepMN();
+    void doSumRepMNXLS();
+    const SumRepMN &sumRepMN() const { return m_sumRepMN; }
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -139,6 +144,7 @@ private:
     SumInterrupts m_sumInt;
     Vouchers m_vouchers;
     AttenSheet m_attSheet;
+    SumRepMN m_sumRepMN;
     AttenCard *m_card = nullptr;
     FakeAtten *fakeAtten = nullptr;
     QProgressDialog *progressDialog = nullptr;
