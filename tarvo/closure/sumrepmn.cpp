@@ -25,10 +25,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("FormDochUzavierka", text);
 }
 
-void logError(const QSqlQuery &q, const char *what = "ERROR:")
+const char *const SumRepContext = "FormDochUzavierka::loadPrintDataSumRepMN()";
+
+void logError(const QSqlQuery &q, const char *what = "ERROR:", const char *context = SumRepContext)
 {
     if (q.lastError().isValid())
-        qWarning("FormDochUzavierka::loadPrintDataSumRepMN() %s %s", what, qPrintable(q.lastError().text()));
+        qWarning("%s %s %s", context, what, qPrintable(q.lastError().text()));
 }
 
 // "1,2,3" from numbers only.
@@ -52,6 +54,195 @@ struct Group
     QList<uint> uids;
     QString address;
 };
+
+struct InterTypes
+{
+    QHash<uint, QString> shortcutOf;
+    QHash<QString, uint> iidOf; // a later type with the same shortcut wins
+    QSet<uint> countsAsWork;
+    QString legend;
+};
+
+InterTypes loadInterTypes(const char *context)
+{
+    InterTypes t;
+    QSqlQuery q;
+    q.exec(QStringLiteral("SELECT iid, name, shortcut, aliasWork FROM inters ORDER BY iid"));
+    while (q.next()) {
+        const uint iid = q.value(0).toUInt();
+        t.shortcutOf.insert(iid, q.value(2).toString());
+        t.iidOf.insert(q.value(2).toString(), iid);
+        t.legend += QStringLiteral("%1 - %2; ").arg(q.value(2).toString(), q.value(1).toString());
+        if (q.value(3).toInt() == 1)
+            t.countsAsWork.insert(iid);
+    }
+    logError(q, "ERROR:", context);
+    return t;
+}
+
+// One person's days of a month: the worked time and the time of each interruption type.
+struct PersonDays
+{
+    QMap<int, qint64> work;
+    std::map<int, std::map<uint, qint64>> inters;
+    QList<uint> typeOrder; // in the order of first occurrence
+    QHash<uint, qint64> typeTotals;
+    qint64 aliasWork = 0; // time of the types that count as work
+};
+
+PersonDays readDays(uint uid, qint64 begin, qint64 end, const QSet<uint> &countsAsWork, const char *context)
+{
+    PersonDays p;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT dom, work FROM atten a WHERE a.date >= ? AND a.date < ? AND uid = ?"));
+    q.addBindValue(begin);
+    q.addBindValue(end);
+    q.addBindValue(uid);
+    q.exec();
+    while (q.next())
+        if (q.value(1).toLongLong() > 0)
+            p.work.insert(q.value(0).toInt(), q.value(1).toLongLong());
+    logError(q, "ERROR:", context);
+    q.prepare(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                             "AND uid = ? AND del=0 AND (iid > 1 AND iid < 1000) ORDER BY ad.from"));
+    q.addBindValue(begin);
+    q.addBindValue(end);
+    q.addBindValue(uid);
+    q.exec();
+    while (q.next()) {
+        const uint iid = q.value(0).toUInt();
+        const qint64 duration = q.value(2).toLongLong();
+        p.inters[QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day()][iid] += duration;
+        if (!p.typeTotals.contains(iid))
+            p.typeOrder.append(iid);
+        p.typeTotals[iid] += duration;
+        if (countsAsWork.contains(iid))
+            p.aliasWork += duration;
+    }
+    logError(q, "ERROR [atten_data]:", context);
+    return p;
+}
+
+// "08:00 D 04:00 L 01:00"; in decimal mode "8.00   D 4.00   L 1.00 " (short shortcuts padded,
+// each time followed by a blank).
+QString dayText(const PersonDays &p, int day, const QHash<uint, QString> &shortcutOf, bool decimal,
+                const std::function<QString(qint64)> &timeText)
+{
+    QString text = p.work.contains(day) ? timeText(p.work.value(day)) : QString();
+    const auto types = p.inters.find(day);
+    if (types == p.inters.end())
+        return text;
+    QStringList pieces;
+    for (const auto &[iid, duration] : types->second) {
+        QString shortcut = shortcutOf.value(iid);
+        if (decimal && shortcut.size() < 2)
+            shortcut.prepend(QStringLiteral("  "));
+        pieces << shortcut + QLatin1Char(' ') + timeText(duration) + (decimal ? QStringLiteral(" ") : QString());
+    }
+    if (!text.isEmpty())
+        text += QLatin1Char(' ');
+    return text + pieces.join(decimal ? QString() : QStringLiteral(" "));
+}
+
+// Surname, first name, title and second title, each once.
+QString personText(const QString &surname, const QString &name, const QString &title, const QString &title2)
+{
+    QStringList parts;
+    for (const QString &part : {surname, name, title, title2})
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    return parts.join(QLatin1Char(' '));
+}
+
+// The month's overtime; the type and fund rule applies to every day on its own.
+qint64 overtimeOf(uint uid, int monthKey, bool advanced, const char *context)
+{
+    QSqlQuery q;
+    if (advanced)
+        q.prepare(QStringLiteral("SELECT SUM(IF(p.type > 1 AND NOT at.fond, 0, at.saldo_p)) FROM atten at LEFT JOIN "
+                                 "people p USING(uid) WHERE (at.month = ?) AND (at.saldo_p > 0) AND (at.hid IS NULL "
+                                 "OR at.hid = 0) AND (at.ok > 0) AND (at.uid = ?)"));
+    else
+        q.prepare(QStringLiteral("SELECT SUM(IF(p.type > 1 AND NOT at.fond, 0, at.diff)) FROM atten at LEFT JOIN "
+                                 "people p USING(uid) WHERE (at.month = ?) AND (at.diff > 0 AND at.saldo > 0) AND "
+                                 "(at.hid IS NULL OR at.hid = 0) AND (at.ok > 0) AND (at.uid = ?)"));
+    q.addBindValue(monthKey);
+    q.addBindValue(uid);
+    qint64 overtime = 0;
+    if (q.exec() && q.next() && q.value(0).toLongLong() > 0)
+        overtime = q.value(0).toLongLong();
+    logError(q, "ERROR (nadcas) :", context);
+    return overtime;
+}
+
+// The fund of the month's public holidays not worked, by the rules of the person's group.
+qint64 holidayCompensationOf(uint uid, int monthKey, bool groupsPlanEnabled, const char *context)
+{
+    bool irregular = false, holiday = false, hwFund = false;
+    qint64 refFund = 0;
+    QSqlQuery q;
+    if (groupsPlanEnabled) {
+        q.prepare(QStringLiteral("SELECT am.gid, g.irregularTime, g.holiday, g.hwFund, IF(g.refFund, g.refFundValue, 0) "
+                                 "rFond FROM atten_month am LEFT JOIN `groups` g ON am.gid=g.gid WHERE am.uid = ? AND "
+                                 "am.month = ?"));
+        q.addBindValue(uid);
+        q.addBindValue(monthKey);
+    } else {
+        q.prepare(QStringLiteral("SELECT p.gid, g.irregularTime, g.holiday, g.hwFund, IF(g.refFund, g.refFundValue, 0) "
+                                 "rFond FROM people p LEFT JOIN `groups` g USING(gid) WHERE p.uid = ?"));
+        q.addBindValue(uid);
+    }
+    if (q.exec() && q.next()) {
+        irregular = q.value(1).toBool();
+        holiday = q.value(2).toBool();
+        hwFund = q.value(3).toBool();
+        refFund = q.value(4).toLongLong();
+    }
+    logError(q, "ERROR [from atten_month] :", context);
+
+    if (irregular) {
+        q.prepare(QStringLiteral("SELECT at.fond, work, at.total FROM atten at WHERE (at.month = ?) AND (ok > 0) AND "
+                                 "(at.uid = ?) AND (at.hid && at.fond && (at.flags & 0x01) = 1)"));
+    } else {
+        QString weekday;
+        if (holiday)
+            weekday += QStringLiteral("AND at.dow < 6 ");
+        if (hwFund)
+            weekday += QStringLiteral("AND at.dow > 5 ");
+        q.prepare(QStringLiteral("SELECT IF(at.expFund IS NULL, ?, at.expFund) expFund, work, at.total FROM atten at "
+                                 "WHERE (at.month = ?) AND (ok > 0) AND at.hid > 0 AND (at.uid = ?) %1")
+                      .arg(weekday));
+        q.addBindValue(refFund);
+    }
+    q.addBindValue(monthKey);
+    q.addBindValue(uid);
+    q.exec();
+    qint64 compensation = 0;
+    while (q.next())
+        if (q.value(1).toLongLong() == 0 && q.value(2).toLongLong() <= 0)
+            compensation += q.value(0).toLongLong();
+    logError(q, "ERROR (NS) :", context);
+    return compensation;
+}
+
+// The chosen people by the names of their branches (QMap orders the names by character code).
+QMap<QString, Group> branchGroups(const QString &ids, const char *context)
+{
+    QMap<QString, Group> groups;
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("SELECT b.name, b.address, b.note, bp.uid  FROM brape bp LEFT JOIN branches b ON "
+                              "bp.bid=b.bid WHERE bp.uid IN(%1) ORDER BY b.name")
+                   .arg(ids))) {
+        while (q.next()) {
+            Group &g = groups[q.value(0).toString()];
+            if (!g.uids.contains(q.value(3).toUInt()))
+                g.uids.append(q.value(3).toUInt());
+            g.address = QStringLiteral("%1 %2").arg(q.value(1).toString(), q.value(2).toString());
+        }
+    }
+    logError(q, "ERROR:", context);
+    return groups;
+}
 
 } // namespace
 
@@ -103,21 +294,9 @@ void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progr
         return s.formatDec ? QString::number(double(secs) / 3600.0, 'f', 2) : secsToString(secs);
     };
 
-    QHash<uint, QString> shortcutOf;
-    QHash<QString, uint> iidOf;
-    QSet<uint> countsAsWork;
-    QString legend;
+    const InterTypes types = loadInterTypes(SumRepContext);
+    const QHash<uint, QString> &shortcutOf = types.shortcutOf;
     QSqlQuery q;
-    q.exec(QStringLiteral("SELECT iid, name, shortcut, aliasWork FROM inters ORDER BY iid"));
-    while (q.next()) {
-        const uint iid = q.value(0).toUInt();
-        shortcutOf.insert(iid, q.value(2).toString());
-        iidOf.insert(q.value(2).toString(), iid);
-        legend += QStringLiteral("%1 - %2; ").arg(q.value(2).toString(), q.value(1).toString());
-        if (q.value(3).toInt() == 1)
-            countsAsWork.insert(iid);
-    }
-    logError(q);
 
     QList<LumeraSetting> lumera;
     if (q.exec(QStringLiteral("SELECT  id, name, data FROM pamsettings WHERE active = 1 AND type = 'Lumera'"))) {
@@ -148,14 +327,14 @@ void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progr
                              QString(),        item(tpp, 1),            item(tpp, 2),     item(tpp, 4),
                              item(tpp, 6),     item(tpp, 7)};
         for (const QString &entry : entries) {
-            const uint iid = iidOf.value(entry, 0);
+            const uint iid = types.iidOf.value(entry, 0);
             const bool agreement = iid != 0 && (iid == s.intDPC || iid == s.intDBS || iid == s.intDVP);
             suffixes << suffix((agreement ? dpc : tpp).inters.value(QString::number(iid)).toString());
         }
         suffixes << item(dpc, 1) << item(dpc, 2) << item(dpc, 6);
         colNamesAppend = suffixes.join(QLatin1Char(';'));
     }
-    m_records.append({{QStringLiteral("legend"), legend},
+    m_records.append({{QStringLiteral("legend"), types.legend},
                       {QStringLiteral("period"), month.toString(QStringLiteral("MM/yyyy"))},
                       {QStringLiteral("datePeriod"), month},
                       {QStringLiteral("usedShortsNames"), s.inters},
@@ -167,17 +346,7 @@ void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progr
     QMap<QString, Group> groups;
     const QString ids = idList(uids);
     if (s.byBranches) {
-        if (q.exec(QStringLiteral("SELECT b.name, b.address, b.note, bp.uid  FROM brape bp LEFT JOIN branches b ON "
-                                  "bp.bid=b.bid WHERE bp.uid IN(%1) ORDER BY b.name")
-                       .arg(ids))) {
-            while (q.next()) {
-                Group &g = groups[q.value(0).toString()];
-                if (!g.uids.contains(q.value(3).toUInt()))
-                    g.uids.append(q.value(3).toUInt());
-                g.address = QStringLiteral("%1 %2").arg(q.value(1).toString(), q.value(2).toString());
-            }
-        }
-        logError(q);
+        groups = branchGroups(ids, SumRepContext);
     } else {
         QHash<uint, QString> masters;
         q.exec(QStringLiteral("SELECT mgid, name FROM mastergroups"));
@@ -219,128 +388,28 @@ void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progr
         q.exec(QStringLiteral("SELECT uid, pid, title, name, surname, title2, pamId, type FROM people WHERE uid IN(%1) AND "
                               "status = 1 ORDER BY surname")
                    .arg(idList(group.value().uids)));
-        while (q.next()) {
-            QStringList parts;
-            for (int c : {4, 3, 2, 5})
-                if (!q.value(c).toString().trimmed().isEmpty())
-                    parts << q.value(c).toString().trimmed();
-            people.append({q.value(0).toUInt(), q.value(1).toString(), parts.join(QLatin1Char(' ')), q.value(7).toInt()});
-        }
+        while (q.next())
+            people.append({q.value(0).toUInt(), q.value(1).toString(),
+                           personText(q.value(4).toString(), q.value(3).toString(), q.value(2).toString(), q.value(5).toString()),
+                           q.value(7).toInt()});
         logError(q);
 
         for (int k = 0; k < people.size(); ++k) {
             const PersonRow &p = people.at(k);
             if (progress)
                 progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...").arg(k + 1).arg(people.size()));
-            QStringList dayText(days + 1);
-            q.prepare(QStringLiteral("SELECT dom, work FROM atten a WHERE a.date >= ? AND a.date < ? AND uid = ?"));
-            q.addBindValue(monthBegin);
-            q.addBindValue(monthEnd);
-            q.addBindValue(p.uid);
-            q.exec();
-            while (q.next())
-                if (q.value(1).toLongLong() > 0 && q.value(0).toInt() >= 1 && q.value(0).toInt() <= days)
-                    dayText[q.value(0).toInt()] = timeText(q.value(1).toLongLong());
-            logError(q);
-
-            std::map<int, std::map<uint, qint64>> dayInters;
-            qint64 aliasWork = 0;
+            const PersonDays pd = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, SumRepContext);
+            const qint64 aliasWork = pd.aliasWork;
             QList<qint64> entryTimes(n, 0);
-            q.prepare(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
-                                     "AND uid = ? AND del=0 AND (iid > 1 AND iid < 1000)"));
-            q.addBindValue(monthBegin);
-            q.addBindValue(monthEnd);
-            q.addBindValue(p.uid);
-            q.exec();
-            while (q.next()) {
-                const uint iid = q.value(0).toUInt();
-                const qint64 duration = q.value(2).toLongLong();
-                dayInters[QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day()][iid] += duration;
-                if (countsAsWork.contains(iid))
-                    aliasWork += duration;
+            for (auto t = pd.typeTotals.cbegin(); t != pd.typeTotals.cend(); ++t)
                 for (int e = 0; e < n; ++e)
-                    if (entryShortcuts.at(e) == shortcutOf.value(iid))
-                        entryTimes[e] += duration;
-            }
-            logError(q, "ERROR [atten_data]:");
-            for (const auto &[day, types] : dayInters) {
-                if (day < 1 || day > days)
-                    continue;
-                QStringList pieces;
-                for (const auto &[iid, duration] : types) {
-                    QString shortcut = shortcutOf.value(iid);
-                    if (s.formatDec && shortcut.size() < 2)
-                        shortcut.prepend(QStringLiteral("  "));
-                    pieces << QStringLiteral("%1 %2").arg(shortcut, timeText(duration) + (s.formatDec ? QStringLiteral(" ") : QString()));
-                }
-                QString &text = dayText[day];
-                if (!text.isEmpty())
-                    text += QLatin1Char(' ');
-                text += pieces.join(s.formatDec ? QString() : QStringLiteral(" "));
-            }
+                    if (entryShortcuts.at(e) == shortcutOf.value(t.key()))
+                        entryTimes[e] += t.value();
             QStringList statement{p.pid, p.text};
             for (int d = 1; d <= days; ++d)
-                statement << dayText.at(d);
-
-            bool irregular = false, holiday = false, hwFund = false;
-            qint64 refFund = 0;
-            if (s.groupsPlanEnabled) {
-                q.prepare(QStringLiteral("SELECT am.gid, g.irregularTime, g.holiday, g.hwFund, IF(g.refFund, g.refFundValue, 0) "
-                                         "rFond FROM atten_month am LEFT JOIN `groups` g ON am.gid=g.gid WHERE am.uid = ? AND "
-                                         "am.month = ?"));
-                q.addBindValue(p.uid);
-                q.addBindValue(monthKey);
-            } else {
-                q.prepare(QStringLiteral("SELECT p.gid, g.irregularTime, g.holiday, g.hwFund, IF(g.refFund, g.refFundValue, 0) "
-                                         "rFond FROM people p LEFT JOIN `groups` g USING(gid) WHERE p.uid = ?"));
-                q.addBindValue(p.uid);
-            }
-            if (q.exec() && q.next()) {
-                irregular = q.value(1).toBool();
-                holiday = q.value(2).toBool();
-                hwFund = q.value(3).toBool();
-                refFund = q.value(4).toLongLong();
-            }
-            logError(q, "ERROR [from atten_month] :");
-
-            qint64 holidayComp = 0;
-            if (irregular) {
-                q.prepare(QStringLiteral("SELECT at.fond, work, at.total FROM atten at WHERE (at.month = ?) AND (ok > 0) AND "
-                                         "(at.uid = ?) AND (at.hid && at.fond && (at.flags & 0x01) = 1)"));
-            } else {
-                QString weekday;
-                if (holiday)
-                    weekday += QStringLiteral("AND at.dow < 6 ");
-                if (hwFund)
-                    weekday += QStringLiteral("AND at.dow > 5 ");
-                q.prepare(QStringLiteral("SELECT IF(at.expFund IS NULL, ?, at.expFund) expFund, work, at.total FROM atten at "
-                                         "WHERE (at.month = ?) AND (ok > 0) AND at.hid > 0 AND (at.uid = ?) %1")
-                              .arg(weekday));
-                q.addBindValue(refFund);
-            }
-            q.addBindValue(monthKey);
-            q.addBindValue(p.uid);
-            q.exec();
-            while (q.next())
-                if (q.value(1).toLongLong() == 0 && q.value(2).toLongLong() <= 0)
-                    holidayComp += q.value(0).toLongLong();
-            logError(q, "ERROR (NS) :");
-
-            // The type and fund rule applies to every day on its own.
-            if (s.advancedOvertime)
-                q.prepare(QStringLiteral("SELECT SUM(IF(p.type > 1 AND NOT at.fond, 0, at.saldo_p)) FROM atten at LEFT JOIN "
-                                         "people p USING(uid) WHERE (at.month = ?) AND (at.saldo_p > 0) AND (at.hid IS NULL "
-                                         "OR at.hid = 0) AND (at.ok > 0) AND (at.uid = ?)"));
-            else
-                q.prepare(QStringLiteral("SELECT SUM(IF(p.type > 1 AND NOT at.fond, 0, at.diff)) FROM atten at LEFT JOIN "
-                                         "people p USING(uid) WHERE (at.month = ?) AND (at.diff > 0 AND at.saldo > 0) AND "
-                                         "(at.hid IS NULL OR at.hid = 0) AND (at.ok > 0) AND (at.uid = ?)"));
-            q.addBindValue(monthKey);
-            q.addBindValue(p.uid);
-            qint64 overtime = 0;
-            if (q.exec() && q.next() && q.value(0).toLongLong() > 0)
-                overtime = q.value(0).toLongLong();
-            logError(q, "ERROR (nadcas) :");
+                statement << dayText(pd, d, shortcutOf, s.formatDec, timeText);
+            const qint64 holidayComp = holidayCompensationOf(p.uid, monthKey, s.groupsPlanEnabled, SumRepContext);
+            const qint64 overtime = overtimeOf(p.uid, monthKey, s.advancedOvertime, SumRepContext);
 
             qint64 sat = 0, sun = 0, hol = 0;
             q.prepare(QStringLiteral("SELECT work, vouchers, night, saldo_p, saldo_c, day6sum, day7sum, holidaySum FROM "
