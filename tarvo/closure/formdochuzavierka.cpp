@@ -225,6 +225,8 @@ void FormDochUzavierka::init()
         specialReportActions << a;
         if (specialReportActions.size() == 1)
             connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReport_overviewAbsentPerDay);
+        else if (specialReportActions.size() == 3)
+            connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReportWageClaimsBranchly);
         else
             connect(a, &QAction::triggered, this, &FormDochUzavierka::specialReportNotAvailable);
     }
@@ -1164,4 +1166,57 @@ void FormDochUzavierka::on_butSumRepMN_clicked()
     if (count > 0)
         doSumRepMNXLS();
     ui->butSumRepMN->setEnabled(true);
+}
+
+void FormDochUzavierka::specialReportWageClaimsBranchly()
+{
+    const QModelIndexList rows = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
+                                                             : QModelIndexList();
+    if (rows.isEmpty()) {
+        UiServices::warning(this, tr("Tarvo - Výkaz MN za stredisko"),
+                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+        return;
+    }
+    const QDate month = QDateTime::fromSecsSinceEpoch(m_monthBegin).date();
+    const QString fileName = UiServices::instance()->getSaveFileName(
+        this, specialReportActions.value(2) ? specialReportActions.value(2)->text() : QString(),
+        WageClaimsByBranch::defaultFileName(month, exportUseXLSX), tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty()) {
+        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+        return;
+    }
+    QList<uint> uids;
+    for (const QModelIndex &index : rows)
+        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
+    std::unique_ptr<QProgressDialog> progress;
+    int result;
+    {
+        WaitCursor cursor;
+        result = WageClaimsByBranch::write(
+            fileName, uids, QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")), exportUseXLSX,
+            [this](const QString &message) { emit showStatusMessage(message, 0); },
+            [this, &progress](int branch, int branches) {
+                if (!progress) {
+                    progress = std::make_unique<QProgressDialog>(QStringLiteral("Vytvára sa %1 hárkov ...").arg(branches * 2),
+                                                                 QStringLiteral("Prerušiť"), 0, branches, this);
+                    progress->setWindowModality(Qt::WindowModal);
+                    progress->show();
+                }
+                QCoreApplication::processEvents();
+                progress->setValue(branch);
+                return !progress->wasCanceled();
+            });
+        if (progress)
+            progress->setValue(progress->maximum());
+    }
+    if (result == -1)
+        UiServices::critical(this, tr("Tarvo  - Výkaz mzdových nárokov za stredisko"),
+                             tr("Nie sú vytvorené žiadne strediská! \nExport nie je možné vytvoriť."));
+    else if (result < 0)
+        UiServices::critical(this, tr("Tarvo - Výkaz mzdových nárokov za stredisko"),
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou a skúste znovu.")
+                                 .arg(fileName));
+    else
+        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
 }

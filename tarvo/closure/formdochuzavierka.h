@@ -118,6 +118,7 @@ private slots:
     void on_butSumRepMN_clicked();
     void specialReportNotAvailable();
     void specialReport_overviewAbsentPerDay();
+    void specialReportWageClaimsBranchly();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -711,3 +711,306 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     }
     return ok;
 }
+
+QString WageClaimsByBranch::defaultFileName(const QDate &month, bool useXlsx)
+{
+    return QStringLiteral("VykazMNstredisko_%1.%2")
+        .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+}
+
+int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,
+                              const SumRepMN::Progress &progress, const BranchStep &step, QString *error)
+{
+    const char *const context = "FormDochUzavierka::specialReportWageClaimsBranchly()";
+    const QDate month(monthDate.year(), monthDate.month(), 1);
+    const int monthKey = month.year() * 100 + month.month();
+    const qint64 monthBegin = month.startOfDay().toSecsSinceEpoch();
+    const qint64 monthEnd = month.addMonths(1).startOfDay().toSecsSinceEpoch();
+    const int days = month.daysInMonth();
+    const QString monthText = month.toString(QStringLiteral("MM/yyyy"));
+    const auto timeText = [](qint64 secs) { return secsToTimeString(secs, 2, false); };
+    const QMap<QString, Group> groups = branchGroups(idList(uids), context);
+    if (groups.isEmpty())
+        return -1;
+
+    auto book = ClosureSheets::createBook(fileName, useXlsx, false);
+    const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
+    sheets::Font *fontBold = book->addFont();
+    fontBold->setBold(true);
+    sheets::Font *fontData = book->addFont();
+    fontData->setSize(GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt());
+    sheets::Font *fontRed = book->addFont();
+    fontRed->setColor(sheets::COLOR_RED);
+    const auto derived = [&book](sheets::Format *from) { return book->addFormat(from); };
+    sheets::Format *fmtTitle = book->addFormat();
+    fmtTitle->setFont(fontBold);
+    sheets::Format *fmtTitleRight = derived(fmtTitle);
+    fmtTitleRight->setAlignH(sheets::ALIGNH_RIGHT);
+    sheets::Format *fmtCell = book->addFormat();
+    fmtCell->setBorder();
+    fmtCell->setBorderColor(sheets::COLOR_BLACK);
+    fmtCell->setAlignV(sheets::ALIGNV_TOP);
+    fmtCell->setAlignH(sheets::ALIGNH_CENTER);
+    fmtCell->setNumFormat(decFormat);
+    fmtCell->setWrap();
+    sheets::Format *fmtCellLeft = derived(fmtCell);
+    fmtCellLeft->setAlignH(sheets::ALIGNH_LEFT);
+    sheets::Format *fmtCellLeftBold = derived(fmtCellLeft);
+    fmtCellLeftBold->setFont(fontBold);
+    sheets::Format *fmtPlainLeft = book->addFormat();
+    fmtPlainLeft->setAlignH(sheets::ALIGNH_LEFT);
+    fmtPlainLeft->setAlignV(sheets::ALIGNV_TOP);
+    fmtPlainLeft->setWrap();
+    sheets::Format *fmtPlainLeftBold = derived(fmtPlainLeft);
+    fmtPlainLeftBold->setFont(fontBold);
+    sheets::Format *fmtCellData = derived(fmtCell);
+    fmtCellData->setFont(fontData);
+    sheets::Format *fmtCellBold = derived(fmtCell);
+    fmtCellBold->setFont(fontBold);
+    sheets::Format *fmtCellBoldVertical = derived(fmtCellBold);
+    fmtCellBoldVertical->setRotation(90);
+    sheets::Format *fmtCellWeekend = derived(fmtCell);
+    fmtCellWeekend->setFont(fontRed);
+    sheets::Format *fmtCellWeekendVertical = derived(fmtCellWeekend);
+    fmtCellWeekendVertical->setRotation(90);
+
+    const auto merged = [](sheets::Sheet *sheet, int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt) {
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c)
+                sheet->writeBlank(r, c, fmt);
+        sheet->writeStr(r1, c1, value, fmt);
+        if (r1 != r2 || c1 != c2)
+            sheet->setMerge(r1, r2, c1, c2);
+    };
+    // A time above zero, else a blank cell.
+    const auto time = [&](sheets::Sheet *sheet, int r, int c, qint64 secs) {
+        if (secs > 0)
+            sheet->writeStr(r, c, timeText(secs), fmtCellData);
+        else
+            sheet->writeBlank(r, c, fmtCellData);
+    };
+    const auto setUp = [](sheets::Sheet *sheet) {
+        sheet->setDisplayGridlines(false);
+        sheet->setPrintGridlines(false);
+        sheet->setLandscape(true);
+        sheet->setMarginLeft(0.1968);
+        sheet->setMarginRight(0.1968);
+        sheet->setMarginTop(0.1968);
+        sheet->setMarginBottom(0.1181);
+        sheet->setPrintFit(1, 0);
+    };
+    static const char *const weekdays[] = {"pondelok", "utorok", "streda", "štvrtok", "piatok", "sobota", "nedeľa"};
+
+    const int branches = int(groups.size());
+    int finished = 0;
+    int written = 0;
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group, ++written) {
+        if (step && !step(written, branches))
+            break;
+        const QString branch = group.key();
+        const InterTypes types = loadInterTypes(context);
+
+        struct Person
+        {
+            uint uid;
+            QString pid, name;
+            PersonDays days;
+        };
+        QList<Person> people;
+        for (uint uid : group.value().uids) {
+            QSqlQuery q;
+            q.prepare(QStringLiteral("SELECT pid, title, name, surname, title2, gid, did, pamId FROM people WHERE uid = ? "
+                                     "AND status = 1"));
+            q.addBindValue(uid);
+            if (q.exec() && q.next())
+                people.append({uid, q.value(0).toString(),
+                               personText(q.value(3).toString(), q.value(2).toString(), q.value(1).toString(),
+                                          q.value(4).toString()),
+                               {}});
+            logError(q, "ERROR:", context);
+        }
+        const int count = int(people.size());
+
+        // The statement of wage claims.
+        sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, tr("%1 - Výkaz MN za stredisko"), branch));
+        if (!sheet) {
+            qDebug("%s ERROR: %s", context, qPrintable(book->errorMessage()));
+            continue;
+        }
+        setUp(sheet);
+        merged(sheet, 0, 0, 7, 29, tr("Výkaz mzdových nárokov za stredisko"), fmtTitle);
+        merged(sheet, 0, 0, 30, 31, tr("za mesiac:"), fmtTitleRight);
+        merged(sheet, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
+        merged(sheet, 5, 7, 1, 32, types.legend, fmtPlainLeft);
+        merged(sheet, 9, 10, 0, 0, tr("Os. číslo"), fmtCellBold);
+        merged(sheet, 9, 10, 1, 1, tr("Zamestnanec"), fmtCellBold);
+        for (int d = 1; d <= days; ++d) {
+            const int dow = month.addDays(d - 1).dayOfWeek();
+            sheet->writeStr(9, d + 1, QString::number(d), dow >= 6 ? fmtCellWeekend : fmtCellBold);
+            sheet->writeStr(10, d + 1, QString::fromUtf8(weekdays[dow - 1]), dow >= 6 ? fmtCellWeekendVertical : fmtCellBoldVertical);
+        }
+        merged(sheet, 9, 9, days + 2, days + 5, tr("Celkom"), fmtCellBold);
+        sheet->writeStr(10, days + 2, tr("Odpr. celkom"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 3, tr("Odpr. sviatky"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 4, tr("Práca v noci"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 5, tr("Stravné lístky"), fmtCellBoldVertical);
+        merged(sheet, 9, 10, days + 6, days + 6, tr("Poznámky - podpis"), fmtCellBold);
+        merged(sheet, 0, 0, 32, 33, monthText, fmtPlainLeftBold);
+        merged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        sheet->setRow(10, 55.5);
+        sheet->setCol(0, 0, 8.3);
+        sheet->setCol(1, 1, 15.71);
+        sheet->setCol(2, days + 5, 5.0);
+        sheet->setCol(days + 6, days + 6, 13.0);
+
+        QList<uint> columns; // the branch's interruption types, in the order of first occurrence
+        qint64 tWork = 0, tHoliday = 0, tNight = 0, tVouchers = 0;
+        for (int j = 0; j < count; ++j) {
+            Person &p = people[j];
+            const int r = 11 + j;
+            if (progress)
+                progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
+                             .arg(j + 1)
+                             .arg(count)
+                             .arg(finished)
+                             .arg(branches * 2));
+            sheet->writeStr(r, 0, p.pid, fmtCellLeft);
+            sheet->writeStr(r, 1, p.name, fmtCellLeft);
+            p.days = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, context);
+            for (uint iid : p.days.typeOrder)
+                if (!columns.contains(iid))
+                    columns.append(iid);
+            for (int d = 1; d <= days; ++d)
+                sheet->writeStr(r, d + 1, dayText(p.days, d, types.shortcutOf, false, timeText), fmtCellData);
+            QSqlQuery q;
+            q.prepare(QStringLiteral("SELECT IF(saldo_c > 0, IF(work > saldo_c, work - saldo_c, 0), work) work, vouchers, "
+                                     "night, holidaySum FROM atten_month am WHERE (am.month = ?) AND uid = ?"));
+            q.addBindValue(monthKey);
+            q.addBindValue(p.uid);
+            if (q.exec() && q.next()) {
+                const qint64 work = q.value(0).toLongLong();
+                const qint64 holiday = q.value(3).toLongLong();
+                const qint64 night = q.value(2).toLongLong();
+                const int vouchers = Vouchers::roundVouchers(q.value(1).toDouble());
+                time(sheet, r, days + 2, work);
+                time(sheet, r, days + 3, holiday);
+                time(sheet, r, days + 4, night);
+                tWork += qMax<qint64>(0, work);
+                tHoliday += qMax<qint64>(0, holiday);
+                tNight += qMax<qint64>(0, night);
+                if (vouchers > 0) {
+                    sheet->writeStr(r, days + 5, QString::number(vouchers), fmtCellData);
+                    tVouchers += vouchers;
+                } else {
+                    sheet->writeBlank(r, days + 5, fmtCellData);
+                }
+            }
+            logError(q, "ERROR [atten_month]:", context);
+            sheet->writeBlank(r, days + 6, fmtCellData);
+            sheet->setRow(r, 26);
+        }
+        const int total = 11 + count;
+        merged(sheet, total, total, 0, days + 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
+        time(sheet, total, days + 2, tWork);
+        time(sheet, total, days + 3, tHoliday);
+        time(sheet, total, days + 4, tNight);
+        if (tVouchers > 0)
+            sheet->writeStr(total, days + 5, QString::number(tVouchers), fmtCellData);
+        else
+            sheet->writeBlank(total, days + 5, fmtCellData);
+        sheet->writeBlank(total, days + 6, fmtCellData);
+        sheet->setRow(total, 26);
+        sheet->split(11, 0);
+        sheet->setPrintRepeatRows(0, 10);
+        ++finished;
+        sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+
+        // The overview of time and wage components.
+        sheets::Sheet *overview =
+            book->addSheet(ClosureSheets::sheetName(*book, tr("%1 - Prehľad čas. a mzd. zložiek"), branch));
+        if (!overview) {
+            qDebug("%s ERROR: %s", context, qPrintable(book->errorMessage()));
+            continue;
+        }
+        setUp(overview);
+        merged(overview, 0, 0, 4, 10, tr("Prehľad časových a mzdových zložiek"), fmtTitle);
+        merged(overview, 0, 0, 11, 13, tr("za mesiac:"), fmtTitleRight);
+        merged(overview, 0, 0, 14, 15, monthText, fmtPlainLeftBold);
+        merged(overview, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
+        merged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        merged(overview, 5, 7, 1, 15, types.legend, fmtPlainLeft);
+        const QStringList heads{tr("Os. číslo"), tr("Zamestnanec"), tr("Práca soboty"), tr("Práca nedele"), tr("Nadčas"),
+                                tr("Náhrada za sviatok")};
+        for (int c = 0; c < heads.size(); ++c)
+            overview->writeStr(9, c, heads.at(c), fmtCellBold);
+        for (int k = 0; k < columns.size(); ++k)
+            overview->writeStr(9, 6 + k, types.shortcutOf.value(columns.at(k)), fmtCellBold);
+        overview->setCol(0, 0, 8.3);
+        overview->setCol(1, 1, 15.71);
+        overview->setCol(2, days + 5, 8.5);
+        overview->setCol(days + 6, days + 6, 13.0);
+        const bool advanced = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() == 1;
+        const bool groupsPlan = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toBool();
+        qint64 tSat = 0, tSun = 0, tOvertime = 0, tComp = 0;
+        QList<qint64> columnTotals(columns.size(), 0);
+        for (int j = 0; j < count; ++j) {
+            const Person &p = people.at(j);
+            const int r = 10 + j;
+            if (progress)
+                progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
+                             .arg(j + 1)
+                             .arg(count)
+                             .arg(finished)
+                             .arg(branches * 2));
+            overview->writeStr(r, 0, p.pid, fmtCellLeft);
+            overview->writeStr(r, 1, p.name, fmtCellLeft);
+            qint64 sat = 0, sun = 0;
+            QSqlQuery q;
+            q.prepare(QStringLiteral("SELECT day6sum, day7sum FROM atten_month am WHERE (am.month = ?) AND uid = ?"));
+            q.addBindValue(monthKey);
+            q.addBindValue(p.uid);
+            if (q.exec() && q.next()) {
+                sat = q.value(0).toLongLong();
+                sun = q.value(1).toLongLong();
+            }
+            logError(q, "ERROR [atten_month]:", context);
+            const qint64 overtime = overtimeOf(p.uid, monthKey, advanced, context);
+            const qint64 comp = holidayCompensationOf(p.uid, monthKey, groupsPlan, context);
+            const qint64 figures[] = {sat, sun, overtime, comp};
+            for (int i = 0; i < 4; ++i)
+                time(overview, r, 2 + i, figures[i]);
+            tSat += qMax<qint64>(0, sat);
+            tSun += qMax<qint64>(0, sun);
+            tOvertime += overtime;
+            tComp += comp;
+            for (int k = 0; k < columns.size(); ++k) {
+                const qint64 v = p.days.typeTotals.value(columns.at(k));
+                time(overview, r, 6 + k, v);
+                columnTotals[k] += v;
+            }
+            overview->setRow(r, 26);
+        }
+        const int last = 10 + count;
+        merged(overview, last, last, 0, 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
+        const qint64 totals[] = {tSat, tSun, tOvertime, tComp};
+        for (int i = 0; i < 4; ++i)
+            time(overview, last, 2 + i, totals[i]);
+        for (int k = 0; k < columns.size(); ++k)
+            time(overview, last, 6 + k, columnTotals.at(k));
+        overview->setRow(last, 26);
+        sheet->setCol(33, 33, 5.6);
+        ++finished;
+        overview->split(10, 0);
+        overview->setPrintRepeatRows(0, 9);
+        overview->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+    }
+    if (progress)
+        progress(tr("Vytváram súbor XLS"));
+    if (!book->save(fileName)) {
+        qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
+        if (error)
+            *error = book->errorMessage();
+        return -2;
+    }
+    return written;
+}

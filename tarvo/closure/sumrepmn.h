@@ -53,3 +53,23 @@ private:
     QList<QVariantMap> m_records;
     Settings m_settings;
 };
+
+// The wage-claims workbook by branch (special report 03): for every branch of the chosen
+// people, in the order of the names' character codes, a statement sheet (a cell per day, the
+// month's worked time, holiday work, night work and vouchers) and an overview sheet (Saturday
+// and Sunday work, overtime, holiday compensation and the branch's interruption types).
+namespace WageClaimsByBranch {
+
+// "VykazMNstredisko_MMyyyy.xlsx" (or ".xls").
+QString defaultFileName(const QDate &month, bool useXlsx);
+
+// Called before each branch with its index and the number of branches; false ends the run and
+// the sheets made so far are saved.
+using BranchStep = std::function<bool(int branch, int branches)>;
+
+// The number of branches written; -1 when no chosen person has a branch (no file), -2 when the
+// workbook could not be saved (with `error`).
+int write(const QString &fileName, const QList<uint> &uids, const QDate &month, bool useXlsx,
+          const SumRepMN::Progress &progress = {}, const BranchStep &step = {}, QString *error = nullptr);
+
+} // namespace WageClaimsByBranch

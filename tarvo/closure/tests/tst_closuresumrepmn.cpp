@@ -63,6 +63,8 @@ private slots:
     void workbooks();
     void buttonRoutes();
     void settingsDialog();
+    void wageClaimsByBranch();
+    void wageClaimsFromTheMenu();
 
 private:
     void setVars(const QVariantMap &vars);
@@ -396,6 +398,118 @@ void TestClosureSumRepMN::settingsDialog()
         QMetaObject::invokeMethod(&dialog, "on_butSave_clicked");
     }
     QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars"), 0);
+}
+
+// Special report 03: two sheets per branch; both kinds of workbook; a stop after the first branch.
+void TestClosureSumRepMN::wageClaimsByBranch()
+{
+    QCOMPARE(WageClaimsByBranch::defaultFileName(February, true), QStringLiteral("VykazMNstredisko_022025.xlsx"));
+    QCOMPARE(WageClaimsByBranch::write(m_out.filePath("none.xlsx"), {4}, February, true), -1);
+    QVERIFY(!QFile::exists(m_out.filePath("none.xlsx")));
+    for (const char *suffix : {"xls", "xlsx"}) {
+        const QString file = m_out.filePath(QStringLiteral("branches.%1").arg(QLatin1String(suffix)));
+        QStringList progress;
+        QCOMPARE(WageClaimsByBranch::write(file, {1, 2, 3, 4}, February, false,
+                                           [&progress](const QString &m) { progress << m; }),
+                 3);
+        QVERIFY(progress.contains(
+            QStringLiteral("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec 2/2 | hárok 1/6) ...")));
+        const QJsonArray sheets = workbookSheets(file);
+        QStringList names;
+        for (const QJsonValue &v : sheets)
+            names << v.toObject().value("name").toString();
+        QCOMPARE(names, QStringList({"Bratisl - Výkaz MN za stredisko", "B - Prehľad čas. a mzd. zložiek",
+                                     "Zvolen - Výkaz MN za stredisko", "Z - Prehľad čas. a mzd. zložiek",
+                                     "Žilina - Výkaz MN za stredisko", "Ž - Prehľad čas. a mzd. zložiek"}));
+        const QJsonObject st = sheets.at(0).toObject();
+        QCOMPARE(valueOf(st, 0, 7).toString(), QStringLiteral("Výkaz mzdových nárokov za stredisko"));
+        QCOMPARE(valueOf(st, 0, 32).toString(), QStringLiteral("02/2025"));
+        QCOMPARE(valueOf(st, 3, 1).toString(), QStringLiteral("Bratislava Hlavná 1 sklad"));
+        QCOMPARE(valueOf(st, 10, 2).toString(), QStringLiteral("sobota"));
+        QCOMPARE(cellOf(st, 9, 2).value("fmt").toObject().value("color").toString(), QStringLiteral("FF0000"));
+        // 28 days: totals in columns 30 to 33, notes in 34.
+        QCOMPARE(valueOf(st, 9, 30).toString(), QStringLiteral("Celkom"));
+        QCOMPARE(valueOf(st, 9, 34).toString(), QStringLiteral("Poznámky - podpis"));
+        QCOMPARE(valueOf(st, 11, 1).toString(), QStringLiteral("Adamová Anna Ing. PhD."));
+        QCOMPARE(valueOf(st, 11, 5).toString(), QStringLiteral("04:00 D 04:00 L 01:00"));
+        QCOMPARE(valueOf(st, 11, 30).toString(), QStringLiteral("160:00"));
+        QCOMPARE(valueOf(st, 11, 33).toString(), QStringLiteral("20"));
+        // Bielik's cancelled saldo is taken off his worked time.
+        QCOMPARE(valueOf(st, 12, 30).toString(), QStringLiteral("158:30"));
+        QCOMPARE(cellOf(st, 12, 33).value("type").toString(), QStringLiteral("blank"));
+        QCOMPARE(valueOf(st, 13, 0).toString(), QStringLiteral("Súčet za stredisko:"));
+        QCOMPARE(valueOf(st, 13, 30).toString(), QStringLiteral("318:30"));
+        QCOMPARE(valueOf(st, 13, 31).toString(), QString());
+        QVERIFY(merges(st).contains(QStringLiteral("13,13,0,29")));
+        QVERIFY(merges(st).contains(QStringLiteral("9,9,30,33")));
+
+        // The overview: the branch's types in the order they first occur.
+        const QJsonObject ov = sheets.at(1).toObject();
+        QCOMPARE(valueOf(ov, 0, 4).toString(), QStringLiteral("Prehľad časových a mzdových zložiek"));
+        QCOMPARE(valueOf(ov, 0, 14).toString(), QStringLiteral("02/2025"));
+        QCOMPARE(valueOf(ov, 9, 5).toString(), QStringLiteral("Náhrada za sviatok"));
+        QCOMPARE(valueOf(ov, 9, 6).toString(), QStringLiteral("D"));
+        QCOMPARE(valueOf(ov, 9, 7).toString(), QStringLiteral("L"));
+        QCOMPARE(valueOf(ov, 9, 8).toString(), QStringLiteral("DPC"));
+        QCOMPARE(valueOf(ov, 10, 1).toString(), QStringLiteral("Adamová Anna Ing. PhD."));
+        QCOMPARE(valueOf(ov, 10, 2).toString(), QStringLiteral("02:00"));
+        QCOMPARE(valueOf(ov, 10, 4).toString(), QStringLiteral("01:00"));
+        QCOMPARE(valueOf(ov, 10, 5).toString(), QStringLiteral("08:00"));
+        QCOMPARE(valueOf(ov, 10, 6).toString(), QStringLiteral("04:00"));
+        QCOMPARE(valueOf(ov, 11, 4).toString(), QStringLiteral("00:30"));
+        QCOMPARE(valueOf(ov, 11, 8).toString(), QStringLiteral("02:00"));
+        QCOMPARE(valueOf(ov, 12, 0).toString(), QStringLiteral("Súčet za stredisko:"));
+        QCOMPARE(valueOf(ov, 12, 4).toString(), QStringLiteral("01:30"));
+        QCOMPARE(valueOf(ov, 12, 8).toString(), QStringLiteral("02:00"));
+        QVERIFY(merges(ov).contains(QStringLiteral("12,12,0,1")));
+        // A branch whose only person has left: headings and totals, no interruption columns.
+        const QJsonObject zvolen = sheets.at(3).toObject();
+        QCOMPARE(valueOf(zvolen, 10, 0).toString(), QStringLiteral("Súčet za stredisko:"));
+        QCOMPARE(valueOf(zvolen, 9, 6).toString(), QString());
+    }
+    // Stopped before the second branch: the first branch's two sheets are saved.
+    const QString file = m_out.filePath("stopped.xlsx");
+    QCOMPARE(WageClaimsByBranch::write(file, {1, 2, 3, 4}, February, true, {}, [](int branch, int) { return branch < 1; }), 1);
+    QCOMPARE(workbookSheets(file).size(), 2);
+    QString error;
+    QCOMPARE(WageClaimsByBranch::write(m_out.filePath("missing/x.xlsx"), {1}, February, true, {}, {}, &error), -2);
+    QVERIFY(!error.isEmpty());
+}
+
+void TestClosureSumRepMN::wageClaimsFromTheMenu()
+{
+    std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, {}, nullptr));
+    form->init();
+    QComboBox *month = form->form()->comboMonth;
+    month->setCurrentIndex(month->findText("02 / 2025"));
+    QAction *action = form->specialReports().value(2);
+    QVERIFY(action);
+    RecordingUiServices ui;
+    action->trigger();
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Tarvo - Výkaz MN za stredisko"));
+
+    // Only people without a branch: no file.
+    ui.clear();
+    QTableView *table = form->form()->table;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (table->model()->index(r, ClosureCol::Uid).data(Qt::EditRole).toUInt() == 4)
+            table->selectRow(r);
+    const QString none = m_out.filePath("menu-none.xlsx");
+    ui.fileAnswers << none;
+    action->trigger();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Nie sú vytvorené žiadne strediská! \nExport nie je možné vytvoriť.")});
+    QVERIFY(!QFile::exists(none));
+
+    ui.clear();
+    table->selectAll();
+    QSignalSpy status(form.get(), &FormDochUzavierka::showStatusMessage);
+    const QString file = m_out.filePath("menu.xls");
+    ui.fileAnswers << file;
+    action->trigger();
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(status.last().at(0).toString(), QStringLiteral("Súbor %1 bol vytvorený.").arg(file));
+    QCOMPARE(workbookSheets(file).size(), 6);
 }
 
 QTEST_MAIN(TestClosureSumRepMN)
