@@ -244,6 +244,32 @@ QMap<QString, Group> branchGroups(const QString &ids, const char *context)
     return groups;
 }
 
+const char *const Weekdays[] = {"pondelok", "utorok", "streda", "štvrtok", "piatok", "sobota", "nedeľa"};
+
+// Landscape without gridlines, narrow margins, one page wide.
+void setUpSheet(sheets::Sheet *sheet)
+{
+    sheet->setDisplayGridlines(false);
+    sheet->setPrintGridlines(false);
+    sheet->setLandscape(true);
+    sheet->setMarginLeft(0.1968);
+    sheet->setMarginRight(0.1968);
+    sheet->setMarginTop(0.1968);
+    sheet->setMarginBottom(0.1181);
+    sheet->setPrintFit(1, 0);
+}
+
+// Every cell of the range gets the format, the first one the value; then the range is merged.
+void writeMerged(sheets::Sheet *sheet, int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt)
+{
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            sheet->writeBlank(r, c, fmt);
+    sheet->writeStr(r1, c1, value, fmt);
+    if (r1 != r2 || c1 != c2)
+        sheet->setMerge(r1, r2, c1, c2);
+}
+
 } // namespace
 
 SumRepMN::Settings SumRepMN::Settings::load()
@@ -551,16 +577,6 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     sheets::Format *weekendRot = derived(weekend, nullptr);
     weekendRot->setRotation(90);
 
-    const auto setUp = [](sheets::Sheet *sheet) {
-        sheet->setDisplayGridlines(false);
-        sheet->setPrintGridlines(false);
-        sheet->setLandscape(true);
-        sheet->setMarginLeft(0.1968);
-        sheet->setMarginRight(0.1968);
-        sheet->setMarginTop(0.1968);
-        sheet->setMarginBottom(0.1181);
-        sheet->setPrintFit(1, 0);
-    };
     const auto addSheet = [&](const QString &name, const char *log) -> sheets::Sheet * {
         sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, name));
         if (!sheet) {
@@ -569,17 +585,8 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
                 *error = book->errorMessage();
             return nullptr;
         }
-        setUp(sheet);
+        setUpSheet(sheet);
         return sheet;
-    };
-    // Writes over a range: every cell gets the format, the first one the value.
-    const auto merged = [](sheets::Sheet *sheet, int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt) {
-        for (int r = r1; r <= r2; ++r)
-            for (int c = c1; c <= c2; ++c)
-                sheet->writeBlank(r, c, fmt);
-        sheet->writeStr(r1, c1, value, fmt);
-        if (r1 != r2 || c1 != c2)
-            sheet->setMerge(r1, r2, c1, c2);
     };
     const auto status = [&progress](const QString &message) {
         if (progress)
@@ -594,21 +601,20 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         QCoreApplication::processEvents();
         const QVariantMap &group = m_records.at(g);
         const QVariantList rows = group.value(QStringLiteral("vykazRow")).toList();
-        merged(statement, r, r, 7, 29, tr("Výkaz mzdových nárokov za %1").arg(groupWord), title);
-        merged(statement, r, r, 30, 31, tr("za mesiac:"), titleRight);
-        merged(statement, r, r, 32, 33, period, textBold);
-        merged(statement, r + 2, r + 2, 1, 2, groupLabel, textBold);
-        merged(statement, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
-        merged(statement, r + 5, r + 7, 1, 32, legend, text);
-        merged(statement, r + 9, r + 10, 0, 0, tr("Os. číslo"), heading);
-        merged(statement, r + 9, r + 10, 1, 1, tr("Zamestnanec"), heading);
-        static const char *const weekdays[] = {"pondelok", "utorok", "streda", "štvrtok", "piatok", "sobota", "nedeľa"};
+        writeMerged(statement, r, r, 7, 29, tr("Výkaz mzdových nárokov za %1").arg(groupWord), title);
+        writeMerged(statement, r, r, 30, 31, tr("za mesiac:"), titleRight);
+        writeMerged(statement, r, r, 32, 33, period, textBold);
+        writeMerged(statement, r + 2, r + 2, 1, 2, groupLabel, textBold);
+        writeMerged(statement, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
+        writeMerged(statement, r + 5, r + 7, 1, 32, legend, text);
+        writeMerged(statement, r + 9, r + 10, 0, 0, tr("Os. číslo"), heading);
+        writeMerged(statement, r + 9, r + 10, 1, 1, tr("Zamestnanec"), heading);
         for (int d = 1; d <= days; ++d) {
             const int dow = month.isValid() ? month.addDays(d - 1).dayOfWeek() : 1;
             statement->writeStr(r + 9, d + 1, QString::number(d), dow >= 6 ? weekend : heading);
-            statement->writeStr(r + 10, d + 1, QString::fromUtf8(weekdays[dow - 1]), dow >= 6 ? weekendRot : headingRot);
+            statement->writeStr(r + 10, d + 1, QString::fromUtf8(Weekdays[dow - 1]), dow >= 6 ? weekendRot : headingRot);
         }
-        merged(statement, r + 9, r + 9, days + 2, days + 6, tr("Celkom"), heading);
+        writeMerged(statement, r + 9, r + 9, days + 2, days + 6, tr("Celkom"), heading);
         statement->writeStr(r + 10, days + 2, tr("Práca v noci"), headingRot);
         statement->writeStr(r + 10, days + 3, tr("Odpr. celkom %1").arg(suffix(1)), headingRot);
         statement->writeStr(r + 10, days + 4, tr("Saldo preplatené / zrušené"), headingRot);
@@ -635,7 +641,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         }
         const int last = people > 0 ? r + 10 + people : r + 10;
         const QStringList totals = rows.value(rows.size() - 1).toStringList();
-        merged(statement, last + 1, last + 1, 0, days + 1, tr("Súčet za %1:").arg(groupWord), cellLeftBold);
+        writeMerged(statement, last + 1, last + 1, 0, days + 1, tr("Súčet za %1:").arg(groupWord), cellLeftBold);
         for (int i = 0; i < 5; ++i)
             statement->writeStr(last + 1, days + 2 + i, totals.value(i), cell);
         statement->setRow(last + 1, 26);
@@ -656,12 +662,12 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     for (int g = 1; g < m_records.size(); ++g) {
         const QVariantMap &group = m_records.at(g);
         const QVariantList rows = group.value(QStringLiteral("prehladRow")).toList();
-        merged(overview, r, r, 4, 10, tr("Prehľad časových a mzdových zložiek"), title);
-        merged(overview, r, r, 11, 13, tr("za mesiac:"), titleRight);
-        merged(overview, r, r, 14, 15, period, textBold);
-        merged(overview, r + 2, r + 2, 1, 2, groupLabel, textBold);
-        merged(overview, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
-        merged(overview, r + 5, r + 7, 1, 15, legend, text);
+        writeMerged(overview, r, r, 4, 10, tr("Prehľad časových a mzdových zložiek"), title);
+        writeMerged(overview, r, r, 11, 13, tr("za mesiac:"), titleRight);
+        writeMerged(overview, r, r, 14, 15, period, textBold);
+        writeMerged(overview, r + 2, r + 2, 1, 2, groupLabel, textBold);
+        writeMerged(overview, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
+        writeMerged(overview, r + 5, r + 7, 1, 15, legend, text);
         overview->writeStr(r + 9, 0, tr("Os. číslo"), heading);
         overview->writeStr(r + 9, 1, tr("Zamestnanec"), heading);
         const QStringList heads{tr("Práca soboty %1").arg(suffix(5)), tr("Práca nedele %1").arg(suffix(6)),
@@ -690,7 +696,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         }
         const int last = people > 0 ? r + 9 + people : r + 9;
         const QStringList totals = rows.value(rows.size() - 1).toStringList();
-        merged(overview, last + 1, last + 1, 0, 1, tr("Súčet za %1:").arg(groupWord), cellLeftBold);
+        writeMerged(overview, last + 1, last + 1, 0, 1, tr("Súčet za %1:").arg(groupWord), cellLeftBold);
         for (int i = 0; i < totals.size(); ++i)
             overview->writeStr(last + 1, 2 + i, totals.at(i), cell);
         overview->setRow(last + 1, 26);
@@ -774,14 +780,6 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
     sheets::Format *fmtCellWeekendVertical = derived(fmtCellWeekend);
     fmtCellWeekendVertical->setRotation(90);
 
-    const auto merged = [](sheets::Sheet *sheet, int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt) {
-        for (int r = r1; r <= r2; ++r)
-            for (int c = c1; c <= c2; ++c)
-                sheet->writeBlank(r, c, fmt);
-        sheet->writeStr(r1, c1, value, fmt);
-        if (r1 != r2 || c1 != c2)
-            sheet->setMerge(r1, r2, c1, c2);
-    };
     // A time above zero, else a blank cell.
     const auto time = [&](sheets::Sheet *sheet, int r, int c, qint64 secs) {
         if (secs > 0)
@@ -789,17 +787,6 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         else
             sheet->writeBlank(r, c, fmtCellData);
     };
-    const auto setUp = [](sheets::Sheet *sheet) {
-        sheet->setDisplayGridlines(false);
-        sheet->setPrintGridlines(false);
-        sheet->setLandscape(true);
-        sheet->setMarginLeft(0.1968);
-        sheet->setMarginRight(0.1968);
-        sheet->setMarginTop(0.1968);
-        sheet->setMarginBottom(0.1181);
-        sheet->setPrintFit(1, 0);
-    };
-    static const char *const weekdays[] = {"pondelok", "utorok", "streda", "štvrtok", "piatok", "sobota", "nedeľa"};
 
     const int branches = int(groups.size());
     int finished = 0;
@@ -837,26 +824,26 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             qDebug("%s ERROR: %s", context, qPrintable(book->errorMessage()));
             continue;
         }
-        setUp(sheet);
-        merged(sheet, 0, 0, 7, 29, tr("Výkaz mzdových nárokov za stredisko"), fmtTitle);
-        merged(sheet, 0, 0, 30, 31, tr("za mesiac:"), fmtTitleRight);
-        merged(sheet, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
-        merged(sheet, 5, 7, 1, 32, types.legend, fmtPlainLeft);
-        merged(sheet, 9, 10, 0, 0, tr("Os. číslo"), fmtCellBold);
-        merged(sheet, 9, 10, 1, 1, tr("Zamestnanec"), fmtCellBold);
+        setUpSheet(sheet);
+        writeMerged(sheet, 0, 0, 7, 29, tr("Výkaz mzdových nárokov za stredisko"), fmtTitle);
+        writeMerged(sheet, 0, 0, 30, 31, tr("za mesiac:"), fmtTitleRight);
+        writeMerged(sheet, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
+        writeMerged(sheet, 5, 7, 1, 32, types.legend, fmtPlainLeft);
+        writeMerged(sheet, 9, 10, 0, 0, tr("Os. číslo"), fmtCellBold);
+        writeMerged(sheet, 9, 10, 1, 1, tr("Zamestnanec"), fmtCellBold);
         for (int d = 1; d <= days; ++d) {
             const int dow = month.addDays(d - 1).dayOfWeek();
             sheet->writeStr(9, d + 1, QString::number(d), dow >= 6 ? fmtCellWeekend : fmtCellBold);
-            sheet->writeStr(10, d + 1, QString::fromUtf8(weekdays[dow - 1]), dow >= 6 ? fmtCellWeekendVertical : fmtCellBoldVertical);
+            sheet->writeStr(10, d + 1, QString::fromUtf8(Weekdays[dow - 1]), dow >= 6 ? fmtCellWeekendVertical : fmtCellBoldVertical);
         }
-        merged(sheet, 9, 9, days + 2, days + 5, tr("Celkom"), fmtCellBold);
+        writeMerged(sheet, 9, 9, days + 2, days + 5, tr("Celkom"), fmtCellBold);
         sheet->writeStr(10, days + 2, tr("Odpr. celkom"), fmtCellBoldVertical);
         sheet->writeStr(10, days + 3, tr("Odpr. sviatky"), fmtCellBoldVertical);
         sheet->writeStr(10, days + 4, tr("Práca v noci"), fmtCellBoldVertical);
         sheet->writeStr(10, days + 5, tr("Stravné lístky"), fmtCellBoldVertical);
-        merged(sheet, 9, 10, days + 6, days + 6, tr("Poznámky - podpis"), fmtCellBold);
-        merged(sheet, 0, 0, 32, 33, monthText, fmtPlainLeftBold);
-        merged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        writeMerged(sheet, 9, 10, days + 6, days + 6, tr("Poznámky - podpis"), fmtCellBold);
+        writeMerged(sheet, 0, 0, 32, 33, monthText, fmtPlainLeftBold);
+        writeMerged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
         sheet->setRow(10, 55.5);
         sheet->setCol(0, 0, 8.3);
         sheet->setCol(1, 1, 15.71);
@@ -910,7 +897,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             sheet->setRow(r, 26);
         }
         const int total = 11 + count;
-        merged(sheet, total, total, 0, days + 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
+        writeMerged(sheet, total, total, 0, days + 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
         time(sheet, total, days + 2, tWork);
         time(sheet, total, days + 3, tHoliday);
         time(sheet, total, days + 4, tNight);
@@ -932,13 +919,13 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             qDebug("%s ERROR: %s", context, qPrintable(book->errorMessage()));
             continue;
         }
-        setUp(overview);
-        merged(overview, 0, 0, 4, 10, tr("Prehľad časových a mzdových zložiek"), fmtTitle);
-        merged(overview, 0, 0, 11, 13, tr("za mesiac:"), fmtTitleRight);
-        merged(overview, 0, 0, 14, 15, monthText, fmtPlainLeftBold);
-        merged(overview, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
-        merged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
-        merged(overview, 5, 7, 1, 15, types.legend, fmtPlainLeft);
+        setUpSheet(overview);
+        writeMerged(overview, 0, 0, 4, 10, tr("Prehľad časových a mzdových zložiek"), fmtTitle);
+        writeMerged(overview, 0, 0, 11, 13, tr("za mesiac:"), fmtTitleRight);
+        writeMerged(overview, 0, 0, 14, 15, monthText, fmtPlainLeftBold);
+        writeMerged(overview, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
+        writeMerged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        writeMerged(overview, 5, 7, 1, 15, types.legend, fmtPlainLeft);
         const QStringList heads{tr("Os. číslo"), tr("Zamestnanec"), tr("Práca soboty"), tr("Práca nedele"), tr("Nadčas"),
                                 tr("Náhrada za sviatok")};
         for (int c = 0; c < heads.size(); ++c)
@@ -991,7 +978,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             overview->setRow(r, 26);
         }
         const int last = 10 + count;
-        merged(overview, last, last, 0, 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
+        writeMerged(overview, last, last, 0, 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
         const qint64 totals[] = {tSat, tSun, tOvertime, tComp};
         for (int i = 0; i < 4; ++i)
             time(overview, last, 2 + i, totals[i]);
