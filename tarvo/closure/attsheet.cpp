@@ -310,19 +310,10 @@ void AttenSheet::value(int recNo, const QString &name, QVariant &value, int page
         {QStringLiteral("strName"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Meno")},
         {QStringLiteral("strWorkSum"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Počet odprac. hodín")},
         {QStringLiteral("strWorkDays"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Počet odprac. dní")},
-        {QStringLiteral("strProcessor"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spracoval")},
-        {QStringLiteral("strSuperior"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Schválil")},
-        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Vytlačené")},
-        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Strana")},
         {QStringLiteral("strI1"), QT_TRANSLATE_NOOP("FormDochUzavierka", "S")},
         {QStringLiteral("strI8"), QT_TRANSLATE_NOOP("FormDochUzavierka", "A")}};
-    if (name == QLatin1String("month"))
-        value = month;
-    else if (name == QLatin1String("group"))
-        value = group;
-    else if (name == QLatin1String("company"))
-        value = company;
-    else if (name == QLatin1String("strInters"))
+    ClosureSheets::commonValue(name, month, group, company, value);
+    if (name == QLatin1String("strInters"))
         value = m_opt.daySum ? tr("Počet neodpracovaných dní") : tr("Počet neodpracovaných hodín");
     else if (name == QLatin1String("strNotWorkD"))
         value = m_opt.daySum ? tr("Počet neod. dní") : tr("Počet neod. hodín");

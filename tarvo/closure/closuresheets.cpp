@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -27,6 +28,27 @@ QString cleaned(QString text)
 }
 
 } // namespace
+
+bool ClosureSheets::commonValue(const QString &name, const QString &month, const QString &group, const QString &company,
+                                QVariant &value)
+{
+    static const QHash<QString, const char *> labels{
+        {QStringLiteral("strProcessor"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spracoval")},
+        {QStringLiteral("strSuperior"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Schválil")},
+        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Vytlačené")},
+        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Strana")}};
+    if (name == QLatin1String("month"))
+        value = month;
+    else if (name == QLatin1String("group"))
+        value = group;
+    else if (name == QLatin1String("company"))
+        value = company;
+    else if (labels.contains(name))
+        value = tr(labels.value(name));
+    else
+        return false;
+    return true;
+}
 
 ClosureSheets::ReportSheet::ReportSheet(sheets::Book &book, sheets::Sheet *sheet) : m_book(book), m_sheet(sheet)
 {

@@ -3,6 +3,7 @@
 #include "sheets.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -18,6 +19,11 @@ std::unique_ptr<sheets::Book> createBook(const QString &fileName, bool useXlsx, 
 // forbidden characters become "_", a name over 31 characters drops "Tarvo - " and then
 // shortens the variable part (or the end), and a name already used gets " (2)", " (3)"...
 QString sheetName(const sheets::Book &book, const QString &pattern, const QString &variable = QString());
+
+// The values every closure report asks for: "month", "group", "company" and the labels of the
+// signature lines, the printed line and the pager; false (value untouched) for other names.
+bool commonValue(const QString &name, const QString &month, const QString &group, const QString &company,
+                 QVariant &value);
 
 // The layout the closure reports share: a landscape A4 sheet without gridlines, fit to one page
 // wide, the heights of its header rows and the width of the name column, its styles, merged blocks, rules and the closing line with the application's logo.

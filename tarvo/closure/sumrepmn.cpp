@@ -259,6 +259,17 @@ void setUpSheet(sheets::Sheet *sheet)
     sheet->setPrintFit(1, 0);
 }
 
+// A sheet named by `pattern` and `variable`, set up; null (logged after `log`) when refused.
+sheets::Sheet *addSetUpSheet(sheets::Book &book, const QString &pattern, const QString &variable, const char *log)
+{
+    sheets::Sheet *sheet = book.addSheet(ClosureSheets::sheetName(book, pattern, variable));
+    if (sheet)
+        setUpSheet(sheet);
+    else
+        qDebug("%s %s", log, qPrintable(book.errorMessage()));
+    return sheet;
+}
+
 // Every cell of the range gets the format, the first one the value; then the range is merged.
 void writeMerged(sheets::Sheet *sheet, int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt)
 {
@@ -577,15 +588,10 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     sheets::Format *weekendRot = derived(weekend, nullptr);
     weekendRot->setRotation(90);
 
-    const auto addSheet = [&](const QString &name, const char *log) -> sheets::Sheet * {
-        sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, name));
-        if (!sheet) {
-            qDebug("%s %s", log, qPrintable(book->errorMessage()));
-            if (error)
-                *error = book->errorMessage();
-            return nullptr;
-        }
-        setUpSheet(sheet);
+    const auto addSheet = [&](const QString &name, const char *log) {
+        sheets::Sheet *sheet = addSetUpSheet(*book, name, QString(), log);
+        if (!sheet && error)
+            *error = book->errorMessage();
         return sheet;
     };
     const auto status = [&progress](const QString &message) {
@@ -728,6 +734,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
                               const SumRepMN::Progress &progress, const BranchStep &step, QString *error)
 {
     const char *const context = "FormDochUzavierka::specialReportWageClaimsBranchly()";
+    const char *const log = "FormDochUzavierka::specialReportWageClaimsBranchly() ERROR:";
     const QDate month(monthDate.year(), monthDate.month(), 1);
     const int monthKey = month.year() * 100 + month.month();
     const qint64 monthBegin = month.startOfDay().toSecsSinceEpoch();
@@ -819,12 +826,9 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         const int count = int(people.size());
 
         // The statement of wage claims.
-        sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, tr("%1 - Výkaz MN za stredisko"), branch));
-        if (!sheet) {
-            qDebug("%s ERROR: %s", context, qPrintable(book->errorMessage()));
+        sheets::Sheet *sheet = addSetUpSheet(*book, tr("%1 - Výkaz MN za stredisko"), branch, log);
+        if (!sheet)
             continue;
-        }
-        setUpSheet(sheet);
         writeMerged(sheet, 0, 0, 7, 29, tr("Výkaz mzdových nárokov za stredisko"), fmtTitle);
         writeMerged(sheet, 0, 0, 30, 31, tr("za mesiac:"), fmtTitleRight);
         writeMerged(sheet, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
@@ -913,13 +917,9 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
 
         // The overview of time and wage components.
-        sheets::Sheet *overview =
-            book->addSheet(ClosureSheets::sheetName(*book, tr("%1 - Prehľad čas. a mzd. zložiek"), branch));
-        if (!overview) {
-            qDebug("%s ERROR: %s", context, qPrintable(book->errorMessage()));
+        sheets::Sheet *overview = addSetUpSheet(*book, tr("%1 - Prehľad čas. a mzd. zložiek"), branch, log);
+        if (!overview)
             continue;
-        }
-        setUpSheet(overview);
         writeMerged(overview, 0, 0, 4, 10, tr("Prehľad časových a mzdových zložiek"), fmtTitle);
         writeMerged(overview, 0, 0, 11, 13, tr("za mesiac:"), fmtTitleRight);
         writeMerged(overview, 0, 0, 14, 15, monthText, fmtPlainLeftBold);
