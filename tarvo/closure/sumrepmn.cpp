@@ -854,19 +854,23 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->setCol(2, days + 5, 5.0);
         sheet->setCol(days + 6, days + 6, 13.0);
 
-        QList<uint> columns; // the branch's interruption types, in the order of first occurrence
-        qint64 tWork = 0, tHoliday = 0, tNight = 0, tVouchers = 0;
-        for (int j = 0; j < count; ++j) {
-            Person &p = people[j];
-            const int r = 11 + j;
+        // The status line and the person's number and name at the start of a row.
+        const auto personStart = [&](sheets::Sheet *target, int r, int j) {
             if (progress)
                 progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
                              .arg(j + 1)
                              .arg(count)
                              .arg(finished)
                              .arg(branches * 2));
-            sheet->writeStr(r, 0, p.pid, fmtCellLeft);
-            sheet->writeStr(r, 1, p.name, fmtCellLeft);
+            target->writeStr(r, 0, people.at(j).pid, fmtCellLeft);
+            target->writeStr(r, 1, people.at(j).name, fmtCellLeft);
+        };
+        QList<uint> columns; // the branch's interruption types, in the order of first occurrence
+        qint64 tWork = 0, tHoliday = 0, tNight = 0, tVouchers = 0;
+        for (int j = 0; j < count; ++j) {
+            Person &p = people[j];
+            const int r = 11 + j;
+            personStart(sheet, r, j);
             p.days = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, context);
             for (uint iid : p.days.typeOrder)
                 if (!columns.contains(iid))
@@ -943,14 +947,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         for (int j = 0; j < count; ++j) {
             const Person &p = people.at(j);
             const int r = 10 + j;
-            if (progress)
-                progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
-                             .arg(j + 1)
-                             .arg(count)
-                             .arg(finished)
-                             .arg(branches * 2));
-            overview->writeStr(r, 0, p.pid, fmtCellLeft);
-            overview->writeStr(r, 1, p.name, fmtCellLeft);
+            personStart(overview, r, j);
             qint64 sat = 0, sun = 0;
             QSqlQuery q;
             q.prepare(QStringLiteral("SELECT day6sum, day7sum FROM atten_month am WHERE (am.month = ?) AND uid = ?"));
