@@ -59,6 +59,8 @@ private slots:
     void records();
     void emptyList();
     void printAndWorkbooks();
+    void workbookLayouts_data();
+    void workbookLayouts();
 
 private:
     void setVars(const QVariantMap &vars);
@@ -356,6 +358,54 @@ void TestClosureAttSheet::printAndWorkbooks()
     QVERIFY(ui.texts().first().startsWith(QStringLiteral("Zápis do súboru \"%1\" XLS zlyhal!").arg(bad)));
     QVERIFY(!QFile::exists(bad));
     QVERIFY(button->isEnabled());
+}
+
+void TestClosureAttSheet::workbookLayouts_data()
+{
+    QTest::addColumn<int>("people");
+    QTest::addColumn<QVariantMap>("vars");
+    QTest::newRow("20 people") << 20 << QVariantMap{};
+    QTest::newRow("21 people, work only") << 21 << QVariantMap{{"AttenSheetWorkOnly", 1}};
+    QTest::newRow("decimal") << 1 << QVariantMap{{"AttenSheetTimeDecimal", 1}};
+}
+
+// Panes frozen below the header only past 20 people; numbers in work-only and decimal mode.
+void TestClosureAttSheet::workbookLayouts()
+{
+    QFETCH(int, people);
+    QFETCH(QVariantMap, vars);
+    setVars(vars);
+    QList<AttenSheet::Person> list{{1, "Ďurišová Ľubica", "Denná", 18, "139:00"}};
+    for (int i = 1; i < people; ++i)
+        list.append({uint(100 + i), QStringLiteral("Osoba %1").arg(i), "Denná", 0, ""});
+    AttenSheet sheet;
+    sheet.sheetInterrupts = QStringList{"L", "§", "D", "LD", "OCR", "PN"};
+    sheet.xlsExportMode = true;
+    QCOMPARE(sheet.load(list, uint(at(1)), uint(QDateTime(QDate(2024, 4, 1), QTime(0, 0)).toSecsSinceEpoch())), people);
+    const QString file = m_out.filePath(QStringLiteral("layout%1.xlsx").arg(people));
+    QVERIFY(sheet.writeWorkbook(file, true));
+    const QJsonObject ws = workbookSheets(file).first().toObject();
+    const QJsonValue frozen = ws.value("print").toObject().value("frozen");
+    if (people > 20)
+        QCOMPARE(frozen.toString(), QStringLiteral("A11"));
+    else
+        QVERIFY(frozen.isNull() || frozen.toString().isEmpty());
+    const int t = 10 + people;
+    QCOMPARE(valueOf(ws, t, 0).toString(), QStringLiteral("Odprac. hod. CELKOM"));
+    if (vars.contains("AttenSheetWorkOnly")) {
+        QCOMPARE(cellOf(ws, 10, 4).value("type").toString(), QStringLiteral("number"));
+        QCOMPARE(valueOf(ws, 10, 4).toDouble(), 7.5);
+        QCOMPARE(valueOf(ws, 10, 3).toDouble(), 139.0);
+        QCOMPARE(cellOf(ws, 10, 7).value("type").toString(), QStringLiteral("blank"));
+        QCOMPARE(cellOf(ws, 10, 7).value("fmt").toObject().value("numFormat").toString(), QStringLiteral("#0.00"));
+        QCOMPARE(valueOf(ws, t, 4).toDouble(), 7.5);
+    }
+    if (vars.contains("AttenSheetTimeDecimal")) {
+        // The saldo column holds numbers and its total is a formula.
+        QCOMPARE(valueOf(ws, 10, 35).toDouble(), 1.5);
+        QCOMPARE(valueOf(ws, t, 35).toString(), QStringLiteral("=ROUND(SUM(AJ10:AJ%1),2)").arg(t));
+        QCOMPARE(valueOf(ws, 10, 4).toString(), QStringLiteral("7.50 L 2.00 "));
+    }
 }
 
 QTEST_MAIN(TestClosureAttSheet)
