@@ -453,6 +453,7 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
             sheet->writeBlank(row, col, fmt);
     };
     const int n = m_pages.isEmpty() ? 0 : int(m_pages.first().size()) - 1;
+    qint64 overtimeTotal = 0;
     for (int i = 0; i < n; ++i) {
         const int row = 10 + i;
         sheet->writeStr(row, 0, text(QStringLiteral("id"), i), cell);
@@ -481,6 +482,13 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
             number(row, 36 + k, get(QStringLiteral("int%1").arg(k), i), numberCell);
         number(row, 45, get(QStringLiteral("notWorkD"), i), numberCell);
         number(row, 46, get(QStringLiteral("vouchers"), i), cell);
+        // The overtime taken off the worked hours.
+        if (o.extraOvertime && o.timeDecimal) {
+            number(row, 47, get(QStringLiteral("saldo"), i), numberCell);
+        } else if (o.extraOvertime) {
+            sheet->writeStr(row, 47, text(QStringLiteral("saldo"), i), timeCell);
+            overtimeTotal += qMax(0, timeStringToSecs(text(QStringLiteral("saldo"), i)));
+        }
     }
 
     const int t = n + 10;
@@ -502,6 +510,12 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
         sheet->writeStr(t, 35, text(QStringLiteral("totalExtraOvrtm"), n), timeCell);
     else
         sheet->writeBlank(t, 35, numberCell);
+    if (o.extraOvertime && o.timeDecimal)
+        sheet->writeFormula(t, 47, QStringLiteral("ROUND(SUM(AV%2:AV%1);2)").arg(t).arg(10), cell);
+    else if (o.extraOvertime && overtimeTotal > 0)
+        sheet->writeStr(t, 47, hm(overtimeTotal), timeCell);
+    else if (o.extraOvertime)
+        sheet->writeBlank(t, 47, numberCell);
 
     sheet->setPrintRepeatRows(0, 9);
     const int e = sheet->lastRow();

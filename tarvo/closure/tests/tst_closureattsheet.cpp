@@ -367,6 +367,7 @@ void TestClosureAttSheet::workbookLayouts_data()
     QTest::newRow("20 people") << 20 << QVariantMap{};
     QTest::newRow("21 people, work only") << 21 << QVariantMap{{"AttenSheetWorkOnly", 1}};
     QTest::newRow("decimal") << 1 << QVariantMap{{"AttenSheetTimeDecimal", 1}};
+    QTest::newRow("extra overtime") << 2 << QVariantMap{{"AttenSheetExtraOvertime", 1}};
 }
 
 // Panes frozen below the header only past 20 people; numbers in work-only and decimal mode.
@@ -405,6 +406,15 @@ void TestClosureAttSheet::workbookLayouts()
         QCOMPARE(valueOf(ws, 10, 35).toDouble(), 1.5);
         QCOMPARE(valueOf(ws, t, 35).toString(), QStringLiteral("=ROUND(SUM(AJ10:AJ%1),2)").arg(t));
         QCOMPARE(valueOf(ws, 10, 4).toString(), QStringLiteral("7.50 L 2.00 "));
+    }
+    if (vars.contains("AttenSheetExtraOvertime")) {
+        // The overtime taken off the worked hours has a column of its own.
+        QCOMPARE(valueOf(ws, 9, 47).toString(), QStringLiteral("Počet nadčas hodín"));
+        QCOMPARE(valueOf(ws, 10, 3).toString(), QStringLiteral("137:30"));
+        QCOMPARE(valueOf(ws, 10, 47).toString(), QStringLiteral("01:30"));
+        QCOMPARE(valueOf(ws, t, 47).toString(), QStringLiteral("01:30"));
+    } else {
+        QVERIFY(!cellOf(ws, 9, 47).contains("value"));
     }
 }
 
