@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -303,8 +304,10 @@ SumRepMN::Settings SumRepMN::Settings::load()
 
 QString SumRepMN::defaultFileName(const QString &folder, const QDate &month, bool useXlsx)
 {
-    return folder + QStringLiteral("/VykazMN-stredisko_%1.%2")
-                        .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    const QString name = QStringLiteral("VykazMN-stredisko_%1.%2")
+                             .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    // Without a folder the dialog starts in the current one, not at the root.
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progress &progress)

@@ -42,7 +42,7 @@ public:
     const QList<QVariantMap> &records() const { return m_records; }
     void clear() { m_records.clear(); }
 
-    // The proposed file "<folder>/VykazMN-stredisko_MMyyyy.xlsx" (or ".xls").
+    // The proposed file "<folder>/VykazMN-stredisko_MMyyyy.xlsx" (or ".xls"; no folder when empty).
     static QString defaultFileName(const QString &folder, const QDate &month, bool useXlsx);
 
     // Writes both sheets; false (with `error`) when the workbook was not saved.

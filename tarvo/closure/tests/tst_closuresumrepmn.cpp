@@ -233,6 +233,7 @@ void TestClosureSumRepMN::workbooks()
         table->selectionModel()->select(table->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(table->selectionModel()->selectedRows().size(), 4);
     QCOMPARE(SumRepMN::defaultFileName("/data", February, false), QStringLiteral("/data/VykazMN-stredisko_022025.xls"));
+    QCOMPARE(SumRepMN::defaultFileName("", February, true), QStringLiteral("VykazMN-stredisko_022025.xlsx"));
     RecordingUiServices ui;
     QSignalSpy status(form.get(), &FormDochUzavierka::showStatusMessage);
     QVERIFY(form->form()->actionExportToXLS->isChecked());
