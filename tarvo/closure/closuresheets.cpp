@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -27,6 +28,27 @@ QString cleaned(QString text)
 }
 
 } // namespace
+
+bool ClosureSheets::commonValue(const QString &name, const QString &month, const QString &group, const QString &company,
+                                QVariant &value)
+{
+    static const QHash<QString, const char *> labels{
+        {QStringLiteral("strProcessor"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spracoval")},
+        {QStringLiteral("strSuperior"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Schválil")},
+        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Vytlačené")},
+        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Strana")}};
+    if (name == QLatin1String("month"))
+        value = month;
+    else if (name == QLatin1String("group"))
+        value = group;
+    else if (name == QLatin1String("company"))
+        value = company;
+    else if (labels.contains(name))
+        value = tr(labels.value(name));
+    else
+        return false;
+    return true;
+}
 
 ClosureSheets::ReportSheet::ReportSheet(sheets::Book &book, sheets::Sheet *sheet) : m_book(book), m_sheet(sheet)
 {
@@ -101,21 +123,21 @@ void ClosureSheets::ReportSheet::merged(int r1, int r2, int c1, int c2, const QS
     m_sheet->setMerge(r1, r2, c1, c2);
 }
 
-void ClosureSheets::ReportSheet::ruleRow(int row)
+void ClosureSheets::ReportSheet::ruleRow(int row, int lastCol)
 {
-    for (int c = 0; c <= 18; ++c)
+    for (int c = 0; c <= lastCol; ++c)
         m_sheet->writeStr(row, c, QStringLiteral(" "), rule);
-    m_sheet->setMerge(row, row, 0, 18);
+    m_sheet->setMerge(row, row, 0, lastCol);
 }
 
-void ClosureSheets::ReportSheet::closingLine(int row, const QString &printedText)
+void ClosureSheets::ReportSheet::closingLine(int row, const QString &printedText, int bannerLast, int lastCol)
 {
     m_sheet->setRow(row, 25);
     const int logo = m_book.addPicture(QStringLiteral(":/images/32x32_2.png"));
     if (logo >= 0)
         m_sheet->setPicture(row, 0, logo, 1.0);
-    merged(row, row, 1, 7, QStringLiteral("Zelvano Tarvo"), banner);
-    merged(row, row, 8, 18,
+    merged(row, row, 1, bannerLast, QStringLiteral("Zelvano Tarvo"), banner);
+    merged(row, row, bannerLast + 1, lastCol,
            printedText + QStringLiteral(": ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")),
            bannerRight);
 }

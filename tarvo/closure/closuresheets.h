@@ -3,6 +3,7 @@
 #include "sheets.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -19,6 +20,11 @@ std::unique_ptr<sheets::Book> createBook(const QString &fileName, bool useXlsx, 
 // shortens the variable part (or the end), and a name already used gets " (2)", " (3)"...
 QString sheetName(const sheets::Book &book, const QString &pattern, const QString &variable = QString());
 
+// The values every closure report asks for: "month", "group", "company" and the labels of the
+// signature lines, the printed line and the pager; false (value untouched) for other names.
+bool commonValue(const QString &name, const QString &month, const QString &group, const QString &company,
+                 QVariant &value);
+
 // The layout the closure reports share: a landscape A4 sheet without gridlines, fit to one page
 // wide, the heights of its header rows and the width of the name column, its styles, merged blocks, rules and the closing line with the application's logo.
 class ReportSheet
@@ -29,9 +35,10 @@ public:
     sheets::Format *format(int size, bool bold, sheets::Color color, sheets::AlignH h, sheets::AlignV v);
     // Writes `value` over the block with the format in every cell and merges it.
     void merged(int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt);
-    void ruleRow(int row);
-    // The logo, "Zelvano Tarvo" and the printed time in `row`.
-    void closingLine(int row, const QString &printedText);
+    // The separator over columns 0 to `lastCol`.
+    void ruleRow(int row, int lastCol = 18);
+    // The logo, "Zelvano Tarvo" (columns 1 to `bannerLast`) and the printed time (up to `lastCol`) in `row`.
+    void closingLine(int row, const QString &printedText, int bannerLast = 7, int lastCol = 18);
     // Rows 0 to 9 repeat on every page; the footer carries the page numbers.
     void finish(const QString &pagerText);
 

@@ -8,6 +8,7 @@
 #include "currentadmin.h"
 #include "departs.h"
 #include "dialogattsheet.h"
+#include "dialogsumrepmn.h"
 #include "dialogsumint.h"
 #include "employeestatement.h"
 #include "fakeatten.h"
@@ -28,6 +29,9 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlError>
+#include <QDomDocument>
 #include <QDir>
 #include <QUrl>
 #include <QMenu>
@@ -225,7 +229,7 @@ void FormDochUzavierka::init()
     using Slot = void (FormDochUzavierka::*)();
     const Slot reportSlots[] = {
         &FormDochUzavierka::specialReport_overviewAbsentPerDay, &FormDochUzavierka::specialReport_VykazMNzam,
-        &FormDochUzavierka::specialReportNotAvailable,          &FormDochUzavierka::specialReport_DailyAtten,
+        &FormDochUzavierka::specialReportWageClaimsBranchly,    &FormDochUzavierka::specialReport_DailyAtten,
         &FormDochUzavierka::specialReport_DailyAtten2m,         &FormDochUzavierka::specialReport_AnnualWork,
         &FormDochUzavierka::specialReport_AnnualOvertime,       &FormDochUzavierka::specialReport_MonthlyOvertime,
         &FormDochUzavierka::specialReport_DailyOvertime,        &FormDochUzavierka::specialReport_DailyOvertimePDF,
@@ -522,13 +526,10 @@ void FormDochUzavierka::on_butSettingSumInt_clicked()
     dialog->exec();
     dialog->deleteLater();
 }
-void FormDochUzavierka::on_butSettingSumRepMN_clicked() { notAvailable(tr("Sumárny report MN")); }
 void FormDochUzavierka::on_butPrint_clicked()
 {
     on_butPrintAll_clicked();
 }
-void FormDochUzavierka::on_butAttSheet_clicked() { notAvailable(tr("Tlač")); }
-void FormDochUzavierka::on_butSumRepMN_clicked() { notAvailable(tr("Tlač")); }
 
 void FormDochUzavierka::specialReportNotAvailable()
 {
@@ -1240,4 +1241,260 @@ void FormDochUzavierka::specialReport_VykazMNzam()
                              tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
                                 "aplikáciou a skúste znovu.")
                                  .arg(fileName));
+}
+
+int FormDochUzavierka::loadPrintDataAttenSheet()
+{
+    QList<AttenSheet::Person> people;
+    for (int r = 0; proxyModel && r < proxyModel->rowCount(); ++r) {
+        const auto cell = [this, r](int col, int role = Qt::DisplayRole) { return proxyModel->index(r, col).data(role); };
+        people.append({cell(ClosureCol::Uid, Qt::EditRole).toUInt(), cell(ClosureCol::Person).toString(),
+                       cell(ClosureCol::Group).toString(),
+                       Vouchers::roundVouchers(cell(ClosureCol::Vouchers, Qt::EditRole).toDouble()),
+                       cell(ClosureCol::Work).toString()});
+    }
+    m_attSheet.month = ui->comboMonth->currentText();
+    m_attSheet.group = filterWidget->activeGroupText();
+    m_attSheet.company = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    m_attSheet.saldoP = attenSheetSaldoP;
+    return m_attSheet.load(people, m_monthBegin, m_monthEnd);
+}
+
+void FormDochUzavierka::rptAttenSheet_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    m_attSheet.value(recNo, parName, parVal, page);
+}
+
+void FormDochUzavierka::doExportXls(const QString &fileName)
+{
+    const QString title = tr("Tarvo - Export evidencie");
+    bool ok;
+    {
+        WaitCursor cursor;
+        loadPrintDataAttenSheet();
+        ok = m_attSheet.writeWorkbook(fileName, exportUseXLSX);
+    }
+    if (!ok) {
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou.")
+                                 .arg(fileName));
+        return;
+    }
+    const QString note = m_attSheet.missingFund()
+                             ? tr("Niektorí zamestnanci nemajú určený žiadny fond, preto nebolo možné prepočítať údaje na "
+                                  "dni. \nV takomto prípade sú hodnoty v dňoch nulové.")
+                             : QString();
+    UiServices::information(this, title, tr("Export evidencie prebehol úspešne. \n%1").arg(note));
+}
+
+void FormDochUzavierka::on_butAttSheet_clicked()
+{
+    m_card->clear();
+    QStringList notWorked;
+    QSqlQuery q;
+    q.exec(QStringLiteral("SELECT iid, shortcut, name FROM inters  WHERE locked = 0 AND work = 0"));
+    while (q.next())
+        notWorked << q.value(1).toString();
+    if (q.lastError().isValid())
+        qCritical("FormDochUzavierka::on_butAttSheet_clicked() ERROR: %s", qPrintable(q.lastError().text()));
+    m_attSheet.notWorkedShortcuts = notWorked;
+    m_attSheet.sheetInterrupts = GlobalSettings::variableGet(QStringLiteral("AttenSheetInterrupts"),
+                                                             QStringLiteral("L,§,D,LD,OCR,PN"))
+                                     .toString()
+                                     .split(QLatin1Char(','));
+    refreshData();
+    ui->butAttSheet->setEnabled(false);
+    QCoreApplication::processEvents();
+    const auto finish = [this]() {
+        emit showStatusMessage(QString(), 0);
+        ui->butAttSheet->setEnabled(true);
+    };
+    QString fileName = QStringLiteral("monthattensheet.pdf");
+    if (ui->actionPrintToPDF->isChecked()) {
+        fileName = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), fileName,
+                                                           tr("PDF (*.pdf);;Všetky súbory (*)"));
+        if (fileName.isEmpty())
+            return finish();
+    }
+    const bool xls = ui->actionExportToXLS->isChecked();
+    if (xls) {
+        fileName = UiServices::instance()->getSaveFileName(
+            this, tr("Exportovať zostavu do súboru XLS/XLSX"),
+            QStringLiteral("EvidenciaDochadzky_%1.%2")
+                .arg(QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy")),
+                     exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls")),
+            tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+        if (fileName.isEmpty())
+            return finish();
+    }
+    m_attSheet.xlsExportMode = xls;
+    if (xls) {
+        doExportXls(fileName);
+        return finish();
+    }
+    const QString templ = QStringLiteral(":/reports/monthattensheet.xml");
+    RptEngine engine;
+    if (!engine.loadReport(templ)) {
+        UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
+        return finish();
+    }
+    emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
+    int count;
+    {
+        WaitCursor cursor;
+        count = loadPrintDataAttenSheet();
+    }
+    emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
+    connect(&engine, &RptEngine::setValue, this,
+            [this](int recNo, const QString &name, QVariant &value, int page) { rptAttenSheet_SetValue(recNo, name, value, page); },
+            Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
+            Qt::DirectConnection);
+    RptXml xml(templ);
+    QDomDocument doc = xml.document.cloneNode(true).toDocument();
+    QDomElement page = doc.documentElement().firstChildElement(QStringLiteral("Report"));
+    const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
+    if (!source.isNull())
+        page.removeChild(source);
+    if (!engine.loadReport(doc)) {
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        return finish();
+    }
+    emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
+    if (!ui->actionPrintToPDF->isChecked())
+        engine.openPrintPreview();
+    else if (engine.printToPdf(fileName))
+        UiServices::instance()->openUrl(QUrl::fromLocalFile(fileName));
+    else
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    finish();
+}
+
+void FormDochUzavierka::on_butSettingSumRepMN_clicked()
+{
+    auto *dialog = new DialogSumRepMN(this);
+    dialog->setModal(true);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+int FormDochUzavierka::loadPrintDataSumRepMN()
+{
+    const int count = proxyModel ? proxyModel->rowCount() : 0;
+    QList<uint> uids;
+    const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
+                                                                 : QModelIndexList();
+    for (const QModelIndex &index : selected)
+        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
+    m_sumRepMN.load(uids, QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")),
+                    [this](const QString &message) { emit showStatusMessage(message, 0); });
+    return count;
+}
+
+void FormDochUzavierka::doSumRepMNXLS()
+{
+    const QString title = tr("Tarvo - Sumárny report MN");
+    if (!ui->table->selectionModel() || ui->table->selectionModel()->selectedRows().isEmpty()) {
+        UiServices::warning(this, title,
+                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+        return;
+    }
+    const QDate month = QDateTime::fromSecsSinceEpoch(m_monthBegin).date();
+    const QString folder = GlobalSettings::variableGet(QStringLiteral("sumRepMNsavePath")).toString();
+    const QString fileName = UiServices::instance()->getSaveFileName(
+        this, specialReportActions.value(2) ? specialReportActions.value(2)->text() : title,
+        SumRepMN::defaultFileName(folder, month, exportUseXLSX), tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty()) {
+        qCritical("%s %s", qPrintable(tr("Neplatné meno súboru!")), qPrintable(fileName));
+        return;
+    }
+    bool ok;
+    {
+        WaitCursor cursor;
+        ok = m_sumRepMN.writeWorkbook(fileName, exportUseXLSX, nullptr,
+                                      [this](const QString &message) { emit showStatusMessage(message, 0); });
+    }
+    if (ok)
+        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
+    else
+        UiServices::critical(this, title,
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou a skúste znovu.")
+                                 .arg(fileName));
+}
+
+void FormDochUzavierka::on_butSumRepMN_clicked()
+{
+    const QString title = tr("Tarvo - Sumárny report MN");
+    if (ui->actionPrintToPrinter->isChecked() || ui->actionPrintToPDF->isChecked()) {
+        UiServices::information(this, title, tr("Tlač a export do PDF zatiaľ nie sú implementované. \nZvoľte prosím export do XLS. "));
+        return;
+    }
+    if (!ui->actionExportToXLS->isChecked())
+        return;
+    if (Tarvo::debugLevel() > 1)
+        qDebug("FormDochUzavierka::on_butSumRepMN_clicked() :: ui->actionExportToXLS->isChecked()");
+    ui->butSumRepMN->setEnabled(false);
+    int count;
+    {
+        WaitCursor cursor;
+        count = loadPrintDataSumRepMN();
+    }
+    if (count > 0)
+        doSumRepMNXLS();
+    ui->butSumRepMN->setEnabled(true);
+}
+
+void FormDochUzavierka::specialReportWageClaimsBranchly()
+{
+    const QModelIndexList rows = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
+                                                             : QModelIndexList();
+    if (rows.isEmpty()) {
+        UiServices::warning(this, tr("Tarvo - Výkaz MN za stredisko"),
+                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+        return;
+    }
+    const QDate month = QDateTime::fromSecsSinceEpoch(m_monthBegin).date();
+    const QString fileName = UiServices::instance()->getSaveFileName(
+        this, specialReportActions.value(2) ? specialReportActions.value(2)->text() : QString(),
+        WageClaimsByBranch::defaultFileName(month, exportUseXLSX), tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty()) {
+        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+        return;
+    }
+    QList<uint> uids;
+    for (const QModelIndex &index : rows)
+        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
+    std::unique_ptr<QProgressDialog> progress;
+    int result;
+    {
+        WaitCursor cursor;
+        result = WageClaimsByBranch::write(
+            fileName, uids, QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")), exportUseXLSX,
+            [this](const QString &message) { emit showStatusMessage(message, 0); },
+            [this, &progress](int branch, int branches) {
+                if (!progress) {
+                    progress = std::make_unique<QProgressDialog>(QStringLiteral("Vytvára sa %1 hárkov ...").arg(branches * 2),
+                                                                 QStringLiteral("Prerušiť"), 0, branches, this);
+                    progress->setWindowModality(Qt::WindowModal);
+                    progress->show();
+                }
+                QCoreApplication::processEvents();
+                progress->setValue(branch);
+                return !progress->wasCanceled();
+            });
+        if (progress)
+            progress->setValue(progress->maximum());
+    }
+    if (result == -1)
+        UiServices::critical(this, tr("Tarvo  - Výkaz mzdových nárokov za stredisko"),
+                             tr("Nie sú vytvorené žiadne strediská! \nExport nie je možné vytvoriť."));
+    else if (result < 0)
+        UiServices::critical(this, tr("Tarvo - Výkaz mzdových nárokov za stredisko"),
+                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                "aplikáciou a skúste znovu.")
+                                 .arg(fileName));
+    else
+        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
 }

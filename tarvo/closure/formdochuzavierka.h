@@ -1,8 +1,10 @@
 #pragma once
 
+#include "attsheet.h"
 #include "closurestates.h"
 #include "overtimeorder.h"
 #include "suminterrupts.h"
+#include "sumrepmn.h"
 #include "vouchers.h"
 
 #include <QMap>
@@ -76,6 +78,15 @@ public:
     const OvertimeOrder &overtimeOrder() const { return m_order; }
     // The interruption types offered by the last daily overtime launch, each with its iid.
     const QList<OvertimeOrder::Choice> &overtimeChoices() const { return m_overtimeChoices; }
+    // The attendance sheet of every listed person (print records); the number of people.
+    int loadPrintDataAttenSheet();
+    void rptAttenSheet_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void doExportXls(const QString &fileName);
+    const AttenSheet &attenSheet() const { return m_attSheet; }
+    // The wage-claims summary of the selected people (print records); the number of listed rows.
+    int loadPrintDataSumRepMN();
+    void doSumRepMNXLS();
+    const SumRepMN &sumRepMN() const { return m_sumRepMN; }
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -129,6 +140,7 @@ private slots:
     void specialReport_MonthlyKPC();
     void specialReport_attenDBDovrak();
     void specialReport_txtSumar();
+    void specialReportWageClaimsBranchly();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -160,6 +172,8 @@ private:
     Vouchers m_vouchers;
     OvertimeOrder m_order;
     QList<OvertimeOrder::Choice> m_overtimeChoices;
+    AttenSheet m_attSheet;
+    SumRepMN m_sumRepMN;
     AttenCard *m_card = nullptr;
     FakeAtten *fakeAtten = nullptr;
     QProgressDialog *progressDialog = nullptr;

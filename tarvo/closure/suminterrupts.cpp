@@ -111,18 +111,9 @@ void SumInterrupts::value(int recNo, const QString &name, QVariant &value, int p
     static const QHash<QString, const char *> texts{
         {QStringLiteral("strName"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Zamestnanec")},
         {QStringLiteral("strMonth"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Obdobie")},
-        {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný sumár podľa prerušení")},
-        {QStringLiteral("strProcessor"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spracoval")},
-        {QStringLiteral("strSuperior"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Schválil")},
-        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Vytlačené")},
-        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Strana")}};
-    if (name == QLatin1String("month"))
-        value = month;
-    else if (name == QLatin1String("group"))
-        value = group;
-    else if (name == QLatin1String("company"))
-        value = company;
-    else if (texts.contains(name))
+        {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný sumár podľa prerušení")}};
+    ClosureSheets::commonValue(name, month, group, company, value);
+    if (texts.contains(name))
         value = tr(texts.value(name));
     if (page < 0 || page >= m_pages.size() || recNo < 0 || recNo >= m_pages.at(page).size())
         return;

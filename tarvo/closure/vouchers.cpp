@@ -61,16 +61,9 @@ void Vouchers::value(int recNo, const QString &name, QVariant &value, int page) 
         {QStringLiteral("strTypSJ"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Typ SJ")},
         {QStringLiteral("strSign"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Podpis")},
         {QStringLiteral("strSumVouchers"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spolu")},
-        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Vytlačené")},
-        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Strana")},
     };
-    if (name == QLatin1String("month"))
-        value = month;
-    else if (name == QLatin1String("group"))
-        value = group;
-    else if (name == QLatin1String("company"))
-        value = company;
-    else if (name == QLatin1String("numEmploees"))
+    ClosureSheets::commonValue(name, month, group, company, value);
+    if (name == QLatin1String("numEmploees"))
         value = m_count;
     else if (name == QLatin1String("sumVouchers"))
         value = m_total;

@@ -1,0 +1,1003 @@
+#include "sumrepmn.h"
+
+#include "closuresheets.h"
+#include "globalsettings.h"
+#include "timehelpers.h"
+#include "vouchers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <map>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FormDochUzavierka", text);
+}
+
+const char *const SumRepContext = "FormDochUzavierka::loadPrintDataSumRepMN()";
+
+void logError(const QSqlQuery &q, const char *what = "ERROR:", const char *context = SumRepContext)
+{
+    if (q.lastError().isValid())
+        qWarning("%s %s %s", context, what, qPrintable(q.lastError().text()));
+}
+
+// "1,2,3" from numbers only.
+QString idList(const QList<uint> &ids)
+{
+    QStringList parts;
+    for (uint id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+
+struct LumeraSetting
+{
+    QString id;
+    QVariantMap inters;
+    QVariantList items;
+};
+
+struct Group
+{
+    QList<uint> uids;
+    QString address;
+};
+
+struct InterTypes
+{
+    QHash<uint, QString> shortcutOf;
+    QHash<QString, uint> iidOf; // a later type with the same shortcut wins
+    QSet<uint> countsAsWork;
+    QString legend;
+};
+
+InterTypes loadInterTypes(const char *context)
+{
+    InterTypes t;
+    QSqlQuery q;
+    q.exec(QStringLiteral("SELECT iid, name, shortcut, aliasWork FROM inters ORDER BY iid"));
+    while (q.next()) {
+        const uint iid = q.value(0).toUInt();
+        t.shortcutOf.insert(iid, q.value(2).toString());
+        t.iidOf.insert(q.value(2).toString(), iid);
+        t.legend += QStringLiteral("%1 - %2; ").arg(q.value(2).toString(), q.value(1).toString());
+        if (q.value(3).toInt() == 1)
+            t.countsAsWork.insert(iid);
+    }
+    logError(q, "ERROR:", context);
+    return t;
+}
+
+// One person's days of a month: the worked time and the time of each interruption type.
+struct PersonDays
+{
+    QMap<int, qint64> work;
+    std::map<int, std::map<uint, qint64>> inters;
+    QList<uint> typeOrder; // in the order of first occurrence
+    QHash<uint, qint64> typeTotals;
+    qint64 aliasWork = 0; // time of the types that count as work
+};
+
+PersonDays readDays(uint uid, qint64 begin, qint64 end, const QSet<uint> &countsAsWork, const char *context)
+{
+    PersonDays p;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT dom, work FROM atten a WHERE a.date >= ? AND a.date < ? AND uid = ?"));
+    q.addBindValue(begin);
+    q.addBindValue(end);
+    q.addBindValue(uid);
+    q.exec();
+    while (q.next())
+        if (q.value(1).toLongLong() > 0)
+            p.work.insert(q.value(0).toInt(), q.value(1).toLongLong());
+    logError(q, "ERROR:", context);
+    q.prepare(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                             "AND uid = ? AND del=0 AND (iid > 1 AND iid < 1000) ORDER BY ad.from"));
+    q.addBindValue(begin);
+    q.addBindValue(end);
+    q.addBindValue(uid);
+    q.exec();
+    while (q.next()) {
+        const uint iid = q.value(0).toUInt();
+        const qint64 duration = q.value(2).toLongLong();
+        p.inters[QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day()][iid] += duration;
+        if (!p.typeTotals.contains(iid))
+            p.typeOrder.append(iid);
+        p.typeTotals[iid] += duration;
+        if (countsAsWork.contains(iid))
+            p.aliasWork += duration;
+    }
+    logError(q, "ERROR [atten_data]:", context);
+    return p;
+}
+
+// "08:00 D 04:00 L 01:00"; in decimal mode "8.00   D 4.00   L 1.00 " (short shortcuts padded,
+// each time followed by a blank).
+QString dayText(const PersonDays &p, int day, const QHash<uint, QString> &shortcutOf, bool decimal,
+                const std::function<QString(qint64)> &timeText)
+{
+    QString text = p.work.contains(day) ? timeText(p.work.value(day)) : QString();
+    const auto types = p.inters.find(day);
+    if (types == p.inters.end())
+        return text;
+    QStringList pieces;
+    for (const auto &[iid, duration] : types->second) {
+        QString shortcut = shortcutOf.value(iid);
+        if (decimal && shortcut.size() < 2)
+            shortcut.prepend(QStringLiteral("  "));
+        pieces << shortcut + QLatin1Char(' ') + timeText(duration) + (decimal ? QStringLiteral(" ") : QString());
+    }
+    if (!text.isEmpty())
+        text += QLatin1Char(' ');
+    return text + pieces.join(decimal ? QString() : QStringLiteral(" "));
+}
+
+// Surname, first name, title and second title, each once.
+QString personText(const QString &surname, const QString &name, const QString &title, const QString &title2)
+{
+    QStringList parts;
+    for (const QString &part : {surname, name, title, title2})
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    return parts.join(QLatin1Char(' '));
+}
+
+// The month's overtime; the type and fund rule applies to every day on its own.
+qint64 overtimeOf(uint uid, int monthKey, bool advanced, const char *context)
+{
+    QSqlQuery q;
+    if (advanced)
+        q.prepare(QStringLiteral("SELECT SUM(IF(p.type > 1 AND NOT at.fond, 0, at.saldo_p)) FROM atten at LEFT JOIN "
+                                 "people p USING(uid) WHERE (at.month = ?) AND (at.saldo_p > 0) AND (at.hid IS NULL "
+                                 "OR at.hid = 0) AND (at.ok > 0) AND (at.uid = ?)"));
+    else
+        q.prepare(QStringLiteral("SELECT SUM(IF(p.type > 1 AND NOT at.fond, 0, at.diff)) FROM atten at LEFT JOIN "
+                                 "people p USING(uid) WHERE (at.month = ?) AND (at.diff > 0 AND at.saldo > 0) AND "
+                                 "(at.hid IS NULL OR at.hid = 0) AND (at.ok > 0) AND (at.uid = ?)"));
+    q.addBindValue(monthKey);
+    q.addBindValue(uid);
+    qint64 overtime = 0;
+    if (q.exec() && q.next() && q.value(0).toLongLong() > 0)
+        overtime = q.value(0).toLongLong();
+    logError(q, "ERROR (nadcas) :", context);
+    return overtime;
+}
+
+// The fund of the month's public holidays not worked, by the rules of the person's group.
+qint64 holidayCompensationOf(uint uid, int monthKey, bool groupsPlanEnabled, const char *context)
+{
+    bool irregular = false, holiday = false, hwFund = false;
+    qint64 refFund = 0;
+    QSqlQuery q;
+    if (groupsPlanEnabled) {
+        q.prepare(QStringLiteral("SELECT am.gid, g.irregularTime, g.holiday, g.hwFund, IF(g.refFund, g.refFundValue, 0) "
+                                 "rFond FROM atten_month am LEFT JOIN `groups` g ON am.gid=g.gid WHERE am.uid = ? AND "
+                                 "am.month = ?"));
+        q.addBindValue(uid);
+        q.addBindValue(monthKey);
+    } else {
+        q.prepare(QStringLiteral("SELECT p.gid, g.irregularTime, g.holiday, g.hwFund, IF(g.refFund, g.refFundValue, 0) "
+                                 "rFond FROM people p LEFT JOIN `groups` g USING(gid) WHERE p.uid = ?"));
+        q.addBindValue(uid);
+    }
+    if (q.exec() && q.next()) {
+        irregular = q.value(1).toBool();
+        holiday = q.value(2).toBool();
+        hwFund = q.value(3).toBool();
+        refFund = q.value(4).toLongLong();
+    }
+    logError(q, "ERROR [from atten_month] :", context);
+
+    if (irregular) {
+        q.prepare(QStringLiteral("SELECT at.fond, work, at.total FROM atten at WHERE (at.month = ?) AND (ok > 0) AND "
+                                 "(at.uid = ?) AND (at.hid && at.fond && (at.flags & 0x01) = 1)"));
+    } else {
+        QString weekday;
+        if (holiday)
+            weekday += QStringLiteral("AND at.dow < 6 ");
+        if (hwFund)
+            weekday += QStringLiteral("AND at.dow > 5 ");
+        q.prepare(QStringLiteral("SELECT IF(at.expFund IS NULL, ?, at.expFund) expFund, work, at.total FROM atten at "
+                                 "WHERE (at.month = ?) AND (ok > 0) AND at.hid > 0 AND (at.uid = ?) %1")
+                      .arg(weekday));
+        q.addBindValue(refFund);
+    }
+    q.addBindValue(monthKey);
+    q.addBindValue(uid);
+    q.exec();
+    qint64 compensation = 0;
+    while (q.next())
+        if (q.value(1).toLongLong() == 0 && q.value(2).toLongLong() <= 0)
+            compensation += q.value(0).toLongLong();
+    logError(q, "ERROR (NS) :", context);
+    return compensation;
+}
+
+// The chosen people by the names of their branches (QMap orders the names by character code).
+QMap<QString, Group> branchGroups(const QString &ids, const char *context)
+{
+    QMap<QString, Group> groups;
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("SELECT b.name, b.address, b.note, bp.uid  FROM brape bp LEFT JOIN branches b ON "
+                              "bp.bid=b.bid WHERE bp.uid IN(%1) ORDER BY b.name")
+                   .arg(ids))) {
+        while (q.next()) {
+            Group &g = groups[q.value(0).toString()];
+            if (!g.uids.contains(q.value(3).toUInt()))
+                g.uids.append(q.value(3).toUInt());
+            g.address = QStringLiteral("%1 %2").arg(q.value(1).toString(), q.value(2).toString());
+        }
+    }
+    logError(q, "ERROR:", context);
+    return groups;
+}
+
+const char *const Weekdays[] = {"pondelok", "utorok", "streda", "štvrtok", "piatok", "sobota", "nedeľa"};
+
+// Landscape without gridlines, narrow margins, one page wide.
+void setUpSheet(sheets::Sheet *sheet)
+{
+    sheet->setDisplayGridlines(false);
+    sheet->setPrintGridlines(false);
+    sheet->setLandscape(true);
+    sheet->setMarginLeft(0.1968);
+    sheet->setMarginRight(0.1968);
+    sheet->setMarginTop(0.1968);
+    sheet->setMarginBottom(0.1181);
+    sheet->setPrintFit(1, 0);
+}
+
+// A sheet named by `pattern` and `variable`, set up; null (logged after `log`) when refused.
+sheets::Sheet *addSetUpSheet(sheets::Book &book, const QString &pattern, const QString &variable, const char *log)
+{
+    sheets::Sheet *sheet = book.addSheet(ClosureSheets::sheetName(book, pattern, variable));
+    if (sheet)
+        setUpSheet(sheet);
+    else
+        qDebug("%s %s", log, qPrintable(book.errorMessage()));
+    return sheet;
+}
+
+// Every cell of the range gets the format, the first one the value; then the range is merged.
+void writeMerged(sheets::Sheet *sheet, int r1, int r2, int c1, int c2, const QString &value, sheets::Format *fmt)
+{
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            sheet->writeBlank(r, c, fmt);
+    sheet->writeStr(r1, c1, value, fmt);
+    if (r1 != r2 || c1 != c2)
+        sheet->setMerge(r1, r2, c1, c2);
+}
+
+} // namespace
+
+SumRepMN::Settings SumRepMN::Settings::load()
+{
+    const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(QStringLiteral("sumRepMN"));
+    Settings s;
+    s.byBranches = v.value(QStringLiteral("sumRepMNbyBranches"), false).toBool();
+    s.formatDec = v.value(QStringLiteral("sumRepMNFormatDec"), false).toBool();
+    s.inters = v.value(QStringLiteral("sumRepMNinters")).toString();
+    s.idTPP = v.value(QStringLiteral("sumRepMNidPlugTPP")).toString();
+    s.idDPC = v.value(QStringLiteral("sumRepMNidPlugDPC")).toString();
+    s.intDPC = v.value(QStringLiteral("sumRepMNintDPC"), 0).toUInt();
+    s.intDBS = v.value(QStringLiteral("sumRepMNintDBS"), 0).toUInt();
+    s.intDVP = v.value(QStringLiteral("sumRepMNintDVP"), 0).toUInt();
+    s.savePath = v.value(QStringLiteral("sumRepMNsavePath")).toString();
+    s.advancedOvertime = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), false).toBool();
+    s.groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toBool();
+    return s;
+}
+
+QString SumRepMN::defaultFileName(const QString &folder, const QDate &month, bool useXlsx)
+{
+    const QString name = QStringLiteral("VykazMN-stredisko_%1.%2")
+                             .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    // Without a folder the dialog starts in the current one, not at the root.
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progress &progress)
+{
+    m_records.clear();
+    m_settings = Settings::load();
+    const Settings &s = m_settings;
+    const QDate month(monthDate.year(), monthDate.month(), 1);
+    const int monthKey = month.year() * 100 + month.month();
+    const qint64 monthBegin = month.startOfDay().toSecsSinceEpoch();
+    const qint64 monthEnd = month.addMonths(1).startOfDay().toSecsSinceEpoch();
+    const int days = month.daysInMonth();
+    const QStringList entries = s.inters.split(QLatin1Char(','));
+    QStringList entryShortcuts;
+    for (const QString &e : entries)
+        entryShortcuts << e.section(QLatin1Char(' '), 0, 0);
+
+    const auto timeText = [&s](qint64 secs) {
+        return s.formatDec ? QString::number(double(secs) / 3600.0, 'f', 2) : secsToTimeString(secs, 2, false);
+    };
+    const QString zeroText = s.formatDec ? QStringLiteral("0.00") : QStringLiteral("0:00");
+    // The overview's short time text.
+    const auto shortText = [&s](qint64 secs) {
+        return s.formatDec ? QString::number(double(secs) / 3600.0, 'f', 2) : secsToString(secs);
+    };
+
+    const InterTypes types = loadInterTypes(SumRepContext);
+    const QHash<uint, QString> &shortcutOf = types.shortcutOf;
+    QSqlQuery q;
+
+    QList<LumeraSetting> lumera;
+    if (q.exec(QStringLiteral("SELECT  id, name, data FROM pamsettings WHERE active = 1 AND type = 'Lumera'"))) {
+        while (q.next()) {
+            const QJsonObject data = QJsonDocument::fromJson(q.value(2).toString().toUtf8()).object();
+            lumera.append({q.value(0).toString(), data.value(QStringLiteral("inters")).toObject().toVariantMap(),
+                           data.value(QStringLiteral("items")).toArray().toVariantList()});
+        }
+    } else {
+        logError(q);
+        lumera.clear();
+    }
+    QString colNamesAppend;
+    if (lumera.size() >= 2) {
+        const auto pick = [&lumera](const QString &id) {
+            const LumeraSetting *found = &lumera.first();
+            for (const LumeraSetting &l : lumera)
+                if (l.id == id)
+                    found = &l;
+            return *found;
+        };
+        const LumeraSetting tpp = pick(s.idTPP);
+        const LumeraSetting dpc = pick(s.idDPC);
+        const auto suffix = [](const QString &code) { return code.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(code); };
+        const auto item = [&suffix](const LumeraSetting &l, int pos) { return suffix(l.items.value(pos).toString()); };
+        // Position 7 of the Lumera items is the holiday compensation.
+        QStringList suffixes{QString(),        QStringLiteral(" (100)"), QString(),        QStringLiteral(" (100,902,904)"),
+                             QString(),        item(tpp, 1),            item(tpp, 2),     item(tpp, 4),
+                             item(tpp, 6),     item(tpp, 7)};
+        for (const QString &entry : entries) {
+            const uint iid = types.iidOf.value(entry, 0);
+            const bool agreement = iid != 0 && (iid == s.intDPC || iid == s.intDBS || iid == s.intDVP);
+            suffixes << suffix((agreement ? dpc : tpp).inters.value(QString::number(iid)).toString());
+        }
+        suffixes << item(dpc, 1) << item(dpc, 2) << item(dpc, 6);
+        colNamesAppend = suffixes.join(QLatin1Char(';'));
+    }
+    m_records.append({{QStringLiteral("legend"), types.legend},
+                      {QStringLiteral("period"), month.toString(QStringLiteral("MM/yyyy"))},
+                      {QStringLiteral("datePeriod"), month},
+                      {QStringLiteral("usedShortsNames"), s.inters},
+                      {QStringLiteral("colNamesAppend"), colNamesAppend}});
+    if (uids.isEmpty())
+        return;
+
+    // Groups by name; QMap orders the names by character code.
+    QMap<QString, Group> groups;
+    const QString ids = idList(uids);
+    if (s.byBranches) {
+        groups = branchGroups(ids, SumRepContext);
+    } else {
+        QHash<uint, QString> masters;
+        q.exec(QStringLiteral("SELECT mgid, name FROM mastergroups"));
+        while (q.next())
+            masters.insert(q.value(0).toUInt(), q.value(1).toString());
+        logError(q);
+        if (s.groupsPlanEnabled) {
+            q.prepare(QStringLiteral("SELECT p.uid, g.parent FROM people p LEFT JOIN groups_month gm ON p.uid=gm.uid AND "
+                                     "gm.month = ? LEFT JOIN `groups` g ON gm.gid=g.gid WHERE p.uid IN(%1)")
+                          .arg(ids));
+            q.addBindValue(monthKey);
+        } else {
+            q.prepare(QStringLiteral("SELECT p.uid, g.parent FROM people p LEFT JOIN `groups` g ON p.gid=g.gid WHERE "
+                                     "p.uid IN(%1)")
+                          .arg(ids));
+        }
+        if (q.exec()) {
+            while (q.next()) {
+                Group &g = groups[masters.value(q.value(1).toUInt())];
+                if (!g.uids.contains(q.value(0).toUInt()))
+                    g.uids.append(q.value(0).toUInt());
+            }
+        }
+        logError(q);
+    }
+
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        const int n = int(entries.size());
+        QList<qint64> overviewTotals(n + 8, 0);
+        qint64 tNight = 0, tWork = 0, tSaldoP = 0, tSaldoC = 0, tPaid = 0, tVouchers = 0;
+        QVariantList vykaz, prehlad;
+        struct PersonRow
+        {
+            uint uid;
+            QString pid, text;
+            int type;
+        };
+        QList<PersonRow> people;
+        q.exec(QStringLiteral("SELECT uid, pid, title, name, surname, title2, pamId, type FROM people WHERE uid IN(%1) AND "
+                              "status = 1 ORDER BY surname")
+                   .arg(idList(group.value().uids)));
+        while (q.next())
+            people.append({q.value(0).toUInt(), q.value(1).toString(),
+                           personText(q.value(4).toString(), q.value(3).toString(), q.value(2).toString(), q.value(5).toString()),
+                           q.value(7).toInt()});
+        logError(q);
+
+        for (int k = 0; k < people.size(); ++k) {
+            const PersonRow &p = people.at(k);
+            if (progress)
+                progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...").arg(k + 1).arg(people.size()));
+            const PersonDays pd = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, SumRepContext);
+            const qint64 aliasWork = pd.aliasWork;
+            QList<qint64> entryTimes(n, 0);
+            for (auto t = pd.typeTotals.cbegin(); t != pd.typeTotals.cend(); ++t)
+                for (int e = 0; e < n; ++e)
+                    if (entryShortcuts.at(e) == shortcutOf.value(t.key()))
+                        entryTimes[e] += t.value();
+            QStringList statement{p.pid, p.text};
+            for (int d = 1; d <= days; ++d)
+                statement << dayText(pd, d, shortcutOf, s.formatDec, timeText);
+            const qint64 holidayComp = holidayCompensationOf(p.uid, monthKey, s.groupsPlanEnabled, SumRepContext);
+            const qint64 overtime = overtimeOf(p.uid, monthKey, s.advancedOvertime, SumRepContext);
+
+            qint64 sat = 0, sun = 0, hol = 0;
+            q.prepare(QStringLiteral("SELECT work, vouchers, night, saldo_p, saldo_c, day6sum, day7sum, holidaySum FROM "
+                                     "atten_month am WHERE (am.month = ?) AND uid = ?"));
+            q.addBindValue(monthKey);
+            q.addBindValue(p.uid);
+            if (q.exec() && q.next()) {
+                const qint64 work = q.value(0).toLongLong();
+                const int vouchers = Vouchers::roundVouchers(q.value(1).toDouble());
+                const qint64 night = q.value(2).toLongLong();
+                const qint64 saldoP = q.value(3).toLongLong();
+                const qint64 saldoC = q.value(4).toLongLong();
+                const bool agreement = p.type == 4;
+                statement << (night >= 1 ? timeText(night) : QString());
+                const qint64 worked = work - (agreement ? aliasWork : 0);
+                statement << (work >= 1 && worked >= 1 ? timeText(worked) : QString());
+                statement << (saldoP >= 1 || saldoC >= 1
+                                  ? QStringLiteral("%1 / %2").arg(saldoP >= 1 ? timeText(saldoP) : zeroText,
+                                                                  saldoC >= 1 ? timeText(saldoC) : zeroText)
+                                  : QString());
+                const qint64 base = work > 0 ? work : (agreement ? aliasWork : 0);
+                statement << (base >= 1 ? timeText(base - saldoC) + (aliasWork > 0 ? QStringLiteral("@") : QString()) : QString());
+                statement << (vouchers >= 1 ? QString::number(vouchers) : QString());
+                if (night >= 1)
+                    tNight += night;
+                if (work > 0)
+                    tWork += worked;
+                if (saldoP >= 1)
+                    tSaldoP += saldoP;
+                if (saldoC >= 1)
+                    tSaldoC += saldoC;
+                if (base >= 1)
+                    tPaid += base - saldoC;
+                if (vouchers >= 1)
+                    tVouchers += vouchers;
+                sat = q.value(5).toLongLong();
+                sun = q.value(6).toLongLong();
+                hol = q.value(7).toLongLong();
+            }
+            logError(q, "ERROR [atten_month]:");
+            vykaz.append(statement);
+
+            const bool agreement = p.type == 4;
+            QList<qint64> figures{agreement ? 0 : sat, agreement ? 0 : sun, overtime, agreement ? 0 : hol, holidayComp};
+            figures << entryTimes;
+            figures << (agreement ? sat : 0) << (agreement ? sun : 0) << (agreement ? hol : 0);
+            QStringList overview{p.pid, p.text};
+            for (int i = 0; i < figures.size(); ++i) {
+                overview << (figures.at(i) >= 1 ? shortText(figures.at(i)) : QString());
+                overviewTotals[i] += figures.at(i);
+            }
+            prehlad.append(overview);
+        }
+        const auto total = [&timeText](qint64 v) { return v >= 1 ? timeText(v) : QString(); };
+        vykaz.append(QStringList{total(tNight), total(tWork),
+                                 tSaldoP > 0 || tSaldoC > 0
+                                     ? QStringLiteral("%1 / %2").arg(tSaldoP > 0 ? timeText(tSaldoP) : zeroText,
+                                                                     tSaldoC > 0 ? timeText(tSaldoC) : zeroText)
+                                     : QString(),
+                                 total(tPaid), tVouchers >= 1 ? QString::number(tVouchers) : QString()});
+        QStringList overviewTotal;
+        for (qint64 v : overviewTotals)
+            overviewTotal << total(v);
+        prehlad.append(overviewTotal);
+
+        const QString name = group.key();
+        m_records.append({{QStringLiteral("branchName"), s.byBranches ? QStringLiteral("%1 %2").arg(name, group.value().address)
+                                                                      : name},
+                          {QStringLiteral("vykazRow"), vykaz},
+                          {QStringLiteral("prehladRow"), prehlad}});
+    }
+}
+
+bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *error, const Progress &progress) const
+{
+    const QVariantMap header = m_records.value(0);
+    const QStringList suffixes = header.value(QStringLiteral("colNamesAppend")).toString().split(QLatin1Char(';'));
+    const auto suffix = [&suffixes](int i) { return suffixes.value(i); };
+    const int s = int(suffixes.size());
+    const QStringList names = header.value(QStringLiteral("usedShortsNames")).toString().split(QLatin1Char(','));
+    const int n = int(names.size());
+    const QString period = header.value(QStringLiteral("period")).toString();
+    const QString legend = header.value(QStringLiteral("legend")).toString();
+    const QDate month = header.value(QStringLiteral("datePeriod")).toDate();
+    const int days = month.isValid() ? month.daysInMonth() : 31;
+    const bool byBranches = GlobalSettings::variableGetMultiple(QStringLiteral("sumRepMN"))
+                                .value(QStringLiteral("sumRepMNbyBranches"), false)
+                                .toBool();
+    const QString groupWord = byBranches ? tr("stredisko") : tr("nadradenú skupinu");
+    const QString groupLabel = byBranches ? tr("Stredisko:") : tr("Nadradená skupina:");
+    const int fontSize = GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt();
+
+    auto book = ClosureSheets::createBook(fileName, useXlsx, false);
+    const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
+    const auto font = [&book, fontSize](bool bold, sheets::Color color) {
+        sheets::Font *f = book->addFont();
+        f->setSize(fontSize);
+        f->setBold(bold);
+        f->setColor(color);
+        return f;
+    };
+    sheets::Font *bold = font(true, sheets::COLOR_NONE);
+    sheets::Font *regular = font(false, sheets::COLOR_NONE);
+    sheets::Font *boldRed = font(true, sheets::COLOR_RED);
+    sheets::Font *red = font(false, sheets::COLOR_RED);
+    const auto derived = [&book](sheets::Format *from, sheets::Font *f) {
+        sheets::Format *fmt = book->addFormat(from);
+        if (f)
+            fmt->setFont(f);
+        return fmt;
+    };
+    sheets::Format *title = book->addFormat();
+    title->setFont(bold);
+    sheets::Format *titleRight = derived(title, nullptr);
+    titleRight->setAlignH(sheets::ALIGNH_RIGHT);
+    sheets::Format *text = book->addFormat();
+    text->setAlignH(sheets::ALIGNH_LEFT);
+    text->setAlignV(sheets::ALIGNV_TOP);
+    text->setWrap();
+    sheets::Format *textBold = derived(text, bold);
+    sheets::Format *base = book->addFormat();
+    base->setAlignH(sheets::ALIGNH_CENTER);
+    base->setAlignV(sheets::ALIGNV_TOP);
+    base->setBorder();
+    base->setBorderColor(sheets::COLOR_BLACK);
+    base->setWrap();
+    base->setNumFormat(decFormat);
+    sheets::Format *cellLeft = derived(base, nullptr);
+    cellLeft->setAlignH(sheets::ALIGNH_LEFT);
+    sheets::Format *cellLeftBold = derived(cellLeft, bold);
+    sheets::Format *cell = derived(base, regular);
+    sheets::Format *cellRed = derived(cell, red);
+    sheets::Format *heading = derived(base, bold);
+    sheets::Format *headingRot = derived(heading, nullptr);
+    headingRot->setRotation(90);
+    sheets::Format *headingRotC = derived(headingRot, nullptr);
+    headingRotC->setAlignV(sheets::ALIGNV_CENTER);
+    sheets::Format *weekend = derived(base, boldRed);
+    sheets::Format *weekendRot = derived(weekend, nullptr);
+    weekendRot->setRotation(90);
+
+    const auto addSheet = [&](const QString &name, const char *log) {
+        sheets::Sheet *sheet = addSetUpSheet(*book, name, QString(), log);
+        if (!sheet && error)
+            *error = book->errorMessage();
+        return sheet;
+    };
+    const auto status = [&progress](const QString &message) {
+        if (progress)
+            progress(message);
+    };
+
+    sheets::Sheet *statement = addSheet(tr("Tarvo - Sumárny report MN"), "FormDochUzavierka::doSumRepMNXLS() ERROR:");
+    if (!statement)
+        return false;
+    int r = 0;
+    for (int g = 1; g < m_records.size(); ++g) {
+        QCoreApplication::processEvents();
+        const QVariantMap &group = m_records.at(g);
+        const QVariantList rows = group.value(QStringLiteral("vykazRow")).toList();
+        writeMerged(statement, r, r, 7, 29, tr("Výkaz mzdových nárokov za %1").arg(groupWord), title);
+        writeMerged(statement, r, r, 30, 31, tr("za mesiac:"), titleRight);
+        writeMerged(statement, r, r, 32, 33, period, textBold);
+        writeMerged(statement, r + 2, r + 2, 1, 2, groupLabel, textBold);
+        writeMerged(statement, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
+        writeMerged(statement, r + 5, r + 7, 1, 32, legend, text);
+        writeMerged(statement, r + 9, r + 10, 0, 0, tr("Os. číslo"), heading);
+        writeMerged(statement, r + 9, r + 10, 1, 1, tr("Zamestnanec"), heading);
+        for (int d = 1; d <= days; ++d) {
+            const int dow = month.isValid() ? month.addDays(d - 1).dayOfWeek() : 1;
+            statement->writeStr(r + 9, d + 1, QString::number(d), dow >= 6 ? weekend : heading);
+            statement->writeStr(r + 10, d + 1, QString::fromUtf8(Weekdays[dow - 1]), dow >= 6 ? weekendRot : headingRot);
+        }
+        writeMerged(statement, r + 9, r + 9, days + 2, days + 6, tr("Celkom"), heading);
+        statement->writeStr(r + 10, days + 2, tr("Práca v noci"), headingRot);
+        statement->writeStr(r + 10, days + 3, tr("Odpr. celkom %1").arg(suffix(1)), headingRot);
+        statement->writeStr(r + 10, days + 4, tr("Saldo preplatené / zrušené"), headingRot);
+        statement->writeStr(r + 10, days + 5, tr("Preplatené do miezd %1").arg(suffix(3)), headingRot);
+        statement->writeStr(r + 10, days + 6, tr("Stravné lístky"), headingRot);
+        statement->setRow(r + 10, 75);
+        const int people = int(rows.size()) - 1;
+        for (int k = 0; k < people; ++k) {
+            status(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...").arg(k + 1).arg(rows.size()));
+            const QStringList row = rows.at(k).toStringList();
+            const int rr = r + 11 + k;
+            statement->writeStr(rr, 0, row.value(0), cellLeft);
+            statement->writeStr(rr, 1, row.value(1), cellLeft);
+            for (int c = 2; c <= days + 6; ++c) {
+                QString v = row.value(c);
+                if (c == days + 5 && v.endsWith(QLatin1Char('@'))) {
+                    v.chop(1);
+                    statement->writeStr(rr, c, v, cellRed);
+                } else {
+                    statement->writeStr(rr, c, v, cell);
+                }
+            }
+            statement->setRow(rr, 26);
+        }
+        const int last = people > 0 ? r + 10 + people : r + 10;
+        const QStringList totals = rows.value(rows.size() - 1).toStringList();
+        writeMerged(statement, last + 1, last + 1, 0, days + 1, tr("Súčet za %1:").arg(groupWord), cellLeftBold);
+        for (int i = 0; i < 5; ++i)
+            statement->writeStr(last + 1, days + 2 + i, totals.value(i), cell);
+        statement->setRow(last + 1, 26);
+        statement->setCol(0, 0, 8.3);
+        statement->setCol(1, 1, 15.71);
+        statement->setCol(2, days + 2, 5);
+        statement->setCol(days + 4, days + 5, 7);
+        statement->setCol(days + 6, days + 6, 5);
+        r = last + 5;
+        statement->setHorPageBreak(r);
+        statement->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+    }
+
+    sheets::Sheet *overview = addSheet(tr("Tarvo - Prehľad čas. a mzd. zložiek"), "FormDochUzavierka::doSumRepMNXLS ERROR:");
+    if (!overview)
+        return false;
+    r = 0;
+    for (int g = 1; g < m_records.size(); ++g) {
+        const QVariantMap &group = m_records.at(g);
+        const QVariantList rows = group.value(QStringLiteral("prehladRow")).toList();
+        writeMerged(overview, r, r, 4, 10, tr("Prehľad časových a mzdových zložiek"), title);
+        writeMerged(overview, r, r, 11, 13, tr("za mesiac:"), titleRight);
+        writeMerged(overview, r, r, 14, 15, period, textBold);
+        writeMerged(overview, r + 2, r + 2, 1, 2, groupLabel, textBold);
+        writeMerged(overview, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
+        writeMerged(overview, r + 5, r + 7, 1, 15, legend, text);
+        overview->writeStr(r + 9, 0, tr("Os. číslo"), heading);
+        overview->writeStr(r + 9, 1, tr("Zamestnanec"), heading);
+        const QStringList heads{tr("Práca soboty %1").arg(suffix(5)), tr("Práca nedele %1").arg(suffix(6)),
+                                tr("Nadčas %1").arg(suffix(7)), tr("Príplatok za sviatok %1").arg(suffix(8)),
+                                tr("Náhrada za sviatok %1").arg(suffix(9))};
+        for (int i = 0; i < heads.size(); ++i)
+            overview->writeStr(r + 9, 2 + i, heads.at(i), headingRotC);
+        for (int j = 0; j < n; ++j)
+            overview->writeStr(r + 9, 7 + j, names.at(j) + suffix(10 + j), headingRotC);
+        overview->writeStr(r + 9, n + 7, tr("Práca soboty %1").arg(suffix(s - 3)), headingRotC);
+        overview->writeStr(r + 9, n + 8, tr("Práca nedele %1").arg(suffix(s - 2)), headingRotC);
+        overview->writeStr(r + 9, n + 9, tr("Odpr. sviatky %1").arg(suffix(s - 1)), headingRotC);
+        overview->setRow(r + 9, 75);
+        const int people = int(rows.size()) - 1;
+        for (int k = 0; k < people; ++k) {
+            status(tr("Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...")
+                       .arg(k + 1)
+                       .arg(rows.size()));
+            const QStringList row = rows.at(k).toStringList();
+            const int rr = r + 10 + k;
+            overview->writeStr(rr, 0, row.value(0), cellLeft);
+            overview->writeStr(rr, 1, row.value(1), cellLeft);
+            for (int c = 2; c < row.size(); ++c)
+                overview->writeStr(rr, c, row.at(c), cell);
+            overview->setRow(rr, 26);
+        }
+        const int last = people > 0 ? r + 9 + people : r + 9;
+        const QStringList totals = rows.value(rows.size() - 1).toStringList();
+        writeMerged(overview, last + 1, last + 1, 0, 1, tr("Súčet za %1:").arg(groupWord), cellLeftBold);
+        for (int i = 0; i < totals.size(); ++i)
+            overview->writeStr(last + 1, 2 + i, totals.at(i), cell);
+        overview->setRow(last + 1, 26);
+        overview->setCol(0, 0, 12);
+        overview->setCol(1, 1, 25);
+        overview->setCol(2, n + 10, 5);
+        r = last + 5;
+        overview->setHorPageBreak(r);
+        overview->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+    }
+
+    status(tr("Vytváram súbor XLS"));
+    const bool ok = book->save(fileName);
+    if (!ok) {
+        qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
+        if (error)
+            *error = book->errorMessage();
+    }
+    return ok;
+}
+
+QString WageClaimsByBranch::defaultFileName(const QDate &month, bool useXlsx)
+{
+    return QStringLiteral("VykazMNstredisko_%1.%2")
+        .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+}
+
+int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,
+                              const SumRepMN::Progress &progress, const BranchStep &step, QString *error)
+{
+    const char *const context = "FormDochUzavierka::specialReportWageClaimsBranchly()";
+    const char *const log = "FormDochUzavierka::specialReportWageClaimsBranchly() ERROR:";
+    const QDate month(monthDate.year(), monthDate.month(), 1);
+    const int monthKey = month.year() * 100 + month.month();
+    const qint64 monthBegin = month.startOfDay().toSecsSinceEpoch();
+    const qint64 monthEnd = month.addMonths(1).startOfDay().toSecsSinceEpoch();
+    const int days = month.daysInMonth();
+    const QString monthText = month.toString(QStringLiteral("MM/yyyy"));
+    const auto timeText = [](qint64 secs) { return secsToTimeString(secs, 2, false); };
+    const QMap<QString, Group> groups = branchGroups(idList(uids), context);
+    if (groups.isEmpty())
+        return -1;
+
+    auto book = ClosureSheets::createBook(fileName, useXlsx, false);
+    const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
+    sheets::Font *fontBold = book->addFont();
+    fontBold->setBold(true);
+    sheets::Font *fontData = book->addFont();
+    fontData->setSize(GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt());
+    sheets::Font *fontRed = book->addFont();
+    fontRed->setColor(sheets::COLOR_RED);
+    const auto derived = [&book](sheets::Format *from) { return book->addFormat(from); };
+    sheets::Format *fmtTitle = book->addFormat();
+    fmtTitle->setFont(fontBold);
+    sheets::Format *fmtTitleRight = derived(fmtTitle);
+    fmtTitleRight->setAlignH(sheets::ALIGNH_RIGHT);
+    sheets::Format *fmtCell = book->addFormat();
+    fmtCell->setBorder();
+    fmtCell->setBorderColor(sheets::COLOR_BLACK);
+    fmtCell->setAlignV(sheets::ALIGNV_TOP);
+    fmtCell->setAlignH(sheets::ALIGNH_CENTER);
+    fmtCell->setNumFormat(decFormat);
+    fmtCell->setWrap();
+    sheets::Format *fmtCellLeft = derived(fmtCell);
+    fmtCellLeft->setAlignH(sheets::ALIGNH_LEFT);
+    sheets::Format *fmtCellLeftBold = derived(fmtCellLeft);
+    fmtCellLeftBold->setFont(fontBold);
+    sheets::Format *fmtPlainLeft = book->addFormat();
+    fmtPlainLeft->setAlignH(sheets::ALIGNH_LEFT);
+    fmtPlainLeft->setAlignV(sheets::ALIGNV_TOP);
+    fmtPlainLeft->setWrap();
+    sheets::Format *fmtPlainLeftBold = derived(fmtPlainLeft);
+    fmtPlainLeftBold->setFont(fontBold);
+    sheets::Format *fmtCellData = derived(fmtCell);
+    fmtCellData->setFont(fontData);
+    sheets::Format *fmtCellBold = derived(fmtCell);
+    fmtCellBold->setFont(fontBold);
+    sheets::Format *fmtCellBoldVertical = derived(fmtCellBold);
+    fmtCellBoldVertical->setRotation(90);
+    sheets::Format *fmtCellWeekend = derived(fmtCell);
+    fmtCellWeekend->setFont(fontRed);
+    sheets::Format *fmtCellWeekendVertical = derived(fmtCellWeekend);
+    fmtCellWeekendVertical->setRotation(90);
+
+    // A time above zero, else a blank cell.
+    const auto time = [&](sheets::Sheet *sheet, int r, int c, qint64 secs) {
+        if (secs > 0)
+            sheet->writeStr(r, c, timeText(secs), fmtCellData);
+        else
+            sheet->writeBlank(r, c, fmtCellData);
+    };
+
+    const int branches = int(groups.size());
+    int finished = 0;
+    int written = 0;
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group, ++written) {
+        if (step && !step(written, branches))
+            break;
+        const QString branch = group.key();
+        const InterTypes types = loadInterTypes(context);
+
+        struct Person
+        {
+            uint uid;
+            QString pid, name;
+            PersonDays days;
+        };
+        QList<Person> people;
+        for (uint uid : group.value().uids) {
+            QSqlQuery q;
+            q.prepare(QStringLiteral("SELECT pid, title, name, surname, title2, gid, did, pamId FROM people WHERE uid = ? "
+                                     "AND status = 1"));
+            q.addBindValue(uid);
+            if (q.exec() && q.next())
+                people.append({uid, q.value(0).toString(),
+                               personText(q.value(3).toString(), q.value(2).toString(), q.value(1).toString(),
+                                          q.value(4).toString()),
+                               {}});
+            logError(q, "ERROR:", context);
+        }
+        const int count = int(people.size());
+
+        // The statement of wage claims.
+        sheets::Sheet *sheet = addSetUpSheet(*book, tr("%1 - Výkaz MN za stredisko"), branch, log);
+        if (!sheet)
+            continue;
+        writeMerged(sheet, 0, 0, 7, 29, tr("Výkaz mzdových nárokov za stredisko"), fmtTitle);
+        writeMerged(sheet, 0, 0, 30, 31, tr("za mesiac:"), fmtTitleRight);
+        writeMerged(sheet, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
+        writeMerged(sheet, 5, 7, 1, 32, types.legend, fmtPlainLeft);
+        writeMerged(sheet, 9, 10, 0, 0, tr("Os. číslo"), fmtCellBold);
+        writeMerged(sheet, 9, 10, 1, 1, tr("Zamestnanec"), fmtCellBold);
+        for (int d = 1; d <= days; ++d) {
+            const int dow = month.addDays(d - 1).dayOfWeek();
+            sheet->writeStr(9, d + 1, QString::number(d), dow >= 6 ? fmtCellWeekend : fmtCellBold);
+            sheet->writeStr(10, d + 1, QString::fromUtf8(Weekdays[dow - 1]), dow >= 6 ? fmtCellWeekendVertical : fmtCellBoldVertical);
+        }
+        writeMerged(sheet, 9, 9, days + 2, days + 5, tr("Celkom"), fmtCellBold);
+        sheet->writeStr(10, days + 2, tr("Odpr. celkom"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 3, tr("Odpr. sviatky"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 4, tr("Práca v noci"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 5, tr("Stravné lístky"), fmtCellBoldVertical);
+        writeMerged(sheet, 9, 10, days + 6, days + 6, tr("Poznámky - podpis"), fmtCellBold);
+        writeMerged(sheet, 0, 0, 32, 33, monthText, fmtPlainLeftBold);
+        writeMerged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        sheet->setRow(10, 55.5);
+        sheet->setCol(0, 0, 8.3);
+        sheet->setCol(1, 1, 15.71);
+        sheet->setCol(2, days + 5, 5.0);
+        sheet->setCol(days + 6, days + 6, 13.0);
+
+        // The status line and the person's number and name at the start of a row.
+        const auto personStart = [&](sheets::Sheet *target, int r, int j) {
+            if (progress)
+                progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
+                             .arg(j + 1)
+                             .arg(count)
+                             .arg(finished)
+                             .arg(branches * 2));
+            target->writeStr(r, 0, people.at(j).pid, fmtCellLeft);
+            target->writeStr(r, 1, people.at(j).name, fmtCellLeft);
+        };
+        QList<uint> columns; // the branch's interruption types, in the order of first occurrence
+        qint64 tWork = 0, tHoliday = 0, tNight = 0, tVouchers = 0;
+        for (int j = 0; j < count; ++j) {
+            Person &p = people[j];
+            const int r = 11 + j;
+            personStart(sheet, r, j);
+            p.days = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, context);
+            for (uint iid : p.days.typeOrder)
+                if (!columns.contains(iid))
+                    columns.append(iid);
+            for (int d = 1; d <= days; ++d)
+                sheet->writeStr(r, d + 1, dayText(p.days, d, types.shortcutOf, false, timeText), fmtCellData);
+            QSqlQuery q;
+            q.prepare(QStringLiteral("SELECT IF(saldo_c > 0, IF(work > saldo_c, work - saldo_c, 0), work) work, vouchers, "
+                                     "night, holidaySum FROM atten_month am WHERE (am.month = ?) AND uid = ?"));
+            q.addBindValue(monthKey);
+            q.addBindValue(p.uid);
+            if (q.exec() && q.next()) {
+                const qint64 work = q.value(0).toLongLong();
+                const qint64 holiday = q.value(3).toLongLong();
+                const qint64 night = q.value(2).toLongLong();
+                const int vouchers = Vouchers::roundVouchers(q.value(1).toDouble());
+                time(sheet, r, days + 2, work);
+                time(sheet, r, days + 3, holiday);
+                time(sheet, r, days + 4, night);
+                tWork += qMax<qint64>(0, work);
+                tHoliday += qMax<qint64>(0, holiday);
+                tNight += qMax<qint64>(0, night);
+                if (vouchers > 0) {
+                    sheet->writeStr(r, days + 5, QString::number(vouchers), fmtCellData);
+                    tVouchers += vouchers;
+                } else {
+                    sheet->writeBlank(r, days + 5, fmtCellData);
+                }
+            }
+            logError(q, "ERROR [atten_month]:", context);
+            sheet->writeBlank(r, days + 6, fmtCellData);
+            sheet->setRow(r, 26);
+        }
+        const int total = 11 + count;
+        writeMerged(sheet, total, total, 0, days + 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
+        time(sheet, total, days + 2, tWork);
+        time(sheet, total, days + 3, tHoliday);
+        time(sheet, total, days + 4, tNight);
+        if (tVouchers > 0)
+            sheet->writeStr(total, days + 5, QString::number(tVouchers), fmtCellData);
+        else
+            sheet->writeBlank(total, days + 5, fmtCellData);
+        sheet->writeBlank(total, days + 6, fmtCellData);
+        sheet->setRow(total, 26);
+        sheet->split(11, 0);
+        sheet->setPrintRepeatRows(0, 10);
+        ++finished;
+        sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+
+        // The overview of time and wage components.
+        sheets::Sheet *overview = addSetUpSheet(*book, tr("%1 - Prehľad čas. a mzd. zložiek"), branch, log);
+        if (!overview)
+            continue;
+        writeMerged(overview, 0, 0, 4, 10, tr("Prehľad časových a mzdových zložiek"), fmtTitle);
+        writeMerged(overview, 0, 0, 11, 13, tr("za mesiac:"), fmtTitleRight);
+        writeMerged(overview, 0, 0, 14, 15, monthText, fmtPlainLeftBold);
+        writeMerged(overview, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
+        writeMerged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        writeMerged(overview, 5, 7, 1, 15, types.legend, fmtPlainLeft);
+        const QStringList heads{tr("Os. číslo"), tr("Zamestnanec"), tr("Práca soboty"), tr("Práca nedele"), tr("Nadčas"),
+                                tr("Náhrada za sviatok")};
+        for (int c = 0; c < heads.size(); ++c)
+            overview->writeStr(9, c, heads.at(c), fmtCellBold);
+        for (int k = 0; k < columns.size(); ++k)
+            overview->writeStr(9, 6 + k, types.shortcutOf.value(columns.at(k)), fmtCellBold);
+        overview->setCol(0, 0, 8.3);
+        overview->setCol(1, 1, 15.71);
+        overview->setCol(2, days + 5, 8.5);
+        overview->setCol(days + 6, days + 6, 13.0);
+        const bool advanced = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() == 1;
+        const bool groupsPlan = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toBool();
+        qint64 tSat = 0, tSun = 0, tOvertime = 0, tComp = 0;
+        QList<qint64> columnTotals(columns.size(), 0);
+        for (int j = 0; j < count; ++j) {
+            const Person &p = people.at(j);
+            const int r = 10 + j;
+            personStart(overview, r, j);
+            qint64 sat = 0, sun = 0;
+            QSqlQuery q;
+            q.prepare(QStringLiteral("SELECT day6sum, day7sum FROM atten_month am WHERE (am.month = ?) AND uid = ?"));
+            q.addBindValue(monthKey);
+            q.addBindValue(p.uid);
+            if (q.exec() && q.next()) {
+                sat = q.value(0).toLongLong();
+                sun = q.value(1).toLongLong();
+            }
+            logError(q, "ERROR [atten_month]:", context);
+            const qint64 overtime = overtimeOf(p.uid, monthKey, advanced, context);
+            const qint64 comp = holidayCompensationOf(p.uid, monthKey, groupsPlan, context);
+            const qint64 figures[] = {sat, sun, overtime, comp};
+            for (int i = 0; i < 4; ++i)
+                time(overview, r, 2 + i, figures[i]);
+            tSat += qMax<qint64>(0, sat);
+            tSun += qMax<qint64>(0, sun);
+            tOvertime += overtime;
+            tComp += comp;
+            for (int k = 0; k < columns.size(); ++k) {
+                const qint64 v = p.days.typeTotals.value(columns.at(k));
+                time(overview, r, 6 + k, v);
+                columnTotals[k] += v;
+            }
+            overview->setRow(r, 26);
+        }
+        const int last = 10 + count;
+        writeMerged(overview, last, last, 0, 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
+        const qint64 totals[] = {tSat, tSun, tOvertime, tComp};
+        for (int i = 0; i < 4; ++i)
+            time(overview, last, 2 + i, totals[i]);
+        for (int k = 0; k < columns.size(); ++k)
+            time(overview, last, 6 + k, columnTotals.at(k));
+        overview->setRow(last, 26);
+        sheet->setCol(33, 33, 5.6);
+        ++finished;
+        overview->split(10, 0);
+        overview->setPrintRepeatRows(0, 9);
+        overview->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+    }
+    if (progress)
+        progress(tr("Vytváram súbor XLS"));
+    if (!book->save(fileName)) {
+        qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
+        if (error)
+            *error = book->errorMessage();
+        return -2;
+    }
+    return written;
+}

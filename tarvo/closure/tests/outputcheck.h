@@ -1,0 +1,84 @@
+#pragma once
+
+// Reads written files back through independent programs: pdftotext/pdfinfo for PDF files,
+// openpyxl (XLSX) and xlrd (XLS) for workbooks.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QtDebug>
+
+namespace OutputCheck {
+
+inline QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        qWarning() << program << p.readAllStandardError();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString pdfText(const QString &file)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+inline int pdfPages(const QString &file)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {file}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The sheets of the workbook as dump_workbook.py gives them.
+inline QJsonArray workbookSheets(const QString &file)
+{
+    // Debian's interpreter carries python3-openpyxl and python3-xlrd.
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                            : QStringLiteral("python3");
+    const QString script = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/libs/sheets/tests/dump_workbook.py");
+    return QJsonDocument::fromJson(run(python, {script, file}).toUtf8()).object().value(QStringLiteral("sheets")).toArray();
+}
+
+inline QJsonObject cellOf(const QJsonObject &sheet, int row, int col)
+{
+    return sheet.value(QStringLiteral("cells")).toObject().value(QStringLiteral("%1,%2").arg(row).arg(col)).toObject();
+}
+
+inline QJsonValue valueOf(const QJsonObject &sheet, int row, int col)
+{
+    return cellOf(sheet, row, col).value(QStringLiteral("value"));
+}
+
+// Merged ranges as "r1,r2,c1,c2" (zero-based) for both readers.
+inline QStringList merges(const QJsonObject &sheet)
+{
+    QStringList out;
+    static const QRegularExpression a1(QStringLiteral("^([A-Z]+)(\\d+):([A-Z]+)(\\d+)$"));
+    const auto col = [](const QString &letters) {
+        int c = 0;
+        for (QChar ch : letters)
+            c = c * 26 + (ch.unicode() - 'A' + 1);
+        return c - 1;
+    };
+    for (const QJsonValue &v : sheet.value(QStringLiteral("merges")).toArray()) {
+        const QRegularExpressionMatch m = a1.match(v.toString());
+        if (m.hasMatch())
+            out << QStringLiteral("%1,%2,%3,%4")
+                       .arg(m.captured(2).toInt() - 1)
+                       .arg(m.captured(4).toInt() - 1)
+                       .arg(col(m.captured(1)))
+                       .arg(col(m.captured(3)));
+        else
+            out << v.toString();
+    }
+    return out;
+}
+
+} // namespace OutputCheck

@@ -1,0 +1,422 @@
+#include "attsheet.h"
+#include "closuresqlmodel.h"
+#include "currentadmin.h"
+#include "formdochuzavierka.h"
+#include "outputcheck.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "ui_formdochuzavierka.h"
+#include "uiservices.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using TestDb::exec;
+using namespace OutputCheck;
+
+namespace {
+
+const QDate March(2024, 3, 1);
+
+qint64 at(int day, int hour = 0)
+{
+    return QDateTime(March.addDays(day - 1), QTime(hour, 0)).toSecsSinceEpoch();
+}
+
+// A missing key in `expected` is written as an invalid value: the record must not have it.
+void compareRecord(const QVariantMap &rec, const QVariantMap &expected)
+{
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QString key = it.key();
+        if (!it.value().isValid()) {
+            QVERIFY2(!rec.contains(key), qPrintable(key + " = " + rec.value(key).toString()));
+            continue;
+        }
+        QVERIFY2(rec.contains(key), qPrintable(key));
+        const bool isText = it.value().typeId() == QMetaType::QString;
+        QCOMPARE(rec.value(key).typeId() == QMetaType::QString, isText);
+        QVERIFY2(rec.value(key).toString() == it.value().toString(),
+                 qPrintable(QStringLiteral("%1: %2 != %3").arg(key, rec.value(key).toString(), it.value().toString())));
+    }
+}
+
+} // namespace
+
+class TestClosureAttSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void timeText_data();
+    void timeText();
+    void records_data();
+    void records();
+    void emptyList();
+    void printAndWorkbooks();
+    void workbookLayouts_data();
+    void workbookLayouts();
+
+private:
+    void setVars(const QVariantMap &vars);
+    QSqlDatabase m_db;
+    QTemporaryDir m_out;
+};
+
+void TestClosureAttSheet::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("closureattsheet"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    m_db = db;
+    QVERIFY(exec(m_db, "DELETE FROM inters"));
+    QVERIFY(exec(m_db, "INSERT INTO inters (iid, name, shortcut, work, locked) VALUES (1, 'Práca', 'P', 1, 0), (2, 'Obed', 'O', 0, 0), "
+               "(3, 'Dovolenka', 'D', 0, 0), (8, 'Lekár', 'L', 0, 0), (9, 'Iné', 'X', 0, 0), (10, 'Služobná cesta', 'SC', 1, 0)"));
+    QVERIFY(exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Denná', 0)"));
+    QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, pamId, gid, name, surname, status) VALUES (1, 7, 'M-17', 1, 'Ľubica', "
+               "'Ďurišová', 1), (2, 8, '0', 1, 'Ján', 'Žilka', 1)"));
+    QVERIFY(exec(m_db, "INSERT INTO holidays (date, name) VALUES (?, 'Veľký piatok'), (?, 'Veľkonočná nedeľa')", {at(29), at(31)}));
+    // Ďurišová: 8 h on weekdays except the 1st (7:30 with 2 h at the doctor's and 30 min paid
+    // overtime), an unexplained absence on the 4th, vacation on the 5th, lunch on the 6th,
+    // another absence type on the 7th and the holiday on Friday the 29th.
+    for (int d = 1; d <= 31; ++d) {
+        const QDate day = March.addDays(d - 1);
+        const bool weekday = day.dayOfWeek() <= 5;
+        const int fond = weekday && d != 29 ? 28800 : 0;
+        int work = weekday ? 28800 : 0;
+        if (d == 1)
+            work = 27000;
+        if (d == 4 || d == 5 || d == 29)
+            work = 0;
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, expFund, work, saldo_p) "
+                   "VALUES (1, ?, 202403, ?, ?, 1, ?, ?, ?, ?)",
+             {at(d), d, day.dayOfWeek(), fond, d == 29 ? 28800 : 0, work, d == 1 ? 1800 : 0}));
+    }
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 8, ?, 7200, 0), (1, 3, ?, 28800, 0), "
+               "(1, 2, ?, 1800, 0), (1, 9, ?, 3600, 0), (1, 8, ?, 3600, 1), (1, 1, ?, 3600, 0)",
+         {at(1, 8), at(5, 6), at(6, 11), at(7, 14), at(8, 9), at(9, 9)}));
+    QVERIFY(exec(m_db, "INSERT INTO atten_month (uid, month, gid, days, oks, work, saldo, workDays, saldo_p, saldo_c, vouchers) "
+               "VALUES (1, 202403, 1, 31, 31, 500400, 3600, 19, 1800, 0, 17.5), (2, 202403, 1, 31, 31, 0, 0, 0, 0, 0, 0)"));
+}
+
+void TestClosureAttSheet::init()
+{
+    exec(m_db, "DELETE FROM vars");
+    curAdmin = AdminRecord();
+    curAdmin.aid = 1;
+    curAdmin.status = 2;
+    curAdmin.perms = 3u << 8;
+    ProgramState::setState(ProgramState::Normal);
+}
+
+void TestClosureAttSheet::setVars(const QVariantMap &vars)
+{
+    for (auto it = vars.cbegin(); it != vars.cend(); ++it)
+        exec(m_db, "INSERT INTO vars (name, value) VALUES (?, ?)", {it.key(), it.value()});
+}
+
+void TestClosureAttSheet::timeText_data()
+{
+    QTest::addColumn<QVariantMap>("vars");
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("hours") << QVariantMap{} << "7:30" << "07:30";
+    QTest::newRow("seconds dropped") << QVariantMap{} << "123:05:59" << "123:05";
+    QTest::newRow("zero") << QVariantMap{} << "00:00" << "";
+    QTest::newRow("negative") << QVariantMap{} << "-00:30" << "";
+    QTest::newRow("decimal") << QVariantMap{{"AttenSheetTimeDecimal", "1"}} << "07:45" << "7.75";
+    QTest::newRow("work only is decimal") << QVariantMap{{"AttenSheetWorkOnly", 1}} << "01:30:00" << "1.50";
+    QTest::newRow("no number") << QVariantMap{} << "x" << "";
+}
+
+void TestClosureAttSheet::timeText()
+{
+    QFETCH(QVariantMap, vars);
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    setVars(vars);
+    QCOMPARE(AttenSheet::timeText(in), out);
+}
+
+void TestClosureAttSheet::records_data()
+{
+    QTest::addColumn<QVariantMap>("vars");
+    QTest::addColumn<bool>("saldoP");
+    QTest::addColumn<bool>("xls");
+    QTest::addColumn<QVariantMap>("expected");
+    const QVariant absent;
+    QTest::newRow("hours") << QVariantMap{} << false << false
+                           << QVariantMap{{"id", "M-17"},
+                                          {"name", "Ďurišová Ľubica"},
+                                          {"vouchers", 18},
+                                          {"d1", "07:30 L 02:00 "},
+                                          {"d2", ""},
+                                          {"d4", ""},
+                                          {"d5", "D 08:00 "},
+                                          {"d6", "08:00 O 00:30 "},
+                                          {"d7", "08:00 X 01:00 "},
+                                          {"d30", ""},
+                                          {"workSumH", "139:00"},
+                                          {"workSumD", 19.0},
+                                          {"saldo", "01:30"},
+                                          {"monthSaldoP", "00:30"},
+                                          {"int1", "8.00"},
+                                          {"int2", "2.00"},
+                                          {"int3", ""},
+                                          {"int4", "8.00"},
+                                          {"int8", "8.00"},
+                                          {"notWorkD", "19.50"}};
+    // Days: the 5th is one day, 2 h of 8 are a quarter; the lunch and the other type count by
+    // the day's fund; the holiday is a count.
+    QTest::newRow("days") << QVariantMap{{"AttenSheetDaySum", 1}} << false << false
+                          << QVariantMap{{"int1", 1}, {"int2", "0.25"}, {"int4", "1.00"}, {"int8", "1"}, {"notWorkD", "2.44"}};
+    QTest::newRow("fixed fund") << QVariantMap{{"AttenSheetDaySum", 1}, {"AttenSheetFund2Active", 1}, {"AttenSheetFund2Value", "05:00"}}
+                                << false << false
+                                << QVariantMap{{"int2", "0.40"}, {"int4", "1.60"}, {"notWorkD", "3.30"}};
+    // A fixed fund of zero falls back to the day's own fund.
+    QTest::newRow("fixed fund zero") << QVariantMap{{"AttenSheetDaySum", 1}, {"AttenSheetFund2Active", 1}} << false << false
+                                     << QVariantMap{{"int2", "0.25"}, {"int4", "1.00"}, {"notWorkD", "2.44"}};
+    QTest::newRow("holidays forced to days") << QVariantMap{{"AttenSheetHolForceD", 1}} << false << false
+                                             << QVariantMap{{"int1", 1}, {"int8", "8.00"}};
+    QTest::newRow("decimal, A, no lunch")
+        << QVariantMap{{"AttenSheetTimeDecimal", 1}, {"AttenSheetShowA", "1"}, {"AttenSheetNoLunch", 1}} << false << false
+        << QVariantMap{{"d1", "7.50 L 2.00 "}, {"d4", "A"}, {"d6", "8.00 "}, {"saldo", 1.5}, {"monthSaldoP", 0.5},
+                       {"workSumH", 139.0}, {"int1", 8.0}};
+    QTest::newRow("extra overtime") << QVariantMap{{"AttenSheetExtraOvertime", 1}} << false << false
+                                    << QVariantMap{{"workSumH", "137:30"}};
+    QTest::newRow("work only") << QVariantMap{{"AttenSheetWorkOnly", 1}} << false << false
+                               << QVariantMap{{"d1", 7.5}, {"d4", absent}, {"d5", absent}, {"d6", 8.0}};
+    QTest::newRow("paid overtime in the workbook") << QVariantMap{} << true << true
+                                                   << QVariantMap{{"d1", "07:30 L 02:00 NCAS 00:30"}, {"int3", 0}, {"int2", 2.0}};
+    QTest::newRow("paid overtime in print") << QVariantMap{} << true << false
+                                            << QVariantMap{{"d1", "07:30 L 02:00 "}, {"int3", ""}};
+}
+
+void TestClosureAttSheet::records()
+{
+    QFETCH(QVariantMap, vars);
+    QFETCH(bool, saldoP);
+    QFETCH(bool, xls);
+    QFETCH(QVariantMap, expected);
+    setVars(vars);
+    AttenSheet sheet;
+    sheet.notWorkedShortcuts = QStringList{"O", "D", "L", "X"};
+    sheet.sheetInterrupts = QStringList{"L", "§", "D", "LD", "OCR", "PN"};
+    sheet.saldoP = saldoP;
+    sheet.xlsExportMode = xls;
+    const uint begin = uint(at(1));
+    const uint end = uint(QDateTime(QDate(2024, 4, 1), QTime(0, 0)).toSecsSinceEpoch());
+    QCOMPARE(sheet.load({{1, "Ďurišová Ľubica", "Denná", 18, "139:00"}, {2, "Žilka Ján", "Denná", 0, ""}}, begin, end), 2);
+    QCOMPARE(sheet.pages().size(), 1);
+    const QList<QVariantMap> recs = sheet.pages().first();
+    QCOMPARE(recs.size(), 3);
+    compareRecord(recs.at(0), expected);
+
+    // A person without day rows: no work, no fund, nothing carried over from the one before.
+    const QVariantMap other = recs.at(1);
+    QCOMPARE(other.value("id").toString(), QStringLiteral("8"));
+    QVERIFY(other.value("d1").toString().isEmpty());
+    QCOMPARE(other.value("notWorkD").toString(), QStringLiteral("0.00"));
+
+    // The totals record and the values the template asks for.
+    QCOMPARE(recs.at(2).value("dt1").toString(), sheet.options().workOnly || sheet.options().timeDecimal
+                                                     ? QStringLiteral("7.50")
+                                                     : QStringLiteral("07:30"));
+    QCOMPARE(recs.at(2).value("dt2").toString(), QString());
+    QVariant v = QStringLiteral("untouched");
+    sheet.value(0, "unknown", v, 0);
+    QCOMPARE(v.toString(), QStringLiteral("untouched"));
+    sheet.value(0, "strI3", v, 0);
+    QCOMPARE(v.toString(), QStringLiteral("§"));
+    sheet.value(0, "strInters", v, 0);
+    QCOMPARE(v.toString(), sheet.options().daySum ? QStringLiteral("Počet neodpracovaných dní")
+                                                  : QStringLiteral("Počet neodpracovaných hodín"));
+    v = QStringLiteral("untouched");
+    sheet.value(7, "name", v, 0);
+    QCOMPARE(v.toString(), QStringLiteral("untouched"));
+    sheet.value(1, "name", v, 0);
+    QCOMPARE(v.toString(), QStringLiteral("Žilka Ján"));
+    sheet.value(2, "name", v, 0);
+    QVERIFY(!v.isValid());
+}
+
+void TestClosureAttSheet::emptyList()
+{
+    AttenSheet sheet;
+    sheet.sheetInterrupts = QStringList{"L", "D"};
+    QCOMPARE(sheet.load({}, uint(at(1)), uint(at(31))), 0);
+    QVERIFY(sheet.pages().isEmpty());
+    QVariant v;
+    sheet.value(0, "strI4", v, 0);
+    QCOMPARE(v.toString(), QString());
+    sheet.value(0, "strI1", v, 0);
+    QCOMPARE(v.toString(), QStringLiteral("S"));
+}
+
+void TestClosureAttSheet::printAndWorkbooks()
+{
+    setVars({{"companyName", "Šťastná spoločnosť s.r.o."}});
+    std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, {}, nullptr));
+    form->init();
+    QComboBox *month = form->form()->comboMonth;
+    month->setCurrentIndex(month->findText("03 / 2024"));
+    QCOMPARE(form->listModel()->rowCount(), 2);
+    QToolButton *button = form->form()->butAttSheet;
+    RecordingUiServices ui;
+
+    // PDF: one landscape page with the people, the headers and the Slovak texts; the viewer opens it.
+    form->form()->actionPrintToPDF->setChecked(true);
+    const QString pdf = m_out.filePath("attsheet.pdf");
+    ui.fileAnswers << pdf;
+    button->click();
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    const QString text = pdfText(pdf);
+    for (const char *want : {"Evidencia dochádzky", "Šťastná spoločnosť s.r.o.", "Ďurišová Ľubica", "Žilka Ján", "M-17",
+                             "139:00", "19.50", "Počet neodpracovaných hodín", "Spracoval", "Schválil", "03 / 2024"})
+        QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
+    QCOMPARE(pdfPages(pdf), 1);
+    // The print leaves the interruption lists of the run on the form.
+    QCOMPARE(form->attenSheet().sheetInterrupts, QStringList({"L", "§", "D", "LD", "OCR", "PN"}));
+    QVERIFY(form->attenSheet().notWorkedShortcuts.contains("X"));
+    QVERIFY(!form->attenSheet().notWorkedShortcuts.contains("SC"));
+
+    // A cancelled dialog writes and shows nothing; the button is usable again.
+    ui.clear();
+    button->click();
+    QVERIFY(ui.messages.isEmpty());
+    QVERIFY(button->isEnabled());
+
+    form->form()->actionExportToXLS->setChecked(true);
+    for (const char *suffix : {"xls", "xlsx"}) {
+        ui.clear();
+        const QString file = m_out.filePath(QStringLiteral("attsheet.%1").arg(QLatin1String(suffix)));
+        ui.fileAnswers << file;
+        button->click();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export evidencie prebehol úspešne. \n")});
+        QCOMPARE(ui.messages.first().title, QStringLiteral("Tarvo - Export evidencie"));
+        const QJsonArray sheets = workbookSheets(file);
+        QCOMPARE(sheets.size(), 1);
+        const QJsonObject sheet = sheets.first().toObject();
+        QCOMPARE(sheet.value("name").toString(), QStringLiteral("Tarvo - Evidencia dochádzky"));
+        QCOMPARE(valueOf(sheet, 0, 0).toString(), QStringLiteral(" Evidencia dochádzky"));
+        QCOMPARE(valueOf(sheet, 0, 21).toString(), QStringLiteral("Mesiac: 03 / 2024"));
+        QCOMPARE(valueOf(sheet, 3, 1).toString(), QStringLiteral("Šťastná spoločnosť s.r.o."));
+        QCOMPARE(valueOf(sheet, 9, 2).toString(), QStringLiteral("Skupina"));
+        // The paid overtime (on unless switched off) instead of the saldo, also in the day cells.
+        QCOMPARE(valueOf(sheet, 9, 35).toString(), QStringLiteral("Prepl. nadčas"));
+        QCOMPARE(valueOf(sheet, 9, 39).toString(), QStringLiteral("§"));
+        QCOMPARE(valueOf(sheet, 10, 0).toString(), QStringLiteral("M-17"));
+        QCOMPARE(valueOf(sheet, 10, 1).toString(), QStringLiteral("Ďurišová Ľubica"));
+        QCOMPARE(valueOf(sheet, 10, 3).toString(), QStringLiteral("139:00"));
+        QCOMPARE(valueOf(sheet, 10, 4).toString(), QStringLiteral("07:30 L 02:00 NCAS 00:30"));
+        QCOMPARE(valueOf(sheet, 10, 35).toString(), QStringLiteral("00:30"));
+        QCOMPARE(valueOf(sheet, 10, 36).toDouble(), 19.0);
+        QCOMPARE(valueOf(sheet, 10, 38).toDouble(), 2.0);
+        QCOMPARE(valueOf(sheet, 10, 40).toDouble(), 8.0);
+        QCOMPARE(valueOf(sheet, 10, 45).toDouble(), 19.5);
+        QCOMPARE(valueOf(sheet, 10, 46).toDouble(), 18.0);
+        // Empty values are blank cells, never 0.
+        QCOMPARE(cellOf(sheet, 11, 37).value("type").toString(), QStringLiteral("blank"));
+        QCOMPARE(cellOf(sheet, 11, 46).value("type").toString(), QStringLiteral("blank"));
+        QCOMPARE(cellOf(sheet, 10, 39).value("type").toString(), QStringLiteral("blank"));
+        // The totals line with the day totals and the column sums.
+        QCOMPARE(valueOf(sheet, 12, 0).toString(), QStringLiteral("Odprac. hod. CELKOM"));
+        QCOMPARE(valueOf(sheet, 12, 3).toString(), QStringLiteral("139:00"));
+        QCOMPARE(valueOf(sheet, 12, 4).toString(), QStringLiteral("07:30"));
+        if (QLatin1String(suffix) == QLatin1String("xlsx")) {
+            QCOMPARE(valueOf(sheet, 12, 36).toString(), QStringLiteral("=ROUND(SUM(AK10:AK12),2)"));
+            QCOMPARE(valueOf(sheet, 12, 46).toString(), QStringLiteral("=ROUND(SUM(AU10:AU12),2)"));
+            QCOMPARE(cellOf(sheet, 12, 36).value("cached").toDouble(), 19.0);
+        } else {
+            QCOMPARE(valueOf(sheet, 12, 36).toDouble(), 19.0);
+            QCOMPARE(valueOf(sheet, 12, 45).toDouble(), 19.5);
+            QVERIFY(sheet.value("print").toObject().value("formulaFlags").toObject().contains("12,36"));
+        }
+        QCOMPARE(valueOf(sheet, 12, 35).toString(), QStringLiteral("00:30"));
+        QCOMPARE(valueOf(sheet, 15, 0).toString(), QStringLiteral("Spracoval:  - - - - - - - - - - - -"));
+        QCOMPARE(valueOf(sheet, 15, 18).toString(), QStringLiteral("Schválil:  - - - - - - - - - - - -"));
+        QCOMPARE(valueOf(sheet, 19, 1).toString(), QStringLiteral("Zelvano Tarvo"));
+        QVERIFY(valueOf(sheet, 19, 13).toString().startsWith(QStringLiteral("Vytlačené: ")));
+        const QStringList m = merges(sheet);
+        for (const char *range : {"0,1,0,20", "0,1,21,46", "3,3,1,45", "8,8,3,33", "8,8,37,45", "12,12,0,2", "15,15,0,17",
+                                  "18,18,0,46", "19,19,13,43"})
+            QVERIFY2(m.contains(QLatin1String(range)), qPrintable(range + QStringLiteral(" in ") + m.join(' ')));
+    }
+
+    // An unwritable path: the failure box, no file.
+    ui.clear();
+    const QString bad = m_out.filePath("missing/attsheet.xlsx");
+    ui.fileAnswers << bad;
+    button->click();
+    QCOMPARE(ui.texts().size(), 1);
+    QVERIFY(ui.texts().first().startsWith(QStringLiteral("Zápis do súboru \"%1\" XLS zlyhal!").arg(bad)));
+    QVERIFY(!QFile::exists(bad));
+    QVERIFY(button->isEnabled());
+}
+
+void TestClosureAttSheet::workbookLayouts_data()
+{
+    QTest::addColumn<int>("people");
+    QTest::addColumn<QVariantMap>("vars");
+    QTest::newRow("20 people") << 20 << QVariantMap{};
+    QTest::newRow("21 people, work only") << 21 << QVariantMap{{"AttenSheetWorkOnly", 1}};
+    QTest::newRow("decimal") << 1 << QVariantMap{{"AttenSheetTimeDecimal", 1}};
+    QTest::newRow("extra overtime") << 2 << QVariantMap{{"AttenSheetExtraOvertime", 1}};
+}
+
+// Panes frozen below the header only past 20 people; numbers in work-only and decimal mode.
+void TestClosureAttSheet::workbookLayouts()
+{
+    QFETCH(int, people);
+    QFETCH(QVariantMap, vars);
+    setVars(vars);
+    QList<AttenSheet::Person> list{{1, "Ďurišová Ľubica", "Denná", 18, "139:00"}};
+    for (int i = 1; i < people; ++i)
+        list.append({uint(100 + i), QStringLiteral("Osoba %1").arg(i), "Denná", 0, ""});
+    AttenSheet sheet;
+    sheet.sheetInterrupts = QStringList{"L", "§", "D", "LD", "OCR", "PN"};
+    sheet.xlsExportMode = true;
+    QCOMPARE(sheet.load(list, uint(at(1)), uint(QDateTime(QDate(2024, 4, 1), QTime(0, 0)).toSecsSinceEpoch())), people);
+    const QString file = m_out.filePath(QStringLiteral("layout%1.xlsx").arg(people));
+    QVERIFY(sheet.writeWorkbook(file, true));
+    const QJsonObject ws = workbookSheets(file).first().toObject();
+    const QJsonValue frozen = ws.value("print").toObject().value("frozen");
+    if (people > 20)
+        QCOMPARE(frozen.toString(), QStringLiteral("A11"));
+    else
+        QVERIFY(frozen.isNull() || frozen.toString().isEmpty());
+    const int t = 10 + people;
+    QCOMPARE(valueOf(ws, t, 0).toString(), QStringLiteral("Odprac. hod. CELKOM"));
+    if (vars.contains("AttenSheetWorkOnly")) {
+        QCOMPARE(cellOf(ws, 10, 4).value("type").toString(), QStringLiteral("number"));
+        QCOMPARE(valueOf(ws, 10, 4).toDouble(), 7.5);
+        QCOMPARE(valueOf(ws, 10, 3).toDouble(), 139.0);
+        QCOMPARE(cellOf(ws, 10, 7).value("type").toString(), QStringLiteral("blank"));
+        QCOMPARE(cellOf(ws, 10, 7).value("fmt").toObject().value("numFormat").toString(), QStringLiteral("#0.00"));
+        QCOMPARE(valueOf(ws, t, 4).toDouble(), 7.5);
+    }
+    if (vars.contains("AttenSheetTimeDecimal")) {
+        // The saldo column holds numbers and its total is a formula.
+        QCOMPARE(valueOf(ws, 10, 35).toDouble(), 1.5);
+        QCOMPARE(valueOf(ws, t, 35).toString(), QStringLiteral("=ROUND(SUM(AJ10:AJ%1),2)").arg(t));
+        QCOMPARE(valueOf(ws, 10, 4).toString(), QStringLiteral("7.50 L 2.00 "));
+    }
+    if (vars.contains("AttenSheetExtraOvertime")) {
+        // The overtime taken off the worked hours has a column of its own.
+        QCOMPARE(valueOf(ws, 9, 47).toString(), QStringLiteral("Počet nadčas hodín"));
+        QCOMPARE(valueOf(ws, 10, 3).toString(), QStringLiteral("137:30"));
+        QCOMPARE(valueOf(ws, 10, 47).toString(), QStringLiteral("01:30"));
+        QCOMPARE(valueOf(ws, t, 47).toString(), QStringLiteral("01:30"));
+    } else {
+        QVERIFY(!cellOf(ws, 9, 47).contains("value"));
+    }
+}
+
+QTEST_MAIN(TestClosureAttSheet)
+#include "tst_closureattsheet.moc"
