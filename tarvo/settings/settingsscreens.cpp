@@ -3,16 +3,26 @@
 #include "databasemode.h"
 #include "formoptions.h"
 #include "screenregistry.h"
+#include "shellconfig.h"
 #include "tarvowindow.h"
+
+#include "plugin/ikalvetplugin.h"
 
 void registerSettingsScreens()
 {
     Shell::registerScreen(GuiSettings, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
-        auto *form = new FormOptions(window->iniSettings(), nullptr, window, filter);
+        FormOptions::forceServer = Shell::forceServer();
+        // A funds repository of the form's own (the form owns it), made by the calculation plug-in.
+        IKalvetPlugin *plugin = window->kalvetPlugin();
+        auto *form = new FormOptions(window->iniSettings(), plugin ? plugin->newFundsRepository(true, nullptr) : nullptr,
+                                     window, filter);
         QObject::connect(form, &FormOptions::databaseModeChanged, window, [window](int mode, bool active) {
             window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
         });
         QObject::connect(form, &FormOptions::sigNeedRecalculate, window, [window] { window->calculateAttendance(); });
+        QObject::connect(form, &FormOptions::sigRecalculateAll, window, &TarvoWindow::recalculateAllAttendance);
+        QObject::connect(form, &FormOptions::sigRealOperationChanged, window, &TarvoWindow::slotRealOperationChanged);
+        QObject::connect(form, &FormOptions::useFlexi4ShiftsChanged, window, &TarvoWindow::changeUseFlexi4Shifts);
         QObject::connect(form, &FormOptions::languageChanged, window,
                          [window](const QString &code) { window->changeLanguageTo(code); });
         QObject::connect(form, &FormOptions::arIntervalChanged, window, &TarvoWindow::setAutoRefreshInterval);
