@@ -135,6 +135,8 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         freeDaysModel->setItem(i, item);
     }
     connect(freeDaysModel, &QStandardItemModel::itemChanged, this, &FormOptions::backupDaysChanged);
+    if (forceServer)
+        connect(ui->editBackupPath, &QLineEdit::textEdited, this, &FormOptions::saveBackupPath);
     connect(ui->cbAutoUpdateVirtoEnabled, &QCheckBox::toggled, ui->cbAutoUpdateVirtoShowGUI, &QWidget::setEnabled);
     ui->editMaintenanceBackupTime->setValidator(new TimeValidator(this));
     auto *bigHours = new TimeValidator(this);
@@ -296,7 +298,16 @@ void FormOptions::refreshData(int pageNo)
         ui->comboBackupRotateType->setCurrentIndex(m.value(QStringLiteral("maintenance.backuprotate.type"), 1).toInt());
         ui->spinBackupRotateValue->setValue(m.value(QStringLiteral("maintenance.backuprotate.value"), 60).toInt());
         ui->butBackupPath->setEnabled(canControlServer());
+        ui->butBackupPath->setVisible(!forceServer);
         ui->gboxAutoBackup->setEnabled(canControlServer());
+        if (!server && forceServer) {
+            // A workstation started with "--force-server": the folder on the server is typed.
+            const bool mainAdmin = curAdminId == 0 || curAdminId == 1;
+            ui->editBackupPath->setPlaceholderText(QString());
+            ui->editBackupPath->setToolTip(tr("Cesta na serveri, kde beží Virto služba"));
+            ui->editBackupPath->setReadOnly(!mainAdmin);
+            ui->editBackupPath->setEnabled(mainAdmin);
+        }
         ui->butGenerateCSR->setEnabled(server);
         auto flag = [&m](const QString &key, bool fallback) {
             const QString v = m.value(key, fallback ? QStringLiteral("1") : QStringLiteral("0")).toString().trimmed();

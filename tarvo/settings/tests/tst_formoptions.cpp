@@ -959,6 +959,13 @@ void TstFormOptions::serverAddress()
         QVERIFY(ui->apiPanel->isHidden());
         QTest::keyClicks(ui->editServerHost, QStringLiteral("x"));
         QCOMPARE(ui->butSaveSettings->isEnabled(), force);
+        // With "--force-server" the backup folder on the server is typed and stored at each edit.
+        QCOMPARE(ui->editBackupPath->isReadOnly(), !force);
+        if (force) {
+            QTest::keyClicks(ui->editBackupPath, QStringLiteral("/srv/zalohy"));
+            QCOMPARE(var(QStringLiteral("maintenance.backup.path")).toString(), QStringLiteral("/srv/zalohy"));
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'maintenance.backup.path'")));
+        }
     }
     FormOptions::forceServer = false;
     curAdmin.login = QStringLiteral("system");
@@ -1151,7 +1158,7 @@ void TstFormOptions::serviceGroups()
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 0);
     const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
     if (!shot.isEmpty()) {
-        form.resize(1100, 940);
+        form.resize(1100, 1180);
         form.show();
         QVERIFY(form.grab().save(shot + QStringLiteral("/settings-server.png")));
     }
