@@ -90,6 +90,7 @@ private Q_SLOTS:
     void recalculationQuestion();
     void realOperation_data();
     void realOperation();
+    void realOperationAfterBackup();
     void serverAddress();
     void helperPortChange();
     void restrictedOperation();
@@ -865,6 +866,61 @@ void TstFormOptions::realOperation()
         QCOMPARE(form.form()->labRealOperation->text(), QDate::currentDate().toString(QStringLiteral("MM / yyyy")));
     }
     QVERIFY(form.form()->butRealOperation->isEnabled());
+}
+
+// The offered backup runs first and the deletion waits for its end: the dump still holds the
+// test data that the switch then deletes.
+void TstFormOptions::realOperationAfterBackup()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdminId = 1;
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'realOperation'")));
+    q.exec(QStringLiteral("INSERT IGNORE INTO people (uid, pid, name) VALUES (71, 71, 'Real')"));
+    const qint64 old = QDateTime(QDate::currentDate().addMonths(-2).addDays(3), QTime(0, 0)).toSecsSinceEpoch();
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM atten WHERE uid = 71")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`) VALUES (71, %1)").arg(old)));
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("DB/dbName"), m_db.databaseName());
+    ini.setValue(QStringLiteral("DB/user"), server.user);
+    ini.setValue(QStringLiteral("DB/pass"), server.password);
+    RecordingUiServices ui_;
+    const QString file = dir.filePath(QStringLiteral("pred-ostrou.sql"));
+    ui_.buttonAnswers << QMessageBox::Yes;   // back up first
+    ui_.fileAnswers << file;
+    FormOptions form(&ini, qobject_cast<IKalvetPlugin *>(m_kalvet.instance())->newFundsRepository(true, nullptr), nullptr);
+    QSignalSpy changed(&form, &FormOptions::sigRealOperationChanged);
+    bool dumpedFirst = false;
+    bool offered = false;
+    QTimer accept;
+    connect(&accept, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible() && !offered) {
+                offered = true;
+                dumpedFirst = QFileInfo(file).isFile();
+                d->form()->comboMonth->setCurrentIndex(d->form()->comboMonth->count() - 1);
+                d->form()->editCheck->setText(QStringLiteral("GYUQDW VWGF"));
+                d->form()->butAccept->click();
+            }
+    });
+    accept.start(10);
+    form.form()->butRealOperation->click();
+    QVERIFY(!offered);   // the month is chosen only after the backup
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 60000);
+    accept.stop();
+    QVERIFY(dumpedFirst);
+    QFile dump(file);
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    QVERIFY(dump.readAll().contains(QByteArray::number(old)));
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 71")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QVERIFY(form.form()->butRealOperation->isEnabled());
+    ServiceControl::setInstance(nullptr);
 }
 
 namespace {
