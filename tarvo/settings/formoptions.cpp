@@ -931,6 +931,14 @@ void FormOptions::askRecalculateAll()
         tr("Zmena nastavenia sa prejaví až po prepočítaní dochádzky, prajete si prepočítať dochádzku teraz?")));
 }
 
+void FormOptions::storeAndAsk(const QString &key, const QVariant &value)
+{
+    if (!programWritable())
+        return;
+    storeProgramVar(key, value);
+    askRecalculateAll();
+}
+
 void FormOptions::on_butRecalculateAll_clicked()
 {
     WaitCursor wait;
@@ -974,50 +982,32 @@ void FormOptions::on_cbUseFlexi4Shifts_clicked(bool checked)
 
 void FormOptions::on_cbManualEntrance_clicked(bool checked)
 {
-    if (programWritable()) {
-        storeProgramVar(QStringLiteral("manualEntrance"), checked);
-        askRecalculateAll();
-    }
+    storeAndAsk(QStringLiteral("manualEntrance"), checked);
 }
 
 void FormOptions::on_cbHidePseudoInters_clicked(bool checked)
 {
-    if (programWritable()) {
-        storeProgramVar(QStringLiteral("hidePseudoInters"), checked);
-        askRecalculateAll();
-    }
+    storeAndAsk(QStringLiteral("hidePseudoInters"), checked);
 }
 
 void FormOptions::on_comboGroupsPlan_activated(int index)
 {
-    if (programWritable()) {
-        storeProgramVar(QStringLiteral("groupsPlanEnabled"), index);
-        askRecalculateAll();
-    }
+    storeAndAsk(QStringLiteral("groupsPlanEnabled"), index);
 }
 
 void FormOptions::on_comboMonthSaldo_activated(int index)
 {
-    if (programWritable()) {
-        storeProgramVar(QStringLiteral("attendanceMonthSaldoMode"), index);
-        askRecalculateAll();
-    }
+    storeAndAsk(QStringLiteral("attendanceMonthSaldoMode"), index);
 }
 
 void FormOptions::on_cbViewBreakInterval_clicked(bool checked)
 {
-    if (programWritable()) {
-        storeProgramVar(QStringLiteral("viewBreakInterval"), checked);
-        askRecalculateAll();
-    }
+    storeAndAsk(QStringLiteral("viewBreakInterval"), checked);
 }
 
 void FormOptions::on_cbCreateBreak_clicked(bool checked)
 {
-    if (programWritable()) {
-        storeProgramVar(QStringLiteral("autoCreateBreak"), checked);
-        askRecalculateAll();
-    }
+    storeAndAsk(QStringLiteral("autoCreateBreak"), checked);
 }
 
 void FormOptions::on_cbAdvancedOvertime_clicked(bool checked)

@@ -227,6 +227,8 @@ private:
     void saveFaceMode();
     // Asks whether to recalculate now; emits sigRecalculateAll with the answer.
     void askRecalculateAll();
+    // Stores a calculation setting and asks, whatever the write gave (not in the safe mode).
+    void storeAndAsk(const QString &key, const QVariant &value);
     // The main administrator on the server installation (or with "--force-server").
     bool canEditServerAddress() const;
 
