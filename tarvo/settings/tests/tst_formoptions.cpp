@@ -1149,9 +1149,12 @@ void TstFormOptions::gatewayGroup()
 
     RecordingUiServices ui_;
     QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("server.port"), setup.getNginxListenPort(false)));
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
     Ui::FormOptions *ui = form.form();
     QCOMPARE(ui->labNginx->text(), QStringLiteral("SSL Proxy (nginx) is installed and running."));
+    // The server's port agrees with the gateway's HTTP port: its row stays hidden.
+    QVERIFY(ui->spinServerPort->isHidden() && ui->labServerPort->isHidden());
     QVERIFY(ui->butStop_nginx->isEnabled());
     QCOMPARE(ui->labNginxPortHttps->text(), QString::number(setup.getNginxListenPort(true)));
 
