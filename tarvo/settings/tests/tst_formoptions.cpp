@@ -704,6 +704,13 @@ void TstFormOptions::employeeAndCalculationLoading()
         QVERIFY(!ui->comboRegisterCardType->isEnabled());
         QCOMPARE(ui->labRealOperation->text(), QStringLiteral("?"));
         QVERIFY(ui->labRecognizeInfo->text().isEmpty());
+        const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (!shot.isEmpty()) {
+            form.resize(1100, 2150);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(form.grab().save(shot + QStringLiteral("/settings-program.png")));
+        }
         // The direction follows the length: off for 0 only.
         ui->spinRegisterCardTrim->setValue(3);
         QVERIFY(ui->comboRegisterCardType->isEnabled());
