@@ -2,7 +2,9 @@
 #include "ui_dialogwizard.h"
 
 #include "componentversions.h"
+#include "dbbackuper.h"
 #include "dbhelper.h"
+#include "ostrel.h"
 #include "schemasetup.h"
 #include "serversetup.h"
 #include "uiservices.h"
@@ -14,7 +16,6 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 #include <QtDebug>
 
 DialogWizard::DialogWizard(const QString &iniPath, QWidget *parent)
@@ -42,9 +43,16 @@ DialogWizard::DialogWizard(const QString &iniPath, QWidget *parent)
     connect(m_update, &WizardUpdate::finished, this, &DialogWizard::updateFinished);
 }
 
+namespace {
+const char savedConnection[] = "wizard-saved";
+}
+
 DialogWizard::~DialogWizard()
 {
     delete ui;
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(QLatin1String(savedConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(savedConnection));
 }
 
 void DialogWizard::setDatabase(const QSqlDatabase &db, const QString &password, const QString &socket)
@@ -102,6 +110,11 @@ void DialogWizard::on_butUseLng_clicked()
     ui->butUseLng->setEnabled(false);
     emit languageChanged(lng);
     checkServer();
+    // A running server here, or none at all: look for the database to connect to. A server that
+    // is installed but not running stays on its page to be repaired.
+    const bool installed = ui->label_mysql_inst->property("ok").toBool() || ui->label_apache_inst->property("ok").toBool();
+    if (ui->label_server->property("ok").toBool() || !installed)
+        initFinder();
 }
 
 void DialogWizard::checkServer()
@@ -125,48 +138,102 @@ void DialogWizard::checkServer()
         ui->labServer->setText(tr("Integrovaný server nie je spustený. Spustite jeho služby v nastaveniach programu."));
 }
 
+DBTestConnectStates DialogWizard::testConnectDB(const QString &host, ushort port, const QString &user,
+                                                const QString &pass, const QString &schema)
+{
+    return ConnectAccountWidget::testConnectDB(host, port, user, pass, schema);
+}
+
+void DialogWizard::initFinder()
+{
+    ui->stack->setCurrentIndex(PageFind);
+    ui->labFind->setText(tr("Hľadám server v lokálnej sieti.."));
+    ui->label_find_server->clear();
+    ui->label_find_conf->clear();
+    m_found = false;
+    QSqlDatabase stored = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("wizard-finder"));
+    {
+        QSettings ini(m_iniPath, QSettings::IniFormat);
+        DBHelper::loadDbConnectionSettings(stored, ini);
+    }
+    const QList<QPair<QString, int>> candidates{{stored.hostName(), stored.port()},
+                                                {QStringLiteral("127.0.0.1"), int(DBHelper::defaultPort())}};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int i = 0; i < candidates.size() && !m_found; ++i) {
+        const auto &c = candidates.at(i);
+        if (i > 0 && c == candidates.first())
+            continue;
+        const DBTestConnectStates state = testConnectDB(c.first, ushort(c.second), stored.userName(), stored.password(),
+                                                        stored.databaseName());
+        if (state != DBTestFailed)
+            finderResponse({{QStringLiteral("host"), c.first},
+                            {QStringLiteral("port"), c.second},
+                            {QStringLiteral("schema"), state == DBTestOk}});
+    }
+    QApplication::restoreOverrideCursor();
+    stored = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("wizard-finder"));
+    finderDone(m_found);
+}
+
+void DialogWizard::finderResponse(const QVariantMap &data)
+{
+    m_found = true;
+    ui->editHost->setText(data.value(QStringLiteral("host")).toString());
+    ui->editPort->setText(data.value(QStringLiteral("port")).toString());
+    setMark(ui->label_find_server, true);
+    setMark(ui->label_find_conf, data.value(QStringLiteral("schema")).toBool());
+    ui->labFind->setText(tr("Server nájdený: %1:%2")
+                             .arg(data.value(QStringLiteral("host")).toString(), data.value(QStringLiteral("port")).toString()));
+}
+
+void DialogWizard::finderDone(bool isOK)
+{
+    setMark(ui->label_find, isOK);
+    if (!isOK) {
+        setMark(ui->label_find_server, false);
+        ui->labFind->setText(tr("Server sa v lokálnej sieti nenašiel."));
+    }
+    // Found or not: the connection is confirmed (or entered) and saved on the next page.
+    showNoServerPage();
+}
+
 void DialogWizard::showNoServerPage()
 {
     ui->stack->setCurrentIndex(PageNoServer);
 }
 
-bool DialogWizard::testConnection(QString *error)
+DBTestConnectStates DialogWizard::testConnection(QString *error)
 {
-    const QString name = QStringLiteral("wizard-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        db.setHostName(ui->editHost->text().trimmed());
-        db.setPort(ui->editPort->text().trimmed().toInt());
-        db.setUserName(ui->editUser->text().trimmed());
-        db.setDatabaseName(ui->editSchema->text().trimmed());
-        db.setPassword(ui->editPass->text().isEmpty() ? DBHelper::defaultPassword() : ui->editPass->text());
-        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
-        ok = db.open();
-        if (!ok && error)
-            *error = db.lastError().text();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+    // An empty field keeps the stored password.
+    const QString password = ui->editPass->text().isEmpty()
+                                 ? QSettings(m_iniPath, QSettings::IniFormat)
+                                       .value(QStringLiteral("DB/pass"), DBHelper::defaultPassword())
+                                       .toString()
+                                 : ui->editPass->text();
+    return ConnectAccountWidget::testConnectDB(ui->editHost->text().trimmed(), quint16(ui->editPort->text().trimmed().toUInt()),
+                                               ui->editUser->text().trimmed(), password, ui->editSchema->text().trimmed(),
+                                               error);
 }
 
 void DialogWizard::on_butTestConnect_clicked()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const bool ok = testConnection(&error);
+    const DBTestConnectStates state = testConnection(&error);
     QApplication::restoreOverrideCursor();
-    ui->label_schemaTest->setText(ok ? tr("Pripojenie k databáze je v poriadku.")
-                                     : tr("Pripojenie k databáze zlyhalo: %1").arg(error));
-    setMark(ui->label_db, ok);
+    ui->label_schemaTest->setText(state == DBTestOk         ? tr("Pripojenie k databáze je v poriadku.")
+                                  : state == DBTestNoSchema ? tr("Pripojenie je OK, ale databázová schéma neexistuje!")
+                                                            : tr("Pripojenie k databáze zlyhalo: %1").arg(error));
+    setMark(ui->label_db, state == DBTestOk);
 }
 
 void DialogWizard::on_butSave_clicked()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const bool ok = testConnection(&error);
+    // A reachable server without the database: the schema page offers to create it.
+    const bool ok = testConnection(&error) != DBTestFailed;
     QApplication::restoreOverrideCursor();
     if (!ok) {
         ui->label_schemaTest->setText(tr("Pripojenie k databáze zlyhalo, nastavenia neboli uložené: %1").arg(error));
@@ -186,6 +253,22 @@ void DialogWizard::on_butSave_clicked()
     ui->label_schemaTest->setText(tr("Nastavenia pripojenia boli uložené."));
     setMark(ui->label_db, true);
     ui->butDone->setEnabled(true);
+    openSavedConnection();
+    checkSchema();
+}
+
+void DialogWizard::openSavedConnection()
+{
+    const QString name = QLatin1String(savedConnection);
+    m_db = QSqlDatabase();
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    db.close();
+    QSettings ini(m_iniPath, QSettings::IniFormat);
+    DBHelper::loadDbConnectionSettings(db, ini);
+    m_db = db;
+    m_password = db.password();
+    m_socket.clear();
 }
 
 void DialogWizard::checkSchema()
@@ -194,28 +277,74 @@ void DialogWizard::checkSchema()
     const bool open = m_db.isValid() && (m_db.isOpen() || m_db.open());
     QSqlQuery q(m_db);
     const bool installed = open && q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next();
+    const QString version = installed ? q.value(0).toString() : QString();
     setMark(ui->label_schema_inst, installed);
-    QString required = requiredVersion(QStringLiteral("TARVODB"));
-    const bool current = installed && (required.isEmpty() || compareVersions(q.value(0).toString(), required) >= 0);
+    const QString required = requiredVersion(QStringLiteral("TARVODB"));
+    const bool current = installed && (required.isEmpty() || compareVersions(version, required) >= 0);
     setMark(ui->label_schema_ver, installed && current);
-    if (!open)
-        ui->labSchema->setText(tr("K databáze sa nepodarilo pripojiť."));
-    else if (!installed)
-        ui->labSchema->setText(tr("Databáza nie je inicializovaná."));
-    else
+    if (installed) {
         ui->labSchema->setText(tr("Databáza je pripravená."));
+        if (current)
+            showDonePage();
+        else
+            showUpdatePage(version, required);
+        return;
+    }
+    // Nothing in it, or no database at all on a server that answers: it can be created.
+    const bool reachable = open || (m_db.isValid() && testConnectDB(m_db.hostName(), ushort(m_db.port()), m_db.userName(),
+                                                                    m_password, QString()) != DBTestFailed);
+    if (!reachable) {
+        ui->labSchema->setText(tr("K databáze sa nepodarilo pripojiť."));
+        return;
+    }
+    ui->labSchema->setText(tr("Databáza nie je inicializovaná."));
+    if (UiServices::askYesNo(this, windowTitle(),
+                             tr("Databáza '%1' nie je inicializovaná. Vytvoriť novú databázu?").arg(m_db.databaseName()),
+                             QMessageBox::Yes)
+        && installSchemaHelper())
+        showDonePage();
 }
 
 bool DialogWizard::installSchemaHelper()
 {
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = m_db.isValid() && (m_db.isOpen() || m_db.open()) && SchemaSetup::createCurrent(m_db, &error);
+    bool ok = m_db.isValid() && (m_db.isOpen() || m_db.open());
+    if (!ok && m_db.isValid()) {
+        // The database itself is missing: create it on the server, then connect to it.
+        const QString name = m_db.databaseName();
+        if (!DBBackuper::isValidDatabaseName(name)) {
+            error = tr("Neplatný názov databázy '%1'.").arg(name);
+        } else {
+            const QString creator = QStringLiteral("wizard-create");
+            {
+                QSqlDatabase server = QSqlDatabase::cloneDatabase(m_db, creator);
+                server.setDatabaseName(QString());
+                QSqlQuery q(server);
+                if (!server.open() || !q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 "
+                                                             "COLLATE utf8mb4_unicode_ci")
+                                                  .arg(name)))
+                    error = server.isOpen() ? q.lastError().text() : server.lastError().text();
+            }
+            QSqlDatabase::removeDatabase(creator);
+            ok = error.isEmpty() && m_db.open();
+            if (!ok && error.isEmpty())
+                error = m_db.lastError().text();
+        }
+    }
+    ok = ok && SchemaSetup::createCurrent(m_db, &error);
     QApplication::restoreOverrideCursor();
     ui->labSchema->setText(ok ? tr("Databáza bola vytvorená.") : tr("Databázu sa nepodarilo vytvoriť: %1").arg(error));
     setMark(ui->label_schema_inst, ok);
     setMark(ui->label_schema_ver, ok);
     return ok;
+}
+
+void DialogWizard::showDonePage()
+{
+    setMark(ui->label_db, true);
+    ui->butDone->setEnabled(true);
+    ui->stack->setCurrentIndex(PageDone);
 }
 
 void DialogWizard::showUpdatePage(const QString &fromVersion, const QString &toVersion)
@@ -292,12 +421,17 @@ void DialogWizard::on_butGoToAccount_clicked()
 
 void DialogWizard::on_editAccountEmail_textChanged(const QString &)
 {
-    ui->butLogin->setEnabled(!ui->editAccountEmail->text().isEmpty() && !ui->editAccountPassword->text().isEmpty());
+    enableLoginButton();
 }
 
-void DialogWizard::on_editAccountPassword_textChanged(const QString &arg1)
+void DialogWizard::on_editAccountPassword_textChanged(const QString &)
 {
-    on_editAccountEmail_textChanged(arg1);
+    enableLoginButton();
+}
+
+void DialogWizard::enableLoginButton()
+{
+    ui->butLogin->setEnabled(ConnectAccountWidget::canLogin(ui->editAccountEmail->text(), ui->editAccountPassword->text()));
 }
 
 void DialogWizard::on_butShowPass_toggled(bool checked)
@@ -307,8 +441,36 @@ void DialogWizard::on_butShowPass_toggled(bool checked)
 
 void DialogWizard::on_butLogin_clicked()
 {
-    UiServices::instance()->message(this, QMessageBox::Information, windowTitle(),
-                                    tr("Táto funkcia nie je v tejto verzii programu dostupná."), QMessageBox::Ok);
+    if (!m_ostrel) {
+        QSettings ini(m_iniPath, QSettings::IniFormat);
+        m_ostrel = ConnectAccountWidget::newOstrel(&ini, this);
+        connect(m_ostrel, &Ostrel::accDbResult, this, &DialogWizard::accDbResult);
+    }
+    ui->butLogin->setEnabled(false);
+    ConnectAccountWidget::requestAccount(m_ostrel, ui->editAccountEmail->text(), ui->editAccountPassword->text());
+}
+
+void DialogWizard::accDbResult(int errNo, const QString &, const QVariantMap &data)
+{
+    if (errNo != 0) {
+        UiServices::critical(this, tr("Prihlásenie účtom"), ConnectAccountWidget::loginErrorText(errNo));
+        enableLoginButton();
+        return;
+    }
+    const AccountConnection c = ConnectAccountWidget::takeAccountConnection(data);
+    ui->editHost->setText(c.host);
+    ui->editPort->setText(c.port);
+    ui->editSchema->setText(c.name);
+    ui->editUser->setText(c.user);
+    ui->editPass->setText(c.password);
+    ui->stack->setCurrentIndex(PageNoServer);
+    if (c.created) {
+        on_butSave_clicked();
+        return;
+    }
+    ui->stack->setCurrentIndex(PageAccount);
+    UiServices::information(this, tr("Prihlásenie účtom"), tr("Váš účet sa pripravuje, prihláste sa prosím o chvíľu znova."));
+    enableLoginButton();
 }
 
 void DialogWizard::changeEvent(QEvent *event)

@@ -3,15 +3,19 @@
 #include <QDialog>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
+
+#include "connectaccountwidget.h"
 
 namespace Ui {
 class DialogWizard;
 }
+class Ostrel;
 class WizardUpdate;
 
-// The set-up wizard: language, the local server's services, a database connection typed by
-// hand (tested, then saved owner-only into tarvo.ini), the schema check and creation, and the
-// database update of page 6.
+// The set-up wizard: language, the local server's services, the search for a reachable server,
+// a database connection typed by hand or given by the account login (tested, then saved
+// owner-only into tarvo.ini), the schema check and creation, and the database update of page 6.
 class DialogWizard : public QDialog
 {
     Q_OBJECT
@@ -37,9 +41,19 @@ public Q_SLOTS:
     int exec(ushort startPage);
     void startWizard(ushort page);
     void checkServer();
+    // The search: the connection of tarvo.ini and the integrated server on this computer.
+    void initFinder();
+    void finderResponse(const QVariantMap &data);
+    void finderDone(bool isOK = false);
     void showNoServerPage();
     void checkSchema();
+    // Creates the database when it is missing, then the current schema in it.
     bool installSchemaHelper();
+    void showDonePage();
+    DBTestConnectStates testConnectDB(const QString &host, ushort port, const QString &user, const QString &pass,
+                                      const QString &schema);
+    void accDbResult(int errNo, const QString &msg, const QVariantMap &data);
+    void enableLoginButton();
     // The update page for the versions given.
     void showUpdatePage(const QString &fromVersion, const QString &toVersion);
 
@@ -62,7 +76,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool testConnection(QString *error);
+    DBTestConnectStates testConnection(QString *error);
+    // The wizard's own connection to the saved database.
+    void openSavedConnection();
     void setMark(class QLabel *label, bool ok);
     void updateStep(int step, bool started, bool finished, bool ok);
     void updateFinished(bool success, const QString &message);
@@ -73,4 +89,6 @@ private:
     QString m_password;
     QString m_socket;
     WizardUpdate *m_update = nullptr;
+    Ostrel *m_ostrel = nullptr;
+    bool m_found = false;
 };

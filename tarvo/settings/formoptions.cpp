@@ -1,6 +1,7 @@
 #include "formoptions.h"
 #include "ui_formoptions.h"
 
+#include "connectaccountwidget.h"
 #include "currentadmin.h"
 #include "dbhelper.h"
 #include "dbbackuper.h"
@@ -11,6 +12,7 @@
 #include "dialogrealoperation.h"
 #include "serversetup.h"
 #include "dialogsendtestemail.h"
+#include "funds/fundsrepository.h"
 #include "processglobals.h"
 #include "serverprograms.h"
 #include "servicecontrol.h"
@@ -47,6 +49,8 @@
 #include <iterator>
 
 std::function<void()> FormOptions::restartHandler;
+bool FormOptions::forceServer = false;
+QStringList FormOptions::hostedDomains{QStringLiteral(".tarvo.cloud"), QStringLiteral(".tarvocloud.sk")};
 
 bool ComboBoxEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
@@ -80,7 +84,7 @@ bool varBool(const QMap<QString, QVariant> &v, const QString &key, bool def)
 
 } // namespace
 
-FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWidget *parent, const QVariantMap &options)
+FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsRepository, QWidget *parent, const QVariantMap &options)
     : QWidget(parent), ui(new Ui::FormOptions), settings(settingsFile)
 {
     ui->setupUi(this);
@@ -135,6 +139,8 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
         freeDaysModel->setItem(i, item);
     }
     connect(freeDaysModel, &QStandardItemModel::itemChanged, this, &FormOptions::backupDaysChanged);
+    if (forceServer)
+        connect(ui->editBackupPath, &QLineEdit::textEdited, this, &FormOptions::saveBackupPath);
     connect(ui->cbAutoUpdateVirtoEnabled, &QCheckBox::toggled, ui->cbAutoUpdateVirtoShowGUI, &QWidget::setEnabled);
     ui->editMaintenanceBackupTime->setValidator(new TimeValidator(this));
     auto *bigHours = new TimeValidator(this);
@@ -171,6 +177,9 @@ FormOptions::FormOptions(QSettings *settingsFile, QObject *fundsRepository, QWid
         if (b->property("pamKey").isValid())
             connect(b, &QPushButton::clicked, this, &FormOptions::onButPamSettingsClicked);
 
+    ui->spinServerPort->hide();
+    ui->labServerPort->hide();
+    ui->apiPanel->hide();
     restrictGUI();
     const int page = options.value(QStringLiteral("pageNo"), 0).toInt();
     if (ui->list->currentRow() == page)
@@ -186,22 +195,33 @@ FormOptions::~FormOptions()
 
 void FormOptions::restrictGUI()
 {
-    // An administrator with limited rights only sees the stored connection.
+    const QList<QWidget *> serviceButtons{ui->butMysqlInstall, ui->butMysqlUninstall, ui->butMysqlStart,
+                                          ui->butMysqlStop,    ui->butApacheInstall,  ui->butApacheUninstall,
+                                          ui->butApacheStart,  ui->butApacheStop,     ui->butRefreshDB,
+                                          ui->butRefreshWEB,   ui->butChangePortVirto};
+    const QList<QWidget *> sharedControls{ui->editHost,       ui->editPort,           ui->editUser,
+                                          ui->editPass,       ui->editSchema,         ui->cbWebNoPass,
+                                          ui->cbAllEverywhere, ui->comboPlusMonths,   ui->groupBox_homePanels,
+                                          ui->comboDayIssuesInterval};
     if (curAdmin.status < 2) {
-        ui->butTestConnect->hide();
-        ui->butSave->hide();
-        for (QLineEdit *e : {ui->editHost, ui->editPort, ui->editUser, ui->editPass, ui->editSchema})
-            e->setEnabled(false);
+        // Limited rights, in any state: the stored connection is only shown.
+        for (QWidget *w : serviceButtons + QList<QWidget *>{ui->butTestConnect, ui->butSave, ui->butRealOperation,
+                                                             ui->butRestoreDB})
+            w->hide();
+        for (QWidget *w : sharedControls)
+            w->setEnabled(false);
+    } else if (!ProgramState::writable()) {
+        // Restricted operation: nothing that changes the server or the shared settings.
+        for (QWidget *w : sharedControls + QList<QWidget *>{ui->butTestConnect, ui->butSave, ui->editServerHost,
+                                                             ui->spinServerPort})
+            w->setEnabled(false);
+        for (QWidget *w : serviceButtons + QList<QWidget *>{ui->butRealOperation, ui->butRestoreDB, ui->butSaveSettings})
+            w->hide();
     }
-    if (curAdmin.status < 2) {
-        ui->butRealOperation->hide();
-        ui->groupBox_homePanels->setEnabled(false);
-        ui->comboDayIssuesInterval->setEnabled(false);
-    }
-    ui->butRealOperation->setEnabled(fundsRepository != nullptr);
-    // The restore only for full administrators 0 and 1.
-    if (curAdmin.status < 2 || curAdminId > 1)
+    // The restore only for the built-in administrators 0 and 1.
+    if (curAdminId > 1)
         ui->butRestoreDB->hide();
+    ui->butRealOperation->setEnabled(fundsRepository != nullptr);
 }
 
 void FormOptions::restartApp()
@@ -227,7 +247,16 @@ void FormOptions::refreshData(int pageNo)
             QStringLiteral("closure.noCloseAbsence"), QStringLiteral("closure.noCloseOverFond"),
             QStringLiteral("closure.noClose4Check"), QStringLiteral("exportUseXLSX"), QStringLiteral("acardViewWta"),
             QStringLiteral("reportLimit.hidePseudoInters"), QStringLiteral("reportLimit.onlyPlan"),
-            QStringLiteral("vykazMN.fontSize"), QStringLiteral("attenCardBranch"), QStringLiteral("wta")});
+            QStringLiteral("vykazMN.fontSize"), QStringLiteral("attenCardBranch"), QStringLiteral("wta"),
+            QStringLiteral("webLoginWithoutPass"), QStringLiteral("crFlipData"), QStringLiteral("allEverywhere"),
+            QStringLiteral("webPastRequest"), QStringLiteral("generateQR"), QStringLiteral("registerCardTrim"),
+            QStringLiteral("registerCardTrimType"), QStringLiteral("VIRTO.face.lastTrain"),
+            QStringLiteral("VIRTO.face.lastMaintenance"), QStringLiteral("useInterColumnCount"),
+            QStringLiteral("attenPlusMonths"), QStringLiteral("readinessPostProcess"), QStringLiteral("useFlexi4Shifts"),
+            QStringLiteral("manualEntrance"), QStringLiteral("hidePseudoInters"), QStringLiteral("groupsPlanEnabled"),
+            QStringLiteral("attendanceMonthSaldoMode"), QStringLiteral("viewBreakInterval"),
+            QStringLiteral("autoCreateBreak"), QStringLiteral("advancedOvertime"), QStringLiteral("GUI.showReadiness"),
+            QStringLiteral("enableRegions")});
         loadProgramControls(v);
         realOperationStart = v.value(QStringLiteral("realOperation"), 0).toInt();
         if (realOperationStart != 0)
@@ -286,7 +315,16 @@ void FormOptions::refreshData(int pageNo)
         ui->comboBackupRotateType->setCurrentIndex(m.value(QStringLiteral("maintenance.backuprotate.type"), 1).toInt());
         ui->spinBackupRotateValue->setValue(m.value(QStringLiteral("maintenance.backuprotate.value"), 60).toInt());
         ui->butBackupPath->setEnabled(canControlServer());
+        ui->butBackupPath->setVisible(!forceServer);
         ui->gboxAutoBackup->setEnabled(canControlServer());
+        if (!server && forceServer) {
+            // A workstation started with "--force-server": the folder on the server is typed.
+            const bool mainAdmin = curAdminId == 0 || curAdminId == 1;
+            ui->editBackupPath->setPlaceholderText(QString());
+            ui->editBackupPath->setToolTip(tr("Cesta na serveri, kde beží Virto služba"));
+            ui->editBackupPath->setReadOnly(!mainAdmin);
+            ui->editBackupPath->setEnabled(mainAdmin);
+        }
         ui->butGenerateCSR->setEnabled(server);
         auto flag = [&m](const QString &key, bool fallback) {
             const QString v = m.value(key, fallback ? QStringLiteral("1") : QStringLiteral("0")).toString().trimmed();
@@ -309,6 +347,9 @@ void FormOptions::refreshData(int pageNo)
         ui->cbAutoUpdateVirtoShowGUI->setEnabled(ui->cbAutoUpdateVirtoEnabled->isChecked());
         QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
         ui->cbNginxControl->setChecked(virto.value(QStringLiteral("HTTP/sslProxy"), true).toBool());
+        loadServerAddress(GlobalSettings::variableGetMultiple(
+            QStringList{QStringLiteral("server.host"), QStringLiteral("server.port"), QStringLiteral("T-TARVO"),
+                        QStringLiteral("server.token"), QStringLiteral("techContact")}));
         m_loading = false;
         return;
     }
@@ -362,29 +403,16 @@ void FormOptions::on_butTestConnect_clicked()
     qDebug("FormOptions::on_butTestConnect_clicked()");
     ui->butTestConnect->setEnabled(false);
     ui->butSave->setEnabled(false);
-    const QString name = QStringLiteral("FormOptions::on_butTestConnect_clicked");
     const QString title = tr("Tarvo - overenie databázovej prípojky");
-    int outcome = 0;   // 2 connected, 1 server only, 0 nothing
+    DBTestConnectStates outcome;
     {
         WaitCursor wait;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        db.setHostName(ui->editHost->text());
-        db.setPort(int(ui->editPort->text().toUInt()));
-        db.setDatabaseName(ui->editSchema->text());
-        db.setUserName(ui->editUser->text());
-        db.setPassword(ui->editPass->text());
-        if (db.open()) {
-            outcome = 2;
-        } else {
-            db.setDatabaseName(QString());
-            if (db.open())
-                outcome = 1;
-        }
-        db.close();
+        outcome = ConnectAccountWidget::testConnectDB(ui->editHost->text(), quint16(ui->editPort->text().toUInt()),
+                                                      ui->editUser->text(), ui->editPass->text(), ui->editSchema->text());
     }
-    if (outcome == 2)
+    if (outcome == DBTestOk)
         UiServices::information(this, title, tr("Pripojenie k databáze je OK"));
-    else if (outcome == 1)
+    else if (outcome == DBTestNoSchema)
         UiServices::warning(this, title, tr("Pripojenie je OK, ale databázová schéma neexistuje!"));
     else
         UiServices::critical(this, title, tr("Pripojenie k databáze zlyhalo!"));
@@ -650,6 +678,52 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
         ui->rbRead->setChecked(true);
     ui->gbWta->setVisible(varBool(v, QStringLiteral("wta"), false));
     ui->spinFontSize->setValue(v.value(QStringLiteral("vykazMN.fontSize"), 10).toInt());
+
+    // Employees, web, QR codes and photo checks.
+    ui->cbWebNoPass->setChecked(varBool(v, QStringLiteral("webLoginWithoutPass"), false));
+    ui->cbRegisterCardFlip->setChecked(varBool(v, QStringLiteral("crFlipData"), false));
+    ui->cbAllEverywhere->setChecked(varBool(v, QStringLiteral("allEverywhere"), false));
+    ui->cbWebPastRequest->setChecked(varBool(v, QStringLiteral("webPastRequest"), false));
+    switch (GlobalSettings::variableGet(QStringLiteral("faceMode"), 1).toUInt()) {
+    case 0: ui->rbWoCheck->setChecked(true); break;
+    case 1: ui->rbDetect->setChecked(true); break;
+    case 2: ui->rbRecognize->setChecked(true); break;
+    default: break;   // an unknown mode leaves the buttons as they are
+    }
+    ui->comboQR->setCurrentIndex(v.value(QStringLiteral("generateQR"), 0).toInt());
+    ui->spinRegisterCardTrim->setValue(v.value(QStringLiteral("registerCardTrim"), 0).toInt());
+    ui->comboRegisterCardType->setEnabled(ui->spinRegisterCardTrim->value() != 0);
+    ui->comboRegisterCardType->setCurrentIndex(v.value(QStringLiteral("registerCardTrimType"), 0).toInt());
+    const qint64 trained = v.value(QStringLiteral("VIRTO.face.lastTrain"), 0).toLongLong();
+    const qint64 maintained = v.value(QStringLiteral("VIRTO.face.lastMaintenance"), 0).toLongLong();
+    auto stamp = [](qint64 secs) {
+        return secs ? QLocale::system().toString(QDateTime::fromSecsSinceEpoch(secs), QLocale::ShortFormat)
+                    : QStringLiteral("?");
+    };
+    ui->labRecognizeInfo->setText(maintained ? QStringLiteral("Last face training: %1\t\tLast face maintenance: %2")
+                                                   .arg(stamp(trained), stamp(maintained))
+                                             : QString());
+
+    // Attendance calculation.
+    const struct
+    {
+        QCheckBox *box;
+        const char *key;
+    } calcFlags[] = {{ui->cbUseInterColumnCount, "useInterColumnCount"}, {ui->cbRPP, "readinessPostProcess"},
+                     {ui->cbUseFlexi4Shifts, "useFlexi4Shifts"},         {ui->cbManualEntrance, "manualEntrance"},
+                     {ui->cbHidePseudoInters, "hidePseudoInters"},       {ui->cbViewBreakInterval, "viewBreakInterval"},
+                     {ui->cbCreateBreak, "autoCreateBreak"},             {ui->cbAdvancedOvertime, "advancedOvertime"},
+                     {ui->cbWTA, "wta"},                                 {ui->cbShowReadiness, "GUI.showReadiness"},
+                     {ui->cbRegions, "enableRegions"}};
+    for (const auto &f : calcFlags)
+        f.box->setChecked(varBool(v, QLatin1String(f.key), false));
+    plusMonths = quint8(v.value(QStringLiteral("attenPlusMonths"), 0).toUInt());
+    ui->comboPlusMonths->setCurrentIndex(plusMonths < ui->comboPlusMonths->count() ? plusMonths : -1);
+    const int groups = v.value(QStringLiteral("groupsPlanEnabled"), 0).toInt();
+    ui->comboGroupsPlan->setCurrentIndex(groups >= 0 && groups < ui->comboGroupsPlan->count() ? groups : -1);
+    const int saldo = v.value(QStringLiteral("attendanceMonthSaldoMode"), 0).toInt();
+    ui->comboMonthSaldo->setCurrentIndex(saldo >= 0 && saldo < ui->comboMonthSaldo->count() ? saldo : -1);
+    ui->cbShowBonus->setChecked(settings->value(QStringLiteral("GUI/showBonus"), false).toBool());
 }
 
 bool FormOptions::programWritable() const
@@ -817,6 +891,167 @@ void FormOptions::on_cbDochKartaStredisko_clicked(bool checked)
     storeProgramVar(QStringLiteral("attenCardBranch"), checked);
 }
 
+void FormOptions::on_cbRegisterCardFlip_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("crFlipData"), checked);
+}
+
+void FormOptions::on_spinRegisterCardTrim_valueChanged(int arg1)
+{
+    ui->comboRegisterCardType->setEnabled(arg1 != 0);
+    storeProgramVar(QStringLiteral("registerCardTrim"), arg1);
+}
+
+void FormOptions::on_comboRegisterCardType_activated(int index)
+{
+    storeProgramVar(QStringLiteral("registerCardTrimType"), index);
+}
+
+void FormOptions::on_cbAllEverywhere_clicked(bool checked)
+{
+    if (curAdmin.status >= 2)
+        storeProgramVar(QStringLiteral("allEverywhere"), checked);
+}
+
+void FormOptions::on_cbWebNoPass_clicked(bool checked)
+{
+    if (curAdmin.status >= 2)
+        storeProgramVar(QStringLiteral("webLoginWithoutPass"), checked);
+}
+
+void FormOptions::on_cbWebPastRequest_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("webPastRequest"), checked);
+}
+
+void FormOptions::on_comboQR_activated(int index)
+{
+    storeProgramVar(QStringLiteral("generateQR"), index);
+}
+
+void FormOptions::saveFaceMode()
+{
+    storeProgramVar(QStringLiteral("faceMode"), ui->rbDetect->isChecked() ? 1 : ui->rbRecognize->isChecked() ? 2 : 0);
+}
+
+void FormOptions::askRecalculateAll()
+{
+    if (Tarvo::thinClient()) {
+        emit sigRecalculateAll(true);
+        return;
+    }
+    emit sigRecalculateAll(UiServices::askYesNo(
+        this, tr("Prepočítať dochádzku"),
+        tr("Zmena nastavenia sa prejaví až po prepočítaní dochádzky, prajete si prepočítať dochádzku teraz?")));
+}
+
+void FormOptions::storeAndAsk(const QString &key, const QVariant &value)
+{
+    if (!programWritable())
+        return;
+    storeProgramVar(key, value);
+    askRecalculateAll();
+}
+
+void FormOptions::on_butRecalculateAll_clicked()
+{
+    WaitCursor wait;
+    ui->butRecalculateAll->setEnabled(false);
+    QCoreApplication::processEvents();
+    emit sigRecalculateAll(true);
+    ui->butRecalculateAll->setEnabled(true);
+}
+
+void FormOptions::on_cbUseInterColumnCount_clicked(bool checked)
+{
+    if (storeProgramVar(QStringLiteral("useInterColumnCount"), checked))
+        askRecalculateAll();
+}
+
+void FormOptions::on_comboPlusMonths_activated(int index)
+{
+    if (curAdmin.status < 2 || !programWritable() || index < 0 || index == plusMonths)
+        return;
+    const bool more = index > plusMonths;
+    storeProgramVar(QStringLiteral("attenPlusMonths"), index);
+    plusMonths = quint8(index);
+    if (more)
+        askRecalculateAll();
+}
+
+void FormOptions::on_cbRPP_clicked(bool checked)
+{
+    if (storeProgramVar(QStringLiteral("readinessPostProcess"), checked))
+        askRecalculateAll();
+}
+
+void FormOptions::on_cbUseFlexi4Shifts_clicked(bool checked)
+{
+    if (!programWritable())
+        return;
+    storeProgramVar(QStringLiteral("useFlexi4Shifts"), checked);
+    emit useFlexi4ShiftsChanged(checked);
+    askRecalculateAll();
+}
+
+void FormOptions::on_cbManualEntrance_clicked(bool checked)
+{
+    storeAndAsk(QStringLiteral("manualEntrance"), checked);
+}
+
+void FormOptions::on_cbHidePseudoInters_clicked(bool checked)
+{
+    storeAndAsk(QStringLiteral("hidePseudoInters"), checked);
+}
+
+void FormOptions::on_comboGroupsPlan_activated(int index)
+{
+    storeAndAsk(QStringLiteral("groupsPlanEnabled"), index);
+}
+
+void FormOptions::on_comboMonthSaldo_activated(int index)
+{
+    storeAndAsk(QStringLiteral("attendanceMonthSaldoMode"), index);
+}
+
+void FormOptions::on_cbViewBreakInterval_clicked(bool checked)
+{
+    storeAndAsk(QStringLiteral("viewBreakInterval"), checked);
+}
+
+void FormOptions::on_cbCreateBreak_clicked(bool checked)
+{
+    storeAndAsk(QStringLiteral("autoCreateBreak"), checked);
+}
+
+void FormOptions::on_cbAdvancedOvertime_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("advancedOvertime"), checked);
+}
+
+void FormOptions::on_cbShowBonus_toggled(bool checked)
+{
+    storeProgramIni(QStringLiteral("GUI/showBonus"), checked);
+}
+
+void FormOptions::on_cbWTA_clicked(bool checked)
+{
+    if (!programWritable())
+        return;
+    storeProgramVar(QStringLiteral("wta"), checked);
+    ui->gbWta->setVisible(checked);
+}
+
+void FormOptions::on_cbShowReadiness_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("GUI.showReadiness"), checked);
+}
+
+void FormOptions::on_cbRegions_clicked(bool checked)
+{
+    storeProgramVar(QStringLiteral("enableRegions"), checked);
+}
+
 void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
 {
     const QStringList parts = arg1.split(QLatin1Char(':'));
@@ -879,8 +1114,7 @@ void FormOptions::continueRealOperation()
         deleted = DBHelper::deleteTestingData(quint32(start));
         if (deleted && fundsRepository) {
             if (GlobalSettings::variableSet(QStringLiteral("realOperation"), start)) {
-                if (!QMetaObject::invokeMethod(fundsRepository, "updateAllFundsStatuses", Q_ARG(qint64, start)))
-                    qWarning("FormOptions: the funds statuses were not updated");
+                fundsRepository->updateAllFundsStatuses(start);
                 emit sigRealOperationChanged(int(start));
                 emit sigNeedRecalculate();
                 refreshData(PageGlobal);
@@ -930,6 +1164,7 @@ void FormOptions::checkMysqlService()
 {
     const bool server = canControlServer();
     const bool installed = ServerSetup::isServiceInstalled(dbServiceName);
+    dbServiceInstalled = installed;
     const bool running = installed && ServerSetup::isServiceRunning(dbServiceName);
     ui->labMysql->setText(ServerSetup::serviceStatusText(dbServiceName, false));
     ui->labMysqlDetail->setText(ServerSetup::serviceStatusText(dbServiceName, true));
@@ -948,8 +1183,8 @@ void FormOptions::checkVirtoService()
     const bool installed = ServerSetup::isServiceInstalled(helperServiceName);
     const bool running = installed && ServerSetup::isServiceRunning(helperServiceName);
     QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
-    const QString port = virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), QStringLiteral("?")))
-                             .toString();
+    virtoPort = virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), QStringLiteral("?")))
+                    .toString();
     QString text = ServerSetup::serviceStatusText(helperServiceName, false);
     if (installed && !running) {
         const QMap<QString, QVariant> stop = GlobalSettings::variableGetMultiple(QStringLiteral("stopVirto."));
@@ -962,12 +1197,13 @@ void FormOptions::checkVirtoService()
                                QLocale::system().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
     }
     ui->labApache->setText(text);
-    ui->labApacheDetail->setText(ServerSetup::serviceStatusText(helperServiceName, true) + QStringLiteral("\nPort: %1").arg(port));
+    ui->labApacheDetail->setText(ServerSetup::serviceStatusText(helperServiceName, true) + QStringLiteral("\nPort: %1").arg(virtoPort));
     ui->butApacheInstall->setEnabled(server && !installed);
     ui->butApacheUninstall->setEnabled(server && installed);
     ui->butApacheStart->setEnabled(server && installed && !running);
     ui->butApacheStop->setEnabled(server && installed && running);
     ui->lineApacheService->setEnabled(server && !installed);
+    ui->butChangePortVirto->setEnabled(server && installed);
 }
 
 void FormOptions::serviceAction(bool database, const std::function<void()> &step)
@@ -1139,6 +1375,130 @@ void FormOptions::on_spinMaintenanceAnonDelete_valueChanged(int arg1)
 void FormOptions::on_linePath_editingFinished()
 {
     checkServices();
+}
+
+void FormOptions::on_butChangePortVirto_clicked()
+{
+    ui->butChangePortVirto->setEnabled(false);
+    QCoreApplication::processEvents();
+    const QString title = tr("Nový HTTP port pre Virto službu");
+    const quint16 port = askPort(title, tr("zadajte nový port pre HTTP komunikáciu s Virto službou"), quint16(virtoPort.toUInt()));
+    if (port) {
+        bool changed;
+        {
+            WaitCursor wait;
+            changed = serverSetup->setNginxVirtoPort(port, gatewayHttpsPort);
+        }
+        if (changed) {
+            virtoPort = QString::number(port);
+            QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+            virto.setValue(QStringLiteral("HTTP/port"), int(port));
+            virto.sync();
+            if (UiServices::askYesNo(this, title, title + tr(" bol zmenený, reštartovať Virto?"))) {
+                WaitCursor wait;
+                ServerSetup::restartService(helperServiceName);
+            }
+            checkVirtoService();
+            // With the gateway under the service's control the service restarts it itself.
+            if (!ui->cbNginxControl->isChecked())
+                askGatewayRestart(title, false);
+        } else {
+            UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
+        }
+    }
+    ui->butChangePortVirto->setEnabled(true);
+}
+
+bool FormOptions::canEditServerAddress() const
+{
+    return (curAdminId == 0 || curAdminId == 1) && (isServer() || forceServer) && ProgramState::writable();
+}
+
+void FormOptions::loadServerAddress(const QMap<QString, QVariant> &v)
+{
+    const bool canEdit = canEditServerAddress();
+    const int port = v.contains(QStringLiteral("server.port")) ? v.value(QStringLiteral("server.port")).toInt()
+                     : virtoPort.isEmpty()                      ? 88
+                                                                : int(virtoPort.toUInt());
+    ui->spinServerPort->setValue(port);
+    const QString host = v.value(QStringLiteral("server.host")).toString();
+    ui->editServerHost->setText(host);
+    ui->editServerHost->setEnabled(canEdit);
+    ui->spinServerPort->setEnabled(false);
+    ui->butSaveSettings->setEnabled(false);
+    ui->cbTTARVO->setEnabled(canEdit);
+    ui->cbTTARVO->setChecked(varBool(v, QStringLiteral("T-TARVO"), !host.isEmpty()));
+    // The port can be edited only while it disagrees with the gateway's HTTP port.
+    if (ui->spinServerPort->value() != ui->labNginxPortHttp->text().toInt()) {
+        ui->spinServerPort->show();
+        ui->spinServerPort->setEnabled(canEdit);
+        ui->labServerPort->show();
+    }
+    // The stored key is never shown back; an untouched field keeps it.
+    ui->editApiKey->clear();
+    ui->editApiKey->setPlaceholderText(v.value(QStringLiteral("server.token")).toString().isEmpty() ? QString()
+                                                                                                   : tr("(nezmenené)"));
+    ui->editApiKey->setEnabled(std::any_of(hostedDomains.cbegin(), hostedDomains.cend(),
+                                           [&host](const QString &domain) { return host.endsWith(domain); }));
+    ui->apiPanel->setVisible(curAdmin.isSystemLogin());
+    ui->editTechContact->setEnabled(canEdit);
+    ui->editTechContact->setText(v.value(QStringLiteral("techContact")).toString());
+    ui->butSaveTechContact->setEnabled(false);
+}
+
+void FormOptions::on_editServerHost_textEdited(const QString &)
+{
+    ui->butSaveSettings->setEnabled(canEditServerAddress());
+}
+
+void FormOptions::on_spinServerPort_valueChanged(int)
+{
+    ui->butSaveSettings->setEnabled(!m_loading && canEditServerAddress());
+}
+
+void FormOptions::on_cbTTARVO_clicked(bool)
+{
+    ui->butSaveSettings->setEnabled(true);
+}
+
+void FormOptions::on_editApiKey_textEdited(const QString &)
+{
+    ui->butSaveSettings->setEnabled(true);
+}
+
+void FormOptions::on_butSaveSettings_clicked()
+{
+    if (!ProgramState::writable())
+        return;
+    QMap<QString, QVariant> values{{QStringLiteral("server.host"), ui->editServerHost->text()},
+                                   {QStringLiteral("server.port"), ui->spinServerPort->value()},
+                                   {QStringLiteral("T-TARVO"), ui->cbTTARVO->isChecked()}};
+    if (ui->editApiKey->isEnabled() && !ui->editApiKey->text().isEmpty())
+        values.insert(QStringLiteral("server.token"), ui->editApiKey->text());
+    bool ok;
+    {
+        WaitCursor wait;
+        ok = GlobalSettings::variableSetMultiple(values);
+    }
+    if (ok) {
+        ui->butSaveSettings->setEnabled(false);
+        refreshData(PageServer);
+    } else {
+        UiServices::warning(this, windowTitle(), tr("Nastavenia sa nepodarilo uložiť!"));
+    }
+}
+
+void FormOptions::on_editTechContact_textEdited(const QString &)
+{
+    ui->butSaveTechContact->setEnabled(true);
+}
+
+void FormOptions::on_butSaveTechContact_clicked()
+{
+    ui->butSaveTechContact->setEnabled(false);
+    WaitCursor wait;
+    if (!GlobalSettings::variableSet(QStringLiteral("techContact"), ui->editTechContact->text()))
+        ui->butSaveTechContact->setEnabled(true);
 }
 
 namespace {

@@ -11,6 +11,7 @@ class PamPluginsModel;
 class PamSettingsModel;
 struct PamSettings;
 class QDialog;
+class FundsRepository;
 class QSettings;
 class ServerSetup;
 class QModelIndex;
@@ -39,7 +40,8 @@ public:
     enum Page { PageGlobal = 0, PageDB = 1, PageServer = 2, PagePaM = 3, PageMail = 4 };
 
     // `options` "pageNo": the page shown first.
-    FormOptions(QSettings *settings, QObject *fundsRepository, QWidget *parent, const QVariantMap &options = {});
+    // The form becomes the parent of `fundsRepository` (may be null).
+    FormOptions(QSettings *settings, FundsRepository *fundsRepository, QWidget *parent, const QVariantMap &options = {});
     ~FormOptions() override;
     Ui::FormOptions *form() const { return ui; }
     ServerSetup *setup() const { return serverSetup; }
@@ -51,6 +53,10 @@ public:
     // Runs the payroll export dialogs and asks for a new export's plug-in type; tests replace them.
     std::function<int(QDialog *)> execPamDialog;
     std::function<QString(const QStringList &types)> choosePamType;
+    // The program was started with "--force-server"; set by the shell.
+    static bool forceServer;
+    // Host suffixes of the hosted database service, whose thin clients carry an API key.
+    static QStringList hostedDomains;
 
 Q_SIGNALS:
     void databaseModeChanged(int mode, bool active);
@@ -60,6 +66,8 @@ Q_SIGNALS:
     void arIntervalChanged(quint16 seconds);
     void presenceDetailChanged(bool on);
     void autoCalcIntervalChanged(int seconds);
+    void sigRecalculateAll(bool fromNow);
+    void useFlexi4ShiftsChanged(bool on);
 
 public Q_SLOTS:
     void refreshData(int pageNo);
@@ -97,7 +105,34 @@ public Q_SLOTS:
     void on_spinFontSize_valueChanged(int arg1);
     void on_cbDochKartaStredisko_clicked(bool checked);
 
+    void on_cbRegisterCardFlip_clicked(bool checked);
+    void on_spinRegisterCardTrim_valueChanged(int arg1);
+    void on_comboRegisterCardType_activated(int index);
+    void on_cbAllEverywhere_clicked(bool checked);
+    void on_cbWebNoPass_clicked(bool checked);
+    void on_cbWebPastRequest_clicked(bool checked);
+    void on_comboQR_activated(int index);
+    void on_rbWoCheck_clicked(bool) { saveFaceMode(); }
+    void on_rbDetect_clicked(bool) { saveFaceMode(); }
+    void on_rbRecognize_clicked(bool) { saveFaceMode(); }
     void on_butRealOperation_clicked();
+
+    void on_butRecalculateAll_clicked();
+    void on_cbUseInterColumnCount_clicked(bool checked);
+    void on_comboPlusMonths_activated(int index);
+    void on_cbRPP_clicked(bool checked);
+    void on_cbUseFlexi4Shifts_clicked(bool checked);
+    void on_cbManualEntrance_clicked(bool checked);
+    void on_cbHidePseudoInters_clicked(bool checked);
+    void on_comboGroupsPlan_activated(int index);
+    void on_comboMonthSaldo_activated(int index);
+    void on_cbViewBreakInterval_clicked(bool checked);
+    void on_cbCreateBreak_clicked(bool checked);
+    void on_cbAdvancedOvertime_clicked(bool checked);
+    void on_cbShowBonus_toggled(bool checked);
+    void on_cbWTA_clicked(bool checked);
+    void on_cbShowReadiness_clicked(bool checked);
+    void on_cbRegions_clicked(bool checked);
     void on_editOvertimeLimit_textEdited(const QString &arg1);
     void on_rbFix_clicked(bool checked);
     void on_rbFund_clicked(bool checked);
@@ -128,6 +163,15 @@ public Q_SLOTS:
     void on_spinMaintenanceAnon_valueChanged(int arg1);
     void on_spinMaintenanceAnonDelete_valueChanged(int arg1);
     void on_linePath_editingFinished();
+    void on_butChangePortVirto_clicked();
+
+    void on_editServerHost_textEdited(const QString &arg1);
+    void on_spinServerPort_valueChanged(int arg1);
+    void on_cbTTARVO_clicked(bool checked);
+    void on_editApiKey_textEdited(const QString &arg1);
+    void on_butSaveSettings_clicked();
+    void on_editTechContact_textEdited(const QString &arg1);
+    void on_butSaveTechContact_clicked();
 
     void checkNginx();
     void on_butRefreshNginx_clicked() { checkNginx(); }
@@ -187,6 +231,14 @@ private:
     bool storeProgramVar(const QString &key, const QVariant &value);
     void storeProgramIni(const QString &key, const QVariant &value);
     void loadProgramControls(const QMap<QString, QVariant> &v);
+    void loadServerAddress(const QMap<QString, QVariant> &v);
+    void saveFaceMode();
+    // Asks whether to recalculate now; emits sigRecalculateAll with the answer.
+    void askRecalculateAll();
+    // Stores a calculation setting and asks, whatever the write gave (not in the safe mode).
+    void storeAndAsk(const QString &key, const QVariant &value);
+    // The main administrator on the server installation (or with "--force-server").
+    bool canEditServerAddress() const;
 
     QSettings *settings;
     bool m_loading = false;
@@ -198,7 +250,12 @@ private:
     bool lastBackupRetried = false;
     bool restoreAfterBackup = false;
     QStandardItemModel *freeDaysModel = nullptr;
-    QObject *fundsRepository = nullptr;
+    FundsRepository *fundsRepository = nullptr;
+    // The month count that comboPlusMonths last showed or stored.
+    quint8 plusMonths = 0;
+    // The helper service's HTTP port as read from virto.ini; "?" when not there.
+    QString virtoPort;
+    bool dbServiceInstalled = false;
     int realOperationStart = 0;
     bool realOperationAfterBackup = false;
     ServerSetup *serverSetup = nullptr;

@@ -6,16 +6,25 @@
 #include "shellconfig.h"
 #include "tarvowindow.h"
 
+#include "plugin/ikalvetplugin.h"
+
 void registerSettingsScreens()
 {
     Shell::registerScreen(GuiSettings, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
+        FormOptions::forceServer = Shell::forceServer();
         QVariantMap options = filter;
         options.insert(QStringLiteral("pamPluginsPath"), Shell::pluginRoot() + QStringLiteral("/pam"));
-        auto *form = new FormOptions(window->iniSettings(), nullptr, window, options);
+        // A funds repository of the form's own (the form owns it), made by the calculation plug-in.
+        IKalvetPlugin *plugin = window->kalvetPlugin();
+        auto *form = new FormOptions(window->iniSettings(), plugin ? plugin->newFundsRepository(true, nullptr) : nullptr,
+                                     window, options);
         QObject::connect(form, &FormOptions::databaseModeChanged, window, [window](int mode, bool active) {
             window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
         });
         QObject::connect(form, &FormOptions::sigNeedRecalculate, window, [window] { window->calculateAttendance(); });
+        QObject::connect(form, &FormOptions::sigRecalculateAll, window, &TarvoWindow::recalculateAllAttendance);
+        QObject::connect(form, &FormOptions::sigRealOperationChanged, window, &TarvoWindow::slotRealOperationChanged);
+        QObject::connect(form, &FormOptions::useFlexi4ShiftsChanged, window, &TarvoWindow::changeUseFlexi4Shifts);
         QObject::connect(form, &FormOptions::languageChanged, window,
                          [window](const QString &code) { window->changeLanguageTo(code); });
         QObject::connect(form, &FormOptions::arIntervalChanged, window, &TarvoWindow::setAutoRefreshInterval);

@@ -244,3 +244,15 @@ FundsRepository *TarvoWindow::fundsRepository()
         m_fundsRepository = m_kalvet->newFundsRepository(true, this);
     return m_fundsRepository;
 }
+
+void TarvoWindow::slotRealOperationChanged(int time)
+{
+    if (m_worker)
+        m_worker->setRealOperation(time);
+}
+
+void TarvoWindow::changeUseFlexi4Shifts(bool value)
+{
+    if (m_worker)
+        m_worker->setUseFlexi4Shifts(value);
+}

@@ -215,6 +215,9 @@ public Q_SLOTS:
     void doChangeLastCalc(LastCalcModes mode, uint id = 0, uint time = 0);
     void slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate);
     void recalculateAllAttendance(bool startNow);
+    // Hand the settings form's changes to the local calculation worker, when there is one.
+    void slotRealOperationChanged(int time);
+    void changeUseFlexi4Shifts(bool value);
     void setAutoRefreshInterval(quint16 seconds);
     void pauseAutoRefresh(bool paused);
     void doAutoRefresh();

@@ -19,9 +19,7 @@ ConnectAccountWidget::ConnectAccountWidget(QSettings *settings, QWidget *parent)
     : QWidget(parent), ui(new Ui::ConnectAccountWidget), m_settings(settings)
 {
     ui->setupUi(this);
-    m_ostrel = new Ostrel(settings->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString(),
-                          quint16(settings->value(QStringLiteral("ostrel/port"), 80).toUInt()),
-                          settings->value(QStringLiteral("ostrel/path"), Ostrel::defaultPath()).toString(), this);
+    m_ostrel = newOstrel(settings, this);
     connect(m_ostrel, &Ostrel::accDbResult, this, &ConnectAccountWidget::accDbResult);
     ui->editHost->setText(settings->value(QStringLiteral("DB/host"), DBHelper::defaultHost()).toString());
     ui->editPort->setText(settings->value(QStringLiteral("DB/port"), DBHelper::defaultPort()).toString());
@@ -36,21 +34,68 @@ ConnectAccountWidget::~ConnectAccountWidget()
     delete ui;
 }
 
-DBTestConnectStates ConnectAccountWidget::testConnection()
+Ostrel *ConnectAccountWidget::newOstrel(QSettings *settings, QObject *parent)
+{
+    return new Ostrel(settings->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString(),
+                      quint16(settings->value(QStringLiteral("ostrel/port"), 80).toUInt()),
+                      settings->value(QStringLiteral("ostrel/path"), Ostrel::defaultPath()).toString(), parent);
+}
+
+void ConnectAccountWidget::requestAccount(Ostrel *ostrel, const QString &mail, const QString &password)
+{
+    ostrel->sendAccountRequest(mail.trimmed(), QString::fromLatin1(toUrlSafeBase64(password.toLocal8Bit())), QString());
+}
+
+QString ConnectAccountWidget::loginErrorText(int errNo)
+{
+    return errNo == 401 ? tr("Chyba autorizácie - skontrolujte zadané údaje!")
+                        : tr("Pri prihlasovaní sa vyskytol problém!\nSkúste to neskôr, alebo kontaktujte technickú podporu.");
+}
+
+bool ConnectAccountWidget::canLogin(const QString &mail, const QString &password)
+{
+    return isValidEmail(mail) && password.size() > 3;
+}
+
+AccountConnection ConnectAccountWidget::takeAccountConnection(const QVariantMap &data)
+{
+    AccountConnection c;
+    c.host = data.value(QStringLiteral("host")).toString();
+    c.port = data.value(QStringLiteral("port")).toString();
+    c.name = data.value(QStringLiteral("name")).toString();
+    c.user = data.value(QStringLiteral("user")).toString();
+    QByteArray pass = fromUrlSafeBase64(data.value(QStringLiteral("pass")).toString().toLatin1());
+    const int zero = int(pass.indexOf('\0'));
+    if (zero >= 0)
+        pass.truncate(zero);
+    c.password = QString::fromLatin1(pass);
+    c.created = data.value(QStringLiteral("created")).toBool();
+    // The account's administrator login for the login dialog; its password is not kept.
+    QSettings store;
+    store.setValue(QStringLiteral("al"), toUrlSafeBase64(data.value(QStringLiteral("login")).toString().toUtf8()));
+    store.remove(QStringLiteral("ap"));
+    return c;
+}
+
+DBTestConnectStates ConnectAccountWidget::testConnectDB(const QString &host, quint16 port, const QString &user,
+                                                        const QString &pass, const QString &schema, QString *error)
 {
     const QString name = QStringLiteral("ConnectAccountWidget.%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     DBTestConnectStates state = DBTestFailed;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-        db.setHostName(ui->editHost->text().trimmed());
-        db.setPort(ui->editPort->text().trimmed().toInt());
-        db.setUserName(ui->editUser->text());
-        db.setPassword(ui->editPass->text());
-        db.setDatabaseName(ui->editSchema->text().trimmed());
+        db.setHostName(host);
+        db.setPort(port);
+        db.setUserName(user);
+        db.setPassword(pass);
+        db.setDatabaseName(schema);
+        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
         if (db.open()) {
             state = DBTestOk;
         } else {
             qWarning() << "ConnectAccountWidget: test connection failed:" << db.lastError().text();
+            if (error)
+                *error = db.lastError().text();
             db.setDatabaseName(QString());
             if (db.open())
                 state = DBTestNoSchema;
@@ -59,6 +104,12 @@ DBTestConnectStates ConnectAccountWidget::testConnection()
     }
     QSqlDatabase::removeDatabase(name);
     return state;
+}
+
+DBTestConnectStates ConnectAccountWidget::testConnection()
+{
+    return testConnectDB(ui->editHost->text().trimmed(), quint16(ui->editPort->text().trimmed().toUInt()),
+                         ui->editUser->text(), ui->editPass->text(), ui->editSchema->text().trimmed());
 }
 
 void ConnectAccountWidget::on_butTestConnect_clicked()
@@ -109,15 +160,14 @@ void ConnectAccountWidget::on_editAccountPassword_textChanged(const QString &arg
 
 void ConnectAccountWidget::updateLoginButton()
 {
-    ui->butLogin->setEnabled(isValidEmail(ui->editAccountEmail->text()) && ui->editAccountPassword->text().size() > 3);
+    ui->butLogin->setEnabled(canLogin(ui->editAccountEmail->text(), ui->editAccountPassword->text()));
 }
 
 void ConnectAccountWidget::on_butLogin_clicked()
 {
     ui->butLogin->setEnabled(false);
     ui->label_accountResult->setText(tr("Prihlasujem.."));
-    const QString pass = QString::fromLatin1(toUrlSafeBase64(ui->editAccountPassword->text().toLocal8Bit()));
-    m_ostrel->sendAccountRequest(ui->editAccountEmail->text().trimmed(), pass, QString());
+    requestAccount(m_ostrel, ui->editAccountEmail->text(), ui->editAccountPassword->text());
 }
 
 void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVariantMap &data)
@@ -125,27 +175,18 @@ void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVar
     Q_UNUSED(msg)
     ui->label_accountResult->clear();
     if (errNo != 0) {
-        UiServices::critical(this, tr("Prihlásenie účtom"),
-                             errNo == 401 ? tr("Chyba autorizácie - skontrolujte zadané údaje!")
-                                          : tr("Pri prihlasovaní sa vyskytol problém!\nSkúste to neskôr, alebo kontaktujte technickú podporu."));
+        UiServices::critical(this, tr("Prihlásenie účtom"), loginErrorText(errNo));
         ui->butLogin->setEnabled(true);
         return;
     }
-    ui->editHost->setText(data.value(QStringLiteral("host")).toString());
-    ui->editPort->setText(data.value(QStringLiteral("port")).toString());
-    ui->editSchema->setText(data.value(QStringLiteral("name")).toString());
-    ui->editUser->setText(data.value(QStringLiteral("user")).toString());
-    QByteArray pass = fromUrlSafeBase64(data.value(QStringLiteral("pass")).toString().toLatin1());
-    const int zero = int(pass.indexOf('\0'));
-    if (zero >= 0)
-        pass.truncate(zero);
-    ui->editPass->setText(QString::fromLatin1(pass));
-    // The account's administrator login for the login dialog; its password is not kept.
-    QSettings store;
-    store.setValue(QStringLiteral("al"), toUrlSafeBase64(data.value(QStringLiteral("login")).toString().toUtf8()));
-    store.remove(QStringLiteral("ap"));
+    const AccountConnection c = takeAccountConnection(data);
+    ui->editHost->setText(c.host);
+    ui->editPort->setText(c.port);
+    ui->editSchema->setText(c.name);
+    ui->editUser->setText(c.user);
+    ui->editPass->setText(c.password);
     ui->stack->setCurrentWidget(ui->page_connect);
-    if (data.value(QStringLiteral("created")).toBool()) {
+    if (c.created) {
         on_butSave_clicked();
         return;
     }

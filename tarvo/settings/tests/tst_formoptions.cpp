@@ -13,12 +13,14 @@
 #include "ui_formoptions.h"
 #include "uiservices.h"
 
+#include "plugin/ikalvetplugin.h"
 #include "nginxgateway.h"
 #include "processglobals.h"
 #include "programstate.h"
 #include "serversetup.h"
 #include "servicecontrol.h"
 
+#include <QPluginLoader>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -84,8 +86,14 @@ private Q_SLOTS:
     void programRights();
     void overtimeLimit_data();
     void overtimeLimit();
+    void employeeAndCalculationLoading();
+    void recalculationQuestion();
     void realOperation_data();
     void realOperation();
+    void realOperationAfterBackup();
+    void serverAddress();
+    void helperPortChange();
+    void restrictedOperation();
     void gatewayGroup();
     void serviceGroups();
     void payrollPage();
@@ -95,6 +103,7 @@ private:
     QVariant var(const QString &name);
     QSqlDatabase m_db;
     QTemporaryDir m_dir;
+    QPluginLoader m_kalvet;
 };
 
 void TstFormOptions::initTestCase()
@@ -105,6 +114,11 @@ void TstFormOptions::initTestCase()
     m_db = db;
     GlobalSettings::setDatabase(db);
     QSqlDatabase::cloneDatabase(db, QLatin1String(QSqlDatabase::defaultConnection)).open();
+    const QDir plugins(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
+    const QStringList files = plugins.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
+    QVERIFY2(!files.isEmpty(), "calculation plug-in not built");
+    m_kalvet.setFileName(plugins.filePath(files.first()));
+    QVERIFY2(qobject_cast<IKalvetPlugin *>(m_kalvet.instance()), qPrintable(m_kalvet.errorString()));
 }
 
 QString TstFormOptions::varsChecksum()
@@ -437,6 +451,30 @@ void TstFormOptions::programControls_data()
     QTest::newRow("only planned") << "cbReportLimit_onlyPlan" << QVariant() << "reportLimit.onlyPlan" << "1" << false;
     QTest::newRow("organisation name") << "cbDochKartaStredisko" << QVariant() << "attenCardBranch" << "0" << false;
     QTest::newRow("font size") << "spinFontSize" << QVariant(8) << "vykazMN.fontSize" << "8" << false;
+    QTest::newRow("card flip") << "cbRegisterCardFlip" << QVariant() << "crFlipData" << "1" << false;
+    QTest::newRow("card trim") << "spinRegisterCardTrim" << QVariant(6) << "registerCardTrim" << "6" << false;
+    QTest::newRow("card trim right") << "comboRegisterCardType" << QVariant(1) << "registerCardTrimType" << "1" << false;
+    QTest::newRow("all everywhere") << "cbAllEverywhere" << QVariant() << "allEverywhere" << "1" << false;
+    QTest::newRow("web without password") << "cbWebNoPass" << QVariant() << "webLoginWithoutPass" << "1" << false;
+    QTest::newRow("web past requests") << "cbWebPastRequest" << QVariant() << "webPastRequest" << "1" << false;
+    QTest::newRow("QR with passages") << "comboQR" << QVariant(2) << "generateQR" << "2" << false;
+    QTest::newRow("no photo check") << "rbWoCheck" << QVariant() << "faceMode" << "0" << false;
+    QTest::newRow("photo verification") << "rbRecognize" << QVariant() << "faceMode" << "2" << false;
+    QTest::newRow("interval count") << "cbUseInterColumnCount" << QVariant() << "useInterColumnCount" << "1" << false;
+    QTest::newRow("months ahead") << "comboPlusMonths" << QVariant(5) << "attenPlusMonths" << "5" << false;
+    QTest::newRow("readiness post-processing") << "cbRPP" << QVariant() << "readinessPostProcess" << "1" << false;
+    QTest::newRow("flexible time in shifts") << "cbUseFlexi4Shifts" << QVariant() << "useFlexi4Shifts" << "1" << false;
+    QTest::newRow("manual mark") << "cbManualEntrance" << QVariant() << "manualEntrance" << "1" << false;
+    QTest::newRow("hide helper breaks") << "cbHidePseudoInters" << QVariant() << "hidePseudoInters" << "1" << false;
+    QTest::newRow("group plan") << "comboGroupsPlan" << QVariant(1) << "groupsPlanEnabled" << "1" << false;
+    QTest::newRow("saldo on the last day") << "comboMonthSaldo" << QVariant(3) << "attendanceMonthSaldoMode" << "3" << false;
+    QTest::newRow("lunch interval") << "cbViewBreakInterval" << QVariant() << "viewBreakInterval" << "1" << false;
+    QTest::newRow("lunch created") << "cbCreateBreak" << QVariant() << "autoCreateBreak" << "1" << false;
+    QTest::newRow("advanced overtime") << "cbAdvancedOvertime" << QVariant() << "advancedOvertime" << "1" << false;
+    QTest::newRow("bonus time") << "cbShowBonus" << QVariant() << "GUI/showBonus" << "true" << true;
+    QTest::newRow("working-time account on") << "cbWTA" << QVariant() << "wta" << "1" << false;
+    QTest::newRow("show readiness") << "cbShowReadiness" << QVariant() << "GUI.showReadiness" << "1" << false;
+    QTest::newRow("regions") << "cbRegions" << QVariant() << "enableRegions" << "1" << false;
 }
 
 // Each control of the program page against its key, from a state where the key is missing.
@@ -448,6 +486,7 @@ void TstFormOptions::programControls()
     QFETCH(QString, stored);
     QFETCH(bool, ini);
     curAdmin.status = 2;
+    RecordingUiServices answers;   // the recalculation question: No
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("DELETE FROM vars WHERE name = ?"));
     q.addBindValue(key);
@@ -578,6 +617,11 @@ void TstFormOptions::programRights()
         QVERIFY(ui->comboAutoCalc->isEnabled());
         form.saveHomePanels();
         form.on_comboDayIssuesInterval_activated(1);
+        QVERIFY(!ui->cbWebNoPass->isEnabled() && !ui->cbAllEverywhere->isEnabled() && !ui->comboPlusMonths->isEnabled());
+        QVERIFY(ui->cbWebPastRequest->isEnabled() && ui->cbRPP->isEnabled());
+        form.on_cbWebNoPass_clicked(true);
+        form.on_cbAllEverywhere_clicked(true);
+        form.on_comboPlusMonths_activated(3);
         QCOMPARE(varsChecksum(), before);
     }
     curAdmin.status = 2;
@@ -595,6 +639,14 @@ void TstFormOptions::programRights()
         emit ui->editOvertimeLimit->textEdited(QStringLiteral("045:30"));
         ui->rbFund->click();
         QCOMPARE(spy.count(), 0);
+        RecordingUiServices answers;
+        QSignalSpy recalc(&form, &FormOptions::sigRecalculateAll);
+        for (QAbstractButton *b : QList<QAbstractButton *>{ui->cbRegisterCardFlip, ui->cbUseInterColumnCount, ui->cbWTA,
+                                                           ui->cbManualEntrance, ui->cbShowBonus, ui->rbRecognize})
+            b->click();
+        ui->spinRegisterCardTrim->setValue(4);
+        QCOMPARE(recalc.count(), 0);
+        QVERIFY(answers.messages.isEmpty());
     }
     ProgramState::setState(ProgramState::Normal);
     QCOMPARE(varsChecksum(), before);
@@ -623,18 +675,146 @@ void TstFormOptions::overtimeLimit()
     QCOMPARE(again.form()->editOvertimeLimit->text(), typed);
 }
 
-namespace {
-
-class FundsStub : public QObject
+// The employee, web, photo and calculation panels from an empty store, and the stored values
+// that the controls cannot show.
+void TstFormOptions::employeeAndCalculationLoading()
 {
-    Q_OBJECT
-public:
-    qint64 updatedFrom = -1;
-public Q_SLOTS:
-    void updateAllFundsStatuses(qint64 day) { updatedFrom = day; }
-};
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral(
+        "DELETE FROM vars WHERE name IN ('realOperation', 'webLoginWithoutPass', 'crFlipData', 'allEverywhere', "
+        "'webPastRequest', 'faceMode', 'generateQR', 'registerCardTrim', 'registerCardTrimType', 'VIRTO.face.lastTrain', "
+        "'VIRTO.face.lastMaintenance', 'useInterColumnCount', 'attenPlusMonths', 'readinessPostProcess', "
+        "'useFlexi4Shifts', 'manualEntrance', 'hidePseudoInters', 'groupsPlanEnabled', 'attendanceMonthSaldoMode', "
+        "'viewBreakInterval', 'autoCreateBreak', 'advancedOvertime', 'wta', 'GUI.showReadiness', 'enableRegions')")));
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    {
+        FormOptions form(&settings, nullptr, nullptr);
+        Ui::FormOptions *ui = form.form();
+        for (QAbstractButton *b : form.findChildren<QCheckBox *>())
+            if (b->parent() == ui->groupBox_3 || b->parent() == ui->widgetTestWork_4 || b->parent() == ui->widgetTestWork_2
+                || b->parent() == ui->widgetTestWork_3 || b->parent() == ui->groupBox_8)
+                QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
+        QVERIFY(ui->rbDetect->isChecked());
+        QCOMPARE(ui->comboPlusMonths->currentText(), QStringLiteral("žiadny"));
+        QCOMPARE(ui->comboGroupsPlan->currentText(), QStringLiteral("základné priradenie"));
+        QCOMPARE(ui->comboMonthSaldo->currentText(), QStringLiteral("plánovaného salda"));
+        QCOMPARE(ui->comboQR->currentIndex(), 0);
+        QVERIFY(ui->gbWta->isHidden());
+        QVERIFY(!ui->comboRegisterCardType->isEnabled());
+        QCOMPARE(ui->labRealOperation->text(), QStringLiteral("?"));
+        QVERIFY(ui->labRecognizeInfo->text().isEmpty());
+        const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (!shot.isEmpty()) {
+            form.resize(1100, 2150);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(form.grab().save(shot + QStringLiteral("/settings-program.png")));
+        }
+        // The direction follows the length: off for 0 only.
+        ui->spinRegisterCardTrim->setValue(3);
+        QVERIFY(ui->comboRegisterCardType->isEnabled());
+        ui->spinRegisterCardTrim->setValue(0);
+        QVERIFY(!ui->comboRegisterCardType->isEnabled());
+    }
+    const QDateTime train(QDate(2026, 3, 1), QTime(2, 0));
+    const QDateTime maintenance(QDate(2026, 3, 2), QTime(3, 30));
+    const QMap<QString, QVariant> stored{{QStringLiteral("faceMode"), 5},
+                                         {QStringLiteral("VIRTO.face.lastTrain"), train.toSecsSinceEpoch()},
+                                         {QStringLiteral("VIRTO.face.lastMaintenance"), maintenance.toSecsSinceEpoch()},
+                                         {QStringLiteral("attenPlusMonths"), 14},
+                                         {QStringLiteral("groupsPlanEnabled"), 7},
+                                         {QStringLiteral("hidePseudoInters"), QStringLiteral("FALSE")},
+                                         {QStringLiteral("manualEntrance"), QStringLiteral("yes")},
+                                         {QStringLiteral("registerCardTrim"), 6},
+                                         {QStringLiteral("registerCardTrimType"), 1},
+                                         {QStringLiteral("realOperation"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)).toSecsSinceEpoch()}};
+    QVERIFY(GlobalSettings::variableSetMultiple(stored));
+    settings.setValue(QStringLiteral("GUI/showBonus"), true);
+    const QString before = varsChecksum();
+    FormOptions form(&settings, nullptr, nullptr);
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(varsChecksum(), before);
+    // An unknown photo mode leaves the buttons as they were built.
+    QVERIFY(ui->rbDetect->isChecked());
+    QCOMPARE(ui->labRecognizeInfo->text(),
+             QStringLiteral("Last face training: %1\t\tLast face maintenance: %2")
+                 .arg(QLocale::system().toString(train, QLocale::ShortFormat),
+                      QLocale::system().toString(maintenance, QLocale::ShortFormat)));
+    QCOMPARE(ui->comboPlusMonths->currentIndex(), -1);
+    QCOMPARE(ui->comboGroupsPlan->currentIndex(), -1);
+    QVERIFY(!ui->cbHidePseudoInters->isChecked());
+    QVERIFY(ui->cbManualEntrance->isChecked());
+    QVERIFY(ui->cbShowBonus->isChecked());
+    QCOMPARE(ui->spinRegisterCardTrim->value(), 6);
+    QVERIFY(ui->comboRegisterCardType->isEnabled());
+    QCOMPARE(ui->comboRegisterCardType->currentText(), QStringLiteral("sprava"));
+    QCOMPARE(ui->labRealOperation->text(), QStringLiteral("03 / 2024"));
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name IN ('faceMode', 'attenPlusMonths', 'groupsPlanEnabled', "
+                                  "'realOperation', 'registerCardTrim', 'registerCardTrimType')")));
+}
 
-} // namespace
+// Which settings ask to recalculate, and what the answer sends to the main window.
+void TstFormOptions::recalculationQuestion()
+{
+    curAdmin.status = 2;
+    RecordingUiServices ui_;
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name IN ('attenPlusMonths', 'wta')")));
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), 2));
+    QSettings ini(m_dir.filePath(QStringLiteral("recalc.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr);
+    Ui::FormOptions *ui = form.form();
+    QSignalSpy all(&form, &FormOptions::sigRecalculateAll);
+    QSignalSpy flexi(&form, &FormOptions::useFlexi4ShiftsChanged);
+
+    // No: the signal still goes, with false.
+    ui_.buttonAnswers << QMessageBox::No;
+    ui->cbUseInterColumnCount->click();
+    QCOMPARE(ui_.messages.size(), 1);
+    QCOMPARE(ui_.messages.last().title, QStringLiteral("Prepočítať dochádzku"));
+    QCOMPARE(all.takeFirst().at(0).toBool(), false);
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->cbUseFlexi4Shifts->click();
+    QCOMPARE(flexi.takeFirst().at(0).toBool(), true);
+    QCOMPARE(all.takeFirst().at(0).toBool(), true);
+
+    // Months ahead: more asks, fewer only writes, the same writes nothing.
+    const struct { int index; bool asks; } months[] = {{5, true}, {2, false}};
+    for (const auto &m : months) {
+        const int asked = ui_.messages.size();
+        ui->comboPlusMonths->setCurrentIndex(m.index);
+        emit ui->comboPlusMonths->activated(m.index);
+        QCOMPARE(ui_.messages.size() - asked, m.asks ? 1 : 0);
+        QCOMPARE(all.size(), m.asks ? 1 : 0);
+        all.clear();
+        QCOMPARE(var(QStringLiteral("attenPlusMonths")).toInt(), m.index);
+    }
+    QVERIFY(q.exec(QStringLiteral("UPDATE vars SET value = '9' WHERE name = 'attenPlusMonths'")));
+    emit ui->comboPlusMonths->activated(2);
+    QCOMPARE(var(QStringLiteral("attenPlusMonths")).toInt(), 9);
+
+    // The grid's switches never ask; the working-time account shows its print box at once.
+    const int asked = ui_.messages.size();
+    ui->cbAdvancedOvertime->click();
+    ui->cbWTA->click();
+    QVERIFY(!ui->gbWta->isHidden());
+    ui->cbWTA->click();
+    QVERIFY(ui->gbWta->isHidden());
+    QCOMPARE(var(QStringLiteral("wta")).toInt(), 0);
+    QCOMPARE(ui_.messages.size(), asked);
+    QCOMPARE(all.size(), 0);
+
+    // The button recalculates at once without asking; a thin client is never asked either.
+    ui->butRecalculateAll->click();
+    QCOMPARE(all.takeFirst().at(0).toBool(), true);
+    QVERIFY(ui->butRecalculateAll->isEnabled());
+    Tarvo::setThinClient(true);
+    ui->cbManualEntrance->click();
+    Tarvo::setThinClient(false);
+    QCOMPARE(all.takeFirst().at(0).toBool(), true);
+    QCOMPARE(ui_.messages.size(), asked);
+}
 
 void TstFormOptions::realOperation_data()
 {
@@ -662,8 +842,7 @@ void TstFormOptions::realOperation()
     curAdmin.status = 2;
     RecordingUiServices ui_;
     QSettings ini(m_dir.filePath(QStringLiteral("real.ini")), QSettings::IniFormat);
-    auto *funds = new FundsStub;
-    FormOptions form(&ini, funds, nullptr);
+    FormOptions form(&ini, qobject_cast<IKalvetPlugin *>(m_kalvet.instance())->newFundsRepository(true, nullptr), nullptr);
     QSignalSpy changed(&form, &FormOptions::sigRealOperationChanged);
     QVERIFY(form.form()->butRealOperation->isEnabled());
     QTimer::singleShot(0, [] {
@@ -689,11 +868,265 @@ void TstFormOptions::realOperation()
         QCOMPARE(q.value(0).toInt(), 0);
         QCOMPARE(var(QStringLiteral("realOperation")).toLongLong(), start);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(funds->updatedFrom, start);
+        QCOMPARE(changed.at(0).at(0).toLongLong(), start);
         QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("Testovacie dáta boli zmazané")));
         QCOMPARE(form.form()->labRealOperation->text(), QDate::currentDate().toString(QStringLiteral("MM / yyyy")));
     }
     QVERIFY(form.form()->butRealOperation->isEnabled());
+}
+
+// The offered backup runs first and the deletion waits for its end: the dump still holds the
+// test data that the switch then deletes.
+void TstFormOptions::realOperationAfterBackup()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdminId = 1;
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'realOperation'")));
+    q.exec(QStringLiteral("INSERT IGNORE INTO people (uid, pid, name) VALUES (71, 71, 'Real')"));
+    const qint64 old = QDateTime(QDate::currentDate().addMonths(-2).addDays(3), QTime(0, 0)).toSecsSinceEpoch();
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM atten WHERE uid = 71")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`) VALUES (71, %1)").arg(old)));
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("DB/dbName"), m_db.databaseName());
+    ini.setValue(QStringLiteral("DB/user"), server.user);
+    ini.setValue(QStringLiteral("DB/pass"), server.password);
+    RecordingUiServices ui_;
+    const QString file = dir.filePath(QStringLiteral("pred-ostrou.sql"));
+    ui_.buttonAnswers << QMessageBox::Yes;   // back up first
+    ui_.fileAnswers << file;
+    FormOptions form(&ini, qobject_cast<IKalvetPlugin *>(m_kalvet.instance())->newFundsRepository(true, nullptr), nullptr);
+    QSignalSpy changed(&form, &FormOptions::sigRealOperationChanged);
+    bool dumpedFirst = false;
+    bool offered = false;
+    QTimer accept;
+    connect(&accept, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible() && !offered) {
+                offered = true;
+                dumpedFirst = QFileInfo(file).isFile();
+                d->form()->comboMonth->setCurrentIndex(d->form()->comboMonth->count() - 1);
+                d->form()->editCheck->setText(QStringLiteral("GYUQDW VWGF"));
+                d->form()->butAccept->click();
+            }
+    });
+    accept.start(10);
+    form.form()->butRealOperation->click();
+    QVERIFY(!offered);   // the month is chosen only after the backup
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 60000);
+    accept.stop();
+    QVERIFY(dumpedFirst);
+    QFile dump(file);
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    QVERIFY(dump.readAll().contains(QByteArray::number(old)));
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 71")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QVERIFY(form.form()->butRealOperation->isEnabled());
+    ServiceControl::setInstance(nullptr);
+}
+
+namespace {
+
+// A workstation: no service is installed here.
+class Workstation : public ServerHere
+{
+public:
+    bool isInstalled(const QString &) override { return false; }
+};
+
+} // namespace
+
+// The server address group and the technical contact: who may edit, what is saved, and the API
+// key that is never shown back.
+void TstFormOptions::serverAddress()
+{
+    QTemporaryDir data;
+    Tarvo::setDataDirectory(data.path());
+    QSettings(data.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).setValue(QStringLiteral("HTTP/port"), 8088);
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdmin.login = QStringLiteral("system");
+    curAdminId = 1;
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name IN ('server.host', 'server.port', 'T-TARVO', "
+                                  "'server.token', 'techContact')")));
+    RecordingUiServices ui_;
+    QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    const QString before = varsChecksum();
+    {
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+        Ui::FormOptions *ui = form.form();
+        QCOMPARE(varsChecksum(), before);
+        QVERIFY(ui->editServerHost->text().isEmpty() && ui->editServerHost->isEnabled());
+        // The helper's port; it differs from the gateway's (unknown), so the row is shown.
+        QCOMPARE(ui->spinServerPort->value(), 8088);
+        QVERIFY(!ui->spinServerPort->isHidden() && ui->spinServerPort->isEnabled());
+        QVERIFY(!ui->cbTTARVO->isChecked() && ui->cbTTARVO->isEnabled());
+        QVERIFY(!ui->editApiKey->isEnabled());
+        QVERIFY(!ui->apiPanel->isHidden());
+        QVERIFY(!ui->butSaveSettings->isEnabled());
+
+        QTest::keyClicks(ui->editServerHost, QStringLiteral("dochadzka.tarvo.cloud"));
+        QVERIFY(ui->butSaveSettings->isEnabled());
+        ui->cbTTARVO->click();
+        ui->butSaveSettings->click();
+        QCOMPARE(var(QStringLiteral("server.host")).toString(), QStringLiteral("dochadzka.tarvo.cloud"));
+        QCOMPARE(var(QStringLiteral("server.port")).toInt(), 8088);
+        QCOMPARE(var(QStringLiteral("T-TARVO")).toInt(), 1);
+        QVERIFY(!var(QStringLiteral("server.token")).isValid());
+        QVERIFY(!ui->butSaveSettings->isEnabled());
+
+        // A hosted-service host takes a key; it is not shown back and an untouched field keeps it.
+        QVERIFY(ui->editApiKey->isEnabled());
+        QTest::keyClicks(ui->editApiKey, QStringLiteral("k3y"));
+        ui->butSaveSettings->click();
+        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y"));
+        QVERIFY(ui->editApiKey->text().isEmpty());
+        ui->cbTTARVO->click();
+        ui->butSaveSettings->click();
+        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y"));
+        QCOMPARE(var(QStringLiteral("T-TARVO")).toInt(), 0);
+        // The domain in other letter case is not the hosted service.
+        ui->editServerHost->setText(QStringLiteral("dochadzka.TARVO.cloud"));
+        emit ui->editServerHost->textEdited(ui->editServerHost->text());
+        ui->butSaveSettings->click();
+        QVERIFY(!ui->editApiKey->isEnabled());
+
+        QVERIFY(!ui->butSaveTechContact->isEnabled());
+        ui->editTechContact->setText(QStringLiteral("Ján Kováč, jan@firma.sk"));
+        emit ui->editTechContact->textEdited(ui->editTechContact->text());
+        QVERIFY(ui->butSaveTechContact->isEnabled());
+        ui->butSaveTechContact->click();
+        QCOMPARE(var(QStringLiteral("techContact")).toString(), QStringLiteral("Ján Kováč, jan@firma.sk"));
+        QVERIFY(!ui->butSaveTechContact->isEnabled());
+        QVERIFY(ui_.messages.isEmpty());
+    }
+    // A workstation: nothing to edit, and no key panel for another login; "--force-server" allows it.
+    Workstation workstation;
+    ServiceControl::setInstance(&workstation);
+    curAdmin.login = QStringLiteral("admin");
+    for (bool force : {false, true}) {
+        FormOptions::forceServer = force;
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+        Ui::FormOptions *ui = form.form();
+        QCOMPARE(ui->editServerHost->text(), QStringLiteral("dochadzka.TARVO.cloud"));
+        QCOMPARE(ui->editServerHost->isEnabled(), force);
+        QCOMPARE(ui->cbTTARVO->isEnabled(), force);
+        QCOMPARE(ui->editTechContact->isEnabled(), force);
+        QVERIFY(ui->apiPanel->isHidden());
+        QTest::keyClicks(ui->editServerHost, QStringLiteral("x"));
+        QCOMPARE(ui->butSaveSettings->isEnabled(), force);
+        // With "--force-server" the backup folder on the server is typed and stored at each edit.
+        QCOMPARE(ui->editBackupPath->isReadOnly(), !force);
+        if (force) {
+            QTest::keyClicks(ui->editBackupPath, QStringLiteral("/srv/zalohy"));
+            QCOMPARE(var(QStringLiteral("maintenance.backup.path")).toString(), QStringLiteral("/srv/zalohy"));
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'maintenance.backup.path'")));
+        }
+    }
+    FormOptions::forceServer = false;
+    curAdmin.login = QStringLiteral("system");
+    ServiceControl::setInstance(nullptr);
+}
+
+// The helper service's port: the gateway fragment, virto.ini and the restart questions.
+void TstFormOptions::helperPortChange()
+{
+    QTemporaryDir data;
+    Tarvo::setDataDirectory(data.path());
+    QSettings(data.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).setValue(QStringLiteral("HTTP/port"), 8088);
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    curAdmin.status = 2;
+    curAdminId = 1;
+    RecordingUiServices ui_;
+    QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    Ui::FormOptions *ui = form.form();
+    QVERIFY(ui->butChangePortVirto->isEnabled());
+    auto iniPort = [&data] {
+        return QSettings(data.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).value(QStringLiteral("HTTP/port")).toInt();
+    };
+    // Cancelled: nothing changes.
+    ui->butChangePortVirto->click();
+    QVERIFY(ui_.messages.isEmpty());
+    QCOMPARE(iniPort(), 8088);
+    QVERIFY(ui->butChangePortVirto->isEnabled());
+
+    // The service controls the gateway: only the service's restart is asked.
+    ui_.textAnswers << QStringLiteral("8123");
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butChangePortVirto->click();
+    QCOMPARE(ui_.messages.size(), 1);
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Nový HTTP port pre Virto službu bol zmenený, reštartovať Virto?"));
+    QCOMPARE(services.calls, (QStringList{QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
+    QCOMPARE(iniPort(), 8123);
+    QVERIFY(ui->labApacheDetail->text().endsWith(QStringLiteral("Port: 8123")));
+    QFile fragment(form.setup()->gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+    QVERIFY(fragment.open(QIODevice::ReadOnly));
+    QVERIFY(fragment.readAll().contains("set $virtoPort 8123;"));
+
+    // Without it the gateway's restart is asked as well; out-of-range ports are refused.
+    ui->cbNginxControl->click();
+    ui_.textAnswers << QStringLiteral("70000");
+    ui->butChangePortVirto->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Port musí byť číslo od 1 do 65534."));
+    QCOMPARE(iniPort(), 8123);
+    ui_.textAnswers << QStringLiteral("8124");
+    ui_.buttonAnswers << QMessageBox::No << QMessageBox::No;
+    ui->butChangePortVirto->click();
+    QCOMPARE(ui_.messages.last().text,
+             QStringLiteral("Nový HTTP port pre Virto službu bol zmenený, reštartovať SSL Gateway (nginx)?"));
+    QCOMPARE(iniPort(), 8124);
+    ServiceControl::setInstance(nullptr);
+}
+
+// Restricted operation for a full administrator, and the rules for every administrator.
+void TstFormOptions::restrictedOperation()
+{
+    ServerHere services;
+    ServiceControl::setInstance(&services);
+    QSettings ini(m_dir.filePath(QStringLiteral("restricted.ini")), QSettings::IniFormat);
+    curAdmin.status = 2;
+    curAdminId = 1;
+    ProgramState::setState(ProgramState::SafeMode);
+    {
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+        Ui::FormOptions *ui = form.form();
+        for (QWidget *w : QList<QWidget *>{ui->butMysqlInstall, ui->butMysqlStop, ui->butApacheStart, ui->butRefreshDB,
+                                           ui->butRefreshWEB, ui->butRealOperation, ui->butRestoreDB, ui->butSaveSettings})
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        for (QWidget *w : QList<QWidget *>{ui->butTestConnect, ui->butSave, ui->editHost, ui->editPass, ui->editServerHost,
+                                           ui->spinServerPort, ui->cbWebNoPass, ui->cbAllEverywhere, ui->comboPlusMonths,
+                                           ui->groupBox_homePanels, ui->comboDayIssuesInterval, ui->editTechContact})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(!ui->butTestConnect->isHidden());
+    }
+    // Status 1 gets the rule of limited rights also in restricted operation.
+    curAdmin.status = 1;
+    {
+        FormOptions form(&ini, nullptr, nullptr);
+        QVERIFY(form.form()->butTestConnect->isHidden());
+    }
+    ProgramState::setState(ProgramState::Normal);
+    // A full administrator other than 0 and 1: only the restore is hidden.
+    curAdmin.status = 2;
+    curAdminId = 2;
+    {
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+        Ui::FormOptions *ui = form.form();
+        QVERIFY(ui->butRestoreDB->isHidden());
+        QVERIFY(!ui->butRealOperation->isHidden() && !ui->butMysqlStart->isHidden() && !ui->butSaveSettings->isHidden());
+        QVERIFY(ui->comboPlusMonths->isEnabled() && ui->editHost->isEnabled());
+    }
+    curAdminId = 1;
+    ServiceControl::setInstance(nullptr);
 }
 
 // The gateway group on Debian's nginx: status, stop with its record, start, a changed HTTPS
@@ -723,9 +1156,12 @@ void TstFormOptions::gatewayGroup()
 
     RecordingUiServices ui_;
     QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("server.port"), setup.getNginxListenPort(false)));
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
     Ui::FormOptions *ui = form.form();
     QCOMPARE(ui->labNginx->text(), QStringLiteral("SSL Proxy (nginx) is installed and running."));
+    // The server's port agrees with the gateway's HTTP port: its row stays hidden.
+    QVERIFY(ui->spinServerPort->isHidden() && ui->labServerPort->isHidden());
     QVERIFY(ui->butStop_nginx->isEnabled());
     QCOMPARE(ui->labNginxPortHttps->text(), QString::number(setup.getNginxListenPort(true)));
 
@@ -788,7 +1224,7 @@ void TstFormOptions::serviceGroups()
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 0);
     const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
     if (!shot.isEmpty()) {
-        form.resize(1100, 940);
+        form.resize(1100, 1180);
         form.show();
         QVERIFY(form.grab().save(shot + QStringLiteral("/settings-server.png")));
     }

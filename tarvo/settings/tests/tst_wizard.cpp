@@ -2,7 +2,10 @@
 // and saved owner-only, and the database update of page 6 against a local TLS stub of the
 // online service, the private MariaDB and a stub service layer.
 #include "dialogwizard.h"
+#include "schemasetup.h"
 #include "servicecontrol.h"
+#include "uiservices.h"
+#include "urlsafe.h"
 #include "testdatabase.h"
 #include "testhttpserver.h"
 #include "ui_dialogwizard.h"
@@ -17,6 +20,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +62,10 @@ private Q_SLOTS:
     void initTestCase();
     void formAsGiven();
     void connectionTestedAndSavedOwnerOnly();
+    void serverSearch_data();
+    void serverSearch();
+    void accountLogin_data();
+    void accountLogin();
     void updatePage_data();
     void updatePage();
 
@@ -106,6 +115,8 @@ void TstWizard::formAsGiven()
     QVERIFY(!ui->butLogin->isEnabled());
     ui->editAccountEmail->setText(QStringLiteral("a@b.sk"));
     ui->editAccountPassword->setText(QStringLiteral("x"));
+    QVERIFY(!ui->butLogin->isEnabled());   // too short to be sent
+    ui->editAccountPassword->setText(QStringLiteral("heslo"));
     QVERIFY(ui->butLogin->isEnabled());
     ui->butShowPass->toggle();
     QCOMPARE(ui->editAccountPassword->echoMode(), QLineEdit::Normal);
@@ -118,6 +129,8 @@ void TstWizard::connectionTestedAndSavedOwnerOnly()
     QVERIFY(TestDb::server(&server));
     QVERIFY2(server.port > 0, "the private server listens on TCP");
     const QString iniPath = m_dir.filePath(QStringLiteral("tarvo.ini"));
+    RecordingUiServices answers;
+    answers.buttonAnswers << QMessageBox::No;   // the empty database is not initialised
     DialogWizard wizard(iniPath);
     Ui::DialogWizard *ui = wizard.form();
     ui->editHost->setText(QStringLiteral("127.0.0.1"));
@@ -139,6 +152,143 @@ void TstWizard::connectionTestedAndSavedOwnerOnly()
     QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("127.0.0.1"));
     QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), server.port);
     QCOMPARE(ini.value(QStringLiteral("DB/dbName")).toString(), db.databaseName());
+}
+
+void TstWizard::serverSearch_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("found, database created") << true;
+    QTest::newRow("nothing answers") << false;
+}
+
+// The search tries the stored connection (and the integrated server here); a server without the
+// database is saved, and the database is created on the administrator's word.
+void TstWizard::serverSearch()
+{
+    QFETCH(bool, reachable);
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QTcpSocket local;
+    local.connectToHost(QHostAddress::LocalHost, 3366);
+    if (!reachable && local.waitForConnected(1000))
+        QSKIP("a server listens on this computer's default port");
+    quint16 closed;
+    {
+        QTcpServer s;
+        QVERIFY(s.listen(QHostAddress::LocalHost, 0));
+        closed = s.serverPort();
+    }
+    StubServices services;
+    ServiceControl::setInstance(&services);
+    RecordingUiServices answers;
+    const QString name = QStringLiteral("wizard_new_%1").arg(QCoreApplication::applicationPid());
+    QTemporaryDir dir;
+    const QString iniPath = dir.filePath(QStringLiteral("tarvo.ini"));
+    {
+        QSettings ini(iniPath, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("DB/port"), reachable ? server.port : closed);
+        ini.setValue(QStringLiteral("DB/user"), server.user);
+        ini.setValue(QStringLiteral("DB/pass"), server.password);
+        ini.setValue(QStringLiteral("DB/dbName"), name);
+    }
+    DialogWizard wizard(iniPath);
+    Ui::DialogWizard *ui = wizard.form();
+    // After the language the server is checked; it runs here, so the search follows.
+    emit ui->comboLng->activated(1);
+    ui->butUseLng->click();
+    ServiceControl::setInstance(nullptr);
+    QVERIFY(ui->label_server->property("ok").toBool());
+    QCOMPARE(ui->stack->currentIndex(), int(DialogWizard::PageNoServer));
+    QCOMPARE(ui->label_find_server->property("ok").toBool(), reachable);
+    if (!reachable) {
+        QCOMPARE(ui->labFind->text(), QStringLiteral("Server sa v lokálnej sieti nenašiel."));
+        QVERIFY(!ui->butDone->isEnabled());
+        return;
+    }
+    QVERIFY(!ui->label_find_conf->property("ok").toBool());   // no database yet
+    QCOMPARE(ui->editPort->text(), QString::number(server.port));
+    ui->butSave->click();   // the empty password field keeps the stored one
+    QCOMPARE(answers.messages.last().text,
+             QStringLiteral("Databáza '%1' nie je inicializovaná. Vytvoriť novú databázu?").arg(name));
+    QCOMPARE(ui->stack->currentIndex(), int(DialogWizard::PageDone));
+    QVERIFY(ui->butDone->isEnabled());
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("check"));
+        check.setHostName(QStringLiteral("127.0.0.1"));
+        check.setPort(server.port);
+        check.setUserName(server.user);
+        check.setPassword(server.password);
+        QVERIFY(check.open());
+        QSqlQuery q(check);
+        QVERIFY(q.exec(QStringLiteral("SELECT value FROM `%1`.vars WHERE name = 'ver_db'").arg(name)) && q.next());
+        QVERIFY(!q.value(0).toString().isEmpty());
+        QVERIFY(q.exec(QStringLiteral("DROP DATABASE `%1`").arg(name)));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+void TstWizard::accountLogin_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::newRow("connection given and saved") << 0;
+    QTest::newRow("refused") << 401;
+}
+
+// The account service gives the hosted database's connection: it is tested and saved, and the
+// wizard ends; a refused login says so and lets the administrator try again.
+void TstWizard::accountLogin()
+{
+    QFETCH(int, err);
+    TARVO_TEST_DATABASE(db, "wizard_acc");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    TestHttpServer http;
+    QVERIFY(http.enableTls(m_certs.serverCert, m_certs.serverKey));
+    const QJsonObject connection{{QStringLiteral("host"), QStringLiteral("127.0.0.1")},
+                                 {QStringLiteral("port"), server.port},
+                                 {QStringLiteral("name"), db.databaseName()},
+                                 {QStringLiteral("user"), server.user},
+                                 {QStringLiteral("pass"), QString::fromLatin1(toUrlSafeBase64(server.password.toLatin1()))},
+                                 {QStringLiteral("created"), true},
+                                 {QStringLiteral("login"), QStringLiteral("jan")}};
+    const QJsonObject answer = err ? QJsonObject{{QStringLiteral("err"), err}, {QStringLiteral("res"), QStringLiteral("zlé heslo")}}
+                                   : QJsonObject{{QStringLiteral("err"), 0}, {QStringLiteral("res"), connection}};
+    http.setReply(QStringLiteral("/accdb.php"), 200, toUrlSafeBase64(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+    QTemporaryDir dir;
+    const QString iniPath = dir.filePath(QStringLiteral("tarvo.ini"));
+    {
+        QSettings ini(iniPath, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("ostrel/port"), http.port());
+        ini.setValue(QStringLiteral("ostrel/path"), QStringLiteral("/info"));
+    }
+    RecordingUiServices answers;
+    DialogWizard wizard(iniPath);
+    Ui::DialogWizard *ui = wizard.form();
+    ui->butGoToAccount->click();
+    ui->editAccountEmail->setText(QStringLiteral("jan@firma.sk"));
+    ui->editAccountPassword->setText(QStringLiteral("tajne-heslo"));
+    ui->butLogin->click();
+    QVERIFY(!ui->butLogin->isEnabled());
+    if (err) {
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.messages.isEmpty(), 20000);
+        QCOMPARE(answers.messages.last().text, QStringLiteral("Chyba autorizácie - skontrolujte zadané údaje!"));
+        QVERIFY(ui->butLogin->isEnabled());
+        QCOMPARE(ui->stack->currentIndex(), int(DialogWizard::PageAccount));
+        QVERIFY(!QSettings(iniPath, QSettings::IniFormat).contains(QStringLiteral("DB/host")));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ui->stack->currentIndex(), int(DialogWizard::PageDone), 20000);
+    QCOMPARE(http.requests.last().headers.value("authorization"),
+             "ZELACC " + toUrlSafeBase64("jan@firma.sk") + "_" + toUrlSafeBase64("tajne-heslo"));
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), server.port);
+    QCOMPARE(ini.value(QStringLiteral("DB/dbName")).toString(), db.databaseName());
+    QCOMPARE(ini.value(QStringLiteral("DB/pass")).toString(), server.password);
+    QCOMPARE(QFileInfo(iniPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 }
 
 void TstWizard::updatePage_data()
