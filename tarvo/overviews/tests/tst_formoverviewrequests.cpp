@@ -5,7 +5,7 @@
 #include "programstate.h"
 #include "requestsmodel.h"
 #include "requestsrepository.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 #include "workbookdump.h"
@@ -46,14 +46,7 @@ private:
 
 void TestFormOverviewRequests::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("formoverviewrequests"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "formoverviewrequests");
     QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'Denná', 0)"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, "
                                "fixed_leave, dow) VALUES (1, 3, 27000, 25200, 55800, 25200, 55800, 0)"));
