@@ -40,7 +40,7 @@ inline bool writeIni(const QString &dataDir, const QString &dbName, const QVaria
     ini.setValue(QStringLiteral("DB/dbName"), dbName);
     ini.setValue(QStringLiteral("DB/user"), server.user);
     ini.setValue(QStringLiteral("DB/pass"), server.password);
-    // The online service is asked at start.
+    // The online service is asked at start: a local port nothing listens on.
     ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
     ini.setValue(QStringLiteral("ostrel/port"), 9);
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
