@@ -2,7 +2,7 @@
 #include "closuresqlmodel.h"
 #include "currentadmin.h"
 #include "formdochuzavierka.h"
-#include "outputcheck.h"
+#include "closuretestkit.h"
 #include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -16,7 +16,7 @@
 #include <QtTest>
 
 using TestDb::exec;
-using namespace OutputCheck;
+using namespace ClosureTestKit;
 
 namespace {
 

@@ -1,9 +1,7 @@
 #include "closuresqlmodel.h"
-#include "currentadmin.h"
 #include "dialogsumrepmn.h"
 #include "formdochuzavierka.h"
-#include "outputcheck.h"
-#include "programstate.h"
+#include "closuretestkit.h"
 #include "schemasetup.h"
 #include "sumrepmn.h"
 #include "testdatabase.h"
@@ -21,7 +19,7 @@
 
 using TestDb::exec;
 using TestDb::scalar;
-using namespace OutputCheck;
+using namespace ClosureTestKit;
 
 namespace {
 
@@ -31,15 +29,6 @@ const QDate February(2025, 2, 1);
 qint64 at(int day, int hour = 0)
 {
     return QDateTime(February.addDays(day - 1), QTime(hour, 0)).toSecsSinceEpoch();
-}
-
-void login(int status)
-{
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = quint8(status);
-    curAdmin.perms = 3u << 8;
-    ProgramState::setState(ProgramState::Normal);
 }
 
 QStringList row(const QVariantMap &group, const char *list, int index)
@@ -358,12 +347,12 @@ void TestClosureSumRepMN::settingsDialog()
                                                                      QString::fromLatin1(shortcut));
             QCOMPARE(found.size(), 1);
             f->tableAll->selectRow(found.first().row());
-            QMetaObject::invokeMethod(&dialog, "on_tableAll_doubleClicked", Q_ARG(QModelIndex, found.first()));
+            emit f->tableAll->doubleClicked(found.first());
         }
         QCOMPARE(dialog.chosen(), QStringLiteral("L,D"));
         QCOMPARE(f->tableAll->model()->rowCount(), 2);
         f->tableSel->selectRow(0);
-        QMetaObject::invokeMethod(&dialog, "on_tableSel_doubleClicked", Q_ARG(QModelIndex, f->tableSel->model()->index(0, 0)));
+        emit f->tableSel->doubleClicked(f->tableSel->model()->index(0, 0));
         QCOMPARE(dialog.chosen(), QStringLiteral("D"));
         RecordingUiServices ui;
         ui.fileAnswers << m_out.path();

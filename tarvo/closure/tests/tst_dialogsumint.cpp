@@ -1,7 +1,6 @@
-#include "currentadmin.h"
+#include "closuretestkit.h"
 #include "dialogsumint.h"
 #include "formdochuzavierka.h"
-#include "programstate.h"
 #include "schemasetup.h"
 #include "suminterrupts.h"
 #include "testdatabase.h"
@@ -14,19 +13,11 @@
 #include <QTimer>
 #include <QtTest>
 
+using ClosureTestKit::login;
 using TestDb::exec;
 using TestDb::scalar;
 
 namespace {
-
-void login(int status)
-{
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = quint8(status);
-    curAdmin.perms = 3u << 8;
-    ProgramState::setState(ProgramState::Normal);
-}
 
 QStringList column(QAbstractItemModel *model)
 {
