@@ -1196,33 +1196,26 @@ void FormDochUzavierka::specialReport_txtSumar()
 void FormDochUzavierka::specialReport_VykazMNzam()
 {
     const QString title = tr("Tarvo - Výkaz mzdových nárokov");
-    QList<uint> uids;
-    const QModelIndexList rows = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
-                                                             : QModelIndexList();
-    const int n = int(rows.size());
-    if (n == 0) {
-        UiServices::warning(this, title,
-                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+    const QModelIndexList rows = selectedListRows();
+    if (!someoneSelected(rows, title))
         return;
-    }
+    const int n = int(rows.size());
     if (n > 25
         && !UiServices::askYesNo(this, title,
                                  tr("Vybrali ste viac zamestnancov (%1), čo znamená vytvorenie zošitu XLS s počtom "
                                     "hárkov %1. \n\n\nNaozaj chcete pokračovať?")
                                      .arg(n)))
         return;
-    const QString fileName = UiServices::instance()->getSaveFileName(
-        this, specialReportActions.value(1) ? specialReportActions.at(1)->text() : title,
-        EmployeeStatement::defaultFileName(m_monthBegin, exportUseXLSX), tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
-    if (fileName.isEmpty()) {
-        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+    const QString fileName =
+        askWorkbookFile(specialReportActions.value(1) ? specialReportActions.at(1)->text() : title,
+                        EmployeeStatement::defaultFileName(m_monthBegin, exportUseXLSX),
+                        tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty())
         return;
-    }
-    for (const QModelIndex &index : rows) {
-        currentRow = index.row();
-        currentUid = proxyModel->index(currentRow, ClosureCol::Uid).data(Qt::EditRole).toUInt();
-        uids << currentUid;
-    }
+    const QList<uint> uids = uidsOf(rows);
+    // The last selected person stays the current one.
+    currentRow = rows.last().row();
+    currentUid = uids.last();
     bool ok;
     {
         WaitCursor cursor;
@@ -1234,13 +1227,7 @@ void FormDochUzavierka::specialReport_VykazMNzam()
                                    0);
         });
     }
-    if (ok)
-        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
-    else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou a skúste znovu.")
-                                 .arg(fileName));
+    reportWorkbookWritten(ok, title, fileName);
 }
 
 int FormDochUzavierka::loadPrintDataAttenSheet()
@@ -1382,12 +1369,7 @@ void FormDochUzavierka::on_butSettingSumRepMN_clicked()
 int FormDochUzavierka::loadPrintDataSumRepMN()
 {
     const int count = proxyModel ? proxyModel->rowCount() : 0;
-    QList<uint> uids;
-    const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
-                                                                 : QModelIndexList();
-    for (const QModelIndex &index : selected)
-        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
-    m_sumRepMN.load(uids, QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")),
+    m_sumRepMN.load(uidsOf(selectedListRows()), QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")),
                     [this](const QString &message) { emit showStatusMessage(message, 0); });
     return count;
 }
@@ -1395,33 +1377,23 @@ int FormDochUzavierka::loadPrintDataSumRepMN()
 void FormDochUzavierka::doSumRepMNXLS()
 {
     const QString title = tr("Tarvo - Sumárny report MN");
-    if (!ui->table->selectionModel() || ui->table->selectionModel()->selectedRows().isEmpty()) {
-        UiServices::warning(this, title,
-                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+    if (!someoneSelected(selectedListRows(), title))
         return;
-    }
     const QDate month = QDateTime::fromSecsSinceEpoch(m_monthBegin).date();
     const QString folder = GlobalSettings::variableGet(QStringLiteral("sumRepMNsavePath")).toString();
-    const QString fileName = UiServices::instance()->getSaveFileName(
-        this, specialReportActions.value(2) ? specialReportActions.value(2)->text() : title,
-        SumRepMN::defaultFileName(folder, month, exportUseXLSX), tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
-    if (fileName.isEmpty()) {
-        qCritical("%s %s", qPrintable(tr("Neplatné meno súboru!")), qPrintable(fileName));
+    const QString fileName =
+        askWorkbookFile(specialReportActions.value(2) ? specialReportActions.value(2)->text() : title,
+                        SumRepMN::defaultFileName(folder, month, exportUseXLSX),
+                        tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty())
         return;
-    }
     bool ok;
     {
         WaitCursor cursor;
         ok = m_sumRepMN.writeWorkbook(fileName, exportUseXLSX, nullptr,
                                       [this](const QString &message) { emit showStatusMessage(message, 0); });
     }
-    if (ok)
-        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
-    else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou a skúste znovu.")
-                                 .arg(fileName));
+    reportWorkbookWritten(ok, title, fileName);
 }
 
 void FormDochUzavierka::on_butSumRepMN_clicked()
@@ -1448,24 +1420,17 @@ void FormDochUzavierka::on_butSumRepMN_clicked()
 
 void FormDochUzavierka::specialReportWageClaimsBranchly()
 {
-    const QModelIndexList rows = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
-                                                             : QModelIndexList();
-    if (rows.isEmpty()) {
-        UiServices::warning(this, tr("Tarvo - Výkaz MN za stredisko"),
-                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+    const QModelIndexList rows = selectedListRows();
+    if (!someoneSelected(rows, tr("Tarvo - Výkaz MN za stredisko")))
         return;
-    }
     const QDate month = QDateTime::fromSecsSinceEpoch(m_monthBegin).date();
-    const QString fileName = UiServices::instance()->getSaveFileName(
-        this, specialReportActions.value(2) ? specialReportActions.value(2)->text() : QString(),
-        WageClaimsByBranch::defaultFileName(month, exportUseXLSX), tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
-    if (fileName.isEmpty()) {
-        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+    const QString fileName =
+        askWorkbookFile(specialReportActions.value(2) ? specialReportActions.value(2)->text() : QString(),
+                        WageClaimsByBranch::defaultFileName(month, exportUseXLSX),
+                        tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty())
         return;
-    }
-    QList<uint> uids;
-    for (const QModelIndex &index : rows)
-        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
+    const QList<uint> uids = uidsOf(rows);
     std::unique_ptr<QProgressDialog> progress;
     int result;
     {
@@ -1490,11 +1455,47 @@ void FormDochUzavierka::specialReportWageClaimsBranchly()
     if (result == -1)
         UiServices::critical(this, tr("Tarvo  - Výkaz mzdových nárokov za stredisko"),
                              tr("Nie sú vytvorené žiadne strediská! \nExport nie je možné vytvoriť."));
-    else if (result < 0)
-        UiServices::critical(this, tr("Tarvo - Výkaz mzdových nárokov za stredisko"),
+    else
+        reportWorkbookWritten(result >= 0, tr("Tarvo - Výkaz mzdových nárokov za stredisko"), fileName);
+}
+
+QModelIndexList FormDochUzavierka::selectedListRows() const
+{
+    return ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0) : QModelIndexList();
+}
+
+QList<uint> FormDochUzavierka::uidsOf(const QModelIndexList &rows) const
+{
+    QList<uint> uids;
+    for (const QModelIndex &index : rows)
+        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
+    return uids;
+}
+
+bool FormDochUzavierka::someoneSelected(const QModelIndexList &rows, const QString &title)
+{
+    if (!rows.isEmpty())
+        return true;
+    UiServices::warning(this, title,
+                        tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+    return false;
+}
+
+QString FormDochUzavierka::askWorkbookFile(const QString &caption, const QString &proposal, const QString &filter)
+{
+    const QString fileName = UiServices::instance()->getSaveFileName(this, caption, proposal, filter);
+    if (fileName.isEmpty())
+        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+    return fileName;
+}
+
+void FormDochUzavierka::reportWorkbookWritten(bool ok, const QString &title, const QString &fileName)
+{
+    if (ok)
+        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
+    else
+        UiServices::critical(this, title,
                              tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
                                 "aplikáciou a skúste znovu.")
                                  .arg(fileName));
-    else
-        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
 }

@@ -154,6 +154,15 @@ private:
     QAction *reportAction(const char *slotName);
     // Opens the report dialog `dialogClass` with the month or the first year, modally.
     void openReportDialog(const char *slotName, const QString &dialogClass, bool firstYear);
+    // The selected rows of the list and their uids; the warning "Nikto nebol označený!" when
+    // none is selected.
+    QModelIndexList selectedListRows() const;
+    QList<uint> uidsOf(const QModelIndexList &rows) const;
+    bool someoneSelected(const QModelIndexList &rows, const QString &title);
+    // The workbook file chosen by the user; empty (logged) when the dialog was cancelled.
+    QString askWorkbookFile(const QString &caption, const QString &proposal, const QString &filter);
+    // "Súbor … bol vytvorený." in the status bar, or the failed write under `title`.
+    void reportWorkbookWritten(bool ok, const QString &title, const QString &fileName);
 
     Ui::FormDochUzavierka *ui;
     QVariantMap savedFilter;
