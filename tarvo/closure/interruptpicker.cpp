@@ -32,26 +32,32 @@ InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbst
     refresh();
 }
 
+void InterruptPicker::loadOthers(QSqlQueryModel *model, const QStringList &chosen, bool byIid)
+{
+    QStringList marks;
+    for (int i = 0; i < chosen.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT shortcut, name FROM inters WHERE shortcut NOT IN (%1)%2")
+                  .arg(marks.join(QLatin1Char(',')), byIid ? QStringLiteral(" ORDER BY iid") : QString()));
+    for (const QString &shortcut : chosen)
+        q.addBindValue(shortcut);
+    if (!q.exec()) {
+        qCritical("InterruptPicker::loadOthers() ERROR: %s", qPrintable(q.lastError().text()));
+        model->clear();
+    } else {
+        model->setQuery(std::move(q));
+        while (model->canFetchMore())
+            model->fetchMore();
+    }
+    model->setHeaderData(0, Qt::Horizontal, tr("Skratka"));
+    model->setHeaderData(1, Qt::Horizontal, tr("Názov"));
+}
+
 void InterruptPicker::refresh()
 {
     const QStringList parts = m_chosen.split(QLatin1Char(','));
-    QStringList marks;
-    for (int i = 0; i < parts.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT shortcut, name FROM inters WHERE shortcut NOT IN (%1)").arg(marks.join(QLatin1Char(','))));
-    for (const QString &part : parts)
-        q.addBindValue(part);
-    if (!q.exec()) {
-        qCritical("InterruptPicker::refresh() ERROR: %s", qPrintable(q.lastError().text()));
-        m_all->clear();
-    } else {
-        m_all->setQuery(std::move(q));
-        while (m_all->canFetchMore())
-            m_all->fetchMore();
-    }
-    m_all->setHeaderData(0, Qt::Horizontal, tr("Skratka"));
-    m_all->setHeaderData(1, Qt::Horizontal, tr("Názov"));
+    loadOthers(m_all, parts);
     m_sel->clear();
     if (!m_chosen.isEmpty()) {
         for (const QString &part : parts)

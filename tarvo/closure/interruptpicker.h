@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QSqlQueryModel;
@@ -22,6 +23,10 @@ public:
                     const QString &chosen, QObject *parent);
 
     QString chosen() const { return m_chosen; }
+
+    // Fills `model` with the shortcut and name of every interruption type not in `chosen`
+    // (by iid when `byIid`), under the headers "Skratka" and "Názov"; empty when the query fails.
+    static void loadOthers(QSqlQueryModel *model, const QStringList &chosen, bool byIid = false);
 
 public slots:
     void refresh();
