@@ -88,16 +88,8 @@ DialogPamSettings::DialogPamSettings(QWidget *parent) : QDialog(parent), ui(new 
 
     freeModel = new QSqlQueryModel(this);
     usedModel = new QSqlQueryModel(this);
-    freeProxy = new QSortFilterProxyModel(this);
-    freeProxy->setSourceModel(freeModel);
-    usedProxy = new QSortFilterProxyModel(this);
-    usedProxy->setSourceModel(usedModel);
-    ui->tableFree->setModel(freeProxy);
-    ui->tableUsed->setModel(usedProxy);
-    connect(ui->tableFree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DialogPamSettings::setCurFreePid);
-    connect(ui->tableUsed->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DialogPamSettings::setCurUsedPid);
+    freeProxy = showPamPeople(this, ui->tableFree, freeModel, &DialogPamSettings::setCurFreePid);
+    usedProxy = showPamPeople(this, ui->tableUsed, usedModel, &DialogPamSettings::setCurUsedPid);
     restrictGUI();
     init();
 }

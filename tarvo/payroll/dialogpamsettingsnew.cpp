@@ -337,18 +337,10 @@ void DialogPamSettingsNew::setupPeople()
     usedModel->setAdminId(curAdminId);
     usedModel->setShowInactive(true);
     usedModel->setShowDeleted(true);
-    freeProxy = new QSortFilterProxyModel(this);
-    freeProxy->setSourceModel(freeModel);
-    usedProxy = new QSortFilterProxyModel(this);
-    usedProxy->setSourceModel(usedModel);
-    ui->tableFree->setModel(freeProxy);
-    ui->tableUsed->setModel(usedProxy);
+    freeProxy = showPamPeople(this, ui->tableFree, freeModel, &DialogPamSettingsNew::setCurFreePid);
+    usedProxy = showPamPeople(this, ui->tableUsed, usedModel, &DialogPamSettingsNew::setCurUsedPid);
     departsModel = new DepartsModel(1, this);
     departsModel->refresh();
-    connect(ui->tableFree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DialogPamSettingsNew::setCurFreePid);
-    connect(ui->tableUsed->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DialogPamSettingsNew::setCurUsedPid);
 }
 
 void DialogPamSettingsNew::initPeople()

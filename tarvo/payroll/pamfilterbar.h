@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QItemSelectionModel>
 #include <QModelIndex>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QtDebug>
 
 // The branch and group filter bar of the payroll dialogs' people tab, put at position 1 of
@@ -48,4 +51,17 @@ inline int pamPidOf(const QModelIndex &index, QAbstractButton *button)
     const int pid = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toInt() : 0;
     button->setEnabled(pid > 0);
     return pid;
+}
+
+// A sorting proxy of `model` shown in `table` of the people tab; the table's current row goes
+// to the dialog's `onRow`.
+template <class Dialog>
+QSortFilterProxyModel *showPamPeople(Dialog *dialog, QTableView *table, QAbstractItemModel *model,
+                                     void (Dialog::*onRow)(const QModelIndex &))
+{
+    auto *proxy = new QSortFilterProxyModel(dialog);
+    proxy->setSourceModel(model);
+    table->setModel(proxy);
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, dialog, onRow);
+    return proxy;
 }
