@@ -5,6 +5,7 @@
 
 #include "currentadmin.h"
 #include "programstate.h"
+#include "testdatabase.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QtDebug>
@@ -26,6 +28,22 @@ inline void login(int status)
     curAdmin.status = quint8(status);
     curAdmin.perms = 3u << 8;
     ProgramState::setState(ProgramState::Normal);
+}
+
+// Stores `vars` (name to value) in the table `vars`, replacing what stood under those names.
+inline void setVars(QSqlDatabase &db, const QVariantMap &vars)
+{
+    for (auto it = vars.cbegin(); it != vars.cend(); ++it)
+        TestDb::exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES (?, ?)"), {it.key(), it.value()});
+}
+
+// The stored value of the variable `name`, or "<none>".
+inline QString storedVar(QSqlDatabase &db, const char *name)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT value FROM vars WHERE name = ?"));
+    q.addBindValue(QString::fromLatin1(name));
+    return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<none>");
 }
 
 // The standard output of a program, or a null text when it fails.
