@@ -50,6 +50,19 @@ constexpr int GuiSettingsState = 13;
 
 using ClosureStates::WaitCursor;
 
+// The report template `templ` without its data source: this form hands out the records. The
+// page is the first child element named `pageTag` (any name when empty).
+QDomDocument withoutDataSource(const QString &templ, const QString &pageTag)
+{
+    RptXml xml(templ);
+    QDomDocument doc = xml.document.cloneNode(true).toDocument();
+    QDomElement page = doc.documentElement().firstChildElement(pageTag);
+    const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
+    if (!source.isNull())
+        page.removeChild(source);
+    return doc;
+}
+
 } // namespace
 
 FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter, AttenMonthCalculator *calculator)
@@ -683,11 +696,7 @@ void FormDochUzavierka::on_butSumInt_clicked()
     if (!engine.loadReport(QStringLiteral(":/reports/monthsumint.xml"))) {
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
     } else {
-        connect(&engine, &RptEngine::setValue, this,
-                [this](int recNo, const QString &name, QVariant &value, int page) { rptSumInt_SetValue(recNo, name, value, page); },
-                Qt::DirectConnection);
-        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-                Qt::DirectConnection);
+        feedReport(engine, &FormDochUzavierka::rptSumInt_SetValue, count);
         emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
         if (pdf.isEmpty()) {
             emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
@@ -781,11 +790,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return finish();
     }
-    connect(&engine, &RptEngine::setValue, this,
-            [this](int recNo, const QString &name, QVariant &value, int page) { rptVouchers_SetValue(recNo, name, value, page); },
-            Qt::DirectConnection);
-    connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-            Qt::DirectConnection);
+    feedReport(engine, &FormDochUzavierka::rptVouchers_SetValue, count);
     emit showStatusMessage(tr("Vytváram tlačovú zostavu, čakajte prosím..."), 0);
     if (pdf.isEmpty())
         engine.openPrintPreview();
@@ -903,9 +908,7 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     root.setAttribute(QStringLiteral("programmer"), QStringLiteral("Zelvano"));
     root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
     doc.appendChild(root);
-    connect(&engine, &RptEngine::setValue, this,
-            [this](int recNo, const QString &name, QVariant &value, int page) { rptAttenCard_SetValue(recNo, name, value, page); },
-            Qt::DirectConnection);
+    feedReport(engine, &FormDochUzavierka::rptAttenCard_SetValue, -1);
     connect(&engine, &RptEngine::setDSInfo, this,
             [this](DataSetInfo &info) { info.recordCount = m_card->dayCount(info.reportPage); }, Qt::DirectConnection);
     emit pauseAutoCalc(true);
@@ -1031,19 +1034,8 @@ void FormDochUzavierka::dailyOvertimePdfProcessing(const QList<QVariantHash> &li
         }
         const int count = loadPrintDataDailyOvertimePdf(person, selMonth, interID);
         emit showStatusMessage(tr("Vytváram tlačovú zostavu %1 ...").arg(file), 0);
-        connect(&engine, &RptEngine::setValue, this,
-                [this](int recNo, const QString &name, QVariant &value, int page) {
-                    rptSumDailyOvertimePdf_SetValue(recNo, name, value, page);
-                },
-                Qt::DirectConnection);
-        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-                Qt::DirectConnection);
-        RptXml xml(templ);
-        QDomDocument doc = xml.document.cloneNode(true).toDocument();
-        QDomElement page = doc.documentElement().firstChildElement();
-        const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
-        if (!source.isNull())
-            page.removeChild(source);
+        feedReport(engine, &FormDochUzavierka::rptSumDailyOvertimePdf_SetValue, count);
+        QDomDocument doc = withoutDataSource(templ, QString());
         if (!engine.loadReport(doc)) {
             cursor.hide();
             UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
@@ -1333,17 +1325,8 @@ void FormDochUzavierka::on_butAttSheet_clicked()
         count = loadPrintDataAttenSheet();
     }
     emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
-    connect(&engine, &RptEngine::setValue, this,
-            [this](int recNo, const QString &name, QVariant &value, int page) { rptAttenSheet_SetValue(recNo, name, value, page); },
-            Qt::DirectConnection);
-    connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-            Qt::DirectConnection);
-    RptXml xml(templ);
-    QDomDocument doc = xml.document.cloneNode(true).toDocument();
-    QDomElement page = doc.documentElement().firstChildElement(QStringLiteral("Report"));
-    const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
-    if (!source.isNull())
-        page.removeChild(source);
+    feedReport(engine, &FormDochUzavierka::rptAttenSheet_SetValue, count);
+    QDomDocument doc = withoutDataSource(templ, QStringLiteral("Report"));
     if (!engine.loadReport(doc)) {
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
         return finish();
@@ -1487,6 +1470,16 @@ QString FormDochUzavierka::askWorkbookFile(const QString &caption, const QString
     if (fileName.isEmpty())
         qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
     return fileName;
+}
+
+void FormDochUzavierka::feedReport(RptEngine &engine, RecordValue value, int count)
+{
+    connect(&engine, &RptEngine::setValue, this,
+            [this, value](int recNo, const QString &name, QVariant &v, int page) { (this->*value)(recNo, name, v, page); },
+            Qt::DirectConnection);
+    if (count >= 0)
+        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
+                Qt::DirectConnection);
 }
 
 void FormDochUzavierka::reportWorkbookWritten(bool ok, const QString &title, const QString &fileName)

@@ -26,6 +26,7 @@ class ClosureSortFilterProxyModel;
 class DepartsModel;
 class QAction;
 class QStandardItemModel;
+class RptEngine;
 
 // The month-closure screen: one row per person-month of the chosen month, the state changes,
 // the saldo reset, the payroll export and the closure prints.
@@ -163,6 +164,9 @@ private:
     QString askWorkbookFile(const QString &caption, const QString &proposal, const QString &filter);
     // "Súbor … bol vytvorený." in the status bar, or the failed write under `title`.
     void reportWorkbookWritten(bool ok, const QString &title, const QString &fileName);
+    // Hands `engine` the print records through `value`, and their number `count` unless negative.
+    using RecordValue = void (FormDochUzavierka::*)(int, const QString &, QVariant &, int);
+    void feedReport(RptEngine &engine, RecordValue value, int count);
 
     Ui::FormDochUzavierka *ui;
     QVariantMap savedFilter;
