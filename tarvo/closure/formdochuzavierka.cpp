@@ -656,10 +656,7 @@ void FormDochUzavierka::doSumIntXls(const QString &fileName)
     if (ok)
         UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QString()));
     else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou.")
-                                 .arg(fileName));
+        workbookWriteFailed(title, fileName, false);
 }
 
 void FormDochUzavierka::on_butSumInt_clicked()
@@ -747,10 +744,7 @@ void FormDochUzavierka::doVouchersXls(const QString &fileName)
     if (ok)
         UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QString()));
     else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou.")
-                                 .arg(fileName));
+        workbookWriteFailed(title, fileName, false);
 }
 
 void FormDochUzavierka::on_butVouchers_clicked()
@@ -1254,10 +1248,7 @@ void FormDochUzavierka::doExportXls(const QString &fileName)
         ok = m_attSheet.writeWorkbook(fileName, exportUseXLSX);
     }
     if (!ok) {
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou.")
-                                 .arg(fileName));
+        workbookWriteFailed(title, fileName, false);
         return;
     }
     const QString note = m_attSheet.missingFund()
@@ -1487,8 +1478,14 @@ void FormDochUzavierka::reportWorkbookWritten(bool ok, const QString &title, con
     if (ok)
         emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
     else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou a skúste znovu.")
-                                 .arg(fileName));
+        workbookWriteFailed(title, fileName, true);
+}
+
+void FormDochUzavierka::workbookWriteFailed(const QString &title, const QString &fileName, bool tryAgain)
+{
+    const QString text = tryAgain ? tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                       "aplikáciou a skúste znovu.")
+                                  : tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                       "aplikáciou.");
+    UiServices::critical(this, title, text.arg(fileName));
 }

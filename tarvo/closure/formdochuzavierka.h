@@ -164,6 +164,8 @@ private:
     QString askWorkbookFile(const QString &caption, const QString &proposal, const QString &filter);
     // "Súbor … bol vytvorený." in the status bar, or the failed write under `title`.
     void reportWorkbookWritten(bool ok, const QString &title, const QString &fileName);
+    // "Zápis do súboru … XLS zlyhal!" under `title`, asking to try again when `tryAgain`.
+    void workbookWriteFailed(const QString &title, const QString &fileName, bool tryAgain);
     // Hands `engine` the print records through `value`, and their number `count` unless negative.
     using RecordValue = void (FormDochUzavierka::*)(int, const QString &, QVariant &, int);
     void feedReport(RptEngine &engine, RecordValue value, int count);
