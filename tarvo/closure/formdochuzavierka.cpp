@@ -1343,7 +1343,8 @@ void FormDochUzavierka::on_butSettingSumRepMN_clicked()
 int FormDochUzavierka::loadPrintDataSumRepMN()
 {
     const int count = proxyModel ? proxyModel->rowCount() : 0;
-    m_sumRepMN.load(uidsOf(selectedListRows()), QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")),
+    m_sumRepMN.load(uidsOf(selectedListRows()),
+                    QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")),
                     [this](const QString &message) { emit showStatusMessage(message, 0); });
     return count;
 }
