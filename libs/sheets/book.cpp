@@ -1138,6 +1138,19 @@ void setUpLandscapePage(Sheet* sheet)
     sheet->setPrintFit(1, 0);
 }
 
+void setUpPortraitPage(Sheet* sheet, bool keepGridlines)
+{
+    if (!keepGridlines) {
+        sheet->setDisplayGridlines(false);
+        sheet->setPrintGridlines(false);
+    }
+    sheet->setMarginLeft(0.1968);
+    sheet->setMarginRight(0.1968);
+    sheet->setMarginTop(0.1968);
+    sheet->setMarginBottom(0.1968);
+    sheet->setPrintFit(1, 0);
+}
+
 QString columnName(int col)
 {
     if (col < 0)

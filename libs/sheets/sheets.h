@@ -518,6 +518,9 @@ Book* loadBook(const QString& file, QString* error = nullptr);
 // The page of exported overviews: landscape without gridlines, 5 mm margins at the sides and
 // the top, one page wide. The bottom margin is left to the caller.
 void setUpLandscapePage(Sheet* sheet);
+// The portrait page of exported lists: 5 mm margins on every side, one page wide, without
+// gridlines unless kept.
+void setUpPortraitPage(Sheet* sheet, bool keepGridlines = false);
 
 // "A", "B", ..., "AA" for zero-based column numbers; "B3" for (2, 1); -1 on bad input.
 QString columnName(int col);

@@ -144,13 +144,7 @@ void FormDochPristupy::exportToXls()
         qWarning() << "setLocale Fail!";
     sheets::Sheet *sheet = book.addSheet(tr("Tarvo export prístupov"));
     const sheets::Color grey = sheets::Book::colorPack(242, 242, 242);
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(false);
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
-    sheet->setMarginBottom(0.1968);
-    sheet->setPrintFit(1, 0);
+    sheets::setUpPortraitPage(sheet);
     sheets::Font *bold = book.addFont();
     bold->setBold(true);
     sheets::Font *red = book.addFont();

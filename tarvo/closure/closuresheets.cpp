@@ -234,11 +234,7 @@ int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEn
             *error = book->errorMessage();
         return -2;
     }
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
-    sheet->setMarginBottom(0.1968);
-    sheet->setPrintFit(1, 0);
+    sheets::setUpPortraitPage(sheet, true);
     sheets::Font *bold = book->addFont();
     bold->setBold(true);
     sheets::Format *head = book->addFormat();

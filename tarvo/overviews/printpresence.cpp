@@ -158,13 +158,7 @@ bool PrintPresence::writeWorkbook(const QString &fileName, bool xlsx) const
     sheets::Sheet *sheet = book.addSheet(tr("Tarvo export prítomnosti"));
     if (!sheet)
         return false;
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(false);
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
-    sheet->setMarginBottom(0.1968);
-    sheet->setPrintFit(1, 0);
+    sheets::setUpPortraitPage(sheet);
     sheet->setCol(1, 3, 30);
 
     sheets::Font *bold = book.addFont();
