@@ -243,15 +243,20 @@ ushort DialogWizard::installDB()
     return port;
 }
 
-bool DialogWizard::startDB()
+bool DialogWizard::startServerService(const QString &name, const QString &progress, const QString &failure)
 {
-    serverProgress(tr("Spúšťam databázovú službu..."));
+    serverProgress(progress);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = ServerSetup::startService(dbService);
+    const bool ok = ServerSetup::startService(name);
     QApplication::restoreOverrideCursor();
     if (!ok)
-        serverFailed(tr("Databázovú službu sa nepodarilo spustiť."));
+        serverFailed(failure);
     return ok;
+}
+
+bool DialogWizard::startDB()
+{
+    return startServerService(dbService, tr("Spúšťam databázovú službu..."), tr("Databázovú službu sa nepodarilo spustiť."));
 }
 
 void DialogWizard::changeMysqlPort()
@@ -301,13 +306,7 @@ ushort DialogWizard::installVirto()
 
 bool DialogWizard::startVirto()
 {
-    serverProgress(tr("Spúšťam Virto službu..."));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = ServerSetup::startService(virtoService);
-    QApplication::restoreOverrideCursor();
-    if (!ok)
-        serverFailed(tr("Virto službu sa nepodarilo spustiť."));
-    return ok;
+    return startServerService(virtoService, tr("Spúšťam Virto službu..."), tr("Virto službu sa nepodarilo spustiť."));
 }
 
 void DialogWizard::changeVirtoPort(bool setNginxPort)

@@ -109,6 +109,7 @@ private:
     // Writes the connection into tarvo.ini, owner-only.
     void saveConnection(const QString &host, quint16 port, const QString &schema, const QString &user,
                         const QString &password);
+    bool startServerService(const QString &name, const QString &progress, const QString &failure);
     bool serviceMarks(const QString &name, class QLabel *installed, class QLabel *running);
 
     Ui::DialogWizard *ui;
