@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -35,28 +36,28 @@
 
 namespace {
 
-// A service layer that only records: the service runs until stopped.
+// A service layer that only records: the services run until stopped.
 class StubServices : public ServiceControl
 {
 public:
     QStringList calls;
-    bool running = true;
+    QSet<QString> stopped;
     bool isAvailable(QString *) const override { return true; }
     bool isInstalled(const QString &) override { return true; }
-    bool isRunning(const QString &) override { return running; }
+    bool isRunning(const QString &name) override { return !stopped.contains(name); }
     QString executablePath(const QString &) override { return QString(); }
     bool install(const Definition &, QString *) override { return true; }
     bool uninstall(const QString &, QString *) override { return true; }
     bool start(const QString &name, QString *) override
     {
         calls << QStringLiteral("start ") + name;
-        running = true;
+        stopped.remove(name);
         return true;
     }
     bool stop(const QString &name, QString *) override
     {
         calls << QStringLiteral("stop ") + name;
-        running = false;
+        stopped.insert(name);
         return true;
     }
 };
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void formAsGiven();
     void integratedServer_data();
     void integratedServer();
+    void serverRepair_data();
+    void serverRepair();
     void connectionTestedAndSavedOwnerOnly();
     void serverSearch_data();
     void serverSearch();
@@ -274,6 +277,57 @@ void TstWizard::integratedServer()
         check.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newserver"));
+}
+
+void TstWizard::serverRepair_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("savedHost");
+    QTest::addColumn<int>("savedPort");
+    QTest::newRow("local connection follows the server") << "localhost" << "127.0.0.1" << 3399;
+    QTest::newRow("another computer is left alone") << "db.firma.sk" << "db.firma.sk" << 3306;
+}
+
+// The repair entry: installed services that stopped are started, a local connection and the
+// gateway follow the ports of the server's files, and the wizard may end.
+void TstWizard::serverRepair()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, savedHost);
+    QFETCH(int, savedPort);
+    QTemporaryDir dir;
+    StubServices services;
+    services.stopped = {QStringLiteral("TARVODB"), QStringLiteral("Virto")};
+    ServiceControl::setInstance(&services);
+    auto resetServices = qScopeGuard([] { ServiceControl::setInstance(nullptr); });
+    auto *setup = new ServerSetup(dir.filePath(QStringLiteral("server")), dir.path());
+    QVERIFY(writeFile(setup->dbOptionFile(), "# kept\n[mysqld]\nport = 3399\n"));
+    QVERIFY(QDir().mkpath(setup->gatewayFolder() + QStringLiteral("/conf")));
+    QVERIFY(setup->writeNginxMainConfig());
+    QVERIFY(setup->setNginxListenPort(8443, true));
+    QVERIFY(setup->setNginxVirtoPort(8000, 0));
+    QSettings(dir.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).setValue(QStringLiteral("HTTP/port"), 8123);
+    const QString iniPath = dir.filePath(QStringLiteral("tarvo.ini"));
+    QSettings(iniPath, QSettings::IniFormat).setValue(QStringLiteral("DB/host"), host);
+    QSettings(iniPath, QSettings::IniFormat).setValue(QStringLiteral("DB/port"), 3306);
+
+    RecordingUiServices answers;
+    DialogWizard wizard(iniPath);
+    wizard.setServerSetup(setup);
+    wizard.startWizard(DialogWizard::PageServer);
+    Ui::DialogWizard *ui = wizard.form();
+    QCOMPARE(services.calls, (QStringList{QStringLiteral("start TARVODB"), QStringLiteral("start Virto")}));
+    QVERIFY(ui->label_server->property("ok").toBool());
+    QCOMPARE(ui->labServer->text(), QStringLiteral("Integrovaný server je nainštalovaný a spustený."));
+    QVERIFY(ui->butDone->isEnabled());
+    QVERIFY(answers.messages.isEmpty());
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), savedHost);
+    QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), savedPort);
+    QCOMPARE(setup->fragmentVirtoPort(), quint16(8123));
+    QFile fragment(setup->gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+    QVERIFY(fragment.open(QIODevice::ReadOnly));
+    QVERIFY(fragment.readAll().contains("set $sslRedirectPort \t8443;"));
 }
 
 void TstWizard::connectionTestedAndSavedOwnerOnly()
@@ -498,7 +552,7 @@ void TstWizard::updatePage()
     Ui::DialogWizard *ui = wizard.form();
     QCOMPARE(done.at(0).at(0).toBool(), success);
     QCOMPARE(services.calls, QStringList({QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
-    QVERIFY(services.running);
+    QVERIFY(services.stopped.isEmpty());
 
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT GROUP_CONCAT(v ORDER BY v) FROM upd_one")) && q.next());
