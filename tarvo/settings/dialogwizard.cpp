@@ -319,7 +319,8 @@ void DialogWizard::changeVirtoPort(bool setNginxPort)
     if (!setNginxPort || !port || !m_setup->isNginxGatewayInstalled() || m_setup->fragmentVirtoPort() == port)
         return;
     // A running gateway reloads, and only after its configuration passed the test.
-    if (!m_setup->setNginxVirtoPort(port, m_setup->getNginxListenPort(true)) || (m_setup->isNginxRunning() && !m_setup->startNginxGateway()))
+    if (!m_setup->setNginxVirtoPort(port, m_setup->getNginxListenPort(true))
+        || (m_setup->isNginxRunning() && !m_setup->startNginxGateway()))
         serverFailed(tr("Port Virto služby sa v SSL Gateway nepodarilo zmeniť: %1").arg(m_setup->lastError()));
 }
 
