@@ -5,6 +5,7 @@
 #include "dbbackuper.h"
 #include "dbhelper.h"
 #include "ostrel.h"
+#include "processglobals.h"
 #include "schemasetup.h"
 #include "serversetup.h"
 #include "uiservices.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,6 +39,7 @@ DialogWizard::DialogWizard(const QString &iniPath, QWidget *parent)
     // The stored password is never shown back; an untouched field keeps it.
     fields = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("wizard-fields"));
+    m_setup = new ServerSetup(QCoreApplication::applicationDirPath() + QStringLiteral("/server"), Tarvo::dataDirectory(), this);
     m_update = new WizardUpdate(this);
     connect(m_update, &WizardUpdate::stepStarted, this, [this](int step) { updateStep(step, true, false, false); });
     connect(m_update, &WizardUpdate::stepFinished, this,
@@ -45,7 +49,25 @@ DialogWizard::DialogWizard(const QString &iniPath, QWidget *parent)
 
 namespace {
 const char savedConnection[] = "wizard-saved";
+const QString dbService = QStringLiteral("TARVODB");
+const QString virtoService = QStringLiteral("Virto");
+
+// The password of the account in a database server that the wizard initialises.
+QString newPassword()
+{
+    static const char chars[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString p;
+    for (int i = 0; i < 24; ++i)
+        p += QLatin1Char(chars[QRandomGenerator::system()->bounded(int(sizeof(chars) - 1))]);
+    return p;
 }
+
+bool isLocalHost(const QString &host)
+{
+    return host.isEmpty() || host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1")
+           || host == QLatin1String("::1");
+}
+} // namespace
 
 DialogWizard::~DialogWizard()
 {
@@ -53,6 +75,21 @@ DialogWizard::~DialogWizard()
     m_db = QSqlDatabase();
     if (QSqlDatabase::contains(QLatin1String(savedConnection)))
         QSqlDatabase::removeDatabase(QLatin1String(savedConnection));
+}
+
+void DialogWizard::setServerSetup(ServerSetup *setup)
+{
+    if (setup == m_setup)
+        return;
+    delete m_setup;
+    m_setup = setup;
+    m_setup->setParent(this);
+}
+
+bool DialogWizard::isServerInstallation() const
+{
+    return QFileInfo(m_setup->serverFolder()).isDir() || ServerSetup::isServiceInstalled(dbService)
+           || ServerSetup::isServiceInstalled(virtoService);
 }
 
 void DialogWizard::setDatabase(const QSqlDatabase &db, const QString &password, const QString &socket)
@@ -72,7 +109,9 @@ void DialogWizard::startWizard(ushort page)
 {
     switch (page) {
     case PageServer:
+        // The repair of the server: done once its services run.
         checkServer();
+        ui->butDone->setEnabled(ui->label_server->property("ok").toBool());
         break;
     case PageSchema:
         checkSchema();
@@ -109,33 +148,180 @@ void DialogWizard::on_butUseLng_clicked()
     setMark(ui->label_language, ini.status() == QSettings::NoError);
     ui->butUseLng->setEnabled(false);
     emit languageChanged(lng);
+    // The server here is checked (and installed or started); then the database to connect to
+    // is looked for, found or not.
     checkServer();
-    // A running server here, or none at all: look for the database to connect to. A server that
-    // is installed but not running stays on its page to be repaired.
-    const bool installed = ui->label_mysql_inst->property("ok").toBool() || ui->label_apache_inst->property("ok").toBool();
-    if (ui->label_server->property("ok").toBool() || !installed)
-        initFinder();
+    initFinder();
 }
 
 void DialogWizard::checkServer()
 {
     ui->stack->setCurrentIndex(PageServer);
-    const bool dbInstalled = ServerSetup::isServiceInstalled(QStringLiteral("TARVODB"));
-    const bool dbRunning = dbInstalled && ServerSetup::isServiceRunning(QStringLiteral("TARVODB"));
-    const bool virtoInstalled = ServerSetup::isServiceInstalled(QStringLiteral("Virto"));
-    const bool virtoRunning = virtoInstalled && ServerSetup::isServiceRunning(QStringLiteral("Virto"));
-    setMark(ui->label_mysql_inst, dbInstalled);
-    setMark(ui->label_mysql_run, dbRunning);
-    setMark(ui->label_apache_inst, virtoInstalled);
-    setMark(ui->label_apache_run, virtoRunning);
-    setMark(ui->label_server, dbRunning && virtoRunning);
-    if (dbRunning && virtoRunning)
-        ui->labServer->setText(tr("Integrovaný server je nainštalovaný a spustený."));
-    else if (!dbInstalled && !virtoInstalled)
+    m_serverErrors.clear();
+    if (!isServerInstallation()) {
+        serviceMarks(dbService, ui->label_mysql_inst, ui->label_mysql_run);
+        serviceMarks(virtoService, ui->label_apache_inst, ui->label_apache_run);
+        setMark(ui->label_server, false);
         ui->labServer->setText(tr("Integrovaný server nie je na tomto počítači nainštalovaný. "
                                   "Zadajte pripojenie k databáze na inom počítači."));
-    else
-        ui->labServer->setText(tr("Integrovaný server nie je spustený. Spustite jeho služby v nastaveniach programu."));
+        return;
+    }
+    checkDB();
+    checkWEB();
+    const bool ok = ui->label_mysql_run->property("ok").toBool() && ui->label_apache_run->property("ok").toBool();
+    setMark(ui->label_server, ok);
+    if (ok && m_serverErrors.isEmpty()) {
+        ui->labServer->setText(tr("Integrovaný server je nainštalovaný a spustený."));
+        return;
+    }
+    const QString text = tr("Integrovaný server sa nepodarilo pripraviť:") + QLatin1Char('\n')
+                         + m_serverErrors.join(QLatin1Char('\n'));
+    ui->labServer->setText(text);
+    UiServices::warning(this, windowTitle(), text);
+}
+
+bool DialogWizard::serviceMarks(const QString &name, QLabel *installed, QLabel *running)
+{
+    const bool isInstalled = ServerSetup::isServiceInstalled(name);
+    const bool isRunning = isInstalled && ServerSetup::isServiceRunning(name);
+    setMark(installed, isInstalled);
+    setMark(running, isRunning);
+    return isRunning;
+}
+
+void DialogWizard::serverProgress(const QString &text)
+{
+    ui->labServer->setText(text);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DialogWizard::serverFailed(const QString &text)
+{
+    qWarning().noquote() << "DialogWizard -" << text;
+    m_serverErrors << text;
+    ui->labServer->setText(text);
+}
+
+void DialogWizard::checkDB()
+{
+    bool changed = false;
+    if (!ServerSetup::isServiceInstalled(dbService))
+        changed = installDB() != 0;
+    else if (!ServerSetup::isServiceRunning(dbService))
+        changed = startDB();
+    if (serviceMarks(dbService, ui->label_mysql_inst, ui->label_mysql_run) || changed)
+        changeMysqlPort();
+}
+
+ushort DialogWizard::installDB()
+{
+    serverProgress(tr("Inštalujem databázovú službu..."));
+    QSettings ini(m_iniPath, QSettings::IniFormat);
+    const QString user = ini.value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
+    QString password = ini.value(QStringLiteral("DB/pass")).toString();
+    // A server set up from nothing gets an account with a password of its own, never the
+    // built-in one; an existing data folder keeps the account it has.
+    const bool fresh = !QFileInfo(m_setup->dbDataFolder() + QStringLiteral("/mysql")).isDir();
+    const bool ownPassword = fresh && (password.isEmpty() || DBHelper::isDefaultPassword(password));
+    if (ownPassword)
+        password = newPassword();
+    else if (password.isEmpty())
+        password = DBHelper::defaultPassword();
+    m_setup->setDatabaseAccount(user, password);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const quint16 port = m_setup->installDBService(dbService, 0);
+    QApplication::restoreOverrideCursor();
+    if (!port) {
+        serverFailed(tr("Databázovú službu sa nepodarilo nainštalovať: %1").arg(m_setup->lastError()));
+        return 0;
+    }
+    ServerSetup::resetFirewallRuleForPort(QStringLiteral("Open port %1 for %2").arg(port).arg(dbService), port);
+    if (ownPassword) {
+        const QString host = ini.value(QStringLiteral("DB/host")).toString();
+        saveConnection(isLocalHost(host) ? QStringLiteral("127.0.0.1") : host, port,
+                       ini.value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString(), user, password);
+    }
+    serverProgress(tr("Databázová služba bola nainštalovaná na porte %1.").arg(port));
+    return port;
+}
+
+bool DialogWizard::startServerService(const QString &name, const QString &progress, const QString &failure)
+{
+    serverProgress(progress);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = ServerSetup::startService(name);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        serverFailed(failure);
+    return ok;
+}
+
+bool DialogWizard::startDB()
+{
+    return startServerService(dbService, tr("Spúšťam databázovú službu..."), tr("Databázovú službu sa nepodarilo spustiť."));
+}
+
+void DialogWizard::changeMysqlPort()
+{
+    OptionFileEditor options;
+    if (!options.load(m_setup->dbOptionFile()))
+        return;
+    const quint16 port = quint16(options.value(QStringLiteral("mysqld"), QStringLiteral("port")).toUInt());
+    QSettings ini(m_iniPath, QSettings::IniFormat);
+    const QString host = ini.value(QStringLiteral("DB/host")).toString();
+    // A connection to another computer is left alone.
+    if (!port || !isLocalHost(host)
+        || (host == QLatin1String("127.0.0.1") && ini.value(QStringLiteral("DB/port")).toUInt() == port))
+        return;
+    saveConnection(QStringLiteral("127.0.0.1"), port,
+                   ini.value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString(),
+                   ini.value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString(),
+                   ini.value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString());
+}
+
+void DialogWizard::checkWEB()
+{
+    bool installed = false;
+    if (!ServerSetup::isServiceInstalled(virtoService))
+        installed = installVirto() != 0;
+    else if (!ServerSetup::isServiceRunning(virtoService))
+        startVirto();
+    // A new service got its gateway with it; an older one is checked against virto.ini.
+    if (serviceMarks(virtoService, ui->label_apache_inst, ui->label_apache_run) && !installed)
+        changeVirtoPort(true);
+}
+
+ushort DialogWizard::installVirto()
+{
+    serverProgress(tr("Inštalujem Virto službu..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const quint16 port = m_setup->installVirtoService(virtoService);
+    QApplication::restoreOverrideCursor();
+    if (!port) {
+        serverFailed(tr("Virto službu sa nepodarilo nainštalovať: %1").arg(m_setup->lastError()));
+        return 0;
+    }
+    ServerSetup::resetFirewallRuleForPort(QStringLiteral("Allow Inbound for %1").arg(virtoService), port);
+    serverProgress(tr("Virto služba bola nainštalovaná na porte %1.").arg(port));
+    return port;
+}
+
+bool DialogWizard::startVirto()
+{
+    return startServerService(virtoService, tr("Spúšťam Virto službu..."), tr("Virto službu sa nepodarilo spustiť."));
+}
+
+void DialogWizard::changeVirtoPort(bool setNginxPort)
+{
+    QSettings virto(m_setup->dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    const quint16 port = quint16(
+        virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), 0)).toUInt() & 0xffff);
+    if (!setNginxPort || !port || !m_setup->isNginxGatewayInstalled() || m_setup->fragmentVirtoPort() == port)
+        return;
+    // A running gateway reloads, and only after its configuration passed the test.
+    if (!m_setup->setNginxVirtoPort(port, m_setup->getNginxListenPort(true))
+        || (m_setup->isNginxRunning() && !m_setup->startNginxGateway()))
+        serverFailed(tr("Port Virto služby sa v SSL Gateway nepodarilo zmeniť: %1").arg(m_setup->lastError()));
 }
 
 DBTestConnectStates DialogWizard::testConnectDB(const QString &host, ushort port, const QString &user,
@@ -240,21 +426,35 @@ void DialogWizard::on_butSave_clicked()
         setMark(ui->label_db, false);
         return;
     }
-    {
-        QSettings ini(m_iniPath, QSettings::IniFormat);
-        QString password = ui->editPass->text();
-        if (password.isEmpty())   // untouched: the stored one stays
-            password = ini.value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
-        DBHelper::saveDbConnectionSettings(ini, ui->editHost->text().trimmed(), quint16(ui->editPort->text().toUInt()),
-                                           ui->editSchema->text().trimmed(), ui->editUser->text().trimmed(), password);
-        ini.sync();
-    }
-    QFile::setPermissions(m_iniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString password = ui->editPass->text();
+    if (password.isEmpty())   // untouched: the stored one stays
+        password = QSettings(m_iniPath, QSettings::IniFormat)
+                       .value(QStringLiteral("DB/pass"), DBHelper::defaultPassword())
+                       .toString();
+    saveConnection(ui->editHost->text().trimmed(), quint16(ui->editPort->text().toUInt()), ui->editSchema->text().trimmed(),
+                   ui->editUser->text().trimmed(), password);
     ui->label_schemaTest->setText(tr("Nastavenia pripojenia boli uložené."));
     setMark(ui->label_db, true);
     ui->butDone->setEnabled(true);
     openSavedConnection();
     checkSchema();
+}
+
+void DialogWizard::saveConnection(const QString &host, quint16 port, const QString &schema, const QString &user,
+                                  const QString &password)
+{
+    // Owner-only before the password is in it; the settings writer keeps the permissions.
+    if (!QFileInfo::exists(m_iniPath)) {
+        QFile f(m_iniPath);
+        if (f.open(QIODevice::WriteOnly))
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QFile::setPermissions(m_iniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        QSettings ini(m_iniPath, QSettings::IniFormat);
+        DBHelper::saveDbConnectionSettings(ini, host, port, schema, user, password);
+        ini.sync();
+    }
 }
 
 void DialogWizard::openSavedConnection()

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include "connectaccountwidget.h"
@@ -11,6 +12,7 @@ namespace Ui {
 class DialogWizard;
 }
 class Ostrel;
+class ServerSetup;
 class WizardUpdate;
 
 // The set-up wizard: language, the local server's services, the search for a reachable server,
@@ -31,6 +33,12 @@ public:
     // The connection of the schema and update pages, with its user's password.
     void setDatabase(const QSqlDatabase &db, const QString &password, const QString &socket = QString());
     WizardUpdate *updateRun() const { return m_update; }
+    // The set-up of the integrated server: "<program folder>/server" and the data directory
+    // unless another is set (the wizard takes it over).
+    ServerSetup *serverSetup() const { return m_setup; }
+    void setServerSetup(ServerSetup *setup);
+    // A server installation: its server folder is there, or one of its services is installed.
+    bool isServerInstallation() const;
 
     using QDialog::exec;
 
@@ -40,7 +48,21 @@ Q_SIGNALS:
 public Q_SLOTS:
     int exec(ushort startPage);
     void startWizard(ushort page);
+    // Page 1: the database and Virto services of a server installation are installed and
+    // started where they are missing; a failure is shown and the search follows.
     void checkServer();
+    void checkDB();
+    // The port of the new database service, 0 on failure.
+    ushort installDB();
+    bool startDB();
+    // A local connection of tarvo.ini follows the database service's port.
+    void changeMysqlPort();
+    void checkWEB();
+    // The HTTP port of the new Virto service, 0 on failure.
+    ushort installVirto();
+    bool startVirto();
+    // The gateway's service port follows the port of virto.ini when `setNginxPort`.
+    void changeVirtoPort(bool setNginxPort = false);
     // The search: the connection of tarvo.ini and the integrated server on this computer.
     void initFinder();
     void finderResponse(const QVariantMap &data);
@@ -82,6 +104,13 @@ private:
     void setMark(class QLabel *label, bool ok);
     void updateStep(int step, bool started, bool finished, bool ok);
     void updateFinished(bool success, const QString &message);
+    void serverProgress(const QString &text);
+    void serverFailed(const QString &text);
+    // Writes the connection into tarvo.ini, owner-only.
+    void saveConnection(const QString &host, quint16 port, const QString &schema, const QString &user,
+                        const QString &password);
+    bool startServerService(const QString &name, const QString &progress, const QString &failure);
+    bool serviceMarks(const QString &name, class QLabel *installed, class QLabel *running);
 
     Ui::DialogWizard *ui;
     QString m_iniPath;
@@ -90,5 +119,7 @@ private:
     QString m_socket;
     WizardUpdate *m_update = nullptr;
     Ostrel *m_ostrel = nullptr;
+    ServerSetup *m_setup = nullptr;
+    QStringList m_serverErrors;
     bool m_found = false;
 };

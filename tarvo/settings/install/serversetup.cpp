@@ -142,6 +142,20 @@ bool OptionFileEditor::contains(const QString &group, const QString &key) const
     return findKey(group, key, &end) >= 0;
 }
 
+QString OptionFileEditor::value(const QString &group, const QString &key) const
+{
+    int end = -1;
+    const int at = findKey(group, key, &end);
+    if (at < 0)
+        return QString();
+    const QString line = m_lines.at(at);
+    const int eq = int(line.indexOf(QLatin1Char('=')));
+    QString v = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
+    if (v.size() >= 2 && (v.startsWith(QLatin1Char('"')) || v.startsWith(QLatin1Char('\''))) && v.endsWith(v.at(0)))
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
 void OptionFileEditor::setValue(const QString &group, const QString &key, const QString &value)
 {
     const QString line = key + QLatin1Char('=') + optionValue(value);

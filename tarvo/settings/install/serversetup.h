@@ -83,6 +83,8 @@ public:
     bool setNginxListenPort(quint16 port, bool ssl);
     // conf/virto.conf; while the redirect is on, `sslPort` 0 takes the HTTPS listen port.
     bool setNginxVirtoPort(quint16 virtoPort, quint16 sslPort);
+    // The service port that conf/virto.conf sets; 0 when unknown.
+    quint16 fragmentVirtoPort() const;
     // conf/redirect.conf; turning it on makes sure that virto.conf sets $sslRedirectPort.
     bool setNginxRedirect(bool enable);
     bool loadNginxRedirect() const;
@@ -106,7 +108,6 @@ private:
     bool waitRunning(const QString &name, int ms);
     bool createAccount(quint16 port);
     bool writeFragment(const QString &file, const QString &text, const char *who);
-    quint16 fragmentVirtoPort() const;
     void fail(const QString &text);
 
     QString m_serverFolder;
@@ -128,6 +129,8 @@ public:
     // (the group is appended when missing).
     void setValue(const QString &group, const QString &key, const QString &value);
     bool contains(const QString &group, const QString &key) const;
+    // The key's value in the group, quotes removed; empty when missing.
+    QString value(const QString &group, const QString &key) const;
     bool save(const QString &path) const;
     QStringList lines() const { return m_lines; }
 

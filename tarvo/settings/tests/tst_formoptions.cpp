@@ -65,6 +65,102 @@ public:
     }
 };
 
+// The main administrator (id 1, full rights, login "system") on a server machine; the service
+// layer is put back when it goes, also when a check fails.
+struct MainAdminOnServer
+{
+    ServerHere services;
+    MainAdminOnServer()
+    {
+        ServiceControl::setInstance(&services);
+        curAdmin.status = 2;
+        curAdmin.login = QStringLiteral("system");
+        curAdminId = 1;
+    }
+    ~MainAdminOnServer() { ServiceControl::setInstance(nullptr); }
+};
+
+// The connection to the private server as the form's backup and restore read it from tarvo.ini.
+void storeConnection(QSettings &ini, const TestDb::Server &server, const QString &database)
+{
+    ini.setValue(QStringLiteral("DB/dbName"), database);
+    ini.setValue(QStringLiteral("DB/user"), server.user);
+    ini.setValue(QStringLiteral("DB/pass"), server.password);
+}
+
+// A data directory of the test's own whose virto.ini gives the helper service port 8088.
+void useDataDirectory(const QTemporaryDir &data)
+{
+    Tarvo::setDataDirectory(data.path());
+    QSettings(data.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).setValue(QStringLiteral("HTTP/port"), 8088);
+}
+
+// Saved into TARVO_SCREENSHOT_DIR when it is set.
+bool screenshot(QWidget &form, const QString &file, const QSize &size = QSize())
+{
+    const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return true;
+    if (size.isValid()) {
+        form.resize(size);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            return false;
+    }
+    return form.grab().save(dir + QLatin1Char('/') + file);
+}
+
+// The control set to `input`: an entry chosen, a box clicked, a value typed.
+void setControl(QWidget *w, const QVariant &input)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setCurrentIndex(input.toInt());
+        emit combo->activated(input.toInt());
+    } else if (auto *box = qobject_cast<QAbstractButton *>(w)) {
+        box->click();
+    } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        spin->setValue(input.toInt());
+    } else if (auto *time = qobject_cast<QTimeEdit *>(w)) {
+        time->setTime(input.toTime());
+    } else if (auto *date = qobject_cast<QDateEdit *>(w)) {
+        date->setDate(input.toDate());
+    }
+}
+
+// What the control shows: the entry, the check, the value.
+QVariant controlState(QWidget *w)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentIndex();
+    if (auto *box = qobject_cast<QAbstractButton *>(w))
+        return box->isChecked();
+    if (auto *spin = qobject_cast<QSpinBox *>(w))
+        return spin->value();
+    if (auto *time = qobject_cast<QTimeEdit *>(w))
+        return time->time();
+    if (auto *date = qobject_cast<QDateEdit *>(w))
+        return date->date();
+    return QVariant();
+}
+
+// Person 71 with one attendance day at `when` and no start of real operation yet.
+bool seedTestAttendance(QSqlDatabase db, qint64 when)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("INSERT IGNORE INTO people (uid, pid, name) VALUES (71, 71, 'Real')"));
+    return q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'realOperation'"))
+           && q.exec(QStringLiteral("DELETE FROM atten WHERE uid = 71"))
+           && q.exec(QStringLiteral("INSERT INTO atten (uid, `date`) VALUES (71, %1)").arg(when));
+}
+
+// The switch dialog answered: the latest month offered and the confirmation word.
+void acceptLatestMonth(DialogRealOperation *d)
+{
+    d->form()->comboMonth->setCurrentIndex(d->form()->comboMonth->count() - 1);
+    d->form()->editCheck->setText(QStringLiteral("GYUQDW VWGF"));
+    d->form()->butAccept->click();
+}
+
 } // namespace
 
 class TstFormOptions : public QObject
@@ -276,9 +372,7 @@ void TstFormOptions::mailPage()
     ui->butSaveSmtp->click();
     QCOMPARE(var(QStringLiteral("smtpPort")).toInt(), 465);
     QCOMPARE(var(QStringLiteral("smtpPass")).toString(), expected.at(3).second);
-    const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
-    if (!shot.isEmpty())
-        QVERIFY(form.grab().save(shot + QStringLiteral("/settings-mail.png")));
+    QVERIFY(screenshot(form, QStringLiteral("settings-mail.png")));
 }
 
 void TstFormOptions::testMail()
@@ -351,15 +445,10 @@ void TstFormOptions::backupAndRestore()
 {
     TestDb::Server server;
     QVERIFY(TestDb::server(&server));
-    ServerHere services;
-    ServiceControl::setInstance(&services);
-    curAdmin.status = 2;
-    curAdminId = 1;
+    MainAdminOnServer admin;
     QTemporaryDir dir;
     QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("DB/dbName"), m_db.databaseName());
-    ini.setValue(QStringLiteral("DB/user"), server.user);
-    ini.setValue(QStringLiteral("DB/pass"), server.password);
+    storeConnection(ini, server, m_db.databaseName());
     QSqlQuery q(m_db);
     QVERIFY(q.exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('restore.mark', 'before')")));
     auto checksum = [this] {
@@ -412,7 +501,6 @@ void TstFormOptions::backupAndRestore()
     QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("before"));
     QCOMPARE(checksum(), before);
     FormOptions::restartHandler = nullptr;
-    ServiceControl::setInstance(nullptr);
 }
 
 void TstFormOptions::programControls_data()
@@ -498,37 +586,18 @@ void TstFormOptions::programControls()
     QSignalSpy calcSpy(&form, &FormOptions::autoCalcIntervalChanged);
     QWidget *w = form.findChild<QWidget *>(control);
     QVERIFY(w);
-    if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        combo->setCurrentIndex(input.toInt());
-        emit combo->activated(input.toInt());
-    } else if (auto *box = qobject_cast<QAbstractButton *>(w)) {
-        box->click();
-    } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
-        spin->setValue(input.toInt());
-    } else if (auto *time = qobject_cast<QTimeEdit *>(w)) {
-        time->setTime(input.toTime());
-    } else if (auto *date = qobject_cast<QDateEdit *>(w)) {
-        date->setDate(input.toDate());
-    }
+    setControl(w, input);
     const QString value = ini ? settings.value(key).toString() : var(key).toString();
     QCOMPARE(value, stored);
     if (control == QLatin1String("comboArInterval"))
         QCOMPARE(refreshSpy.value(0).value(0).toInt(), stored.toInt());
     if (control == QLatin1String("comboAutoCalc"))
         QCOMPARE(calcSpy.value(0).value(0).toInt(), stored.toInt());
-    // Read back by a new form as the control was left.
+    // Read back by a new form as the control was left (a box as it was clicked to).
+    if (!qobject_cast<QAbstractButton *>(w))
+        QCOMPARE(controlState(w), input);
     FormOptions again(&settings, nullptr, nullptr);
-    QWidget *back = again.findChild<QWidget *>(control);
-    if (auto *combo = qobject_cast<QComboBox *>(back))
-        QCOMPARE(combo->currentIndex(), input.toInt());
-    else if (auto *box = qobject_cast<QAbstractButton *>(back))
-        QCOMPARE(box->isChecked(), qobject_cast<QAbstractButton *>(w)->isChecked());
-    else if (auto *spin = qobject_cast<QSpinBox *>(back))
-        QCOMPARE(spin->value(), input.toInt());
-    else if (auto *time = qobject_cast<QTimeEdit *>(back))
-        QCOMPARE(time->time(), input.toTime());
-    else if (auto *date = qobject_cast<QDateEdit *>(back))
-        QCOMPARE(date->date(), input.toDate());
+    QCOMPARE(controlState(again.findChild<QWidget *>(control)), controlState(w));
     Tarvo::setSecondPrecision(false);
 }
 
@@ -704,13 +773,7 @@ void TstFormOptions::employeeAndCalculationLoading()
         QVERIFY(!ui->comboRegisterCardType->isEnabled());
         QCOMPARE(ui->labRealOperation->text(), QStringLiteral("?"));
         QVERIFY(ui->labRecognizeInfo->text().isEmpty());
-        const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
-        if (!shot.isEmpty()) {
-            form.resize(1100, 2150);
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            QVERIFY(form.grab().save(shot + QStringLiteral("/settings-program.png")));
-        }
+        QVERIFY(screenshot(form, QStringLiteral("settings-program.png"), QSize(1100, 2150)));
         // The direction follows the length: off for 0 only.
         ui->spinRegisterCardTrim->setValue(3);
         QVERIFY(ui->comboRegisterCardType->isEnabled());
@@ -829,11 +892,8 @@ void TstFormOptions::realOperation()
 {
     QFETCH(bool, breakDeletion);
     QSqlQuery q(m_db);
-    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'realOperation'")));
-    q.exec(QStringLiteral("INSERT IGNORE INTO people (uid, pid, name) VALUES (71, 71, 'Real')"));
     const qint64 old = QDateTime(QDate::currentDate().addMonths(-2), QTime(0, 0)).toSecsSinceEpoch();
-    QVERIFY(q.exec(QStringLiteral("DELETE FROM atten WHERE uid = 71")));
-    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`) VALUES (71, %1)").arg(old)));
+    QVERIFY(seedTestAttendance(m_db, old));
     if (breakDeletion)
         QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER break_plan BEFORE DELETE ON plan FOR EACH ROW "
                                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'")));
@@ -847,11 +907,8 @@ void TstFormOptions::realOperation()
     QVERIFY(form.form()->butRealOperation->isEnabled());
     QTimer::singleShot(0, [] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible()) {
-                d->form()->comboMonth->setCurrentIndex(d->form()->comboMonth->count() - 1);
-                d->form()->editCheck->setText(QStringLiteral("GYUQDW VWGF"));
-                d->form()->butAccept->click();
-            }
+            if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible())
+                acceptLatestMonth(d);
     });
     form.form()->butRealOperation->click();
     const qint64 start = QDateTime(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), QTime(0, 0))
@@ -881,21 +938,13 @@ void TstFormOptions::realOperationAfterBackup()
 {
     TestDb::Server server;
     QVERIFY(TestDb::server(&server));
-    ServerHere services;
-    ServiceControl::setInstance(&services);
-    curAdmin.status = 2;
-    curAdminId = 1;
+    MainAdminOnServer admin;
     QSqlQuery q(m_db);
-    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name = 'realOperation'")));
-    q.exec(QStringLiteral("INSERT IGNORE INTO people (uid, pid, name) VALUES (71, 71, 'Real')"));
     const qint64 old = QDateTime(QDate::currentDate().addMonths(-2).addDays(3), QTime(0, 0)).toSecsSinceEpoch();
-    QVERIFY(q.exec(QStringLiteral("DELETE FROM atten WHERE uid = 71")));
-    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`) VALUES (71, %1)").arg(old)));
+    QVERIFY(seedTestAttendance(m_db, old));
     QTemporaryDir dir;
     QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("DB/dbName"), m_db.databaseName());
-    ini.setValue(QStringLiteral("DB/user"), server.user);
-    ini.setValue(QStringLiteral("DB/pass"), server.password);
+    storeConnection(ini, server, m_db.databaseName());
     RecordingUiServices ui_;
     const QString file = dir.filePath(QStringLiteral("pred-ostrou.sql"));
     ui_.buttonAnswers << QMessageBox::Yes;   // back up first
@@ -910,9 +959,7 @@ void TstFormOptions::realOperationAfterBackup()
             if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible() && !offered) {
                 offered = true;
                 dumpedFirst = QFileInfo(file).isFile();
-                d->form()->comboMonth->setCurrentIndex(d->form()->comboMonth->count() - 1);
-                d->form()->editCheck->setText(QStringLiteral("GYUQDW VWGF"));
-                d->form()->butAccept->click();
+                acceptLatestMonth(d);
             }
     });
     accept.start(10);
@@ -927,7 +974,6 @@ void TstFormOptions::realOperationAfterBackup()
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 71")) && q.next());
     QCOMPARE(q.value(0).toInt(), 0);
     QVERIFY(form.form()->butRealOperation->isEnabled());
-    ServiceControl::setInstance(nullptr);
 }
 
 namespace {
@@ -946,13 +992,8 @@ public:
 void TstFormOptions::serverAddress()
 {
     QTemporaryDir data;
-    Tarvo::setDataDirectory(data.path());
-    QSettings(data.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).setValue(QStringLiteral("HTTP/port"), 8088);
-    ServerHere services;
-    ServiceControl::setInstance(&services);
-    curAdmin.status = 2;
-    curAdmin.login = QStringLiteral("system");
-    curAdminId = 1;
+    useDataDirectory(data);
+    MainAdminOnServer admin;
     QSqlQuery q(m_db);
     QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name IN ('server.host', 'server.port', 'T-TARVO', "
                                   "'server.token', 'techContact')")));
@@ -1032,19 +1073,14 @@ void TstFormOptions::serverAddress()
     }
     FormOptions::forceServer = false;
     curAdmin.login = QStringLiteral("system");
-    ServiceControl::setInstance(nullptr);
 }
 
 // The helper service's port: the gateway fragment, virto.ini and the restart questions.
 void TstFormOptions::helperPortChange()
 {
     QTemporaryDir data;
-    Tarvo::setDataDirectory(data.path());
-    QSettings(data.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).setValue(QStringLiteral("HTTP/port"), 8088);
-    ServerHere services;
-    ServiceControl::setInstance(&services);
-    curAdmin.status = 2;
-    curAdminId = 1;
+    useDataDirectory(data);
+    MainAdminOnServer admin;
     RecordingUiServices ui_;
     QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
@@ -1065,7 +1101,7 @@ void TstFormOptions::helperPortChange()
     ui->butChangePortVirto->click();
     QCOMPARE(ui_.messages.size(), 1);
     QCOMPARE(ui_.messages.last().text, QStringLiteral("Nový HTTP port pre Virto službu bol zmenený, reštartovať Virto?"));
-    QCOMPARE(services.calls, (QStringList{QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
+    QCOMPARE(admin.services.calls, (QStringList{QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
     QCOMPARE(iniPort(), 8123);
     QVERIFY(ui->labApacheDetail->text().endsWith(QStringLiteral("Port: 8123")));
     QFile fragment(form.setup()->gatewayFolder() + QStringLiteral("/conf/virto.conf"));
@@ -1084,17 +1120,13 @@ void TstFormOptions::helperPortChange()
     QCOMPARE(ui_.messages.last().text,
              QStringLiteral("Nový HTTP port pre Virto službu bol zmenený, reštartovať SSL Gateway (nginx)?"));
     QCOMPARE(iniPort(), 8124);
-    ServiceControl::setInstance(nullptr);
 }
 
 // Restricted operation for a full administrator, and the rules for every administrator.
 void TstFormOptions::restrictedOperation()
 {
-    ServerHere services;
-    ServiceControl::setInstance(&services);
+    MainAdminOnServer admin;
     QSettings ini(m_dir.filePath(QStringLiteral("restricted.ini")), QSettings::IniFormat);
-    curAdmin.status = 2;
-    curAdminId = 1;
     ProgramState::setState(ProgramState::SafeMode);
     {
         FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
@@ -1126,7 +1158,6 @@ void TstFormOptions::restrictedOperation()
         QVERIFY(ui->comboPlusMonths->isEnabled() && ui->editHost->isEnabled());
     }
     curAdminId = 1;
-    ServiceControl::setInstance(nullptr);
 }
 
 // The gateway group on Debian's nginx: status, stop with its record, start, a changed HTTPS
@@ -1142,11 +1173,7 @@ void TstFormOptions::gatewayGroup()
     };
     QTemporaryDir data;
     Tarvo::setDataDirectory(data.path());
-    ServerHere services;
-    ServiceControl::setInstance(&services);
-    curAdmin.status = 2;
-    curAdmin.login = QStringLiteral("system");
-    curAdminId = 1;
+    MainAdminOnServer admin;
     ServerSetup setup(data.filePath(QStringLiteral("server")), data.path());
     QVERIFY(QDir().mkpath(setup.gatewayFolder() + QStringLiteral("/conf")));
     QVERIFY(setup.setNginxListenPort(freePort(), false));
@@ -1190,18 +1217,13 @@ void TstFormOptions::gatewayGroup()
 
     setup.stopNginxGateway(true);
     QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
-    ServiceControl::setInstance(nullptr);
 }
 
 // The service groups on the service layer: stop and start with the stop record, and the
 // maintenance flag that keeps the clients out.
 void TstFormOptions::serviceGroups()
 {
-    ServerHere services;
-    ServiceControl::setInstance(&services);
-    curAdmin.status = 2;
-    curAdmin.login = QStringLiteral("system");
-    curAdminId = 1;
+    MainAdminOnServer admin;
     QSettings ini(m_dir.filePath(QStringLiteral("svc.ini")), QSettings::IniFormat);
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
     Ui::FormOptions *ui = form.form();
@@ -1209,7 +1231,7 @@ void TstFormOptions::serviceGroups()
     QVERIFY(ui->butApacheStop->isEnabled());
     QVERIFY(!ui->butApacheInstall->isEnabled());
     ui->butApacheStop->click();
-    QCOMPARE(services.calls, QStringList{QStringLiteral("stop Virto")});
+    QCOMPARE(admin.services.calls, QStringList{QStringLiteral("stop Virto")});
     QVERIFY(var(QStringLiteral("stopVirto.time")).toLongLong() > 0);
     QCOMPARE(var(QStringLiteral("stopVirto.admin")).toString(), QStringLiteral("system"));
     QVERIFY(ui->labApache->text().startsWith(QStringLiteral("The service 'Virto' is installed and not running.\nZastavil: [1] system ")));
@@ -1222,12 +1244,7 @@ void TstFormOptions::serviceGroups()
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 1);
     ui->cbUpdateInProgress->click();
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 0);
-    const QString shot = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
-    if (!shot.isEmpty()) {
-        form.resize(1100, 1180);
-        form.show();
-        QVERIFY(form.grab().save(shot + QStringLiteral("/settings-server.png")));
-    }
+    QVERIFY(screenshot(form, QStringLiteral("settings-server.png"), QSize(1100, 1180)));
     // The maintenance settings and the service's switches.
     ui->spinMaintenanceAnon->setValue(120);
     QCOMPARE(var(QStringLiteral("maintenance.anonymize.delay")).toInt(), 120);
@@ -1242,7 +1259,6 @@ void TstFormOptions::serviceGroups()
     QVERIFY(!ui->butApacheStart->isEnabled() && !ui->butApacheStop->isEnabled() && !ui->butMysqlStop->isEnabled());
     QVERIFY(!ui->cbUpdateInProgress->isEnabled());
     curAdmin.status = 2;
-    ServiceControl::setInstance(nullptr);
 }
 
 // The payroll page's own widgets: the built-in targets with their active marks, the plug-in

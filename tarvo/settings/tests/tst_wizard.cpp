@@ -1,8 +1,14 @@
-// The set-up wizard offscreen: its form (object names, page order), a typed connection tested
-// and saved owner-only, and the database update of page 6 against a local TLS stub of the
+// The set-up wizard offscreen: its form (object names, page order), the integrated server
+// installed through a test service layer, a typed connection tested and saved owner-only, and
+// the database update of page 6 against a local TLS stub of the
 // online service, the private MariaDB and a stub service layer.
+#include "dbhelper.h"
 #include "dialogwizard.h"
+#include "nginxgateway.h"
+#include "processservices.h"
 #include "schemasetup.h"
+#include "serverprograms.h"
+#include "serversetup.h"
 #include "servicecontrol.h"
 #include "uiservices.h"
 #include "urlsafe.h"
@@ -17,8 +23,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -27,31 +36,51 @@
 
 namespace {
 
-// A service layer that only records: the service runs until stopped.
+// A service layer that only records: the services run until stopped.
 class StubServices : public ServiceControl
 {
 public:
     QStringList calls;
-    bool running = true;
+    QSet<QString> stopped;
     bool isAvailable(QString *) const override { return true; }
     bool isInstalled(const QString &) override { return true; }
-    bool isRunning(const QString &) override { return running; }
+    bool isRunning(const QString &name) override { return !stopped.contains(name); }
     QString executablePath(const QString &) override { return QString(); }
     bool install(const Definition &, QString *) override { return true; }
     bool uninstall(const QString &, QString *) override { return true; }
     bool start(const QString &name, QString *) override
     {
         calls << QStringLiteral("start ") + name;
-        running = true;
+        stopped.remove(name);
         return true;
     }
     bool stop(const QString &name, QString *) override
     {
         calls << QStringLiteral("stop ") + name;
-        running = false;
+        stopped.insert(name);
         return true;
     }
 };
+
+// `n` different free loopback ports.
+QList<quint16> freePorts(int n)
+{
+    QList<QTcpServer *> servers;
+    QList<quint16> ports;
+    for (int i = 0; i < n; ++i) {
+        servers << new QTcpServer;
+        servers.last()->listen(QHostAddress::LocalHost, 0);
+        ports << servers.last()->serverPort();
+    }
+    qDeleteAll(servers);
+    return ports;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
 
 } // namespace
 
@@ -61,6 +90,10 @@ class TstWizard : public QObject
 private Q_SLOTS:
     void initTestCase();
     void formAsGiven();
+    void integratedServer_data();
+    void integratedServer();
+    void serverRepair_data();
+    void serverRepair();
     void connectionTestedAndSavedOwnerOnly();
     void serverSearch_data();
     void serverSearch();
@@ -120,6 +153,181 @@ void TstWizard::formAsGiven()
     QVERIFY(ui->butLogin->isEnabled());
     ui->butShowPass->toggle();
     QCOMPARE(ui->editAccountPassword->echoMode(), QLineEdit::Normal);
+}
+
+void TstWizard::integratedServer_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::newRow("installed and started") << true;
+    QTest::newRow("services refused") << false;
+}
+
+// A server installation without its services: after the language the database server is set
+// up from nothing and the Virto service with its gateway installed, each on the first free
+// candidate port; tarvo.ini gets the local connection with an account password of its own,
+// the search finds the new server and the database is created in it. A machine whose
+// services cannot be controlled gets the reason, and nothing is written.
+void TstWizard::integratedServer()
+{
+    QFETCH(bool, available);
+    QTemporaryDir dir(QStringLiteral("/tmp/tsw.XXXXXX"));   // short: the socket path is limited
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("server"))));
+    const QString virto = dir.filePath(QStringLiteral("Virto"));
+    QVERIFY(writeFile(virto, "#!/bin/sh\nexec sleep 600\n"));
+    QVERIFY(QFile::setPermissions(virto, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ProcessServices services;
+    services.available = available;
+    ServiceControl::setInstance(&services);
+    auto resetServices = qScopeGuard([] { ServiceControl::setInstance(nullptr); });
+
+    auto *setup = new ServerSetup(dir.filePath(QStringLiteral("server")), dir.path());
+    QTcpServer busy;
+    QVERIFY(busy.listen(QHostAddress::Any, 0));
+    const QList<quint16> ports = freePorts(4);
+    const quint16 dbPort = ports.at(0), httpPort = ports.at(1);
+    setup->dbPorts = {busy.serverPort(), dbPort};
+    setup->httpPorts = {busy.serverPort(), httpPort};
+    setup->setVirtoProgram(virto);
+    // The gateway listens on loopback ports of the test.
+    QVERIFY(QDir().mkpath(setup->gatewayFolder() + QStringLiteral("/conf")));
+    QVERIFY(writeFile(setup->gatewayFolder() + QStringLiteral("/conf/listen.conf"),
+                      "listen 127.0.0.1:" + QByteArray::number(ports.at(2)) + ";\n"));
+    QVERIFY(writeFile(setup->gatewayFolder() + QStringLiteral("/conf/listen_ssl.conf"),
+                      "listen 127.0.0.1:" + QByteArray::number(ports.at(3)) + " ssl;\n"));
+    auto stopGateway = qScopeGuard([&] {
+        const NginxGateway gateway(dir.filePath(QStringLiteral("gateway")));
+        if (gateway.isRunning() && gateway.stop(true))
+            gateway.waitStopped(10000);
+    });
+
+    RecordingUiServices answers;
+    answers.buttonAnswers << QMessageBox::Yes;   // create the database in the new server
+    const QString iniPath = dir.filePath(QStringLiteral("tarvo.ini"));
+    DialogWizard wizard(iniPath);
+    wizard.setServerSetup(setup);
+    Ui::DialogWizard *ui = wizard.form();
+    emit ui->comboLng->activated(1);
+    ui->butUseLng->click();
+
+    for (QLabel *mark : {ui->label_mysql_inst, ui->label_mysql_run, ui->label_apache_inst, ui->label_apache_run,
+                         ui->label_server})
+        QCOMPARE(mark->property("ok").toBool(), available);
+    QCOMPARE(ui->stack->currentIndex(), int(DialogWizard::PageNoServer));
+    if (!available) {
+        QVERIFY(services.definitions.isEmpty());
+        QVERIFY(!QFileInfo::exists(setup->dbOptionFile()));
+        QVERIFY(!QSettings(iniPath, QSettings::IniFormat).contains(QStringLiteral("DB/port")));
+        QCOMPARE(answers.messages.size(), 1);
+        const QString text = answers.messages.first().text;
+        QVERIFY2(text.contains(QStringLiteral("Databázovú službu sa nepodarilo nainštalovať: services cannot be controlled"))
+                     && text.contains(QStringLiteral("Virto službu sa nepodarilo nainštalovať")),
+                 qPrintable(text));
+        QCOMPARE(ui->labServer->text(), text);
+        return;
+    }
+    QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.value(0).text));
+    QCOMPARE(ui->labServer->text(), QStringLiteral("Integrovaný server je nainštalovaný a spustený."));
+
+    // The units: the database server on its option file, the service with its data directory.
+    const ServiceControl::Definition db = services.definitions.value(QStringLiteral("TARVODB"));
+    QCOMPARE(db.program, ServerPrograms::serverProgram());
+    QCOMPARE(db.arguments.value(0), QStringLiteral("--defaults-file=") + setup->dbOptionFile());
+    const ServiceControl::Definition service = services.definitions.value(QStringLiteral("Virto"));
+    QCOMPARE(service.program, virto);
+    QCOMPARE(service.environment.value(QStringLiteral("VIRTO_DATA_DIR")), dir.path());
+    QVERIFY(SystemdServiceControl::unitText(service).contains(QStringLiteral("ExecStart=\"%1\" \"-e\"\n").arg(virto)));
+    // tarvodb.ini as the server reads it.
+    QProcess print;
+    print.start(QStringLiteral("my_print_defaults"), {QStringLiteral("--defaults-file=") + setup->dbOptionFile(),
+                                                       QStringLiteral("mysqld")});
+    QVERIFY(print.waitForFinished(30000));
+    const QStringList printed = QString::fromUtf8(print.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY(printed.contains(QStringLiteral("--port=%1").arg(dbPort)));
+    QVERIFY(printed.contains(QStringLiteral("--datadir=") + setup->dbDataFolder()));
+    // The service's port, and the gateway in front of it.
+    QCOMPARE(QSettings(dir.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).value(QStringLiteral("HTTP/port")).toInt(),
+             int(httpPort));
+    QCOMPARE(setup->fragmentVirtoPort(), httpPort);
+    QVERIFY(setup->isNginxRunning());
+    // tarvo.ini: the local connection, owner-only, with a password of its own that logs in.
+    QCOMPARE(QFileInfo(iniPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), int(dbPort));
+    const QString password = ini.value(QStringLiteral("DB/pass")).toString();
+    QVERIFY(password.size() >= 20 && !DBHelper::isDefaultPassword(password));
+
+    // The search found the new server without the database; saving creates it.
+    QVERIFY(ui->label_find_server->property("ok").toBool());
+    QCOMPARE(ui->editPort->text(), QString::number(dbPort));
+    ui->butSave->click();
+    QCOMPARE(answers.messages.size(), 1);
+    QCOMPARE(ui->stack->currentIndex(), int(DialogWizard::PageDone));
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("newserver"));
+        check.setHostName(QStringLiteral("127.0.0.1"));
+        check.setPort(dbPort);
+        check.setUserName(DBHelper::defaultUser());
+        check.setPassword(password);
+        check.setDatabaseName(DBHelper::defaultDbName());
+        QVERIFY2(check.open(), qPrintable(check.lastError().text()));
+        QSqlQuery q(check);
+        QVERIFY(q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next());
+        check.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newserver"));
+}
+
+void TstWizard::serverRepair_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("savedHost");
+    QTest::addColumn<int>("savedPort");
+    QTest::newRow("local connection follows the server") << "localhost" << "127.0.0.1" << 3399;
+    QTest::newRow("another computer is left alone") << "db.firma.sk" << "db.firma.sk" << 3306;
+}
+
+// The repair entry: installed services that stopped are started, a local connection and the
+// gateway follow the ports of the server's files, and the wizard may end.
+void TstWizard::serverRepair()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, savedHost);
+    QFETCH(int, savedPort);
+    QTemporaryDir dir;
+    StubServices services;
+    services.stopped = {QStringLiteral("TARVODB"), QStringLiteral("Virto")};
+    ServiceControl::setInstance(&services);
+    auto resetServices = qScopeGuard([] { ServiceControl::setInstance(nullptr); });
+    auto *setup = new ServerSetup(dir.filePath(QStringLiteral("server")), dir.path());
+    QVERIFY(writeFile(setup->dbOptionFile(), "# kept\n[mysqld]\nport = 3399\n"));
+    QVERIFY(QDir().mkpath(setup->gatewayFolder() + QStringLiteral("/conf")));
+    QVERIFY(setup->writeNginxMainConfig());
+    QVERIFY(setup->setNginxListenPort(8443, true));
+    QVERIFY(setup->setNginxVirtoPort(8000, 0));
+    QSettings(dir.filePath(QStringLiteral("virto.ini")), QSettings::IniFormat).setValue(QStringLiteral("HTTP/port"), 8123);
+    const QString iniPath = dir.filePath(QStringLiteral("tarvo.ini"));
+    QSettings(iniPath, QSettings::IniFormat).setValue(QStringLiteral("DB/host"), host);
+    QSettings(iniPath, QSettings::IniFormat).setValue(QStringLiteral("DB/port"), 3306);
+
+    RecordingUiServices answers;
+    DialogWizard wizard(iniPath);
+    wizard.setServerSetup(setup);
+    wizard.startWizard(DialogWizard::PageServer);
+    Ui::DialogWizard *ui = wizard.form();
+    QCOMPARE(services.calls, (QStringList{QStringLiteral("start TARVODB"), QStringLiteral("start Virto")}));
+    QVERIFY(ui->label_server->property("ok").toBool());
+    QCOMPARE(ui->labServer->text(), QStringLiteral("Integrovaný server je nainštalovaný a spustený."));
+    QVERIFY(ui->butDone->isEnabled());
+    QVERIFY(answers.messages.isEmpty());
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), savedHost);
+    QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), savedPort);
+    QCOMPARE(setup->fragmentVirtoPort(), quint16(8123));
+    QFile fragment(setup->gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+    QVERIFY(fragment.open(QIODevice::ReadOnly));
+    QVERIFY(fragment.readAll().contains("set $sslRedirectPort \t8443;"));
 }
 
 void TstWizard::connectionTestedAndSavedOwnerOnly()
@@ -344,7 +552,7 @@ void TstWizard::updatePage()
     Ui::DialogWizard *ui = wizard.form();
     QCOMPARE(done.at(0).at(0).toBool(), success);
     QCOMPARE(services.calls, QStringList({QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
-    QVERIFY(services.running);
+    QVERIFY(services.stopped.isEmpty());
 
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT GROUP_CONCAT(v ORDER BY v) FROM upd_one")) && q.next());

@@ -1,6 +1,7 @@
 #include "dbbackuper.h"
 #include "dbrestorer.h"
 #include "dbupdater.h"
+#include "processservices.h"
 #include "serversetup.h"
 #include "serverprograms.h"
 #include "servicecontrol.h"
@@ -21,61 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-// Services as child processes of the test: what the service manager would run.
-class ProcessServices : public ServiceControl
-{
-public:
-    ~ProcessServices() override
-    {
-        for (QProcess *p : std::as_const(processes)) {
-            p->terminate();
-            if (!p->waitForFinished(30000))
-                p->kill();
-            delete p;
-        }
-    }
-    QMap<QString, Definition> definitions;
-    QMap<QString, QProcess *> processes;
-
-    bool isAvailable(QString *) const override { return true; }
-    bool isInstalled(const QString &name) override { return definitions.contains(name); }
-    bool isRunning(const QString &name) override
-    {
-        return processes.contains(name) && processes.value(name)->state() == QProcess::Running;
-    }
-    QString executablePath(const QString &name) override { return definitions.value(name).program; }
-    bool install(const Definition &d, QString *) override
-    {
-        definitions.insert(d.name, d);
-        return true;
-    }
-    bool uninstall(const QString &name, QString *) override
-    {
-        stop(name, nullptr);
-        return definitions.remove(name) > 0;
-    }
-    bool start(const QString &name, QString *) override
-    {
-        if (!definitions.contains(name) || isRunning(name))
-            return false;
-        auto *p = new QProcess;
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(definitions.value(name).program, definitions.value(name).arguments);
-        processes.insert(name, p);
-        return p->waitForStarted(10000);
-    }
-    bool stop(const QString &name, QString *) override
-    {
-        QProcess *p = processes.take(name);
-        if (!p)
-            return false;
-        p->terminate();
-        p->waitForFinished(30000);
-        delete p;
-        return true;
-    }
-};
 
 quint16 freePort()
 {
