@@ -331,10 +331,11 @@ void TestRptTemplates::attendanceSheetColumns()
     for (const char *part : {"07:30", "01:00"})
         QCOMPARE(texts.count(QString::fromUtf8(part)), 1);
 
-    QStringList row{"168:30", "08:00"};
+    // The first row left to right: worked hours, the first day, worked days, the eight absence
+    // columns, the not-worked total.
+    QStringList row{"168:30", "08:00", "21.00"};
     for (int k = 1; k <= 8; ++k)
-        row.insert(row.size(), QStringLiteral("%1.%1%1").arg(k));
-    row.insert(2, QStringLiteral("21.00"));
+        row << QStringLiteral("%1.%1%1").arg(k);
     row << QStringLiteral("7.50");
     const Word first = find(row.first());
     QVERIFY(first.x > find(QStringLiteral("Ľubomír")).x);
@@ -390,7 +391,7 @@ void TestRptTemplates::tableColumnOrder()
             for (const Word &w : words)
                 if (w.text == caption && qAbs(w.y - first->y) < 4 && w.x > x && (next < 0 || w.x < next))
                     next = w.x;
-            QVERIFY2(next > 0, qPrintable(QStringLiteral("'%1' not right of '%2' on page %3").arg(caption).arg(x).arg(page)));
+            QVERIFY2(next > 0, qPrintable(QStringLiteral("'%1' not right of the caption before it on page %2").arg(caption).arg(page)));
             x = next;
         }
         if (page == 1) {
