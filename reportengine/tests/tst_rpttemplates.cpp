@@ -19,12 +19,46 @@ private slots:
     void htmlStructure();
     void fundsGroupedByEmployee();
     void attendanceCardFooterLines();
+    void attendanceSheetColumns();
+    void tableColumnOrder_data();
+    void tableColumnOrder();
 
 private:
     void connectSample(RptEngine &engine, int records);
     QTemporaryDir m_dir;
     QString m_out;
 };
+
+namespace {
+
+struct Word
+{
+    double x; // millimetres from the sheet's left edge
+    double y; // millimetres from the sheet's top edge
+    QString text;
+};
+
+// The words of one page as pdftotext places them.
+QList<Word> pageWords(const QString &pdf, int page)
+{
+    const QString bbox = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                  QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    const double mm = 72.0 / 25.4;
+    QList<Word> out;
+    auto it = word.globalMatch(bbox);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        QString text = m.captured(3); // pdftotext escapes <, > and & in the words
+        text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        out.append({m.captured(1).toDouble() / mm, m.captured(2).toDouble() / mm, text});
+    }
+    return out;
+}
+
+} // namespace
 
 void TestRptTemplates::initTestCase()
 {
@@ -67,24 +101,25 @@ void TestRptTemplates::render_data()
                                << QStringList{"Strana 1", "[", "]"} << "Mesačný" << QPointF(15, 10);
     QTest::newRow("dailyOvertimePdf") << "dailyOvertimePdf" << 40 << 2 << true
                                       << QStringList{"Počet hodín nadčasu", "Dôvod", "Ľubomír Šťastný 40", "Strana 2 / 2",
-                                                     "Zamestnanec si uplatňuje náhradné voľno:", "hod."}
-                                      << QStringList{"[sumar]"} << "Dôvod" << QPointF(5 + 920 / 4.0, 5 + 127 / 4.0);
+                                                     "Zamestnanec si uplatňuje náhradné voľno:", "hod.", "Spolu:", "Nadriadený:",
+                                                     "Zelvano Tarvo"}
+                                      << QStringList{"[sumar]"} << "Dôvod" << QPointF(5 + 720 / 4.0, 5 + 127 / 4.0);
     QTest::newRow("entrancereport") << "entrancereport" << 50 << 3 << true
                                     << QStringList{"Príchod", "Ľubomír Šťastný 50", "<while(1)", "O'Brien", "Strana 3 / 3"}
                                     << QStringList{} << "Ľubomír" << QPointF(6, 10 + (103 + 40) / 4.0);
     QTest::newRow("fundsstatus") << "fundsstatus" << 60 << 2 << false
                                  << QStringList{"Meno a priezvisko", "Ľubomír Šťastný 60", "Strana 1 / 2", "Strana 2 / 2"}
-                                 << QStringList{} << "Mesačný" << QPointF(15, 10 + 34 / 4.0);
+                                 << QStringList{} << "Mesačný" << QPointF(15, 10);
     QTest::newRow("monthattensheet") << "monthattensheet" << 45 << 2 << true
-                                     << QStringList{"Meno a priezvisko", "Ľubomír Šťastný 45", "1 234.50", "1 278.50",
-                                                    "Spracoval:"}
-                                     << QStringList{"Strana"} << "Mesačný" << QPointF(15, 5);
+                                     << QStringList{"Meno a priezvisko", "Ľubomír Šťastný 45", "1 234.5", "1 278.5",
+                                                    "Spracoval:", "Nadriadený:", "Zelvano Tarvo"}
+                                     << QStringList{"Strana"} << "Mesačný" << QPointF(5 + 5 / 4.0, 5);
     QTest::newRow("monthsumint") << "monthsumint" << 10 << 1 << true
                                  << QStringList{"Skratky:", "OČR – ošetrovanie", "Ľubomír Šťastný 10", "Strana 1 / 1"}
                                  << QStringList{} << "Skratky:" << QPointF(5, 5 + 100 / 4.0);
     QTest::newRow("presentpeople") << "presentpeople" << 5 << 1 << false
-                                   << QStringList{"Ľubomír Šťastný 5", "Zamestnanec", "Nadriadený:"}
-                                   << QStringList{"Strana"} << "Mesačný" << QPointF(15, 10);
+                                   << QStringList{"Ľubomír Šťastný 5", "Zamestnanec", "Nadriadený:", "Zelvano Tarvo"}
+                                   << QStringList{"Strana"} << "Mesačný" << QPointF(5 + 8 / 4.0, 10 + 7 / 4.0);
     QTest::newRow("qrCards") << "qrCards" << 7 << 2 << false
                              << QStringList{"Ľubomír Šťastný 1", "Ľubomír Šťastný 7", "106"}
                              << QStringList{"Vytlačené"} << "Ľubomír" << QPointF(10 + 12 / 4.0, 10 + 12 / 4.0);
@@ -123,21 +158,10 @@ void TestRptTemplates::render()
         QVERIFY2(!flat.contains(t), qPrintable(QStringLiteral("unexpected '%1'").arg(t)));
 
     // Word boxes of the first page: the anchor word must sit where the template puts it.
-    const QString bbox = runTool(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                  QStringLiteral("1"), pdf, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     bool found = false;
-    auto it = word.globalMatch(bbox);
-    const double mm = 72.0 / 25.4;
-    while (it.hasNext() && !found) {
-        const auto m = it.next();
-        if (m.captured(3) != anchor)
-            continue;
-        const double x = m.captured(1).toDouble() / mm, y = m.captured(2).toDouble() / mm;
-        if (qAbs(x - anchorMm.x()) < 3.0 && qAbs(y - anchorMm.y()) < 6.0)
+    for (const Word &w : pageWords(pdf, 1))
+        if (w.text == anchor && qAbs(w.x - anchorMm.x()) < 3.0 && qAbs(w.y - anchorMm.y()) < 6.0)
             found = true;
-    }
     QVERIFY2(found, qPrintable(QStringLiteral("'%1' not near %2,%3 mm").arg(anchor).arg(anchorMm.x()).arg(anchorMm.y())));
 
     // First page as a picture: orientation and an A4 sheet that is neither blank nor black.
@@ -257,6 +281,124 @@ void TestRptTemplates::attendanceCardFooterLines()
     QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     QVERIFY2(text.contains(QStringLiteral("Dovolenka 9")) && text.contains(QStringLiteral("Služobná cesta 9")), qPrintable(text));
+}
+
+// The attendance sheet's grid: a day's time stays on one line, the columns run ID, name, worked
+// hours, the days, worked days, the absences and the not-worked total, and the processor signs left
+// of the approver.
+void TestRptTemplates::attendanceSheetColumns()
+{
+    static const QHash<QString, QString> captions = {
+        {"strTitle", "Evidencia dochádzky"}, {"strMonth", "Mesiac"}, {"strDayOfMonth", "Deň mesiaca"},
+        {"strName", "Meno"}, {"strWorkSum", "Počet odprac. hodín"}, {"strInters", "Počet neodpracovaných hodín"},
+        {"strWorkDays", "Počet odprac. dní"}, {"strNotWorkD", "Počet neod. hodín"}, {"strProcessor", "Spracoval"},
+        {"strSuperior", "Schválil"}, {"strI1", "S"}, {"strI2", "L"}, {"strI3", "§"}, {"strI4", "D"},
+        {"strI5", "LD"}, {"strI6", "OCR"}, {"strI7", "PN"}, {"strI8", "A"}};
+    RptEngine engine;
+    QVERIFY(engine.loadReport(QStringLiteral(":/reports/monthattensheet.xml")));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &name, QVariant &value, int) {
+        if (captions.contains(name))
+            value = captions.value(name);
+        else if (name == QLatin1String("workSumH"))
+            value = QStringLiteral("168:30");
+        else if (name == QLatin1String("d2") && rec == 2)
+            value = QStringLiteral("07:30 L 01:00 "); // the last row grows to three lines
+        else if (name.startsWith(QLatin1Char('d')) && name.mid(1).toInt() > 0)
+            value = QStringLiteral("08:00 ");
+        else if (name == QLatin1String("workSumD"))
+            value = 21;
+        else if (name.startsWith(QLatin1String("int")))
+            value = QStringLiteral("%1.%1%1").arg(name.mid(3));
+        else if (name == QLatin1String("notWorkD"))
+            value = 7.5;
+        else
+            value = sampleValue(name, rec);
+    });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &info) { info.recordCount = 3; });
+    const QString pdf = QDir(m_out).filePath(QStringLiteral("attensheet-columns.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    const QList<Word> words = pageWords(pdf, 1);
+    auto find = [&words](const QString &text) {
+        for (const Word &w : words)
+            if (w.text == text)
+                return w;
+        return Word{-1, -1, text};
+    };
+    QStringList texts;
+    for (const Word &w : words)
+        texts << w.text;
+    QCOMPARE(texts.count(QStringLiteral("08:00")), 3 * 31 - 1);
+    for (const char *part : {"07:30", "01:00"})
+        QCOMPARE(texts.count(QString::fromUtf8(part)), 1);
+
+    // The first row left to right: worked hours, the first day, worked days, the eight absence
+    // columns, the not-worked total.
+    QStringList row{"168:30", "08:00", "21.00"};
+    for (int k = 1; k <= 8; ++k)
+        row << QStringLiteral("%1.%1%1").arg(k);
+    row << QStringLiteral("7.50");
+    const Word first = find(row.first());
+    QVERIFY(first.x > find(QStringLiteral("Ľubomír")).x);
+    double x = first.x;
+    for (const QString &cell : row.mid(1)) {
+        const Word w = find(cell);
+        QVERIFY2(qAbs(w.y - first.y) < 2 && w.x > x, qPrintable(cell));
+        x = w.x;
+    }
+    // The last day's time stands left of the worked days.
+    double lastDay = 0;
+    for (const Word &w : words)
+        if (w.text == QLatin1String("08:00") && qAbs(w.y - first.y) < 2)
+            lastDay = qMax(lastDay, w.x);
+    QVERIFY(lastDay < find(QStringLiteral("21.00")).x);
+
+    const Word processor = find(QStringLiteral("Spracoval:")), approver = find(QStringLiteral("Schválil:"));
+    QVERIFY(processor.x >= 0 && approver.x >= 0);
+    QVERIFY(qAbs(processor.y - approver.y) < 1 && processor.x < approver.x);
+}
+
+void TestRptTemplates::tableColumnOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QStringList>("captions");
+    // One word of each column caption, left to right; on page 1 the title stands above them and
+    // every page repeats them.
+    QTest::newRow("dailyOvertimePdf") << "dailyOvertimePdf" << 40
+                                      << QStringList{"ID", "Skupina", "Meno", "Deň", "od", "do", "Počet", "Dôvod"};
+    QTest::newRow("fundsstatus") << "fundsstatus" << 60
+                                 << QStringList{"Meno", "Fund", "Unit", "Value1", "Value2", "Value3", "Value4"};
+    QTest::newRow("presentpeople") << "presentpeople" << 5 << QStringList{"Zamestnanec", "Skupina", "Príchod"};
+}
+
+void TestRptTemplates::tableColumnOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(int, records);
+    QFETCH(QStringList, captions);
+    RptEngine engine;
+    QVERIFY(engine.loadReport(QStringLiteral(":/reports/%1.xml").arg(name)));
+    connectSample(engine, records);
+    const QString pdf = QDir(m_out).filePath(name + QStringLiteral("-columns.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    for (int page = 1; page <= engine.totalSheets(); ++page) {
+        const QList<Word> words = pageWords(pdf, page);
+        const auto first = std::find_if(words.cbegin(), words.cend(), [&](const Word &w) { return w.text == captions.first(); });
+        QVERIFY2(first != words.cend(), qPrintable(QStringLiteral("page %1").arg(page)));
+        double x = first->x;
+        for (const QString &caption : captions.mid(1)) {
+            double next = -1;
+            for (const Word &w : words)
+                if (w.text == caption && qAbs(w.y - first->y) < 4 && w.x > x && (next < 0 || w.x < next))
+                    next = w.x;
+            QVERIFY2(next > 0, qPrintable(QStringLiteral("'%1' not right of the caption before it on page %2").arg(caption).arg(page)));
+            x = next;
+        }
+        if (page == 1) {
+            const auto title = std::find_if(words.cbegin(), words.cend(), [](const Word &w) { return w.text == QStringLiteral("Mesačný"); });
+            QVERIFY(title != words.cend() && title->y < first->y);
+        }
+    }
 }
 
 QTEST_MAIN(TestRptTemplates)

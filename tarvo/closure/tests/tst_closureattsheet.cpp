@@ -267,6 +267,10 @@ void TestClosureAttSheet::printAndWorkbooks()
     for (const char *want : {"Evidencia dochádzky", "Šťastná spoločnosť s.r.o.", "Ďurišová Ľubica", "Žilka Ján", "M-17",
                              "139:00", "19.50", "Počet neodpracovaných hodín", "Spracoval", "Schválil", "03 / 2024"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
+    // The processor signs on the left, the approver on the right of one line.
+    const QString signatures = text.mid(text.lastIndexOf(QStringLiteral("Spracoval")));
+    const int approver = signatures.indexOf(QStringLiteral("Schválil"));
+    QVERIFY2(approver > 0 && approver < signatures.indexOf(QLatin1Char('\n')), qPrintable(text));
     QCOMPARE(pdfPages(pdf), 1);
     // The print leaves the interruption lists of the run on the form.
     QCOMPARE(form->attenSheet().sheetInterrupts, QStringList({"L", "§", "D", "LD", "OCR", "PN"}));

@@ -485,6 +485,9 @@ void TestFormOverviewFunds::printAndExport()
                              "2.5", "-01:30:00", "08:30", "Prenos z", "Nárok na", "2025", "3 / 2026",
                              "31. 12. 2026", "Zostatok", "Strana"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QStringLiteral("%1 missing in:\n%2").arg(want, text)));
+    // The column captions stand under the title.
+    const int captions = text.indexOf(QStringLiteral("Zamestnanec"));
+    QVERIFY2(captions > text.indexOf(QStringLiteral("Stav fondov")), qPrintable(text));
 
     // The export: the values the print shows as signed numbers, hours for the account too.
     const QString xls = m_out.filePath(QStringLiteral("fundsstatus.xls"));

@@ -241,6 +241,12 @@ void TestPresenceDetail::printToPdf()
         QVERIFY2(text.contains(e), qPrintable(e + QStringLiteral(" not in:\n") + text));
     for (const QString &m : missing)
         QVERIFY2(!text.contains(m), qPrintable(m + QStringLiteral(" in:\n") + text));
+    // The columns: employee, group, passage.
+    const int header = text.indexOf(QStringLiteral("Zamestnanec"));
+    const QString captions = text.mid(header, text.indexOf(QLatin1Char('\n'), header) - header);
+    QVERIFY2(header >= 0 && captions.contains(QRegularExpression(absent ? QStringLiteral("^Zamestnanec\\s+Skupina\\s+Odchod$")
+                                                                        : QStringLiteral("^Zamestnanec\\s+Skupina\\s+Príchod$"))),
+             qPrintable(text));
 
     // A cancelled file dialog prints nothing and says nothing.
     m_ui->openedUrls.clear();
