@@ -17,12 +17,14 @@ public:
     void setWithBranchOnlyRequest(bool with) { m_withOnlyRequest = with; }
     // Members of the branch (0 = all); a changed branch reloads at once when asked.
     void setBranch(uint bid, bool refreshNow);
-    // People of the group (0 = all); with the groups plan on, the group of the period's month.
+    // People of the group (0 = all); with the groups plan on, the planned group of the period's
+    // month, or of the current month without a period.
     void setGroup(uint gid) { m_gid = gid; }
     void refresh(bool force = true);
     uint uidAt(int row) const;
 
-    // People with day rows in [periodBegin, periodEnd); 0 and 0 list everybody.
+    // People with day rows in [periodBegin, periodEnd) still employed at its start; without a
+    // period (periodBegin not below periodEnd) everybody.
     uint periodBegin = 0;
     uint periodEnd = 0;
 
