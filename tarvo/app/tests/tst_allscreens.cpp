@@ -2,6 +2,7 @@
 // each builds its form (no fallback panel where a screen is registered) and the window survives.
 #include "adminauth.h"
 #include "currentadmin.h"
+#include "formdashboard.h"
 #include "processglobals.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -17,11 +18,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 class TestAllScreens : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_data;
+    std::unique_ptr<RecordingUiServices> m_ui;
+    std::unique_ptr<TarvoWindow> m_window;
 
 private Q_SLOTS:
     void everyScreenOpens()
@@ -30,7 +35,7 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
         Tarvo::setDataDirectory(m_data.path());
         Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
-        RecordingUiServices ui;
+        m_ui = std::make_unique<RecordingUiServices>();
         TARVO_TEST_DATABASE(db, "allscreens");
         TestDb::Server server;
         QVERIFY(TestDb::server(&server));
@@ -45,7 +50,8 @@ private Q_SLOTS:
             ini.setValue(QStringLiteral("ostrel/port"), 9);
         }
         registerScreens();
-        TarvoWindow window(QStringLiteral("sk"));
+        m_window = std::make_unique<TarvoWindow>(QStringLiteral("sk"));
+        TarvoWindow &window = *m_window;
         window.quitFunction = []() {};
         window.execDialog = [](QDialog *) { return int(QDialog::Rejected); };
         window.loginFunction = []() {
@@ -79,6 +85,28 @@ private Q_SLOTS:
         QVERIFY2(registered >= 15, qPrintable(QString::number(registered)));
         window.setGuiState(GuiHome);
         QCoreApplication::processEvents();
+    }
+
+    // While the home screen has a dialog open, the window's refresh tick does not reach it.
+    void dashboardPausesTheWindowRefresh()
+    {
+        QVERIFY(m_window);
+        auto *form = qobject_cast<FormDashboard *>(m_window->centralWidget());
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->kalvetActive(), 60000);
+        QSignalSpy ticks(m_window.get(), &TarvoWindow::sigAutoRefresh);
+        emit form->sigPauseAutoRefresh(true);
+        m_window->doAutoRefresh();
+        QCOMPARE(ticks.count(), 0);
+        emit form->sigPauseAutoRefresh(false);
+        m_window->doAutoRefresh();
+        QCOMPARE(ticks.count(), 1);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_ui.reset();
     }
 };
 
