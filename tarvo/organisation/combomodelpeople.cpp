@@ -42,7 +42,9 @@ void ComboModelPeople::refresh(bool)
         joins += QStringLiteral(" LEFT JOIN branches b ON b.bid = p.bid");
     QString conds;
     if (m_aid > 1) {
-        conds += QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)");
+        conds += m_requestPeopleOnly
+                     ? QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ? AND request)")
+                     : QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)");
         values << m_aid;
     }
     if (m_bid) {

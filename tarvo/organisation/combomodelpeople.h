@@ -14,6 +14,8 @@ public:
 
     // Only the people of that administrator; 0 and 1 mean everybody.
     void setRestrictedAid(const uint &aid) { m_aid = aid; }
+    // With a restricting administrator, only the people whose requests he handles.
+    void setRequestPeopleOnly(const bool &only) { m_requestPeopleOnly = only; }
     void setWithBranchOnlyRequest(bool with) { m_withOnlyRequest = with; }
     // Members of the branch (0 = all); a changed branch reloads at once when asked.
     void setBranch(uint bid, bool refreshNow);
@@ -33,5 +35,6 @@ private:
     uint m_bid = 0;
     uint m_gid = 0;
     bool m_withOnlyRequest = false;
+    bool m_requestPeopleOnly = false;
     bool m_loadGroupsPlan = false;
 };

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void peopleFilterCombo_data();
     void peopleFilterCombo();
     void peopleChoicePeriodAndPlannedGroup();
+    void peopleChoiceAdministrator_data();
+    void peopleChoiceAdministrator();
 
 private:
     QSqlDatabase m_db;
@@ -217,6 +219,41 @@ void TestOrganisationModels::peopleChoicePeriodAndPlannedGroup()
     QVERIFY(TestDb::exec(m_db, "DELETE FROM groups_month"));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM atten"));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM people WHERE uid IN (11, 12)"));
+}
+
+void TestOrganisationModels::peopleChoiceAdministrator_data()
+{
+    QTest::addColumn<uint>("aid");
+    QTest::addColumn<bool>("requestOnly");
+    QTest::addColumn<QList<uint>>("listed");
+    QTest::newRow("built-in administrator") << 0u << false << QList<uint>{21, 22, 23};
+    QTest::newRow("administrator 1") << 1u << true << QList<uint>{21, 22, 23};
+    QTest::newRow("assigned people") << 2u << false << QList<uint>{21, 22};
+    QTest::newRow("their requests only") << 2u << true << QList<uint>{21};
+    QTest::newRow("nobody assigned") << 3u << false << QList<uint>{};
+}
+
+// Administrators 0 and 1 see everybody; from 2 up only their assigned people, and for requests
+// only those whose requests they handle.
+void TestOrganisationModels::peopleChoiceAdministrator()
+{
+    QFETCH(uint, aid);
+    QFETCH(bool, requestOnly);
+    QFETCH(QList<uint>, listed);
+    QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO admins (aid, login, name) VALUES (2, 'veduci', 'Vedúci'), (3, 'novy', 'Nový')"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, begin) VALUES "
+                               "(21, 21, 'Ada', 'Zz1', 1, 0), (22, 22, 'Bea', 'Zz2', 1, 0), (23, 23, 'Cyril', 'Zz3', 1, 0) "
+                               "ON DUPLICATE KEY UPDATE status = 1"));
+    QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO admins_people (aid, uid, request) VALUES (2, 21, 1), (2, 22, 0)"));
+    ComboModelPeople m(nullptr, true, true);
+    m.setRestrictedAid(aid);
+    m.setRequestPeopleOnly(requestOnly);
+    m.refresh(false);
+    QList<uint> uids;
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (m.uidAt(r) > 20)
+            uids << m.uidAt(r);
+    QCOMPARE(uids, listed);
 }
 
 QTEST_GUILESS_MAIN(TestOrganisationModels)
