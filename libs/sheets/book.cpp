@@ -1127,6 +1127,17 @@ Book* loadBook(const QString& file, QString* error)
     return book;
 }
 
+void setUpLandscapePage(Sheet* sheet)
+{
+    sheet->setDisplayGridlines(false);
+    sheet->setPrintGridlines(false);
+    sheet->setLandscape(true);
+    sheet->setMarginLeft(0.1968);
+    sheet->setMarginRight(0.1968);
+    sheet->setMarginTop(0.1968);
+    sheet->setPrintFit(1, 0);
+}
+
 QString columnName(int col)
 {
     if (col < 0)

@@ -515,6 +515,10 @@ Book* xlCreateXMLBookA();
 // book, any other suffix an XLS book. Null with `error` set when it cannot be read.
 Book* loadBook(const QString& file, QString* error = nullptr);
 
+// The page of exported overviews: landscape without gridlines, 5 mm margins at the sides and
+// the top, one page wide. The bottom margin is left to the caller.
+void setUpLandscapePage(Sheet* sheet);
+
 // "A", "B", ..., "AA" for zero-based column numbers; "B3" for (2, 1); -1 on bad input.
 QString columnName(int col);
 QString cellName(int row, int col, bool rowAbsolute = false, bool colAbsolute = false);

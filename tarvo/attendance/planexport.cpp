@@ -32,13 +32,7 @@ bool writePlanXls(const PlanModel &model, const PlanExportColumns &columns, bool
     book->setDefaultFont(QStringLiteral("MS Shell Dlg 2"), 9);
     book->setRgbMode(true);
     Sheet *sheet = book->addSheet(tr("Plánovanie doch."));
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(false);
-    sheet->setLandscape(true);
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
-    sheet->setPrintFit(1, 0);
+    sheets::setUpLandscapePage(sheet);
     sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.5);
 
     const Color lightGrey = Book::colorPack(242, 242, 242);

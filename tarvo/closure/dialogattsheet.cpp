@@ -3,9 +3,8 @@
 
 #include "closurestates.h"
 #include "globalsettings.h"
+#include "interruptpicker.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
 
@@ -77,23 +76,7 @@ DialogAttSheet::~DialogAttSheet()
 void DialogAttSheet::refreshIntersTabs()
 {
     QStringList list = m_assigned.split(QLatin1Char(','));
-    QStringList marks;
-    for (int i = 0; i < list.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT shortcut, name FROM inters WHERE shortcut NOT IN (%1) ORDER BY iid").arg(marks.join(',')));
-    for (const QString &s : list)
-        q.addBindValue(s);
-    if (!q.exec()) {
-        qCritical("DialogAttSheet::refreshIntersTabs() ERROR: %s", qPrintable(q.lastError().text()));
-        m_all->clear();
-    } else {
-        m_all->setQuery(std::move(q));
-        while (m_all->canFetchMore())
-            m_all->fetchMore();
-    }
-    m_all->setHeaderData(0, Qt::Horizontal, tr("Skratka"));
-    m_all->setHeaderData(1, Qt::Horizontal, tr("Názov"));
+    InterruptPicker::loadOthers(m_all, list, true);
     m_sel->clear();
     if (list.size() < 6) {
         list.clear();

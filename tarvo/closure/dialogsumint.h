@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QDialog>
-#include <QModelIndex>
 
 namespace Ui {
 class DialogSumInt;
 }
-class QSqlQueryModel;
-class QStandardItemModel;
+class InterruptPicker;
 
 // Which interruption types the sum of interruptions lists (`SumIntInterrupts`, their shortcuts
 // in the chosen order) and whether it adds the worked time (`SumIntWorkTime`).
@@ -19,26 +17,13 @@ public:
     explicit DialogSumInt(QWidget *parent = nullptr);
     ~DialogSumInt() override;
 
-    QString chosen() const { return chosenInters; }
+    QString chosen() const;
     Ui::DialogSumInt *form() const { return ui; }
 
 private slots:
     void on_btnSaveSumInt_clicked();
-    void on_butFwd_clicked();
-    void on_butBack_clicked();
-
-public slots:
-    void refresh();
-
-private slots:
-    void on_tableAll_doubleClicked(const QModelIndex &index);
-    void on_tableSel_doubleClicked(const QModelIndex &index);
-    void on_tableAll_clicked(const QModelIndex &index);
-    void on_tableSel_clicked(const QModelIndex &index);
 
 private:
     Ui::DialogSumInt *ui;
-    QSqlQueryModel *intersAllModel;
-    QStandardItemModel *intersSelModel;
-    QString chosenInters;
+    InterruptPicker *picker = nullptr;
 };

@@ -106,14 +106,8 @@ private:
 
 void StatementSheet::layout()
 {
-    s->setDisplayGridlines(false);
-    s->setPrintGridlines(false);
-    s->setLandscape(true);
-    s->setMarginLeft(0.1968);
-    s->setMarginRight(0.1968);
-    s->setMarginTop(0.1968);
+    sheets::setUpLandscapePage(s);
     s->setMarginBottom(0.1968);
-    s->setPrintFit(1, 0);
     s->setCol(0, 16, 7);
     s->setCol(17, 18, 6);
     s->setCol(19, 19, 10);

@@ -50,6 +50,19 @@ constexpr int GuiSettingsState = 13;
 
 using ClosureStates::WaitCursor;
 
+// The report template `templ` without its data source: this form hands out the records. The
+// page is the first child element named `pageTag` (any name when empty).
+QDomDocument withoutDataSource(const QString &templ, const QString &pageTag)
+{
+    RptXml xml(templ);
+    QDomDocument doc = xml.document.cloneNode(true).toDocument();
+    QDomElement page = doc.documentElement().firstChildElement(pageTag);
+    const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
+    if (!source.isNull())
+        page.removeChild(source);
+    return doc;
+}
+
 } // namespace
 
 FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter, AttenMonthCalculator *calculator)
@@ -643,10 +656,7 @@ void FormDochUzavierka::doSumIntXls(const QString &fileName)
     if (ok)
         UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QString()));
     else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou.")
-                                 .arg(fileName));
+        workbookWriteFailed(title, fileName, false);
 }
 
 void FormDochUzavierka::on_butSumInt_clicked()
@@ -683,11 +693,7 @@ void FormDochUzavierka::on_butSumInt_clicked()
     if (!engine.loadReport(QStringLiteral(":/reports/monthsumint.xml"))) {
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
     } else {
-        connect(&engine, &RptEngine::setValue, this,
-                [this](int recNo, const QString &name, QVariant &value, int page) { rptSumInt_SetValue(recNo, name, value, page); },
-                Qt::DirectConnection);
-        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-                Qt::DirectConnection);
+        feedReport(engine, &FormDochUzavierka::rptSumInt_SetValue, count);
         emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
         if (pdf.isEmpty()) {
             emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
@@ -738,10 +744,7 @@ void FormDochUzavierka::doVouchersXls(const QString &fileName)
     if (ok)
         UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QString()));
     else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou.")
-                                 .arg(fileName));
+        workbookWriteFailed(title, fileName, false);
 }
 
 void FormDochUzavierka::on_butVouchers_clicked()
@@ -781,11 +784,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return finish();
     }
-    connect(&engine, &RptEngine::setValue, this,
-            [this](int recNo, const QString &name, QVariant &value, int page) { rptVouchers_SetValue(recNo, name, value, page); },
-            Qt::DirectConnection);
-    connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-            Qt::DirectConnection);
+    feedReport(engine, &FormDochUzavierka::rptVouchers_SetValue, count);
     emit showStatusMessage(tr("Vytváram tlačovú zostavu, čakajte prosím..."), 0);
     if (pdf.isEmpty())
         engine.openPrintPreview();
@@ -903,9 +902,7 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     root.setAttribute(QStringLiteral("programmer"), QStringLiteral("Zelvano"));
     root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
     doc.appendChild(root);
-    connect(&engine, &RptEngine::setValue, this,
-            [this](int recNo, const QString &name, QVariant &value, int page) { rptAttenCard_SetValue(recNo, name, value, page); },
-            Qt::DirectConnection);
+    feedReport(engine, &FormDochUzavierka::rptAttenCard_SetValue, -1);
     connect(&engine, &RptEngine::setDSInfo, this,
             [this](DataSetInfo &info) { info.recordCount = m_card->dayCount(info.reportPage); }, Qt::DirectConnection);
     emit pauseAutoCalc(true);
@@ -1031,19 +1028,8 @@ void FormDochUzavierka::dailyOvertimePdfProcessing(const QList<QVariantHash> &li
         }
         const int count = loadPrintDataDailyOvertimePdf(person, selMonth, interID);
         emit showStatusMessage(tr("Vytváram tlačovú zostavu %1 ...").arg(file), 0);
-        connect(&engine, &RptEngine::setValue, this,
-                [this](int recNo, const QString &name, QVariant &value, int page) {
-                    rptSumDailyOvertimePdf_SetValue(recNo, name, value, page);
-                },
-                Qt::DirectConnection);
-        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-                Qt::DirectConnection);
-        RptXml xml(templ);
-        QDomDocument doc = xml.document.cloneNode(true).toDocument();
-        QDomElement page = doc.documentElement().firstChildElement();
-        const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
-        if (!source.isNull())
-            page.removeChild(source);
+        feedReport(engine, &FormDochUzavierka::rptSumDailyOvertimePdf_SetValue, count);
+        QDomDocument doc = withoutDataSource(templ, QString());
         if (!engine.loadReport(doc)) {
             cursor.hide();
             UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
@@ -1196,33 +1182,26 @@ void FormDochUzavierka::specialReport_txtSumar()
 void FormDochUzavierka::specialReport_VykazMNzam()
 {
     const QString title = tr("Tarvo - Výkaz mzdových nárokov");
-    QList<uint> uids;
-    const QModelIndexList rows = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
-                                                             : QModelIndexList();
-    const int n = int(rows.size());
-    if (n == 0) {
-        UiServices::warning(this, title,
-                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+    const QModelIndexList rows = selectedListRows();
+    if (!someoneSelected(rows, title))
         return;
-    }
+    const int n = int(rows.size());
     if (n > 25
         && !UiServices::askYesNo(this, title,
                                  tr("Vybrali ste viac zamestnancov (%1), čo znamená vytvorenie zošitu XLS s počtom "
                                     "hárkov %1. \n\n\nNaozaj chcete pokračovať?")
                                      .arg(n)))
         return;
-    const QString fileName = UiServices::instance()->getSaveFileName(
-        this, specialReportActions.value(1) ? specialReportActions.at(1)->text() : title,
-        EmployeeStatement::defaultFileName(m_monthBegin, exportUseXLSX), tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
-    if (fileName.isEmpty()) {
-        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+    const QString fileName =
+        askWorkbookFile(specialReportActions.value(1) ? specialReportActions.at(1)->text() : title,
+                        EmployeeStatement::defaultFileName(m_monthBegin, exportUseXLSX),
+                        tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty())
         return;
-    }
-    for (const QModelIndex &index : rows) {
-        currentRow = index.row();
-        currentUid = proxyModel->index(currentRow, ClosureCol::Uid).data(Qt::EditRole).toUInt();
-        uids << currentUid;
-    }
+    const QList<uint> uids = uidsOf(rows);
+    // The last selected person stays the current one.
+    currentRow = rows.last().row();
+    currentUid = uids.last();
     bool ok;
     {
         WaitCursor cursor;
@@ -1234,13 +1213,7 @@ void FormDochUzavierka::specialReport_VykazMNzam()
                                    0);
         });
     }
-    if (ok)
-        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
-    else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou a skúste znovu.")
-                                 .arg(fileName));
+    reportWorkbookWritten(ok, title, fileName);
 }
 
 int FormDochUzavierka::loadPrintDataAttenSheet()
@@ -1275,10 +1248,7 @@ void FormDochUzavierka::doExportXls(const QString &fileName)
         ok = m_attSheet.writeWorkbook(fileName, exportUseXLSX);
     }
     if (!ok) {
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou.")
-                                 .arg(fileName));
+        workbookWriteFailed(title, fileName, false);
         return;
     }
     const QString note = m_attSheet.missingFund()
@@ -1346,17 +1316,8 @@ void FormDochUzavierka::on_butAttSheet_clicked()
         count = loadPrintDataAttenSheet();
     }
     emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
-    connect(&engine, &RptEngine::setValue, this,
-            [this](int recNo, const QString &name, QVariant &value, int page) { rptAttenSheet_SetValue(recNo, name, value, page); },
-            Qt::DirectConnection);
-    connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-            Qt::DirectConnection);
-    RptXml xml(templ);
-    QDomDocument doc = xml.document.cloneNode(true).toDocument();
-    QDomElement page = doc.documentElement().firstChildElement(QStringLiteral("Report"));
-    const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
-    if (!source.isNull())
-        page.removeChild(source);
+    feedReport(engine, &FormDochUzavierka::rptAttenSheet_SetValue, count);
+    QDomDocument doc = withoutDataSource(templ, QStringLiteral("Report"));
     if (!engine.loadReport(doc)) {
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
         return finish();
@@ -1382,12 +1343,8 @@ void FormDochUzavierka::on_butSettingSumRepMN_clicked()
 int FormDochUzavierka::loadPrintDataSumRepMN()
 {
     const int count = proxyModel ? proxyModel->rowCount() : 0;
-    QList<uint> uids;
-    const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
-                                                                 : QModelIndexList();
-    for (const QModelIndex &index : selected)
-        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
-    m_sumRepMN.load(uids, QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")),
+    m_sumRepMN.load(uidsOf(selectedListRows()),
+                    QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")),
                     [this](const QString &message) { emit showStatusMessage(message, 0); });
     return count;
 }
@@ -1395,33 +1352,23 @@ int FormDochUzavierka::loadPrintDataSumRepMN()
 void FormDochUzavierka::doSumRepMNXLS()
 {
     const QString title = tr("Tarvo - Sumárny report MN");
-    if (!ui->table->selectionModel() || ui->table->selectionModel()->selectedRows().isEmpty()) {
-        UiServices::warning(this, title,
-                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+    if (!someoneSelected(selectedListRows(), title))
         return;
-    }
     const QDate month = QDateTime::fromSecsSinceEpoch(m_monthBegin).date();
     const QString folder = GlobalSettings::variableGet(QStringLiteral("sumRepMNsavePath")).toString();
-    const QString fileName = UiServices::instance()->getSaveFileName(
-        this, specialReportActions.value(2) ? specialReportActions.value(2)->text() : title,
-        SumRepMN::defaultFileName(folder, month, exportUseXLSX), tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
-    if (fileName.isEmpty()) {
-        qCritical("%s %s", qPrintable(tr("Neplatné meno súboru!")), qPrintable(fileName));
+    const QString fileName =
+        askWorkbookFile(specialReportActions.value(2) ? specialReportActions.value(2)->text() : title,
+                        SumRepMN::defaultFileName(folder, month, exportUseXLSX),
+                        tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty())
         return;
-    }
     bool ok;
     {
         WaitCursor cursor;
         ok = m_sumRepMN.writeWorkbook(fileName, exportUseXLSX, nullptr,
                                       [this](const QString &message) { emit showStatusMessage(message, 0); });
     }
-    if (ok)
-        emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
-    else
-        UiServices::critical(this, title,
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou a skúste znovu.")
-                                 .arg(fileName));
+    reportWorkbookWritten(ok, title, fileName);
 }
 
 void FormDochUzavierka::on_butSumRepMN_clicked()
@@ -1448,24 +1395,17 @@ void FormDochUzavierka::on_butSumRepMN_clicked()
 
 void FormDochUzavierka::specialReportWageClaimsBranchly()
 {
-    const QModelIndexList rows = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
-                                                             : QModelIndexList();
-    if (rows.isEmpty()) {
-        UiServices::warning(this, tr("Tarvo - Výkaz MN za stredisko"),
-                            tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+    const QModelIndexList rows = selectedListRows();
+    if (!someoneSelected(rows, tr("Tarvo - Výkaz MN za stredisko")))
         return;
-    }
     const QDate month = QDateTime::fromSecsSinceEpoch(m_monthBegin).date();
-    const QString fileName = UiServices::instance()->getSaveFileName(
-        this, specialReportActions.value(2) ? specialReportActions.value(2)->text() : QString(),
-        WageClaimsByBranch::defaultFileName(month, exportUseXLSX), tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
-    if (fileName.isEmpty()) {
-        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+    const QString fileName =
+        askWorkbookFile(specialReportActions.value(2) ? specialReportActions.value(2)->text() : QString(),
+                        WageClaimsByBranch::defaultFileName(month, exportUseXLSX),
+                        tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    if (fileName.isEmpty())
         return;
-    }
-    QList<uint> uids;
-    for (const QModelIndex &index : rows)
-        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
+    const QList<uint> uids = uidsOf(rows);
     std::unique_ptr<QProgressDialog> progress;
     int result;
     {
@@ -1490,11 +1430,63 @@ void FormDochUzavierka::specialReportWageClaimsBranchly()
     if (result == -1)
         UiServices::critical(this, tr("Tarvo  - Výkaz mzdových nárokov za stredisko"),
                              tr("Nie sú vytvorené žiadne strediská! \nExport nie je možné vytvoriť."));
-    else if (result < 0)
-        UiServices::critical(this, tr("Tarvo - Výkaz mzdových nárokov za stredisko"),
-                             tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                "aplikáciou a skúste znovu.")
-                                 .arg(fileName));
     else
+        reportWorkbookWritten(result >= 0, tr("Tarvo - Výkaz mzdových nárokov za stredisko"), fileName);
+}
+
+QModelIndexList FormDochUzavierka::selectedListRows() const
+{
+    return ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0) : QModelIndexList();
+}
+
+QList<uint> FormDochUzavierka::uidsOf(const QModelIndexList &rows) const
+{
+    QList<uint> uids;
+    for (const QModelIndex &index : rows)
+        uids << proxyModel->index(index.row(), ClosureCol::Uid).data(Qt::EditRole).toUInt();
+    return uids;
+}
+
+bool FormDochUzavierka::someoneSelected(const QModelIndexList &rows, const QString &title)
+{
+    if (!rows.isEmpty())
+        return true;
+    UiServices::warning(this, title,
+                        tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export."));
+    return false;
+}
+
+QString FormDochUzavierka::askWorkbookFile(const QString &caption, const QString &proposal, const QString &filter)
+{
+    const QString fileName = UiServices::instance()->getSaveFileName(this, caption, proposal, filter);
+    if (fileName.isEmpty())
+        qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+    return fileName;
+}
+
+void FormDochUzavierka::feedReport(RptEngine &engine, RecordValue value, int count)
+{
+    connect(&engine, &RptEngine::setValue, this,
+            [this, value](int recNo, const QString &name, QVariant &v, int page) { (this->*value)(recNo, name, v, page); },
+            Qt::DirectConnection);
+    if (count >= 0)
+        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
+                Qt::DirectConnection);
+}
+
+void FormDochUzavierka::reportWorkbookWritten(bool ok, const QString &title, const QString &fileName)
+{
+    if (ok)
         emit showStatusMessage(tr("Súbor %1 bol vytvorený.").arg(fileName), 0);
+    else
+        workbookWriteFailed(title, fileName, true);
+}
+
+void FormDochUzavierka::workbookWriteFailed(const QString &title, const QString &fileName, bool tryAgain)
+{
+    const QString text = tryAgain ? tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                       "aplikáciou a skúste znovu.")
+                                  : tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                       "aplikáciou.");
+    UiServices::critical(this, title, text.arg(fileName));
 }

@@ -26,6 +26,7 @@ class ClosureSortFilterProxyModel;
 class DepartsModel;
 class QAction;
 class QStandardItemModel;
+class RptEngine;
 
 // The month-closure screen: one row per person-month of the chosen month, the state changes,
 // the saldo reset, the payroll export and the closure prints.
@@ -154,6 +155,20 @@ private:
     QAction *reportAction(const char *slotName);
     // Opens the report dialog `dialogClass` with the month or the first year, modally.
     void openReportDialog(const char *slotName, const QString &dialogClass, bool firstYear);
+    // The selected rows of the list and their uids; the warning "Nikto nebol označený!" when
+    // none is selected.
+    QModelIndexList selectedListRows() const;
+    QList<uint> uidsOf(const QModelIndexList &rows) const;
+    bool someoneSelected(const QModelIndexList &rows, const QString &title);
+    // The workbook file chosen by the user; empty (logged) when the dialog was cancelled.
+    QString askWorkbookFile(const QString &caption, const QString &proposal, const QString &filter);
+    // "Súbor … bol vytvorený." in the status bar, or the failed write under `title`.
+    void reportWorkbookWritten(bool ok, const QString &title, const QString &fileName);
+    // "Zápis do súboru … XLS zlyhal!" under `title`, asking to try again when `tryAgain`.
+    void workbookWriteFailed(const QString &title, const QString &fileName, bool tryAgain);
+    // Hands `engine` the print records through `value`, and their number `count` unless negative.
+    using RecordValue = void (FormDochUzavierka::*)(int, const QString &, QVariant &, int);
+    void feedReport(RptEngine &engine, RecordValue value, int count);
 
     Ui::FormDochUzavierka *ui;
     QVariantMap savedFilter;

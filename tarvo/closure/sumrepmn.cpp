@@ -247,17 +247,11 @@ QMap<QString, Group> branchGroups(const QString &ids, const char *context)
 
 const char *const Weekdays[] = {"pondelok", "utorok", "streda", "štvrtok", "piatok", "sobota", "nedeľa"};
 
-// Landscape without gridlines, narrow margins, one page wide.
+// The landscape page with a narrower bottom margin.
 void setUpSheet(sheets::Sheet *sheet)
 {
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(false);
-    sheet->setLandscape(true);
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
+    sheets::setUpLandscapePage(sheet);
     sheet->setMarginBottom(0.1181);
-    sheet->setPrintFit(1, 0);
 }
 
 // A sheet named by `pattern` and `variable`, set up; null (logged after `log`) when refused.

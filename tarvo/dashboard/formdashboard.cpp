@@ -11,7 +11,6 @@
 #include "entrancesqlmodel.h"
 #include "dialogcloserequest.h"
 #include "formpresencedetail.h"
-#include "fundcheck.h"
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
@@ -21,6 +20,7 @@
 #include "printpresence.h"
 #include "programstate.h"
 #include "requestsmodel.h"
+#include "requestcloser.h"
 #include "requestsrepository.h"
 #include "termsonlinemodel.h"
 #include "timehelpers.h"
@@ -659,77 +659,20 @@ void FormDashboard::closeRequest(QChar act)
     // The menu is only the first gate.
     if (!canChangeData())
         return;
-    const QString verb = DialogCloseRequest::verb(act);
-    const QString participle = DialogCloseRequest::participle(act);
-    const QString title = tr("%1 žiadanku").arg(verb);
-    const QString lower = verb.toLower();
     if (!m_requestsRepo) {
         m_requestsRepo = new RequestsRepository(this);
         m_requestsRepo->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
         m_requestsRepo->setAttachInvitation(true);
     }
-
-    const RequestRecord rec = m_requestsRepo->getRequest(m_currentRequest);
-    if (rec.uid == 0 || rec.iid == 0 || rec.from == 0 || rec.to < rec.from) {
-        UiServices::critical(this, title, tr("Žiadanku nieje možné %1 - neplatný záznam!").arg(lower));
+    // Only new requests are listed: none is cancelled once closed, and there is no statement to show.
+    RequestCloser::Options options;
+    options.confirmFirst = true;
+    options.cancelClosed = false;
+    options.prefillStatement = false;
+    const RequestCloser::Result result
+        = RequestCloser(m_requestsRepo, m_fundsRepo, this).close(m_currentRequest, act, curAdminId, options);
+    if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         refreshRequests();
-        return;
-    }
-    if (rec.status != QLatin1Char('N')) {
-        UiServices::warning(this, title, tr("Žiadanku nieje možné %1 - už je uzavretá!").arg(lower));
-        refreshRequests();
-        return;
-    }
-    if (UiServices::instance()->message(this, QMessageBox::Warning, title,
-                                        tr("Naozaj si prajete %1 žiadanku?\n\nTáto operácia je nevratná!").arg(lower),
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-
-    QString statement, emails;
-    {
-        DialogCloseRequest dialog(act, this);
-        dialog.setEmails(m_requestsRepo->getMailRecipients(rec, true).join(QLatin1Char(',')));
-        for (;;) {
-            if (dialog.exec() != QDialog::Accepted)
-                return;
-            statement = dialog.statement();
-            emails = dialog.emails();
-            if (!statement.isEmpty() || act == QLatin1Char('A'))
-                break;
-            UiServices::warning(this, title, tr("Žiadanku nieje možné %1 bez vyjadrenia!").arg(lower));
-        }
-    }
-
-    if (act == QLatin1Char('A')) {
-        QVariantList items;
-        m_requestsRepo->makeAttenDataFromRequest(rec, false, &items);
-        if (m_fundsRepo) {
-            m_fundsRepo->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
-            m_fundsRepo->init();
-        }
-        const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
-        switch (FundCheck::check(m_fundsRepo, rec.iid, items, uint(year * 100 + 12))) {
-        case FundCheck::Allowed:
-            break;
-        case FundCheck::Negative:
-            UiServices::critical(this, tr("Potvrdenie žiadanky"),
-                                 tr("Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!"));
-            return;
-        case FundCheck::Failed:
-            UiServices::critical(this, tr("Potvrdenie žiadanky"),
-                                 tr("Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"));
-            return;
-        }
-    }
-
-    QString msg;
-    if (m_requestsRepo->closeRequest(rec.rid, curAdminId, act, statement, true, true, emails, &msg)) {
-        UiServices::information(this, title, tr("Žiadanka bola %1.").arg(participle));
-        refreshRequests();
-    } else {
-        UiServices::critical(this, title, tr("Žiadanku sa nepodarilo %1!\n%2").arg(lower, msg));
-    }
 }
 
 // Day issues.

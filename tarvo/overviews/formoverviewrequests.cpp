@@ -2,14 +2,12 @@
 #include "ui_formoverviewrequests.h"
 
 #include "currentadmin.h"
-#include "dbhelper.h"
-#include "dialogcloserequest.h"
 #include "dialogrequest.h"
-#include "funds/fundsrepository.h"
 #include "overviewworkbooks.h"
 #include "processglobals.h"
 #include "programstate.h"
 #include "requestsmodel.h"
+#include "requestcloser.h"
 #include "requestsrepository.h"
 #include "tarvohelper.h"
 #include "uiservices.h"
@@ -24,8 +22,6 @@ bool canWrite()
 {
     return curAdmin.status > 1 && ProgramState::writable();
 }
-
-struct FlowTexts { const char *title; const char *failed; const char *negative; };
 } // namespace
 
 FormOverviewRequests::FormOverviewRequests(FundsRepository *fundsRepository, QWidget *parent)
@@ -118,56 +114,25 @@ void FormOverviewRequests::selectedRow(const QModelIndex &index)
     ui->butStorno->setEnabled(isNew || status == QLatin1String("A"));
 }
 
-FormOverviewRequests::FundCheck FormOverviewRequests::fundCheck(const RequestRecord &rec, Flow flow)
+bool FormOverviewRequests::runRequestDialog(DialogRequest *dialog, Flow flow)
 {
-    static const FlowTexts texts[] = {
+    static const char *const texts[][3] = {
         {QT_TR_NOOP("Vytvorenie žiadanky"),
          QT_TR_NOOP("Overenie záporného stavu fondu zlyhalo - žiadanka nebola vytvorená!"),
          QT_TR_NOOP("Žiadanka nemôže byť vytvorená - stav fondu nemôže byť záporný!")},
         {QT_TR_NOOP("Úprava žiadanky"),
          QT_TR_NOOP("Overenie záporného stavu fondu zlyhalo - žiadanka nebola upravená!"),
-         QT_TR_NOOP("Žiadanka nemôže byť upravená - stav fondu nemôže byť záporný!")},
-        {QT_TR_NOOP("Potvrdenie žiadanky"),
-         QT_TR_NOOP("Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"),
-         QT_TR_NOOP("Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!")}};
-    const FlowTexts &t = texts[int(flow)];
-
-    QVariantList items;
-    bool ok = m_repository->makeAttenDataFromRequest(rec, false, &items);
-    int balance = 0;
-    if (!m_funds) {
-        qWarning("FormOverviewRequests - NO fundsRepository!");
-        ok = false;
-    }
-    if (ok) {
-        m_funds->setDebugLevel(uchar(Tarvo::debugLevel()));
-        m_funds->init();
-        const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
-        ok = m_funds->getFundStatus4AttenData(items, uint(year * 100 + 12), balance);
-    }
-    if (!ok) {
-        UiServices::critical(this, tr(t.title), tr(t.failed));
-        return FundCheck::Failed;
-    }
-    if (Tarvo::debugLevel() != 0)
-        qInfo("Fund Status value: %i", balance);
-    if (balance < 0) {
-        UiServices::critical(this, tr(t.title), tr(t.negative));
-        return FundCheck::Negative;
-    }
-    return FundCheck::Passed;
-}
-
-bool FormOverviewRequests::runRequestDialog(DialogRequest *dialog, Flow flow)
-{
+         QT_TR_NOOP("Žiadanka nemôže byť upravená - stav fondu nemôže byť záporný!")}};
+    const auto &t = texts[int(flow)];
+    RequestCloser closer(m_repository, m_funds, this);
     for (;;) {
         if (dialog->exec() != QDialog::Accepted)
             return false;
         if (!dialog->fundNoNegative())
             return true;
-        const FundCheck check = fundCheck(dialog->request(), flow);
+        const FundCheck::Result check = closer.checkFund(dialog->request(), {tr(t[0]), tr(t[1]), tr(t[2])});
         if (check != FundCheck::Negative)
-            return check == FundCheck::Passed;
+            return check == FundCheck::Allowed;
     }
 }
 
@@ -224,49 +189,10 @@ void FormOverviewRequests::closeRequest(QChar act)
 {
     if (!canWrite() || m_selectedId == 0)
         return;
-    const QString verb = DialogCloseRequest::verb(act);
-    const QString participle = DialogCloseRequest::participle(act);
-    const QString title = tr("%1 žiadanku").arg(verb);
-    const QString lower = verb.toLower();
-
-    RequestRecord rec = m_repository->getRequest(m_selectedId);
-    if (rec.uid == 0 || rec.iid == 0 || rec.from == 0 || rec.from > rec.to) {
-        UiServices::critical(this, title, tr("Žiadanku nieje možné %1 - neplatný záznam!").arg(lower));
+    const RequestCloser::Result result
+        = RequestCloser(m_repository, m_funds, this).close(m_selectedId, act, curAdmin.aid, RequestCloser::Options());
+    if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         applyFilter();
-        return;
-    }
-    if (act != QLatin1Char('S') && rec.status != QLatin1Char('N')) {
-        UiServices::warning(this, title, tr("Žiadanku nieje možné %1 - už je uzavretá!").arg(lower));
-        applyFilter();
-        return;
-    }
-    QString statement, emails;
-    {
-        DialogCloseRequest dialog(act, this);
-        dialog.setEmails(m_repository->getMailRecipients(rec, true).join(QLatin1Char(',')));
-        dialog.setStatement(rec.statement);
-        for (;;) {
-            if (dialog.exec() != QDialog::Accepted)
-                return;
-            statement = dialog.statement();
-            emails = dialog.emails();
-            if (!statement.isEmpty() || act == QLatin1Char('A'))
-                break;
-            UiServices::warning(this, title, tr("Žiadanku nieje možné %1 bez vyjadrenia!").arg(lower));
-        }
-    }
-    if (act == QLatin1Char('A') && DBHelper::getNoNegaive4Inter(rec.iid)
-        && fundCheck(rec, Flow::Approve) != FundCheck::Passed)
-        return;
-    if (!UiServices::askYesNo(this, title, tr("Naozaj si prajete %1 žiadanku?\n\nTáto operácia je nevratná!").arg(lower)))
-        return;
-    QString msg;
-    if (m_repository->closeRequest(rec.rid, curAdmin.aid, act, statement, true, true, emails, &msg)) {
-        UiServices::information(this, title, tr("Žiadanka bola %1.").arg(participle));
-        applyFilter();
-    } else {
-        UiServices::critical(this, title, tr("Žiadanku sa nepodarilo %1!\n%2").arg(lower, msg));
-    }
 }
 
 void FormOverviewRequests::on_butXls_clicked()

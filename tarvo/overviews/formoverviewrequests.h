@@ -10,7 +10,6 @@ class FundsRepository;
 class QStandardItemModel;
 class RequestsModel;
 class RequestsRepository;
-struct RequestRecord;
 
 // The requests tab: the requests of the overview's person and period by state; administrators
 // with full rights in the normal mode create, edit, approve, deny and cancel them.
@@ -40,12 +39,9 @@ public slots:
     void on_butXls_clicked();
 
 private:
-    enum class Flow { Create, Edit, Approve };
-    enum class FundCheck { Passed, Failed, Negative };
-    // Whether the request keeps its fund at or above zero in December of its end year; a
-    // failure or a negative balance is reported in the flow's words.
-    FundCheck fundCheck(const RequestRecord &rec, Flow flow);
-    // Runs the dialog again while its request would drive the fund negative.
+    enum class Flow { Create, Edit };
+    // Runs the dialog again while its request would drive a fund that may not go negative below
+    // zero in December of its end year; a failed check ends it.
     bool runRequestDialog(DialogRequest *dialog, Flow flow);
 
     Ui::FormOverviewRequests *ui;

@@ -24,18 +24,6 @@ void setLocale(Book &book)
     else if (Tarvo::debugLevel() != 0)
         qDebug() << "setLocale OK";
 }
-
-// A landscape sheet without gridlines, 5 mm margins, one page wide.
-void pageSetup(Sheet *sheet)
-{
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(false);
-    sheet->setLandscape(true);
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
-    sheet->setPrintFit(1, 0);
-}
 } // namespace
 
 namespace OverviewWorkbooks {
@@ -119,7 +107,7 @@ bool writeFundsStatus(const FundsStatusPrintModel &model, const QString &file, c
     Sheet *sheet = book.addSheet(tr("Tarvo - Export stavu fondov"));
     if (!sheet)
         return false;
-    pageSetup(sheet);
+    setUpLandscapePage(sheet);
     sheet->setMarginBottom(0.1968);
     sheet->setPaper(PAPER_A4);
     sheet->setFooter(QStringLiteral("&P / &N"), 0);
@@ -192,7 +180,7 @@ bool writeRequests(const QAbstractItemModel &model, const QString &file)
     Sheet *sheet = book.addSheet(tr("Planovanie doch."));
     if (!sheet)
         return false;
-    pageSetup(sheet);
+    setUpLandscapePage(sheet);
     sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.5);
 
     Font *headerFont = book.addFont();

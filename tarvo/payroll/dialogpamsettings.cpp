@@ -88,16 +88,8 @@ DialogPamSettings::DialogPamSettings(QWidget *parent) : QDialog(parent), ui(new 
 
     freeModel = new QSqlQueryModel(this);
     usedModel = new QSqlQueryModel(this);
-    freeProxy = new QSortFilterProxyModel(this);
-    freeProxy->setSourceModel(freeModel);
-    usedProxy = new QSortFilterProxyModel(this);
-    usedProxy->setSourceModel(usedModel);
-    ui->tableFree->setModel(freeProxy);
-    ui->tableUsed->setModel(usedProxy);
-    connect(ui->tableFree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DialogPamSettings::setCurFreePid);
-    connect(ui->tableUsed->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DialogPamSettings::setCurUsedPid);
+    freeProxy = showPamPeople(this, ui->tableFree, freeModel, &DialogPamSettings::setCurFreePid);
+    usedProxy = showPamPeople(this, ui->tableUsed, usedModel, &DialogPamSettings::setCurUsedPid);
     restrictGUI();
     init();
 }
@@ -626,14 +618,12 @@ void DialogPamSettings::refreshPamFreeAndUsedPeople(const QString &)
 
 void DialogPamSettings::setCurFreePid(const QModelIndex &index)
 {
-    curFreePid = index.isValid() ? index.sibling(index.row(), 0).data().toInt() : 0;
-    ui->butAdd->setEnabled(curFreePid > 0);
+    curFreePid = pamPidOf(index, ui->butAdd);
 }
 
 void DialogPamSettings::setCurUsedPid(const QModelIndex &index)
 {
-    curUsedPid = index.isValid() ? index.sibling(index.row(), 0).data().toInt() : 0;
-    ui->butDel->setEnabled(curUsedPid > 0);
+    curUsedPid = pamPidOf(index, ui->butDel);
 }
 
 void DialogPamSettings::on_tableFree_doubleClicked(const QModelIndex &index)
@@ -677,18 +667,12 @@ void DialogPamSettings::on_comboGroups_activated(int)
 
 void DialogPamSettings::branchChanged(uint bid)
 {
-    if (takePamFilterId(curBid, bid, "DialogPamSettings::branchChanged", "curBid")) {
-        refreshPamFreeAndUsedPeople();
-        saveFilter();
-    }
+    changePamFilterId(this, curBid, bid, "DialogPamSettings::branchChanged", "curBid");
 }
 
 void DialogPamSettings::groupChanged(uint gid)
 {
-    if (takePamFilterId(curGid, gid, "DialogPamSettings::groupChanged", "curGid")) {
-        refreshPamFreeAndUsedPeople();
-        saveFilter();
-    }
+    changePamFilterId(this, curGid, gid, "DialogPamSettings::groupChanged", "curGid");
 }
 
 void DialogPamSettings::saveFilter()

@@ -337,18 +337,10 @@ void DialogPamSettingsNew::setupPeople()
     usedModel->setAdminId(curAdminId);
     usedModel->setShowInactive(true);
     usedModel->setShowDeleted(true);
-    freeProxy = new QSortFilterProxyModel(this);
-    freeProxy->setSourceModel(freeModel);
-    usedProxy = new QSortFilterProxyModel(this);
-    usedProxy->setSourceModel(usedModel);
-    ui->tableFree->setModel(freeProxy);
-    ui->tableUsed->setModel(usedProxy);
+    freeProxy = showPamPeople(this, ui->tableFree, freeModel, &DialogPamSettingsNew::setCurFreePid);
+    usedProxy = showPamPeople(this, ui->tableUsed, usedModel, &DialogPamSettingsNew::setCurUsedPid);
     departsModel = new DepartsModel(1, this);
     departsModel->refresh();
-    connect(ui->tableFree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DialogPamSettingsNew::setCurFreePid);
-    connect(ui->tableUsed->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DialogPamSettingsNew::setCurUsedPid);
 }
 
 void DialogPamSettingsNew::initPeople()
@@ -421,14 +413,12 @@ void DialogPamSettingsNew::refreshPamFreeAndUsedPeople(const QString &, bool doR
 
 void DialogPamSettingsNew::setCurFreePid(const QModelIndex &index)
 {
-    curFreePid = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toInt() : 0;
-    ui->butAdd->setEnabled(curFreePid > 0);
+    curFreePid = pamPidOf(index, ui->butAdd);
 }
 
 void DialogPamSettingsNew::setCurUsedPid(const QModelIndex &index)
 {
-    curUsedPid = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toInt() : 0;
-    ui->butDel->setEnabled(curUsedPid > 0);
+    curUsedPid = pamPidOf(index, ui->butDel);
 }
 
 void DialogPamSettingsNew::on_butAdd_clicked()
@@ -483,18 +473,12 @@ void DialogPamSettingsNew::on_cbAllPeople_clicked(bool checked)
 
 void DialogPamSettingsNew::groupChanged(uint gid)
 {
-    if (takePamFilterId(curGid, gid, "DialogPamSettingsNew::groupChanged", "curGid")) {
-        refreshPamFreeAndUsedPeople();
-        saveFilter();
-    }
+    changePamFilterId(this, curGid, gid, "DialogPamSettingsNew::groupChanged", "curGid");
 }
 
 void DialogPamSettingsNew::branchChanged(uint bid)
 {
-    if (takePamFilterId(curBid, bid, "DialogPamSettingsNew::branchChanged", "curBid")) {
-        refreshPamFreeAndUsedPeople();
-        saveFilter();
-    }
+    changePamFilterId(this, curBid, bid, "DialogPamSettingsNew::branchChanged", "curBid");
 }
 
 void DialogPamSettingsNew::on_comboDeparts_currentIndexChanged(int index)

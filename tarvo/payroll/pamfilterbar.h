@@ -3,7 +3,12 @@
 #include "branchgroupfilterwidget.h"
 #include "processglobals.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
+#include <QItemSelectionModel>
+#include <QModelIndex>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QtDebug>
 
 // The branch and group filter bar of the payroll dialogs' people tab, put at position 1 of
@@ -25,15 +30,38 @@ BranchGroupFilterWidget *installPamFilterBar(Dialog *dialog, QWidget *panel)
 }
 
 // Takes a new branch or group id of the filter bar into `current`, with the dialogs' debug
-// lines; false when the id did not change.
-inline bool takePamFilterId(uint &current, uint id, const char *slot, const char *member)
+// lines; when it changed, refreshes the dialog's people lists and stores its filter.
+template <class Dialog>
+void changePamFilterId(Dialog *dialog, uint &current, uint id, const char *slot, const char *member)
 {
     if (Tarvo::debugLevel())
         qDebug("%s(%u)", slot, id);
     if (id == current)
-        return false;
+        return;
     current = id;
     if (Tarvo::debugLevel())
         qDebug() << member << id;
-    return true;
+    dialog->refreshPamFreeAndUsedPeople();
+    dialog->saveFilter();
+}
+
+// The pid in the first column of `index`'s row (0 for none); turns `button` on when there is one.
+inline int pamPidOf(const QModelIndex &index, QAbstractButton *button)
+{
+    const int pid = index.isValid() ? index.sibling(index.row(), 0).data(Qt::EditRole).toInt() : 0;
+    button->setEnabled(pid > 0);
+    return pid;
+}
+
+// A sorting proxy of `model` shown in `table` of the people tab; the table's current row goes
+// to the dialog's `onRow`.
+template <class Dialog>
+QSortFilterProxyModel *showPamPeople(Dialog *dialog, QTableView *table, QAbstractItemModel *model,
+                                     void (Dialog::*onRow)(const QModelIndex &))
+{
+    auto *proxy = new QSortFilterProxyModel(dialog);
+    proxy->setSourceModel(model);
+    table->setModel(proxy);
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, dialog, onRow);
+    return proxy;
 }

@@ -1,6 +1,5 @@
 // Every screen the program registers, opened in turn in the main window on a fresh database:
 // each builds its form (no fallback panel where a screen is registered) and the window survives.
-#include "adminauth.h"
 #include "currentadmin.h"
 #include "formdashboard.h"
 #include "processglobals.h"
@@ -11,9 +10,8 @@
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "windowtest.h"
 
-#include <QDialog>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,40 +29,15 @@ class TestAllScreens : public QObject
 private Q_SLOTS:
     void everyScreenOpens()
     {
-        qputenv("TARVO_DATA_DIR", m_data.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
-        Tarvo::setDataDirectory(m_data.path());
-        Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+        WindowTest::useDataDirectory(m_data.path());
         m_ui = std::make_unique<RecordingUiServices>();
         TARVO_TEST_DATABASE(db, "allscreens");
-        TestDb::Server server;
-        QVERIFY(TestDb::server(&server));
-        {
-            QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
-            ini.setValue(QStringLiteral("DB/port"), server.port);
-            ini.setValue(QStringLiteral("DB/dbName"), TestDb::databaseName(QStringLiteral("allscreens")));
-            ini.setValue(QStringLiteral("DB/user"), server.user);
-            ini.setValue(QStringLiteral("DB/pass"), server.password);
-            ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
-            ini.setValue(QStringLiteral("ostrel/port"), 9);
-        }
+        QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("allscreens"))));
         registerScreens();
         m_window = std::make_unique<TarvoWindow>(QStringLiteral("sk"));
         TarvoWindow &window = *m_window;
-        window.quitFunction = []() {};
-        window.execDialog = [](QDialog *) { return int(QDialog::Rejected); };
-        window.loginFunction = []() {
-            AdminRecord admin;
-            if (!AdminAuth::loadAdmin(1, &admin))
-                return false;
-            AdminAuth::makeCurrent(admin);
-            return true;
-        };
-        QSignalSpy done(&window, &TarvoWindow::startupDone);
-        window.show();
-        QVERIFY(done.wait(60000));
-        QVERIFY(done.first().first().toBool());
+        WindowTest::prepare(&window);
+        QVERIFY(WindowTest::start(&window));
         // Full rights for every screen.
         curAdmin.status = 2;
         curAdmin.perms = 0xffff;

@@ -1,9 +1,7 @@
 #include "attsheet.h"
 #include "closuresqlmodel.h"
-#include "currentadmin.h"
 #include "formdochuzavierka.h"
-#include "outputcheck.h"
-#include "programstate.h"
+#include "closuretestkit.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "ui_formdochuzavierka.h"
@@ -16,7 +14,7 @@
 #include <QtTest>
 
 using TestDb::exec;
-using namespace OutputCheck;
+using namespace ClosureTestKit;
 
 namespace {
 
@@ -63,7 +61,6 @@ private slots:
     void workbookLayouts();
 
 private:
-    void setVars(const QVariantMap &vars);
     QSqlDatabase m_db;
     QTemporaryDir m_out;
 };
@@ -107,17 +104,7 @@ void TestClosureAttSheet::initTestCase()
 void TestClosureAttSheet::init()
 {
     exec(m_db, "DELETE FROM vars");
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdmin.perms = 3u << 8;
-    ProgramState::setState(ProgramState::Normal);
-}
-
-void TestClosureAttSheet::setVars(const QVariantMap &vars)
-{
-    for (auto it = vars.cbegin(); it != vars.cend(); ++it)
-        exec(m_db, "INSERT INTO vars (name, value) VALUES (?, ?)", {it.key(), it.value()});
+    login(2);
 }
 
 void TestClosureAttSheet::timeText_data()
@@ -139,7 +126,7 @@ void TestClosureAttSheet::timeText()
     QFETCH(QVariantMap, vars);
     QFETCH(QString, in);
     QFETCH(QString, out);
-    setVars(vars);
+    setVars(m_db, vars);
     QCOMPARE(AttenSheet::timeText(in), out);
 }
 
@@ -203,7 +190,7 @@ void TestClosureAttSheet::records()
     QFETCH(bool, saldoP);
     QFETCH(bool, xls);
     QFETCH(QVariantMap, expected);
-    setVars(vars);
+    setVars(m_db, vars);
     AttenSheet sheet;
     sheet.notWorkedShortcuts = QStringList{"O", "D", "L", "X"};
     sheet.sheetInterrupts = QStringList{"L", "§", "D", "LD", "OCR", "PN"};
@@ -260,7 +247,7 @@ void TestClosureAttSheet::emptyList()
 
 void TestClosureAttSheet::printAndWorkbooks()
 {
-    setVars({{"companyName", "Šťastná spoločnosť s.r.o."}});
+    setVars(m_db, {{"companyName", "Šťastná spoločnosť s.r.o."}});
     std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, {}, nullptr));
     form->init();
     QComboBox *month = form->form()->comboMonth;
@@ -375,7 +362,7 @@ void TestClosureAttSheet::workbookLayouts()
 {
     QFETCH(int, people);
     QFETCH(QVariantMap, vars);
-    setVars(vars);
+    setVars(m_db, vars);
     QList<AttenSheet::Person> list{{1, "Ďurišová Ľubica", "Denná", 18, "139:00"}};
     for (int i = 1; i < people; ++i)
         list.append({uint(100 + i), QStringLiteral("Osoba %1").arg(i), "Denná", 0, ""});

@@ -2,6 +2,7 @@
 #include "branchgroupfilterwidget.h"
 #include "closurescreens.h"
 #include "closuresqlmodel.h"
+#include "closuretestkit.h"
 #include "currentadmin.h"
 #include "dialogattsheet.h"
 #include "formdochuzavierka.h"
@@ -28,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using ClosureTestKit::dumpWorkbook;
+using ClosureTestKit::runTool;
 using TestDb::exec;
 using TestDb::scalar;
 
@@ -453,19 +456,6 @@ void TestClosureForm::specialReports()
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Táto funkcia nie je v tejto verzii dostupná.")});
 }
 
-namespace {
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
-
 void TestClosureForm::sumOfInterruptions()
 {
     exec(m_db, "DELETE FROM inters");
@@ -501,11 +491,11 @@ void TestClosureForm::sumOfInterruptions()
     ui.fileAnswers << pdf;
     form->form()->butSumInt->click();
     QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
-    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Mesačný sumár podľa prerušení", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "Odprac.", "01:30", "02:00", "Spracoval", "Schválil", "L - Lekár"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
-    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     // A cancelled dialog writes nothing.
     form->form()->butSumInt->click();
     QVERIFY(ui.messages.isEmpty());
@@ -518,9 +508,7 @@ void TestClosureForm::sumOfInterruptions()
         ui.fileAnswers << file;
         form->form()->butSumInt->click();
         QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačného sumáru prebehol úspešne. \n")});
-        const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-        const QJsonObject book = QJsonDocument::fromJson(
-            run(python, {qEnvironmentVariable("TARVO_SOURCE_DIR") + "/libs/sheets/tests/dump_workbook.py", file}).toUtf8()).object();
+        const QJsonObject book = dumpWorkbook(file);
         const QJsonObject sheet = book.value("sheets").toArray().first().toObject();
         QCOMPARE(sheet.value("name").toString(), QStringLiteral("Mesačný sumár podľa prerušení"));
         const auto cell = [&sheet](int r, int c) {
@@ -618,12 +606,12 @@ void TestClosureForm::vouchers()
     form->form()->butVouchers->click();
     QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
     QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
-    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Stravné jednotky za mesiac", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "príspevok", "Typ SJ", "Podpis"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression("Spolu:\\s+zamestnancov 3\\s+/\\s+SJ\\s+63")), qPrintable(text));
-    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
 
     // Workbooks of both kinds; the kind follows the extension, not the setting.
     form->form()->actionExportToXLS->setChecked(true);
@@ -634,9 +622,7 @@ void TestClosureForm::vouchers()
         ui.fileAnswers << file;
         form->form()->butVouchers->click();
         QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export stravných jednotiek prebehol úspešne. \n")});
-        const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-        const QJsonObject book = QJsonDocument::fromJson(
-            run(python, {qEnvironmentVariable("TARVO_SOURCE_DIR") + "/libs/sheets/tests/dump_workbook.py", file}).toUtf8()).object();
+        const QJsonObject book = dumpWorkbook(file);
         const QJsonObject sheet = book.value("sheets").toArray().first().toObject();
         QCOMPARE(sheet.value("name").toString(), QStringLiteral("Export stravných lístkov"));
         const auto cell = [&sheet](int r, int c) {
@@ -696,14 +682,14 @@ void TestClosureForm::attendanceCards()
     QCOMPARE(sums.value("lastSaldo").toString(), QStringLiteral("-02:30"));
     QCOMPARE(sums.value("id").toString(), QStringLiteral("0001"));
     QCOMPARE(form->attenCard().dayLists.at(0).at(2).value("note").toString().size(), 50);
-    QCOMPARE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
-    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    QCOMPARE(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Mesačný prehľad dochádzky", "Anna Adamová", "Cyril Cibula",
                              "Šťastná spoločnosť s.r.o.", "Prenášané saldo", "Nadriadený", "08:00",
                              "16:00", "172:15"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text.right(2500)));
     if (!qEnvironmentVariableIsEmpty("TARVO_CARD_PNG"))
-        run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("TARVO_CARD_PNG")});
+        runTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("TARVO_CARD_PNG")});
 
     // The in-memory route recalculates and still gives one page per person.
     ui.clear();
@@ -712,7 +698,7 @@ void TestClosureForm::attendanceCards()
     form->form()->butPrint->click();
     QCOMPARE(form->attenCard().sumsList.size(), 2);
     QCOMPARE(form->attenCard().dayLists.size(), 2);
-    QCOMPARE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
+    QCOMPARE(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
 
     // A cancelled file dialog prints nothing; more than 1000 people are refused.
     ui.clear();

@@ -1,9 +1,7 @@
 #include "closuresqlmodel.h"
-#include "currentadmin.h"
 #include "dialogsumrepmn.h"
 #include "formdochuzavierka.h"
-#include "outputcheck.h"
-#include "programstate.h"
+#include "closuretestkit.h"
 #include "schemasetup.h"
 #include "sumrepmn.h"
 #include "testdatabase.h"
@@ -21,7 +19,7 @@
 
 using TestDb::exec;
 using TestDb::scalar;
-using namespace OutputCheck;
+using namespace ClosureTestKit;
 
 namespace {
 
@@ -31,15 +29,6 @@ const QDate February(2025, 2, 1);
 qint64 at(int day, int hour = 0)
 {
     return QDateTime(February.addDays(day - 1), QTime(hour, 0)).toSecsSinceEpoch();
-}
-
-void login(int status)
-{
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = quint8(status);
-    curAdmin.perms = 3u << 8;
-    ProgramState::setState(ProgramState::Normal);
 }
 
 QStringList row(const QVariantMap &group, const char *list, int index)
@@ -67,7 +56,6 @@ private slots:
     void wageClaimsFromTheMenu();
 
 private:
-    void setVars(const QVariantMap &vars);
     QSqlDatabase m_db;
     QTemporaryDir m_out;
 };
@@ -119,15 +107,9 @@ void TestClosureSumRepMN::initTestCase()
 void TestClosureSumRepMN::init()
 {
     exec(m_db, "DELETE FROM vars");
-    setVars({{"sumRepMNbyBranches", 1}, {"sumRepMNinters", "D,L,DPC Dohoda"}, {"sumRepMNidPlugTPP", 5},
+    setVars(m_db, {{"sumRepMNbyBranches", 1}, {"sumRepMNinters", "D,L,DPC Dohoda"}, {"sumRepMNidPlugTPP", 5},
              {"sumRepMNidPlugDPC", 6}, {"sumRepMNintDPC", 26}});
     login(2);
-}
-
-void TestClosureSumRepMN::setVars(const QVariantMap &vars)
-{
-    for (auto it = vars.cbegin(); it != vars.cend(); ++it)
-        exec(m_db, "REPLACE INTO vars (name, value) VALUES (?, ?)", {it.key(), it.value()});
 }
 
 void TestClosureSumRepMN::byBranches()
@@ -181,7 +163,7 @@ void TestClosureSumRepMN::byBranches()
 
 void TestClosureSumRepMN::decimalTexts()
 {
-    setVars({{"sumRepMNFormatDec", 1}});
+    setVars(m_db, {{"sumRepMNFormatDec", 1}});
     SumRepMN rep;
     rep.load({1, 2}, February);
     const QVariantMap bratislava = rep.records().at(1);
@@ -194,7 +176,7 @@ void TestClosureSumRepMN::decimalTexts()
 
 void TestClosureSumRepMN::byMasterGroups()
 {
-    setVars({{"sumRepMNbyBranches", 0}});
+    setVars(m_db, {{"sumRepMNbyBranches", 0}});
     SumRepMN rep;
     rep.load({1, 2, 3, 4}, February);
     const QList<QVariantMap> recs = rep.records();
@@ -215,7 +197,7 @@ void TestClosureSumRepMN::suffixesNeedTwoSettings()
     exec(m_db, "UPDATE pamsettings SET active = 1 WHERE id = 6");
     QCOMPARE(rep.records().at(0).value("colNamesAppend").toString(), QString());
     // Ids that match no setting take the first one read for both.
-    setVars({{"sumRepMNidPlugTPP", 99}, {"sumRepMNidPlugDPC", 98}});
+    setVars(m_db, {{"sumRepMNidPlugTPP", 99}, {"sumRepMNidPlugDPC", 98}});
     rep.load({}, February);
     const QStringList s = rep.records().at(0).value("colNamesAppend").toString().split(';');
     QCOMPARE(s.mid(13), QStringList({" (110)", " (120)", " (411)"}));
@@ -358,12 +340,12 @@ void TestClosureSumRepMN::settingsDialog()
                                                                      QString::fromLatin1(shortcut));
             QCOMPARE(found.size(), 1);
             f->tableAll->selectRow(found.first().row());
-            QMetaObject::invokeMethod(&dialog, "on_tableAll_doubleClicked", Q_ARG(QModelIndex, found.first()));
+            emit f->tableAll->doubleClicked(found.first());
         }
         QCOMPARE(dialog.chosen(), QStringLiteral("L,D"));
         QCOMPARE(f->tableAll->model()->rowCount(), 2);
         f->tableSel->selectRow(0);
-        QMetaObject::invokeMethod(&dialog, "on_tableSel_doubleClicked", Q_ARG(QModelIndex, f->tableSel->model()->index(0, 0)));
+        emit f->tableSel->doubleClicked(f->tableSel->model()->index(0, 0));
         QCOMPARE(dialog.chosen(), QStringLiteral("D"));
         RecordingUiServices ui;
         ui.fileAnswers << m_out.path();
@@ -373,19 +355,13 @@ void TestClosureSumRepMN::settingsDialog()
         f->spinPlugTPP->setValue(5);
         f->butSave->click();
     }
-    const auto stored = [this](const char *key) {
-        QSqlQuery q(m_db);
-        q.prepare("SELECT value FROM vars WHERE name = ?");
-        q.addBindValue(QString::fromLatin1(key));
-        return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<none>");
-    };
-    QCOMPARE(stored("sumRepMNinters"), QStringLiteral("D"));
-    QCOMPARE(stored("sumRepMNsavePath"), m_out.path());
-    QCOMPARE(QVariant(stored("sumRepMNbyBranches")).toBool(), false);
-    QCOMPARE(QVariant(stored("sumRepMNbyMasterGroup")).toBool(), true);
-    QCOMPARE(QVariant(stored("sumRepMNFormatDec")).toBool(), false);
-    QCOMPARE(stored("sumRepMNidPlugTPP"), QStringLiteral("5"));
-    QCOMPARE(stored("sumRepMNintDVP"), QStringLiteral("28"));
+    QCOMPARE(storedVar(m_db, "sumRepMNinters"), QStringLiteral("D"));
+    QCOMPARE(storedVar(m_db, "sumRepMNsavePath"), m_out.path());
+    QCOMPARE(QVariant(storedVar(m_db, "sumRepMNbyBranches")).toBool(), false);
+    QCOMPARE(QVariant(storedVar(m_db, "sumRepMNbyMasterGroup")).toBool(), true);
+    QCOMPARE(QVariant(storedVar(m_db, "sumRepMNFormatDec")).toBool(), false);
+    QCOMPARE(storedVar(m_db, "sumRepMNidPlugTPP"), QStringLiteral("5"));
+    QCOMPARE(storedVar(m_db, "sumRepMNintDVP"), QStringLiteral("28"));
     QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'sumRepMN%'"), 10);
     // The summary reads what the dialog stored.
     QCOMPARE(SumRepMN::Settings::load().byBranches, false);

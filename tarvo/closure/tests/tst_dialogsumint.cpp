@@ -1,7 +1,6 @@
-#include "currentadmin.h"
+#include "closuretestkit.h"
 #include "dialogsumint.h"
 #include "formdochuzavierka.h"
-#include "programstate.h"
 #include "schemasetup.h"
 #include "suminterrupts.h"
 #include "testdatabase.h"
@@ -14,19 +13,12 @@
 #include <QTimer>
 #include <QtTest>
 
+using ClosureTestKit::login;
+using ClosureTestKit::storedVar;
 using TestDb::exec;
 using TestDb::scalar;
 
 namespace {
-
-void login(int status)
-{
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = quint8(status);
-    curAdmin.perms = 3u << 8;
-    ProgramState::setState(ProgramState::Normal);
-}
 
 QStringList column(QAbstractItemModel *model)
 {
@@ -48,14 +40,6 @@ void move(DialogSumInt &d, QTableView *table, const QString &shortcut, QToolButt
     button->click();
     QVERIFY(!button->isEnabled());
     Q_UNUSED(d);
-}
-
-QString stored(QSqlDatabase &db, const char *key)
-{
-    QSqlQuery q(db);
-    q.prepare("SELECT value FROM vars WHERE name = ?");
-    q.addBindValue(QString::fromLatin1(key));
-    return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<none>");
 }
 
 } // namespace
@@ -146,8 +130,8 @@ void TestDialogSumInt::savingAndRights()
         d.form()->btnSaveSumInt->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
-    QCOMPARE(stored(m_db, "SumIntInterrupts"), QStringLiteral("D,XX"));
-    QCOMPARE(stored(m_db, "SumIntWorkTime"), QStringLiteral("1"));
+    QCOMPARE(storedVar(m_db, "SumIntInterrupts"), QStringLiteral("D,XX"));
+    QCOMPARE(storedVar(m_db, "SumIntWorkTime"), QStringLiteral("1"));
     // Nothing chosen stores an empty text; cancel after moves stores nothing.
     {
         DialogSumInt d;
@@ -158,7 +142,7 @@ void TestDialogSumInt::savingAndRights()
         move(d, d.form()->tableAll, "L", d.form()->butFwd);
         d.form()->btnCancelSumInt->click();
     }
-    QCOMPARE(stored(m_db, "SumIntInterrupts"), QStringLiteral("D,XX"));
+    QCOMPARE(storedVar(m_db, "SumIntInterrupts"), QStringLiteral("D,XX"));
     {
         DialogSumInt d;
         d.show();
@@ -168,8 +152,8 @@ void TestDialogSumInt::savingAndRights()
         d.form()->cbExpWorkTime->setChecked(false);
         d.form()->btnSaveSumInt->click();
     }
-    QCOMPARE(stored(m_db, "SumIntInterrupts"), QString());
-    QCOMPARE(stored(m_db, "SumIntWorkTime"), QStringLiteral("0"));
+    QCOMPARE(storedVar(m_db, "SumIntInterrupts"), QString());
+    QCOMPARE(storedVar(m_db, "SumIntWorkTime"), QStringLiteral("0"));
 
     // A view-only administrator writes nothing, neither from the dialog nor through the form.
     exec(m_db, "DELETE FROM vars");
@@ -202,7 +186,7 @@ void TestDialogSumInt::savingAndRights()
     });
     full.form()->butSettingSumInt->click();
     QVERIFY(opened);
-    QCOMPARE(stored(m_db, "SumIntInterrupts"), QString());
+    QCOMPARE(storedVar(m_db, "SumIntInterrupts"), QString());
 }
 
 void TestDialogSumInt::sumReadsTheChoice()

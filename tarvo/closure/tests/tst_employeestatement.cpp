@@ -230,11 +230,7 @@ void TestEmployeeStatement::sheetNamesAndOvertime()
 
 void TestEmployeeStatement::fromTheForm()
 {
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdmin.perms = 3u << 8;
-    ProgramState::setState(ProgramState::Normal);
+    ClosureTestKit::login(2);
     for (uint uid = 10; uid < 36; ++uid) {
         exec(m_db, "INSERT INTO people (uid, pid, name, surname, gid, status) VALUES (?, ?, 'Ján', 'Novák', 1, 1)", {uid, uid});
         exec(m_db, "INSERT INTO atten_month (uid, month, gid, status, days, locks, oks, checks, saldo, fond, diff) "

@@ -221,13 +221,9 @@ void TestOvertimeOrder::fileNames()
 
 void TestOvertimeOrder::pdfFiles()
 {
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
+    ClosureTestKit::login(2);
     curAdmin.login = QStringLiteral("spravca");
     curAdmin.name = QStringLiteral("Správca Systému");
-    curAdmin.status = 2;
-    curAdmin.perms = 3u << 8;
-    ProgramState::setState(ProgramState::Normal);
     exec(m_db, "INSERT INTO vars (name, value) VALUES ('companyName', 'Žilinská strojáreň a.s.')");
     FormDochUzavierka form(nullptr, {}, nullptr);
     form.init();

@@ -1,6 +1,6 @@
 #include "currentadmin.h"
 #include "dialogfundmove.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
@@ -34,15 +34,8 @@ private:
 
 void TestDialogFundMove::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("dialogfundmove"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
+    OPEN_SCHEMA_DATABASE(m_db, "dialogfundmove");
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (801, 'Dovolenka T', 'T1'), "
                                "(802, 'KPC T', 'T2'), (803, 'Lekar T', 'T3')"));

@@ -5,7 +5,7 @@
 #include "fundsmodel.h"
 #include "kalvetplugin.h"
 #include "programstate.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
@@ -47,14 +47,7 @@ void TestFormFunds::initTestCase()
     QString pluginError;
     m_plugin = loadKalvetPlugin(m_loader, &pluginError);
     QVERIFY2(m_plugin, qPrintable(pluginError));
-    m_db = TestDb::create(QStringLiteral("formfunds"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "formfunds");
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, status) VALUES (1, 1, 1)"));
 }

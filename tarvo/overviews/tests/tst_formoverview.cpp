@@ -3,9 +3,9 @@
 #include "formoverview.h"
 #include "formoverviewemails.h"
 #include "overviewscreens.h"
-#include "schemasetup.h"
 #include "screenregistry.h"
 #include "tarvowindow.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
@@ -33,14 +33,7 @@ private:
 
 void TestFormOverview::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("overview"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "overview");
     QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'Výroba', 0), (4, 'Sklad', 0)"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status) VALUES (1, 11, 3, 'Ján', 'Malý', 1), "
                                "(2, 12, 4, 'Eva', 'Veľká', 1)"));

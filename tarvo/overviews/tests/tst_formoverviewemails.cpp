@@ -2,7 +2,7 @@
 #include "emailsmodel.h"
 #include "formoverviewemails.h"
 #include "programstate.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
@@ -30,14 +30,7 @@ private:
 
 void TestFormOverviewEmails::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("ovemails"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "ovemails");
     const QByteArray data = QByteArrayLiteral(R"({"attachments": [{"content": ")") + QByteArray(2047, 'A')
                             + QByteArrayLiteral(R"(", "name": "invite.ics", "type": "text/calendar"}, {"name": "x.pdf"}]})");
     QVERIFY(TestDb::exec(m_db, "INSERT INTO emails (mid, type, status, `from`, `to`, subject, body, created, sent, done, data) VALUES "

@@ -8,7 +8,7 @@
 #include "kalvetplugin.h"
 #include "programstate.h"
 #include "rptengine.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 #include "workbookdump.h"
@@ -99,10 +99,7 @@ void TestFormOverviewFunds::initTestCase()
     QString pluginError;
     m_plugin = loadKalvetPlugin(m_loader, &pluginError);
     QVERIFY2(m_plugin, qPrintable(pluginError));
-    TARVO_TEST_DATABASE(db, QStringLiteral("formoverviewfunds"));
-    m_db = db;
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "formoverviewfunds");
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'Výroba', 0)"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status) VALUES (1, 1, 3, 'Ján', 'Malý', 1), "

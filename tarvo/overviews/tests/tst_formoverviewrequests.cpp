@@ -5,7 +5,7 @@
 #include "programstate.h"
 #include "requestsmodel.h"
 #include "requestsrepository.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 #include "workbookdump.h"
@@ -32,12 +32,13 @@ private Q_SLOTS:
     void closeFlows();
     void viewOnlyWritesNothing();
     void exportList();
+    void approvalChecksFundBeforeAsking();
 
 private:
     // On the next modal dialog of type T: runs `edit`, then clicks `button`.
     template <typename T>
     void onNextDialog(const std::function<void(T *)> &edit, const char *button);
-    quint32 addRequest(int day);
+    quint32 addRequest(int day, quint32 iid = 900);
     void select(FormOverviewRequests &tab, quint32 rid);
     QString status(quint32 rid);
     qint64 scalar(const QString &sql) { return TestDb::scalar(m_db, sql); }
@@ -46,14 +47,7 @@ private:
 
 void TestFormOverviewRequests::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("formoverviewrequests"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "formoverviewrequests");
     QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'Denná', 0)"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, "
                                "fixed_leave, dow) VALUES (1, 3, 27000, 25200, 55800, 25200, 55800, 0)"));
@@ -85,13 +79,13 @@ void TestFormOverviewRequests::onNextDialog(const std::function<void(T *)> &edit
     });
 }
 
-quint32 TestFormOverviewRequests::addRequest(int day)
+quint32 TestFormOverviewRequests::addRequest(int day, quint32 iid)
 {
     // A Monday to Wednesday well ahead, one week per request.
     const QDate first = QDate(2026, 6, 1).addDays(7 * day);
     RequestRecord rec;
     rec.uid = 1;
-    rec.iid = 900;
+    rec.iid = iid;
     rec.type = 1;
     rec.status = QLatin1Char('N');
     rec.from = quint32(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
@@ -284,6 +278,26 @@ void TestFormOverviewRequests::exportList()
     for (int r = 1; r <= rows; ++r)
         cut = cut || cellValue(sheet, r, 7).toString() == QString(64, QLatin1Char('n')) + QStringLiteral(" ...");
     QVERIFY(cut);
+}
+
+// A type whose fund may not go negative: the approval is checked after the close dialog and
+// before the confirmation; without a funds repository the check fails and the request stays new.
+void TestFormOverviewRequests::approvalChecksFundBeforeAsking()
+{
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "
+                               "(901, 'Náhradné voľno', 'XN', 0, 0, 1)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (unit, iid, type, info, noNegative) VALUES (2, 901, 0, 1, 1)"));
+    const quint32 rid = addRequest(8, 901);
+    QVERIFY(rid);
+    RecordingUiServices ui;
+    FormOverviewRequests tab(nullptr);
+    tab.setFilter(period());
+    select(tab, rid);
+    onNextDialog<DialogCloseRequest>([](DialogCloseRequest *) {}, "butPotvrdit");
+    tab.findChild<QPushButton *>("butAccept")->click();
+    QCOMPARE(ui.texts(), QStringList{"Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"});
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Potvrdenie žiadanky"));
+    QCOMPARE(status(rid), QStringLiteral("N"));
 }
 
 QTEST_MAIN(TestFormOverviewRequests)

@@ -3,7 +3,7 @@
 #include "fundsmovewriter.h"
 #include "peopleselectproxymodel.h"
 #include "kalvetplugin.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 
 #include <QDateTime>
@@ -52,14 +52,7 @@ void TestFundsMove::initTestCase()
     QString pluginError;
     m_plugin = loadKalvetPlugin(m_loader, &pluginError);
     QVERIFY2(m_plugin, qPrintable(pluginError));
-    m_db = TestDb::create(QStringLiteral("fundsmove"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "fundsmove");
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (801, 'Dovolenka T', 'T1'), "
                                "(802, 'KPC T', 'T2'), (803, 'Lekar T', 'T3')"));

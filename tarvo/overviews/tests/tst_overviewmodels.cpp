@@ -2,7 +2,7 @@
 #include "fundsstatusmodel.h"
 #include "fundsstatusprintmodel.h"
 #include "requestsmodel.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 
@@ -50,14 +50,7 @@ private:
 
 void TestOverviewModels::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("ovmodels"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "ovmodels");
     QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 11, 'Ján', 'Malý', 1), "
                                "(2, 12, 'Eva', 'Veľká', 1)"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO admins (aid, login, name, status, perms, created, creator) VALUES "

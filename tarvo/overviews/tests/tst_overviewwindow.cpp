@@ -1,6 +1,5 @@
 // The overview screen opened from the main window: the filter saved under "formoverview" comes
 // back, and it holds when the user switches between the tabs.
-#include "adminauth.h"
 #include "currentadmin.h"
 #include "formoverview.h"
 #include "overviewscreens.h"
@@ -11,12 +10,11 @@
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,24 +31,10 @@ private Q_SLOTS:
 
 void TestOverviewWindow::savedFilterHoldsAcrossTabs()
 {
-    qputenv("TARVO_DATA_DIR", m_data.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
-    Tarvo::setDataDirectory(m_data.path());
-    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    WindowTest::useDataDirectory(m_data.path());
     RecordingUiServices ui;
     TARVO_TEST_DATABASE(db, "overviewwindow");
-    TestDb::Server server;
-    QVERIFY(TestDb::server(&server));
-    {
-        QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("DB/port"), server.port);
-        ini.setValue(QStringLiteral("DB/dbName"), TestDb::databaseName(QStringLiteral("overviewwindow")));
-        ini.setValue(QStringLiteral("DB/user"), server.user);
-        ini.setValue(QStringLiteral("DB/pass"), server.password);
-        ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("ostrel/port"), 9);
-    }
+    QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("overviewwindow"))));
     // What the last session saved: one person and a period over two months.
     const QVariantMap saved{{"person", 2}, {"group", 0}, {"groupName", QStringLiteral("- všetky -")},
                             {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
@@ -61,19 +45,8 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     Shell::clearScreens();
     registerOverviewScreens();
     TarvoWindow window(QStringLiteral("sk"));
-    window.quitFunction = []() {};
-    window.execDialog = [](QDialog *) { return int(QDialog::Rejected); };
-    window.loginFunction = []() {
-        AdminRecord admin;
-        if (!AdminAuth::loadAdmin(1, &admin))
-            return false;
-        AdminAuth::makeCurrent(admin);
-        return true;
-    };
-    QSignalSpy done(&window, &TarvoWindow::startupDone);
-    window.show();
-    QVERIFY(done.wait(60000));
-    QVERIFY(done.first().first().toBool());
+    WindowTest::prepare(&window);
+    QVERIFY(WindowTest::start(&window));
     QVERIFY(TestDb::exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 1, 'Ján', 'Malý', 1), "
                              "(2, 2, 'Eva', 'Veľká', 1)"));
     // Funds with moves and balances, for the funds tab (and the screenshot).

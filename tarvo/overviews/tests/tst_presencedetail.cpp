@@ -1,16 +1,16 @@
 #include "currentadmin.h"
 #include "formpresencedetail.h"
 #include "presentpeoplemodel.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "treegroupsmodel.h"
 #include "uiservices.h"
+#include "workbookdump.h"
 #include "ui_formpresencedetail.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,37 +55,11 @@ QString pdfText(const QString &file)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The workbook as openpyxl (.xlsx) or xlrd (any other name) reads it.
-QJsonObject dumpWorkbook(const QString &file)
-{
-    QProcess p;
-    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                            : QStringLiteral("python3");
-    p.start(python, {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/libs/sheets/tests/dump_workbook.py"), file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-QJsonObject cellOf(const QJsonObject &sheet, int row, int col)
-{
-    return sheet.value("cells").toObject().value(QStringLiteral("%1,%2").arg(row).arg(col)).toObject();
-}
-
 } // namespace
 
 void TestPresenceDetail::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("presencedetail"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "presencedetail");
     QVERIFY(m_dir.isValid());
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 hired = now - 86400 * 400;
@@ -350,7 +324,7 @@ void TestPresenceDetail::exportEdges()
     const QString file = m_dir.filePath(QStringLiteral("empty.xlsx"));
     m_ui->fileAnswers << file;
     ui->tbutPrint->click();
-    const QJsonObject sheet = dumpWorkbook(file).value("sheets").toArray().first().toObject();
+    const QJsonObject sheet = firstSheetOf(file);
     QCOMPARE(cellOf(sheet, 0, 3).value("value").toString(), QStringLiteral("Odchod"));
     QVERIFY(cellOf(sheet, 1, 0).isEmpty());
 

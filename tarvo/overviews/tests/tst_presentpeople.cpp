@@ -1,5 +1,5 @@
 #include "presentpeoplemodel.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 
@@ -28,14 +28,7 @@ private:
 
 void TestPresentPeople::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("present"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "present");
     m_now = QDateTime::currentSecsSinceEpoch();
     const qint64 hired = m_now - 86400 * 400;
     QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (3, 'A', 0), (4, 'B', 0)"));

@@ -3,7 +3,7 @@
 #include "dialogcloserequest.h"
 #include "dialogrequest.h"
 #include "uiservices.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
@@ -35,14 +35,7 @@ private:
 
 void TestRequestDialogs::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("requestdialogs"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "requestdialogs");
     curAdmin.aid = 1;
     curAdmin.status = 2;
     QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (8, 'Dielňa', 0)"));

@@ -5,7 +5,7 @@
 #include "kalvetplugin.h"
 #include "repository/kalvetrepository.h"
 #include "requestsrepository.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 
@@ -37,14 +37,7 @@ void TestRequestsCalculation::initTestCase()
     m_plugin = loadKalvetPlugin(m_loader, &pluginError);
     QVERIFY2(m_plugin, qPrintable(pluginError));
 
-    m_db = TestDb::create(QStringLiteral("reqcalc"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+    OPEN_SCHEMA_DATABASE(m_db, "reqcalc");
     DBHelper::resetDatabase();
     QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi, type, shifts, days) VALUES (3, 'day', 0, 0, 1, 96)"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, dow) "

@@ -2,7 +2,7 @@
 #include "dbhelper.h"
 #include "globaldefaults.h"
 #include "requestsrepository.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 
@@ -64,15 +64,8 @@ private:
 
 void TestRequestsRepository::initTestCase()
 {
-    m_db = TestDb::create(QStringLiteral("requests"));
-    if (!m_db.isOpen()) {
-        if (TestDb::mustHaveDatabase())
-            QFAIL(qPrintable(TestDb::lastError()));
-        QSKIP(qPrintable(TestDb::lastError()));
-    }
+    OPEN_SCHEMA_DATABASE(m_db, "requests");
     m_dbName = TestDb::databaseName(QStringLiteral("requests"));
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
     DBHelper::resetDatabase();
     // Group 3: one shift 07:00-15:30 with a fund of 7.5 h, Saturday and Sunday free.
     // Group 4: a night shift 22:00-06:00.

@@ -7,9 +7,9 @@
 #include <QJsonObject>
 #include <QProcess>
 
-// A workbook as the independent reader sees it (xlrd for .xls, openpyxl for .xlsx): the first
-// sheet as JSON ("cells" by "row,col", "merges", page set-up), empty when it cannot be read.
-inline QJsonObject firstSheetOf(const QString &file)
+// A workbook as the independent reader sees it (xlrd for .xls, openpyxl for .xlsx): "sheets",
+// each with "name", "cells" by "row,col", "merges" and page set-up; empty when it cannot be read.
+inline QJsonObject dumpWorkbook(const QString &file)
 {
     QProcess p;
     // Debian's interpreter carries python3-xlrd and python3-openpyxl.
@@ -20,8 +20,12 @@ inline QJsonObject firstSheetOf(const QString &file)
         qWarning() << p.readAllStandardError();
         return {};
     }
-    const QJsonObject book = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    return book.value(QStringLiteral("sheets")).toArray().first().toObject();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+inline QJsonObject firstSheetOf(const QString &file)
+{
+    return dumpWorkbook(file).value(QStringLiteral("sheets")).toArray().first().toObject();
 }
 
 inline QJsonObject cellOf(const QJsonObject &sheet, int row, int col)

@@ -1,6 +1,5 @@
 // Menu and shortcut plug-ins of the main window: folder, loading, options, sidebar group and
 // pages, with test plug-ins copied into a plug-in folder of the test's own.
-#include "adminauth.h"
 #include "currentadmin.h"
 #include "menuplugininterface.h"
 #include "processglobals.h"
@@ -12,6 +11,7 @@
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -58,17 +57,8 @@ class TestMenuPlugins : public QObject
     TarvoWindow *startWindow(quint8 aid)
     {
         auto *w = new TarvoWindow(QStringLiteral("sk"));
-        w->quitFunction = []() {};
-        w->loginFunction = [aid]() {
-            AdminRecord admin;
-            if (!AdminAuth::loadAdmin(aid, &admin))
-                return false;
-            AdminAuth::makeCurrent(admin);
-            return true;
-        };
-        QSignalSpy done(w, &TarvoWindow::startupDone);
-        w->show();
-        if (!done.wait(60000) || !done.first().first().toBool()) {
+        WindowTest::prepare(w, aid);
+        if (!WindowTest::start(w)) {
             delete w;
             return nullptr;
         }
@@ -78,9 +68,7 @@ class TestMenuPlugins : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TARVO_DATA_DIR", m_data.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
-        Tarvo::setDataDirectory(m_data.path());
+        WindowTest::useDataDirectory(m_data.path());
         m_ui = new RecordingUiServices;
 
         // The plug-in folder: two copies of one menu plug-in, another menu plug-in, a shortcut

@@ -2,7 +2,6 @@
 // database and a local HTTP server standing in for the maker's services.
 #include "dialogwizard.h"
 #include "ui_dialogwizard.h"
-#include "adminauth.h"
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
 #include "dbhelper.h"
@@ -22,6 +21,7 @@
 #include "testhttpserver.h"
 #include "texthelpers.h"
 #include "uiservices.h"
+#include "windowtest.h"
 #include "versioncheck.h"
 #include "ui_connectaccountwidget.h"
 #include "ui_dialogsendmerko.h"
@@ -108,15 +108,8 @@ class TestOnlineHooks : public QObject
     TarvoWindow *newWindow()
     {
         auto *w = new TarvoWindow(QStringLiteral("sk"));
-        w->quitFunction = []() {};
+        WindowTest::prepare(w);
         w->execDialog = [this](QDialog *dialog) { return m_dialogAnswer ? m_dialogAnswer(dialog) : int(QDialog::Rejected); };
-        w->loginFunction = []() {
-            AdminRecord admin;
-            if (!AdminAuth::loadAdmin(1, &admin))
-                return false;
-            AdminAuth::makeCurrent(admin);
-            return true;
-        };
         return w;
     }
 
@@ -142,10 +135,7 @@ class TestOnlineHooks : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TARVO_DATA_DIR", m_data.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
-        Tarvo::setDataDirectory(m_data.path());
-        Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+        WindowTest::useDataDirectory(m_data.path());
         m_ui = new RecordingUiServices;
         // The online services speak only https with verified certificates.
         QVERIFY(m_certs.make(m_data.path()));
@@ -171,10 +161,7 @@ private slots:
         writeIni(m_server.port);
 
         m_window = newWindow();
-        QSignalSpy done(m_window, &TarvoWindow::startupDone);
-        m_window->show();
-        QVERIFY(done.wait(60000));
-        QVERIFY(done.first().first().toBool());
+        QVERIFY(WindowTest::start(m_window));
         // The start-up asked the online service for its information, with the newest holiday
         // known to the database.
         QTRY_VERIFY_WITH_TIMEOUT(!m_http->requests.isEmpty(), 10000);

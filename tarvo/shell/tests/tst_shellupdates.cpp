@@ -1,7 +1,6 @@
 // The main window's version checks and updates, thin-client calculation through the
 // service's job API, database operations in progress, the gateway's redirect port, the
 // update countdown and the database checker's repairs, against the private database.
-#include "adminauth.h"
 #include "componentversions.h"
 #include "currentadmin.h"
 #include "dbchecker.h"
@@ -17,6 +16,7 @@
 #include "thinclient.h"
 #include "uiservices.h"
 #include "versioncheck.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -199,10 +199,7 @@ private slots:
     void initTestCase()
     {
         initRequiredVersions();
-        qputenv("TARVO_DATA_DIR", m_data.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
-        Tarvo::setDataDirectory(m_data.path());
-        Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+        WindowTest::useDataDirectory(m_data.path());
         m_ui = new ButtonRecorder;
         QVERIFY(m_jobs.listen(QHostAddress::LocalHost));
 
@@ -219,23 +216,12 @@ private slots:
                                           "('server.port', ?), ('server.token', 'tenant-7')"),
                      {m_jobs.serverPort()}));
 
-        TestDb::Server server;
-        QVERIFY(TestDb::server(&server));
-        QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("DB/port"), server.port);
-        ini.setValue(QStringLiteral("DB/dbName"), TestDb::databaseName(QStringLiteral("shellupd")));
-        ini.setValue(QStringLiteral("DB/user"), server.user);
-        ini.setValue(QStringLiteral("DB/pass"), server.password);
-        ini.setValue(QStringLiteral("global/debugLevel"), 0);
-        // The online service is asked at start: a local port nothing listens on.
-        ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("ostrel/port"), 9);
-        ini.setValue(QStringLiteral("Account/email"), QStringLiteral("desk@example.sk"));
-        ini.setValue(QStringLiteral("Account/token"), QStringLiteral("s3cret"));
-        ini.setValue(QStringLiteral("updates/maintenanceTool"), toolPath());
-        ini.setValue(QStringLiteral("updates/updaterPath"), m_tools.filePath(QStringLiteral("updater/updater")));
-        ini.sync();
+        QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("shellupd")),
+                                     {{QStringLiteral("global/debugLevel"), 0},
+                                      {QStringLiteral("Account/email"), QStringLiteral("desk@example.sk")},
+                                      {QStringLiteral("Account/token"), QStringLiteral("s3cret")},
+                                      {QStringLiteral("updates/maintenanceTool"), toolPath()},
+                                      {QStringLiteral("updates/updaterPath"), m_tools.filePath(QStringLiteral("updater/updater"))}}));
 
         // Every job finishes at once without anybody to calculate unless a test says otherwise.
         m_jobs.handler = [](const QString &path) -> FakeJobServer::Answer {
@@ -245,18 +231,9 @@ private slots:
         };
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
+        WindowTest::prepare(m_window);
         m_window->quitFunction = [this]() { m_quit = true; };
-        m_window->loginFunction = []() {
-            AdminRecord admin;
-            if (!AdminAuth::loadAdmin(1, &admin))
-                return false;
-            AdminAuth::makeCurrent(admin);
-            return true;
-        };
-        QSignalSpy done(m_window, &TarvoWindow::startupDone);
-        m_window->show();
-        QVERIFY(done.wait(60000));
-        QVERIFY(done.first().first().toBool());
+        QVERIFY(WindowTest::start(m_window));
     }
 
     void cleanupTestCase()

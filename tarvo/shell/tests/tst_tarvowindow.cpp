@@ -2,7 +2,6 @@
 // recalculation and the service watch.
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
-#include "adminauth.h"
 #include "formadmini.h"
 #include "processglobals.h"
 #include "schemasetup.h"
@@ -11,19 +10,18 @@
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QDialog>
 #include <QtTest>
 
 namespace {
@@ -44,45 +42,19 @@ class TestTarvoWindow : public QObject
 
     void writeIni(const QString &dbName)
     {
-        TestDb::Server server;
-        QVERIFY(TestDb::server(&server));
-        QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-        ini.clear();
-        ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("DB/port"), server.port);
-        ini.setValue(QStringLiteral("DB/dbName"), dbName);
-        ini.setValue(QStringLiteral("DB/user"), server.user);
-        ini.setValue(QStringLiteral("DB/pass"), server.password);
-        ini.setValue(QStringLiteral("global/debugLevel"), 0);
-        // The online service is asked at start: a local port nothing listens on.
-        ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("ostrel/port"), 9);
-        ini.sync();
+        QVERIFY(WindowTest::writeIni(m_data.path(), dbName, {{QStringLiteral("global/debugLevel"), 0}}));
     }
 
     // Starts a window on the database; the login makes the first administrator current.
     TarvoWindow *startWindow(bool expectOk = true, bool *quit = nullptr)
     {
         auto *w = new TarvoWindow(QStringLiteral("sk"));
+        WindowTest::prepare(w);
         w->quitFunction = [quit]() {
             if (quit)
                 *quit = true;
         };
-        w->execDialog = [](QDialog *) { return int(QDialog::Rejected); };
-        w->loginFunction = []() {
-            AdminRecord admin;
-            if (!AdminAuth::loadAdmin(1, &admin))
-                return false;
-            AdminAuth::makeCurrent(admin);
-            return true;
-        };
-        QSignalSpy done(w, &TarvoWindow::startupDone);
-        w->show();
-        if (!done.wait(60000)) {
-            delete w;
-            return nullptr;
-        }
-        if (done.first().first().toBool() != expectOk) {
+        if (!WindowTest::start(w, expectOk)) {
             delete w;
             return nullptr;
         }
@@ -92,10 +64,7 @@ class TestTarvoWindow : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TARVO_DATA_DIR", m_data.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_data.filePath(QStringLiteral("config")).toUtf8());
-        Tarvo::setDataDirectory(m_data.path());
-        Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+        WindowTest::useDataDirectory(m_data.path());
         m_ui = new RecordingUiServices;
     }
 

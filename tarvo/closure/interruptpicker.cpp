@@ -1,0 +1,93 @@
+#include "interruptpicker.h"
+
+#include <QAbstractButton>
+#include <QItemSelectionModel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbstractButton *forward,
+                                 QAbstractButton *back, const QString &chosen, QObject *parent)
+    : QObject(parent), m_allTable(all), m_chosenTable(chosenTable), m_forward(forward), m_back(back),
+      m_all(new QSqlQueryModel(this)), m_sel(new QStandardItemModel(this)), m_chosen(chosen)
+{
+    m_allTable->setModel(m_all);
+    m_chosenTable->setModel(m_sel);
+    m_forward->setEnabled(false);
+    m_back->setEnabled(false);
+    connect(m_allTable, &QTableView::clicked, this, [this]() {
+        if (m_allTable->selectionModel()->hasSelection())
+            m_forward->setEnabled(true);
+    });
+    connect(m_chosenTable, &QTableView::clicked, this, [this]() {
+        if (m_chosenTable->selectionModel()->hasSelection())
+            m_back->setEnabled(true);
+    });
+    connect(m_allTable, &QTableView::doubleClicked, this, &InterruptPicker::moveForward);
+    connect(m_chosenTable, &QTableView::doubleClicked, this, &InterruptPicker::moveBack);
+    connect(m_forward, &QAbstractButton::clicked, this, &InterruptPicker::moveForward);
+    connect(m_back, &QAbstractButton::clicked, this, &InterruptPicker::moveBack);
+    refresh();
+}
+
+void InterruptPicker::loadOthers(QSqlQueryModel *model, const QStringList &chosen, bool byIid)
+{
+    QStringList marks;
+    for (int i = 0; i < chosen.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT shortcut, name FROM inters WHERE shortcut NOT IN (%1)%2")
+                  .arg(marks.join(QLatin1Char(',')), byIid ? QStringLiteral(" ORDER BY iid") : QString()));
+    for (const QString &shortcut : chosen)
+        q.addBindValue(shortcut);
+    if (!q.exec()) {
+        qCritical("InterruptPicker::loadOthers() ERROR: %s", qPrintable(q.lastError().text()));
+        model->clear();
+    } else {
+        model->setQuery(std::move(q));
+        while (model->canFetchMore())
+            model->fetchMore();
+    }
+    model->setHeaderData(0, Qt::Horizontal, tr("Skratka"));
+    model->setHeaderData(1, Qt::Horizontal, tr("Názov"));
+}
+
+void InterruptPicker::refresh()
+{
+    const QStringList parts = m_chosen.split(QLatin1Char(','));
+    loadOthers(m_all, parts);
+    m_sel->clear();
+    if (!m_chosen.isEmpty()) {
+        for (const QString &part : parts)
+            m_sel->appendRow(new QStandardItem(part));
+        m_sel->setHorizontalHeaderLabels({tr("Skratka")});
+    }
+}
+
+void InterruptPicker::moveForward()
+{
+    const QModelIndexList rows = m_allTable->selectionModel()->selectedRows();
+    if (m_sel->rowCount() < MaxChosen && !rows.isEmpty()) {
+        if (!m_chosen.isEmpty())
+            m_chosen += QLatin1Char(',');
+        m_chosen += m_all->index(rows.first().row(), 0).data().toString();
+        refresh();
+    }
+    m_forward->setEnabled(false);
+}
+
+void InterruptPicker::moveBack()
+{
+    const QModelIndexList rows = m_chosenTable->selectionModel()->selectedRows();
+    if (!rows.isEmpty()) {
+        QStringList parts = m_chosen.split(QLatin1Char(','));
+        const int r = rows.first().row();
+        if (r >= 0 && r < parts.size())
+            parts.removeAt(r);
+        m_chosen = parts.join(QLatin1Char(','));
+        refresh();
+    }
+    m_back->setEnabled(false);
+}
