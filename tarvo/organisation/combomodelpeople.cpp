@@ -27,22 +27,24 @@ void ComboModelPeople::setBranch(uint bid, bool refreshNow)
 
 void ComboModelPeople::refresh(bool)
 {
-    const bool period = periodBegin || periodEnd;
-    // With the groups plan the month's group of the person, else his own.
-    const bool monthGroup = m_loadGroupsPlan && period;
-    QString joins = monthGroup ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? "
-                                                "LEFT JOIN `groups` g ON g.gid = gm.gid")
-                               : QStringLiteral(" LEFT JOIN `groups` g ON g.gid = p.gid");
+    const bool period = periodBegin < periodEnd;
+    // With the groups plan the planned group of the period's month (without a period, of the
+    // current month), else the person's own group.
+    QString joins = m_loadGroupsPlan ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? "
+                                                      "LEFT JOIN `groups` g ON g.gid = gm.gid")
+                                     : QStringLiteral(" LEFT JOIN `groups` g ON g.gid = p.gid");
     QVariantList values;
-    if (monthGroup) {
-        const QDate first = QDateTime::fromSecsSinceEpoch(periodBegin).date();
-        values << first.year() * 100 + first.month();
+    if (m_loadGroupsPlan) {
+        const QDate month = period ? QDateTime::fromSecsSinceEpoch(periodBegin).date() : QDate::currentDate();
+        values << month.year() * 100 + month.month();
     }
     if (m_withOnlyRequest)
         joins += QStringLiteral(" LEFT JOIN branches b ON b.bid = p.bid");
     QString conds;
     if (m_aid > 1) {
-        conds += QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)");
+        conds += m_requestPeopleOnly
+                     ? QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ? AND request)")
+                     : QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)");
         values << m_aid;
     }
     if (m_bid) {
@@ -54,8 +56,9 @@ void ComboModelPeople::refresh(bool)
         values << m_gid;
     }
     if (period) {
-        conds += QStringLiteral(" AND EXISTS (SELECT 1 FROM atten a WHERE a.uid = p.uid AND a.`date` >= ? AND a.`date` < ?)");
-        values << periodBegin << periodEnd;
+        conds += QStringLiteral(" AND EXISTS (SELECT 1 FROM atten a WHERE a.uid = p.uid AND a.`date` >= ? AND a.`date` < ?)"
+                                " AND (p.`end` IS NULL OR p.`end` >= ?)");
+        values << periodBegin << periodEnd << periodBegin;
     }
     const QString sql =
         QStringLiteral("SELECT CONCAT_WS(' ', p.surname, p.name) person, p.uid%1, p.pid, "

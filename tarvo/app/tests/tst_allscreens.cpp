@@ -1,6 +1,7 @@
 // Every screen the program registers, opened in turn in the main window on a fresh database:
 // each builds its form (no fallback panel where a screen is registered) and the window survives.
 #include "currentadmin.h"
+#include "formdashboard.h"
 #include "processglobals.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -11,24 +12,30 @@
 #include "uiservices.h"
 #include "windowtest.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class TestAllScreens : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_data;
+    std::unique_ptr<RecordingUiServices> m_ui;
+    std::unique_ptr<TarvoWindow> m_window;
 
 private Q_SLOTS:
     void everyScreenOpens()
     {
         WindowTest::useDataDirectory(m_data.path());
-        RecordingUiServices ui;
+        m_ui = std::make_unique<RecordingUiServices>();
         TARVO_TEST_DATABASE(db, "allscreens");
         QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("allscreens"))));
         registerScreens();
-        TarvoWindow window(QStringLiteral("sk"));
+        m_window = std::make_unique<TarvoWindow>(QStringLiteral("sk"));
+        TarvoWindow &window = *m_window;
         WindowTest::prepare(&window);
         QVERIFY(WindowTest::start(&window));
         // Full rights for every screen.
@@ -51,6 +58,28 @@ private Q_SLOTS:
         QVERIFY2(registered >= 15, qPrintable(QString::number(registered)));
         window.setGuiState(GuiHome);
         QCoreApplication::processEvents();
+    }
+
+    // While the home screen has a dialog open, the window's refresh tick does not reach it.
+    void dashboardPausesTheWindowRefresh()
+    {
+        QVERIFY(m_window);
+        auto *form = qobject_cast<FormDashboard *>(m_window->centralWidget());
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->kalvetActive(), 60000);
+        QSignalSpy ticks(m_window.get(), &TarvoWindow::sigAutoRefresh);
+        emit form->sigPauseAutoRefresh(true);
+        m_window->doAutoRefresh();
+        QCOMPARE(ticks.count(), 0);
+        emit form->sigPauseAutoRefresh(false);
+        m_window->doAutoRefresh();
+        QCOMPARE(ticks.count(), 1);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_ui.reset();
     }
 };
 

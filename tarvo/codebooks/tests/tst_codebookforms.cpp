@@ -61,6 +61,8 @@ private slots:
     void holidaysSaveAndRefusals();
     void regionsRefusals();
     void postProcessingRules();
+    void builtInAdministratorIsIdZero();
+    void failedWritesKeepTheDialogOpen();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -409,6 +411,73 @@ void TestCodebookForms::postProcessingRules()
     d.form()->butSave->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("Dodatočné spracovanie nebolo vytvorené!"));
+}
+
+// The lock yields to the administrator with id 0 only: a login that reads "SYSTEM" gives nothing.
+void TestCodebookForms::builtInAdministratorIsIdZero()
+{
+    struct Case
+    {
+        const char *tag;
+        quint32 aid;
+        const char *login;
+        bool unlocked;
+    };
+    for (const Case &c : {Case{"login SYSTEM, id 5", 5, "SYSTEM", false}, Case{"id 0, other login", 0, "spravca", true}}) {
+        setAdmin(c.aid, 2, QLatin1String(c.login));
+        DialogPrerus d;
+        QVERIFY(d.initGUI(3, false));
+        QVERIFY2(d.form()->editNazov->isEnabled() == c.unlocked, c.tag);
+        QVERIFY2(d.form()->cbFix->isEnabled() == c.unlocked, c.tag);
+        QVERIFY2(d.form()->butZmazat->isEnabled() == c.unlocked, c.tag);
+    }
+}
+
+// A statement the server refuses: the type dialog and the holiday dialog say so, stay open and
+// leave the rows as they were.
+void TestCodebookForms::failedWritesKeepTheDialogOpen()
+{
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER test_refuse_inters_term BEFORE INSERT ON inters_term FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER test_refuse_holiday_delete BEFORE DELETE ON holidays FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")));
+    {
+        DialogPrerus d;
+        QVERIFY(d.initGUI(-1, false));
+        d.form()->editID->setText(QStringLiteral("40"));
+        d.form()->editNazov->setText(QStringLiteral("Pohotovosť"));
+        d.form()->editSkratka->setText(QStringLiteral("POH"));
+        d.termChecks = {{1u, true}};
+        d.show();
+        d.form()->butUlozit->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Nepodarilo sa zapísať údaje do databázy!"));
+        QSqlQuery q(QStringLiteral("SELECT (SELECT COUNT(*) FROM inters WHERE iid = 40) + (SELECT COUNT(*) FROM term_sync)"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+    {
+        QVERIFY(exec(QStringLiteral("DELETE FROM atten WHERE hid IS NOT NULL")));
+        QVERIFY(exec(QStringLiteral("INSERT INTO holidays (date, name, rid) VALUES (UNIX_TIMESTAMP('2025-09-01'), 'Deň ústavy', 1)")));
+        QSqlQuery id(QStringLiteral("SELECT hid FROM holidays WHERE date = UNIX_TIMESTAMP('2025-09-01')"));
+        QVERIFY(id.next());
+        DialogHoliday d;
+        d.initGUI(id.value(0).toInt());
+        d.show();
+        m_ui->buttonAnswers = {QMessageBox::Yes};
+        d.form()->butZmazat->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Sviatok sa nepodarilo zmazať!"));
+        QSqlQuery q(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date = UNIX_TIMESTAMP('2025-09-01')"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+    }
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER test_refuse_inters_term")));
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER test_refuse_holiday_delete")));
 }
 
 QTEST_MAIN(TestCodebookForms)

@@ -1,10 +1,13 @@
 #include "branchesmodel.h"
 #include "combomodelbranches.h"
 #include "combomodelgroups.h"
+#include "combomodelpeople.h"
+#include "globalsettings.h"
 #include "peopleproxymodel.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -20,6 +23,9 @@ private Q_SLOTS:
     void peopleFilter();
     void peopleFilterCombo_data();
     void peopleFilterCombo();
+    void peopleChoicePeriodAndPlannedGroup();
+    void peopleChoiceAdministrator_data();
+    void peopleChoiceAdministrator();
 
 private:
     QSqlDatabase m_db;
@@ -159,6 +165,95 @@ void TestOrganisationModels::peopleFilterCombo()
     p.setSourceModel(&src);
     p.setFilterText(filter);
     QCOMPARE(p.rowCount(), rows);
+}
+
+// The period lists people with day rows in it who were still employed at its start; an empty or
+// reversed period filters nothing. The groups plan takes the planned group of the period's month,
+// and without a period that of the current month (not of January 1970).
+void TestOrganisationModels::peopleChoicePeriodAndPlannedGroup()
+{
+    const QDate thisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const QDate march(2024, 3, 1);
+    const auto ts = [](const QDate &d) { return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch()); };
+    const int monthNo = thisMonth.year() * 100 + thisMonth.month();
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, begin, gid, `end`) VALUES "
+                               "(11, 11, 'Eva', 'Stála', 1, 0, 5, NULL), (12, 12, 'Ján', 'Odišiel', 1, 0, 5, ?)",
+                         {ts(march.addDays(-1))}));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO atten (uid, date) VALUES (11, ?), (12, ?)",
+                         {ts(march.addDays(3)), ts(march.addDays(3))}));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO groups_month (gid, uid, month) VALUES (6, 11, 202403), (7, 11, ?)", {monthNo}));
+    const auto uids = [](const ComboModelPeople &m) {
+        QList<uint> list;
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.uidAt(r) >= 11)
+                list << m.uidAt(r);
+        return list;
+    };
+    struct Case
+    {
+        const char *tag;
+        bool plan;
+        QDate begin, end;
+        uint gid;
+        QList<uint> listed;
+    };
+    const QList<Case> cases = {
+        {"own group, no period", false, {}, {}, 5, {12, 11}},
+        {"period, employment ended before it", false, march, march.addMonths(1), 0, {11}},
+        {"reversed period filters nothing", false, march.addMonths(1), march, 5, {12, 11}},
+        {"planned group of the period's month", true, march, march.addMonths(1), 6, {11}},
+        {"planned group of the current month", true, {}, {}, 7, {11}},
+        {"own group ignored with the plan", true, {}, {}, 5, {}},
+    };
+    for (const Case &c : cases) {
+        QVERIFY(GlobalSettings::variableSet(QStringLiteral("groupsPlanEnabled"), c.plan ? 1 : 0));
+        ComboModelPeople m(nullptr, true, true);
+        m.periodBegin = c.begin.isValid() ? ts(c.begin) : 0;
+        m.periodEnd = c.end.isValid() ? ts(c.end) : 0;
+        m.setGroup(c.gid);
+        m.refresh(false);
+        QVERIFY2(!m.lastError().isValid(), c.tag);
+        QVERIFY2(uids(m) == c.listed, c.tag);
+    }
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("groupsPlanEnabled"), 0));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM groups_month"));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM atten"));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM people WHERE uid IN (11, 12)"));
+}
+
+void TestOrganisationModels::peopleChoiceAdministrator_data()
+{
+    QTest::addColumn<uint>("aid");
+    QTest::addColumn<bool>("requestOnly");
+    QTest::addColumn<QList<uint>>("listed");
+    QTest::newRow("built-in administrator") << 0u << false << QList<uint>{21, 22, 23};
+    QTest::newRow("administrator 1") << 1u << true << QList<uint>{21, 22, 23};
+    QTest::newRow("assigned people") << 2u << false << QList<uint>{21, 22};
+    QTest::newRow("their requests only") << 2u << true << QList<uint>{21};
+    QTest::newRow("nobody assigned") << 3u << false << QList<uint>{};
+}
+
+// Administrators 0 and 1 see everybody; from 2 up only their assigned people, and for requests
+// only those whose requests they handle.
+void TestOrganisationModels::peopleChoiceAdministrator()
+{
+    QFETCH(uint, aid);
+    QFETCH(bool, requestOnly);
+    QFETCH(QList<uint>, listed);
+    QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO admins (aid, login, name) VALUES (2, 'veduci', 'Vedúci'), (3, 'novy', 'Nový')"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, begin) VALUES "
+                               "(21, 21, 'Ada', 'Zz1', 1, 0), (22, 22, 'Bea', 'Zz2', 1, 0), (23, 23, 'Cyril', 'Zz3', 1, 0) "
+                               "ON DUPLICATE KEY UPDATE status = 1"));
+    QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO admins_people (aid, uid, request) VALUES (2, 21, 1), (2, 22, 0)"));
+    ComboModelPeople m(nullptr, true, true);
+    m.setRestrictedAid(aid);
+    m.setRequestPeopleOnly(requestOnly);
+    m.refresh(false);
+    QList<uint> uids;
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (m.uidAt(r) > 20)
+            uids << m.uidAt(r);
+    QCOMPARE(uids, listed);
 }
 
 QTEST_GUILESS_MAIN(TestOrganisationModels)
