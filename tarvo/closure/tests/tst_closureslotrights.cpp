@@ -1,0 +1,112 @@
+// The closure form's writing slots check the write right themselves: a view-only administrator
+// or the safe mode reaching a slot (a shortcut, a signal) gets the refusal and changes nothing.
+#include "closuresqlmodel.h"
+#include "currentadmin.h"
+#include "formdochuzavierka.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "ui_formdochuzavierka.h"
+#include "uiservices.h"
+
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+using TestDb::exec;
+using TestDb::scalar;
+
+namespace {
+const QDate ThisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+const QDate LastMonth = ThisMonth.addMonths(-1);
+
+qint64 midnight(const QDate &d)
+{
+    return d.startOfDay().toSecsSinceEpoch();
+}
+} // namespace
+
+class TestClosureSlotRights : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase m_db;
+
+    // Everything the slots could write.
+    QString snapshot()
+    {
+        QSqlQuery q(m_db);
+        QStringList out;
+        if (q.exec(QStringLiteral("CHECKSUM TABLE atten, atten_month, funds_move, vars")))
+            while (q.next())
+                out << q.value(1).toString();
+        return out.join(QLatin1Char(','));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TARVO_TEST_DATABASE(db, QStringLiteral("closureslotrights"));
+        QString err;
+        QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+        m_db = db;
+        // One person with a balance on a calculated day of last month.
+        const int month = LastMonth.year() * 100 + LastMonth.month();
+        QVERIFY(exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Denná', 0)"));
+        QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status) VALUES (1, 1, 1, 'Anna', 'Adamová', 1)"));
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, ok, saldo, fond) VALUES (1, ?, ?, 10, 1, 5400, 28800)",
+                     {midnight(LastMonth.addDays(9)), month}));
+        QVERIFY(exec(m_db, "INSERT INTO atten_month (uid, month, gid, status, days, locks, oks, checks, saldo, fond, diff) "
+                           "VALUES (1, ?, 1, 0, 1, 0, 1, 0, 5400, 28800, 0)",
+                     {month}));
+    }
+
+    void writingSlotsRefuse_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("state");
+        QTest::newRow("view-only administrator") << 1 << int(ProgramState::Normal);
+        QTest::newRow("safe mode") << 2 << int(ProgramState::SafeMode);
+    }
+
+    void writingSlotsRefuse()
+    {
+        QFETCH(int, status);
+        QFETCH(int, state);
+        curAdmin = AdminRecord();
+        curAdmin.aid = 1;
+        curAdmin.status = quint8(status);
+        curAdmin.perms = 3u << 8;
+        curAdminId = 1;
+        ProgramState::setState(state);
+        std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, nullptr));
+        form->init();
+        form->setUseNewPamExports(true);
+        QTableView *table = form->form()->table;
+        QCOMPARE(table->model()->rowCount(), 1);
+        table->selectRow(0);
+        const QString before = snapshot();
+
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes << QMessageBox::Yes;
+        const QString refusal = QStringLiteral("Na túto operáciu nemáte oprávnenie.");
+        for (const char *slot : {"on_butSet_clicked", "on_butBulkResetSaldo_clicked", "on_butExport_clicked",
+                                 "on_butSettingSumInt_clicked"}) {
+            ui.clear();
+            QVERIFY(QMetaObject::invokeMethod(form.get(), slot));
+            QCOMPARE(ui.texts(), QStringList{refusal});
+            QCOMPARE(ui.messages.first().icon, QMessageBox::Warning);
+        }
+        // The attendance-sheet settings and the saldo limit stay silent and store nothing.
+        ui.clear();
+        QVERIFY(QMetaObject::invokeMethod(form.get(), "on_butSetting_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(form.get(), "on_editDiffLimit_textEdited", Q_ARG(QString, QStringLiteral("07:30"))));
+        QVERIFY(ui.messages.isEmpty());
+        QCOMPARE(snapshot(), before);
+        ProgramState::setState(ProgramState::Normal);
+    }
+};
+
+QTEST_MAIN(TestClosureSlotRights)
+#include "tst_closureslotrights.moc"
