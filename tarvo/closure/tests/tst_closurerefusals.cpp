@@ -1,5 +1,6 @@
-// The closure form's writing slots check the write right themselves: a view-only administrator
-// or the safe mode reaching a slot (a shortcut, a signal) gets the refusal and changes nothing.
+// What the closure form refuses: the writing slots check the write right themselves (a view-only
+// administrator or the safe mode reaching a slot gets the refusal and changes nothing), and a
+// print whose template is missing says so and writes no file.
 #include "closuresqlmodel.h"
 #include "currentadmin.h"
 #include "formdochuzavierka.h"
@@ -9,8 +10,10 @@
 #include "ui_formdochuzavierka.h"
 #include "uiservices.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -27,11 +30,28 @@ qint64 midnight(const QDate &d)
 }
 } // namespace
 
-class TestClosureSlotRights : public QObject
+class TestClosureRefusals : public QObject
 {
     Q_OBJECT
 
     QSqlDatabase m_db;
+
+    static void login(int status, int state)
+    {
+        curAdmin = AdminRecord();
+        curAdmin.aid = 1;
+        curAdmin.status = quint8(status);
+        curAdmin.perms = 3u << 8;
+        curAdminId = 1;
+        ProgramState::setState(state);
+    }
+
+    static std::unique_ptr<FormDochUzavierka> makeForm()
+    {
+        std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, nullptr));
+        form->init();
+        return form;
+    }
 
     // Everything the slots could write.
     QString snapshot()
@@ -47,7 +67,7 @@ class TestClosureSlotRights : public QObject
 private slots:
     void initTestCase()
     {
-        TARVO_TEST_DATABASE(db, QStringLiteral("closureslotrights"));
+        TARVO_TEST_DATABASE(db, QStringLiteral("closurerefusals"));
         QString err;
         QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
         m_db = db;
@@ -74,14 +94,8 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(int, state);
-        curAdmin = AdminRecord();
-        curAdmin.aid = 1;
-        curAdmin.status = quint8(status);
-        curAdmin.perms = 3u << 8;
-        curAdminId = 1;
-        ProgramState::setState(state);
-        std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, nullptr));
-        form->init();
+        login(status, state);
+        auto form = makeForm();
         form->setUseNewPamExports(true);
         QTableView *table = form->form()->table;
         QCOMPARE(table->model()->rowCount(), 1);
@@ -106,7 +120,34 @@ private slots:
         QCOMPARE(snapshot(), before);
         ProgramState::setState(ProgramState::Normal);
     }
+
+    void missingTemplatesWriteNothing()
+    {
+        login(2, ProgramState::Normal);
+        auto form = makeForm();
+        form->form()->table->selectRow(0);
+        form->form()->actionPrintToPDF->setChecked(true);
+        QTemporaryDir out;
+        RecordingUiServices ui;
+        Q_CLEANUP_RESOURCE(tarvo_reports);
+        QVERIFY(!QFile::exists(QStringLiteral(":/reports/attencard.xml")));
+        // The card, the vouchers, the sum of interruptions and the attendance sheet.
+        for (const char *slot : {"on_butPrintAll_clicked", "on_butVouchers_clicked", "on_butSumInt_clicked",
+                                 "on_butAttSheet_clicked"}) {
+            ui.clear();
+            const QString pdf = out.filePath(QLatin1String(slot) + QStringLiteral(".pdf"));
+            ui.fileAnswers << pdf;
+            QVERIFY(QMetaObject::invokeMethod(form.get(), slot));
+            QCOMPARE(ui.texts(), QStringList{QStringLiteral("Tlačová zostava nebola nájdená!")});
+            QCOMPARE(ui.messages.first().icon, QMessageBox::Critical);
+            QVERIFY2(!QFile::exists(pdf), slot);
+            QVERIFY(ui.openedUrls.isEmpty());
+        }
+        Q_INIT_RESOURCE(tarvo_reports);
+        QVERIFY(QFile::exists(QStringLiteral(":/reports/attencard.xml")));
+        QVERIFY(form->form()->butPrint->isEnabled());
+    }
 };
 
-QTEST_MAIN(TestClosureSlotRights)
-#include "tst_closureslotrights.moc"
+QTEST_MAIN(TestClosureRefusals)
+#include "tst_closurerefusals.moc"
