@@ -52,17 +52,18 @@ uint midnight(const QDate &d)
 {
     return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
 }
-// Runs `hook` when a message is shown, before answering it: what a timer may do while a real
-// box waits for the user.
+// Runs `hook` when a message of `hookIcon` is shown, before answering it: what a timer may do
+// while a real box waits for the user.
 class HookedUi : public RecordingUiServices
 {
 public:
     std::function<void()> hook;
+    QMessageBox::Icon hookIcon = QMessageBox::Critical;
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override
     {
-        if (icon == QMessageBox::Critical && hook)
+        if (icon == hookIcon && hook)
             hook();
         return RecordingUiServices::message(parent, icon, title, text, buttons, defaultButton);
     }
@@ -848,6 +849,27 @@ private slots:
         QCOMPARE(ui.texts().last(), QStringLiteral("Zlyhalo zmazanie plánu!"));
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 1 AND man = 0"), 0);
+    }
+
+    // The plan writers take the selected days before their question: a reload that clears the
+    // selection meanwhile does not shrink what is written.
+    void planWritersKeepTheirDays()
+    {
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        HookedUi ui;
+        ui.hookIcon = QMessageBox::Question;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        ui.hook = [this, &form] {
+            form->refreshData();
+            table(form.get())->clearSelection();
+        };
+        selectDays(form.get(), {28, 29});
+        form->makeFreeDay();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND fond = 0 AND day IN (?, ?)",
+                        {midnight(QDate(2024, 3, 28)), midnight(QDate(2024, 3, 29))}),
+                 2);
+        QVERIFY(exec(db, "DELETE FROM plan"));
     }
 };
 
