@@ -52,6 +52,7 @@ uint midnight(const QDate &d)
 {
     return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
 }
+
 // Runs `hook` when a message of `hookIcon` is shown, before answering it: what a timer may do
 // while a real box waits for the user.
 class HookedUi : public RecordingUiServices

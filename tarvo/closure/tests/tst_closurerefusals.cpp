@@ -1,7 +1,6 @@
 // What the closure form refuses: the writing slots check the write right themselves (a view-only
 // administrator or the safe mode reaching a slot gets the refusal and changes nothing), and a
 // print whose template is missing says so and writes no file.
-#include "closuresqlmodel.h"
 #include "currentadmin.h"
 #include "formdochuzavierka.h"
 #include "programstate.h"
@@ -18,7 +17,6 @@
 #include <memory>
 
 using TestDb::exec;
-using TestDb::scalar;
 
 namespace {
 const QDate ThisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
@@ -103,6 +101,7 @@ private slots:
         const QString before = snapshot();
 
         RecordingUiServices ui;
+        // Were a check missing, the questions would be answered and the snapshot would differ.
         ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes << QMessageBox::Yes;
         const QString refusal = QStringLiteral("Na túto operáciu nemáte oprávnenie.");
         for (const char *slot : {"on_butSet_clicked", "on_butBulkResetSaldo_clicked", "on_butExport_clicked",
