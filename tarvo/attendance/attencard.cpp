@@ -9,6 +9,7 @@
 #include "timehelpers.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 
@@ -78,7 +79,12 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
         rows->dateTo = int(monthEnd);
         rows->refresh();
     }
-    const int n = fake ? fake->getAttenCount() : rows->attenCount();
+    // The stored rows give the days; the recalculation its values of the same date.
+    const int n = rows->attenCount();
+    QHash<uint, int> recalculated;
+    if (fake)
+        for (int i = 0; i < fake->getAttenCount(); ++i)
+            recalculated.insert(fake->getAttenValue(i, QStringLiteral("date")).toUInt(), i);
     if (!fake) {
         if (!m_sourceInters) {
             inters->uid = p.uid;
@@ -96,14 +102,22 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
         const auto text = [rows, r](int col) { return rows->index(r, col).data().toString(); };
         QVariantMap d;
         d.insert(QStringLiteral("note"), text(C::ColNote).left(50));
-        if (fake) {
-            d.insert(QStringLiteral("day"), fake->getAttenValue(r, QStringLiteral("day")));
-            d.insert(QStringLiteral("freeDay"), fake->getAttenValue(r, QStringLiteral("freeDay")).toUInt());
+        const int f = fake ? recalculated.value(rows->attenValue(r, QStringLiteral("day")).toUInt(), -1) : -1;
+        if (f >= 0) {
+            d.insert(QStringLiteral("day"), fake->getAttenValue(f, QStringLiteral("day")));
+            d.insert(QStringLiteral("freeDay"), fake->getAttenValue(f, QStringLiteral("freeDay")).toUInt());
             for (const char *key : DayKeys)
-                d.insert(QLatin1String(key), fake->getAttenTimeValue(r, QLatin1String(key)));
-            d.insert(QStringLiteral("shift"), fake->getAttenValue(r, QStringLiteral("shiftStr")));
-            d.insert(QStringLiteral("vouchers"), fake->getAttenValue(r, QStringLiteral("vouchers")).toInt());
-            d.insert(QStringLiteral("inters"), fake->getAttenValue(r, QStringLiteral("inters")));
+                d.insert(QLatin1String(key), fake->getAttenTimeValue(f, QLatin1String(key)));
+            d.insert(QStringLiteral("shift"), fake->getAttenValue(f, QStringLiteral("shiftStr")));
+            d.insert(QStringLiteral("vouchers"), fake->getAttenValue(f, QStringLiteral("vouchers")).toInt());
+            d.insert(QStringLiteral("inters"), fake->getAttenValue(f, QStringLiteral("inters")));
+        } else if (fake) {
+            // Not recalculated: the day without values rather than another day's.
+            d.insert(QStringLiteral("day"), text(C::ColDom));
+            d.insert(QStringLiteral("freeDay"), rows->index(r, C::ColFreeDay).data(Qt::EditRole).toUInt());
+            for (const char *key : {"entry", "leave", "total", "work", "night", "lunch", "diff", "saldo", "shift",
+                                    "vouchers", "inters"})
+                d.insert(QLatin1String(key), QString());
         } else {
             d.insert(QStringLiteral("day"), text(C::ColDom));
             d.insert(QStringLiteral("freeDay"), rows->index(r, C::ColFreeDay).data(Qt::EditRole).toUInt());

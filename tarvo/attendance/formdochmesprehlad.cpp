@@ -1126,13 +1126,20 @@ void FormDochMesPrehlad::revertManChanges()
 
     QSqlDatabase db = QSqlDatabase::database();
     QString failure;
+    // Boxes wait until the lock is released: a reload while one is open takes the lock too.
+    QStringList boxes;
+    bool begun = false;
     {
         QMutexLocker lock(&mutex);
-        if (!db.transaction()) {
-            qCritical().noquote() << "ERROR:" << db.lastError().text();
-            UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
-            return;
-        }
+        begun = db.transaction();
+    }
+    if (!begun) {
+        qCritical().noquote() << "ERROR:" << db.lastError().text();
+        UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+        return;
+    }
+    {
+        QMutexLocker lock(&mutex);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         auto run = [&](const QString &sql, const QVariantList &values, const QString &message) {
             if (!failure.isEmpty())
@@ -1173,14 +1180,16 @@ void FormDochMesPrehlad::revertManChanges()
         }
         const bool ended = failure.isEmpty() ? db.commit() : db.rollback();
         if (!failure.isEmpty())
-            UiServices::critical(this, title, failure);
+            boxes << failure;
         if (!ended) {
             qCritical().noquote() << "ERROR:" << db.lastError().text();
-            UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+            boxes << tr("Zlyhal zápis do databázy!");
             failure = QStringLiteral("end");
         }
     }
     QGuiApplication::restoreOverrideCursor();
+    for (const QString &box : boxes)
+        UiServices::critical(this, title, box);
     if (failure.isEmpty())
         doCalculateFrom(start, true);
 }

@@ -10,8 +10,11 @@
 #include "dialogalldayinter.h"
 #include "dialogattendata.h"
 #include "dialogatteneditentdnd.h"
+#include "dialogcustomshift.h"
 #include "dialogmultipleaddentrance.h"
 #include "dialogovertime.h"
+#include "shiftsgroupswidget.h"
+#include "shiftsmodel.h"
 #include "smalldaydialogs.h"
 #include "ui_dialogreadiness.h"
 #include "ui_dialogovertime.h"
@@ -30,6 +33,7 @@
 
 #include <QSignalSpy>
 #include <QMenu>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QTimer>
@@ -567,6 +571,43 @@ private slots:
                  qint64(1));
         QCOMPARE(calculate.count(), 1);
         QCOMPARE(calculate.first().at(0).toUInt(), uint(midnight(tuesday)));
+    }
+
+    // "Vlastná zmena" of the day's menu: the entered time becomes the day's locked plan with
+    // shift 255, the day waits for recalculation.
+    void userDefinedShiftOfTheDay()
+    {
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        QAction *custom = nullptr;
+        for (QAction *a : dialog.findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Vlastná zmena"))
+                custom = a;
+        QVERIFY(custom);
+        QVERIFY(custom->isVisible() && custom->isEnabled());
+        QTimer::singleShot(0, &dialog, [&dialog]() {
+            auto *shiftDialog = dialog.findChild<DialogCustomShift *>();
+            QVERIFY(shiftDialog);
+            ShiftsModel *model = shiftDialog->editor()->model();
+            QModelIndex fond = model->index(0, ShiftsModel::ColFond);
+            if (model->rowCount(model->index(0, 0)))
+                fond = model->index(0, ShiftsModel::ColFond, model->index(0, 0));
+            QVERIFY(model->setData(fond, 22500u));
+            emit shiftDialog->editor()->dataEdited();
+            shiftDialog->findChild<QPushButton *>(QStringLiteral("butOK"))->click();
+        });
+        custom->trigger();
+        QCOMPARE(scalar(db, "SELECT shift * 100000 + fond FROM plan WHERE uid = 1 AND day = ? AND del = 0 AND locked = 1",
+                        {m()}),
+                 qint64(255 * 100000 + 22500));
+        QCOMPARE(scalar(db, "SELECT ok FROM atten WHERE id = ?", {dayId}), qint64(-1));
+        QCOMPARE(scalar(db, "SELECT shift FROM atten WHERE id = ?", {dayId}), qint64(255));
+        QCOMPARE(calculate.count(), 1);
+        QCOMPARE(calculate.first().at(0).toUInt(), uint(m()));
+        QCOMPARE(int(dialog.dayPlan().shift), 255);
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ?", {m()}));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1, shift = 1 WHERE id = ?", {dayId}));
     }
 };
 

@@ -1,6 +1,8 @@
 // Print-time recalculation against the stored calculation of the same month: nothing is
 // written, the unlimited result equals the stored days, and the report limits are applied.
+#include "attencard.h"
 #include "company.h"
+#include "dbloaders.h"
 #include "fakeatten.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
@@ -183,6 +185,38 @@ private slots:
         QCOMPARE(fake.getValue(day, 8).toInt(), fake.getAttenValue(weekday, QStringLiteral("vouchers")).toInt());
         QVERIFY(!fake.getAttenValue(0, QStringLiteral("wta")).isValid());
         QCOMPARE(fake.getAttenValue(0, QStringLiteral("fund")), fake.getAttenValue(0, QStringLiteral("fond")));
+    }
+
+    // The card under the report limits: the stored day rows give the days and their notes, the
+    // recalculation its values of the same date, also when the table lacks some days.
+    void cardMatchesRecalculatedDaysByDate()
+    {
+        const uint fourth = uint(midnight(month.addDays(3)));
+        const uint fifth = uint(midnight(month.addDays(4)));
+        QVERIFY(exec(db, "DELETE FROM atten WHERE uid = 1 AND `date` >= ? AND `date` < ?", {first, fourth}));
+        QVERIFY(exec(db, "UPDATE atten SET note = 'piaty' WHERE uid = 1 AND `date` = ?", {fifth}));
+        FakeAtten fake;
+        AttenCard card(this);
+        AttenCard::Person person;
+        person.uid = 1;
+        person.pid = 1;
+        const GroupRecord group = DBHelper::loadGroup(1, false);
+        const int stored = month.daysInMonth() - 3;
+        QCOMPARE(card.load(person, month.year() * 100 + month.month(), first, last, &fake, &group), stored);
+        const QList<QVariantMap> days = card.dayLists.value(0);
+        QCOMPARE(days.size(), stored);
+        QCOMPARE(card.sumsList.size(), 1);
+        int recalculatedFifth = -1;
+        for (int row = 0; row < fake.getAttenCount(); ++row)
+            if (fake.getAttenValue(row, QStringLiteral("date")).toUInt() == fifth)
+                recalculatedFifth = row;
+        QVERIFY(recalculatedFifth >= 0);
+        QCOMPARE(days.at(0).value(QStringLiteral("day")), fake.getAttenValue(recalculatedFifth - 1, QStringLiteral("day")));
+        QCOMPARE(days.at(1).value(QStringLiteral("day")), fake.getAttenValue(recalculatedFifth, QStringLiteral("day")));
+        QCOMPARE(days.at(1).value(QStringLiteral("note")).toString(), QStringLiteral("piaty"));
+        for (const char *key : {"entry", "leave", "work", "saldo"})
+            QCOMPARE(days.at(1).value(QLatin1String(key)).toString(),
+                     fake.getAttenTimeValue(recalculatedFifth, QLatin1String(key)));
     }
 };
 

@@ -52,6 +52,24 @@ uint midnight(const QDate &d)
 {
     return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
 }
+
+// Runs `hook` when a message of `hookIcon` is shown, before answering it: what a timer may do
+// while a real box waits for the user.
+class HookedUi : public RecordingUiServices
+{
+public:
+    std::function<void()> hook;
+    QMessageBox::Icon hookIcon = QMessageBox::Critical;
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        if (icon == hookIcon && hook)
+            hook();
+        return RecordingUiServices::message(parent, icon, title, text, buttons, defaultButton);
+    }
+};
+
 const QVariantMap marchOfEva{{QStringLiteral("person"), 1u},
                              {QStringLiteral("month"), QStringLiteral("03 / 2024")},
                              {QStringLiteral("day"), -1}};
@@ -809,6 +827,50 @@ private slots:
         form->show();
         table(form.get())->setCurrentIndex(form->attenModel->index(4, 0));
         QVERIFY(form->grab().save(dir + QStringLiteral("/screenshot-overview-month.png")));
+    }
+
+    // A failure is reported after the form's lock is released: the periodic check reloading
+    // the form while the box is open must not wait on it (it would hang here).
+    void failureBoxOutsideTheLock()
+    {
+        seedManualChanges();
+        QVERIFY(exec(db, "CREATE TRIGGER plan_no_delete BEFORE DELETE ON plan FOR EACH ROW "
+                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'"));
+        HookedUi ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        QSignalSpy refreshed(form.get(), &FormDochMesPrehlad::dataRefreshed);
+        ui.hook = [this, &form] {
+            QVERIFY(exec(db, "UPDATE people SET lct = lct + 1000 WHERE uid = 1"));
+            form->checkLCT();
+        };
+        selectDays(form.get(), {29, 31});
+        form->revertManChanges();
+        QVERIFY(exec(db, "DROP TRIGGER plan_no_delete"));
+        QCOMPARE(ui.texts().last(), QStringLiteral("Zlyhalo zmazanie plánu!"));
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 1 AND man = 0"), 0);
+    }
+
+    // The plan writers take the selected days before their question: a reload that clears the
+    // selection meanwhile does not shrink what is written.
+    void planWritersKeepTheirDays()
+    {
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        HookedUi ui;
+        ui.hookIcon = QMessageBox::Question;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        ui.hook = [this, &form] {
+            form->refreshData();
+            table(form.get())->clearSelection();
+        };
+        selectDays(form.get(), {28, 29});
+        form->makeFreeDay();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND fond = 0 AND day IN (?, ?)",
+                        {midnight(QDate(2024, 3, 28)), midnight(QDate(2024, 3, 29))}),
+                 2);
+        QVERIFY(exec(db, "DELETE FROM plan"));
     }
 };
 
