@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -63,14 +64,20 @@ void ClosureSqlModel::resetFilter(bool reload)
 void ClosureSqlModel::refresh()
 {
     QString cond, join;
+    QVariantList values;
     if (m_branch != 0) {
-        cond += QStringLiteral(" AND (bp.bid = %1) ").arg(m_branch);
+        cond += QStringLiteral(" AND (bp.bid = ?) ");
         join = QStringLiteral(" LEFT JOIN brape bp ON a.uid = bp.uid ");
+        values << m_branch;
     }
-    if (m_admin > 1)
-        cond += QStringLiteral(" AND (a.uid IN (SELECT uid FROM `admins_people` WHERE aid = %1)) ").arg(m_admin);
-    if (m_group != 0)
-        cond += QStringLiteral(" AND (g.gid = %1) ").arg(m_group);
+    if (m_admin > 1) {
+        cond += QStringLiteral(" AND (a.uid IN (SELECT uid FROM `admins_people` WHERE aid = ?)) ");
+        values << m_admin;
+    }
+    if (m_group != 0) {
+        cond += QStringLiteral(" AND (g.gid = ?) ");
+        values << m_group;
+    }
     const uint month = QDateTime::fromSecsSinceEpoch(m_begin).toString(QStringLiteral("yyyyMM")).toUInt();
     const QString sql =
         QStringLiteral("SELECT p.pid, CONCAT_WS(' ',  p.surname, p.name) person, g.name grp, a.locks, a.days, ref_fond, "
@@ -79,9 +86,15 @@ void ClosureSqlModel::refresh()
                        "p.surname, p.title2) fullname, a.checks, mg.name mastergroup FROM atten_month a LEFT JOIN people "
                        "p ON p.uid = a.uid ")
         + QStringLiteral("LEFT JOIN `groups` g ON a.gid = g.gid  LEFT JOIN mastergroups mg ON g.parent = mg.mgId ")
-        + QStringLiteral(" LEFT JOIN admins adm On a.editorID = adm.aid ") + join + QStringLiteral("WHERE a.month = %1 ").arg(month)
+        + QStringLiteral(" LEFT JOIN admins adm On a.editorID = adm.aid ") + join + QStringLiteral("WHERE a.month = ? ")
         + cond + QStringLiteral("ORDER BY p.surname, p.name");
-    setQuery(sql);
+    values.prepend(month);
+    QSqlQuery query;
+    query.prepare(sql);
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    query.exec();
+    setQuery(std::move(query));
     if (lastError().isValid())
         qCritical("ClosureSqlModel::refresh(): %s", qPrintable(lastError().text()));
     retranslate();
