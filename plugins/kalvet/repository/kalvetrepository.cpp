@@ -65,6 +65,24 @@ QVariant nullIfZeroSigned(qint32 v)
     return v ? QVariant(v) : QVariant();
 }
 
+// Row counts of statements whose rows may repeat (upserts of equal values): a count is raised
+// to the next step, so a few prepared statements serve every count up to `max`.
+int paddedCount(int n, int max)
+{
+    static const int ladder[] = {1, 2, 4, 8, 16, 32, 48, 64, 96, 128, 192, 256, 384, 512};
+    for (int step : ladder)
+        if (step >= n && step <= max)
+            return step;
+    return n;
+}
+
+// The person's balance at noon of the server's yesterday: the last stored balance before it,
+// or before the end of the contract when that comes first (as the function getSaldo).
+const char *const saldoOfPerson =
+    "COALESCE((SELECT a.saldo FROM atten a WHERE a.uid = p.uid AND a.saldo IS NOT NULL AND a.`date` < "
+    "IF(p.`end` IS NOT NULL AND p.`end` < UNIX_TIMESTAMP(CURDATE()) - 43200, p.`end`, "
+    "UNIX_TIMESTAMP(CURDATE()) - 43200) ORDER BY a.`date` DESC LIMIT 1), 0)";
+
 } // namespace
 
 KalvetRepository::KalvetRepository(QObject *parent) : QObject(parent)
@@ -492,6 +510,8 @@ uint KalvetRepository::getPersonCalc(uint uid)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getPersonCalc(%u)", uid);
     QMutexLocker lock(&m_mutex);
+    if (m_batch.open && m_batch.people.contains(uid))
+        return m_batch.people.value(uid).mark;
     // A mark without a living owner is no mark.
     const auto qStatement = statement(
         QStringLiteral("SELECT IF(IS_FREE_LOCK(%1), 0, calc) FROM people WHERE uid=?").arg(calcOwnerLock(QStringLiteral("?"))));
@@ -811,7 +831,7 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
             if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
                 result = minUnlocked.toUInt();
         }
-        if (inUnit(uid)) {
+        if (inUnit(uid) && !m_unit.failed) {
             m_unit.firstDateKnown = true;
             m_unit.firstDate = result;
         }
@@ -840,13 +860,28 @@ uint KalvetRepository::personDate(const char *method, const QString &sql, uint u
 
 qint32 KalvetRepository::getFirstLockedAttenDate(uint uid)
 {
-    return qint32(personDate("getFirstLockedAttenDate",
-                             QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"), uid));
+    if (inUnit(uid) && m_unit.firstLockedKnown)
+        return qint32(m_unit.firstLocked);
+    const uint result = personDate("getFirstLockedAttenDate",
+                                   QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"), uid);
+    if (inUnit(uid) && !m_unit.failed) {
+        m_unit.firstLockedKnown = true;
+        m_unit.firstLocked = result;
+    }
+    return qint32(result);
 }
 
 uint KalvetRepository::getLastAttenDate(uint uid)
 {
-    return personDate("getLastAttenDate", QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"), uid);
+    if (inUnit(uid) && m_unit.lastDateKnown)
+        return m_unit.lastDate;
+    const uint result
+        = personDate("getLastAttenDate", QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"), uid);
+    if (inUnit(uid) && !m_unit.failed) {
+        m_unit.lastDateKnown = true;
+        m_unit.lastDate = result;
+    }
+    return result;
 }
 
 int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
@@ -916,7 +951,7 @@ bool KalvetRepository::commitOrRollback(const char *where, bool ok)
 void KalvetRepository::cleanUpStep(const QString &set, const char *where, const char *table,
                                    const QVariantList &values, bool *ok)
 {
-    m_unit.firstDateKnown = false;
+    forgetUnitDates();
     // `set` is "SET ... WHERE cond" for an update, "WHERE cond" for a delete.
     const int w = int(set.indexOf(QLatin1String("WHERE ")));
     const QString cond = set.mid(w + 6);
@@ -1104,23 +1139,23 @@ quint16 KalvetRepository::getCrc(const AttenRecord &r) const
     return crc;
 }
 
-bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited)
-{
-    if (debugLevel >= 1)
-        qDebug("KalvetRepository::saveAttenRecords(count: %u)", uint(records.size()));
-    if (records.isEmpty())
-        return false;
-    m_unit.firstDateKnown = false;
+namespace {
 
+const QStringList &attenColumns()
+{
     static const QStringList columns = {
         "uid", "date", "month", "dom", "dow", "hid", "fond", "entry", "leave", "total", "work",
         "shift", "vouchers", "lunch", "diff", "wta", "saldo", "saldo_p", "saldo_c", "ok", "note", "inters",
         "freeDay", "night", "man", "readBegin", "readEnd", "flags", "wore", "expFund", "bonus", "checked", "acWta"};
-    // Rows go in multi-row upserts of up to ChunkRows rows; a locked row keeps every value.
-    constexpr int ChunkRows = 500;
+    return columns;
+}
+
+// The upsert of `rows` day rows; a locked row keeps every value.
+QString attenUpsert(int rows)
+{
     static const QString head = [] {
         QStringList names;
-        for (const QString &c : columns) {
+        for (const QString &c : attenColumns()) {
             const bool quote = c == "date" || c == "entry" || c == "leave" || c == "lock";
             names << (quote ? QStringLiteral("`%1`").arg(c) : c);
         }
@@ -1128,21 +1163,87 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
     }();
     static const QString tail = [] {
         QStringList updates;
-        for (int i = 2; i < columns.size(); ++i) {
-            const QString &c = columns.at(i);
+        for (int i = 2; i < attenColumns().size(); ++i) {
+            const QString &c = attenColumns().at(i);
             const bool quote = c == "date" || c == "entry" || c == "leave" || c == "lock";
             const QString n = quote ? QStringLiteral("`%1`").arg(c) : c;
             updates << QStringLiteral("%1 = IF(`lock`, %1, VALUES(%1))").arg(n);
         }
         return QStringLiteral(" ON DUPLICATE KEY UPDATE ") + updates.join(',');
     }();
-    static const QString rowHolders = QStringLiteral("(%1)").arg(placeholders(int(columns.size())));
-    const auto statementFor = [](int rows) {
-        QStringList groups;
-        for (int i = 0; i < rows; ++i)
-            groups << rowHolders;
-        return head + groups.join(',') + tail;
-    };
+    static const QString rowHolders = QStringLiteral("(%1)").arg(placeholders(int(attenColumns().size())));
+    QStringList groups;
+    for (int i = 0; i < rows; ++i)
+        groups << rowHolders;
+    return head + groups.join(',') + tail;
+}
+
+} // namespace
+
+void KalvetRepository::appendAttenRow(const AttenRecord &r, quint32 month, QList<QVariant> &values)
+{
+    const bool freeNoWork = r.freeDay && r.fond == 0 && r.total == 0 && r.night == 0;
+    const bool bit0 = r.flags & 1;
+    const bool bit12 = r.flags & 6;
+    bool shiftNull;
+    if (freeNoWork)
+        shiftNull = !(!bit0 && bit12);
+    else
+        shiftNull = (bit0 && r.fond == 0) || (r.entry == 0 && !r.present && bit12);
+
+    // Same order as attenColumns().
+    values << QVariant(r.uid) << QVariant(r.date) << QVariant(month) << QVariant(int(r.dom))
+           << QVariant(int(r.dow)) << nullIfZero(r.hid) << QVariant(r.fond)
+           << ((r.entry == 0 && !r.present) ? QVariant() : QVariant(r.entry)) << nullIfZero(r.leave)
+           << (freeNoWork ? QVariant() : QVariant(r.total)) << (freeNoWork ? QVariant() : QVariant(r.work))
+           << (shiftNull ? QVariant() : QVariant(int(r.shift)))
+           << (freeNoWork ? QVariant() : QVariant(int(r.vouchers)))
+           << (freeNoWork ? QVariant() : QVariant(r.lunch)) << (freeNoWork ? QVariant() : QVariant(r.diff))
+           << nullIfZeroSigned(r.wta) << QVariant(r.saldo) << QVariant(r.saldo_p) << QVariant(r.saldo_c)
+           << QVariant((freeNoWork && r.ok == 0) ? 1 : int(r.ok))
+           << (r.note.isEmpty() ? QVariant() : QVariant(r.note))
+           << QVariant(r.inters.isNull() ? QStringLiteral("") : r.inters)
+           << QVariant(bool(r.freeDay)) << (freeNoWork ? QVariant() : QVariant(r.night))
+           << QVariant(bool(r.man)) << QVariant(r.readBegin) << QVariant(r.readEnd) << QVariant(int(r.flags))
+           << QVariant(r.wore) << nullIfZero(r.expFund) << nullIfZero(r.bonus) << QVariant(bool(r.checked))
+           << QVariant(r.acWta);
+}
+
+int KalvetRepository::upsertAttenRows(const QList<QVariant> &values, int rows, bool pad, int *affected)
+{
+    const int width = int(attenColumns().size());
+    const int chunk = pad ? 256 : 500;
+    for (int first = 0; first < rows; first += chunk) {
+        const int n = qMin(chunk, rows - first);
+        const int count = pad ? paddedCount(n, chunk) : n;
+        // Row counts recur from person to person (and with padding from batch to batch): each
+        // count is prepared once.
+        const auto st = statement(attenUpsert(count));
+        QSqlQuery *q = st.get();
+        int i = 0;
+        for (int k = first * width; k < (first + n) * width; ++k)
+            q->bindValue(i++, values.at(k));
+        // Padding repeats the last row: its second upsert stores the same values again.
+        for (int extra = n; extra < count; ++extra)
+            for (int k = (first + n - 1) * width; k < (first + n) * width; ++k)
+                q->bindValue(i++, values.at(k));
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
+            return 1;
+        }
+        if (affected && q->numRowsAffected() > 0)
+            *affected += q->numRowsAffected();
+    }
+    return 0;
+}
+
+bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited)
+{
+    if (debugLevel >= 1)
+        qDebug("KalvetRepository::saveAttenRecords(count: %u)", uint(records.size()));
+    if (records.isEmpty())
+        return false;
+    forgetUnitDates();
 
     QMutexLocker lock(&m_mutex);
     if (unitBroken()) {
@@ -1151,7 +1252,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         return false;
     }
     // Inside the person's unit the unit's transaction holds the rows.
-    const bool tx = !m_unit.open;
+    const bool tx = !inOuterTransaction();
     if (tx && !m_db.transaction()) {
         qCritical().noquote() << "KalvetRepository::saveAttenRecords() - cannot start a transaction:"
                               << failure(m_db.lastError());
@@ -1162,29 +1263,8 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
 
     QHash<uint, QSet<uint>> months;
     QDate first;
-    int affected = 0;
-    int errors = 0;
     QList<QVariant> values;
-    values.reserve(int(columns.size()) * qMin(int(records.size()), ChunkRows));
-    int pending = 0;
-    const auto flush = [&]() {
-        if (pending == 0)
-            return;
-        // Row counts up to a chunk recur from person to person: each count is prepared once.
-        const auto st = statement(statementFor(pending));
-        QSqlQuery *q = st.get();
-        for (int i = 0; i < values.size(); ++i)
-            q->bindValue(i, values.at(i));
-        if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
-            ++errors;
-        } else if (q->numRowsAffected() > 0) {
-            affected += q->numRowsAffected();
-        }
-        values.clear();
-        pending = 0;
-    };
-
+    int rows = 0;
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         const AttenRecord &r = it.value();
         if (r.uid == 0 || r.lock || quint8(r.man) > r.manRecalc || (m_lastDay && r.date > m_lastDay)) {
@@ -1194,42 +1274,24 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         }
         if (debugLevel >= 3)
             qDebug().noquote() << tsText(r.date) << attenRecordText(r);
-
-        const bool freeNoWork = r.freeDay && r.fond == 0 && r.total == 0 && r.night == 0;
-        const bool bit0 = r.flags & 1;
-        const bool bit12 = r.flags & 6;
-        bool shiftNull;
-        if (freeNoWork)
-            shiftNull = !(!bit0 && bit12);
-        else
-            shiftNull = (bit0 && r.fond == 0) || (r.entry == 0 && !r.present && bit12);
         const quint32 month = monthKeyOf(r.date);
-
-        // Same order as `columns`.
-        values << QVariant(r.uid) << QVariant(r.date) << QVariant(month) << QVariant(int(r.dom))
-               << QVariant(int(r.dow)) << nullIfZero(r.hid) << QVariant(r.fond)
-               << ((r.entry == 0 && !r.present) ? QVariant() : QVariant(r.entry)) << nullIfZero(r.leave)
-               << (freeNoWork ? QVariant() : QVariant(r.total)) << (freeNoWork ? QVariant() : QVariant(r.work))
-               << (shiftNull ? QVariant() : QVariant(int(r.shift)))
-               << (freeNoWork ? QVariant() : QVariant(int(r.vouchers)))
-               << (freeNoWork ? QVariant() : QVariant(r.lunch)) << (freeNoWork ? QVariant() : QVariant(r.diff))
-               << nullIfZeroSigned(r.wta) << QVariant(r.saldo) << QVariant(r.saldo_p) << QVariant(r.saldo_c)
-               << QVariant((freeNoWork && r.ok == 0) ? 1 : int(r.ok))
-               << (r.note.isEmpty() ? QVariant() : QVariant(r.note))
-               << QVariant(r.inters.isNull() ? QStringLiteral("") : r.inters)
-               << QVariant(bool(r.freeDay)) << (freeNoWork ? QVariant() : QVariant(r.night))
-               << QVariant(bool(r.man)) << QVariant(r.readBegin) << QVariant(r.readEnd) << QVariant(int(r.flags))
-               << QVariant(r.wore) << nullIfZero(r.expFund) << nullIfZero(r.bonus) << QVariant(bool(r.checked))
-               << QVariant(r.acWta);
-        ++pending;
+        appendAttenRow(r, month, m_batch.open ? m_batch.attenValues : values);
+        ++rows;
         if (!first.isValid() || r.dayDate < first)
             first = r.dayDate.isValid() ? r.dayDate : localDate(r.date);
-        months[r.uid].insert(month);
-        if (pending == ChunkRows && errors == 0)
-            flush();
+        (m_batch.open ? m_batch.months : months)[r.uid].insert(month);
     }
-    if (errors == 0)
-        flush();
+    // In a batch the rows go with the other people's at its end (endBatch), which stores them
+    // all or none.
+    if (m_batch.open) {
+        m_batch.attenRows += rows;
+        if (firstWrited)
+            *firstWrited = first;
+        return true;
+    }
+
+    int affected = 0;
+    const int errors = upsertAttenRows(values, rows, false, &affected);
 
     // One person's days are stored whole or not at all: the engine keeps the person's mark and
     // recalculates later when this returns false.
@@ -1428,10 +1490,14 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
+    // In a batch the people rows are written after the day rows, at its end.
+    if (m_batch.open && inUnit(uid)) {
+        m_batch.after.append({uid, lastCalc, wta});
+        return;
+    }
     const auto qStatement
-        = statement(QStringLiteral("UPDATE people SET lastCalc=?, saldo=COALESCE(getSaldo(uid, "
-                                   "midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0), wta=?, calc=0, lct=UNIX_TIMESTAMP() "
-                                   "WHERE uid=?"));
+        = statement(QStringLiteral("UPDATE people p SET lastCalc=?, saldo=%1, wta=?, calc=0, lct=UNIX_TIMESTAMP() "
+                                   "WHERE uid=?").arg(QLatin1String(saldoOfPerson)));
     QSqlQuery &q = *qStatement;
     q.addBindValue(lastCalc);
     q.addBindValue(wta);
@@ -1479,6 +1545,19 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     QMutexLocker lock(&m_mutex);
     if (!mark && unitBroken())
         return false;  // the end of the unit clears the mark
+    // In a batch the owner locks are taken at its begin. The mark itself would be seen by no
+    // one before the batch's end clears it again: only a release is written.
+    if (m_batch.open && m_batch.people.contains(uid)) {
+        if (mark)
+            return m_batch.people.value(uid).owned;
+        const auto q = statement(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
+        q->addBindValue(uid);
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+            return false;
+        }
+        return q->numRowsAffected() > 0;
+    }
     // Whoever holds the owner lock holds the person; with it taken, a mark still stored was left
     // by a process that ended.
     const CalcOwner owner = mark ? takeCalcOwner(uid) : CalcOwner::Other;
@@ -1539,10 +1618,11 @@ int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &mon
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         request.insert(it.key(), it.value());
     // Inside a run the month settings are read at its first person only.
-    if (!m_unit.open || !m_monthSettingsRead)
-        m_amc->holdGlobalSettings(m_unit.open);
-    m_monthSettingsRead = m_unit.open;
-    m_amc->setInOuterTransaction(m_unit.open);
+    const bool inRun = inOuterTransaction();
+    if (!inRun || !m_monthSettingsRead)
+        m_amc->holdGlobalSettings(inRun);
+    m_monthSettingsRead = inRun;
+    m_amc->setInOuterTransaction(inRun);
     const int written = m_amc->createAttenMonthRecords(request, force);
     m_amc->setInOuterTransaction(false);
     if (m_amc->lastError().isValid())
@@ -1565,26 +1645,34 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
     if (pairs.isEmpty() || unitBroken())
         return;
     // One statement per chunk of person-months (atomic on its own): the group of each month
-    // comes from the person's group plan, else the person's group.
-    constexpr int ChunkPairs = 100;
+    // comes from the person's group plan (its latest plan row not after the month, as the
+    // function getCurrentGid answers), else the person's group.
+    constexpr int ChunkPairs = 128;
     // Several chunks stand or fall together.
-    const bool tx = pairs.size() > 2 * ChunkPairs && !m_unit.open;
+    const bool tx = pairs.size() > 2 * ChunkPairs && !inOuterTransaction();
     if (tx && !m_db.transaction())
         return;
     bool ok = true;
     for (int first = 0; first < pairs.size() && ok; first += 2 * ChunkPairs) {
         const int n = int(qMin<qsizetype>(2 * ChunkPairs, pairs.size() - first)) / 2;
+        // Padded with the last pair: its second upsert stores the same group again.
+        const int count = paddedCount(n, ChunkPairs);
         QStringList rows;
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < count; ++i)
             rows << (i == 0 ? QStringLiteral("SELECT ? `uid`, ? `month`") : QStringLiteral("SELECT ?, ?"));
         const auto qStatement = statement(
-            QStringLiteral("INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT getCurrentGid(m.uid, m.month, "
-                           "p.gid) `gid`, m.uid `uid`, m.month `month` FROM (%1) m JOIN people p ON p.uid = m.uid "
-                           "ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)")
+            QStringLiteral("INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT COALESCE(NULLIF((SELECT "
+                           "gp.`gid` FROM `groups_plan` gp WHERE gp.`uid` = m.uid AND gp.`since` <= m.month ORDER "
+                           "BY gp.`since` DESC LIMIT 1), 0), p.gid) `gid`, m.uid `uid`, m.month `month` FROM (%1) m "
+                           "JOIN people p ON p.uid = m.uid ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)")
                 .arg(rows.join(QStringLiteral(" UNION ALL "))));
         QSqlQuery &q = *qStatement;
         for (int i = 0; i < 2 * n; ++i)
             q.bindValue(i, pairs.at(first + i));
+        for (int i = n; i < count; ++i) {
+            q.bindValue(2 * i, pairs.at(first + 2 * n - 2));
+            q.bindValue(2 * i + 1, pairs.at(first + 2 * n - 1));
+        }
         if (!q.exec()) {
             qCritical("KalvetRepository::createGroupsMonthRecords - exec failed with ERROR: %s",
                       qPrintable(failure(q)));
@@ -1606,15 +1694,21 @@ QString KalvetRepository::failure(const QSqlError &e)
         m_connectionLost = true;
     if (m_failure.isEmpty())
         m_failure = e.text();
+    // A deadlock has rolled the whole transaction back: a new one holds whatever the unit or
+    // batch still runs, so nothing of it is stored on its own before it ends.
+    bool restart = false;
+    if (m_batch.open && !m_batch.failed) {
+        m_batch.failed = true;
+        restart = kind == PersonOutcome::Conflict;
+    }
     if (m_unit.open && !m_unit.failed) {
         m_unit.failed = true;
         m_unit.kind = kind;
-        // A deadlock has rolled the whole transaction back: a new one holds whatever the unit
-        // still runs, so nothing of it is stored on its own before the unit ends.
-        if (kind == PersonOutcome::Conflict) {
-            m_db.rollback();
-            m_db.transaction();
-        }
+        restart = restart || (kind == PersonOutcome::Conflict && !m_batch.open);
+    }
+    if (restart) {
+        m_db.rollback();
+        m_db.transaction();
     }
     return e.text();
 }
@@ -1638,6 +1732,18 @@ bool KalvetRepository::beginPersonWrites(uint uid)
     m_unit = Unit();
     m_unit.open = true;
     m_unit.uid = uid;
+    // In a batch the batch's transaction holds the unit, and the day bounds are read already.
+    if (m_batch.open) {
+        m_unit.failed = m_batch.failed;
+        const auto it = m_batch.people.constFind(uid);
+        if (it != m_batch.people.cend() && it->owned) {
+            m_unit.firstDateKnown = m_unit.firstLockedKnown = m_unit.lastDateKnown = true;
+            m_unit.firstDate = it->firstDate;
+            m_unit.firstLocked = it->firstLocked;
+            m_unit.lastDate = it->lastDate;
+        }
+        return !m_unit.failed;
+    }
     if (m_db.transaction())
         return true;
     qCritical().noquote() << QStringLiteral("KalvetRepository::beginPersonWrites(%1) - cannot start a transaction:").arg(uid)
@@ -1656,6 +1762,13 @@ PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
         writeADRs(uid, m_unit.adrFrom, {});
     }
     ok = ok && !m_unit.failed;
+    // In a batch the unit stays in the batch's transaction; a failed one fails the batch.
+    if (m_batch.open) {
+        const PersonOutcome outcome = ok ? PersonOutcome::Stored : m_unit.failed ? m_unit.kind : PersonOutcome::Failed;
+        m_unit = Unit();
+        m_batch.failed = m_batch.failed || !ok;
+        return outcome;
+    }
     if (ok && !m_db.commit()) {
         qCritical().noquote() << QStringLiteral("KalvetRepository::endPersonWrites(%1) - COMMIT failed:").arg(uid)
                               << failure(m_db.lastError());
@@ -1706,4 +1819,158 @@ bool KalvetRepository::checkConnection()
     m_connectionLost = false;
     m_amc->setDB(m_db);
     return true;
+}
+
+// --- batches of people ---------------------------------------------------------------------------
+
+bool KalvetRepository::beginBatch(const QList<uint> &uids)
+{
+    QMutexLocker lock(&m_mutex);
+    if (uids.size() < 2 || m_unit.open || m_batch.open || !m_db.isOpen())
+        return false;
+    m_batch = Batch();
+    m_batch.open = true;
+    // The IN lists are padded with the last id, so a few prepared statements serve every batch.
+    const int count = paddedCount(int(uids.size()), 512);
+    const auto bindIds = [&](QSqlQuery &q) {
+        for (int i = 0; i < count; ++i)
+            q.bindValue(i, uids.at(qMin(i, int(uids.size()) - 1)));
+    };
+    // The owner locks first, outside the transaction: its reads must see what a previous owner
+    // committed before it let the person go. A mark without a living owner is no mark.
+    {
+        const QString name = calcOwnerLock(QStringLiteral("p.uid"));
+        const auto q = statement(QStringLiteral("SELECT p.uid, p.calc, IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, "
+                                                "GET_LOCK(%1, 0)) FROM people p WHERE p.uid IN(%2)")
+                                     .arg(name, placeholders(count)));
+        bindIds(*q);
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::beginBatch() ERROR:\n" + failure(*q);
+            m_batch = Batch();
+            return false;
+        }
+        while (q->next()) {
+            Batch::Person p;
+            const int owner = q->value(2).toInt();
+            p.owned = owner == 1 || owner == 2;
+            p.mark = owner == 1 ? 0 : q->value(1).toUInt();
+            m_batch.people.insert(q->value(0).toUInt(), p);
+        }
+        q->finish();
+    }
+    if (!m_db.transaction()) {
+        qCritical().noquote() << "KalvetRepository::beginBatch() - cannot start a transaction:"
+                              << failure(m_db.lastError());
+        releaseBatchOwners();
+        m_batch = Batch();
+        return false;
+    }
+    // The day bounds of getFirstAttenDate, getFirstLockedAttenDate and getLastAttenDate.
+    const auto q = statement(QStringLiteral(
+        "SELECT p.uid, (SELECT MIN(a.date) FROM atten a WHERE a.uid = p.uid AND a.lock=0), (SELECT MIN(a.date) FROM "
+        "atten a WHERE a.uid = p.uid), (SELECT MIN(a.date) FROM atten a WHERE a.uid = p.uid AND a.`lock` > 0), "
+        "(SELECT MAX(a.date) FROM atten a WHERE a.uid = p.uid) FROM people p WHERE p.uid IN(%1)")
+                                 .arg(placeholders(count)));
+    bindIds(*q);
+    if (!q->exec()) {
+        qCritical().noquote() << "KalvetRepository::beginBatch() ERROR:\n" + failure(*q);
+        m_db.rollback();
+        if (!m_connectionLost)
+            releaseBatchOwners();
+        m_batch = Batch();
+        return false;
+    }
+    while (q->next()) {
+        const auto it = m_batch.people.find(q->value(0).toUInt());
+        if (it == m_batch.people.end())
+            continue;
+        const QVariant minUnlocked = q->value(1), minTotal = q->value(2);
+        if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
+            it->firstDate = minUnlocked.toUInt();
+        it->firstLocked = q->value(3).toUInt();
+        it->lastDate = q->value(4).toUInt();
+    }
+    q->finish();
+    return true;
+}
+
+bool KalvetRepository::endBatch(bool ok)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_batch.open)
+        return false;
+    ok = ok && !m_batch.failed && !m_unit.open;
+    // The day rows first: the group months, month records and balances are read from them.
+    if (ok && m_batch.attenRows > 0)
+        ok = upsertAttenRows(m_batch.attenValues, m_batch.attenRows, true, nullptr) == 0;
+    const QHash<uint, QSet<uint>> months = m_batch.months;
+    lock.unlock();
+    if (ok && !months.isEmpty()) {
+        createGroupsMonthRecords(months);
+        createAttenMonthRecords(months, false);
+    }
+    lock.relock();
+    ok = ok && !m_batch.failed && storeBatchPeople();
+    if (ok && !m_db.commit()) {
+        qCritical().noquote() << "KalvetRepository::endBatch() - COMMIT failed:" << failure(m_db.lastError());
+        ok = false;
+    }
+    if (!ok) {
+        qWarning("KalvetRepository::endBatch() - a batch of %d people is not stored; they are calculated one by one",
+                 int(m_batch.people.size()));
+        m_db.rollback();
+    }
+    // A lost session has freed the people with itself.
+    if (!m_connectionLost)
+        releaseBatchOwners();
+    m_unit = Unit();
+    m_batch = Batch();
+    return ok;
+}
+
+bool KalvetRepository::storeBatchPeople()
+{
+    const QList<Batch::After> &after = m_batch.after;
+    constexpr int Chunk = 256;
+    for (int first = 0; first < after.size(); first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, after.size() - first));
+        // Padded with the last person, whose row is then matched twice and written once.
+        const int count = paddedCount(n, Chunk);
+        QStringList rows;
+        for (int i = 0; i < count; ++i)
+            rows << (i == 0 ? QStringLiteral("SELECT ? uid, ? lastCalc, ? wta") : QStringLiteral("SELECT ?, ?, ?"));
+        const auto q = statement(QStringLiteral("UPDATE people p JOIN (%1) v ON p.uid = v.uid SET p.lastCalc = "
+                                                "v.lastCalc, p.saldo = %2, p.wta = v.wta, p.calc = 0, p.lct = "
+                                                "UNIX_TIMESTAMP()")
+                                     .arg(rows.join(QStringLiteral(" UNION ALL ")), QLatin1String(saldoOfPerson)));
+        for (int i = 0; i < count; ++i) {
+            const Batch::After &a = after.at(first + qMin(i, n - 1));
+            q->bindValue(3 * i, a.uid);
+            q->bindValue(3 * i + 1, a.lastCalc);
+            q->bindValue(3 * i + 2, a.wta);
+        }
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + failure(*q);
+            return false;
+        }
+    }
+    return true;
+}
+
+void KalvetRepository::releaseBatchOwners()
+{
+    QList<uint> owned;
+    for (auto it = m_batch.people.cbegin(); it != m_batch.people.cend(); ++it)
+        if (it->owned)
+            owned << it.key();
+    if (owned.isEmpty())
+        return;
+    const int count = paddedCount(int(owned.size()), 512);
+    const auto q = statement(QStringLiteral("SELECT COUNT(RELEASE_LOCK(%1)) FROM people p WHERE p.uid IN(%2)")
+                                 .arg(calcOwnerLock(QStringLiteral("p.uid")), placeholders(count)));
+    for (int i = 0; i < count; ++i)
+        q->bindValue(i, owned.at(qMin(i, int(owned.size()) - 1)));
+    if (!q->exec())
+        qCritical().noquote() << "KalvetRepository::endBatch() - releasing the people failed:\n" + q->lastError().text();
+    q->finish();
 }

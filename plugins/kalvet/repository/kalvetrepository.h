@@ -60,6 +60,8 @@ public:
     bool personWritesFailed() const override;
     QString takeFailure() override;
     bool checkConnection() override;
+    bool beginBatch(const QList<uint> &uids) override;
+    bool endBatch(bool ok) override;
     int getWta(uint uid, uint day) override;
     uint getCurrentGid(uint uid, uint month, uint defaultGid) override;
     int getWeekOvertime(uint uid, const QDate &date) override;
@@ -116,8 +118,21 @@ private:
     // update; the rows are found first and changed by primary key. A failure clears `ok`.
     void cleanUpStep(const QString &set, const char *where, const char *table, const QVariantList &values, bool *ok);
     bool inUnit(uint uid) const { return m_unit.open && m_unit.uid == uid; }
-    // Inside a failed unit writes are skipped: the unit is dropped anyway.
-    bool unitBroken() const { return m_unit.open && m_unit.failed; }
+    // Inside a failed unit or batch writes are skipped: it is dropped anyway.
+    bool unitBroken() const { return (m_unit.open && m_unit.failed) || (m_batch.open && m_batch.failed); }
+    // Inside a unit or a batch, whose transaction holds every write.
+    bool inOuterTransaction() const { return m_unit.open || m_batch.open; }
+    // The stored days of the unit's person changed: its first, first locked and last day are asked again.
+    void forgetUnitDates() { m_unit.firstDateKnown = m_unit.firstLockedKnown = m_unit.lastDateKnown = false; }
+    // The values of one day row, in the column order of the day-row upsert.
+    static void appendAttenRow(const AttenRecord &r, quint32 month, QList<QVariant> &values);
+    // Upserts `rows` day rows (their values in `values`) in statements of at most ChunkRows rows;
+    // with `pad` a chunk is filled up to a size of a fixed ladder by repeating its last row, so a
+    // few prepared statements serve every row count. Answers the number of failed statements.
+    int upsertAttenRows(const QList<QVariant> &values, int rows, bool pad, int *affected);
+    // The batch's people: last-calculated day, account, balance and a free mark, in one statement.
+    bool storeBatchPeople();
+    void releaseBatchOwners();
     bool anyRowToClean(const QString &sql, const QVariantList &values);
     // A transaction of its own, unless the person's unit holds one already (answers false then,
     // and the caller works inside the unit).
@@ -146,7 +161,33 @@ private:
         qint64 adrFrom = 0;
         bool firstDateKnown = false;  // getFirstAttenDate's answer, until the next write of days
         uint firstDate = 0;
+        bool firstLockedKnown = false;  // getFirstLockedAttenDate's answer, likewise
+        uint firstLocked = 0;
+        bool lastDateKnown = false;  // getLastAttenDate's answer, likewise
+        uint lastDate = 0;
     } m_unit;
+
+    // Several people's units in one transaction (beginBatch to endBatch). The people's owner
+    // locks, marks and day bounds are read for all of them at once; their day rows, group
+    // months, month records and person rows are written together at the end.
+    struct Batch {
+        bool open = false;
+        bool failed = false;
+        struct Person {
+            uint mark = 0;        // getPersonCalc's answer
+            bool owned = false;   // this batch holds the person's owner lock
+            uint firstDate = 0, firstLocked = 0, lastDate = 0;
+        };
+        QHash<uint, Person> people;
+        QList<QVariant> attenValues;  // day rows to upsert
+        int attenRows = 0;
+        QHash<uint, QSet<uint>> months;  // months of the day rows, per person
+        struct After {
+            uint uid, lastCalc;
+            int wta;
+        };
+        QList<After> after;  // setPersonAfterCalc of each person, in order
+    } m_batch;
     QString m_failure;        // first failure since the last takeFailure
     bool m_connectionLost = false;
     bool m_monthSettingsRead = false;  // the month records' settings are read for this run
