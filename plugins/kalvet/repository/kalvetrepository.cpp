@@ -76,12 +76,9 @@ int paddedCount(int n, int max)
     return n;
 }
 
-// The person's balance at noon of the server's yesterday: the last stored balance before it,
-// or before the end of the contract when that comes first (as the function getSaldo).
-const char *const saldoOfPerson =
-    "COALESCE((SELECT a.saldo FROM atten a WHERE a.uid = p.uid AND a.saldo IS NOT NULL AND a.`date` < "
-    "IF(p.`end` IS NOT NULL AND p.`end` < UNIX_TIMESTAMP(CURDATE()) - 43200, p.`end`, "
-    "UNIX_TIMESTAMP(CURDATE()) - 43200) ORDER BY a.`date` DESC LIMIT 1), 0)";
+// The person's balance at noon of the server's yesterday. Through the stored function: a
+// subquery of the update would lock the day rows it reads, up to the next person's first one.
+const char *const saldoOfPerson = "COALESCE(getSaldo(p.uid, midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0)";
 
 } // namespace
 
@@ -1858,9 +1855,16 @@ bool KalvetRepository::beginBatch(const QList<uint> &uids)
         }
         q->finish();
     }
+    // The marks of the people held, seen by every process from now on.
+    if (!setBatchMarks(uint(QDateTime::currentSecsSinceEpoch()))) {
+        releaseBatchOwners();
+        m_batch = Batch();
+        return false;
+    }
     if (!m_db.transaction()) {
         qCritical().noquote() << "KalvetRepository::beginBatch() - cannot start a transaction:"
                               << failure(m_db.lastError());
+        setBatchMarks(0);
         releaseBatchOwners();
         m_batch = Batch();
         return false;
@@ -1875,7 +1879,7 @@ bool KalvetRepository::beginBatch(const QList<uint> &uids)
     if (!q->exec()) {
         qCritical().noquote() << "KalvetRepository::beginBatch() ERROR:\n" + failure(*q);
         m_db.rollback();
-        if (!m_connectionLost)
+        if (!m_connectionLost && setBatchMarks(0))
             releaseBatchOwners();
         m_batch = Batch();
         return false;
@@ -1920,8 +1924,8 @@ bool KalvetRepository::endBatch(bool ok)
                  int(m_batch.people.size()));
         m_db.rollback();
     }
-    // A lost session has freed the people with itself.
-    if (!m_connectionLost)
+    // The marks go with the people (a lost session has freed them with itself).
+    if (!m_connectionLost && (ok || setBatchMarks(0)))
         releaseBatchOwners();
     m_unit = Unit();
     m_batch = Batch();
@@ -1955,6 +1959,25 @@ bool KalvetRepository::storeBatchPeople()
         }
     }
     return true;
+}
+
+bool KalvetRepository::setBatchMarks(uint mark)
+{
+    QList<uint> owned;
+    for (auto it = m_batch.people.cbegin(); it != m_batch.people.cend(); ++it)
+        if (it->owned)
+            owned << it.key();
+    if (owned.isEmpty())
+        return true;
+    const int count = paddedCount(int(owned.size()), 512);
+    const auto q = statement(QStringLiteral("UPDATE people SET calc=? WHERE uid IN(%1)").arg(placeholders(count)));
+    q->bindValue(0, mark);
+    for (int i = 0; i < count; ++i)
+        q->bindValue(i + 1, owned.at(qMin(i, int(owned.size()) - 1)));
+    if (q->exec())
+        return true;
+    qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+    return false;
 }
 
 void KalvetRepository::releaseBatchOwners()

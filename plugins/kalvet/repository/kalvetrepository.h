@@ -132,6 +132,8 @@ private:
     int upsertAttenRows(const QList<QVariant> &values, int rows, bool pad, int *affected);
     // The batch's people: last-calculated day, account, balance and a free mark, in one statement.
     bool storeBatchPeople();
+    // Sets (or with 0 clears) the calculation marks of the people whose owner locks the batch holds.
+    bool setBatchMarks(uint mark);
     void releaseBatchOwners();
     bool anyRowToClean(const QString &sql, const QVariantList &values);
     // A transaction of its own, unless the person's unit holds one already (answers false then,
