@@ -1076,8 +1076,15 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
         check += QStringLiteral(" OR EXISTS(SELECT 1 FROM plan WHERE uid=? AND `day` < ?)");
         values << uid << begin;
     }
-    if (!anyRowToClean(check, values))
+    const auto below = [](qint64 min, qint64 limit) { return min >= 0 && min < limit; };
+    if (inUnit(uid) && m_unit.boundsKnown) {
+        const Bounds &b = m_unit.bounds;
+        if (!below(b.minDate, begin) && !below(b.minMonth, monthKey(beginDate))
+            && !(withPlans && below(b.minPlanDay, begin)))
+            return;
+    } else if (!anyRowToClean(check, values)) {
         return;
+    }
     const bool tx = beginTransaction("deleteDataUnderTime()");
     const bool atomic = tx || m_unit.open;
     bool ok = true;
@@ -1105,6 +1112,13 @@ void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
+    if (inUnit(person.uid) && m_unit.boundsKnown) {
+        const Bounds &b = m_unit.bounds;
+        const bool before = b.minAdrFrom >= 0 && b.minAdrFrom < qint64(person.begin);
+        const bool after = person.end && b.maxAdrFrom >= 0 && b.maxAdrFrom > nextMidnight(person.end);
+        if (!before && !after)
+            return;
+    }
     if (person.end)
         cleanUpStep(QStringLiteral("WHERE uid = ? AND (`from` < ? OR `from` > ?)"), "deleteADRsOverContract()",
                     "atten_data", {person.uid, person.begin, qlonglong(nextMidnight(person.end))}, nullptr);
@@ -1376,6 +1390,8 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 
 bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows)
 {
+    if (inUnit(uid))
+        forgetUnitDates();
     const char *where = "KalvetRepository::saveADRList() ERROR:\n";
     // New rows by key; of equal keys the last one counts, as an upsert of them all would leave it.
     QMap<quint32, const AttenDataRecord *> wanted;
@@ -1457,8 +1473,26 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
         if (!(ok = q->exec()))
             qCritical().noquote() << where + failure(*q);
     }
-    for (int first = 0; ok && first < inserts.size(); first += Chunk) {
-        const int n = int(qMin<qsizetype>(Chunk, inserts.size() - first));
+    QList<NewAdr> rowsToInsert;
+    for (const AttenDataRecord *r : qAsConst(inserts))
+        rowsToInsert.append({uid, r->iid, r->from, qint32(r->duration), int(r->flags), r->request});
+    // In a batch the new rows go with the other people's at its end; rows of this person still
+    // waiting there are dropped where this call deletes.
+    if (m_batch.open && inUnit(uid)) {
+        if (deleteFrom >= 0)
+            m_batch.adrs.removeIf([&](const NewAdr &a) { return a.uid == uid && qint64(a.from) >= deleteFrom; });
+        if (ok)
+            m_batch.adrs.append(rowsToInsert);
+        return ok;
+    }
+    return ok && insertADRs(rowsToInsert);
+}
+
+bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
+{
+    constexpr int Chunk = 512;
+    for (int first = 0; first < rows.size(); first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, rows.size() - first));
         QStringList groups;
         for (int k = 0; k < n; ++k)
             groups << QStringLiteral("(?, ?, ?, ?, ?, 0, ?)");
@@ -1466,18 +1500,20 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
             QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) VALUES %1")
                 .arg(groups.join(QStringLiteral(", "))));
         for (int k = 0; k < n; ++k) {
-            const AttenDataRecord *r = inserts.at(first + k);
-            q->addBindValue(uid);
-            q->addBindValue(r->iid);
-            q->addBindValue(r->from);
-            q->addBindValue(qint32(r->duration));
-            q->addBindValue(int(r->flags));
-            q->addBindValue(nullIfZero(r->request));
+            const NewAdr &r = rows.at(first + k);
+            q->addBindValue(r.uid);
+            q->addBindValue(r.iid);
+            q->addBindValue(r.from);
+            q->addBindValue(r.duration);
+            q->addBindValue(r.flags);
+            q->addBindValue(nullIfZero(r.request));
         }
-        if (!(ok = q->exec()))
-            qCritical().noquote() << where + failure(*q);
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::saveADRList() ERROR:\n" + failure(*q);
+            return false;
+        }
     }
-    return ok;
+    return true;
 }
 
 void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
@@ -1738,6 +1774,8 @@ bool KalvetRepository::beginPersonWrites(uint uid)
             m_unit.firstDate = it->firstDate;
             m_unit.firstLocked = it->firstLocked;
             m_unit.lastDate = it->lastDate;
+            m_unit.boundsKnown = true;
+            m_unit.bounds = it->bounds;
         }
         return !m_unit.failed;
     }
@@ -1869,11 +1907,15 @@ bool KalvetRepository::beginBatch(const QList<uint> &uids)
         m_batch = Batch();
         return false;
     }
-    // The day bounds of getFirstAttenDate, getFirstLockedAttenDate and getLastAttenDate.
+    // The day bounds of getFirstAttenDate, getFirstLockedAttenDate and getLastAttenDate, and
+    // the bounds that tell the clean-ups whether they have anything to do.
     const auto q = statement(QStringLiteral(
         "SELECT p.uid, (SELECT MIN(a.date) FROM atten a WHERE a.uid = p.uid AND a.lock=0), (SELECT MIN(a.date) FROM "
         "atten a WHERE a.uid = p.uid), (SELECT MIN(a.date) FROM atten a WHERE a.uid = p.uid AND a.`lock` > 0), "
-        "(SELECT MAX(a.date) FROM atten a WHERE a.uid = p.uid) FROM people p WHERE p.uid IN(%1)")
+        "(SELECT MAX(a.date) FROM atten a WHERE a.uid = p.uid), (SELECT MIN(m.month) FROM atten_month m WHERE "
+        "m.uid = p.uid), (SELECT MIN(pl.day) FROM plan pl WHERE pl.uid = p.uid), (SELECT MIN(d.`from`) FROM "
+        "atten_data d WHERE d.uid = p.uid), (SELECT MAX(d.`from`) FROM atten_data d WHERE d.uid = p.uid) FROM "
+        "people p WHERE p.uid IN(%1)")
                                  .arg(placeholders(count)));
     bindIds(*q);
     if (!q->exec()) {
@@ -1893,6 +1935,8 @@ bool KalvetRepository::beginBatch(const QList<uint> &uids)
             it->firstDate = minUnlocked.toUInt();
         it->firstLocked = q->value(3).toUInt();
         it->lastDate = q->value(4).toUInt();
+        const auto bound = [&](int column) { return q->isNull(column) ? -1 : q->value(column).toLongLong(); };
+        it->bounds = {bound(2), bound(5), bound(6), bound(7), bound(8)};
     }
     q->finish();
     return true;
@@ -1907,6 +1951,8 @@ bool KalvetRepository::endBatch(bool ok)
     // The day rows first: the group months, month records and balances are read from them.
     if (ok && m_batch.attenRows > 0)
         ok = upsertAttenRows(m_batch.attenValues, m_batch.attenRows, true, nullptr) == 0;
+    if (ok && !m_batch.adrs.isEmpty())
+        ok = insertADRs(m_batch.adrs);
     const QHash<uint, QSet<uint>> months = m_batch.months;
     lock.unlock();
     if (ok && !months.isEmpty()) {

@@ -111,6 +111,14 @@ private:
     // deleted by id. No range is locked, so workers on neighbouring people never wait for
     // each other (a delete followed by an upsert locks the next person's first key).
     bool writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows);
+    // Computed attendance data rows to insert.
+    struct NewAdr {
+        uint uid, iid, from;
+        qint32 duration;
+        int flags;
+        uint request;
+    };
+    bool insertADRs(const QList<NewAdr> &rows);
     // Records a failed statement (for the unit and takeFailure) and answers its text.
     QString failure(const QSqlError &e);
     QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
@@ -123,7 +131,10 @@ private:
     // Inside a unit or a batch, whose transaction holds every write.
     bool inOuterTransaction() const { return m_unit.open || m_batch.open; }
     // The stored days of the unit's person changed: its first, first locked and last day are asked again.
-    void forgetUnitDates() { m_unit.firstDateKnown = m_unit.firstLockedKnown = m_unit.lastDateKnown = false; }
+    void forgetUnitDates()
+    {
+        m_unit.firstDateKnown = m_unit.firstLockedKnown = m_unit.lastDateKnown = m_unit.boundsKnown = false;
+    }
     // The values of one day row, in the column order of the day-row upsert.
     static void appendAttenRow(const AttenRecord &r, quint32 month, QList<QVariant> &values);
     // Upserts `rows` day rows (their values in `values`) in statements of at most ChunkRows rows;
@@ -154,6 +165,12 @@ private:
     AttenMonthCalculator *m_amc = nullptr;
     StatementCache m_statements;
 
+    // The lowest and highest keys of a person's stored rows, by which the clean-ups know without
+    // a question that they have nothing to do; -1 where the person has no row.
+    struct Bounds {
+        qint64 minDate = -1, minMonth = -1, minPlanDay = -1, minAdrFrom = -1, maxAdrFrom = -1;
+    };
+
     struct Unit {
         bool open = false;
         uint uid = 0;
@@ -167,6 +184,8 @@ private:
         uint firstLocked = 0;
         bool lastDateKnown = false;  // getLastAttenDate's answer, likewise
         uint lastDate = 0;
+        bool boundsKnown = false;  // the person's stored bounds, likewise (-1: no row)
+        Bounds bounds;
     } m_unit;
 
     // Several people's units in one transaction (beginBatch to endBatch). The people's owner
@@ -179,6 +198,7 @@ private:
             uint mark = 0;        // getPersonCalc's answer
             bool owned = false;   // this batch holds the person's owner lock
             uint firstDate = 0, firstLocked = 0, lastDate = 0;
+            Bounds bounds;
         };
         QHash<uint, Person> people;
         QList<QVariant> attenValues;  // day rows to upsert
@@ -189,6 +209,7 @@ private:
             int wta;
         };
         QList<After> after;  // setPersonAfterCalc of each person, in order
+        QList<NewAdr> adrs;  // computed attendance data rows to insert
     } m_batch;
     QString m_failure;        // first failure since the last takeFailure
     bool m_connectionLost = false;
