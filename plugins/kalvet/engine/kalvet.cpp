@@ -170,7 +170,7 @@ void Kalvet::calculateAll()
             inBatch.insert(batch.last().uid);
         }
         first += int(batch.size());
-        if (batch.size() > 1 && calculateBatch(batch)) {
+        if (calculateBatch(batch)) {
             for (int i = 0; i < batch.size(); ++i)
                 emit progressCalculation(++n, count);
             continue;

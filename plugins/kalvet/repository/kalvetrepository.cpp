@@ -1861,7 +1861,7 @@ bool KalvetRepository::checkConnection()
 bool KalvetRepository::beginBatch(const QList<uint> &uids)
 {
     QMutexLocker lock(&m_mutex);
-    if (uids.size() < 2 || m_unit.open || m_batch.open || !m_db.isOpen())
+    if (uids.isEmpty() || m_unit.open || m_batch.open || !m_db.isOpen())
         return false;
     m_batch = Batch();
     m_batch.open = true;
