@@ -87,7 +87,7 @@ public:
     // stores them all together; it answers whether they were stored. A batch that fails or
     // ends with false leaves nothing of it written and its people free, to be calculated one
     // by one. beginBatch answers false when the repository writes person by person.
-    virtual bool beginBatch(const QList<quint32> &uids) { Q_UNUSED(uids); return false; }
+    virtual bool beginBatch(const QList<PersonRecord> &people) { Q_UNUSED(people); return false; }
     virtual bool endBatch(bool ok) { return ok; }
 
     // A mark at most this old means another process is calculating the person.

@@ -194,10 +194,7 @@ bool Kalvet::calculateBatch(const QList<PersonRecord> &batch)
         return false;
     }
     m_repository->takeFailure();
-    QList<quint32> uids;
-    for (const PersonRecord &person : batch)
-        uids << person.uid;
-    if (!m_repository->beginBatch(uids)) {
+    if (!m_repository->beginBatch(batch)) {
         m_repository->takeFailure();
         return false;
     }

@@ -65,6 +65,110 @@ QVariant nullIfZeroSigned(qint32 v)
     return v ? QVariant(v) : QVariant();
 }
 
+// A passage of the columns id, iid, type, date, aid, tid, work, uid.
+InterruptRecord passageOf(const QSqlQuery &q)
+{
+    InterruptRecord r;
+    r.id = q.value(0).toUInt();
+    r.iid = quint16(q.value(1).toUInt());
+    r.type = quint8(q.value(2).toInt());
+    r.date = q.value(3).toUInt();
+    r.aid = q.value(4).toUInt();
+    r.tid = q.value(5).toUInt();
+    r.work = q.value(6).toInt() != 0;
+    r.uid = q.value(7).toUInt();
+    r.engineFlag = 0;
+    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    return r;
+}
+
+// The last passage before a day, as lastCalcInter answers it: without id, person and work flag.
+InterruptRecord lastPassage(InterruptRecord r)
+{
+    r.id = 0;
+    r.uid = 0;
+    r.engineFlag = 0;
+    r.work = false;
+    return r;
+}
+
+AttenDataRecord manualAdrOf(const Columns &qc)
+{
+    AttenDataRecord r;
+    r.id = u32(qc, "id");
+    r.uid = u32(qc, "uid");
+    r.iid = u32(qc, "iid");
+    r.from = u32(qc, "from");
+    r.duration = u32(qc, "duration");
+    r.man = flag(qc, "man");
+    r.del = flag(qc, "del");
+    r.request = u32(qc, "request");
+    r.rounded = u32(qc, "rounded");
+    r.flags = quint8(u32(qc, "flags"));
+    return r;
+}
+
+AttenRecord storedDayOf(const Columns &qc)
+{
+    AttenRecord r;
+    r.date = u32(qc, "date");
+    r.uid = u32(qc, "uid");
+    r.dom = quint8(u32(qc, "dom"));
+    r.dow = quint8(u32(qc, "dow"));
+    r.hid = u32(qc, "hid");
+    r.saldo = i32(qc, "saldo");
+    r.man = flag(qc, "man");
+    r.freeDay = flag(qc, "freeDay");
+    r.lock = flag(qc, "lock");
+    r.ok = i32(qc, "ok");
+    r.readBegin = u32(qc, "readBegin");
+    r.readEnd = u32(qc, "readEnd");
+    r.note = qc.value("note").toString();
+    r.saldo_p = i32(qc, "saldo_p");
+    r.saldo_c = i32(qc, "saldo_c");
+    r.wta = i32(qc, "wta");
+    r.acWta = i32(qc, "acWta");
+    r.checked = flag(qc, "checked");
+    r.fond = u32(qc, "fond");
+    r.entry = u32(qc, "entry");
+    r.leave = u32(qc, "leave");
+    r.total = u32(qc, "total");
+    r.work = u32(qc, "work");
+    r.shift = quint8(u32(qc, "shift"));
+    r.night = u32(qc, "night");
+    r.vouchers = quint8(u32(qc, "vouchers"));
+    r.lunch = u32(qc, "lunch");
+    r.diff = i32(qc, "diff");
+    r.manOvertime = quint8(u32(qc, "manOvertime"));
+    r.dayDate = localDate(r.date);
+    return r;
+}
+
+PlanRecord planOf(const Columns &qc)
+{
+    PlanRecord p;
+    p.id = u32(qc, "id");
+    p.uid = u32(qc, "uid");
+    p.day = u32(qc, "day");
+    p.dayDate = localDate(p.day);
+    p.flexi_entry = u32(qc, "flexi_entry");
+    p.flexi_leave = u32(qc, "flexi_leave");
+    p.fixed_entry = u32(qc, "fixed_entry");
+    p.fixed_leave = u32(qc, "fixed_leave");
+    p.fond = u32(qc, "fond");
+    p.locked = flag(qc, "locked");
+    p.shift = quint8(u32(qc, "shift"));
+    p.cycitid = u32(qc, "cycitid");
+    p.break_len = u32(qc, "break_len");
+    p.break_auto = u32(qc, "break_auto");
+    return p;
+}
+
+// The stored days that carry manual data (the condition of loadAttenRecords).
+const char *const storedDayCondition = "(note IS NOT NULL OR man=1 OR readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 "
+                                       "OR saldo_c > 0 OR checked > 0 OR wta OR acWta OR manOvertime OR overtimeNote "
+                                       "IS NOT NULL)";
+
 // Row counts of statements whose rows may repeat (upserts of equal values): a count is raised
 // to the next step, so a few prepared statements serve every count up to `max`.
 int paddedCount(int n, int max)
@@ -595,10 +699,16 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
         qDebug("KalvetRepository::loadIntersData(%u, %u, %u)", uid, from, to);
     QMutexLocker lock(&m_mutex);
     inters.clear();
+    if (const Batch::Loads *loads = batchLoads(uid, from)) {
+        for (const InterruptRecord &r : loads->passages)
+            if (r.date >= from && r.date <= to)
+                inters << r;
+        return;
+    }
     const auto qStatement = statement(
-        QStringLiteral("SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work FROM inters_data d LEFT JOIN "
+        QStringLiteral("SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work, d.uid FROM inters_data d LEFT JOIN "
                        "inters i USING(iid) WHERE d.uid = ? AND d.del=0 AND i.ignor = 0 AND d.date >= ? AND "
-                       "d.date <= ? ORDER BY d.date"));
+                       "d.date <= ? ORDER BY d.date, d.id"));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
@@ -607,20 +717,8 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
         qCritical().noquote() << "KalvetRepository::loadIntersData() ERROR:\n" + failure(q);
         return;
     }
-    while (q.next()) {
-        InterruptRecord r;
-        r.id = q.value(0).toUInt();
-        r.iid = quint16(q.value(1).toUInt());
-        r.type = quint8(q.value(2).toInt());
-        r.date = q.value(3).toUInt();
-        r.aid = q.value(4).toUInt();
-        r.tid = q.value(5).toUInt();
-        r.work = q.value(6).toInt() != 0;
-        r.uid = uid;
-        r.engineFlag = 0;
-        r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
-        inters << r;
-    }
+    while (q.next())
+        inters << passageOf(q);
 }
 
 InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const InterruptRecord &fallback)
@@ -628,6 +726,20 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
     if (debugLevel >= 2)
         qDebug("KalvetRepository::lastCalcInter(%u, %u)", uid, before);
     QMutexLocker lock(&m_mutex);
+    if (const Batch::Loads *loads = batchLoads(uid, before)) {
+        // The latest of the read passages before the day (of equal times the first), else the
+        // last one before them.
+        const InterruptRecord *found = nullptr;
+        for (const InterruptRecord &r : loads->passages) {
+            if (r.date >= before)
+                break;
+            if (!found || r.date > found->date)
+                found = &r;
+        }
+        if (found)
+            return lastPassage(*found);
+        return loads->hasEarlier ? lastPassage(loads->earlier) : fallback;
+    }
     const auto qStatement
         = statement(QStringLiteral("SELECT d.iid, d.type, d.date, d.aid, d.tid FROM inters_data d LEFT JOIN inters i "
                                    "USING(iid) WHERE d.del=0 AND i.ignor = 0 AND d.date < ? AND d.uid = ? ORDER BY "
@@ -661,6 +773,12 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
         qDebug("KalvetRepository::loadManADR(%u, %u)", uid, from);
     QMutexLocker lock(&m_mutex);
     adrs.clear();
+    if (const Batch::Loads *loads = batchLoads(uid, from)) {
+        for (const AttenDataRecord &r : loads->manual)
+            if (r.from >= from)
+                adrs << r;
+        return;
+    }
     const auto qStatement = statement(
         QStringLiteral("SELECT * FROM atten_data WHERE del=0 AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
     QSqlQuery &q = *qStatement;
@@ -677,18 +795,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
                 qDebug("Skipping deleted AttenDataRecord: %u", u32(qc, "id"));
             continue;
         }
-        AttenDataRecord r;
-        r.id = u32(qc, "id");
-        r.uid = u32(qc, "uid");
-        r.iid = u32(qc, "iid");
-        r.from = u32(qc, "from");
-        r.duration = u32(qc, "duration");
-        r.man = flag(qc, "man");
-        r.del = flag(qc, "del");
-        r.request = u32(qc, "request");
-        r.rounded = u32(qc, "rounded");
-        r.flags = quint8(u32(qc, "flags"));
-        adrs << r;
+        adrs << manualAdrOf(qc);
     }
 }
 
@@ -698,10 +805,13 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
         qDebug("KalvetRepository::loadAttenRecords(%u, %u)", uid, from);
     records.clear();
     QMutexLocker lock(&m_mutex);
+    if (const Batch::Loads *loads = batchLoads(uid, from)) {
+        for (auto it = loads->days.lowerBound(from); it != loads->days.cend(); ++it)
+            records.insert(it.key(), it.value());
+        return;
+    }
     const auto qStatement = statement(
-        QStringLiteral("SELECT * FROM atten a WHERE uid=? AND a.date >= ? AND (note IS NOT NULL OR man=1 OR "
-                       "readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 OR saldo_c > 0 OR checked > 0 OR wta "
-                       "OR acWta OR manOvertime OR overtimeNote IS NOT NULL)"));
+        QStringLiteral("SELECT * FROM atten a WHERE uid=? AND a.date >= ? AND %1").arg(QLatin1String(storedDayCondition)));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
@@ -711,37 +821,7 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
     }
     const Columns qc(q);
     while (q.next()) {
-        AttenRecord r;
-        r.date = u32(qc, "date");
-        r.uid = u32(qc, "uid");
-        r.dom = quint8(u32(qc, "dom"));
-        r.dow = quint8(u32(qc, "dow"));
-        r.hid = u32(qc, "hid");
-        r.saldo = i32(qc, "saldo");
-        r.man = flag(qc, "man");
-        r.freeDay = flag(qc, "freeDay");
-        r.lock = flag(qc, "lock");
-        r.ok = i32(qc, "ok");
-        r.readBegin = u32(qc, "readBegin");
-        r.readEnd = u32(qc, "readEnd");
-        r.note = qc.value("note").toString();
-        r.saldo_p = i32(qc, "saldo_p");
-        r.saldo_c = i32(qc, "saldo_c");
-        r.wta = i32(qc, "wta");
-        r.acWta = i32(qc, "acWta");
-        r.checked = flag(qc, "checked");
-        r.fond = u32(qc, "fond");
-        r.entry = u32(qc, "entry");
-        r.leave = u32(qc, "leave");
-        r.total = u32(qc, "total");
-        r.work = u32(qc, "work");
-        r.shift = quint8(u32(qc, "shift"));
-        r.night = u32(qc, "night");
-        r.vouchers = quint8(u32(qc, "vouchers"));
-        r.lunch = u32(qc, "lunch");
-        r.diff = i32(qc, "diff");
-        r.manOvertime = quint8(u32(qc, "manOvertime"));
-        r.dayDate = localDate(r.date);
+        const AttenRecord r = storedDayOf(qc);
         if (debugLevel >= 2)
             qDebug().noquote() << attenRecordText(r);
         records.insert(r.date, r);
@@ -754,6 +834,11 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
         qDebug("KalvetRepository::loadPlans(%u, %u)", uid, from);
     plans.clear();
     QMutexLocker lock(&m_mutex);
+    if (const Batch::Loads *loads = batchLoads(uid, from)) {
+        for (auto it = loads->plans.lowerBound(uint(localMidnight(from))); it != loads->plans.cend(); ++it)
+            plans.insert(it.key(), it.value());
+        return;
+    }
     const auto qStatement = statement(QStringLiteral("SELECT * FROM plan WHERE del=0 AND uid = ? AND day >= ?"));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
@@ -764,21 +849,7 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
     }
     const Columns qc(q);
     while (q.next()) {
-        PlanRecord p;
-        p.id = u32(qc, "id");
-        p.uid = u32(qc, "uid");
-        p.day = u32(qc, "day");
-        p.dayDate = localDate(p.day);
-        p.flexi_entry = u32(qc, "flexi_entry");
-        p.flexi_leave = u32(qc, "flexi_leave");
-        p.fixed_entry = u32(qc, "fixed_entry");
-        p.fixed_leave = u32(qc, "fixed_leave");
-        p.fond = u32(qc, "fond");
-        p.locked = flag(qc, "locked");
-        p.shift = quint8(u32(qc, "shift"));
-        p.cycitid = u32(qc, "cycitid");
-        p.break_len = u32(qc, "break_len");
-        p.break_auto = u32(qc, "break_auto");
+        const PlanRecord p = planOf(qc);
         plans.insert(p.day, p);
     }
 }
@@ -1858,8 +1929,11 @@ bool KalvetRepository::checkConnection()
 
 // --- batches of people ---------------------------------------------------------------------------
 
-bool KalvetRepository::beginBatch(const QList<uint> &uids)
+bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
 {
+    QList<uint> uids;
+    for (const PersonRecord &p : people)
+        uids << p.uid;
     QMutexLocker lock(&m_mutex);
     if (uids.isEmpty() || m_unit.open || m_batch.open || !m_db.isOpen())
         return false;
@@ -1939,7 +2013,122 @@ bool KalvetRepository::beginBatch(const QList<uint> &uids)
         it->bounds = {bound(2), bound(5), bound(6), bound(7), bound(8)};
     }
     q->finish();
+    // With several people their inputs are read together too, from a week before the month of
+    // the last-calculated (or last stored) day on: the calculation starts at the first of a
+    // month at or after it, rarely earlier (then the person's own reads run as usual).
+    int held = 0;
+    for (const PersonRecord &p : people) {
+        const auto it = m_batch.people.find(p.uid);
+        if (it == m_batch.people.end() || !it->owned || p.lastCalc == 0)
+            continue;
+        qint64 base = p.lastCalc;
+        if (it->lastDate > 86400 && it->lastDate < base)
+            base = it->lastDate;
+        const QDate d = localDate(base - 7 * 86400);
+        it->loadFrom = midnightOf(QDate(d.year(), d.month(), 1).addDays(-1));
+        ++held;
+    }
+    if (held < 2)
+        for (Batch::Person &p : m_batch.people)
+            p.loadFrom = -1;
     return true;
+}
+
+const KalvetRepository::Batch::Loads *KalvetRepository::batchLoads(uint uid, qint64 from)
+{
+    if (!m_batch.open || !inUnit(uid) || m_batch.failed)
+        return nullptr;
+    const auto person = m_batch.people.constFind(uid);
+    if (person == m_batch.people.cend() || person->loadFrom < 0 || person->changed || from < person->loadFrom)
+        return nullptr;
+    if (!m_batch.loadsRead)
+        readBatchLoads();
+    const auto it = m_batch.loads.constFind(uid);
+    return it != m_batch.loads.cend() && !m_batch.failed ? &it.value() : nullptr;
+}
+
+void KalvetRepository::readBatchLoads()
+{
+    m_batch.loadsRead = true;
+    QList<QPair<uint, qint64>> from;
+    for (auto it = m_batch.people.cbegin(); it != m_batch.people.cend(); ++it)
+        if (it->loadFrom >= 0 && !it->changed)
+            from.append({it.key(), it->loadFrom});
+    if (from.isEmpty())
+        return;
+    std::sort(from.begin(), from.end());
+    // The people with their first days as a derived table, padded with a person 0 that has no rows.
+    const int count = paddedCount(int(from.size()), 512);
+    QStringList rows;
+    for (int i = 0; i < count; ++i)
+        rows << (i == 0 ? QStringLiteral("SELECT ? uid, ? f") : QStringLiteral("SELECT ?, ?"));
+    const QString people = QStringLiteral("(%1) v").arg(rows.join(QStringLiteral(" UNION ALL ")));
+    const auto read = [&](const QString &sql) {
+        const auto q = statement(sql.arg(people));
+        for (int i = 0; i < count; ++i) {
+            q->bindValue(2 * i, i < from.size() ? from.at(i).first : 0u);
+            q->bindValue(2 * i + 1, i < from.size() ? from.at(i).second : qint64(0xffffffffu));
+        }
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::readBatchLoads() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+            return std::shared_ptr<QSqlQuery>();
+        }
+        return q;
+    };
+    QHash<uint, Batch::Loads> loads;
+    for (const auto &p : qAsConst(from))
+        loads[p.first].from = p.second;
+
+    if (const auto q = read(QStringLiteral("SELECT a.* FROM %1 JOIN atten a ON a.uid = v.uid AND a.date >= v.f WHERE %2")
+                                .arg(QStringLiteral("%1"), QLatin1String(storedDayCondition)))) {
+        const Columns qc(*q);
+        while (q->next()) {
+            const AttenRecord r = storedDayOf(qc);
+            loads[r.uid].days.insert(r.date, r);
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral(
+            "SELECT STRAIGHT_JOIN d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work, d.uid FROM %1 JOIN inters_data d "
+            "ON d.uid = v.uid AND d.date >= v.f JOIN inters i ON i.iid = d.iid WHERE d.del=0 AND i.ignor = 0 ORDER BY "
+            "d.uid, d.date, d.id"))) {
+        while (q->next()) {
+            const InterruptRecord r = passageOf(*q);
+            loads[r.uid].passages << r;
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral(
+            "SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, 0, d.uid FROM %1 JOIN inters_data d ON d.id = (SELECT "
+            "e.id FROM inters_data e JOIN inters i ON i.iid = e.iid WHERE e.del=0 AND i.ignor = 0 AND e.date < v.f "
+            "AND e.uid = v.uid ORDER BY e.date DESC, e.id LIMIT 1)"))) {
+        while (q->next()) {
+            const InterruptRecord r = passageOf(*q);
+            loads[r.uid].hasEarlier = true;
+            loads[r.uid].earlier = r;
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral("SELECT d.* FROM %1 JOIN atten_data d ON d.uid = v.uid AND d.`from` >= v.f "
+                                           "WHERE d.del=0 AND d.man=1 ORDER BY d.uid, d.`from`"))) {
+        const Columns qc(*q);
+        while (q->next()) {
+            const AttenDataRecord r = manualAdrOf(qc);
+            loads[r.uid].manual << r;
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral("SELECT pl.* FROM %1 JOIN plan pl ON pl.uid = v.uid AND pl.day >= v.f "
+                                           "WHERE pl.del=0"))) {
+        const Columns qc(*q);
+        while (q->next()) {
+            const PlanRecord p = planOf(qc);
+            loads[p.uid].plans.insert(p.day, p);
+        }
+        q->finish();
+    }
+    if (!m_batch.failed)
+        m_batch.loads = loads;
 }
 
 bool KalvetRepository::endBatch(bool ok)

@@ -60,7 +60,7 @@ public:
     bool personWritesFailed() const override;
     QString takeFailure() override;
     bool checkConnection() override;
-    bool beginBatch(const QList<uint> &uids) override;
+    bool beginBatch(const QList<PersonRecord> &people) override;
     bool endBatch(bool ok) override;
     int getWta(uint uid, uint day) override;
     uint getCurrentGid(uint uid, uint month, uint defaultGid) override;
@@ -134,6 +134,11 @@ private:
     void forgetUnitDates()
     {
         m_unit.firstDateKnown = m_unit.firstLockedKnown = m_unit.lastDateKnown = m_unit.boundsKnown = false;
+        if (m_batch.open && m_unit.open) {
+            const auto it = m_batch.people.find(m_unit.uid);
+            if (it != m_batch.people.end())
+                it->changed = true;
+        }
     }
     // The values of one day row, in the column order of the day-row upsert.
     static void appendAttenRow(const AttenRecord &r, quint32 month, QList<QVariant> &values);
@@ -199,7 +204,21 @@ private:
             bool owned = false;   // this batch holds the person's owner lock
             uint firstDate = 0, firstLocked = 0, lastDate = 0;
             Bounds bounds;
+            qint64 loadFrom = -1;  // the person's rows are read for the batch from this day on (-1: not)
+            bool changed = false;  // the person's stored rows changed since: they are read anew
         };
+        // A person's inputs read for the whole batch, from `from` on.
+        struct Loads {
+            qint64 from = -1;
+            QMap<uint, AttenRecord> days;        // as loadAttenRecords
+            QList<InterruptRecord> passages;      // as loadIntersData, without an upper bound
+            bool hasEarlier = false;              // the last passage before `from`
+            InterruptRecord earlier;
+            QList<AttenDataRecord> manual;        // as loadManADR
+            QMap<uint, PlanRecord> plans;         // as loadPlans
+        };
+        QHash<uint, Loads> loads;
+        bool loadsRead = false;
         QHash<uint, Person> people;
         QList<QVariant> attenValues;  // day rows to upsert
         int attenRows = 0;
@@ -211,6 +230,12 @@ private:
         QList<After> after;  // setPersonAfterCalc of each person, in order
         QList<NewAdr> adrs;  // computed attendance data rows to insert
     } m_batch;
+
+    // The inputs of the batch's person `uid` read for the whole batch, when they serve a read
+    // from `from` on (null: the caller asks the database itself). Reads them at the first call.
+    const Batch::Loads *batchLoads(uint uid, qint64 from);
+    void readBatchLoads();
+
     QString m_failure;        // first failure since the last takeFailure
     bool m_connectionLost = false;
     bool m_monthSettingsRead = false;  // the month records' settings are read for this run
