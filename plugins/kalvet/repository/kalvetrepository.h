@@ -142,9 +142,10 @@ private:
     }
     // The values of one day row, in the column order of the day-row upsert.
     static void appendAttenRow(const AttenRecord &r, quint32 month, QList<QVariant> &values);
-    // Upserts `rows` day rows (their values in `values`) in statements of at most ChunkRows rows;
-    // with `pad` a chunk is filled up to a size of a fixed ladder by repeating its last row, so a
-    // few prepared statements serve every row count. Answers the number of failed statements.
+    // Upserts `rows` day rows (their values in `values`) in statements of at most 500 rows; with
+    // `pad` (at most 256 rows) a chunk is filled up to a size of a fixed ladder by repeating its
+    // last row, so a few prepared statements serve every row count. Answers the number of failed
+    // statements (it stops at the first).
     int upsertAttenRows(const QList<QVariant> &values, int rows, bool pad, int *affected);
     // The batch's people: last-calculated day, account, balance and a free mark, in one statement.
     bool storeBatchPeople();
