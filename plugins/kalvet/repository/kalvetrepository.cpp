@@ -2178,15 +2178,18 @@ bool KalvetRepository::storeBatchPeople()
         QStringList rows;
         for (int i = 0; i < count; ++i)
             rows << (i == 0 ? QStringLiteral("SELECT ? uid, ? lastCalc, ? wta") : QStringLiteral("SELECT ?, ?, ?"));
+        // The people by primary key: the update locks their rows only.
         const auto q = statement(QStringLiteral("UPDATE people p JOIN (%1) v ON p.uid = v.uid SET p.lastCalc = "
                                                 "v.lastCalc, p.saldo = %2, p.wta = v.wta, p.calc = 0, p.lct = "
-                                                "UNIX_TIMESTAMP()")
-                                     .arg(rows.join(QStringLiteral(" UNION ALL ")), QLatin1String(saldoOfPerson)));
+                                                "UNIX_TIMESTAMP() WHERE p.uid IN(%3)")
+                                     .arg(rows.join(QStringLiteral(" UNION ALL ")), QLatin1String(saldoOfPerson),
+                                          placeholders(count)));
         for (int i = 0; i < count; ++i) {
             const Batch::After &a = after.at(first + qMin(i, n - 1));
             q->bindValue(3 * i, a.uid);
             q->bindValue(3 * i + 1, a.lastCalc);
             q->bindValue(3 * i + 2, a.wta);
+            q->bindValue(3 * count + i, a.uid);
         }
         if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + failure(*q);
