@@ -82,6 +82,14 @@ public:
     // Between people: makes sure the connection works, opening it again when it was lost.
     virtual bool checkConnection() { return true; }
 
+    // Several people in one unit: between beginBatch and endBatch the people's units (each
+    // from beginPersonWrites to endPersonWrites) are kept, not stored, and endBatch(true)
+    // stores them all together; it answers whether they were stored. A batch that fails or
+    // ends with false leaves nothing of it written and its people free, to be calculated one
+    // by one. beginBatch answers false when the repository writes person by person.
+    virtual bool beginBatch(const QList<PersonRecord> &people) { Q_UNUSED(people); return false; }
+    virtual bool endBatch(bool ok) { return ok; }
+
     // A mark at most this old means another process is calculating the person.
     static constexpr quint32 calcLockSeconds = 900;
 };

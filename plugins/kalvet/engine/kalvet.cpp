@@ -160,55 +160,122 @@ void Kalvet::calculateAll()
     }
 
     int n = 0;
-    for (const PersonRecord &person : qAsConst(people)) {
-        ++n;
-        PersonOutcome outcome = PersonOutcome::Failed;
-        QString failure;
-        bool connection = true;
-        for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
-            // A lost connection is opened again between people, never inside one.
-            if (!m_repository->checkConnection()) {
-                connection = false;
-                failure = m_repository->takeFailure();
-                break;
+    for (int first = 0; first < count;) {
+        // The next people, each once, to be stored together.
+        QList<PersonRecord> batch;
+        QSet<quint32> inBatch;
+        while (first + batch.size() < count && batch.size() < BatchSize
+               && !inBatch.contains(people.at(first + batch.size()).uid)) {
+            batch << people.at(first + batch.size());
+            inBatch.insert(batch.last().uid);
+        }
+        first += int(batch.size());
+        if (calculateBatch(batch)) {
+            for (int i = 0; i < batch.size(); ++i)
+                emit progressCalculation(++n, count);
+            continue;
+        }
+        // One by one: the repository writes person by person, or the batch was not stored.
+        for (const PersonRecord &person : qAsConst(batch)) {
+            if (!calculatePerson(person)) {
+                emit stopCalculation();
+                return;
             }
-            m_repository->takeFailure();
-            const quint32 mark = m_repository->getPersonCalc(person.uid);
-            if (now() - 899 <= qint64(mark)) {
-                outcome = PersonOutcome::Skipped;
-            } else {
-                PersonCalcContext *ctx = makeContext(person);
-                outcome = calculatePersonAtten(*ctx);
-                delete ctx;
-            }
-            failure = m_repository->takeFailure();
-            // A person skipped because a statement failed was not left to another process.
-            if (outcome == PersonOutcome::Skipped && !failure.isEmpty())
-                outcome = PersonOutcome::Lost;
-            if (outcome != PersonOutcome::Conflict && outcome != PersonOutcome::Lost)
-                break;
-            if (attempt < MaxAttempts)
-                qWarning("Kalvet: Attendance of Person '%s' not saved (%s) - trying again",
-                         qPrintable(personRecordText(person)), qPrintable(failure));
+            emit progressCalculation(++n, count);
         }
-        if (outcome == PersonOutcome::Skipped) {
-            qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
-                     qPrintable(personRecordText(person)));
-        } else if (connection && outcome != PersonOutcome::Stored) {
-            if (failure.isEmpty())
-                failure = QStringLiteral("the calculation was not saved");
-            qCritical("Kalvet: Attendance of Person '%s' NOT calculated, the person stays due: %s",
-                      qPrintable(personRecordText(person)), qPrintable(failure));
-            emit calculationFailed(person.uid, failure);
-        }
-        if (!connection) {
-            // The rest of the run is left due.
-            failRun(failure);
-            break;
-        }
-        emit progressCalculation(n, count);
     }
     emit stopCalculation();
+}
+
+bool Kalvet::calculateBatch(const QList<PersonRecord> &batch)
+{
+    if (!m_repository->checkConnection()) {
+        m_repository->takeFailure();  // the first person of the batch meets it again
+        return false;
+    }
+    m_repository->takeFailure();
+    if (!m_repository->beginBatch(batch)) {
+        m_repository->takeFailure();
+        return false;
+    }
+    bool ok = true;
+    QList<const PersonRecord *> skipped;
+    for (const PersonRecord &person : batch) {
+        const quint32 mark = m_repository->getPersonCalc(person.uid);
+        PersonOutcome outcome = PersonOutcome::Skipped;
+        if (now() - 899 > qint64(mark)) {
+            PersonCalcContext *ctx = makeContext(person);
+            outcome = calculatePersonAtten(*ctx);
+            delete ctx;
+        }
+        // Anything but a stored or a left person (or any failed statement) drops the batch.
+        const bool failed = !m_repository->takeFailure().isEmpty();
+        if (outcome == PersonOutcome::Skipped && !failed) {
+            skipped << &person;
+            continue;
+        }
+        if (outcome != PersonOutcome::Stored || failed) {
+            ok = false;
+            break;
+        }
+    }
+    if (!m_repository->endBatch(ok)) {
+        m_repository->takeFailure();
+        return false;
+    }
+    for (const PersonRecord *person : qAsConst(skipped))
+        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
+                 qPrintable(personRecordText(*person)));
+    return true;
+}
+
+bool Kalvet::calculatePerson(const PersonRecord &person)
+{
+    PersonOutcome outcome = PersonOutcome::Failed;
+    QString failure;
+    bool connection = true;
+    for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
+        // A lost connection is opened again between people, never inside one.
+        if (!m_repository->checkConnection()) {
+            connection = false;
+            failure = m_repository->takeFailure();
+            break;
+        }
+        m_repository->takeFailure();
+        const quint32 mark = m_repository->getPersonCalc(person.uid);
+        if (now() - 899 <= qint64(mark)) {
+            outcome = PersonOutcome::Skipped;
+        } else {
+            PersonCalcContext *ctx = makeContext(person);
+            outcome = calculatePersonAtten(*ctx);
+            delete ctx;
+        }
+        failure = m_repository->takeFailure();
+        // A person skipped because a statement failed was not left to another process.
+        if (outcome == PersonOutcome::Skipped && !failure.isEmpty())
+            outcome = PersonOutcome::Lost;
+        if (outcome != PersonOutcome::Conflict && outcome != PersonOutcome::Lost)
+            break;
+        if (attempt < MaxAttempts)
+            qWarning("Kalvet: Attendance of Person '%s' not saved (%s) - trying again",
+                     qPrintable(personRecordText(person)), qPrintable(failure));
+    }
+    if (outcome == PersonOutcome::Skipped) {
+        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
+                 qPrintable(personRecordText(person)));
+    } else if (connection && outcome != PersonOutcome::Stored) {
+        if (failure.isEmpty())
+            failure = QStringLiteral("the calculation was not saved");
+        qCritical("Kalvet: Attendance of Person '%s' NOT calculated, the person stays due: %s",
+                  qPrintable(personRecordText(person)), qPrintable(failure));
+        emit calculationFailed(person.uid, failure);
+    }
+    if (!connection) {
+        // The rest of the run is left due.
+        failRun(failure);
+        return false;
+    }
+    return true;
 }
 
 qint64 Kalvet::now()

@@ -66,6 +66,14 @@ protected:
 
     // Tries of one person whose writes met a deadlock, a lock wait or a lost connection.
     static constexpr int MaxAttempts = 3;
+    // People calculated and stored together when the repository writes in batches.
+    static constexpr int BatchSize = 32;
+
+    // The people of `batch` in one unit of the repository; false when it was not stored (or
+    // the repository writes person by person): then nothing of it is written.
+    bool calculateBatch(const QList<PersonRecord> &batch);
+    // One person with its retries; false when the connection is gone and the run ends.
+    bool calculatePerson(const PersonRecord &person);
 
 private:
     PersonCalcContext *makeContext(const PersonRecord &person) const;

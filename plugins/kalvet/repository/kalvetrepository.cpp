@@ -65,6 +65,125 @@ QVariant nullIfZeroSigned(qint32 v)
     return v ? QVariant(v) : QVariant();
 }
 
+// A passage of the columns id, iid, type, date, aid, tid, work, uid.
+InterruptRecord passageOf(const QSqlQuery &q)
+{
+    InterruptRecord r;
+    r.id = q.value(0).toUInt();
+    r.iid = quint16(q.value(1).toUInt());
+    r.type = quint8(q.value(2).toInt());
+    r.date = q.value(3).toUInt();
+    r.aid = q.value(4).toUInt();
+    r.tid = q.value(5).toUInt();
+    r.work = q.value(6).toInt() != 0;
+    r.uid = q.value(7).toUInt();
+    r.engineFlag = 0;
+    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    return r;
+}
+
+// The last passage before a day, as lastCalcInter answers it: without id, person and work flag.
+InterruptRecord lastPassage(InterruptRecord r)
+{
+    r.id = 0;
+    r.uid = 0;
+    r.engineFlag = 0;
+    r.work = false;
+    return r;
+}
+
+AttenDataRecord manualAdrOf(const Columns &qc)
+{
+    AttenDataRecord r;
+    r.id = u32(qc, "id");
+    r.uid = u32(qc, "uid");
+    r.iid = u32(qc, "iid");
+    r.from = u32(qc, "from");
+    r.duration = u32(qc, "duration");
+    r.man = flag(qc, "man");
+    r.del = flag(qc, "del");
+    r.request = u32(qc, "request");
+    r.rounded = u32(qc, "rounded");
+    r.flags = quint8(u32(qc, "flags"));
+    return r;
+}
+
+AttenRecord storedDayOf(const Columns &qc)
+{
+    AttenRecord r;
+    r.date = u32(qc, "date");
+    r.uid = u32(qc, "uid");
+    r.dom = quint8(u32(qc, "dom"));
+    r.dow = quint8(u32(qc, "dow"));
+    r.hid = u32(qc, "hid");
+    r.saldo = i32(qc, "saldo");
+    r.man = flag(qc, "man");
+    r.freeDay = flag(qc, "freeDay");
+    r.lock = flag(qc, "lock");
+    r.ok = i32(qc, "ok");
+    r.readBegin = u32(qc, "readBegin");
+    r.readEnd = u32(qc, "readEnd");
+    r.note = qc.value("note").toString();
+    r.saldo_p = i32(qc, "saldo_p");
+    r.saldo_c = i32(qc, "saldo_c");
+    r.wta = i32(qc, "wta");
+    r.acWta = i32(qc, "acWta");
+    r.checked = flag(qc, "checked");
+    r.fond = u32(qc, "fond");
+    r.entry = u32(qc, "entry");
+    r.leave = u32(qc, "leave");
+    r.total = u32(qc, "total");
+    r.work = u32(qc, "work");
+    r.shift = quint8(u32(qc, "shift"));
+    r.night = u32(qc, "night");
+    r.vouchers = quint8(u32(qc, "vouchers"));
+    r.lunch = u32(qc, "lunch");
+    r.diff = i32(qc, "diff");
+    r.manOvertime = quint8(u32(qc, "manOvertime"));
+    r.dayDate = localDate(r.date);
+    return r;
+}
+
+PlanRecord planOf(const Columns &qc)
+{
+    PlanRecord p;
+    p.id = u32(qc, "id");
+    p.uid = u32(qc, "uid");
+    p.day = u32(qc, "day");
+    p.dayDate = localDate(p.day);
+    p.flexi_entry = u32(qc, "flexi_entry");
+    p.flexi_leave = u32(qc, "flexi_leave");
+    p.fixed_entry = u32(qc, "fixed_entry");
+    p.fixed_leave = u32(qc, "fixed_leave");
+    p.fond = u32(qc, "fond");
+    p.locked = flag(qc, "locked");
+    p.shift = quint8(u32(qc, "shift"));
+    p.cycitid = u32(qc, "cycitid");
+    p.break_len = u32(qc, "break_len");
+    p.break_auto = u32(qc, "break_auto");
+    return p;
+}
+
+// The stored days that carry manual data (the condition of loadAttenRecords).
+const char *const storedDayCondition = "(note IS NOT NULL OR man=1 OR readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 "
+                                       "OR saldo_c > 0 OR checked > 0 OR wta OR acWta OR manOvertime OR overtimeNote "
+                                       "IS NOT NULL)";
+
+// Row counts of statements whose rows may repeat (upserts of equal values): a count is raised
+// to the next step, so a few prepared statements serve every count up to `max`.
+int paddedCount(int n, int max)
+{
+    static const int ladder[] = {1, 2, 4, 8, 16, 32, 48, 64, 96, 128, 192, 256, 384, 512};
+    for (int step : ladder)
+        if (step >= n && step <= max)
+            return step;
+    return n;
+}
+
+// The person's balance at noon of the server's yesterday. Through the stored function: a
+// subquery of the update would lock the day rows it reads, up to the next person's first one.
+const char *const saldoOfPerson = "COALESCE(getSaldo(p.uid, midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0)";
+
 } // namespace
 
 KalvetRepository::KalvetRepository(QObject *parent) : QObject(parent)
@@ -492,6 +611,8 @@ uint KalvetRepository::getPersonCalc(uint uid)
     if (debugLevel >= 2)
         qDebug("KalvetRepository::getPersonCalc(%u)", uid);
     QMutexLocker lock(&m_mutex);
+    if (m_batch.open && m_batch.people.contains(uid))
+        return m_batch.people.value(uid).mark;
     // A mark without a living owner is no mark.
     const auto qStatement = statement(
         QStringLiteral("SELECT IF(IS_FREE_LOCK(%1), 0, calc) FROM people WHERE uid=?").arg(calcOwnerLock(QStringLiteral("?"))));
@@ -578,10 +699,16 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
         qDebug("KalvetRepository::loadIntersData(%u, %u, %u)", uid, from, to);
     QMutexLocker lock(&m_mutex);
     inters.clear();
+    if (const Batch::Loads *loads = batchLoads(uid, from)) {
+        for (const InterruptRecord &r : loads->passages)
+            if (r.date >= from && r.date <= to)
+                inters << r;
+        return;
+    }
     const auto qStatement = statement(
-        QStringLiteral("SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work FROM inters_data d LEFT JOIN "
+        QStringLiteral("SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work, d.uid FROM inters_data d LEFT JOIN "
                        "inters i USING(iid) WHERE d.uid = ? AND d.del=0 AND i.ignor = 0 AND d.date >= ? AND "
-                       "d.date <= ? ORDER BY d.date"));
+                       "d.date <= ? ORDER BY d.date, d.id"));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
@@ -590,20 +717,8 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
         qCritical().noquote() << "KalvetRepository::loadIntersData() ERROR:\n" + failure(q);
         return;
     }
-    while (q.next()) {
-        InterruptRecord r;
-        r.id = q.value(0).toUInt();
-        r.iid = quint16(q.value(1).toUInt());
-        r.type = quint8(q.value(2).toInt());
-        r.date = q.value(3).toUInt();
-        r.aid = q.value(4).toUInt();
-        r.tid = q.value(5).toUInt();
-        r.work = q.value(6).toInt() != 0;
-        r.uid = uid;
-        r.engineFlag = 0;
-        r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
-        inters << r;
-    }
+    while (q.next())
+        inters << passageOf(q);
 }
 
 InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const InterruptRecord &fallback)
@@ -611,6 +726,20 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
     if (debugLevel >= 2)
         qDebug("KalvetRepository::lastCalcInter(%u, %u)", uid, before);
     QMutexLocker lock(&m_mutex);
+    if (const Batch::Loads *loads = batchLoads(uid, before)) {
+        // The latest of the read passages before the day (of equal times the first), else the
+        // last one before them.
+        const InterruptRecord *found = nullptr;
+        for (const InterruptRecord &r : loads->passages) {
+            if (r.date >= before)
+                break;
+            if (!found || r.date > found->date)
+                found = &r;
+        }
+        if (found)
+            return lastPassage(*found);
+        return loads->hasEarlier ? lastPassage(loads->earlier) : fallback;
+    }
     const auto qStatement
         = statement(QStringLiteral("SELECT d.iid, d.type, d.date, d.aid, d.tid FROM inters_data d LEFT JOIN inters i "
                                    "USING(iid) WHERE d.del=0 AND i.ignor = 0 AND d.date < ? AND d.uid = ? ORDER BY "
@@ -644,6 +773,12 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
         qDebug("KalvetRepository::loadManADR(%u, %u)", uid, from);
     QMutexLocker lock(&m_mutex);
     adrs.clear();
+    if (const Batch::Loads *loads = batchLoads(uid, from)) {
+        for (const AttenDataRecord &r : loads->manual)
+            if (r.from >= from)
+                adrs << r;
+        return;
+    }
     const auto qStatement = statement(
         QStringLiteral("SELECT * FROM atten_data WHERE del=0 AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
     QSqlQuery &q = *qStatement;
@@ -660,18 +795,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
                 qDebug("Skipping deleted AttenDataRecord: %u", u32(qc, "id"));
             continue;
         }
-        AttenDataRecord r;
-        r.id = u32(qc, "id");
-        r.uid = u32(qc, "uid");
-        r.iid = u32(qc, "iid");
-        r.from = u32(qc, "from");
-        r.duration = u32(qc, "duration");
-        r.man = flag(qc, "man");
-        r.del = flag(qc, "del");
-        r.request = u32(qc, "request");
-        r.rounded = u32(qc, "rounded");
-        r.flags = quint8(u32(qc, "flags"));
-        adrs << r;
+        adrs << manualAdrOf(qc);
     }
 }
 
@@ -681,10 +805,13 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
         qDebug("KalvetRepository::loadAttenRecords(%u, %u)", uid, from);
     records.clear();
     QMutexLocker lock(&m_mutex);
+    if (const Batch::Loads *loads = batchLoads(uid, from)) {
+        for (auto it = loads->days.lowerBound(from); it != loads->days.cend(); ++it)
+            records.insert(it.key(), it.value());
+        return;
+    }
     const auto qStatement = statement(
-        QStringLiteral("SELECT * FROM atten a WHERE uid=? AND a.date >= ? AND (note IS NOT NULL OR man=1 OR "
-                       "readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 OR saldo_c > 0 OR checked > 0 OR wta "
-                       "OR acWta OR manOvertime OR overtimeNote IS NOT NULL)"));
+        QStringLiteral("SELECT * FROM atten a WHERE uid=? AND a.date >= ? AND %1").arg(QLatin1String(storedDayCondition)));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
@@ -694,37 +821,7 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
     }
     const Columns qc(q);
     while (q.next()) {
-        AttenRecord r;
-        r.date = u32(qc, "date");
-        r.uid = u32(qc, "uid");
-        r.dom = quint8(u32(qc, "dom"));
-        r.dow = quint8(u32(qc, "dow"));
-        r.hid = u32(qc, "hid");
-        r.saldo = i32(qc, "saldo");
-        r.man = flag(qc, "man");
-        r.freeDay = flag(qc, "freeDay");
-        r.lock = flag(qc, "lock");
-        r.ok = i32(qc, "ok");
-        r.readBegin = u32(qc, "readBegin");
-        r.readEnd = u32(qc, "readEnd");
-        r.note = qc.value("note").toString();
-        r.saldo_p = i32(qc, "saldo_p");
-        r.saldo_c = i32(qc, "saldo_c");
-        r.wta = i32(qc, "wta");
-        r.acWta = i32(qc, "acWta");
-        r.checked = flag(qc, "checked");
-        r.fond = u32(qc, "fond");
-        r.entry = u32(qc, "entry");
-        r.leave = u32(qc, "leave");
-        r.total = u32(qc, "total");
-        r.work = u32(qc, "work");
-        r.shift = quint8(u32(qc, "shift"));
-        r.night = u32(qc, "night");
-        r.vouchers = quint8(u32(qc, "vouchers"));
-        r.lunch = u32(qc, "lunch");
-        r.diff = i32(qc, "diff");
-        r.manOvertime = quint8(u32(qc, "manOvertime"));
-        r.dayDate = localDate(r.date);
+        const AttenRecord r = storedDayOf(qc);
         if (debugLevel >= 2)
             qDebug().noquote() << attenRecordText(r);
         records.insert(r.date, r);
@@ -737,6 +834,11 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
         qDebug("KalvetRepository::loadPlans(%u, %u)", uid, from);
     plans.clear();
     QMutexLocker lock(&m_mutex);
+    if (const Batch::Loads *loads = batchLoads(uid, from)) {
+        for (auto it = loads->plans.lowerBound(uint(localMidnight(from))); it != loads->plans.cend(); ++it)
+            plans.insert(it.key(), it.value());
+        return;
+    }
     const auto qStatement = statement(QStringLiteral("SELECT * FROM plan WHERE del=0 AND uid = ? AND day >= ?"));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
@@ -747,21 +849,7 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
     }
     const Columns qc(q);
     while (q.next()) {
-        PlanRecord p;
-        p.id = u32(qc, "id");
-        p.uid = u32(qc, "uid");
-        p.day = u32(qc, "day");
-        p.dayDate = localDate(p.day);
-        p.flexi_entry = u32(qc, "flexi_entry");
-        p.flexi_leave = u32(qc, "flexi_leave");
-        p.fixed_entry = u32(qc, "fixed_entry");
-        p.fixed_leave = u32(qc, "fixed_leave");
-        p.fond = u32(qc, "fond");
-        p.locked = flag(qc, "locked");
-        p.shift = quint8(u32(qc, "shift"));
-        p.cycitid = u32(qc, "cycitid");
-        p.break_len = u32(qc, "break_len");
-        p.break_auto = u32(qc, "break_auto");
+        const PlanRecord p = planOf(qc);
         plans.insert(p.day, p);
     }
 }
@@ -811,7 +899,7 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
             if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
                 result = minUnlocked.toUInt();
         }
-        if (inUnit(uid)) {
+        if (inUnit(uid) && !m_unit.failed) {
             m_unit.firstDateKnown = true;
             m_unit.firstDate = result;
         }
@@ -840,13 +928,28 @@ uint KalvetRepository::personDate(const char *method, const QString &sql, uint u
 
 qint32 KalvetRepository::getFirstLockedAttenDate(uint uid)
 {
-    return qint32(personDate("getFirstLockedAttenDate",
-                             QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"), uid));
+    if (inUnit(uid) && m_unit.firstLockedKnown)
+        return qint32(m_unit.firstLocked);
+    const uint result = personDate("getFirstLockedAttenDate",
+                                   QStringLiteral("SELECT MIN(date) FROM atten WHERE uid = ? AND `lock` > 0"), uid);
+    if (inUnit(uid) && !m_unit.failed) {
+        m_unit.firstLockedKnown = true;
+        m_unit.firstLocked = result;
+    }
+    return qint32(result);
 }
 
 uint KalvetRepository::getLastAttenDate(uint uid)
 {
-    return personDate("getLastAttenDate", QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"), uid);
+    if (inUnit(uid) && m_unit.lastDateKnown)
+        return m_unit.lastDate;
+    const uint result
+        = personDate("getLastAttenDate", QStringLiteral("SELECT MAX(a.date) FROM atten a WHERE uid = ?"), uid);
+    if (inUnit(uid) && !m_unit.failed) {
+        m_unit.lastDateKnown = true;
+        m_unit.lastDate = result;
+    }
+    return result;
 }
 
 int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
@@ -916,7 +1019,7 @@ bool KalvetRepository::commitOrRollback(const char *where, bool ok)
 void KalvetRepository::cleanUpStep(const QString &set, const char *where, const char *table,
                                    const QVariantList &values, bool *ok)
 {
-    m_unit.firstDateKnown = false;
+    forgetUnitDates();
     // `set` is "SET ... WHERE cond" for an update, "WHERE cond" for a delete.
     const int w = int(set.indexOf(QLatin1String("WHERE ")));
     const QString cond = set.mid(w + 6);
@@ -1044,8 +1147,15 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
         check += QStringLiteral(" OR EXISTS(SELECT 1 FROM plan WHERE uid=? AND `day` < ?)");
         values << uid << begin;
     }
-    if (!anyRowToClean(check, values))
+    const auto below = [](qint64 min, qint64 limit) { return min >= 0 && min < limit; };
+    if (inUnit(uid) && m_unit.boundsKnown) {
+        const Bounds &b = m_unit.bounds;
+        if (!below(b.minDate, begin) && !below(b.minMonth, monthKey(beginDate))
+            && !(withPlans && below(b.minPlanDay, begin)))
+            return;
+    } else if (!anyRowToClean(check, values)) {
         return;
+    }
     const bool tx = beginTransaction("deleteDataUnderTime()");
     const bool atomic = tx || m_unit.open;
     bool ok = true;
@@ -1073,6 +1183,13 @@ void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
+    if (inUnit(person.uid) && m_unit.boundsKnown) {
+        const Bounds &b = m_unit.bounds;
+        const bool before = b.minAdrFrom >= 0 && b.minAdrFrom < qint64(person.begin);
+        const bool after = person.end && b.maxAdrFrom >= 0 && b.maxAdrFrom > nextMidnight(person.end);
+        if (!before && !after)
+            return;
+    }
     if (person.end)
         cleanUpStep(QStringLiteral("WHERE uid = ? AND (`from` < ? OR `from` > ?)"), "deleteADRsOverContract()",
                     "atten_data", {person.uid, person.begin, qlonglong(nextMidnight(person.end))}, nullptr);
@@ -1104,23 +1221,23 @@ quint16 KalvetRepository::getCrc(const AttenRecord &r) const
     return crc;
 }
 
-bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited)
-{
-    if (debugLevel >= 1)
-        qDebug("KalvetRepository::saveAttenRecords(count: %u)", uint(records.size()));
-    if (records.isEmpty())
-        return false;
-    m_unit.firstDateKnown = false;
+namespace {
 
+const QStringList &attenColumns()
+{
     static const QStringList columns = {
         "uid", "date", "month", "dom", "dow", "hid", "fond", "entry", "leave", "total", "work",
         "shift", "vouchers", "lunch", "diff", "wta", "saldo", "saldo_p", "saldo_c", "ok", "note", "inters",
         "freeDay", "night", "man", "readBegin", "readEnd", "flags", "wore", "expFund", "bonus", "checked", "acWta"};
-    // Rows go in multi-row upserts of up to ChunkRows rows; a locked row keeps every value.
-    constexpr int ChunkRows = 500;
+    return columns;
+}
+
+// The upsert of `rows` day rows; a locked row keeps every value.
+QString attenUpsert(int rows)
+{
     static const QString head = [] {
         QStringList names;
-        for (const QString &c : columns) {
+        for (const QString &c : attenColumns()) {
             const bool quote = c == "date" || c == "entry" || c == "leave" || c == "lock";
             names << (quote ? QStringLiteral("`%1`").arg(c) : c);
         }
@@ -1128,21 +1245,87 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
     }();
     static const QString tail = [] {
         QStringList updates;
-        for (int i = 2; i < columns.size(); ++i) {
-            const QString &c = columns.at(i);
+        for (int i = 2; i < attenColumns().size(); ++i) {
+            const QString &c = attenColumns().at(i);
             const bool quote = c == "date" || c == "entry" || c == "leave" || c == "lock";
             const QString n = quote ? QStringLiteral("`%1`").arg(c) : c;
             updates << QStringLiteral("%1 = IF(`lock`, %1, VALUES(%1))").arg(n);
         }
         return QStringLiteral(" ON DUPLICATE KEY UPDATE ") + updates.join(',');
     }();
-    static const QString rowHolders = QStringLiteral("(%1)").arg(placeholders(int(columns.size())));
-    const auto statementFor = [](int rows) {
-        QStringList groups;
-        for (int i = 0; i < rows; ++i)
-            groups << rowHolders;
-        return head + groups.join(',') + tail;
-    };
+    static const QString rowHolders = QStringLiteral("(%1)").arg(placeholders(int(attenColumns().size())));
+    QStringList groups;
+    for (int i = 0; i < rows; ++i)
+        groups << rowHolders;
+    return head + groups.join(',') + tail;
+}
+
+} // namespace
+
+void KalvetRepository::appendAttenRow(const AttenRecord &r, quint32 month, QList<QVariant> &values)
+{
+    const bool freeNoWork = r.freeDay && r.fond == 0 && r.total == 0 && r.night == 0;
+    const bool bit0 = r.flags & 1;
+    const bool bit12 = r.flags & 6;
+    bool shiftNull;
+    if (freeNoWork)
+        shiftNull = !(!bit0 && bit12);
+    else
+        shiftNull = (bit0 && r.fond == 0) || (r.entry == 0 && !r.present && bit12);
+
+    // Same order as attenColumns().
+    values << QVariant(r.uid) << QVariant(r.date) << QVariant(month) << QVariant(int(r.dom))
+           << QVariant(int(r.dow)) << nullIfZero(r.hid) << QVariant(r.fond)
+           << ((r.entry == 0 && !r.present) ? QVariant() : QVariant(r.entry)) << nullIfZero(r.leave)
+           << (freeNoWork ? QVariant() : QVariant(r.total)) << (freeNoWork ? QVariant() : QVariant(r.work))
+           << (shiftNull ? QVariant() : QVariant(int(r.shift)))
+           << (freeNoWork ? QVariant() : QVariant(int(r.vouchers)))
+           << (freeNoWork ? QVariant() : QVariant(r.lunch)) << (freeNoWork ? QVariant() : QVariant(r.diff))
+           << nullIfZeroSigned(r.wta) << QVariant(r.saldo) << QVariant(r.saldo_p) << QVariant(r.saldo_c)
+           << QVariant((freeNoWork && r.ok == 0) ? 1 : int(r.ok))
+           << (r.note.isEmpty() ? QVariant() : QVariant(r.note))
+           << QVariant(r.inters.isNull() ? QStringLiteral("") : r.inters)
+           << QVariant(bool(r.freeDay)) << (freeNoWork ? QVariant() : QVariant(r.night))
+           << QVariant(bool(r.man)) << QVariant(r.readBegin) << QVariant(r.readEnd) << QVariant(int(r.flags))
+           << QVariant(r.wore) << nullIfZero(r.expFund) << nullIfZero(r.bonus) << QVariant(bool(r.checked))
+           << QVariant(r.acWta);
+}
+
+int KalvetRepository::upsertAttenRows(const QList<QVariant> &values, int rows, bool pad, int *affected)
+{
+    const int width = int(attenColumns().size());
+    const int chunk = pad ? 256 : 500;
+    for (int first = 0; first < rows; first += chunk) {
+        const int n = qMin(chunk, rows - first);
+        const int count = pad ? paddedCount(n, chunk) : n;
+        // Row counts recur from person to person (and with padding from batch to batch): each
+        // count is prepared once.
+        const auto st = statement(attenUpsert(count));
+        QSqlQuery *q = st.get();
+        int i = 0;
+        for (int k = first * width; k < (first + n) * width; ++k)
+            q->bindValue(i++, values.at(k));
+        // Padding repeats the last row: its second upsert stores the same values again.
+        for (int extra = n; extra < count; ++extra)
+            for (int k = (first + n - 1) * width; k < (first + n) * width; ++k)
+                q->bindValue(i++, values.at(k));
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
+            return 1;
+        }
+        if (affected && q->numRowsAffected() > 0)
+            *affected += q->numRowsAffected();
+    }
+    return 0;
+}
+
+bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited)
+{
+    if (debugLevel >= 1)
+        qDebug("KalvetRepository::saveAttenRecords(count: %u)", uint(records.size()));
+    if (records.isEmpty())
+        return false;
+    forgetUnitDates();
 
     QMutexLocker lock(&m_mutex);
     if (unitBroken()) {
@@ -1151,7 +1334,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         return false;
     }
     // Inside the person's unit the unit's transaction holds the rows.
-    const bool tx = !m_unit.open;
+    const bool tx = !inOuterTransaction();
     if (tx && !m_db.transaction()) {
         qCritical().noquote() << "KalvetRepository::saveAttenRecords() - cannot start a transaction:"
                               << failure(m_db.lastError());
@@ -1162,29 +1345,8 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
 
     QHash<uint, QSet<uint>> months;
     QDate first;
-    int affected = 0;
-    int errors = 0;
     QList<QVariant> values;
-    values.reserve(int(columns.size()) * qMin(int(records.size()), ChunkRows));
-    int pending = 0;
-    const auto flush = [&]() {
-        if (pending == 0)
-            return;
-        // Row counts up to a chunk recur from person to person: each count is prepared once.
-        const auto st = statement(statementFor(pending));
-        QSqlQuery *q = st.get();
-        for (int i = 0; i < values.size(); ++i)
-            q->bindValue(i, values.at(i));
-        if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
-            ++errors;
-        } else if (q->numRowsAffected() > 0) {
-            affected += q->numRowsAffected();
-        }
-        values.clear();
-        pending = 0;
-    };
-
+    int rows = 0;
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         const AttenRecord &r = it.value();
         if (r.uid == 0 || r.lock || quint8(r.man) > r.manRecalc || (m_lastDay && r.date > m_lastDay)) {
@@ -1194,42 +1356,24 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         }
         if (debugLevel >= 3)
             qDebug().noquote() << tsText(r.date) << attenRecordText(r);
-
-        const bool freeNoWork = r.freeDay && r.fond == 0 && r.total == 0 && r.night == 0;
-        const bool bit0 = r.flags & 1;
-        const bool bit12 = r.flags & 6;
-        bool shiftNull;
-        if (freeNoWork)
-            shiftNull = !(!bit0 && bit12);
-        else
-            shiftNull = (bit0 && r.fond == 0) || (r.entry == 0 && !r.present && bit12);
         const quint32 month = monthKeyOf(r.date);
-
-        // Same order as `columns`.
-        values << QVariant(r.uid) << QVariant(r.date) << QVariant(month) << QVariant(int(r.dom))
-               << QVariant(int(r.dow)) << nullIfZero(r.hid) << QVariant(r.fond)
-               << ((r.entry == 0 && !r.present) ? QVariant() : QVariant(r.entry)) << nullIfZero(r.leave)
-               << (freeNoWork ? QVariant() : QVariant(r.total)) << (freeNoWork ? QVariant() : QVariant(r.work))
-               << (shiftNull ? QVariant() : QVariant(int(r.shift)))
-               << (freeNoWork ? QVariant() : QVariant(int(r.vouchers)))
-               << (freeNoWork ? QVariant() : QVariant(r.lunch)) << (freeNoWork ? QVariant() : QVariant(r.diff))
-               << nullIfZeroSigned(r.wta) << QVariant(r.saldo) << QVariant(r.saldo_p) << QVariant(r.saldo_c)
-               << QVariant((freeNoWork && r.ok == 0) ? 1 : int(r.ok))
-               << (r.note.isEmpty() ? QVariant() : QVariant(r.note))
-               << QVariant(r.inters.isNull() ? QStringLiteral("") : r.inters)
-               << QVariant(bool(r.freeDay)) << (freeNoWork ? QVariant() : QVariant(r.night))
-               << QVariant(bool(r.man)) << QVariant(r.readBegin) << QVariant(r.readEnd) << QVariant(int(r.flags))
-               << QVariant(r.wore) << nullIfZero(r.expFund) << nullIfZero(r.bonus) << QVariant(bool(r.checked))
-               << QVariant(r.acWta);
-        ++pending;
+        appendAttenRow(r, month, m_batch.open ? m_batch.attenValues : values);
+        ++rows;
         if (!first.isValid() || r.dayDate < first)
             first = r.dayDate.isValid() ? r.dayDate : localDate(r.date);
-        months[r.uid].insert(month);
-        if (pending == ChunkRows && errors == 0)
-            flush();
+        (m_batch.open ? m_batch.months : months)[r.uid].insert(month);
     }
-    if (errors == 0)
-        flush();
+    // In a batch the rows go with the other people's at its end (endBatch), which stores them
+    // all or none.
+    if (m_batch.open) {
+        m_batch.attenRows += rows;
+        if (firstWrited)
+            *firstWrited = first;
+        return true;
+    }
+
+    int affected = 0;
+    const int errors = upsertAttenRows(values, rows, false, &affected);
 
     // One person's days are stored whole or not at all: the engine keeps the person's mark and
     // recalculates later when this returns false.
@@ -1317,6 +1461,8 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 
 bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows)
 {
+    if (inUnit(uid))
+        forgetUnitDates();
     const char *where = "KalvetRepository::saveADRList() ERROR:\n";
     // New rows by key; of equal keys the last one counts, as an upsert of them all would leave it.
     QMap<quint32, const AttenDataRecord *> wanted;
@@ -1398,8 +1544,26 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
         if (!(ok = q->exec()))
             qCritical().noquote() << where + failure(*q);
     }
-    for (int first = 0; ok && first < inserts.size(); first += Chunk) {
-        const int n = int(qMin<qsizetype>(Chunk, inserts.size() - first));
+    QList<NewAdr> rowsToInsert;
+    for (const AttenDataRecord *r : qAsConst(inserts))
+        rowsToInsert.append({uid, r->iid, r->from, qint32(r->duration), int(r->flags), r->request});
+    // In a batch the new rows go with the other people's at its end; rows of this person still
+    // waiting there are dropped where this call deletes.
+    if (m_batch.open && inUnit(uid)) {
+        if (deleteFrom >= 0)
+            m_batch.adrs.removeIf([&](const NewAdr &a) { return a.uid == uid && qint64(a.from) >= deleteFrom; });
+        if (ok)
+            m_batch.adrs.append(rowsToInsert);
+        return ok;
+    }
+    return ok && insertADRs(rowsToInsert);
+}
+
+bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
+{
+    constexpr int Chunk = 512;
+    for (int first = 0; first < rows.size(); first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, rows.size() - first));
         QStringList groups;
         for (int k = 0; k < n; ++k)
             groups << QStringLiteral("(?, ?, ?, ?, ?, 0, ?)");
@@ -1407,18 +1571,20 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
             QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) VALUES %1")
                 .arg(groups.join(QStringLiteral(", "))));
         for (int k = 0; k < n; ++k) {
-            const AttenDataRecord *r = inserts.at(first + k);
-            q->addBindValue(uid);
-            q->addBindValue(r->iid);
-            q->addBindValue(r->from);
-            q->addBindValue(qint32(r->duration));
-            q->addBindValue(int(r->flags));
-            q->addBindValue(nullIfZero(r->request));
+            const NewAdr &r = rows.at(first + k);
+            q->addBindValue(r.uid);
+            q->addBindValue(r.iid);
+            q->addBindValue(r.from);
+            q->addBindValue(r.duration);
+            q->addBindValue(r.flags);
+            q->addBindValue(nullIfZero(r.request));
         }
-        if (!(ok = q->exec()))
-            qCritical().noquote() << where + failure(*q);
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::saveADRList() ERROR:\n" + failure(*q);
+            return false;
+        }
     }
-    return ok;
+    return true;
 }
 
 void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
@@ -1428,10 +1594,14 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
+    // In a batch the people rows are written after the day rows, at its end.
+    if (m_batch.open && inUnit(uid)) {
+        m_batch.after.append({uid, lastCalc, wta});
+        return;
+    }
     const auto qStatement
-        = statement(QStringLiteral("UPDATE people SET lastCalc=?, saldo=COALESCE(getSaldo(uid, "
-                                   "midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0), wta=?, calc=0, lct=UNIX_TIMESTAMP() "
-                                   "WHERE uid=?"));
+        = statement(QStringLiteral("UPDATE people p SET lastCalc=?, saldo=%1, wta=?, calc=0, lct=UNIX_TIMESTAMP() "
+                                   "WHERE uid=?").arg(QLatin1String(saldoOfPerson)));
     QSqlQuery &q = *qStatement;
     q.addBindValue(lastCalc);
     q.addBindValue(wta);
@@ -1479,6 +1649,19 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     QMutexLocker lock(&m_mutex);
     if (!mark && unitBroken())
         return false;  // the end of the unit clears the mark
+    // In a batch the owner locks are taken at its begin. The mark itself would be seen by no
+    // one before the batch's end clears it again: only a release is written.
+    if (m_batch.open && m_batch.people.contains(uid)) {
+        if (mark)
+            return m_batch.people.value(uid).owned;
+        const auto q = statement(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
+        q->addBindValue(uid);
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+            return false;
+        }
+        return q->numRowsAffected() > 0;
+    }
     // Whoever holds the owner lock holds the person; with it taken, a mark still stored was left
     // by a process that ended.
     const CalcOwner owner = mark ? takeCalcOwner(uid) : CalcOwner::Other;
@@ -1539,10 +1722,11 @@ int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &mon
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         request.insert(it.key(), it.value());
     // Inside a run the month settings are read at its first person only.
-    if (!m_unit.open || !m_monthSettingsRead)
-        m_amc->holdGlobalSettings(m_unit.open);
-    m_monthSettingsRead = m_unit.open;
-    m_amc->setInOuterTransaction(m_unit.open);
+    const bool inRun = inOuterTransaction();
+    if (!inRun || !m_monthSettingsRead)
+        m_amc->holdGlobalSettings(inRun);
+    m_monthSettingsRead = inRun;
+    m_amc->setInOuterTransaction(inRun);
     const int written = m_amc->createAttenMonthRecords(request, force);
     m_amc->setInOuterTransaction(false);
     if (m_amc->lastError().isValid())
@@ -1565,26 +1749,34 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
     if (pairs.isEmpty() || unitBroken())
         return;
     // One statement per chunk of person-months (atomic on its own): the group of each month
-    // comes from the person's group plan, else the person's group.
-    constexpr int ChunkPairs = 100;
+    // comes from the person's group plan (its latest plan row not after the month, as the
+    // function getCurrentGid answers), else the person's group.
+    constexpr int ChunkPairs = 128;
     // Several chunks stand or fall together.
-    const bool tx = pairs.size() > 2 * ChunkPairs && !m_unit.open;
+    const bool tx = pairs.size() > 2 * ChunkPairs && !inOuterTransaction();
     if (tx && !m_db.transaction())
         return;
     bool ok = true;
     for (int first = 0; first < pairs.size() && ok; first += 2 * ChunkPairs) {
         const int n = int(qMin<qsizetype>(2 * ChunkPairs, pairs.size() - first)) / 2;
+        // Padded with the last pair: its second upsert stores the same group again.
+        const int count = paddedCount(n, ChunkPairs);
         QStringList rows;
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < count; ++i)
             rows << (i == 0 ? QStringLiteral("SELECT ? `uid`, ? `month`") : QStringLiteral("SELECT ?, ?"));
         const auto qStatement = statement(
-            QStringLiteral("INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT getCurrentGid(m.uid, m.month, "
-                           "p.gid) `gid`, m.uid `uid`, m.month `month` FROM (%1) m JOIN people p ON p.uid = m.uid "
-                           "ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)")
+            QStringLiteral("INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT COALESCE(NULLIF((SELECT "
+                           "gp.`gid` FROM `groups_plan` gp WHERE gp.`uid` = m.uid AND gp.`since` <= m.month ORDER "
+                           "BY gp.`since` DESC LIMIT 1), 0), p.gid) `gid`, m.uid `uid`, m.month `month` FROM (%1) m "
+                           "JOIN people p ON p.uid = m.uid ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)")
                 .arg(rows.join(QStringLiteral(" UNION ALL "))));
         QSqlQuery &q = *qStatement;
         for (int i = 0; i < 2 * n; ++i)
             q.bindValue(i, pairs.at(first + i));
+        for (int i = n; i < count; ++i) {
+            q.bindValue(2 * i, pairs.at(first + 2 * n - 2));
+            q.bindValue(2 * i + 1, pairs.at(first + 2 * n - 1));
+        }
         if (!q.exec()) {
             qCritical("KalvetRepository::createGroupsMonthRecords - exec failed with ERROR: %s",
                       qPrintable(failure(q)));
@@ -1606,15 +1798,21 @@ QString KalvetRepository::failure(const QSqlError &e)
         m_connectionLost = true;
     if (m_failure.isEmpty())
         m_failure = e.text();
+    // A deadlock has rolled the whole transaction back: a new one holds whatever the unit or
+    // batch still runs, so nothing of it is stored on its own before it ends.
+    bool restart = false;
+    if (m_batch.open && !m_batch.failed) {
+        m_batch.failed = true;
+        restart = kind == PersonOutcome::Conflict;
+    }
     if (m_unit.open && !m_unit.failed) {
         m_unit.failed = true;
         m_unit.kind = kind;
-        // A deadlock has rolled the whole transaction back: a new one holds whatever the unit
-        // still runs, so nothing of it is stored on its own before the unit ends.
-        if (kind == PersonOutcome::Conflict) {
-            m_db.rollback();
-            m_db.transaction();
-        }
+        restart = restart || (kind == PersonOutcome::Conflict && !m_batch.open);
+    }
+    if (restart) {
+        m_db.rollback();
+        m_db.transaction();
     }
     return e.text();
 }
@@ -1638,6 +1836,20 @@ bool KalvetRepository::beginPersonWrites(uint uid)
     m_unit = Unit();
     m_unit.open = true;
     m_unit.uid = uid;
+    // In a batch the batch's transaction holds the unit, and the day bounds are read already.
+    if (m_batch.open) {
+        m_unit.failed = m_batch.failed;
+        const auto it = m_batch.people.constFind(uid);
+        if (it != m_batch.people.cend() && it->owned) {
+            m_unit.firstDateKnown = m_unit.firstLockedKnown = m_unit.lastDateKnown = true;
+            m_unit.firstDate = it->firstDate;
+            m_unit.firstLocked = it->firstLocked;
+            m_unit.lastDate = it->lastDate;
+            m_unit.boundsKnown = true;
+            m_unit.bounds = it->bounds;
+        }
+        return !m_unit.failed;
+    }
     if (m_db.transaction())
         return true;
     qCritical().noquote() << QStringLiteral("KalvetRepository::beginPersonWrites(%1) - cannot start a transaction:").arg(uid)
@@ -1656,6 +1868,13 @@ PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
         writeADRs(uid, m_unit.adrFrom, {});
     }
     ok = ok && !m_unit.failed;
+    // In a batch the unit stays in the batch's transaction; a failed one fails the batch.
+    if (m_batch.open) {
+        const PersonOutcome outcome = ok ? PersonOutcome::Stored : m_unit.failed ? m_unit.kind : PersonOutcome::Failed;
+        m_unit = Unit();
+        m_batch.failed = m_batch.failed || !ok;
+        return outcome;
+    }
     if (ok && !m_db.commit()) {
         qCritical().noquote() << QStringLiteral("KalvetRepository::endPersonWrites(%1) - COMMIT failed:").arg(uid)
                               << failure(m_db.lastError());
@@ -1706,4 +1925,313 @@ bool KalvetRepository::checkConnection()
     m_connectionLost = false;
     m_amc->setDB(m_db);
     return true;
+}
+
+// --- batches of people ---------------------------------------------------------------------------
+
+bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
+{
+    QList<uint> uids;
+    for (const PersonRecord &p : people)
+        uids << p.uid;
+    QMutexLocker lock(&m_mutex);
+    if (uids.isEmpty() || m_unit.open || m_batch.open || !m_db.isOpen())
+        return false;
+    m_batch = Batch();
+    m_batch.open = true;
+    // The IN lists are padded with the last id, so a few prepared statements serve every batch.
+    const int count = paddedCount(int(uids.size()), 512);
+    const auto bindIds = [&](QSqlQuery &q) {
+        for (int i = 0; i < count; ++i)
+            q.bindValue(i, uids.at(qMin(i, int(uids.size()) - 1)));
+    };
+    // The owner locks first, outside the transaction: its reads must see what a previous owner
+    // committed before it let the person go. A mark without a living owner is no mark.
+    {
+        const QString name = calcOwnerLock(QStringLiteral("p.uid"));
+        const auto q = statement(QStringLiteral("SELECT p.uid, p.calc, IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, "
+                                                "GET_LOCK(%1, 0)) FROM people p WHERE p.uid IN(%2)")
+                                     .arg(name, placeholders(count)));
+        bindIds(*q);
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::beginBatch() ERROR:\n" + failure(*q);
+            m_batch = Batch();
+            return false;
+        }
+        while (q->next()) {
+            Batch::Person p;
+            const int owner = q->value(2).toInt();
+            p.owned = owner == 1 || owner == 2;
+            p.mark = owner == 1 ? 0 : q->value(1).toUInt();
+            m_batch.people.insert(q->value(0).toUInt(), p);
+        }
+        q->finish();
+    }
+    // The marks of the people held, seen by every process from now on.
+    if (!setBatchMarks(uint(QDateTime::currentSecsSinceEpoch()))) {
+        releaseBatchOwners();
+        m_batch = Batch();
+        return false;
+    }
+    if (!m_db.transaction()) {
+        qCritical().noquote() << "KalvetRepository::beginBatch() - cannot start a transaction:"
+                              << failure(m_db.lastError());
+        setBatchMarks(0);
+        releaseBatchOwners();
+        m_batch = Batch();
+        return false;
+    }
+    // The day bounds of getFirstAttenDate, getFirstLockedAttenDate and getLastAttenDate, and
+    // the bounds that tell the clean-ups whether they have anything to do.
+    const auto q = statement(QStringLiteral(
+        "SELECT p.uid, (SELECT MIN(a.date) FROM atten a WHERE a.uid = p.uid AND a.lock=0), (SELECT MIN(a.date) FROM "
+        "atten a WHERE a.uid = p.uid), (SELECT MIN(a.date) FROM atten a WHERE a.uid = p.uid AND a.`lock` > 0), "
+        "(SELECT MAX(a.date) FROM atten a WHERE a.uid = p.uid), (SELECT MIN(m.month) FROM atten_month m WHERE "
+        "m.uid = p.uid), (SELECT MIN(pl.day) FROM plan pl WHERE pl.uid = p.uid), (SELECT MIN(d.`from`) FROM "
+        "atten_data d WHERE d.uid = p.uid), (SELECT MAX(d.`from`) FROM atten_data d WHERE d.uid = p.uid) FROM "
+        "people p WHERE p.uid IN(%1)")
+                                 .arg(placeholders(count)));
+    bindIds(*q);
+    if (!q->exec()) {
+        qCritical().noquote() << "KalvetRepository::beginBatch() ERROR:\n" + failure(*q);
+        m_db.rollback();
+        if (!m_connectionLost && setBatchMarks(0))
+            releaseBatchOwners();
+        m_batch = Batch();
+        return false;
+    }
+    while (q->next()) {
+        const auto it = m_batch.people.find(q->value(0).toUInt());
+        if (it == m_batch.people.end())
+            continue;
+        const QVariant minUnlocked = q->value(1), minTotal = q->value(2);
+        if (minUnlocked.isNull() != minTotal.isNull() || minUnlocked.toUInt() != minTotal.toUInt())
+            it->firstDate = minUnlocked.toUInt();
+        it->firstLocked = q->value(3).toUInt();
+        it->lastDate = q->value(4).toUInt();
+        const auto bound = [&](int column) { return q->isNull(column) ? -1 : q->value(column).toLongLong(); };
+        it->bounds = {bound(2), bound(5), bound(6), bound(7), bound(8)};
+    }
+    q->finish();
+    // With several people their inputs are read together too, from a week before the month of
+    // the last-calculated (or last stored) day on: the calculation starts at the first of a
+    // month at or after it, rarely earlier (then the person's own reads run as usual).
+    int held = 0;
+    for (const PersonRecord &p : people) {
+        const auto it = m_batch.people.find(p.uid);
+        if (it == m_batch.people.end() || !it->owned || p.lastCalc == 0)
+            continue;
+        qint64 base = p.lastCalc;
+        if (it->lastDate > 86400 && it->lastDate < base)
+            base = it->lastDate;
+        const QDate d = localDate(base - 7 * 86400);
+        it->loadFrom = midnightOf(QDate(d.year(), d.month(), 1).addDays(-1));
+        ++held;
+    }
+    if (held < 2)
+        for (Batch::Person &p : m_batch.people)
+            p.loadFrom = -1;
+    return true;
+}
+
+const KalvetRepository::Batch::Loads *KalvetRepository::batchLoads(uint uid, qint64 from)
+{
+    if (!m_batch.open || !inUnit(uid) || m_batch.failed)
+        return nullptr;
+    const auto person = m_batch.people.constFind(uid);
+    if (person == m_batch.people.cend() || person->loadFrom < 0 || person->changed || from < person->loadFrom)
+        return nullptr;
+    if (!m_batch.loadsRead)
+        readBatchLoads();
+    const auto it = m_batch.loads.constFind(uid);
+    return it != m_batch.loads.cend() && !m_batch.failed ? &it.value() : nullptr;
+}
+
+void KalvetRepository::readBatchLoads()
+{
+    m_batch.loadsRead = true;
+    QList<QPair<uint, qint64>> from;
+    for (auto it = m_batch.people.cbegin(); it != m_batch.people.cend(); ++it)
+        if (it->loadFrom >= 0 && !it->changed)
+            from.append({it.key(), it->loadFrom});
+    if (from.isEmpty())
+        return;
+    std::sort(from.begin(), from.end());
+    // The people with their first days as a derived table, padded with a person 0 that has no rows.
+    const int count = paddedCount(int(from.size()), 512);
+    QStringList rows;
+    for (int i = 0; i < count; ++i)
+        rows << (i == 0 ? QStringLiteral("SELECT ? uid, ? f") : QStringLiteral("SELECT ?, ?"));
+    const QString people = QStringLiteral("(%1) v").arg(rows.join(QStringLiteral(" UNION ALL ")));
+    const auto read = [&](const QString &sql) {
+        const auto q = statement(sql.arg(people));
+        for (int i = 0; i < count; ++i) {
+            q->bindValue(2 * i, i < from.size() ? from.at(i).first : 0u);
+            q->bindValue(2 * i + 1, i < from.size() ? from.at(i).second : qint64(0xffffffffu));
+        }
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::readBatchLoads() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+            return std::shared_ptr<QSqlQuery>();
+        }
+        return q;
+    };
+    QHash<uint, Batch::Loads> loads;
+    for (const auto &p : qAsConst(from))
+        loads[p.first].from = p.second;
+
+    if (const auto q = read(QStringLiteral("SELECT a.* FROM %1 JOIN atten a ON a.uid = v.uid AND a.date >= v.f WHERE %2")
+                                .arg(QStringLiteral("%1"), QLatin1String(storedDayCondition)))) {
+        const Columns qc(*q);
+        while (q->next()) {
+            const AttenRecord r = storedDayOf(qc);
+            loads[r.uid].days.insert(r.date, r);
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral(
+            "SELECT STRAIGHT_JOIN d.id, d.iid, d.type, d.date, d.aid, d.tid, i.work, d.uid FROM %1 JOIN inters_data d "
+            "ON d.uid = v.uid AND d.date >= v.f JOIN inters i ON i.iid = d.iid WHERE d.del=0 AND i.ignor = 0 ORDER BY "
+            "d.uid, d.date, d.id"))) {
+        while (q->next()) {
+            const InterruptRecord r = passageOf(*q);
+            loads[r.uid].passages << r;
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral(
+            "SELECT d.id, d.iid, d.type, d.date, d.aid, d.tid, 0, d.uid FROM %1 JOIN inters_data d ON d.id = (SELECT "
+            "e.id FROM inters_data e JOIN inters i ON i.iid = e.iid WHERE e.del=0 AND i.ignor = 0 AND e.date < v.f "
+            "AND e.uid = v.uid ORDER BY e.date DESC, e.id LIMIT 1)"))) {
+        while (q->next()) {
+            const InterruptRecord r = passageOf(*q);
+            loads[r.uid].hasEarlier = true;
+            loads[r.uid].earlier = r;
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral("SELECT d.* FROM %1 JOIN atten_data d ON d.uid = v.uid AND d.`from` >= v.f "
+                                           "WHERE d.del=0 AND d.man=1 ORDER BY d.uid, d.`from`"))) {
+        const Columns qc(*q);
+        while (q->next()) {
+            const AttenDataRecord r = manualAdrOf(qc);
+            loads[r.uid].manual << r;
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral("SELECT pl.* FROM %1 JOIN plan pl ON pl.uid = v.uid AND pl.day >= v.f "
+                                           "WHERE pl.del=0"))) {
+        const Columns qc(*q);
+        while (q->next()) {
+            const PlanRecord p = planOf(qc);
+            loads[p.uid].plans.insert(p.day, p);
+        }
+        q->finish();
+    }
+    if (!m_batch.failed)
+        m_batch.loads = loads;
+}
+
+bool KalvetRepository::endBatch(bool ok)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_batch.open)
+        return false;
+    ok = ok && !m_batch.failed && !m_unit.open;
+    // The day rows first: the group months, month records and balances are read from them.
+    if (ok && m_batch.attenRows > 0)
+        ok = upsertAttenRows(m_batch.attenValues, m_batch.attenRows, true, nullptr) == 0;
+    if (ok && !m_batch.adrs.isEmpty())
+        ok = insertADRs(m_batch.adrs);
+    const QHash<uint, QSet<uint>> months = m_batch.months;
+    lock.unlock();
+    if (ok && !months.isEmpty()) {
+        createGroupsMonthRecords(months);
+        createAttenMonthRecords(months, false);
+    }
+    lock.relock();
+    ok = ok && !m_batch.failed && storeBatchPeople();
+    if (ok && !m_db.commit()) {
+        qCritical().noquote() << "KalvetRepository::endBatch() - COMMIT failed:" << failure(m_db.lastError());
+        ok = false;
+    }
+    if (!ok) {
+        qWarning("KalvetRepository::endBatch() - a batch of %d people is not stored; they are calculated one by one",
+                 int(m_batch.people.size()));
+        m_db.rollback();
+    }
+    // The marks go with the people (a lost session has freed them with itself).
+    if (!m_connectionLost && (ok || setBatchMarks(0)))
+        releaseBatchOwners();
+    m_unit = Unit();
+    m_batch = Batch();
+    return ok;
+}
+
+bool KalvetRepository::storeBatchPeople()
+{
+    const QList<Batch::After> &after = m_batch.after;
+    constexpr int Chunk = 256;
+    for (int first = 0; first < after.size(); first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, after.size() - first));
+        // Padded with the last person, whose row is then matched twice and written once.
+        const int count = paddedCount(n, Chunk);
+        QStringList rows;
+        for (int i = 0; i < count; ++i)
+            rows << (i == 0 ? QStringLiteral("SELECT ? uid, ? lastCalc, ? wta") : QStringLiteral("SELECT ?, ?, ?"));
+        // The people by primary key: the update locks their rows only.
+        const auto q = statement(QStringLiteral("UPDATE people p JOIN (%1) v ON p.uid = v.uid SET p.lastCalc = "
+                                                "v.lastCalc, p.saldo = %2, p.wta = v.wta, p.calc = 0, p.lct = "
+                                                "UNIX_TIMESTAMP() WHERE p.uid IN(%3)")
+                                     .arg(rows.join(QStringLiteral(" UNION ALL ")), QLatin1String(saldoOfPerson),
+                                          placeholders(count)));
+        for (int i = 0; i < count; ++i) {
+            const Batch::After &a = after.at(first + qMin(i, n - 1));
+            q->bindValue(3 * i, a.uid);
+            q->bindValue(3 * i + 1, a.lastCalc);
+            q->bindValue(3 * i + 2, a.wta);
+            q->bindValue(3 * count + i, a.uid);
+        }
+        if (!q->exec()) {
+            qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + failure(*q);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KalvetRepository::setBatchMarks(uint mark)
+{
+    QList<uint> owned;
+    for (auto it = m_batch.people.cbegin(); it != m_batch.people.cend(); ++it)
+        if (it->owned)
+            owned << it.key();
+    if (owned.isEmpty())
+        return true;
+    const int count = paddedCount(int(owned.size()), 512);
+    const auto q = statement(QStringLiteral("UPDATE people SET calc=? WHERE uid IN(%1)").arg(placeholders(count)));
+    q->bindValue(0, mark);
+    for (int i = 0; i < count; ++i)
+        q->bindValue(i + 1, owned.at(qMin(i, int(owned.size()) - 1)));
+    if (q->exec())
+        return true;
+    qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+    return false;
+}
+
+void KalvetRepository::releaseBatchOwners()
+{
+    QList<uint> owned;
+    for (auto it = m_batch.people.cbegin(); it != m_batch.people.cend(); ++it)
+        if (it->owned)
+            owned << it.key();
+    if (owned.isEmpty())
+        return;
+    const int count = paddedCount(int(owned.size()), 512);
+    const auto q = statement(QStringLiteral("SELECT COUNT(RELEASE_LOCK(%1)) FROM people p WHERE p.uid IN(%2)")
+                                 .arg(calcOwnerLock(QStringLiteral("p.uid")), placeholders(count)));
+    for (int i = 0; i < count; ++i)
+        q->bindValue(i, owned.at(qMin(i, int(owned.size()) - 1)));
+    if (!q->exec())
+        qCritical().noquote() << "KalvetRepository::endBatch() - releasing the people failed:\n" + q->lastError().text();
+    q->finish();
 }

@@ -60,6 +60,8 @@ public:
     bool personWritesFailed() const override;
     QString takeFailure() override;
     bool checkConnection() override;
+    bool beginBatch(const QList<PersonRecord> &people) override;
+    bool endBatch(bool ok) override;
     int getWta(uint uid, uint day) override;
     uint getCurrentGid(uint uid, uint month, uint defaultGid) override;
     int getWeekOvertime(uint uid, const QDate &date) override;
@@ -109,6 +111,14 @@ private:
     // deleted by id. No range is locked, so workers on neighbouring people never wait for
     // each other (a delete followed by an upsert locks the next person's first key).
     bool writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows);
+    // Computed attendance data rows to insert.
+    struct NewAdr {
+        uint uid, iid, from;
+        qint32 duration;
+        int flags;
+        uint request;
+    };
+    bool insertADRs(const QList<NewAdr> &rows);
     // Records a failed statement (for the unit and takeFailure) and answers its text.
     QString failure(const QSqlError &e);
     QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
@@ -116,8 +126,32 @@ private:
     // update; the rows are found first and changed by primary key. A failure clears `ok`.
     void cleanUpStep(const QString &set, const char *where, const char *table, const QVariantList &values, bool *ok);
     bool inUnit(uint uid) const { return m_unit.open && m_unit.uid == uid; }
-    // Inside a failed unit writes are skipped: the unit is dropped anyway.
-    bool unitBroken() const { return m_unit.open && m_unit.failed; }
+    // Inside a failed unit or batch writes are skipped: it is dropped anyway.
+    bool unitBroken() const { return (m_unit.open && m_unit.failed) || (m_batch.open && m_batch.failed); }
+    // Inside a unit or a batch, whose transaction holds every write.
+    bool inOuterTransaction() const { return m_unit.open || m_batch.open; }
+    // The stored days of the unit's person changed: its first, first locked and last day are asked again.
+    void forgetUnitDates()
+    {
+        m_unit.firstDateKnown = m_unit.firstLockedKnown = m_unit.lastDateKnown = m_unit.boundsKnown = false;
+        if (m_batch.open && m_unit.open) {
+            const auto it = m_batch.people.find(m_unit.uid);
+            if (it != m_batch.people.end())
+                it->changed = true;
+        }
+    }
+    // The values of one day row, in the column order of the day-row upsert.
+    static void appendAttenRow(const AttenRecord &r, quint32 month, QList<QVariant> &values);
+    // Upserts `rows` day rows (their values in `values`) in statements of at most 500 rows; with
+    // `pad` (at most 256 rows) a chunk is filled up to a size of a fixed ladder by repeating its
+    // last row, so a few prepared statements serve every row count. Answers the number of failed
+    // statements (it stops at the first).
+    int upsertAttenRows(const QList<QVariant> &values, int rows, bool pad, int *affected);
+    // The batch's people: last-calculated day, account, balance and a free mark, in one statement.
+    bool storeBatchPeople();
+    // Sets (or with 0 clears) the calculation marks of the people whose owner locks the batch holds.
+    bool setBatchMarks(uint mark);
+    void releaseBatchOwners();
     bool anyRowToClean(const QString &sql, const QVariantList &values);
     // A transaction of its own, unless the person's unit holds one already (answers false then,
     // and the caller works inside the unit).
@@ -137,6 +171,12 @@ private:
     AttenMonthCalculator *m_amc = nullptr;
     StatementCache m_statements;
 
+    // The lowest and highest keys of a person's stored rows, by which the clean-ups know without
+    // a question that they have nothing to do; -1 where the person has no row.
+    struct Bounds {
+        qint64 minDate = -1, minMonth = -1, minPlanDay = -1, minAdrFrom = -1, maxAdrFrom = -1;
+    };
+
     struct Unit {
         bool open = false;
         uint uid = 0;
@@ -146,7 +186,57 @@ private:
         qint64 adrFrom = 0;
         bool firstDateKnown = false;  // getFirstAttenDate's answer, until the next write of days
         uint firstDate = 0;
+        bool firstLockedKnown = false;  // getFirstLockedAttenDate's answer, likewise
+        uint firstLocked = 0;
+        bool lastDateKnown = false;  // getLastAttenDate's answer, likewise
+        uint lastDate = 0;
+        bool boundsKnown = false;  // the person's stored bounds, likewise (-1: no row)
+        Bounds bounds;
     } m_unit;
+
+    // Several people's units in one transaction (beginBatch to endBatch). The people's owner
+    // locks, marks and day bounds are read for all of them at once; their day rows, group
+    // months, month records and person rows are written together at the end.
+    struct Batch {
+        bool open = false;
+        bool failed = false;
+        struct Person {
+            uint mark = 0;        // getPersonCalc's answer
+            bool owned = false;   // this batch holds the person's owner lock
+            uint firstDate = 0, firstLocked = 0, lastDate = 0;
+            Bounds bounds;
+            qint64 loadFrom = -1;  // the person's rows are read for the batch from this day on (-1: not)
+            bool changed = false;  // the person's stored rows changed since: they are read anew
+        };
+        // A person's inputs read for the whole batch, from `from` on.
+        struct Loads {
+            qint64 from = -1;
+            QMap<uint, AttenRecord> days;        // as loadAttenRecords
+            QList<InterruptRecord> passages;      // as loadIntersData, without an upper bound
+            bool hasEarlier = false;              // the last passage before `from`
+            InterruptRecord earlier;
+            QList<AttenDataRecord> manual;        // as loadManADR
+            QMap<uint, PlanRecord> plans;         // as loadPlans
+        };
+        QHash<uint, Loads> loads;
+        bool loadsRead = false;
+        QHash<uint, Person> people;
+        QList<QVariant> attenValues;  // day rows to upsert
+        int attenRows = 0;
+        QHash<uint, QSet<uint>> months;  // months of the day rows, per person
+        struct After {
+            uint uid, lastCalc;
+            int wta;
+        };
+        QList<After> after;  // setPersonAfterCalc of each person, in order
+        QList<NewAdr> adrs;  // computed attendance data rows to insert
+    } m_batch;
+
+    // The inputs of the batch's person `uid` read for the whole batch, when they serve a read
+    // from `from` on (null: the caller asks the database itself). Reads them at the first call.
+    const Batch::Loads *batchLoads(uint uid, qint64 from);
+    void readBatchLoads();
+
     QString m_failure;        // first failure since the last takeFailure
     bool m_connectionLost = false;
     bool m_monthSettingsRead = false;  // the month records' settings are read for this run

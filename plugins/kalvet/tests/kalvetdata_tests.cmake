@@ -5,3 +5,4 @@ tarvo_add_test(tst_funds SOURCES tst_funds.cpp tst_kalvetrepository_db.h LIBS ka
 tarvo_add_test(tst_attenmonth SOURCES tst_attenmonth.cpp tst_kalvetrepository_db.h LIBS kalvet_core tarvo_schema DB)
 tarvo_add_test(tst_kalvetrepository_e2e SOURCES tst_kalvetrepository_e2e.cpp tst_kalvetrepository_db.h
                LIBS kalvet_core tarvo_schema DB)
+tarvo_add_test(tst_kalvetbatch SOURCES tst_kalvetbatch.cpp tst_kalvetrepository_db.h LIBS kalvet_core tarvo_schema DB)

@@ -1,0 +1,168 @@
+// People calculated in batches on the database: a batch stores what person-by-person runs
+// store, and a person who cannot be stored costs the others nothing.
+
+#include "engine/kalvet.h"
+#include "repository/kalvetrepository.h"
+#include "tst_kalvetrepository_db.h"
+
+using KdTest::day;
+using KdTest::exec;
+using KdTest::scalar;
+
+namespace {
+
+constexpr int People = 6;
+const uint lastCalc = day(2026, 2, 28);
+
+} // namespace
+
+class TestKalvetBatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void failingPersonCostsTheOthersNothing();
+    void personHeldElsewhereIsLeftAlone();
+
+private:
+    // One calculation of `people` ("" = everybody due); answers the people it reported failed.
+    QList<uint> calculate(const QString &people = QString());
+    // Every result row of every person, without ids and time stamps.
+    QStringList results();
+    void resetResults();
+
+    QSqlDatabase m_db;
+};
+
+void TestKalvetBatch::initTestCase()
+{
+    KD_SETUP_DB(m_db, "kalvetbatch");
+}
+
+void TestKalvetBatch::init()
+{
+    KdTest::reset(m_db);
+    exec(m_db, "DROP TRIGGER IF EXISTS refuse_days");
+    KdTest::setVar(m_db, "ver_db", "22.03.21");
+    exec(m_db, "DELETE FROM inters WHERE iid IN (1, 3)");
+    exec(m_db, "INSERT INTO inters (iid, name, shortcut, work, lunch, vouchers) VALUES (1, 'Work', 'P', 1, 1, 1)");
+    exec(m_db, "INSERT INTO inters (iid, name, shortcut, saldo, `next`) VALUES (3, 'Vacation', 'D', 1, 1)");
+    KdTest::addGroup(m_db, 1, "vouchers, voucher_val", {1, 4 * 3600});
+    exec(m_db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, dow, "
+               "break_len, break_auto) VALUES (1, 1, 28800, 0, 0, 28800, 59400, 0, 1800, 21600)");
+    // A week of passages each, a little different from person to person; person 2 leaves for
+    // a vacation on Wednesday.
+    for (uint uid = 1; uid <= People; ++uid) {
+        KdTest::addPerson(m_db, uid, 1, day(2020, 1, 1), 0, lastCalc);
+        for (int d = 2; d <= 6; ++d) {
+            const uint midnight = day(2026, 3, d);
+            exec(m_db, "INSERT INTO inters_data (uid, iid, type, `date`, created, del) VALUES (?, 1, ?, ?, ?, 0)",
+                 {uid, int(PassageEntry), midnight + 28000 + 60 * uid, midnight});
+            if (uid == 2 && d > 4)
+                continue;
+            const uint iid = uid == 2 && d == 4 ? 3 : 1;
+            exec(m_db, "INSERT INTO inters_data (uid, iid, type, `date`, created, del) VALUES (?, ?, ?, ?, ?, 0)",
+                 {uid, iid, int(PassageExit), midnight + 59400 + 300 * d * uid, midnight});
+        }
+    }
+}
+
+QList<uint> TestKalvetBatch::calculate(const QString &people)
+{
+    KalvetRepository repo;
+    repo.setDatabase(m_db, true);
+    Kalvet engine(static_cast<ICalcRepository *>(&repo));
+    engine.settings.todayMidnight = day(2026, 3, 31);
+    engine.settings.people = people;
+    QList<uint> failed;
+    connect(&engine, &Kalvet::calculationFailed, this, [&failed](uint uid) { failed << uid; });
+    engine.calculateAll();
+    return failed;
+}
+
+QStringList TestKalvetBatch::results()
+{
+    static const QList<QPair<const char *, const char *>> tables = {
+        {"atten", "uid, `date`"}, {"atten_data", "uid, `from`, iid"}, {"atten_month", "uid, month"},
+        {"groups_month", "uid, month"}, {"people", "uid"}};
+    QStringList rows;
+    for (const auto &t : tables) {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QLatin1String(t.first), QLatin1String(t.second)));
+        const QSqlRecord rec = q.record();
+        while (q.next()) {
+            QStringList row{QLatin1String(t.first)};
+            for (int i = 0; i < rec.count(); ++i)
+                if (!QStringList{"id", "lct", "created", "edited"}.contains(rec.fieldName(i)))
+                    row << rec.fieldName(i) + '=' + (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+            rows << row.join(' ');
+        }
+    }
+    return rows;
+}
+
+void TestKalvetBatch::resetResults()
+{
+    for (const char *table : {"atten", "atten_month", "groups_month"})
+        QVERIFY(exec(m_db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+    QVERIFY(exec(m_db, "DELETE FROM atten_data WHERE man = 0"));
+    QVERIFY(exec(m_db, "UPDATE people SET lastCalc=?, saldo=0, wta=0, calc=0, lct=0", {lastCalc}));
+}
+
+// One person's day rows are refused by the database: the batch is dropped and calculated one
+// by one, so every other person ends as runs of one person each leave him, and the refused
+// person stays due, free and without rows.
+void TestKalvetBatch::failingPersonCostsTheOthersNothing()
+{
+    QVERIFY(exec(m_db, "CREATE TRIGGER refuse_days BEFORE INSERT ON atten FOR EACH ROW IF NEW.uid = 3 THEN "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"));
+    QCOMPARE(calculate(), QList<uint>{3});
+    const QStringList batched = results();
+
+    resetResults();
+    QList<uint> failed;
+    for (uint uid = 1; uid <= People; ++uid)
+        failed += calculate(QString::number(uid));
+    QCOMPARE(failed, QList<uint>{3});
+    QCOMPARE(batched, results());
+
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid <> 3 AND `entry` IS NOT NULL").toInt(), 5 * (People - 1));
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid = 3").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(DISTINCT uid) FROM atten_data WHERE uid <> 3").toInt(), People - 1);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten_data WHERE uid = 3").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE lastCalc = ?", {lastCalc}).toInt(), 1);
+    QCOMPARE(scalar(m_db, "SELECT lastCalc FROM people WHERE uid = 3").toUInt(), lastCalc);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE calc <> 0").toInt(), 0);
+    // No owner lock is left behind: another session could take every person.
+    QCOMPARE(scalar(m_db, "SELECT SUM(IS_FREE_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', uid))) "
+                          "FROM people").toInt(), People);
+
+    // Without the refusal the next run stores the refused person as well, in a batch again.
+    QVERIFY(exec(m_db, "DROP TRIGGER refuse_days"));
+    QCOMPARE(calculate(), QList<uint>());
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid = 3 AND `entry` IS NOT NULL").toInt(), 5);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE lastCalc = ?", {lastCalc}).toInt(), 0);
+}
+
+// A person whose calculation another session owns is skipped inside the batch; the others are
+// stored and his rows and mark stay as they were.
+void TestKalvetBatch::personHeldElsewhereIsLeftAlone()
+{
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(m_db, QStringLiteral("kalvetbatch.other"));
+    QVERIFY(other.open());
+    const uint mark = uint(QDateTime::currentSecsSinceEpoch());
+    QVERIFY(exec(other, "UPDATE people SET calc=? WHERE uid = 4", {mark}));
+    QCOMPARE(scalar(other, "SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', 4), 0)").toInt(), 1);
+
+    QCOMPARE(calculate(), QList<uint>());
+    QCOMPARE(scalar(m_db, "SELECT COUNT(DISTINCT uid) FROM atten WHERE `entry` IS NOT NULL").toInt(), People - 1);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid = 4").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT calc FROM people WHERE uid = 4").toUInt(), mark);
+    QCOMPARE(scalar(m_db, "SELECT lastCalc FROM people WHERE uid = 4").toUInt(), lastCalc);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE calc <> 0").toInt(), 1);
+    other.close();
+}
+
+QTEST_MAIN(TestKalvetBatch)
+#include "tst_kalvetbatch.moc"
