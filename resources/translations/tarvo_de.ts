@@ -3573,7 +3573,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Referenčný fond</source>
-        <translation>Referenzkonto</translation>
+        <translation>Referenzsoll</translation>
     </message>
     <message>
         <source>použiť </source>
@@ -3581,7 +3581,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Pri rovnomerne rozvrhnutom pracovnom čase je pracovný čas zamestnanca rozvrhnutý do týždňa rovnako (najviac 40 hodín týždenne). Referenčný fond je zmluvný fond (napr. 37:30 týždenne, t.j. 7:30 na pracovný deň), ktorý mesačný prehľad porovnáva s naplánovanými zmenami; rozdiel je plánované saldo, ktoré je možné preniesť do ďalšieho mesiaca, preplatiť cez export do PaM alebo zrušiť. Pri referenčnom fonde sa v skupine neoznačuje žiadny voľný deň, dni voľna sa označia v mesačnom prehľade.</source>
-        <translation>Bei gleichmäßig verteilter Arbeitszeit ist die Arbeitszeit des Mitarbeiters gleichmäßig auf die Woche verteilt (höchstens 40 Stunden pro Woche). Das Referenzkonto ist das vertragliche Zeitkonto (z. B. 37:30 pro Woche, d. h. 7:30 pro Arbeitstag), das die Monatsübersicht mit den geplanten Schichten vergleicht; die Differenz ist der geplante Saldo, der in den nächsten Monat übertragen, über den Export nach PaM ausbezahlt oder gestrichen werden kann. Beim Referenzkonto wird in der Gruppe kein freier Tag markiert; die freien Tage werden in der Monatsübersicht markiert.</translation>
+        <translation>Bei gleichmäßig verteilter Arbeitszeit ist die Arbeitszeit des Mitarbeiters gleichmäßig auf die Woche verteilt (höchstens 40 Stunden pro Woche). Das Referenzsoll ist das vertragliche Soll (z. B. 37:30 pro Woche, d. h. 7:30 pro Arbeitstag), das die Monatsübersicht mit den geplanten Schichten vergleicht; die Differenz ist der geplante Saldo, der in den nächsten Monat übertragen, über den Export nach PaM ausbezahlt oder gestrichen werden kann. Beim Referenzsoll wird in der Gruppe kein freier Tag markiert; die freien Tage werden in der Monatsübersicht markiert.</translation>
     </message>
     <message>
         <source>99:99</source>
@@ -3593,7 +3593,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Počet hodín, ktorý sa počíta ako referenčný fond na každý pracovný deň.</source>
-        <translation>Anzahl der Stunden, die für jeden Arbeitstag als Referenzkonto gezählt werden.</translation>
+        <translation>Anzahl der Stunden, die für jeden Arbeitstag als Referenzsoll gezählt werden.</translation>
     </message>
     <message>
         <source>hodín / pracovný deň</source>
@@ -3797,7 +3797,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Hodiny odpracované nad pracovný fond sú nadčas; ak je zaškrtnuté, hodiny odpracované nad fond dňa sa v danom dni nulujú.</source>
-        <translation>Über das Arbeitszeitkonto hinaus gearbeitete Stunden sind Überstunden; wenn angekreuzt, werden die über das Tagessoll gearbeiteten Stunden an diesem Tag genullt.</translation>
+        <translation>Über das Arbeitssoll hinaus gearbeitete Stunden sind Überstunden; wenn angekreuzt, werden die über das Tagessoll gearbeiteten Stunden an diesem Tag genullt.</translation>
     </message>
     <message>
         <source>týždenný</source>
@@ -3961,11 +3961,11 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Sviatok cez týždeň započítať do pracovného fondu</source>
-        <translation>Feiertag unter der Woche in das Arbeitszeitkonto einrechnen</translation>
+        <translation>Feiertag unter der Woche in das Arbeitssoll einrechnen</translation>
     </message>
     <message>
         <source>Ak je zaškrtnuté, hodiny sviatkov v pracovné dni sa započítajú do pracovného fondu.</source>
-        <translation>Wenn angekreuzt, werden die Stunden von Feiertagen an Arbeitstagen in das Arbeitszeitkonto eingerechnet.</translation>
+        <translation>Wenn angekreuzt, werden die Stunden von Feiertagen an Arbeitstagen in das Arbeitssoll eingerechnet.</translation>
     </message>
     <message>
         <source>Sviatok cez týždeň ako pracovný deň</source>
@@ -3977,11 +3977,11 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Sviatok cez víkend započítať do pracovného fondu</source>
-        <translation>Feiertag am Wochenende in das Arbeitszeitkonto einrechnen</translation>
+        <translation>Feiertag am Wochenende in das Arbeitssoll einrechnen</translation>
     </message>
     <message>
         <source>Ak je zaškrtnuté, hodiny sviatkov cez víkend sa započítajú do pracovného fondu.</source>
-        <translation>Wenn angekreuzt, werden die Stunden von Feiertagen am Wochenende in das Arbeitszeitkonto eingerechnet.</translation>
+        <translation>Wenn angekreuzt, werden die Stunden von Feiertagen am Wochenende in das Arbeitssoll eingerechnet.</translation>
     </message>
     <message>
         <source>Sviatky bez náhrady mzdy</source>
@@ -4013,7 +4013,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Funkcia je aktívna len pri zapnutom referenčnom fonde.</source>
-        <translation>Die Funktion ist nur bei eingeschaltetem Referenzkonto aktiv.</translation>
+        <translation>Die Funktion ist nur bei eingeschaltetem Referenzsoll aktiv.</translation>
     </message>
     <message>
         <source>Zvyšok (rozdiel)</source>
@@ -5017,7 +5017,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Referenčný fond</source>
-        <translation>Referenzkonto</translation>
+        <translation>Referenzsoll</translation>
     </message>
     <message>
         <source>Fond</source>
@@ -5140,7 +5140,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>podľa pracovného fondu (denný / referenčný)</source>
-        <translation>nach dem Arbeitszeitkonto (täglich / Referenz)</translation>
+        <translation>nach dem Arbeitssoll (täglich / Referenz)</translation>
     </message>
     <message>
         <source>podľa pracovnej doby</source>
@@ -5148,7 +5148,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>podľla denného fondu (ignorovať referenčný)</source>
-        <translation>nach dem Tagessoll (Referenzkonto ignorieren)</translation>
+        <translation>nach dem Tagessoll (Referenzsoll ignorieren)</translation>
     </message>
     <message>
         <source>Automatický príchod:</source>
@@ -6220,7 +6220,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Referenčný fond</source>
-        <translation>Referenzkonto</translation>
+        <translation>Referenzsoll</translation>
     </message>
     <message>
         <source>Fond</source>
@@ -12220,7 +12220,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>podľa pracovného fondu (denný / referenčný)</source>
-        <translation>nach dem Arbeitszeitkonto (täglich / Referenz)</translation>
+        <translation>nach dem Arbeitssoll (täglich / Referenz)</translation>
     </message>
     <message>
         <source>podľa pracovnej doby</source>
@@ -12228,7 +12228,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>podľa denného fondu (ignorovať referenčný)</source>
-        <translation>nach dem Tagessoll (Referenzkonto ignorieren)</translation>
+        <translation>nach dem Tagessoll (Referenzsoll ignorieren)</translation>
     </message>
     <message>
         <source>Kopírovať prerušenie</source>
@@ -12510,7 +12510,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     </message>
     <message>
         <source>Referenčný fond</source>
-        <translation>Referenzkonto</translation>
+        <translation>Referenzsoll</translation>
     </message>
     <message>
         <source>použiť</source>
@@ -12690,7 +12690,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     </message>
     <message>
         <source>Sviatok cez týždeň započítať do pracovného fondu</source>
-        <translation>Feiertag unter der Woche in das Arbeitszeitkonto einrechnen</translation>
+        <translation>Feiertag unter der Woche in das Arbeitssoll einrechnen</translation>
     </message>
     <message>
         <source>Sviatok cez týždeň ako pracovný deň</source>
@@ -12702,7 +12702,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     </message>
     <message>
         <source>Sviatok cez víkend započítať do pracovného fondu</source>
-        <translation>Feiertag am Wochenende in das Arbeitszeitkonto einrechnen</translation>
+        <translation>Feiertag am Wochenende in das Arbeitssoll einrechnen</translation>
     </message>
     <message>
         <source>Sviatky bez náhrady mzdy</source>

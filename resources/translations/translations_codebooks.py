@@ -93,13 +93,13 @@ T = {
          "Eine ganztägige Unterbrechung dauert:"),
     "podľa pracovného fondu (denný / referenčný)":
         ("by the working fund (daily / reference)",
-         "nach dem Arbeitszeitkonto (täglich / Referenz)"),
+         "nach dem Arbeitssoll (täglich / Referenz)"),
     "podľa pracovnej doby":
         ("by the working hours",
          "nach der Arbeitszeit"),
     "podľla denného fondu (ignorovať referenčný)":
         ("by the daily fund (ignore the reference fund)",
-         "nach dem Tagessoll (Referenzkonto ignorieren)"),
+         "nach dem Tagessoll (Referenzsoll ignorieren)"),
     "Automatický príchod:":
         ("Automatic arrival:",
          "Automatisches Kommen:"),
@@ -399,7 +399,7 @@ T = {
          "0"),
     "podľa denného fondu (ignorovať referenčný)":
         ("by the daily fund (ignore the reference fund)",
-         "nach dem Tagessoll (Referenzkonto ignorieren)"),
+         "nach dem Tagessoll (Referenzsoll ignorieren)"),
     "Kopírovať prerušenie":
         ("Copy interruption",
          "Unterbrechung kopieren"),

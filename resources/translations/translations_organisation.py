@@ -186,16 +186,16 @@ T = {
          "Freie Tage"),
     "Referenčný fond":
         ("Reference fund",
-         "Referenzkonto"),
+         "Referenzsoll"),
     "použiť ":
         ("use ",
          "verwenden "),
     "Pri rovnomerne rozvrhnutom pracovnom čase je pracovný čas zamestnanca rozvrhnutý do týždňa rovnako (najviac 40 hodín týždenne). Referenčný fond je zmluvný fond (napr. 37:30 týždenne, t.j. 7:30 na pracovný deň), ktorý mesačný prehľad porovnáva s naplánovanými zmenami; rozdiel je plánované saldo, ktoré je možné preniesť do ďalšieho mesiaca, preplatiť cez export do PaM alebo zrušiť. Pri referenčnom fonde sa v skupine neoznačuje žiadny voľný deň, dni voľna sa označia v mesačnom prehľade.":
         ("With evenly distributed working time, the employee's working time is spread evenly over the week (at most 40 hours a week). The reference fund is the contractual fund (e.g. 37:30 a week, i.e. 7:30 per working day) that the monthly overview compares with the planned shifts; the difference is the planned balance, which can be carried over to the next month, paid out through the export to PaM, or cancelled. With a reference fund, no day off is marked in the group; the days off are marked in the monthly overview.",
-         "Bei gleichmäßig verteilter Arbeitszeit ist die Arbeitszeit des Mitarbeiters gleichmäßig auf die Woche verteilt (höchstens 40 Stunden pro Woche). Das Referenzkonto ist das vertragliche Zeitkonto (z. B. 37:30 pro Woche, d. h. 7:30 pro Arbeitstag), das die Monatsübersicht mit den geplanten Schichten vergleicht; die Differenz ist der geplante Saldo, der in den nächsten Monat übertragen, über den Export nach PaM ausbezahlt oder gestrichen werden kann. Beim Referenzkonto wird in der Gruppe kein freier Tag markiert; die freien Tage werden in der Monatsübersicht markiert."),
+         "Bei gleichmäßig verteilter Arbeitszeit ist die Arbeitszeit des Mitarbeiters gleichmäßig auf die Woche verteilt (höchstens 40 Stunden pro Woche). Das Referenzsoll ist das vertragliche Soll (z. B. 37:30 pro Woche, d. h. 7:30 pro Arbeitstag), das die Monatsübersicht mit den geplanten Schichten vergleicht; die Differenz ist der geplante Saldo, der in den nächsten Monat übertragen, über den Export nach PaM ausbezahlt oder gestrichen werden kann. Beim Referenzsoll wird in der Gruppe kein freier Tag markiert; die freien Tage werden in der Monatsübersicht markiert."),
     "Počet hodín, ktorý sa počíta ako referenčný fond na každý pracovný deň.":
         ("Number of hours counted as the reference fund for each working day.",
-         "Anzahl der Stunden, die für jeden Arbeitstag als Referenzkonto gezählt werden."),
+         "Anzahl der Stunden, die für jeden Arbeitstag als Referenzsoll gezählt werden."),
     "hodín / pracovný deň":
         ("hours / working day",
          "Stunden / Arbeitstag"),
@@ -342,7 +342,7 @@ T = {
          "täglich"),
     "Hodiny odpracované nad pracovný fond sú nadčas; ak je zaškrtnuté, hodiny odpracované nad fond dňa sa v danom dni nulujú.":
         ("Hours worked above the working fund are overtime; when checked, the hours worked above the day's fund are reset on that day.",
-         "Über das Arbeitszeitkonto hinaus gearbeitete Stunden sind Überstunden; wenn angekreuzt, werden die über das Tagessoll gearbeiteten Stunden an diesem Tag genullt."),
+         "Über das Arbeitssoll hinaus gearbeitete Stunden sind Überstunden; wenn angekreuzt, werden die über das Tagessoll gearbeiteten Stunden an diesem Tag genullt."),
     "týždenný":
         ("weekly",
          "wöchentlich"),
@@ -462,10 +462,10 @@ T = {
          "Feiertag"),
     "Sviatok cez týždeň započítať do pracovného fondu":
         ("Count a weekday holiday into the working fund",
-         "Feiertag unter der Woche in das Arbeitszeitkonto einrechnen"),
+         "Feiertag unter der Woche in das Arbeitssoll einrechnen"),
     "Ak je zaškrtnuté, hodiny sviatkov v pracovné dni sa započítajú do pracovného fondu.":
         ("When checked, the hours of holidays on working days are counted into the working fund.",
-         "Wenn angekreuzt, werden die Stunden von Feiertagen an Arbeitstagen in das Arbeitszeitkonto eingerechnet."),
+         "Wenn angekreuzt, werden die Stunden von Feiertagen an Arbeitstagen in das Arbeitssoll eingerechnet."),
     "Sviatok cez týždeň ako pracovný deň":
         ("Weekday holiday as a working day",
          "Feiertag unter der Woche als Arbeitstag"),
@@ -474,10 +474,10 @@ T = {
          "Zuschlag für gearbeiteten Feiertag"),
     "Sviatok cez víkend započítať do pracovného fondu":
         ("Count a weekend holiday into the working fund",
-         "Feiertag am Wochenende in das Arbeitszeitkonto einrechnen"),
+         "Feiertag am Wochenende in das Arbeitssoll einrechnen"),
     "Ak je zaškrtnuté, hodiny sviatkov cez víkend sa započítajú do pracovného fondu.":
         ("When checked, the hours of holidays at weekends are counted into the working fund.",
-         "Wenn angekreuzt, werden die Stunden von Feiertagen am Wochenende in das Arbeitszeitkonto eingerechnet."),
+         "Wenn angekreuzt, werden die Stunden von Feiertagen am Wochenende in das Arbeitssoll eingerechnet."),
     "Sviatky bez náhrady mzdy":
         ("Holidays without wage compensation",
          "Feiertage ohne Lohnersatz"),
@@ -501,7 +501,7 @@ T = {
          "erhöhte Inanspruchnahme erlauben (z. B. 1,5 Tage)"),
     "Funkcia je aktívna len pri zapnutom referenčnom fonde.":
         ("The function is active only with the reference fund on.",
-         "Die Funktion ist nur bei eingeschaltetem Referenzkonto aktiv."),
+         "Die Funktion ist nur bei eingeschaltetem Referenzsoll aktiv."),
     "Zvyšok (rozdiel)":
         ("Rest (difference)",
          "Rest (Differenz)"),
