@@ -1270,4 +1270,40 @@ T = {
     "Záloha databázy je uložená v súbore: %1":
         ("The backup of the database is saved in the file: %1",
          "Die Sicherung der Datenbank ist in der Datei gespeichert: %1"),
+    "Integrovaný server sa nepodarilo pripraviť:":
+        ("The integrated server could not be prepared:",
+         "Der integrierte Server konnte nicht vorbereitet werden:"),
+    "Inštalujem databázovú službu...":
+        ("Installing the database service...",
+         "Datenbankdienst wird installiert..."),
+    "Databázovú službu sa nepodarilo nainštalovať: %1":
+        ("The database service could not be installed: %1",
+         "Der Datenbankdienst konnte nicht installiert werden: %1"),
+    "Databázová služba bola nainštalovaná na porte %1.":
+        ("The database service was installed on port %1.",
+         "Der Datenbankdienst wurde auf Port %1 installiert."),
+    "Spúšťam databázovú službu...":
+        ("Starting the database service...",
+         "Datenbankdienst wird gestartet..."),
+    "Databázovú službu sa nepodarilo spustiť.":
+        ("The database service could not be started.",
+         "Der Datenbankdienst konnte nicht gestartet werden."),
+    "Inštalujem Virto službu...":
+        ("Installing the Virto service...",
+         "Dienst Virto wird installiert..."),
+    "Virto službu sa nepodarilo nainštalovať: %1":
+        ("The Virto service could not be installed: %1",
+         "Der Dienst Virto konnte nicht installiert werden: %1"),
+    "Virto služba bola nainštalovaná na porte %1.":
+        ("The Virto service was installed on port %1.",
+         "Der Dienst Virto wurde auf Port %1 installiert."),
+    "Spúšťam Virto službu...":
+        ("Starting the Virto service...",
+         "Dienst Virto wird gestartet..."),
+    "Virto službu sa nepodarilo spustiť.":
+        ("The Virto service could not be started.",
+         "Der Dienst Virto konnte nicht gestartet werden."),
+    "Port Virto služby sa v SSL Gateway nepodarilo zmeniť: %1":
+        ("The port of the Virto service could not be changed in the SSL Gateway: %1",
+         "Der Port des Dienstes Virto konnte im SSL Gateway nicht geändert werden: %1"),
 }
