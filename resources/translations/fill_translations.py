@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Fills the English and German translation files from the tables below.
+"""Fills the English and German translation files from the table below and the
+translations_<area>.py modules beside this file (each holds a table T of the same form).
 
 Run after lupdate has refreshed the .ts files from every folder of tarvo/:
     cmake --build build --target update_translations
     python3 resources/translations/fill_translations.py
 """
+import importlib
 import os
+import sys
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -76,9 +79,6 @@ T = {
                                                        "Anmeldung fehlgeschlagen - das Programm wird beendet!"),
     "Prihlásenie úspešné, prihlásený: %1": ("Login successful, logged in: %1", "Anmeldung erfolgreich, angemeldet: %1"),
     "núdzový režim!": ("emergency mode!", "Notbetrieb!"),
-    "Spustenie vzdialenej podpory": ("Remote support", "Fernwartung"),
-    "Klienta vzdialenej podpory sa nepodarilo spustiť!": ("The remote support client could not be started!",
-                                                         "Der Fernwartungsclient konnte nicht gestartet werden!"),
     "Pripájam sa k databáze, čakajte..": ("Connecting to the database, please wait..",
                                           "Verbindung zur Datenbank wird hergestellt, bitte warten.."),
     "Nepodarilo sa pripojiť k databáze, SQL chyba: %1": ("Could not connect to the database, SQL error: %1",
@@ -436,18 +436,41 @@ T = {
     "Dobrý deň, %1": ("Hello, %1", "Guten Tag, %1"),
 }
 
+# The texts of each area live in a module of their own beside this file.
+AREAS = ("shell", "dashboard", "people", "organisation", "codebooks", "attendance", "closure", "access",
+         "overviews", "settings", "payroll")
+sys.dont_write_bytecode = True
+sys.path.insert(0, HERE)
+for area in AREAS:
+    part = importlib.import_module("translations_" + area).T
+    twice = T.keys() & part.keys()
+    if twice:
+        sys.exit("translations_%s.py repeats texts of the table: %s" % (area, sorted(twice)))
+    T.update(part)
+
+# Where one Slovak text needs different words by screen: (context, source) -> (English, German).
+TC = {
+    ("DialogPlanExpSetting", "Fond"): ("Fund", "Soll"),
+    ("DialogSettingsPlanView", "Fond"): ("Fund", "Soll"),
+    ("PlanModel", "Fond"): ("Fund", "Soll"),
+    ("DialogOvertime", "Stav"): ("State", "Stand"),
+}
+
 missing = set()
 for lang, index in (("en", 0), ("de", 1)):
     path = os.path.join(HERE, "tarvo_%s.ts" % lang)
     tree = ET.parse(path)
-    for message in tree.getroot().iter("message"):
-        source = message.find("source").text or ""
-        translation = message.find("translation")
-        if source in T:
-            translation.text = T[source][index]
-            translation.attrib.pop("type", None)
-        else:
-            missing.add(source)
+    for context in tree.getroot().iter("context"):
+        name = context.find("name").text
+        for message in context.iter("message"):
+            source = message.find("source").text or ""
+            translation = message.find("translation")
+            texts = TC.get((name, source), T.get(source))
+            if texts:
+                translation.text = texts[index]
+                translation.attrib.pop("type", None)
+            else:
+                missing.add(source)
     tree.write(path, encoding="utf-8", xml_declaration=True)
     with open(path, "r+", encoding="utf-8") as f:
         text = f.read().replace("<?xml version='1.0' encoding='utf-8'?>", '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>', 1)
