@@ -209,6 +209,57 @@
     </message>
 </context>
 <context>
+    <name>AttenSheet</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných dní</source>
+        <translation>Anzahl nicht gearbeiteter Tage</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných hodín</source>
+        <translation>Anzahl nicht gearbeiteter Stunden</translation>
+    </message>
+    <message>
+        <source>Počet neod. dní</source>
+        <translation>Nicht gearb. Tage</translation>
+    </message>
+    <message>
+        <source>Počet neod. hodín</source>
+        <translation>Nicht gearb. Stunden</translation>
+    </message>
+    <message>
+        <source>Tarvo - Evidencia dochádzky</source>
+        <translation>Tarvo - Anwesenheitsnachweis</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Prepl. nadčas</source>
+        <translation>Ausbez. Überstunden</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Počet nadčas hodín</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Odprac. hod. CELKOM</source>
+        <translation>Gearb. Std. GESAMT</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceSqlModel</name>
     <message>
         <source>POH</source>
@@ -1392,10 +1443,6 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
     <message>
         <source>Skratka</source>
         <translation>Kürzel</translation>
-    </message>
-    <message>
-        <source>Názov</source>
-        <translation>Bezeichnung</translation>
     </message>
 </context>
 <context>
@@ -4866,6 +4913,878 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
 </context>
 <context>
+    <name>DialogPamSettings</name>
+    <message>
+        <source>Nastavenia exportu do PaM</source>
+        <translation>Einstellungen des Exports nach PaM</translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Priradení zamestnanci</source>
+        <translation>Zugeordnete Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>Nepriradení:</source>
+        <translation>Nicht zugeordnet:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Priradení:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Aktívny</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Schließt das Fenster, ohne die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Speichert die Änderungen und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>otvorená</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>skontrolovaná</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>schválená</source>
+        <translation>genehmigt</translation>
+    </message>
+    <message>
+        <source>zamknutá</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>Priradenie ID prerušení:</source>
+        <translation>Zuordnung der Unterbrechungs-IDs:</translation>
+    </message>
+    <message>
+        <source>Prevodná tabuľka odchýliek:</source>
+        <translation>Umsetzungstabelle der Abweichungen:</translation>
+    </message>
+    <message>
+        <source>Priečinok pre Export:</source>
+        <translation>Exportordner:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angaben, denen &lt;span style=" font-weight:600;"&gt;kein&lt;/span&gt; Code zugeordnet ist, werden nicht exportiert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Exportovať tiež stravné lístky do súboru "stravne.xls"</source>
+        <translation>Essensgutscheine auch in die Datei "stravne.xls" exportieren</translation>
+    </message>
+    <message>
+        <source> Export do XLS </source>
+        <translation> Export als XLS </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Špecifický export do EXCEL XLS.&lt;/p&gt;&lt;p&gt;Prerušenia bez prideleného kódu (prázdne) budú&lt;span style=" font-weight:600;"&gt; ignorované&lt;/span&gt;. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Spezieller Export nach EXCEL XLS.&lt;/p&gt;&lt;p&gt;Unterbrechungen ohne zugeordneten Code (leer) werden&lt;span style=" font-weight:600;"&gt; ignoriert&lt;/span&gt;. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Povoliť</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Povoliť aj  CSV export</source>
+        <translation>Auch  CSV-Export erlauben</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený žiadny kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Kód obsahuje 3 položky (var,odmdr,neodr), ktoré sú oddelené čiarkou &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;bez medzier&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;Pri nemocenských neprít. je na pozícii kódu &amp;quot;neodr&amp;quot; kód &amp;quot;prndr&amp;quot; - to je však ošetrené v programe, tu sa zadáva ako 3. v poradí.&lt;/p&gt;&lt;p&gt;Potrebné hodnoty týchto kódov sú uvedené v číselníkoch PAM VEMA.&lt;/p&gt;&lt;p&gt;Oddeľovací znak čiarka musí byť aj v prípade, ak sa položka neuvádza, napr. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Pre neprítomnosti hodnota &amp;quot;var&amp;quot; (podľa číselníka &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - exportuje sa ako celodenná/viacdenná zadaním intervalu dní&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - exportuje sa každý deň zadaním dňa &amp;quot;zac&amp;quot; a uvedením hodín v stĺpci &amp;quot;hodiny&amp;quot;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - špeciálne&lt;span style=" font-weight:600;"&gt; len Dovolenka&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Nemocenské neprítomnosti&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Odchýlka&lt;/span&gt; (doplnené prerušenie) &lt;span style=" font-weight:600;"&gt;označená kódom 1,X,&lt;/span&gt;  sa bude &lt;span style=" font-weight:600;"&gt;exportovať ako príplatok&lt;/span&gt; (podobne ako nadčas)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angaben, denen &lt;span style=" font-weight:600;"&gt;kein&lt;/span&gt; Code zugeordnet ist, werden nicht exportiert.&lt;/p&gt;&lt;p&gt;Der Code besteht aus 3 Angaben (var,odmdr,neodr), die durch ein Komma &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;ohne Leerzeichen&lt;/span&gt; getrennt sind.&lt;/p&gt;&lt;p&gt;Bei krankheitsbedingten Abwesenheiten steht an der Stelle des Codes &amp;quot;neodr&amp;quot; der Code &amp;quot;prndr&amp;quot; - das behandelt das Programm; hier wird er als 3. Angabe eingegeben.&lt;/p&gt;&lt;p&gt;Die benötigten Werte dieser Codes stehen in den Verzeichnissen von PAM VEMA.&lt;/p&gt;&lt;p&gt;Das trennende Komma muss auch stehen, wenn eine Angabe fehlt, z. B. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Für Abwesenheiten der Wert &amp;quot;var&amp;quot; (nach dem Verzeichnis &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - wird als ganztägige/mehrtägige Abwesenheit mit einem Intervall von Tagen exportiert&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - wird für jeden Tag mit dem Tag &amp;quot;zac&amp;quot; und den Stunden in der Spalte &amp;quot;hodiny&amp;quot; exportiert&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - speziell,&lt;span style=" font-weight:600;"&gt; nur Urlaub&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Krankheitsbedingte Abwesenheiten&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Eine Abweichung&lt;/span&gt; (ergänzte Unterbrechung) &lt;span style=" font-weight:600;"&gt;mit dem Code 1,X,&lt;/span&gt;  wird &lt;span style=" font-weight:600;"&gt;als Zuschlag exportiert&lt;/span&gt; (ähnlich wie Überstunden)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vlastné prerušenia</source>
+        <translation>Eigene Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>Do zoznamu prerušení je možné doplniť: (Menu: Zoznamy -&gt; Prerušenia -&gt; Pridať prerušenie)</source>
+        <translation>Die Liste der Unterbrechungen kann ergänzt werden: (Menü: Listen -&gt; Unterbrechungen -&gt; Unterbrechung hinzufügen)</translation>
+    </message>
+    <message>
+        <source>Neprítomnosť</source>
+        <translation>Abwesenheit</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Neospravedlnená Absencia</source>
+        <translation>Unentschuldigte Abwesenheit</translation>
+    </message>
+    <message>
+        <source>Nepracovný úraz</source>
+        <translation>Freizeitunfall</translation>
+    </message>
+    <message>
+        <source>Pracovný úraz</source>
+        <translation>Arbeitsunfall</translation>
+    </message>
+    <message>
+        <source>a ďalšie neprítomnosti s kódom 3,,X - kde "X" je kód podľa číselníka Vema</source>
+        <translation>und weitere Abwesenheiten mit dem Code 3,,X - wobei "X" der Code nach dem Vema-Verzeichnis ist</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hodnoty sa priradia ako Zaradenie v editácii Zamestnancov.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Werte werden bei der Bearbeitung der Mitarbeiter als Position zugeordnet.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Východzia hodnota "cicin" :</source>
+        <translation>Standardwert "cicin" :</translation>
+    </message>
+    <message>
+        <source>(Ak nie je priradené "Zaradenie")</source>
+        <translation>(Wenn keine "Position" zugeordnet ist)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Pre &lt;span style=" font-weight:600;"&gt;správne hodnoty PN a OČR&lt;/span&gt; je nutné  pri týchto prerušeniach aktivovať voľbu &amp;quot;&lt;span style=" font-weight:600;"&gt;pokračuje cez víkend&lt;/span&gt;&amp;quot; v nastavení prerušenia.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angaben, denen &lt;span style=" font-weight:600;"&gt;kein&lt;/span&gt; Code zugeordnet ist, werden nicht exportiert.&lt;/p&gt;&lt;p&gt;Für &lt;span style=" font-weight:600;"&gt;korrekte Werte bei Krankenstand und Pflege von Angehörigen&lt;/span&gt; muss  in den Einstellungen dieser Unterbrechungen die Option &amp;quot;&lt;span style=" font-weight:600;"&gt;läuft über das Wochenende weiter&lt;/span&gt;&amp;quot; aktiviert sein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Úroveň uzamknutia dochádzky</source>
+        <translation>Sperrstufe der Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Alternatívne kódy pre celodenné alebo viacdenné odchýlky:</source>
+        <translation>Alternative Codes für ganztägige oder mehrtägige Abweichungen:</translation>
+    </message>
+    <message>
+        <source>Neúplné pracovné dni exportovať v tvare x.5, nie výpočtom (delené fondom). </source>
+        <translation>Unvollständige Arbeitstage in der Form x.5 exportieren, nicht berechnet (durch das Soll geteilt). </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ak je zaškrtnuté, bude napr. 2.1 aj 2.9 exportovať ako 2.5&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn angekreuzt, werden z. B. sowohl 2.1 als auch 2.9 als 2.5 exportiert&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sumarizovať rovnaké časové zložky</source>
+        <translation>Gleiche Zeitbestandteile zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Alternatívne kódy:</source>
+        <translation>Alternative Codes:</translation>
+    </message>
+    <message>
+        <source>Alternatívny kód</source>
+        <translation>Alternativer Code</translation>
+    </message>
+    <message>
+        <source>Tarvo - Nastavenie exportu</source>
+        <translation>Tarvo - Exporteinstellungen</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať tabuľku prerušení!</source>
+        <translation>Die Tabelle der Unterbrechungen konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Záporné denné saldo (Absencia)</source>
+        <translation>Negativer Tagessaldo (Abwesenheit)</translation>
+    </message>
+    <message>
+        <source>Práca v sobotu</source>
+        <translation>Arbeit am Samstag</translation>
+    </message>
+    <message>
+        <source>Práca v nedeľu</source>
+        <translation>Arbeit am Sonntag</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>Nadčas 25%</source>
+        <translation>Überstunden 25%</translation>
+    </message>
+    <message>
+        <source>Nadčas 0-100% (vikendy)</source>
+        <translation>Überstunden 0-100% (Wochenenden)</translation>
+    </message>
+    <message>
+        <source>Práca vo sviatok</source>
+        <translation>Arbeit an einem Feiertag</translation>
+    </message>
+    <message>
+        <source>Práca na II. zmene</source>
+        <translation>Arbeit in der 2. Schicht</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Záporné saldo (Absencia)</source>
+        <translation>Negativer Saldo (Abwesenheit)</translation>
+    </message>
+    <message>
+        <source>Nočné - hodiny</source>
+        <translation>Nacht - Stunden</translation>
+    </message>
+    <message>
+        <source>Nadčasové hodiny</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Platené sviatky - hodiny</source>
+        <translation>Bezahlte Feiertage - Stunden</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky - hodiny</source>
+        <translation>Gearbeitete Feiertage - Stunden</translation>
+    </message>
+    <message>
+        <source>Príplatky za zmeny - hodiny</source>
+        <translation>Schichtzuschläge - Stunden</translation>
+    </message>
+    <message>
+        <source>Nadčas 50%</source>
+        <translation>Überstunden 50%</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>Práca na 2. zmene</source>
+        <translation>Arbeit in der 2. Schicht</translation>
+    </message>
+    <message>
+        <source>Odpracovaný sviatok</source>
+        <translation>Gearbeiteter Feiertag</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Essensgutscheine</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation>Feiertagsvergütung</translation>
+    </message>
+    <message>
+        <source>PN pokračujúca</source>
+        <translation>Fortgesetzter Krankenstand</translation>
+    </message>
+    <message>
+        <source>OČR pokračujúca</source>
+        <translation>Fortgesetzte Pflege von Angehörigen</translation>
+    </message>
+    <message>
+        <source>Absencia</source>
+        <translation>Abwesenheit</translation>
+    </message>
+    <message>
+        <source>Pohotovosť na prac.</source>
+        <translation>Bereitschaft am Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Pohotovosť mimo prac.</source>
+        <translation>Bereitschaft außerhalb des Arbeitsplatzes</translation>
+    </message>
+    <message>
+        <source>Mzda za nadčas</source>
+        <translation>Überstundenlohn</translation>
+    </message>
+    <message>
+        <source>Príplatok za nadčas</source>
+        <translation>Überstundenzuschlag</translation>
+    </message>
+    <message>
+        <source>Poobednajší príplatok</source>
+        <translation>Nachmittagszuschlag</translation>
+    </message>
+    <message>
+        <source>Pracovná pohotovosť (aktívna)</source>
+        <translation>Arbeitsbereitschaft (aktiv)</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Dovolenka</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message>
+        <source>Prekážka na str. pracovníka</source>
+        <translation>Hinderung auf Seiten des Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>Prekážka na str. organizácie</source>
+        <translation>Hinderung auf Seiten der Organisation</translation>
+    </message>
+    <message>
+        <source>Náhradné voľno</source>
+        <translation>Zeitausgleich</translation>
+    </message>
+    <message>
+        <source>Prestoj</source>
+        <translation>Stillstand</translation>
+    </message>
+    <message>
+        <source>Neplatené voľno s ZP</source>
+        <translation>Unbezahlter Urlaub mit Krankenversicherung</translation>
+    </message>
+    <message>
+        <source>Neospravedlnená absencia</source>
+        <translation>Unentschuldigte Abwesenheit</translation>
+    </message>
+    <message>
+        <source>Neplatené voľno bez ZP</source>
+        <translation>Unbezahlter Urlaub ohne Krankenversicherung</translation>
+    </message>
+    <message>
+        <source>Nemoc, úraz</source>
+        <translation>Krankheit, Unfall</translation>
+    </message>
+    <message>
+        <source>OČR</source>
+        <translation>Pflege von Angehörigen</translation>
+    </message>
+    <message>
+        <source>Materská dovolenka</source>
+        <translation>Mutterschutz</translation>
+    </message>
+    <message>
+        <source>Ďalšia materská dovolenka</source>
+        <translation>Weiterer Mutterschutz</translation>
+    </message>
+    <message>
+        <source>Zvýhodnenie za sobotu 25%</source>
+        <translation>Samstagszuschlag 25%</translation>
+    </message>
+    <message>
+        <source>Zvýhodnenie za nedeľu 50%</source>
+        <translation>Sonntagszuschlag 50%</translation>
+    </message>
+    <message>
+        <source>Nočný príplatok 30%</source>
+        <translation>Nachtzuschlag 30%</translation>
+    </message>
+    <message>
+        <source>Stravenky</source>
+        <translation>Essensgutscheine</translation>
+    </message>
+    <message>
+        <source>Neakt. pohotovosť - prac.deň</source>
+        <translation>Inaktive Bereitschaft - Arbeitstag</translation>
+    </message>
+    <message>
+        <source>Neakt. pohotovosť - neprac.deň</source>
+        <translation>Inaktive Bereitschaft - arbeitsfreier Tag</translation>
+    </message>
+    <message>
+        <source>Dovolenka dni od-do</source>
+        <translation>Urlaubstage von-bis</translation>
+    </message>
+    <message>
+        <source>Lekár dni od-do</source>
+        <translation>Arzttage von-bis</translation>
+    </message>
+    <message>
+        <source>Lekár doprovod dni od-do</source>
+        <translation>Arztbegleitung Tage von-bis</translation>
+    </message>
+    <message>
+        <source>Náhradné voľno nepl. dni od-do</source>
+        <translation>Unbezahlter Zeitausgleich Tage von-bis</translation>
+    </message>
+    <message>
+        <source>PN 50%</source>
+        <translation>Krankenstand 50%</translation>
+    </message>
+    <message>
+        <source>OČR nad 10 dní</source>
+        <translation>Pflege von Angehörigen über 10 Tage</translation>
+    </message>
+    <message>
+        <source>Taloma kód</source>
+        <translation>Taloma-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  Taloma zlyhalo!</source>
+        <translation>Die Einrichtung des  Taloma-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Tessal kód</source>
+        <translation>Tessal-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Tessal zlyhalo!</source>
+        <translation>Die Einrichtung des Tessal-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>PARVI kód</source>
+        <translation>PARVI-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PARVI zlyhalo!</source>
+        <translation>Die Einrichtung des PARVI-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>HOUR Human kód</source>
+        <translation>HOUR Human-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu HOUR zlyhalo!</source>
+        <translation>Die Einrichtung des HOUR-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>KLEMTA kód</source>
+        <translation>KLEMTA-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KLEMTA zlyhalo!</source>
+        <translation>Die Einrichtung des KLEMTA-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Krotel kód</source>
+        <translation>Krotel-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Krotel zlyhalo!</source>
+        <translation>Die Einrichtung des Krotel-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Money kód</source>
+        <translation>Money-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Money zlyhalo!</source>
+        <translation>Die Einrichtung des Money-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>VEMA: var,odmdr,neodr kód</source>
+        <translation>VEMA: var,odmdr,neodr-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Vema zlyhalo!</source>
+        <translation>Die Einrichtung des Vema-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>ABRA kód</source>
+        <translation>ABRA-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Abra zlyhalo!</source>
+        <translation>Die Einrichtung des Abra-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>CORA GEO kód</source>
+        <translation>CORA GEO-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Cora zlyhalo!</source>
+        <translation>Die Einrichtung des Cora-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>ZUDIV Software kód</source>
+        <translation>ZUDIV Software-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu ZUDIV Software  zlyhalo!</source>
+        <translation>Die Einrichtung des ZUDIV Software -Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>KETLO Software kód</source>
+        <translation>KETLO Software-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KETLO Software zlyhalo!</source>
+        <translation>Die Einrichtung des KETLO Software-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>KODAS-KIS kód</source>
+        <translation>KODAS-KIS-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KODAS-KIS  zlyhalo!</source>
+        <translation>Die Einrichtung des KODAS-KIS -Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Varnel kód</source>
+        <translation>Varnel-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Varnel  zlyhalo!</source>
+        <translation>Die Einrichtung des Varnel -Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>REROZ kód</source>
+        <translation>REROZ-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu REROZ  zlyhalo!</source>
+        <translation>Die Einrichtung des REROZ -Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu txt sumár  zlyhalo!</source>
+        <translation>Die Einrichtung des txt-Zusammenfassung -Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód</source>
+        <translation>OPTIMALsoft-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft zlyhalo!</source>
+        <translation>Die Einrichtung des OPTIMALsoft-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>SAP kód</source>
+        <translation>SAP-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu SAP zlyhalo!</source>
+        <translation>Die Einrichtung des SAP-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód 2</source>
+        <translation>OPTIMALsoft-Code 2</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft2 zlyhalo!</source>
+        <translation>Die Einrichtung des OPTIMALsoft2-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód 3</source>
+        <translation>OPTIMALsoft-Code 3</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft3 zlyhalo!</source>
+        <translation>Die Einrichtung des OPTIMALsoft3-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Lumera kód</source>
+        <translation>Lumera-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Lumera zlyhalo!</source>
+        <translation>Die Einrichtung des Lumera-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>VOZOR kód</source>
+        <translation>VOZOR-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu VOZOR zlyhalo!</source>
+        <translation>Die Einrichtung des VOZOR-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>ULVET kód</source>
+        <translation>ULVET-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu ULVET zlyhalo!</source>
+        <translation>Die Einrichtung des ULVET-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>PROLMY kód</source>
+        <translation>PROLMY-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PROLMY zlyhalo!</source>
+        <translation>Die Einrichtung des PROLMY-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>SPIN kód</source>
+        <translation>SPIN-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu SPIN zlyhalo!</source>
+        <translation>Die Einrichtung des SPIN-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>ID prísl. prerušenia</source>
+        <translation>ID der zugehörigen Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PERM3 zlyhalo!</source>
+        <translation>Die Einrichtung des PERM3-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>VESSLA kód</source>
+        <translation>VESSLA-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  VESSLA zlyhalo!</source>
+        <translation>Die Einrichtung des  VESSLA-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>ELALL kód</source>
+        <translation>ELALL-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  ELALL zlyhalo!</source>
+        <translation>Die Einrichtung des  ELALL-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>DATACENTRUM kód</source>
+        <translation>DATACENTRUM-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  DATACENTRUM zlyhalo!</source>
+        <translation>Die Einrichtung des  DATACENTRUM-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>NUGGET kód</source>
+        <translation>NUGGET-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  NUGGET zlyhalo!</source>
+        <translation>Die Einrichtung des  NUGGET-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>KLEMTA W kód</source>
+        <translation>KLEMTA W-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  KLEMTA W zlyhalo!</source>
+        <translation>Die Einrichtung des  KLEMTA W-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>IFS kód</source>
+        <translation>IFS-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  IFS zlyhalo!</source>
+        <translation>Die Einrichtung des  IFS-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Sotrak kód</source>
+        <translation>Sotrak-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  Sotrak zlyhalo!</source>
+        <translation>Die Einrichtung des  Sotrak-Exports ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>QI kód</source>
+        <translation>QI-Code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  QI zlyhalo!</source>
+        <translation>Die Einrichtung des  QI-Exports ist fehlgeschlagen!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPamSettingsNew</name>
+    <message>
+        <source>Nastavenia exportu do PaM</source>
+        <translation>Einstellungen des Exports nach PaM</translation>
+    </message>
+    <message>
+        <source>Hlavné nastavenia</source>
+        <translation>Haupteinstellungen</translation>
+    </message>
+    <message>
+        <source>Aktívny</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Názov:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Zadajte názov exportu (zobrazovať sa bude len v tabuľke definovaných exportov)</source>
+        <translation>Geben Sie den Namen des Exports ein (wird nur in der Tabelle der definierten Exporte angezeigt)</translation>
+    </message>
+    <message>
+        <source>Priečinok pre Export:</source>
+        <translation>Exportordner:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Prevodné tabuľky odchýliek:</source>
+        <translation>Umsetzungstabellen der Abweichungen:</translation>
+    </message>
+    <message>
+        <source>Vypočítané časové úseky na základe prerušení</source>
+        <translation>Aus Unterbrechungen berechnete Zeitabschnitte</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Angaben, denen &lt;span style=" font-weight:600;"&gt;kein&lt;/span&gt; Code zugeordnet ist, werden nicht exportiert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Uživateľské poznámky k nastaveniam:</source>
+        <translation>Benutzernotizen zu den Einstellungen:</translation>
+    </message>
+    <message>
+        <source>Špeciálne nastavenia</source>
+        <translation>Sondereinstellungen</translation>
+    </message>
+    <message>
+        <source>Priradení zamestnanci</source>
+        <translation>Zugeordnete Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Exportovať všetkých zamestnancov</source>
+        <translation>Alle Mitarbeiter exportieren</translation>
+    </message>
+    <message>
+        <source>všetci zamestnanci</source>
+        <translation>alle Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Exportovaní budú automaticky všetci zamestnanci, ktorí splnia podmienky pre export</source>
+        <translation>Alle Mitarbeiter, die die Bedingungen für den Export erfüllen, werden automatisch exportiert</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>Zaradenie:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Nepriradení:</source>
+        <translation>Nicht zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Priradení:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vráti pôvodné, tzv. &amp;quot;továrenské&amp;quot; nastavenia pluginu.&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Pozor, niektoré priradené kódy položiek nemusia byť aktuálne,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;všetky užívateľské zmeny v nastavení sa zmažú!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stellt die ursprünglichen, sogenannten &amp;quot;Werkseinstellungen&amp;quot; des Plug-ins wieder her.&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Achtung, einige zugeordnete Codes sind möglicherweise nicht aktuell,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;alle Änderungen des Benutzers an den Einstellungen werden gelöscht!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Obnoviť pôvodné nastavenia</source>
+        <translation>Ursprüngliche Einstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Schließt das Fenster, ohne die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Speichert die Änderungen und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Toto pole vám slúži na</source>
+        <translation>Dieses Feld dient zum</translation>
+    </message>
+    <message>
+        <source>zapísanie poznámok o nastaveniach, napríklad dôvod zmeny kódu a podobne.</source>
+        <translation>Notieren von Anmerkungen zu den Einstellungen, z. B. den Grund einer Codeänderung u. Ä.</translation>
+    </message>
+    <message>
+        <source>Upraviť nastavenia exportu do PaM</source>
+        <translation>Einstellungen des Exports nach PaM bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridať nastavenia exportu do PaM</source>
+        <translation>Einstellungen eines Exports nach PaM hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 kód</source>
+        <translation>%1-Code</translation>
+    </message>
+    <message>
+        <source>Tarvo - Nastavenie exportu</source>
+        <translation>Tarvo - Exporteinstellungen</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať tabuľku prerušení!</source>
+        <translation>Die Tabelle der Unterbrechungen konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Vyberte adresár pre export</source>
+        <translation>Wählen Sie den Ordner für den Export</translation>
+    </message>
+    <message>
+        <source>Zmazaním nenávratne stratíte nastavenia exportu, ak chcete export dočasne prestať používať, stačí ho deaktivovať.
+Naozaj si prajete nenávratne zmazať nastavenia exportu?</source>
+        <translation>Durch das Löschen gehen die Exporteinstellungen unwiderruflich verloren; wenn Sie den Export vorübergehend nicht verwenden möchten, genügt es, ihn zu deaktivieren.
+Möchten Sie die Exporteinstellungen wirklich unwiderruflich löschen?</translation>
+    </message>
+    <message>
+        <source>Zmazaním nenávratne stratíte nastavenia exportu, naozaj si prajete nastavenia zmazať?</source>
+        <translation>Durch das Löschen gehen die Exporteinstellungen unwiderruflich verloren; möchten Sie die Einstellungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Vráti všetky pôvodné (výrobné) nastavenia exportu. Pozor, niektoré predvolené priradené kódy položiek potom nemusia byť aktuálne,všetky užívateľské zmeny v nastavení sa zmažú! 
+
+Naozaj si prajete nenávratne zmazať užívateľské nastavenia exportu a obnoviť pôvodné nastavenia?</source>
+        <translation>Stellt alle ursprünglichen (Werks-)Einstellungen des Exports wieder her. Achtung, einige standardmäßig zugeordnete Codes sind dann möglicherweise nicht aktuell, alle Änderungen des Benutzers an den Einstellungen werden gelöscht! 
+
+Möchten Sie die Benutzereinstellungen des Exports wirklich unwiderruflich löschen und die ursprünglichen Einstellungen wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Pôvodné nastavenia budú obnovené po znovu-otvorení (</source>
+        <translation>Die ursprünglichen Einstellungen werden nach dem erneuten Öffnen wiederhergestellt (</translation>
+    </message>
+</context>
+<context>
     <name>DialogPass</name>
     <message>
         <source>Zmena hesla</source>
@@ -6268,6 +7187,140 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
 </context>
 <context>
+    <name>DialogSumInt</name>
+    <message>
+        <source>Nastavenie sumáru podľa prerušení</source>
+        <translation>Einstellungen der Unterbrechungssumme</translation>
+    </message>
+    <message>
+        <source>Nastavenie sumáru prerušení</source>
+        <translation>Einstellungen der Unterbrechungssumme</translation>
+    </message>
+    <message>
+        <source>  Výber prerušení </source>
+        <translation>  Auswahl der Unterbrechungen </translation>
+    </message>
+    <message>
+        <source>Nepriradené:</source>
+        <translation>Nicht zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Exportovať aj odpracovaný čas</source>
+        <translation>Auch die Arbeitszeit exportieren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Nepriradené&amp;quot; alebo tlačidlo &lt;span style=" font-weight:600;"&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; pridá vybrané prerušenie medzi &amp;quot;Priradené&amp;quot;. Dvojklik alebo tlačidlo &lt;span style=" font-weight:600;"&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; v tabuľke &amp;quot;Priradené&amp;quot; vybrané  prerušenie zmaže.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Doppelklick auf eine Unterbrechung in der Tabelle &amp;quot;Nicht zugeordnet&amp;quot; oder die Schaltfläche &lt;span style=" font-weight:600;"&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; fügt die gewählte Unterbrechung zu &amp;quot;Zugeordnet&amp;quot; hinzu. Ein Doppelklick oder die Schaltfläche &lt;span style=" font-weight:600;"&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; in der Tabelle &amp;quot;Zugeordnet&amp;quot; entfernt die gewählte  Unterbrechung.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSumRepMN</name>
+    <message>
+        <source>Nastavenie sumárneho reportu mzdových nárokov</source>
+        <translation>Einstellungen des Summenberichts der Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>  Výber prerušení  pre  Prehľad čas. a mzd. zložiek</source>
+        <translation>  Auswahl der Unterbrechungen  für die Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Nepriradené&amp;quot; alebo tlačidlo &amp;quot;-&amp;gt;&amp;quot; pridá vybrané  prerušenie medzi &amp;quot;Priradené&amp;quot;. &lt;/p&gt;&lt;p&gt;Dvojklik alebo tlačidlo &amp;quot;&amp;lt;-&amp;quot; v tabuľke &amp;quot;Priradené&amp;quot;  vybrané prerušenie zmaže.&lt;/p&gt;&lt;p&gt; Uloženie prázdnej tabuľky &amp;quot;Priradené&amp;quot; obnoví default výber prerušení (potrebné znovu uložiť).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Doppelklick auf eine Unterbrechung in der Tabelle &amp;quot;Nicht zugeordnet&amp;quot; oder die Schaltfläche &amp;quot;-&amp;gt;&amp;quot; fügt die gewählte  Unterbrechung zu &amp;quot;Zugeordnet&amp;quot; hinzu. &lt;/p&gt;&lt;p&gt;Ein Doppelklick oder die Schaltfläche &amp;quot;&amp;lt;-&amp;quot; in der Tabelle &amp;quot;Zugeordnet&amp;quot;  entfernt die gewählte Unterbrechung.&lt;/p&gt;&lt;p&gt; Das Speichern einer leeren Tabelle &amp;quot;Zugeordnet&amp;quot; stellt die Standardauswahl der Unterbrechungen wieder her (muss erneut gespeichert werden).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Nepriradené:</source>
+        <translation>Nicht zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Všeobecné nastavenia</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Priečinok pre uloženie XLS reportu</source>
+        <translation>Ordner zum Speichern des XLS-Berichts</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Sumarizovať podľa:</source>
+        <translation>Zusammenfassen nach:</translation>
+    </message>
+    <message>
+        <source>Stredísk</source>
+        <translation>Kostenstellen</translation>
+    </message>
+    <message>
+        <source>Nadradenej skupiny</source>
+        <translation>Übergeordneter Gruppe</translation>
+    </message>
+    <message>
+        <source>ID pluginu Lumera pre TPP</source>
+        <translation>Lumera-Plug-in-ID für TPP</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID z Nastavenia -&amp;gt; Exporty do PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID aus Einstellungen -&amp;gt; Exporte nach PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>ID pluginu Lumera pre DPČ...</source>
+        <translation>Lumera-Plug-in-ID für DPČ...</translation>
+    </message>
+    <message>
+        <source>ID prerušenia DPČ</source>
+        <translation>Unterbrechungs-ID DPČ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Číslo riadku v tabuľke &amp;quot;Nepriradené&amp;quot; vľavo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zeilennummer in der Tabelle &amp;quot;Nicht zugeordnet&amp;quot; links&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>ID prerušenia DBPš</source>
+        <translation>Unterbrechungs-ID DBPš</translation>
+    </message>
+    <message>
+        <source>ID prerušenia DoVP</source>
+        <translation>Unterbrechungs-ID DoVP</translation>
+    </message>
+    <message>
+        <source>Formát údajov:</source>
+        <translation>Datenformat:</translation>
+    </message>
+    <message>
+        <source>Ako čas (hh:mm)</source>
+        <translation>Als Zeit (hh:mm)</translation>
+    </message>
+    <message>
+        <source>Dekadicky (napr. 7.5)</source>
+        <translation>Dezimal (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>DialogTZAssign</name>
     <message>
         <source>Priradiť časovú zónu k zamestnancom a terminálu</source>
@@ -6688,10 +7741,6 @@ padding: 5px;
         <translation>Der integrierte Server ist auf diesem Rechner nicht installiert. Geben Sie eine Verbindung zu einer Datenbank auf einem anderen Rechner an.</translation>
     </message>
     <message>
-        <source>Integrovaný server nie je spustený. Spustite jeho služby v nastaveniach programu.</source>
-        <translation>Der integrierte Server ist nicht gestartet. Starten Sie seine Dienste in den Programmeinstellungen.</translation>
-    </message>
-    <message>
         <source>Pripojenie k databáze je v poriadku.</source>
         <translation>Die Datenbankverbindung ist in Ordnung.</translation>
     </message>
@@ -6736,8 +7785,76 @@ padding: 5px;
         <translation>Die Datenbank wird aktualisiert...</translation>
     </message>
     <message>
-        <source>Táto funkcia nie je v tejto verzii programu dostupná.</source>
-        <translation>Diese Funktion ist in dieser Programmversion nicht verfügbar.</translation>
+        <source>Integrovaný server sa nepodarilo pripraviť:</source>
+        <translation>Der integrierte Server konnte nicht vorbereitet werden:</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu...</source>
+        <translation>Datenbankdienst wird installiert...</translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo nainštalovať: %1</source>
+        <translation>Der Datenbankdienst konnte nicht installiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Databázová služba bola nainštalovaná na porte %1.</source>
+        <translation>Der Datenbankdienst wurde auf Port %1 installiert.</translation>
+    </message>
+    <message>
+        <source>Spúšťam databázovú službu...</source>
+        <translation>Datenbankdienst wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo spustiť.</source>
+        <translation>Der Datenbankdienst konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Inštalujem Virto službu...</source>
+        <translation>Dienst Virto wird installiert...</translation>
+    </message>
+    <message>
+        <source>Virto službu sa nepodarilo nainštalovať: %1</source>
+        <translation>Der Dienst Virto konnte nicht installiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Virto služba bola nainštalovaná na porte %1.</source>
+        <translation>Der Dienst Virto wurde auf Port %1 installiert.</translation>
+    </message>
+    <message>
+        <source>Spúšťam Virto službu...</source>
+        <translation>Dienst Virto wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Virto službu sa nepodarilo spustiť.</source>
+        <translation>Der Dienst Virto konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Port Virto služby sa v SSL Gateway nepodarilo zmeniť: %1</source>
+        <translation>Der Port des Dienstes Virto konnte im SSL Gateway nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>Server nájdený: %1:%2</source>
+        <translation>Server gefunden: %1:%2</translation>
+    </message>
+    <message>
+        <source>Server sa v lokálnej sieti nenašiel.</source>
+        <translation>Der Server wurde im lokalen Netzwerk nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Pripojenie je OK, ale databázová schéma neexistuje!</source>
+        <translation>Die Verbindung ist in Ordnung, aber das Datenbankschema existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Databáza '%1' nie je inicializovaná. Vytvoriť novú databázu?</source>
+        <translation>Die Datenbank '%1' ist nicht initialisiert. Neue Datenbank anlegen?</translation>
+    </message>
+    <message>
+        <source>Neplatný názov databázy '%1'.</source>
+        <translation>Ungültiger Datenbankname '%1'.</translation>
+    </message>
+    <message>
+        <source>Váš účet sa pripravuje, prihláste sa prosím o chvíľu znova.</source>
+        <translation>Ihr Konto wird vorbereitet, bitte melden Sie sich in Kürze erneut an.</translation>
     </message>
 </context>
 <context>
@@ -6833,6 +7950,13 @@ padding: 5px;
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeStatement</name>
+    <message>
+        <source>Tarvo - Výkaz MN</source>
+        <translation>Tarvo - Nachweis der Lohnansprüche</translation>
     </message>
 </context>
 <context>
@@ -7679,52 +8803,6 @@ background-color: transparent;
         <translation>Sie haben keine ausreichende Berechtigung, die Anwesenheit des Mitarbeiters %1 zu bearbeiten!</translation>
     </message>
     <message>
-        <source>%1 žiadanku</source>
-        <translation>Antrag: %1</translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
-        <translation>Der Antrag lässt sich nicht %1 - ungültiger Eintrag!</translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
-        <translation>Der Antrag lässt sich nicht %1 - er ist bereits abgeschlossen!</translation>
-    </message>
-    <message>
-        <source>Naozaj si prajete %1 žiadanku?
-
-Táto operácia je nevratná!</source>
-        <translation>Möchten Sie den Antrag wirklich %1?
-
-Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
-        <translation>Der Antrag lässt sich ohne Stellungnahme nicht %1!</translation>
-    </message>
-    <message>
-        <source>Potvrdenie žiadanky</source>
-        <translation>Bestätigen eines Antrags</translation>
-    </message>
-    <message>
-        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
-        <translation>Der Antrag kann nicht bestätigt werden  - der Kontostand darf nicht negativ sein!</translation>
-    </message>
-    <message>
-        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
-        <translation>Die Prüfung auf negativen Kontostand ist fehlgeschlagen - der Antrag wurde nicht bestätigt!</translation>
-    </message>
-    <message>
-        <source>Žiadanka bola %1.</source>
-        <translation>Der Antrag wurde %1.</translation>
-    </message>
-    <message>
-        <source>Žiadanku sa nepodarilo %1!
-%2</source>
-        <translation>Der Antrag ließ sich nicht %1!
-%2</translation>
-    </message>
-    <message>
         <source>%1 neuzavretých / %2 na kontrolu</source>
         <translation>%1 nicht abgeschlossen / %2 zur Prüfung</translation>
     </message>
@@ -8408,6 +9486,90 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <message>
         <source>hodiny nadčas:</source>
         <translation>Überstunden:</translation>
+    </message>
+    <message>
+        <source>Nastaviť celodenné prerušenie</source>
+        <translation>Ganztägige Unterbrechung setzen</translation>
+    </message>
+    <message>
+        <source>Vlastná zmena</source>
+        <translation>Eigene Schicht</translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu s vlastným časom (uživateľsky definovaná zmena)</source>
+        <translation>Schicht mit eigener Zeit planen (benutzerdefinierte Schicht)</translation>
+    </message>
+    <message>
+        <source>Upraviť skupinu</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Na označených dňoch (%1) budú vynulované stĺpce KPČ, Preplatené a Zrušené, naozaj si to prajete?</source>
+        <translation>An den markierten Tagen (%1) werden die Spalten AZK, Ausbezahlt und Gestrichen auf null gesetzt; möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Správa nadčasu</source>
+        <translation>Überstundenverwaltung</translation>
+    </message>
+    <message>
+        <source>Na označených dňoch nie je potrebné doplniť odpracované</source>
+        <translation>An den markierten Tagen muss keine Arbeitszeit ergänzt werden</translation>
+    </message>
+    <message>
+        <source>V označených dňoch (%1) bude doplnené odpracované z KPČ, naozaj si to prajete?</source>
+        <translation>An den markierten Tagen (%1) wird die Arbeitszeit aus dem AZK ergänzt; möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Nič nebolo zapísané do databázy!</source>
+        <translation>Es wurde nichts in die Datenbank geschrieben!</translation>
+    </message>
+    <message>
+        <source>Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?</source>
+        <translation>An den markierten Tagen (%1) wird eine ganztägige Unterbrechung gesetzt; möchten Sie das wirklich ?</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zistiť atribúty prerušenia</source>
+        <translation>Die Attribute der Unterbrechung konnten nicht ermittelt werden</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie</source>
+        <translation>Ganztägige Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!</source>
+        <translation>Die ganztägige Unterbrechung kann nicht angelegt werden - der Kontostand darf nicht negativ sein!</translation>
+    </message>
+    <message>
+        <source>Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!</source>
+        <translation>Die Prüfung auf negativen Kontostand ist fehlgeschlagen - die Unterbrechung wurde nicht angelegt!</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie bolo nastavené (počet dní: %1)</source>
+        <translation>Die ganztägige Unterbrechung wurde gesetzt (Anzahl der Tage: %1)</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nebolo nastavené!</source>
+        <translation>Die ganztägige Unterbrechung wurde nicht gesetzt!</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Bericht in eine Datei drucken</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;Všetky súbory (*)</source>
+        <translation>PDF (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tlačová zostava nebola nájdená!</source>
+        <translation>Der Druckbericht wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
+        <translation>Das Erstellen des Druckberichts ist fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -9467,11 +10629,6 @@ Liste der nicht importierten anzeigen?</translation>
         <translation>Gestrichen</translation>
     </message>
     <message>
-        <source>Zm.</source>
-        <extracomment>Zmena</extracomment>
-        <translation>Sch.</translation>
-    </message>
-    <message>
         <source>Neuzavreté dni / záporné saldo</source>
         <translation>Nicht abgeschlossene Tage / negativer Saldo</translation>
     </message>
@@ -9586,10 +10743,6 @@ Liste der nicht importierten anzeigen?</translation>
     <message>
         <source>Sumár prerušení</source>
         <translation>Unterbrechungssumme</translation>
-    </message>
-    <message>
-        <source>Sumárny report MN</source>
-        <translation>Summenbericht Lohnansprüche</translation>
     </message>
     <message>
         <source>Tlač</source>
@@ -9788,6 +10941,166 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Podpis</source>
         <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Evidencia dochádzky</source>
+        <translation>Zeiterfassung</translation>
+    </message>
+    <message>
+        <source>Deň mesiaca</source>
+        <translation>Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Počet odprac. hodín</source>
+        <translation>Gearb. Stunden</translation>
+    </message>
+    <message>
+        <source>Počet odprac. dní</source>
+        <translation>Gearb. Tage</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Report do PDF</source>
+        <translation>Bericht als PDF</translation>
+    </message>
+    <message>
+        <source>Vytváram PDF súbory Denný report nadčasov.</source>
+        <translation>PDF-Dateien Täglicher Überstundenbericht werden erstellt.</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre tlačovú zostavu...</source>
+        <translation>Daten für den Druckbericht werden vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre tlačové zostavy...</source>
+        <translation>Daten für die Druckberichte werden vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Vytváram tlačovú zostavu %1 ...</source>
+        <translation>Druckbericht %1 wird erstellt ...</translation>
+    </message>
+    <message>
+        <source>Vytvorenie tlačovej zostavy %1 zlyhalo! [loadReport]</source>
+        <translation>Das Erstellen des Druckberichts %1 ist fehlgeschlagen! [loadReport]</translation>
+    </message>
+    <message>
+        <source>Report %1 bol vytvorený</source>
+        <translation>Bericht %1 wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Vybrané prerušenie sa nenachádza v mesačnom prehľade zamestnanca s ID %1. Nie je možné vytvoriť report.</source>
+        <translation>Die gewählte Unterbrechung ist in der Monatsübersicht des Mitarbeiters mit der ID %1 nicht vorhanden. Der Bericht kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Vybrané prerušenie sa nenachádza v mesačnom prehľade zamestnancov s ID %1. Nie je možné vytvoriť reporty.</source>
+        <translation>Die gewählte Unterbrechung ist in der Monatsübersicht der Mitarbeiter mit den IDs %1 nicht vorhanden. Die Berichte können nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die Datei "%1" ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Vytvorenie vybraných reportov prebehlo, počet súborov: %1</source>
+        <translation>Die gewählten Berichte wurden erstellt, Anzahl der Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz mzdových nárokov</source>
+        <translation>Tarvo - Nachweis der Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>Vybrali ste viac zamestnancov (%1), čo znamená vytvorenie zošitu XLS s počtom hárkov %1. 
+
+
+Naozaj chcete pokračovať?</source>
+        <translation>Sie haben mehrere Mitarbeiter gewählt (%1), d. h. es wird eine XLS-Arbeitsmappe mit %1 Blättern erstellt. 
+
+
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...</source>
+        <translation>Daten für den Nachweis der Lohnansprüche werden vorbereitet (Mitarbeiter %1/%2) ...</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS, počet hárkov: %1</source>
+        <translation>XLS-Datei wird erstellt, Anzahl der Blätter: %1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export evidencie</source>
+        <translation>Tarvo - Export des Nachweises</translation>
+    </message>
+    <message>
+        <source>Niektorí zamestnanci nemajú určený žiadny fond, preto nebolo možné prepočítať údaje na dni. 
+V takomto prípade sú hodnoty v dňoch nulové.</source>
+        <translation>Einige Mitarbeiter haben kein Soll festgelegt, daher konnten die Daten nicht in Tage umgerechnet werden. 
+In diesem Fall sind die Werte in Tagen null.</translation>
+    </message>
+    <message>
+        <source>Export evidencie prebehol úspešne. 
+%1</source>
+        <translation>Der Export des Nachweises war erfolgreich. 
+%1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Sumárny report MN</source>
+        <translation>Tarvo - Summenbericht Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xls *.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tlač a export do PDF zatiaľ nie sú implementované. 
+Zvoľte prosím export do XLS. </source>
+        <translation>Druck und Export als PDF sind noch nicht implementiert. 
+Bitte wählen Sie den Export als XLS. </translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz MN za stredisko</source>
+        <translation>Tarvo - Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Tarvo  - Výkaz mzdových nárokov za stredisko</source>
+        <translation>Tarvo  - Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Nie sú vytvorené žiadne strediská! 
+Export nie je možné vytvoriť.</source>
+        <translation>Es sind keine Kostenstellen angelegt! 
+Der Export kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz mzdových nárokov za stredisko</source>
+        <translation>Tarvo - Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Nikto nebol označený! 
+Označte prosím jedného alebo viacerích (Ctrl/Shift) pre export.</source>
+        <translation>Niemand ist markiert! 
+Bitte markieren Sie einen oder mehrere (Strg/Umschalt) für den Export.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 bol vytvorený.</source>
+        <translation>Die Datei %1 wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
+        <translation>Das Schreiben in die XLS-Datei "%1" ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -11032,10 +12345,6 @@ Gelesene Einträge: %1</translation>
         <translation>In der Kopfzeile die Kostenstelle statt des Organisationsnamens anzeigen</translation>
     </message>
     <message>
-        <source>Táto časť nastavení nie je v tejto verzii programu dostupná.</source>
-        <translation>Dieser Teil der Einstellungen ist in dieser Programmversion nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Databázová prípojka pre Tarvo</source>
         <translation>Datenbankverbindung für Tarvo</translation>
     </message>
@@ -11388,22 +12697,6 @@ Gelesene Einträge: %1</translation>
         <translation>(unverändert)</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Aktívny</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
-        <source>Typ exportu</source>
-        <translation>Exportart</translation>
-    </message>
-    <message>
-        <source>Názov</source>
-        <translation>Bezeichnung</translation>
-    </message>
-    <message>
         <source>Tarvo - overenie databázovej prípojky</source>
         <translation>Tarvo - Prüfung der Datenbankverbindung</translation>
     </message>
@@ -11662,10 +12955,6 @@ Nach einem Klick auf OK startet Tarvo automatisch neu und prüft den Zustand der
         <translation>Sicherungen</translation>
     </message>
     <message>
-        <source>Táto funkcia nie je v tejto verzii programu dostupná.</source>
-        <translation>Diese Funktion ist in dieser Programmversion nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Nastavenia SMTP servera boli uložené.
 
 Zmeny sa prejavia do 1 min.
@@ -11678,6 +12967,406 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
     <message>
         <source>Nastavenia SMTP servera sa nepodarilo uložiť do databázy!</source>
         <translation>Die Einstellungen des SMTP-Servers konnten nicht in der Datenbank gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Registrácia kariet</source>
+        <translation>Kartenregistrierung</translation>
+    </message>
+    <message>
+        <source>Režim kompatibility (CV Reader)</source>
+        <translation>Kompatibilitätsmodus (CV Reader)</translation>
+    </message>
+    <message>
+        <source>Orezať kód karty na</source>
+        <translation>Kartencode kürzen auf</translation>
+    </message>
+    <message>
+        <source>Kód karty bude po načítaní z čítačky a konvertovaní do šestnáctkovej (hexa) sústavy orezaný na stanovený počet znakov. Hodnota 0 znamená, že orezávanie je vypnuté</source>
+        <translation>Der Kartencode wird nach dem Lesen vom Lesegerät und der Umwandlung ins Hexadezimalsystem auf die festgelegte Zeichenzahl gekürzt. Der Wert 0 bedeutet, dass das Kürzen ausgeschaltet ist</translation>
+    </message>
+    <message>
+        <source>znakov </source>
+        <translation>Zeichen </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Orezanie zľava znamená, že bude odstránených toľko znakov kódu z ľavej strany, aby ostal stanovený počet znakov (&lt;span style=" font-family:'Courier New';"&gt;napr. z 1E186FD pri počte znakov 6 spravi E186FD&lt;/span&gt;)&lt;/p&gt;&lt;p&gt;Orezanie zprava znamená, že bude odstránených toľko znakov kódu z pravej strany, aby ostal stanovený počet znakov (&lt;span style=" font-family:'Courier New';"&gt;napr. z 1E186FD pri počte znakov 6 spravi 1E186F&lt;/span&gt;)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kürzen von links bedeutet, dass so viele Zeichen von der linken Seite des Codes entfernt werden, dass die festgelegte Zeichenzahl bleibt (&lt;span style=" font-family:'Courier New';"&gt;z. B. wird aus 1E186FD bei 6 Zeichen E186FD&lt;/span&gt;)&lt;/p&gt;&lt;p&gt;Kürzen von rechts bedeutet, dass so viele Zeichen von der rechten Seite des Codes entfernt werden, dass die festgelegte Zeichenzahl bleibt (&lt;span style=" font-family:'Courier New';"&gt;z. B. wird aus 1E186FD bei 6 Zeichen 1E186F&lt;/span&gt;)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>zľava</source>
+        <translation>von links</translation>
+    </message>
+    <message>
+        <source>sprava</source>
+        <translation>von rechts</translation>
+    </message>
+    <message>
+        <source>Automatické priradenie ku všetkým strediskám a terminálom (všetci všade)</source>
+        <translation>Automatische Zuordnung zu allen Kostenstellen und Terminals (alle überall)</translation>
+    </message>
+    <message>
+        <source>Aktivácia tejto funkcie spôsobí, že noví zamestnanci budú automaticky priradení ku všetkým strediskám a všetkým terminálom</source>
+        <translation>Ist diese Funktion aktiviert, werden neue Mitarbeiter automatisch allen Kostenstellen und allen Terminals zugeordnet</translation>
+    </message>
+    <message>
+        <source>Tarvo Web</source>
+        <translation>Tarvo Web</translation>
+    </message>
+    <message>
+        <source>Povoliť prihlásenie bez hesla</source>
+        <translation>Anmeldung ohne Passwort erlauben</translation>
+    </message>
+    <message>
+        <source>Povoliť vytváranie žiadaniek do minulosti</source>
+        <translation>Anträge für die Vergangenheit erlauben</translation>
+    </message>
+    <message>
+        <source>Generovanie QR kódov</source>
+        <translation>Erzeugung von QR-Codes</translation>
+    </message>
+    <message>
+        <source>Automaticky určiť (preferovať kód karty)</source>
+        <translation>Automatisch bestimmen (Kartencode bevorzugen)</translation>
+    </message>
+    <message>
+        <source>Z údajov o zamestnancovi (ID, meno, priezvisko, karta)</source>
+        <translation>Aus den Mitarbeiterdaten (ID, Vorname, Nachname, Karte)</translation>
+    </message>
+    <message>
+        <source>Z údajov o zamestnancovi (ID, PamID) + príchod a odchod</source>
+        <translation>Aus den Mitarbeiterdaten (ID, PamID) + Kommen und Gehen</translation>
+    </message>
+    <message>
+        <source>Režim automatickej kontroly fotiek</source>
+        <translation>Modus der automatischen Fotoprüfung</translation>
+    </message>
+    <message>
+        <source>Bez kontroly (manuálna kontrola)</source>
+        <translation>Keine Prüfung (manuelle Prüfung)</translation>
+    </message>
+    <message>
+        <source>Detekcia</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Overenie</source>
+        <translation>Verifizierung</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>prepočítať dochádzku všetkým zamestnancom</source>
+        <translation>Anwesenheit aller Mitarbeiter neu berechnen</translation>
+    </message>
+    <message>
+        <source> zmena nastavení sa prejaví len po prepočítaní dochádzky </source>
+        <translation> eine Änderung der Einstellungen wird erst nach der Neuberechnung der Anwesenheit wirksam </translation>
+    </message>
+    <message>
+        <source>Zobrazovať počet časových úsekov</source>
+        <translation>Anzahl der Zeitabschnitte anzeigen</translation>
+    </message>
+    <message>
+        <source>V prípade že je táto možnosť povolená sa budú v stĺpci "Prerušenia" časové úseky zobrazovať vo formáte   [XXX HH:MM-Nx] namiesto [XXX HH:MM]</source>
+        <translation>Ist diese Option aktiviert, werden die Zeitabschnitte in der Spalte "Unterbrechungen" in der Form   [XXX HH:MM-Nx] statt [XXX HH:MM] angezeigt</translation>
+    </message>
+    <message>
+        <source>Vytvoriť dni dopredu pre</source>
+        <translation>Tage im Voraus anlegen für</translation>
+    </message>
+    <message>
+        <source>Upozornenie: nastavenie tejto hodnoty na viac mesiacov môže spôsobiť spomalenie prepočítavania dochádzky</source>
+        <translation>Hinweis: ein Wert von mehreren Monaten kann die Neuberechnung der Anwesenheit verlangsamen</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>keinen</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>[kalendárny mesiac]</source>
+        <translation>[Kalendermonat]</translation>
+    </message>
+    <message>
+        <source>Povoliť dodatočné spracovanie prerušení</source>
+        <translation>Nachbearbeitung von Unterbrechungen erlauben</translation>
+    </message>
+    <message>
+        <source>Pre určenie zmeny použiť pohyblivý čas</source>
+        <translation>Gleitzeit zur Bestimmung der Schicht verwenden</translation>
+    </message>
+    <message>
+        <source>Označiť manuálne úpravy prístupov v mesačnom prehľade značkou 'M'</source>
+        <translation>Manuelle Änderungen von Zutritten in der Monatsübersicht mit 'M' kennzeichnen</translation>
+    </message>
+    <message>
+        <source>Po pridaní, alebo úprave prístupu bude celý deň označený  ako manuálne upravený  ('M')</source>
+        <translation>Nach dem Hinzufügen oder Ändern eines Zutritts wird der ganze Tag  als manuell geändert  markiert ('M')</translation>
+    </message>
+    <message>
+        <source>V mesačnom prehľade nezobrazovať pomocné prerušenia</source>
+        <translation>Hilfsunterbrechungen in der Monatsübersicht nicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Skupina pre výpočet dochádzky podľa:</source>
+        <translation>Gruppe für die Anwesenheitsberechnung nach:</translation>
+    </message>
+    <message>
+        <source>základné priradenie</source>
+        <translation>Grundzuordnung</translation>
+    </message>
+    <message>
+        <source>plán priradenia</source>
+        <translation>Zuordnungsplan</translation>
+    </message>
+    <message>
+        <source>Mesačné saldo počítať na základe:</source>
+        <translation>Monatssaldo berechnen aus:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mesačné saldo bude vypočítané na základe:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;plánovaného salda&lt;/span&gt; - celkové saldo bude súčet aktuálneho a plánovaného salda&lt;/li&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;odpracovaného času&lt;/span&gt; - celkové saldo bude rozdiel celkového odpracovaného času a mesačného fondu &lt;/li&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;odpracovaného času (referenčný mesačný fond)&lt;/span&gt; - celkové saldo bude rozdiel celkového odpracovaného času a referenčného mesačného fondu &lt;/li&gt;&lt;/ol&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Monatssaldo wird berechnet aus:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;dem geplanten Saldo&lt;/span&gt; - der Gesamtsaldo ist die Summe aus aktuellem und geplantem Saldo&lt;/li&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;der Arbeitszeit&lt;/span&gt; - der Gesamtsaldo ist die Differenz zwischen der gesamten Arbeitszeit und dem Monatssoll &lt;/li&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;der Arbeitszeit (monatliches Referenzsoll)&lt;/span&gt; - der Gesamtsaldo ist die Differenz zwischen der gesamten Arbeitszeit und dem monatlichen Referenzsoll &lt;/li&gt;&lt;/ol&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>plánovaného salda</source>
+        <translation>dem geplanten Saldo</translation>
+    </message>
+    <message>
+        <source>odpracovaného času</source>
+        <translation>der Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>odpracovaného času (referenčný mesačný fond)</source>
+        <translation>der Arbeitszeit (monatliches Referenzsoll)</translation>
+    </message>
+    <message>
+        <source>reálneho salda v posledný deň mesiaca</source>
+        <translation>dem tatsächlichen Saldo am letzten Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Zobrazovať časový úsek obeda v stĺpci Prerušenia</source>
+        <translation>Mittagspause als Zeitabschnitt in der Spalte Unterbrechungen anzeigen</translation>
+    </message>
+    <message>
+        <source>V stĺpci Prerušenia sa zobrazí namiesto dĺžky obednej prestávky časový úsek od - do (napr.  namiesto [O 00:30] bude  [O 11:30 - 12:00] )</source>
+        <translation>Die Spalte Unterbrechungen zeigt statt der Länge der Mittagspause den Zeitabschnitt von - bis (z. B.  statt [O 00:30] wird  [O 11:30 - 12:00] angezeigt )</translation>
+    </message>
+    <message>
+        <source>Vytvárať časové úseky obeda pri automatickom odpočítavaní prestávky</source>
+        <translation>Zeitabschnitte für das Mittagessen beim automatischen Pausenabzug anlegen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V prípade že je táto funkcia aktivovaná a v skupine nastavené automatické odpočítavanie prestávky, vytvorí sa časový úsek (vypočítané prerušenie) pre prestávku (obed).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ist diese Funktion aktiviert und in der Gruppe der automatische Pausenabzug eingestellt, wird für die Pause (Mittag) ein Zeitabschnitt (berechnete Unterbrechung) angelegt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Rozšírená správa nadčasov</source>
+        <translation>Erweiterte Überstundenverwaltung</translation>
+    </message>
+    <message>
+        <source>Zobraziť príplatkový čas v dňoch</source>
+        <translation>Zuschlagszeit in Tagen anzeigen</translation>
+    </message>
+    <message>
+        <source>Povoliť konto pracovného času (KPČ)</source>
+        <translation>Arbeitszeitkonto (AZK) erlauben</translation>
+    </message>
+    <message>
+        <source>Zobraziť pohotovosť</source>
+        <translation>Bereitschaft anzeigen</translation>
+    </message>
+    <message>
+        <source>Zobraziť pohotovosť v mesačnom prehľade</source>
+        <translation>Bereitschaft in der Monatsübersicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Povoliť regióny pre sviatky</source>
+        <translation>Regionen für Feiertage erlauben</translation>
+    </message>
+    <message>
+        <source>Pripojenie k serveru z lokálnej siete LAN, alebo internetu</source>
+        <translation>Verbindung zum Server aus dem lokalen LAN oder dem Internet</translation>
+    </message>
+    <message>
+        <source>Dochádzkový server (IP / host / doménové meno):</source>
+        <translation>Zeiterfassungsserver (IP / Host / Domänenname):</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajšia IP adresa servera (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete, alebo internetu&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Externe IP-Adresse des Servers (bzw. Domänenname oder Hostname), erreichbar im LAN / WAN oder im Internet&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vonkajšia IP adresa (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete</source>
+        <translation>Externe IP-Adresse (bzw. Domänenname oder Hostname), erreichbar im LAN / WAN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajšia IP adresa (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Externe IP-Adresse (bzw. Domänenname oder Hostname), erreichbar im LAN / WAN&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>zadajte IP adresu / doménové meno dochádzkového servera</source>
+        <translation>geben Sie die IP-Adresse / den Domänennamen des Zeiterfassungsservers ein</translation>
+    </message>
+    <message>
+        <source>TCP port (HTTP):</source>
+        <translation>TCP port (HTTP):</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajší port pre T-TARVO je potrebné nastaviť na rovnakú hodnotu ako je HTTP port pre synchronizáciu (SSL Proxy server), prípadne ako je port Virto služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der externe Port für T-TARVO muss auf denselben Wert gesetzt werden wie der HTTP-Port für die Synchronisierung (SSL-Proxyserver) bzw. wie der Port des Dienstes Virto.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vonkajší port (TCP)</source>
+        <translation>Externer Port (TCP)</translation>
+    </message>
+    <message>
+        <source>Tarvo používať v režime tenkého klienta (T-TARVO)</source>
+        <translation>Tarvo im Thin-Client-Modus verwenden (T-TARVO)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;T-TARVO (Tarvo v režime tenkého klienta) neprepočítava dochádzku priamo, &lt;br/&gt;ale posiela požiadavky na prepočet dochádzky serveru.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Pre spustenie Tarvo v režime tenkého klienta je potrebné zadať aj adresu a port dochádzkového servera (počítač, kde beží Virto služba)&lt;/p&gt;&lt;p&gt;Zmena nastavenia sa prejaví pri ďalšom spustení Tarvo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;T-TARVO (Tarvo im Thin-Client-Modus) berechnet die Anwesenheit nicht selbst, &lt;br/&gt;sondern sendet Anfragen zur Neuberechnung an den Server.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Um Tarvo im Thin-Client-Modus zu starten, müssen auch Adresse und Port des Zeiterfassungsservers (des Rechners, auf dem der Dienst Virto läuft) angegeben werden&lt;/p&gt;&lt;p&gt;Die Änderung wird beim nächsten Start von Tarvo wirksam.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>API kľúč:</source>
+        <translation>API-Schlüssel:</translation>
+    </message>
+    <message>
+        <source>API kľúč pre pripojenie tenkého klienta ku CLOUD-u</source>
+        <translation>API-Schlüssel für die Verbindung des Thin Clients mit der CLOUD</translation>
+    </message>
+    <message>
+        <source>Technický kontakt</source>
+        <translation>Technischer Kontakt</translation>
+    </message>
+    <message>
+        <source>Kontakt na človeka, ktorý spravuje dochádzkový server.</source>
+        <translation>Kontakt der Person, die den Zeiterfassungsserver verwaltet.</translation>
+    </message>
+    <message>
+        <source>Meno, e-mail, telefón, firma:</source>
+        <translation>Name, E-Mail, Telefon, Firma:</translation>
+    </message>
+    <message>
+        <source>Nový export</source>
+        <translation>Neuer Export</translation>
+    </message>
+    <message>
+        <source>Vyberte typ nového exportu</source>
+        <translation>Wählen Sie die Art des neuen Exports</translation>
+    </message>
+    <message>
+        <source>Cesta na serveri, kde beží Virto služba</source>
+        <translation>Pfad auf dem Server, auf dem der Dienst Virto läuft</translation>
+    </message>
+    <message>
+        <source>Prepočítať dochádzku</source>
+        <translation>Anwesenheit neu berechnen</translation>
+    </message>
+    <message>
+        <source>Zmena nastavenia sa prejaví až po prepočítaní dochádzky, prajete si prepočítať dochádzku teraz?</source>
+        <translation>Die Änderung wird erst nach der Neuberechnung der Anwesenheit wirksam; möchten Sie die Anwesenheit jetzt neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Nový HTTP port pre Virto službu</source>
+        <translation>Neuer HTTP-Port für den Dienst Virto</translation>
+    </message>
+    <message>
+        <source>zadajte nový port pre HTTP komunikáciu s Virto službou</source>
+        <translation>geben Sie den neuen Port für die HTTP-Kommunikation mit dem Dienst Virto ein</translation>
+    </message>
+    <message>
+        <source> bol zmenený, reštartovať Virto?</source>
+        <translation> wurde geändert, Virto neu starten?</translation>
+    </message>
+    <message>
+        <source>Nastavenia sa nepodarilo uložiť!</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Nastavenia exportu nebolo možné uložiť do databázy!</source>
+        <translation>Die Exporteinstellungen konnten nicht in der Datenbank gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Nebol nájdený ani jeden exportný plugin - nieje možné vytvoriť nový export!</source>
+        <translation>Es wurde kein Export-Plug-in gefunden - ein neuer Export kann nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Plugin  '%1' nieje validný - nieje možné vytvoriť nový export!</source>
+        <translation>Das Plug-in  '%1' ist ungültig - ein neuer Export kann nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Nastavenia exportu nebolo možné zmazať z databázy!</source>
+        <translation>Die Exporteinstellungen konnten nicht aus der Datenbank gelöscht werden!</translation>
+    </message>
+    <message>
+        <source> - kópia</source>
+        <translation> - Kopie</translation>
+    </message>
+    <message>
+        <source>Skopírovať export</source>
+        <translation>Export kopieren</translation>
+    </message>
+    <message>
+        <source>Plugin  '%1' nebol nájdený - nieje možné urobiť kópiu exportu!</source>
+        <translation>Das Plug-in  '%1' wurde nicht gefunden - der Export kann nicht kopiert werden!</translation>
+    </message>
+    <message>
+        <source>Plugin  '%1' nebol nájdený - nieje možné upraviť export!</source>
+        <translation>Das Plug-in  '%1' wurde nicht gefunden - der Export kann nicht bearbeitet werden!</translation>
     </message>
 </context>
 <context>
@@ -11817,6 +13506,281 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
     </message>
 </context>
 <context>
+    <name>FormOverviewFunds</name>
+    <message>
+        <source>Fondy</source>
+        <translation>Zeitkonten</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Zeitkonto</translation>
+    </message>
+    <message>
+        <source>Filter fondu</source>
+        <translation>Zeitkontofilter</translation>
+    </message>
+    <message>
+        <source>Resetovať filter</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pohyby fondov:</source>
+        <translation>Zeitkontobuchungen:</translation>
+    </message>
+    <message>
+        <source>Pre zobrazenie stavov fondov vyberte zamestnanca vo filtri, alebo kliknite na riadok v zozname pohybov.</source>
+        <translation>Um die Kontostände zu sehen, wählen Sie im Filter einen Mitarbeiter oder klicken Sie auf eine Zeile in der Buchungsliste.</translation>
+    </message>
+    <message>
+        <source>Stav fondov na konci mesiaca:</source>
+        <translation>Kontostände am Monatsende:</translation>
+    </message>
+    <message>
+        <source>predošlý mesiac</source>
+        <translation>vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Stav fondov je zobrazený vždy ku koncu vybratého mesiaca (zmena dňa vrámci toho istého mesiaca sa neprejaví na zobarených údajoch)</source>
+        <translation>Die Kontostände werden immer zum Ende des gewählten Monats angezeigt (eine Änderung des Tages innerhalb desselben Monats ändert die angezeigten Daten nicht)</translation>
+    </message>
+    <message>
+        <source>M / yyyy</source>
+        <translation>M / yyyy</translation>
+    </message>
+    <message>
+        <source>nasledujúci mesiac</source>
+        <translation>nächster Monat</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Prehľad fondov</source>
+        <translation>Zeitkontenübersicht</translation>
+    </message>
+    <message>
+        <source>Stav fondov k 31.12.:</source>
+        <translation>Kontostände zum 31.12.:</translation>
+    </message>
+    <message>
+        <source>Tlač prehľadu fondov</source>
+        <translation>Zeitkontenübersicht drucken</translation>
+    </message>
+    <message>
+        <source>prehľad fondov</source>
+        <translation>Zeitkontenübersicht</translation>
+    </message>
+    <message>
+        <source>export do XLS</source>
+        <translation>Export als XLS</translation>
+    </message>
+    <message>
+        <source>Pridať pohyb</source>
+        <translation>Buchung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pridať rovnaký pohyb viacerým zamestnancom naraz</source>
+        <translation>Dieselbe Buchung mehreren Mitarbeitern gleichzeitig hinzufügen</translation>
+    </message>
+    <message>
+        <source>Hromadný zápis</source>
+        <translation>Sammeleintrag</translation>
+    </message>
+    <message>
+        <source>Ročné nulovanie fondov</source>
+        <translation>Jährliche Nullstellung der Zeitkonten</translation>
+    </message>
+    <message>
+        <source>Vynulovať fondy</source>
+        <translation>Zeitkonten nullen</translation>
+    </message>
+    <message>
+        <source>Upraviť pohyb</source>
+        <translation>Buchung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Stav fondov k 31.12.%1</source>
+        <translation>Kontostände zum 31.12.%1</translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať 
+(v stanovený dátum je dochádzka uzavretá)!</source>
+        <translation>Die Buchung konnte nicht hinzugefügt werden 
+(die Anwesenheit ist zum angegebenen Datum abgeschlossen)!</translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať!</source>
+        <translation>Die Buchung konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať 
+(v stanovený dátum je dochádzka je uzavretá)!</source>
+        <translation>Die Buchung konnte nicht hinzugefügt werden 
+(die Anwesenheit ist zum angegebenen Datum abgeschlossen)!</translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať niekoľkým zamestnancom (%1) 
+ - v stanovený dátum je dochádzka uzavretá!</source>
+        <translation>Die Buchung konnte einigen Mitarbeitern (%1) nicht hinzugefügt werden 
+ - die Anwesenheit ist zum angegebenen Datum abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Pohyb nebol upravený!</source>
+        <translation>Die Buchung wurde nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete vynulovať fondy (ktoré majú povolené ročné nulovanie) všetkým zamestnancom?</source>
+        <translation>Möchten Sie die Zeitkonten (mit erlaubter jährlicher Nullstellung) aller Mitarbeiter wirklich nullen?</translation>
+    </message>
+    <message>
+        <source>Nulovanie fondov dokončené - fondy boli vynulované u %1 zamestnancov</source>
+        <translation>Nullstellung der Zeitkonten abgeschlossen - die Zeitkonten wurden bei %1 Mitarbeitern genullt</translation>
+    </message>
+    <message>
+        <source>Tlač stavu fondov za mesiac %1.
+Rozsah vytlačených dát je možné ovplyvniť filtorm na skupinu, zamestnanca a fond.
+
+Stĺpec 'Nárok' ukazuje správnu hodnotu len v prípade, že bol nastavený nárok pridaním pohybu 1.1. daného roka!</source>
+        <translation>Druck der Kontostände für den Monat %1.
+Der Umfang der gedruckten Daten kann mit dem Filter nach Gruppe, Mitarbeiter und Zeitkonto eingeschränkt werden.
+
+Die Spalte 'Anspruch' zeigt nur dann den richtigen Wert, wenn der Anspruch durch eine Buchung zum 1.1. des betreffenden Jahres festgelegt wurde!</translation>
+    </message>
+    <message>
+        <source>Prepočítať stavy fondov</source>
+        <translation>Kontostände neu berechnen</translation>
+    </message>
+    <message>
+        <source>zamestnanca %1</source>
+        <translation>des Mitarbeiters %1</translation>
+    </message>
+    <message>
+        <source>všetkých zamestnancov</source>
+        <translation>aller Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>fondu %1</source>
+        <translation>des Zeitkontos %1</translation>
+    </message>
+    <message>
+        <source>všetkých fondov</source>
+        <translation>aller Zeitkonten</translation>
+    </message>
+    <message>
+        <source>Prajete si prepočítať stavy  %1 od %2 pre %3?</source>
+        <translation>Möchten Sie die Stände  %1 ab %2 für %3 neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Stavy fondov boli prepočítané</source>
+        <translation>Die Kontostände wurden neu berechnet</translation>
+    </message>
+    <message>
+        <source>Prepočítanie stavov fondov zlyhalo!</source>
+        <translation>Die Neuberechnung der Kontostände ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Tlačová zostava nebola nájdená!</source>
+        <translation>Der Druckbericht wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Jedn.</source>
+        <translation>Einh.</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Nárok</source>
+        <translation>Anspruch</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Stav fondov</source>
+        <translation>Kontostände</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Stav na konci</source>
+        <translation>Stand am Ende</translation>
+    </message>
+    <message>
+        <source>Zostatok k</source>
+        <translation>Rest zum</translation>
+    </message>
+    <message>
+        <source>Prenos z</source>
+        <translation>Übertrag aus</translation>
+    </message>
+    <message>
+        <source>Nárok na</source>
+        <translation>Anspruch für</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Bericht in eine Datei drucken</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stavu fondov</source>
+        <translation>Tarvo - Export der Kontostände</translation>
+    </message>
+    <message>
+        <source>Export stavu fondov prebehol úspešne. 
+%1</source>
+        <translation>Der Export der Kontostände war erfolgreich. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die XLS-Datei "%1" ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+</context>
+<context>
     <name>FormOverviewRequests</name>
     <message>
         <source>Žiadanky</source>
@@ -11911,18 +13875,6 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
         <translation>Der Antrag kann nicht geändert werden - der Kontostand darf nicht negativ sein!</translation>
     </message>
     <message>
-        <source>Potvrdenie žiadanky</source>
-        <translation>Bestätigen eines Antrags</translation>
-    </message>
-    <message>
-        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
-        <translation>Die Prüfung auf negativen Kontostand ist fehlgeschlagen - der Antrag wurde nicht bestätigt!</translation>
-    </message>
-    <message>
-        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
-        <translation>Der Antrag kann nicht bestätigt werden  - der Kontostand darf nicht negativ sein!</translation>
-    </message>
-    <message>
         <source>Žiadanka bola vytvorená</source>
         <translation>Der Antrag wurde angelegt</translation>
     </message>
@@ -11935,38 +13887,26 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
         <translation>Der Antrag wurde nicht geändert!</translation>
     </message>
     <message>
-        <source>%1 žiadanku</source>
-        <translation>Antrag: %1</translation>
+        <source>XLS</source>
+        <translation>XLS</translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
-        <translation>Der Antrag lässt sich nicht %1 - ungültiger Eintrag!</translation>
+        <source>Exportovať žiadanky do súboru XLS</source>
+        <translation>Anträge in eine XLS-Datei exportieren</translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
-        <translation>Der Antrag lässt sich nicht %1 - er ist bereits abgeschlossen!</translation>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
-        <translation>Der Antrag lässt sich ohne Stellungnahme nicht %1!</translation>
+        <source>Report bol vytvorený. </source>
+        <translation>Der Bericht wurde erstellt. </translation>
     </message>
     <message>
-        <source>Naozaj si prajete %1 žiadanku?
-
-Táto operácia je nevratná!</source>
-        <translation>Möchten Sie den Antrag wirklich %1?
-
-Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
-    </message>
-    <message>
-        <source>Žiadanka bola %1.</source>
-        <translation>Der Antrag wurde %1.</translation>
-    </message>
-    <message>
-        <source>Žiadanku sa nepodarilo %1!
-%2</source>
-        <translation>Der Antrag ließ sich nicht %1!
-%2</translation>
+        <source>Zápis do súboru "%1" zlyhal! 
+Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die Datei "%1" ist fehlgeschlagen! 
+Prüfen Sie, ob die xls-Datei von einer anderen Anwendung verwendet wird.</translation>
     </message>
 </context>
 <context>
@@ -13417,12 +15357,16 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
         <translation>Einheit</translation>
     </message>
     <message>
-        <source>dní</source>
-        <translation>Tage</translation>
+        <source>sekundy</source>
+        <translation>Sekunden</translation>
     </message>
     <message>
-        <source>hod.</source>
-        <translation>Std.</translation>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>Tage</translation>
     </message>
 </context>
 <context>
@@ -13537,6 +15481,17 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     </message>
 </context>
 <context>
+    <name>InterruptPicker</name>
+    <message>
+        <source>Skratka</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+</context>
+<context>
     <name>IntersModel</name>
     <message>
         <source>ID</source>
@@ -13590,6 +15545,100 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     <message>
         <source>Názov</source>
         <translation>Bezeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>OvertimeOrder</name>
+    <message>
+        <source>- vyberte -</source>
+        <translation>- auswählen -</translation>
+    </message>
+    <message>
+        <source>Meno a Priezvisko</source>
+        <translation>Vor- und Nachname</translation>
+    </message>
+    <message>
+        <source>Schválené nadčasy</source>
+        <translation>Genehmigte Überstunden</translation>
+    </message>
+    <message>
+        <source>Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP</source>
+        <translation>Anordnung des Arbeitgebers zur Mehrarbeit gemäß §97 des Arbeitsgesetzbuchs</translation>
+    </message>
+    <message>
+        <source>Schvaľovateľ</source>
+        <translation>Genehmigender</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewWorkbooks</name>
+    <message>
+        <source>Tarvo - Export stavu fondov</source>
+        <translation>Tarvo - Export der Kontostände</translation>
+    </message>
+    <message>
+        <source>Stav fondov</source>
+        <translation>Kontostände</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Prenos z:</source>
+        <translation>Übertrag aus:</translation>
+    </message>
+    <message>
+        <source>Nárok na:</source>
+        <translation>Anspruch für:</translation>
+    </message>
+    <message>
+        <source>Stav na konci:</source>
+        <translation>Stand am Ende:</translation>
+    </message>
+    <message>
+        <source>Zostatok k:</source>
+        <translation>Rest zum:</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Zeitkonto</translation>
+    </message>
+    <message>
+        <source>Jedn.</source>
+        <translation>Einh.</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Nárok</source>
+        <translation>Anspruch</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Planovanie doch.</source>
+        <translation>Anwesenheitsplanung</translation>
     </message>
 </context>
 <context>
@@ -14123,6 +16172,55 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
 </context>
 <context>
+    <name>RequestCloser</name>
+    <message>
+        <source>%1 žiadanku</source>
+        <translation>Antrag: %1</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
+        <translation>Der Antrag lässt sich nicht %1 - ungültiger Eintrag!</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
+        <translation>Der Antrag lässt sich nicht %1 - er ist bereits abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete %1 žiadanku?
+
+Táto operácia je nevratná!</source>
+        <translation>Möchten Sie den Antrag wirklich %1?
+
+Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
+        <translation>Der Antrag lässt sich ohne Stellungnahme nicht %1!</translation>
+    </message>
+    <message>
+        <source>Potvrdenie žiadanky</source>
+        <translation>Bestätigen eines Antrags</translation>
+    </message>
+    <message>
+        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
+        <translation>Die Prüfung auf negativen Kontostand ist fehlgeschlagen - der Antrag wurde nicht bestätigt!</translation>
+    </message>
+    <message>
+        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
+        <translation>Der Antrag kann nicht bestätigt werden  - der Kontostand darf nicht negativ sein!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1!
+%2</source>
+        <translation>Der Antrag ließ sich nicht %1!
+%2</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola %1.</source>
+        <translation>Der Antrag wurde %1.</translation>
+    </message>
+</context>
+<context>
     <name>RequestsModel</name>
     <message>
         <source>nová</source>
@@ -14488,6 +16586,129 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
 </context>
 <context>
+    <name>StatementSheet</name>
+    <message>
+        <source>Výkaz mzdových nárokov</source>
+        <translation>Nachweis der Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>für den Monat:</translation>
+    </message>
+    <message>
+        <source>Pracovisko:</source>
+        <translation>Arbeitsplatz:</translation>
+    </message>
+    <message>
+        <source>Priezvisko:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Titul:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Funkcia:</source>
+        <translation>Funktion:</translation>
+    </message>
+    <message>
+        <source>Týždenný fond pracovnej doby:</source>
+        <translation>Wöchentliche Sollarbeitszeit:</translation>
+    </message>
+    <message>
+        <source>Norma hodín v mesiaci:</source>
+        <translation>Sollstunden im Monat:</translation>
+    </message>
+    <message>
+        <source>Osobné číslo:</source>
+        <translation>Personalnummer:</translation>
+    </message>
+    <message>
+        <source>mzdové zvýhod nenie</source>
+        <translation>Lohnzuschlag</translation>
+    </message>
+    <message>
+        <source>sťažený výkon práce</source>
+        <translation>Erschwerniszuschlag</translation>
+    </message>
+    <message>
+        <source>nočná práca</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>práca nadčas - aktívna časť pracovnej pohotovosti</source>
+        <translation>Überstundenarbeit - aktiver Teil der Arbeitsbereitschaft</translation>
+    </message>
+    <message>
+        <source>neaktívna časť pracovnej pohotovosti</source>
+        <translation>inaktiver Teil der Arbeitsbereitschaft</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>počet hodín</source>
+        <translation>Anzahl der Stunden</translation>
+    </message>
+    <message>
+        <source>prevod z min. mesiaca</source>
+        <translation>Übertrag aus dem Vormonat</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>čiastka</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Celkom:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Prevod do nasl. mes.</source>
+        <translation>Übertrag in den Folgemonat</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Podpis pracovníka</source>
+        <translation>Unterschrift des Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>Podpis vedúceho pracovníka</source>
+        <translation>Unterschrift des Vorgesetzten</translation>
+    </message>
+</context>
+<context>
     <name>StyleSheetEditor</name>
     <message>
         <source>Style Editor</source>
@@ -14511,6 +16732,121 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     <message>
         <source>Skratky: </source>
         <translation>Kürzel: </translation>
+    </message>
+</context>
+<context>
+    <name>SumRepMN</name>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...</source>
+        <translation>Daten für den Nachweis der Lohnansprüche werden vorbereitet (Mitarbeiter %1/%2) ...</translation>
+    </message>
+    <message>
+        <source>stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source>nadradenú skupinu</source>
+        <translation>übergeordnete Gruppe</translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>Nadradená skupina:</source>
+        <translation>Übergeordnete Gruppe:</translation>
+    </message>
+    <message>
+        <source>Tarvo - Sumárny report MN</source>
+        <translation>Tarvo - Summenbericht Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za %1</source>
+        <translation>Nachweis der Lohnansprüche für %1</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>für den Monat:</translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation>Pers.-Nr.</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom %1</source>
+        <translation>Gearb. gesamt %1</translation>
+    </message>
+    <message>
+        <source>Saldo preplatené / zrušené</source>
+        <translation>Saldo ausbezahlt / gestrichen</translation>
+    </message>
+    <message>
+        <source>Preplatené do miezd %1</source>
+        <translation>Mit dem Lohn ausbezahlt %1</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Essensgutscheine</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...</source>
+        <translation>Daten für den Nachweis der Lohnansprüche werden vorbereitet (Mitarbeiter %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Súčet za %1:</source>
+        <translation>Summe für %1:</translation>
+    </message>
+    <message>
+        <source>Tarvo - Prehľad čas. a mzd. zložiek</source>
+        <translation>Tarvo - Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation>Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Práca soboty %1</source>
+        <translation>Arbeit an Samstagen %1</translation>
+    </message>
+    <message>
+        <source>Práca nedele %1</source>
+        <translation>Arbeit an Sonntagen %1</translation>
+    </message>
+    <message>
+        <source>Nadčas %1</source>
+        <translation>Überstunden %1</translation>
+    </message>
+    <message>
+        <source>Príplatok za sviatok %1</source>
+        <translation>Feiertagszuschlag %1</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Feiertagsvergütung %1</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky %1</source>
+        <translation>Gearb. Feiertage %1</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...</source>
+        <translation>Daten für die Übersicht der Zeit- und Lohnbestandteile werden vorbereitet (Mitarbeiter %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
+        <translation>XLS-Datei wird erstellt</translation>
     </message>
 </context>
 <context>
@@ -15268,6 +17604,93 @@ Import der Feiertage starten (%2)?</translation>
     <message>
         <source>SJ </source>
         <translation>VE </translation>
+    </message>
+</context>
+<context>
+    <name>WageClaimsByBranch</name>
+    <message>
+        <source>%1 - Výkaz MN za stredisko</source>
+        <translation>%1 - Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za stredisko</source>
+        <translation>Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>für den Monat:</translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation>Pers.-Nr.</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom</source>
+        <translation>Gearb. gesamt</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky</source>
+        <translation>Gearb. Feiertage</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Essensgutscheine</translation>
+    </message>
+    <message>
+        <source>Poznámky - podpis</source>
+        <translation>Notizen - Unterschrift</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...</source>
+        <translation>Daten für den Nachweis der Lohnansprüche werden vorbereitet (Mitarbeiter %1/%2 | Blatt %3/%4) ...</translation>
+    </message>
+    <message>
+        <source>Súčet za stredisko:</source>
+        <translation>Summe für die Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>%1 - Prehľad čas. a mzd. zložiek</source>
+        <translation>%1 - Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation>Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Práca soboty</source>
+        <translation>Arbeit an Samstagen</translation>
+    </message>
+    <message>
+        <source>Práca nedele</source>
+        <translation>Arbeit an Sonntagen</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation>Feiertagsvergütung</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
+        <translation>XLS-Datei wird erstellt</translation>
     </message>
 </context>
 <context>

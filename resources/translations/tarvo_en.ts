@@ -209,6 +209,57 @@
     </message>
 </context>
 <context>
+    <name>AttenSheet</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných dní</source>
+        <translation>Number of days not worked</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných hodín</source>
+        <translation>Number of hours not worked</translation>
+    </message>
+    <message>
+        <source>Počet neod. dní</source>
+        <translation>Days not worked</translation>
+    </message>
+    <message>
+        <source>Počet neod. hodín</source>
+        <translation>Hours not worked</translation>
+    </message>
+    <message>
+        <source>Tarvo - Evidencia dochádzky</source>
+        <translation>Tarvo - Attendance record</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Prepl. nadčas</source>
+        <translation>Overtime paid</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Počet nadčas hodín</source>
+        <translation>Overtime hours</translation>
+    </message>
+    <message>
+        <source>Odprac. hod. CELKOM</source>
+        <translation>Worked hrs TOTAL</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceSqlModel</name>
     <message>
         <source>POH</source>
@@ -1392,10 +1443,6 @@ Try again later or contact technical support.</translation>
     <message>
         <source>Skratka</source>
         <translation>Abbreviation</translation>
-    </message>
-    <message>
-        <source>Názov</source>
-        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -4866,6 +4913,878 @@ The access %2 can be written for the following employees only through requests: 
     </message>
 </context>
 <context>
+    <name>DialogPamSettings</name>
+    <message>
+        <source>Nastavenia exportu do PaM</source>
+        <translation>Settings of the export to PaM</translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Priradení zamestnanci</source>
+        <translation>Assigned employees</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- all -</translation>
+    </message>
+    <message>
+        <source>Nepriradení:</source>
+        <translation>Not assigned:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Priradení:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>Aktívny</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Closes the window without saving the changes</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Saves the changes and closes the window</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>otvorená</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>skontrolovaná</source>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>schválená</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>zamknutá</source>
+        <translation>locked</translation>
+    </message>
+    <message>
+        <source>Priradenie ID prerušení:</source>
+        <translation>Assignment of interruption IDs:</translation>
+    </message>
+    <message>
+        <source>Prevodná tabuľka odchýliek:</source>
+        <translation>Deviation conversion table:</translation>
+    </message>
+    <message>
+        <source>Priečinok pre Export:</source>
+        <translation>Export folder:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Items that have &lt;span style=" font-weight:600;"&gt;no&lt;/span&gt; code assigned are not exported.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Exportovať tiež stravné lístky do súboru "stravne.xls"</source>
+        <translation>Also export meal vouchers to the file "stravne.xls"</translation>
+    </message>
+    <message>
+        <source> Export do XLS </source>
+        <translation> Export to XLS </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Špecifický export do EXCEL XLS.&lt;/p&gt;&lt;p&gt;Prerušenia bez prideleného kódu (prázdne) budú&lt;span style=" font-weight:600;"&gt; ignorované&lt;/span&gt;. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specific export to EXCEL XLS.&lt;/p&gt;&lt;p&gt;Interruptions without an assigned code (empty) are&lt;span style=" font-weight:600;"&gt; ignored&lt;/span&gt;. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Povoliť</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Povoliť aj  CSV export</source>
+        <translation>Also allow  CSV export</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený žiadny kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Kód obsahuje 3 položky (var,odmdr,neodr), ktoré sú oddelené čiarkou &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;bez medzier&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;Pri nemocenských neprít. je na pozícii kódu &amp;quot;neodr&amp;quot; kód &amp;quot;prndr&amp;quot; - to je však ošetrené v programe, tu sa zadáva ako 3. v poradí.&lt;/p&gt;&lt;p&gt;Potrebné hodnoty týchto kódov sú uvedené v číselníkoch PAM VEMA.&lt;/p&gt;&lt;p&gt;Oddeľovací znak čiarka musí byť aj v prípade, ak sa položka neuvádza, napr. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Pre neprítomnosti hodnota &amp;quot;var&amp;quot; (podľa číselníka &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - exportuje sa ako celodenná/viacdenná zadaním intervalu dní&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - exportuje sa každý deň zadaním dňa &amp;quot;zac&amp;quot; a uvedením hodín v stĺpci &amp;quot;hodiny&amp;quot;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - špeciálne&lt;span style=" font-weight:600;"&gt; len Dovolenka&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Nemocenské neprítomnosti&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Odchýlka&lt;/span&gt; (doplnené prerušenie) &lt;span style=" font-weight:600;"&gt;označená kódom 1,X,&lt;/span&gt;  sa bude &lt;span style=" font-weight:600;"&gt;exportovať ako príplatok&lt;/span&gt; (podobne ako nadčas)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Items that have &lt;span style=" font-weight:600;"&gt;no&lt;/span&gt; code assigned are not exported.&lt;/p&gt;&lt;p&gt;The code has 3 items (var,odmdr,neodr) separated by a comma &amp;quot;,&amp;quot; &lt;span style=" font-weight:600;"&gt;without spaces&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;For sickness absences the code &amp;quot;prndr&amp;quot; stands in the place of the code &amp;quot;neodr&amp;quot; - the program handles that; here it is entered as the 3rd item.&lt;/p&gt;&lt;p&gt;The values needed for these codes are listed in the PAM VEMA codebooks.&lt;/p&gt;&lt;p&gt;The separating comma must be there even when an item is not given, e.g. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;For absences the value &amp;quot;var&amp;quot; (by the codebook &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;2&lt;/span&gt; - exported as an all-day/multi-day absence by giving an interval of days&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;3&lt;/span&gt; - exported for every day by giving the day &amp;quot;zac&amp;quot; and the hours in the column &amp;quot;hodiny&amp;quot;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;4&lt;/span&gt; - special,&lt;span style=" font-weight:600;"&gt; Leave only&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;7&lt;/span&gt; - Sickness absences&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;A deviation&lt;/span&gt; (added interruption) &lt;span style=" font-weight:600;"&gt;marked with the code 1,X,&lt;/span&gt;  is &lt;span style=" font-weight:600;"&gt;exported as a bonus&lt;/span&gt; (like overtime)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vlastné prerušenia</source>
+        <translation>Custom interruptions</translation>
+    </message>
+    <message>
+        <source>Do zoznamu prerušení je možné doplniť: (Menu: Zoznamy -&gt; Prerušenia -&gt; Pridať prerušenie)</source>
+        <translation>The list of interruptions can be extended: (Menu: Lists -&gt; Interruptions -&gt; Add interruption)</translation>
+    </message>
+    <message>
+        <source>Neprítomnosť</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Neospravedlnená Absencia</source>
+        <translation>Unexcused absence</translation>
+    </message>
+    <message>
+        <source>Nepracovný úraz</source>
+        <translation>Non-work injury</translation>
+    </message>
+    <message>
+        <source>Pracovný úraz</source>
+        <translation>Work injury</translation>
+    </message>
+    <message>
+        <source>a ďalšie neprítomnosti s kódom 3,,X - kde "X" je kód podľa číselníka Vema</source>
+        <translation>and further absences with the code 3,,X - where "X" is the code from the Vema codebook</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hodnoty sa priradia ako Zaradenie v editácii Zamestnancov.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The values are assigned as the Position when editing Employees.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Východzia hodnota "cicin" :</source>
+        <translation>Default value "cicin" :</translation>
+    </message>
+    <message>
+        <source>(Ak nie je priradené "Zaradenie")</source>
+        <translation>(If no "Position" is assigned)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Pre &lt;span style=" font-weight:600;"&gt;správne hodnoty PN a OČR&lt;/span&gt; je nutné  pri týchto prerušeniach aktivovať voľbu &amp;quot;&lt;span style=" font-weight:600;"&gt;pokračuje cez víkend&lt;/span&gt;&amp;quot; v nastavení prerušenia.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Items that have &lt;span style=" font-weight:600;"&gt;no&lt;/span&gt; code assigned are not exported.&lt;/p&gt;&lt;p&gt;For &lt;span style=" font-weight:600;"&gt;correct values of sick leave and family care&lt;/span&gt; the option &amp;quot;&lt;span style=" font-weight:600;"&gt;continues over the weekend&lt;/span&gt;&amp;quot; must be switched on  in the settings of these interruptions.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Úroveň uzamknutia dochádzky</source>
+        <translation>Attendance lock level</translation>
+    </message>
+    <message>
+        <source>Alternatívne kódy pre celodenné alebo viacdenné odchýlky:</source>
+        <translation>Alternative codes for all-day or multi-day deviations:</translation>
+    </message>
+    <message>
+        <source>Neúplné pracovné dni exportovať v tvare x.5, nie výpočtom (delené fondom). </source>
+        <translation>Export incomplete working days in the form x.5, not by calculation (divided by the fund). </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ak je zaškrtnuté, bude napr. 2.1 aj 2.9 exportovať ako 2.5&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When checked, e.g. both 2.1 and 2.9 are exported as 2.5&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sumarizovať rovnaké časové zložky</source>
+        <translation>Sum up the same time components</translation>
+    </message>
+    <message>
+        <source>Alternatívne kódy:</source>
+        <translation>Alternative codes:</translation>
+    </message>
+    <message>
+        <source>Alternatívny kód</source>
+        <translation>Alternative code</translation>
+    </message>
+    <message>
+        <source>Tarvo - Nastavenie exportu</source>
+        <translation>Tarvo - Export settings</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať tabuľku prerušení!</source>
+        <translation>The table of interruptions could not be loaded!</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Záporné denné saldo (Absencia)</source>
+        <translation>Negative daily balance (absence)</translation>
+    </message>
+    <message>
+        <source>Práca v sobotu</source>
+        <translation>Work on Saturday</translation>
+    </message>
+    <message>
+        <source>Práca v nedeľu</source>
+        <translation>Work on Sunday</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Night work</translation>
+    </message>
+    <message>
+        <source>Nadčas 25%</source>
+        <translation>Overtime 25%</translation>
+    </message>
+    <message>
+        <source>Nadčas 0-100% (vikendy)</source>
+        <translation>Overtime 0-100% (weekends)</translation>
+    </message>
+    <message>
+        <source>Práca vo sviatok</source>
+        <translation>Work on a holiday</translation>
+    </message>
+    <message>
+        <source>Práca na II. zmene</source>
+        <translation>Work on the 2nd shift</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Záporné saldo (Absencia)</source>
+        <translation>Negative balance (absence)</translation>
+    </message>
+    <message>
+        <source>Nočné - hodiny</source>
+        <translation>Night - hours</translation>
+    </message>
+    <message>
+        <source>Nadčasové hodiny</source>
+        <translation>Overtime hours</translation>
+    </message>
+    <message>
+        <source>Platené sviatky - hodiny</source>
+        <translation>Paid holidays - hours</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky - hodiny</source>
+        <translation>Worked holidays - hours</translation>
+    </message>
+    <message>
+        <source>Príplatky za zmeny - hodiny</source>
+        <translation>Shift bonuses - hours</translation>
+    </message>
+    <message>
+        <source>Nadčas 50%</source>
+        <translation>Overtime 50%</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Práca na 2. zmene</source>
+        <translation>Work on the 2nd shift</translation>
+    </message>
+    <message>
+        <source>Odpracovaný sviatok</source>
+        <translation>Worked holiday</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Worked time</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation>Holiday compensation</translation>
+    </message>
+    <message>
+        <source>PN pokračujúca</source>
+        <translation>Continuing sick leave</translation>
+    </message>
+    <message>
+        <source>OČR pokračujúca</source>
+        <translation>Continuing family care</translation>
+    </message>
+    <message>
+        <source>Absencia</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Pohotovosť na prac.</source>
+        <translation>Standby at work</translation>
+    </message>
+    <message>
+        <source>Pohotovosť mimo prac.</source>
+        <translation>Standby away from work</translation>
+    </message>
+    <message>
+        <source>Mzda za nadčas</source>
+        <translation>Overtime pay</translation>
+    </message>
+    <message>
+        <source>Príplatok za nadčas</source>
+        <translation>Overtime bonus</translation>
+    </message>
+    <message>
+        <source>Poobednajší príplatok</source>
+        <translation>Afternoon bonus</translation>
+    </message>
+    <message>
+        <source>Pracovná pohotovosť (aktívna)</source>
+        <translation>Work standby (active)</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>Dovolenka</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Prekážka na str. pracovníka</source>
+        <translation>Obstacle on the employee's side</translation>
+    </message>
+    <message>
+        <source>Prekážka na str. organizácie</source>
+        <translation>Obstacle on the organisation's side</translation>
+    </message>
+    <message>
+        <source>Náhradné voľno</source>
+        <translation>Time off in lieu</translation>
+    </message>
+    <message>
+        <source>Prestoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Neplatené voľno s ZP</source>
+        <translation>Unpaid leave with health insurance</translation>
+    </message>
+    <message>
+        <source>Neospravedlnená absencia</source>
+        <translation>Unexcused absence</translation>
+    </message>
+    <message>
+        <source>Neplatené voľno bez ZP</source>
+        <translation>Unpaid leave without health insurance</translation>
+    </message>
+    <message>
+        <source>Nemoc, úraz</source>
+        <translation>Illness, injury</translation>
+    </message>
+    <message>
+        <source>OČR</source>
+        <translation>Family care</translation>
+    </message>
+    <message>
+        <source>Materská dovolenka</source>
+        <translation>Maternity leave</translation>
+    </message>
+    <message>
+        <source>Ďalšia materská dovolenka</source>
+        <translation>Further maternity leave</translation>
+    </message>
+    <message>
+        <source>Zvýhodnenie za sobotu 25%</source>
+        <translation>Saturday supplement 25%</translation>
+    </message>
+    <message>
+        <source>Zvýhodnenie za nedeľu 50%</source>
+        <translation>Sunday supplement 50%</translation>
+    </message>
+    <message>
+        <source>Nočný príplatok 30%</source>
+        <translation>Night bonus 30%</translation>
+    </message>
+    <message>
+        <source>Stravenky</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Neakt. pohotovosť - prac.deň</source>
+        <translation>Inactive standby - working day</translation>
+    </message>
+    <message>
+        <source>Neakt. pohotovosť - neprac.deň</source>
+        <translation>Inactive standby - non-working day</translation>
+    </message>
+    <message>
+        <source>Dovolenka dni od-do</source>
+        <translation>Leave days from-to</translation>
+    </message>
+    <message>
+        <source>Lekár dni od-do</source>
+        <translation>Doctor days from-to</translation>
+    </message>
+    <message>
+        <source>Lekár doprovod dni od-do</source>
+        <translation>Accompanying to the doctor days from-to</translation>
+    </message>
+    <message>
+        <source>Náhradné voľno nepl. dni od-do</source>
+        <translation>Unpaid time off in lieu days from-to</translation>
+    </message>
+    <message>
+        <source>PN 50%</source>
+        <translation>Sick leave 50%</translation>
+    </message>
+    <message>
+        <source>OČR nad 10 dní</source>
+        <translation>Family care over 10 days</translation>
+    </message>
+    <message>
+        <source>Taloma kód</source>
+        <translation>Taloma code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  Taloma zlyhalo!</source>
+        <translation>Setting up the  Taloma export failed!</translation>
+    </message>
+    <message>
+        <source>Tessal kód</source>
+        <translation>Tessal code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Tessal zlyhalo!</source>
+        <translation>Setting up the Tessal export failed!</translation>
+    </message>
+    <message>
+        <source>PARVI kód</source>
+        <translation>PARVI code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PARVI zlyhalo!</source>
+        <translation>Setting up the PARVI export failed!</translation>
+    </message>
+    <message>
+        <source>HOUR Human kód</source>
+        <translation>HOUR Human code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu HOUR zlyhalo!</source>
+        <translation>Setting up the HOUR export failed!</translation>
+    </message>
+    <message>
+        <source>KLEMTA kód</source>
+        <translation>KLEMTA code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KLEMTA zlyhalo!</source>
+        <translation>Setting up the KLEMTA export failed!</translation>
+    </message>
+    <message>
+        <source>Krotel kód</source>
+        <translation>Krotel code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Krotel zlyhalo!</source>
+        <translation>Setting up the Krotel export failed!</translation>
+    </message>
+    <message>
+        <source>Money kód</source>
+        <translation>Money code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Money zlyhalo!</source>
+        <translation>Setting up the Money export failed!</translation>
+    </message>
+    <message>
+        <source>VEMA: var,odmdr,neodr kód</source>
+        <translation>VEMA: var,odmdr,neodr code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Vema zlyhalo!</source>
+        <translation>Setting up the Vema export failed!</translation>
+    </message>
+    <message>
+        <source>ABRA kód</source>
+        <translation>ABRA code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Abra zlyhalo!</source>
+        <translation>Setting up the Abra export failed!</translation>
+    </message>
+    <message>
+        <source>CORA GEO kód</source>
+        <translation>CORA GEO code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Cora zlyhalo!</source>
+        <translation>Setting up the Cora export failed!</translation>
+    </message>
+    <message>
+        <source>ZUDIV Software kód</source>
+        <translation>ZUDIV Software code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu ZUDIV Software  zlyhalo!</source>
+        <translation>Setting up the ZUDIV Software  export failed!</translation>
+    </message>
+    <message>
+        <source>KETLO Software kód</source>
+        <translation>KETLO Software code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KETLO Software zlyhalo!</source>
+        <translation>Setting up the KETLO Software export failed!</translation>
+    </message>
+    <message>
+        <source>KODAS-KIS kód</source>
+        <translation>KODAS-KIS code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KODAS-KIS  zlyhalo!</source>
+        <translation>Setting up the KODAS-KIS  export failed!</translation>
+    </message>
+    <message>
+        <source>Varnel kód</source>
+        <translation>Varnel code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Varnel  zlyhalo!</source>
+        <translation>Setting up the Varnel  export failed!</translation>
+    </message>
+    <message>
+        <source>REROZ kód</source>
+        <translation>REROZ code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu REROZ  zlyhalo!</source>
+        <translation>Setting up the REROZ  export failed!</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu txt sumár  zlyhalo!</source>
+        <translation>Setting up the txt summary  export failed!</translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód</source>
+        <translation>OPTIMALsoft code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft zlyhalo!</source>
+        <translation>Setting up the OPTIMALsoft export failed!</translation>
+    </message>
+    <message>
+        <source>SAP kód</source>
+        <translation>SAP code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu SAP zlyhalo!</source>
+        <translation>Setting up the SAP export failed!</translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód 2</source>
+        <translation>OPTIMALsoft code 2</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft2 zlyhalo!</source>
+        <translation>Setting up the OPTIMALsoft2 export failed!</translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód 3</source>
+        <translation>OPTIMALsoft code 3</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft3 zlyhalo!</source>
+        <translation>Setting up the OPTIMALsoft3 export failed!</translation>
+    </message>
+    <message>
+        <source>Lumera kód</source>
+        <translation>Lumera code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Lumera zlyhalo!</source>
+        <translation>Setting up the Lumera export failed!</translation>
+    </message>
+    <message>
+        <source>VOZOR kód</source>
+        <translation>VOZOR code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu VOZOR zlyhalo!</source>
+        <translation>Setting up the VOZOR export failed!</translation>
+    </message>
+    <message>
+        <source>ULVET kód</source>
+        <translation>ULVET code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu ULVET zlyhalo!</source>
+        <translation>Setting up the ULVET export failed!</translation>
+    </message>
+    <message>
+        <source>PROLMY kód</source>
+        <translation>PROLMY code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PROLMY zlyhalo!</source>
+        <translation>Setting up the PROLMY export failed!</translation>
+    </message>
+    <message>
+        <source>SPIN kód</source>
+        <translation>SPIN code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu SPIN zlyhalo!</source>
+        <translation>Setting up the SPIN export failed!</translation>
+    </message>
+    <message>
+        <source>ID prísl. prerušenia</source>
+        <translation>ID of the related interruption</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PERM3 zlyhalo!</source>
+        <translation>Setting up the PERM3 export failed!</translation>
+    </message>
+    <message>
+        <source>VESSLA kód</source>
+        <translation>VESSLA code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  VESSLA zlyhalo!</source>
+        <translation>Setting up the  VESSLA export failed!</translation>
+    </message>
+    <message>
+        <source>ELALL kód</source>
+        <translation>ELALL code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  ELALL zlyhalo!</source>
+        <translation>Setting up the  ELALL export failed!</translation>
+    </message>
+    <message>
+        <source>DATACENTRUM kód</source>
+        <translation>DATACENTRUM code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  DATACENTRUM zlyhalo!</source>
+        <translation>Setting up the  DATACENTRUM export failed!</translation>
+    </message>
+    <message>
+        <source>NUGGET kód</source>
+        <translation>NUGGET code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  NUGGET zlyhalo!</source>
+        <translation>Setting up the  NUGGET export failed!</translation>
+    </message>
+    <message>
+        <source>KLEMTA W kód</source>
+        <translation>KLEMTA W code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  KLEMTA W zlyhalo!</source>
+        <translation>Setting up the  KLEMTA W export failed!</translation>
+    </message>
+    <message>
+        <source>IFS kód</source>
+        <translation>IFS code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  IFS zlyhalo!</source>
+        <translation>Setting up the  IFS export failed!</translation>
+    </message>
+    <message>
+        <source>Sotrak kód</source>
+        <translation>Sotrak code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  Sotrak zlyhalo!</source>
+        <translation>Setting up the  Sotrak export failed!</translation>
+    </message>
+    <message>
+        <source>QI kód</source>
+        <translation>QI code</translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  QI zlyhalo!</source>
+        <translation>Setting up the  QI export failed!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPamSettingsNew</name>
+    <message>
+        <source>Nastavenia exportu do PaM</source>
+        <translation>Settings of the export to PaM</translation>
+    </message>
+    <message>
+        <source>Hlavné nastavenia</source>
+        <translation>Main settings</translation>
+    </message>
+    <message>
+        <source>Aktívny</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Názov:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Zadajte názov exportu (zobrazovať sa bude len v tabuľke definovaných exportov)</source>
+        <translation>Enter the name of the export (shown only in the table of defined exports)</translation>
+    </message>
+    <message>
+        <source>Priečinok pre Export:</source>
+        <translation>Export folder:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Prevodné tabuľky odchýliek:</source>
+        <translation>Deviation conversion tables:</translation>
+    </message>
+    <message>
+        <source>Vypočítané časové úseky na základe prerušení</source>
+        <translation>Periods calculated from interruptions</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=" font-weight:600;"&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Items that have &lt;span style=" font-weight:600;"&gt;no&lt;/span&gt; code assigned are not exported.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Uživateľské poznámky k nastaveniam:</source>
+        <translation>User notes on the settings:</translation>
+    </message>
+    <message>
+        <source>Špeciálne nastavenia</source>
+        <translation>Special settings</translation>
+    </message>
+    <message>
+        <source>Priradení zamestnanci</source>
+        <translation>Assigned employees</translation>
+    </message>
+    <message>
+        <source>Exportovať všetkých zamestnancov</source>
+        <translation>Export all employees</translation>
+    </message>
+    <message>
+        <source>všetci zamestnanci</source>
+        <translation>all employees</translation>
+    </message>
+    <message>
+        <source>Exportovaní budú automaticky všetci zamestnanci, ktorí splnia podmienky pre export</source>
+        <translation>All employees who meet the conditions for the export are exported automatically</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- all -</translation>
+    </message>
+    <message>
+        <source>Zaradenie:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Nepriradení:</source>
+        <translation>Not assigned:</translation>
+    </message>
+    <message>
+        <source>Priradení:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vráti pôvodné, tzv. &amp;quot;továrenské&amp;quot; nastavenia pluginu.&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Pozor, niektoré priradené kódy položiek nemusia byť aktuálne,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;všetky užívateľské zmeny v nastavení sa zmažú!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restores the original, so-called &amp;quot;factory&amp;quot; settings of the plug-in.&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Careful, some assigned item codes may not be up to date,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;all user changes to the settings will be deleted!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Obnoviť pôvodné nastavenia</source>
+        <translation>Restore the original settings</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Closes the window without saving the changes</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Saves the changes and closes the window</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Toto pole vám slúži na</source>
+        <translation>This field is for</translation>
+    </message>
+    <message>
+        <source>zapísanie poznámok o nastaveniach, napríklad dôvod zmeny kódu a podobne.</source>
+        <translation>writing notes about the settings, for example the reason for changing a code and the like.</translation>
+    </message>
+    <message>
+        <source>Upraviť nastavenia exportu do PaM</source>
+        <translation>Edit the settings of the export to PaM</translation>
+    </message>
+    <message>
+        <source>Pridať nastavenia exportu do PaM</source>
+        <translation>Add settings of an export to PaM</translation>
+    </message>
+    <message>
+        <source>%1 kód</source>
+        <translation>%1 code</translation>
+    </message>
+    <message>
+        <source>Tarvo - Nastavenie exportu</source>
+        <translation>Tarvo - Export settings</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať tabuľku prerušení!</source>
+        <translation>The table of interruptions could not be loaded!</translation>
+    </message>
+    <message>
+        <source>Vyberte adresár pre export</source>
+        <translation>Choose the folder for the export</translation>
+    </message>
+    <message>
+        <source>Zmazaním nenávratne stratíte nastavenia exportu, ak chcete export dočasne prestať používať, stačí ho deaktivovať.
+Naozaj si prajete nenávratne zmazať nastavenia exportu?</source>
+        <translation>Deleting loses the export settings for good; if you want to stop using the export for a while, it is enough to deactivate it.
+Do you really want to delete the export settings for good?</translation>
+    </message>
+    <message>
+        <source>Zmazaním nenávratne stratíte nastavenia exportu, naozaj si prajete nastavenia zmazať?</source>
+        <translation>Deleting loses the export settings for good; do you really want to delete the settings?</translation>
+    </message>
+    <message>
+        <source>Vráti všetky pôvodné (výrobné) nastavenia exportu. Pozor, niektoré predvolené priradené kódy položiek potom nemusia byť aktuálne,všetky užívateľské zmeny v nastavení sa zmažú! 
+
+Naozaj si prajete nenávratne zmazať užívateľské nastavenia exportu a obnoviť pôvodné nastavenia?</source>
+        <translation>Restores all the original (factory) settings of the export. Careful, some default assigned item codes may then not be up to date, all user changes to the settings will be deleted! 
+
+Do you really want to delete the user settings of the export for good and restore the original settings?</translation>
+    </message>
+    <message>
+        <source>Pôvodné nastavenia budú obnovené po znovu-otvorení (</source>
+        <translation>The original settings will be restored after reopening (</translation>
+    </message>
+</context>
+<context>
     <name>DialogPass</name>
     <message>
         <source>Zmena hesla</source>
@@ -6268,6 +7187,140 @@ This cannot be undone!</translation>
     </message>
 </context>
 <context>
+    <name>DialogSumInt</name>
+    <message>
+        <source>Nastavenie sumáru podľa prerušení</source>
+        <translation>Interruption summary settings</translation>
+    </message>
+    <message>
+        <source>Nastavenie sumáru prerušení</source>
+        <translation>Interruption summary settings</translation>
+    </message>
+    <message>
+        <source>  Výber prerušení </source>
+        <translation>  Choice of interruptions </translation>
+    </message>
+    <message>
+        <source>Nepriradené:</source>
+        <translation>Not assigned:</translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>Exportovať aj odpracovaný čas</source>
+        <translation>Export the worked time as well</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Nepriradené&amp;quot; alebo tlačidlo &lt;span style=" font-weight:600;"&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; pridá vybrané prerušenie medzi &amp;quot;Priradené&amp;quot;. Dvojklik alebo tlačidlo &lt;span style=" font-weight:600;"&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; v tabuľke &amp;quot;Priradené&amp;quot; vybrané  prerušenie zmaže.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A double click on an interruption in the table &amp;quot;Not assigned&amp;quot; or the button &lt;span style=" font-weight:600;"&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; adds the chosen interruption to &amp;quot;Assigned&amp;quot;. A double click or the button &lt;span style=" font-weight:600;"&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; in the table &amp;quot;Assigned&amp;quot; removes the chosen  interruption.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSumRepMN</name>
+    <message>
+        <source>Nastavenie sumárneho reportu mzdových nárokov</source>
+        <translation>Settings of the wage claims summary report</translation>
+    </message>
+    <message>
+        <source>  Výber prerušení  pre  Prehľad čas. a mzd. zložiek</source>
+        <translation>  Choice of interruptions  for the Overview of time and wage components</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Nepriradené&amp;quot; alebo tlačidlo &amp;quot;-&amp;gt;&amp;quot; pridá vybrané  prerušenie medzi &amp;quot;Priradené&amp;quot;. &lt;/p&gt;&lt;p&gt;Dvojklik alebo tlačidlo &amp;quot;&amp;lt;-&amp;quot; v tabuľke &amp;quot;Priradené&amp;quot;  vybrané prerušenie zmaže.&lt;/p&gt;&lt;p&gt; Uloženie prázdnej tabuľky &amp;quot;Priradené&amp;quot; obnoví default výber prerušení (potrebné znovu uložiť).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A double click on an interruption in the table &amp;quot;Not assigned&amp;quot; or the button &amp;quot;-&amp;gt;&amp;quot; adds the chosen  interruption to &amp;quot;Assigned&amp;quot;. &lt;/p&gt;&lt;p&gt;A double click or the button &amp;quot;&amp;lt;-&amp;quot; in the table &amp;quot;Assigned&amp;quot;  removes the chosen interruption.&lt;/p&gt;&lt;p&gt; Saving an empty &amp;quot;Assigned&amp;quot; table restores the default choice of interruptions (it must be saved again).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Nepriradené:</source>
+        <translation>Not assigned:</translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>Všeobecné nastavenia</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Priečinok pre uloženie XLS reportu</source>
+        <translation>Folder for saving the XLS report</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Sumarizovať podľa:</source>
+        <translation>Summarise by:</translation>
+    </message>
+    <message>
+        <source>Stredísk</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <source>Nadradenej skupiny</source>
+        <translation>Parent group</translation>
+    </message>
+    <message>
+        <source>ID pluginu Lumera pre TPP</source>
+        <translation>Lumera plug-in ID for TPP</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID z Nastavenia -&amp;gt; Exporty do PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID from Settings -&amp;gt; Exports to PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>ID pluginu Lumera pre DPČ...</source>
+        <translation>Lumera plug-in ID for DPČ...</translation>
+    </message>
+    <message>
+        <source>ID prerušenia DPČ</source>
+        <translation>DPČ interruption ID</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Číslo riadku v tabuľke &amp;quot;Nepriradené&amp;quot; vľavo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Row number in the table &amp;quot;Not assigned&amp;quot; on the left&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>ID prerušenia DBPš</source>
+        <translation>DBPš interruption ID</translation>
+    </message>
+    <message>
+        <source>ID prerušenia DoVP</source>
+        <translation>DoVP interruption ID</translation>
+    </message>
+    <message>
+        <source>Formát údajov:</source>
+        <translation>Data format:</translation>
+    </message>
+    <message>
+        <source>Ako čas (hh:mm)</source>
+        <translation>As time (hh:mm)</translation>
+    </message>
+    <message>
+        <source>Dekadicky (napr. 7.5)</source>
+        <translation>Decimal (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>DialogTZAssign</name>
     <message>
         <source>Priradiť časovú zónu k zamestnancom a terminálu</source>
@@ -6688,10 +7741,6 @@ padding: 5px;
         <translation>The integrated server is not installed on this computer. Enter a connection to a database on another computer.</translation>
     </message>
     <message>
-        <source>Integrovaný server nie je spustený. Spustite jeho služby v nastaveniach programu.</source>
-        <translation>The integrated server is not running. Start its services in the program settings.</translation>
-    </message>
-    <message>
         <source>Pripojenie k databáze je v poriadku.</source>
         <translation>The database connection is all right.</translation>
     </message>
@@ -6736,8 +7785,76 @@ padding: 5px;
         <translation>Updating the database...</translation>
     </message>
     <message>
-        <source>Táto funkcia nie je v tejto verzii programu dostupná.</source>
-        <translation>This function is not available in this version of the program.</translation>
+        <source>Integrovaný server sa nepodarilo pripraviť:</source>
+        <translation>The integrated server could not be prepared:</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu...</source>
+        <translation>Installing the database service...</translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo nainštalovať: %1</source>
+        <translation>The database service could not be installed: %1</translation>
+    </message>
+    <message>
+        <source>Databázová služba bola nainštalovaná na porte %1.</source>
+        <translation>The database service was installed on port %1.</translation>
+    </message>
+    <message>
+        <source>Spúšťam databázovú službu...</source>
+        <translation>Starting the database service...</translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo spustiť.</source>
+        <translation>The database service could not be started.</translation>
+    </message>
+    <message>
+        <source>Inštalujem Virto službu...</source>
+        <translation>Installing the Virto service...</translation>
+    </message>
+    <message>
+        <source>Virto službu sa nepodarilo nainštalovať: %1</source>
+        <translation>The Virto service could not be installed: %1</translation>
+    </message>
+    <message>
+        <source>Virto služba bola nainštalovaná na porte %1.</source>
+        <translation>The Virto service was installed on port %1.</translation>
+    </message>
+    <message>
+        <source>Spúšťam Virto službu...</source>
+        <translation>Starting the Virto service...</translation>
+    </message>
+    <message>
+        <source>Virto službu sa nepodarilo spustiť.</source>
+        <translation>The Virto service could not be started.</translation>
+    </message>
+    <message>
+        <source>Port Virto služby sa v SSL Gateway nepodarilo zmeniť: %1</source>
+        <translation>The port of the Virto service could not be changed in the SSL Gateway: %1</translation>
+    </message>
+    <message>
+        <source>Server nájdený: %1:%2</source>
+        <translation>Server found: %1:%2</translation>
+    </message>
+    <message>
+        <source>Server sa v lokálnej sieti nenašiel.</source>
+        <translation>The server was not found in the local network.</translation>
+    </message>
+    <message>
+        <source>Pripojenie je OK, ale databázová schéma neexistuje!</source>
+        <translation>The connection is OK, but the database schema does not exist!</translation>
+    </message>
+    <message>
+        <source>Databáza '%1' nie je inicializovaná. Vytvoriť novú databázu?</source>
+        <translation>The database '%1' is not initialised. Create a new database?</translation>
+    </message>
+    <message>
+        <source>Neplatný názov databázy '%1'.</source>
+        <translation>Invalid database name '%1'.</translation>
+    </message>
+    <message>
+        <source>Váš účet sa pripravuje, prihláste sa prosím o chvíľu znova.</source>
+        <translation>Your account is being prepared, please log in again in a moment.</translation>
     </message>
 </context>
 <context>
@@ -6833,6 +7950,13 @@ padding: 5px;
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeStatement</name>
+    <message>
+        <source>Tarvo - Výkaz MN</source>
+        <translation>Tarvo - Wage claims statement</translation>
     </message>
 </context>
 <context>
@@ -7679,52 +8803,6 @@ background-color: transparent;
         <translation>You do not have sufficient rights to edit the attendance of employee %1!</translation>
     </message>
     <message>
-        <source>%1 žiadanku</source>
-        <translation>%1 request</translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
-        <translation>It is not possible to %1 the request - invalid record!</translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
-        <translation>It is not possible to %1 the request - it is already closed!</translation>
-    </message>
-    <message>
-        <source>Naozaj si prajete %1 žiadanku?
-
-Táto operácia je nevratná!</source>
-        <translation>Do you really want to %1 the request?
-
-This cannot be undone!</translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
-        <translation>It is not possible to %1 the request without a statement!</translation>
-    </message>
-    <message>
-        <source>Potvrdenie žiadanky</source>
-        <translation>Confirming a request</translation>
-    </message>
-    <message>
-        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
-        <translation>The request cannot be confirmed  - the fund balance cannot be negative!</translation>
-    </message>
-    <message>
-        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
-        <translation>Checking for a negative fund balance failed - the request was not confirmed!</translation>
-    </message>
-    <message>
-        <source>Žiadanka bola %1.</source>
-        <translation>The request was %1.</translation>
-    </message>
-    <message>
-        <source>Žiadanku sa nepodarilo %1!
-%2</source>
-        <translation>Could not %1 the request!
-%2</translation>
-    </message>
-    <message>
         <source>%1 neuzavretých / %2 na kontrolu</source>
         <translation>%1 not closed / %2 to check</translation>
     </message>
@@ -8408,6 +9486,90 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>hodiny nadčas:</source>
         <translation>overtime hours:</translation>
+    </message>
+    <message>
+        <source>Nastaviť celodenné prerušenie</source>
+        <translation>Set all-day interruption</translation>
+    </message>
+    <message>
+        <source>Vlastná zmena</source>
+        <translation>Custom shift</translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu s vlastným časom (uživateľsky definovaná zmena)</source>
+        <translation>Plan a shift with a custom time (user-defined shift)</translation>
+    </message>
+    <message>
+        <source>Upraviť skupinu</source>
+        <translation>Edit group</translation>
+    </message>
+    <message>
+        <source>Na označených dňoch (%1) budú vynulované stĺpce KPČ, Preplatené a Zrušené, naozaj si to prajete?</source>
+        <translation>The columns WTA, Paid out and Cancelled will be reset on the selected days (%1); do you really want this?</translation>
+    </message>
+    <message>
+        <source>Správa nadčasu</source>
+        <translation>Overtime management</translation>
+    </message>
+    <message>
+        <source>Na označených dňoch nie je potrebné doplniť odpracované</source>
+        <translation>No worked time needs to be filled on the selected days</translation>
+    </message>
+    <message>
+        <source>V označených dňoch (%1) bude doplnené odpracované z KPČ, naozaj si to prajete?</source>
+        <translation>Worked time will be filled from the WTA on the selected days (%1); do you really want this?</translation>
+    </message>
+    <message>
+        <source>Nič nebolo zapísané do databázy!</source>
+        <translation>Nothing was written to the database!</translation>
+    </message>
+    <message>
+        <source>Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?</source>
+        <translation>An all-day interruption will be set on the selected days (%1); do you really want this ?</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zistiť atribúty prerušenia</source>
+        <translation>The attributes of the interruption could not be determined</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie</source>
+        <translation>All-day interruption</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!</source>
+        <translation>The all-day interruption cannot be created - the fund balance cannot be negative!</translation>
+    </message>
+    <message>
+        <source>Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!</source>
+        <translation>Checking for a negative fund balance failed - the interruption was not created!</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie bolo nastavené (počet dní: %1)</source>
+        <translation>The all-day interruption was set (number of days: %1)</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nebolo nastavené!</source>
+        <translation>The all-day interruption was not set!</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Print the report to a file</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;Všetky súbory (*)</source>
+        <translation>PDF (*.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tlačová zostava nebola nájdená!</source>
+        <translation>The print report was not found!</translation>
+    </message>
+    <message>
+        <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
+        <translation>Creating the print report failed!</translation>
     </message>
 </context>
 <context>
@@ -9467,11 +10629,6 @@ Show the list of those not imported?</translation>
         <translation>Cancelled</translation>
     </message>
     <message>
-        <source>Zm.</source>
-        <extracomment>Zmena</extracomment>
-        <translation>Sh.</translation>
-    </message>
-    <message>
         <source>Neuzavreté dni / záporné saldo</source>
         <translation>Unclosed days / negative balance</translation>
     </message>
@@ -9586,10 +10743,6 @@ Show the list of those not imported?</translation>
     <message>
         <source>Sumár prerušení</source>
         <translation>Interruption summary</translation>
-    </message>
-    <message>
-        <source>Sumárny report MN</source>
-        <translation>Wage claims summary report</translation>
     </message>
     <message>
         <source>Tlač</source>
@@ -9788,6 +10941,166 @@ Do you really want to continue?</translation>
     <message>
         <source>Podpis</source>
         <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Evidencia dochádzky</source>
+        <translation>Time and attendance</translation>
+    </message>
+    <message>
+        <source>Deň mesiaca</source>
+        <translation>Day of the month</translation>
+    </message>
+    <message>
+        <source>Počet odprac. hodín</source>
+        <translation>Worked hours</translation>
+    </message>
+    <message>
+        <source>Počet odprac. dní</source>
+        <translation>Worked days</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Report do PDF</source>
+        <translation>Report to PDF</translation>
+    </message>
+    <message>
+        <source>Vytváram PDF súbory Denný report nadčasov.</source>
+        <translation>Creating the PDF files Daily overtime report.</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre tlačovú zostavu...</source>
+        <translation>Preparing data for the print report...</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre tlačové zostavy...</source>
+        <translation>Preparing data for the print reports...</translation>
+    </message>
+    <message>
+        <source>Vytváram tlačovú zostavu %1 ...</source>
+        <translation>Creating the print report %1 ...</translation>
+    </message>
+    <message>
+        <source>Vytvorenie tlačovej zostavy %1 zlyhalo! [loadReport]</source>
+        <translation>Creating the print report %1 failed! [loadReport]</translation>
+    </message>
+    <message>
+        <source>Report %1 bol vytvorený</source>
+        <translation>Report %1 was created</translation>
+    </message>
+    <message>
+        <source>Vybrané prerušenie sa nenachádza v mesačnom prehľade zamestnanca s ID %1. Nie je možné vytvoriť report.</source>
+        <translation>The chosen interruption is not in the monthly overview of the employee with ID %1. The report cannot be created.</translation>
+    </message>
+    <message>
+        <source>Vybrané prerušenie sa nenachádza v mesačnom prehľade zamestnancov s ID %1. Nie je možné vytvoriť reporty.</source>
+        <translation>The chosen interruption is not in the monthly overview of the employees with ID %1. The reports cannot be created.</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing to the file "%1" failed! 
+Check that the file is not used by another application.</translation>
+    </message>
+    <message>
+        <source>Vytvorenie vybraných reportov prebehlo, počet súborov: %1</source>
+        <translation>The chosen reports were created, number of files: %1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz mzdových nárokov</source>
+        <translation>Tarvo - Wage claims statement</translation>
+    </message>
+    <message>
+        <source>Vybrali ste viac zamestnancov (%1), čo znamená vytvorenie zošitu XLS s počtom hárkov %1. 
+
+
+Naozaj chcete pokračovať?</source>
+        <translation>You chose several employees (%1), which means creating an XLS workbook with %1 sheets. 
+
+
+Do you really want to continue?</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...</source>
+        <translation>Preparing data for the Wage claims statement (employee %1/%2) ...</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS, počet hárkov: %1</source>
+        <translation>Creating the XLS file, number of sheets: %1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export evidencie</source>
+        <translation>Tarvo - Record export</translation>
+    </message>
+    <message>
+        <source>Niektorí zamestnanci nemajú určený žiadny fond, preto nebolo možné prepočítať údaje na dni. 
+V takomto prípade sú hodnoty v dňoch nulové.</source>
+        <translation>Some employees have no fund set, so the data could not be converted to days. 
+In that case the values in days are zero.</translation>
+    </message>
+    <message>
+        <source>Export evidencie prebehol úspešne. 
+%1</source>
+        <translation>The record export was successful. 
+%1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Sumárny report MN</source>
+        <translation>Tarvo - Wage claims summary report</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xls *.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tlač a export do PDF zatiaľ nie sú implementované. 
+Zvoľte prosím export do XLS. </source>
+        <translation>Printing and export to PDF are not implemented yet. 
+Please choose the export to XLS. </translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz MN za stredisko</source>
+        <translation>Tarvo - Wage claims statement per cost centre</translation>
+    </message>
+    <message>
+        <source>Tarvo  - Výkaz mzdových nárokov za stredisko</source>
+        <translation>Tarvo  - Wage claims statement per cost centre</translation>
+    </message>
+    <message>
+        <source>Nie sú vytvorené žiadne strediská! 
+Export nie je možné vytvoriť.</source>
+        <translation>No cost centres exist! 
+The export cannot be created.</translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz mzdových nárokov za stredisko</source>
+        <translation>Tarvo - Wage claims statement per cost centre</translation>
+    </message>
+    <message>
+        <source>Nikto nebol označený! 
+Označte prosím jedného alebo viacerích (Ctrl/Shift) pre export.</source>
+        <translation>Nobody is selected! 
+Please select one or more (Ctrl/Shift) for the export.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 bol vytvorený.</source>
+        <translation>The file %1 was created.</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
+        <translation>Writing to the XLS file "%1" failed! 
+Check that the file is not used by another application and try again.</translation>
     </message>
 </context>
 <context>
@@ -11032,10 +12345,6 @@ Records read: %1</translation>
         <translation>Show the cost centre instead of the organisation name in the header</translation>
     </message>
     <message>
-        <source>Táto časť nastavení nie je v tejto verzii programu dostupná.</source>
-        <translation>This part of the settings is not available in this version of the program.</translation>
-    </message>
-    <message>
         <source>Databázová prípojka pre Tarvo</source>
         <translation>Database connection for Tarvo</translation>
     </message>
@@ -11388,22 +12697,6 @@ Records read: %1</translation>
         <translation>(unchanged)</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Aktívny</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Typ exportu</source>
-        <translation>Export type</translation>
-    </message>
-    <message>
-        <source>Názov</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Tarvo - overenie databázovej prípojky</source>
         <translation>Tarvo - database connection check</translation>
     </message>
@@ -11662,10 +12955,6 @@ After you click OK, Tarvo restarts automatically and checks the state of the dat
         <translation>backups</translation>
     </message>
     <message>
-        <source>Táto funkcia nie je v tejto verzii programu dostupná.</source>
-        <translation>This function is not available in this version of the program.</translation>
-    </message>
-    <message>
         <source>Nastavenia SMTP servera boli uložené.
 
 Zmeny sa prejavia do 1 min.
@@ -11678,6 +12967,406 @@ Restarting the Virto service applies them immediately.</translation>
     <message>
         <source>Nastavenia SMTP servera sa nepodarilo uložiť do databázy!</source>
         <translation>The SMTP server settings could not be saved to the database!</translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation>Employees</translation>
+    </message>
+    <message>
+        <source>Registrácia kariet</source>
+        <translation>Card registration</translation>
+    </message>
+    <message>
+        <source>Režim kompatibility (CV Reader)</source>
+        <translation>Compatibility mode (CV Reader)</translation>
+    </message>
+    <message>
+        <source>Orezať kód karty na</source>
+        <translation>Trim the card code to</translation>
+    </message>
+    <message>
+        <source>Kód karty bude po načítaní z čítačky a konvertovaní do šestnáctkovej (hexa) sústavy orezaný na stanovený počet znakov. Hodnota 0 znamená, že orezávanie je vypnuté</source>
+        <translation>After being read from the reader and converted to hexadecimal, the card code is trimmed to the set number of characters. The value 0 means trimming is off</translation>
+    </message>
+    <message>
+        <source>znakov </source>
+        <translation>characters </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Orezanie zľava znamená, že bude odstránených toľko znakov kódu z ľavej strany, aby ostal stanovený počet znakov (&lt;span style=" font-family:'Courier New';"&gt;napr. z 1E186FD pri počte znakov 6 spravi E186FD&lt;/span&gt;)&lt;/p&gt;&lt;p&gt;Orezanie zprava znamená, že bude odstránených toľko znakov kódu z pravej strany, aby ostal stanovený počet znakov (&lt;span style=" font-family:'Courier New';"&gt;napr. z 1E186FD pri počte znakov 6 spravi 1E186F&lt;/span&gt;)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trimming from the left means that as many characters are removed from the left side of the code as needed to leave the set number of characters (&lt;span style=" font-family:'Courier New';"&gt;e.g. 1E186FD with 6 characters gives E186FD&lt;/span&gt;)&lt;/p&gt;&lt;p&gt;Trimming from the right means that as many characters are removed from the right side of the code as needed to leave the set number of characters (&lt;span style=" font-family:'Courier New';"&gt;e.g. 1E186FD with 6 characters gives 1E186F&lt;/span&gt;)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>zľava</source>
+        <translation>from the left</translation>
+    </message>
+    <message>
+        <source>sprava</source>
+        <translation>from the right</translation>
+    </message>
+    <message>
+        <source>Automatické priradenie ku všetkým strediskám a terminálom (všetci všade)</source>
+        <translation>Automatic assignment to all cost centres and terminals (everybody everywhere)</translation>
+    </message>
+    <message>
+        <source>Aktivácia tejto funkcie spôsobí, že noví zamestnanci budú automaticky priradení ku všetkým strediskám a všetkým terminálom</source>
+        <translation>With this function on, new employees are automatically assigned to all cost centres and all terminals</translation>
+    </message>
+    <message>
+        <source>Tarvo Web</source>
+        <translation>Tarvo Web</translation>
+    </message>
+    <message>
+        <source>Povoliť prihlásenie bez hesla</source>
+        <translation>Allow login without a password</translation>
+    </message>
+    <message>
+        <source>Povoliť vytváranie žiadaniek do minulosti</source>
+        <translation>Allow requests for the past</translation>
+    </message>
+    <message>
+        <source>Generovanie QR kódov</source>
+        <translation>QR code generation</translation>
+    </message>
+    <message>
+        <source>Automaticky určiť (preferovať kód karty)</source>
+        <translation>Determine automatically (prefer the card code)</translation>
+    </message>
+    <message>
+        <source>Z údajov o zamestnancovi (ID, meno, priezvisko, karta)</source>
+        <translation>From the employee's data (ID, name, surname, card)</translation>
+    </message>
+    <message>
+        <source>Z údajov o zamestnancovi (ID, PamID) + príchod a odchod</source>
+        <translation>From the employee's data (ID, PamID) + arrival and departure</translation>
+    </message>
+    <message>
+        <source>Režim automatickej kontroly fotiek</source>
+        <translation>Automatic photo check mode</translation>
+    </message>
+    <message>
+        <source>Bez kontroly (manuálna kontrola)</source>
+        <translation>No check (manual check)</translation>
+    </message>
+    <message>
+        <source>Detekcia</source>
+        <translation>Detection</translation>
+    </message>
+    <message>
+        <source>Overenie</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>prepočítať dochádzku všetkým zamestnancom</source>
+        <translation>recalculate the attendance of all employees</translation>
+    </message>
+    <message>
+        <source> zmena nastavení sa prejaví len po prepočítaní dochádzky </source>
+        <translation> a change of the settings takes effect only after the attendance is recalculated </translation>
+    </message>
+    <message>
+        <source>Zobrazovať počet časových úsekov</source>
+        <translation>Show the number of periods</translation>
+    </message>
+    <message>
+        <source>V prípade že je táto možnosť povolená sa budú v stĺpci "Prerušenia" časové úseky zobrazovať vo formáte   [XXX HH:MM-Nx] namiesto [XXX HH:MM]</source>
+        <translation>When this option is on, the periods in the "Interruptions" column are shown in the form   [XXX HH:MM-Nx] instead of [XXX HH:MM]</translation>
+    </message>
+    <message>
+        <source>Vytvoriť dni dopredu pre</source>
+        <translation>Create days ahead for</translation>
+    </message>
+    <message>
+        <source>Upozornenie: nastavenie tejto hodnoty na viac mesiacov môže spôsobiť spomalenie prepočítavania dochádzky</source>
+        <translation>Warning: setting this value to more months may slow down the attendance recalculation</translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>[kalendárny mesiac]</source>
+        <translation>[calendar month]</translation>
+    </message>
+    <message>
+        <source>Povoliť dodatočné spracovanie prerušení</source>
+        <translation>Allow post-processing of interruptions</translation>
+    </message>
+    <message>
+        <source>Pre určenie zmeny použiť pohyblivý čas</source>
+        <translation>Use flexible time to determine the shift</translation>
+    </message>
+    <message>
+        <source>Označiť manuálne úpravy prístupov v mesačnom prehľade značkou 'M'</source>
+        <translation>Mark manual changes of accesses in the monthly overview with 'M'</translation>
+    </message>
+    <message>
+        <source>Po pridaní, alebo úprave prístupu bude celý deň označený  ako manuálne upravený  ('M')</source>
+        <translation>After an access is added or changed, the whole day is marked  as manually changed  ('M')</translation>
+    </message>
+    <message>
+        <source>V mesačnom prehľade nezobrazovať pomocné prerušenia</source>
+        <translation>Do not show auxiliary interruptions in the monthly overview</translation>
+    </message>
+    <message>
+        <source>Skupina pre výpočet dochádzky podľa:</source>
+        <translation>Group for the attendance calculation by:</translation>
+    </message>
+    <message>
+        <source>základné priradenie</source>
+        <translation>basic assignment</translation>
+    </message>
+    <message>
+        <source>plán priradenia</source>
+        <translation>assignment plan</translation>
+    </message>
+    <message>
+        <source>Mesačné saldo počítať na základe:</source>
+        <translation>Calculate the monthly balance from:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mesačné saldo bude vypočítané na základe:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;plánovaného salda&lt;/span&gt; - celkové saldo bude súčet aktuálneho a plánovaného salda&lt;/li&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;odpracovaného času&lt;/span&gt; - celkové saldo bude rozdiel celkového odpracovaného času a mesačného fondu &lt;/li&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;odpracovaného času (referenčný mesačný fond)&lt;/span&gt; - celkové saldo bude rozdiel celkového odpracovaného času a referenčného mesačného fondu &lt;/li&gt;&lt;/ol&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The monthly balance is calculated from:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;the planned balance&lt;/span&gt; - the overall balance is the sum of the current and the planned balance&lt;/li&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;the worked time&lt;/span&gt; - the overall balance is the difference between the total worked time and the monthly fund &lt;/li&gt;&lt;li&gt;&lt;span style=" font-weight:700;"&gt;the worked time (reference monthly fund)&lt;/span&gt; - the overall balance is the difference between the total worked time and the reference monthly fund &lt;/li&gt;&lt;/ol&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>plánovaného salda</source>
+        <translation>the planned balance</translation>
+    </message>
+    <message>
+        <source>odpracovaného času</source>
+        <translation>the worked time</translation>
+    </message>
+    <message>
+        <source>odpracovaného času (referenčný mesačný fond)</source>
+        <translation>the worked time (reference monthly fund)</translation>
+    </message>
+    <message>
+        <source>reálneho salda v posledný deň mesiaca</source>
+        <translation>the real balance on the last day of the month</translation>
+    </message>
+    <message>
+        <source>Zobrazovať časový úsek obeda v stĺpci Prerušenia</source>
+        <translation>Show the lunch period in the Interruptions column</translation>
+    </message>
+    <message>
+        <source>V stĺpci Prerušenia sa zobrazí namiesto dĺžky obednej prestávky časový úsek od - do (napr.  namiesto [O 00:30] bude  [O 11:30 - 12:00] )</source>
+        <translation>The Interruptions column shows the period from - to instead of the length of the lunch break (e.g.  instead of [O 00:30] it shows  [O 11:30 - 12:00] )</translation>
+    </message>
+    <message>
+        <source>Vytvárať časové úseky obeda pri automatickom odpočítavaní prestávky</source>
+        <translation>Create lunch periods when the break is deducted automatically</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V prípade že je táto funkcia aktivovaná a v skupine nastavené automatické odpočítavanie prestávky, vytvorí sa časový úsek (vypočítané prerušenie) pre prestávku (obed).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When this function is on and automatic break deduction is set in the group, a period (calculated interruption) is created for the break (lunch).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Rozšírená správa nadčasov</source>
+        <translation>Extended overtime management</translation>
+    </message>
+    <message>
+        <source>Zobraziť príplatkový čas v dňoch</source>
+        <translation>Show bonus time in days</translation>
+    </message>
+    <message>
+        <source>Povoliť konto pracovného času (KPČ)</source>
+        <translation>Allow the working time account (WTA)</translation>
+    </message>
+    <message>
+        <source>Zobraziť pohotovosť</source>
+        <translation>Show standby</translation>
+    </message>
+    <message>
+        <source>Zobraziť pohotovosť v mesačnom prehľade</source>
+        <translation>Show standby in the monthly overview</translation>
+    </message>
+    <message>
+        <source>Povoliť regióny pre sviatky</source>
+        <translation>Allow regions for holidays</translation>
+    </message>
+    <message>
+        <source>Pripojenie k serveru z lokálnej siete LAN, alebo internetu</source>
+        <translation>Connection to the server from the local LAN network or the internet</translation>
+    </message>
+    <message>
+        <source>Dochádzkový server (IP / host / doménové meno):</source>
+        <translation>Attendance server (IP / host / domain name):</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajšia IP adresa servera (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete, alebo internetu&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;External IP address of the server (or domain name, or host name) reachable within the LAN / WAN network or the internet&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vonkajšia IP adresa (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete</source>
+        <translation>External IP address (or domain name, or host name) reachable within the LAN / WAN network</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajšia IP adresa (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;External IP address (or domain name, or host name) reachable within the LAN / WAN network&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>zadajte IP adresu / doménové meno dochádzkového servera</source>
+        <translation>enter the IP address / domain name of the attendance server</translation>
+    </message>
+    <message>
+        <source>TCP port (HTTP):</source>
+        <translation>TCP port (HTTP):</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajší port pre T-TARVO je potrebné nastaviť na rovnakú hodnotu ako je HTTP port pre synchronizáciu (SSL Proxy server), prípadne ako je port Virto služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The external port for T-TARVO must be set to the same value as the HTTP port for synchronisation (SSL Proxy server), or as the port of the Virto service.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vonkajší port (TCP)</source>
+        <translation>External port (TCP)</translation>
+    </message>
+    <message>
+        <source>Tarvo používať v režime tenkého klienta (T-TARVO)</source>
+        <translation>Use Tarvo in thin-client mode (T-TARVO)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;T-TARVO (Tarvo v režime tenkého klienta) neprepočítava dochádzku priamo, &lt;br/&gt;ale posiela požiadavky na prepočet dochádzky serveru.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Pre spustenie Tarvo v režime tenkého klienta je potrebné zadať aj adresu a port dochádzkového servera (počítač, kde beží Virto služba)&lt;/p&gt;&lt;p&gt;Zmena nastavenia sa prejaví pri ďalšom spustení Tarvo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;T-TARVO (Tarvo in thin-client mode) does not recalculate the attendance itself, &lt;br/&gt;but sends attendance recalculation requests to the server.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;To start Tarvo in thin-client mode, the address and port of the attendance server (the computer running the Virto service) must also be entered&lt;/p&gt;&lt;p&gt;The change takes effect the next time Tarvo starts.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>API kľúč:</source>
+        <translation>API key:</translation>
+    </message>
+    <message>
+        <source>API kľúč pre pripojenie tenkého klienta ku CLOUD-u</source>
+        <translation>API key for connecting the thin client to the CLOUD</translation>
+    </message>
+    <message>
+        <source>Technický kontakt</source>
+        <translation>Technical contact</translation>
+    </message>
+    <message>
+        <source>Kontakt na človeka, ktorý spravuje dochádzkový server.</source>
+        <translation>Contact of the person who administers the attendance server.</translation>
+    </message>
+    <message>
+        <source>Meno, e-mail, telefón, firma:</source>
+        <translation>Name, e-mail, phone, company:</translation>
+    </message>
+    <message>
+        <source>Nový export</source>
+        <translation>New export</translation>
+    </message>
+    <message>
+        <source>Vyberte typ nového exportu</source>
+        <translation>Choose the type of the new export</translation>
+    </message>
+    <message>
+        <source>Cesta na serveri, kde beží Virto služba</source>
+        <translation>Path on the server where the Virto service runs</translation>
+    </message>
+    <message>
+        <source>Prepočítať dochádzku</source>
+        <translation>Recalculate attendance</translation>
+    </message>
+    <message>
+        <source>Zmena nastavenia sa prejaví až po prepočítaní dochádzky, prajete si prepočítať dochádzku teraz?</source>
+        <translation>The change takes effect only after the attendance is recalculated; do you want to recalculate the attendance now?</translation>
+    </message>
+    <message>
+        <source>Nový HTTP port pre Virto službu</source>
+        <translation>New HTTP port for the Virto service</translation>
+    </message>
+    <message>
+        <source>zadajte nový port pre HTTP komunikáciu s Virto službou</source>
+        <translation>enter the new port for HTTP communication with the Virto service</translation>
+    </message>
+    <message>
+        <source> bol zmenený, reštartovať Virto?</source>
+        <translation> was changed, restart Virto?</translation>
+    </message>
+    <message>
+        <source>Nastavenia sa nepodarilo uložiť!</source>
+        <translation>The settings could not be saved!</translation>
+    </message>
+    <message>
+        <source>Nastavenia exportu nebolo možné uložiť do databázy!</source>
+        <translation>The export settings could not be saved to the database!</translation>
+    </message>
+    <message>
+        <source>Nebol nájdený ani jeden exportný plugin - nieje možné vytvoriť nový export!</source>
+        <translation>No export plug-in was found - a new export cannot be created!</translation>
+    </message>
+    <message>
+        <source>Plugin  '%1' nieje validný - nieje možné vytvoriť nový export!</source>
+        <translation>The plug-in  '%1' is not valid - a new export cannot be created!</translation>
+    </message>
+    <message>
+        <source>Nastavenia exportu nebolo možné zmazať z databázy!</source>
+        <translation>The export settings could not be deleted from the database!</translation>
+    </message>
+    <message>
+        <source> - kópia</source>
+        <translation> - copy</translation>
+    </message>
+    <message>
+        <source>Skopírovať export</source>
+        <translation>Copy export</translation>
+    </message>
+    <message>
+        <source>Plugin  '%1' nebol nájdený - nieje možné urobiť kópiu exportu!</source>
+        <translation>The plug-in  '%1' was not found - the export cannot be copied!</translation>
+    </message>
+    <message>
+        <source>Plugin  '%1' nebol nájdený - nieje možné upraviť export!</source>
+        <translation>The plug-in  '%1' was not found - the export cannot be edited!</translation>
     </message>
 </context>
 <context>
@@ -11817,6 +13506,281 @@ Restarting the Virto service applies them immediately.</translation>
     </message>
 </context>
 <context>
+    <name>FormOverviewFunds</name>
+    <message>
+        <source>Fondy</source>
+        <translation>Funds</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fund</translation>
+    </message>
+    <message>
+        <source>Filter fondu</source>
+        <translation>Fund filter</translation>
+    </message>
+    <message>
+        <source>Resetovať filter</source>
+        <translation>Reset filter</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Pohyby fondov:</source>
+        <translation>Fund movements:</translation>
+    </message>
+    <message>
+        <source>Pre zobrazenie stavov fondov vyberte zamestnanca vo filtri, alebo kliknite na riadok v zozname pohybov.</source>
+        <translation>To see the fund balances, choose an employee in the filter or click a row in the list of movements.</translation>
+    </message>
+    <message>
+        <source>Stav fondov na konci mesiaca:</source>
+        <translation>Fund balances at the end of the month:</translation>
+    </message>
+    <message>
+        <source>predošlý mesiac</source>
+        <translation>previous month</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Stav fondov je zobrazený vždy ku koncu vybratého mesiaca (zmena dňa vrámci toho istého mesiaca sa neprejaví na zobarených údajoch)</source>
+        <translation>The fund balances are always shown as of the end of the chosen month (changing the day within the same month does not change the data shown)</translation>
+    </message>
+    <message>
+        <source>M / yyyy</source>
+        <translation>M / yyyy</translation>
+    </message>
+    <message>
+        <source>nasledujúci mesiac</source>
+        <translation>next month</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Prehľad fondov</source>
+        <translation>Fund overview</translation>
+    </message>
+    <message>
+        <source>Stav fondov k 31.12.:</source>
+        <translation>Fund balances as of 31 Dec:</translation>
+    </message>
+    <message>
+        <source>Tlač prehľadu fondov</source>
+        <translation>Print the fund overview</translation>
+    </message>
+    <message>
+        <source>prehľad fondov</source>
+        <translation>fund overview</translation>
+    </message>
+    <message>
+        <source>export do XLS</source>
+        <translation>export to XLS</translation>
+    </message>
+    <message>
+        <source>Pridať pohyb</source>
+        <translation>Add movement</translation>
+    </message>
+    <message>
+        <source>Pridať rovnaký pohyb viacerým zamestnancom naraz</source>
+        <translation>Add the same movement to several employees at once</translation>
+    </message>
+    <message>
+        <source>Hromadný zápis</source>
+        <translation>Bulk entry</translation>
+    </message>
+    <message>
+        <source>Ročné nulovanie fondov</source>
+        <translation>Yearly reset of funds</translation>
+    </message>
+    <message>
+        <source>Vynulovať fondy</source>
+        <translation>Reset funds</translation>
+    </message>
+    <message>
+        <source>Upraviť pohyb</source>
+        <translation>Edit movement</translation>
+    </message>
+    <message>
+        <source>Stav fondov k 31.12.%1</source>
+        <translation>Fund balances as of 31 Dec %1</translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať 
+(v stanovený dátum je dochádzka uzavretá)!</source>
+        <translation>The movement could not be added 
+(the attendance is closed on the given date)!</translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať!</source>
+        <translation>The movement could not be added!</translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať 
+(v stanovený dátum je dochádzka je uzavretá)!</source>
+        <translation>The movement could not be added 
+(the attendance is closed on the given date)!</translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať niekoľkým zamestnancom (%1) 
+ - v stanovený dátum je dochádzka uzavretá!</source>
+        <translation>The movement could not be added for some employees (%1) 
+ - the attendance is closed on the given date!</translation>
+    </message>
+    <message>
+        <source>Pohyb nebol upravený!</source>
+        <translation>The movement was not changed!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete vynulovať fondy (ktoré majú povolené ročné nulovanie) všetkým zamestnancom?</source>
+        <translation>Do you really want to reset the funds (those with yearly reset allowed) of all employees?</translation>
+    </message>
+    <message>
+        <source>Nulovanie fondov dokončené - fondy boli vynulované u %1 zamestnancov</source>
+        <translation>Resetting the funds finished - the funds were reset for %1 employees</translation>
+    </message>
+    <message>
+        <source>Tlač stavu fondov za mesiac %1.
+Rozsah vytlačených dát je možné ovplyvniť filtorm na skupinu, zamestnanca a fond.
+
+Stĺpec 'Nárok' ukazuje správnu hodnotu len v prípade, že bol nastavený nárok pridaním pohybu 1.1. daného roka!</source>
+        <translation>Printing the fund balances for the month %1.
+The range of printed data can be narrowed by the filter on group, employee and fund.
+
+The column 'Entitlement' shows the right value only if the entitlement was set by adding a movement on 1 Jan of that year!</translation>
+    </message>
+    <message>
+        <source>Prepočítať stavy fondov</source>
+        <translation>Recalculate fund balances</translation>
+    </message>
+    <message>
+        <source>zamestnanca %1</source>
+        <translation>of employee %1</translation>
+    </message>
+    <message>
+        <source>všetkých zamestnancov</source>
+        <translation>of all employees</translation>
+    </message>
+    <message>
+        <source>fondu %1</source>
+        <translation>of fund %1</translation>
+    </message>
+    <message>
+        <source>všetkých fondov</source>
+        <translation>of all funds</translation>
+    </message>
+    <message>
+        <source>Prajete si prepočítať stavy  %1 od %2 pre %3?</source>
+        <translation>Do you want to recalculate the balances  %1 from %2 for %3?</translation>
+    </message>
+    <message>
+        <source>Stavy fondov boli prepočítané</source>
+        <translation>The fund balances were recalculated</translation>
+    </message>
+    <message>
+        <source>Prepočítanie stavov fondov zlyhalo!</source>
+        <translation>Recalculating the fund balances failed!</translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tlačová zostava nebola nájdená!</source>
+        <translation>The print report was not found!</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Jedn.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Carry-over</translation>
+    </message>
+    <message>
+        <source>Nárok</source>
+        <translation>Entitlement</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Stav fondov</source>
+        <translation>Fund balances</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Stav na konci</source>
+        <translation>Balance at end</translation>
+    </message>
+    <message>
+        <source>Zostatok k</source>
+        <translation>Remaining as of</translation>
+    </message>
+    <message>
+        <source>Prenos z</source>
+        <translation>Carried from</translation>
+    </message>
+    <message>
+        <source>Nárok na</source>
+        <translation>Entitlement for</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Print the report to a file</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stavu fondov</source>
+        <translation>Tarvo - Fund balance export</translation>
+    </message>
+    <message>
+        <source>Export stavu fondov prebehol úspešne. 
+%1</source>
+        <translation>The export of the fund balances was successful. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing to the XLS file "%1" failed! 
+Check that the file is not used by another application.</translation>
+    </message>
+</context>
+<context>
     <name>FormOverviewRequests</name>
     <message>
         <source>Žiadanky</source>
@@ -11911,18 +13875,6 @@ Restarting the Virto service applies them immediately.</translation>
         <translation>The request cannot be changed - the fund balance cannot be negative!</translation>
     </message>
     <message>
-        <source>Potvrdenie žiadanky</source>
-        <translation>Confirming a request</translation>
-    </message>
-    <message>
-        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
-        <translation>Checking for a negative fund balance failed - the request was not confirmed!</translation>
-    </message>
-    <message>
-        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
-        <translation>The request cannot be confirmed  - the fund balance cannot be negative!</translation>
-    </message>
-    <message>
         <source>Žiadanka bola vytvorená</source>
         <translation>The request was created</translation>
     </message>
@@ -11935,38 +13887,26 @@ Restarting the Virto service applies them immediately.</translation>
         <translation>The request was not changed!</translation>
     </message>
     <message>
-        <source>%1 žiadanku</source>
-        <translation>%1 request</translation>
+        <source>XLS</source>
+        <translation>XLS</translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
-        <translation>It is not possible to %1 the request - invalid record!</translation>
+        <source>Exportovať žiadanky do súboru XLS</source>
+        <translation>Export the requests to an XLS file</translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
-        <translation>It is not possible to %1 the request - it is already closed!</translation>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;All files (*)</translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
-        <translation>It is not possible to %1 the request without a statement!</translation>
+        <source>Report bol vytvorený. </source>
+        <translation>The report was created. </translation>
     </message>
     <message>
-        <source>Naozaj si prajete %1 žiadanku?
-
-Táto operácia je nevratná!</source>
-        <translation>Do you really want to %1 the request?
-
-This cannot be undone!</translation>
-    </message>
-    <message>
-        <source>Žiadanka bola %1.</source>
-        <translation>The request was %1.</translation>
-    </message>
-    <message>
-        <source>Žiadanku sa nepodarilo %1!
-%2</source>
-        <translation>Could not %1 the request!
-%2</translation>
+        <source>Zápis do súboru "%1" zlyhal! 
+Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
+        <translation>Writing to the file "%1" failed! 
+Check that the xls file is not used by another application.</translation>
     </message>
 </context>
 <context>
@@ -13417,12 +15357,16 @@ Afterwards the attendance of all employees will be recalculated.</translation>
         <translation>Unit</translation>
     </message>
     <message>
-        <source>dní</source>
-        <translation>days</translation>
+        <source>sekundy</source>
+        <translation>seconds</translation>
     </message>
     <message>
-        <source>hod.</source>
-        <translation>hrs</translation>
+        <source>hodiny</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>days</translation>
     </message>
 </context>
 <context>
@@ -13537,6 +15481,17 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     </message>
 </context>
 <context>
+    <name>InterruptPicker</name>
+    <message>
+        <source>Skratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>IntersModel</name>
     <message>
         <source>ID</source>
@@ -13590,6 +15545,100 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     <message>
         <source>Názov</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>OvertimeOrder</name>
+    <message>
+        <source>- vyberte -</source>
+        <translation>- choose -</translation>
+    </message>
+    <message>
+        <source>Meno a Priezvisko</source>
+        <translation>Name and surname</translation>
+    </message>
+    <message>
+        <source>Schválené nadčasy</source>
+        <translation>Approved overtime</translation>
+    </message>
+    <message>
+        <source>Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP</source>
+        <translation>Employer's order to work overtime under Section 97 of the Labour Code</translation>
+    </message>
+    <message>
+        <source>Schvaľovateľ</source>
+        <translation>Approver</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewWorkbooks</name>
+    <message>
+        <source>Tarvo - Export stavu fondov</source>
+        <translation>Tarvo - Fund balance export</translation>
+    </message>
+    <message>
+        <source>Stav fondov</source>
+        <translation>Fund balances</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Prenos z:</source>
+        <translation>Carried from:</translation>
+    </message>
+    <message>
+        <source>Nárok na:</source>
+        <translation>Entitlement for:</translation>
+    </message>
+    <message>
+        <source>Stav na konci:</source>
+        <translation>Balance at end:</translation>
+    </message>
+    <message>
+        <source>Zostatok k:</source>
+        <translation>Remaining as of:</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fund</translation>
+    </message>
+    <message>
+        <source>Jedn.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Carry-over</translation>
+    </message>
+    <message>
+        <source>Nárok</source>
+        <translation>Entitlement</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Planovanie doch.</source>
+        <translation>Attendance planning</translation>
     </message>
 </context>
 <context>
@@ -14123,6 +16172,55 @@ Check that the file is not used by another application.</translation>
     </message>
 </context>
 <context>
+    <name>RequestCloser</name>
+    <message>
+        <source>%1 žiadanku</source>
+        <translation>%1 request</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
+        <translation>It is not possible to %1 the request - invalid record!</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
+        <translation>It is not possible to %1 the request - it is already closed!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete %1 žiadanku?
+
+Táto operácia je nevratná!</source>
+        <translation>Do you really want to %1 the request?
+
+This cannot be undone!</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
+        <translation>It is not possible to %1 the request without a statement!</translation>
+    </message>
+    <message>
+        <source>Potvrdenie žiadanky</source>
+        <translation>Confirming a request</translation>
+    </message>
+    <message>
+        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
+        <translation>Checking for a negative fund balance failed - the request was not confirmed!</translation>
+    </message>
+    <message>
+        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
+        <translation>The request cannot be confirmed  - the fund balance cannot be negative!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1!
+%2</source>
+        <translation>Could not %1 the request!
+%2</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola %1.</source>
+        <translation>The request was %1.</translation>
+    </message>
+</context>
+<context>
     <name>RequestsModel</name>
     <message>
         <source>nová</source>
@@ -14488,6 +16586,129 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
 </context>
 <context>
+    <name>StatementSheet</name>
+    <message>
+        <source>Výkaz mzdových nárokov</source>
+        <translation>Wage claims statement</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>for the month:</translation>
+    </message>
+    <message>
+        <source>Pracovisko:</source>
+        <translation>Workplace:</translation>
+    </message>
+    <message>
+        <source>Priezvisko:</source>
+        <translation>Surname:</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Titul:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Funkcia:</source>
+        <translation>Function:</translation>
+    </message>
+    <message>
+        <source>Týždenný fond pracovnej doby:</source>
+        <translation>Weekly fund of working hours:</translation>
+    </message>
+    <message>
+        <source>Norma hodín v mesiaci:</source>
+        <translation>Standard hours in the month:</translation>
+    </message>
+    <message>
+        <source>Osobné číslo:</source>
+        <translation>Personal number:</translation>
+    </message>
+    <message>
+        <source>mzdové zvýhod nenie</source>
+        <translation>wage supplement</translation>
+    </message>
+    <message>
+        <source>sťažený výkon práce</source>
+        <translation>work under difficult conditions</translation>
+    </message>
+    <message>
+        <source>nočná práca</source>
+        <translation>night work</translation>
+    </message>
+    <message>
+        <source>práca nadčas - aktívna časť pracovnej pohotovosti</source>
+        <translation>overtime work - active part of standby</translation>
+    </message>
+    <message>
+        <source>neaktívna časť pracovnej pohotovosti</source>
+        <translation>inactive part of standby</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>departure</translation>
+    </message>
+    <message>
+        <source>počet hodín</source>
+        <translation>number of hours</translation>
+    </message>
+    <message>
+        <source>prevod z min. mesiaca</source>
+        <translation>carried over from last month</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>čiastka</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>Celkom:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Prevod do nasl. mes.</source>
+        <translation>Carried to next month</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Podpis pracovníka</source>
+        <translation>Employee's signature</translation>
+    </message>
+    <message>
+        <source>Podpis vedúceho pracovníka</source>
+        <translation>Manager's signature</translation>
+    </message>
+</context>
+<context>
     <name>StyleSheetEditor</name>
     <message>
         <source>Style Editor</source>
@@ -14511,6 +16732,121 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     <message>
         <source>Skratky: </source>
         <translation>Abbreviations: </translation>
+    </message>
+</context>
+<context>
+    <name>SumRepMN</name>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...</source>
+        <translation>Preparing data for the Wage claims statement (employee %1/%2) ...</translation>
+    </message>
+    <message>
+        <source>stredisko</source>
+        <translation>cost centre</translation>
+    </message>
+    <message>
+        <source>nadradenú skupinu</source>
+        <translation>parent group</translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>Nadradená skupina:</source>
+        <translation>Parent group:</translation>
+    </message>
+    <message>
+        <source>Tarvo - Sumárny report MN</source>
+        <translation>Tarvo - Wage claims summary report</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za %1</source>
+        <translation>Wage claims statement for %1</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>for the month:</translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation>Pers. no.</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Night work</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom %1</source>
+        <translation>Worked total %1</translation>
+    </message>
+    <message>
+        <source>Saldo preplatené / zrušené</source>
+        <translation>Balance paid out / cancelled</translation>
+    </message>
+    <message>
+        <source>Preplatené do miezd %1</source>
+        <translation>Paid out with wages %1</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...</source>
+        <translation>Preparing data for the Wage claims statement (employee %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Súčet za %1:</source>
+        <translation>Total for %1:</translation>
+    </message>
+    <message>
+        <source>Tarvo - Prehľad čas. a mzd. zložiek</source>
+        <translation>Tarvo - Overview of time and wage components</translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation>Overview of time and wage components</translation>
+    </message>
+    <message>
+        <source>Práca soboty %1</source>
+        <translation>Work on Saturdays %1</translation>
+    </message>
+    <message>
+        <source>Práca nedele %1</source>
+        <translation>Work on Sundays %1</translation>
+    </message>
+    <message>
+        <source>Nadčas %1</source>
+        <translation>Overtime %1</translation>
+    </message>
+    <message>
+        <source>Príplatok za sviatok %1</source>
+        <translation>Holiday bonus %1</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Holiday compensation %1</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky %1</source>
+        <translation>Worked holidays %1</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...</source>
+        <translation>Preparing data for the Overview of time and wage components (employee %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
+        <translation>Creating the XLS file</translation>
     </message>
 </context>
 <context>
@@ -15268,6 +17604,93 @@ Start the import of holidays (%2)?</translation>
     <message>
         <source>SJ </source>
         <translation>MU </translation>
+    </message>
+</context>
+<context>
+    <name>WageClaimsByBranch</name>
+    <message>
+        <source>%1 - Výkaz MN za stredisko</source>
+        <translation>%1 - Wage claims statement per cost centre</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za stredisko</source>
+        <translation>Wage claims statement per cost centre</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>for the month:</translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation>Pers. no.</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom</source>
+        <translation>Worked total</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky</source>
+        <translation>Worked holidays</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Night work</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Poznámky - podpis</source>
+        <translation>Notes - signature</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...</source>
+        <translation>Preparing data for the Wage claims statement (employee %1/%2 | sheet %3/%4) ...</translation>
+    </message>
+    <message>
+        <source>Súčet za stredisko:</source>
+        <translation>Total for the cost centre:</translation>
+    </message>
+    <message>
+        <source>%1 - Prehľad čas. a mzd. zložiek</source>
+        <translation>%1 - Overview of time and wage components</translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation>Overview of time and wage components</translation>
+    </message>
+    <message>
+        <source>Práca soboty</source>
+        <translation>Work on Saturdays</translation>
+    </message>
+    <message>
+        <source>Práca nedele</source>
+        <translation>Work on Sundays</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation>Holiday compensation</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
+        <translation>Creating the XLS file</translation>
     </message>
 </context>
 <context>

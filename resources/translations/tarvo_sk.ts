@@ -209,6 +209,57 @@
     </message>
 </context>
 <context>
+    <name>AttenSheet</name>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných dní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných hodín</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet neod. dní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet neod. hodín</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Evidencia dochádzky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepl. nadčas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet nadčas hodín</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odprac. hod. CELKOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AttendanceSqlModel</name>
     <message>
         <source>POH</source>
@@ -1386,10 +1437,6 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
     </message>
     <message>
         <source>Skratka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Názov</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4842,6 +4889,875 @@ Nasledovným zamestnancom je možné zapisovať prístup %2 len cez žiadanky: %
     </message>
 </context>
 <context>
+    <name>DialogPamSettings</name>
+    <message>
+        <source>Nastavenia exportu do PaM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradení zamestnanci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepriradení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktívny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>otvorená</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skontrolovaná</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schválená</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zamknutá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradenie ID prerušení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prevodná tabuľka odchýliek:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priečinok pre Export:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=&quot; font-weight:600;&quot;&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportovať tiež stravné lístky do súboru &quot;stravne.xls&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Export do XLS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Špecifický export do EXCEL XLS.&lt;/p&gt;&lt;p&gt;Prerušenia bez prideleného kódu (prázdne) budú&lt;span style=&quot; font-weight:600;&quot;&gt; ignorované&lt;/span&gt;. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Povoliť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Povoliť aj  CSV export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=&quot; font-weight:600;&quot;&gt;nemajú&lt;/span&gt; priradený žiadny kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Kód obsahuje 3 položky (var,odmdr,neodr), ktoré sú oddelené čiarkou &amp;quot;,&amp;quot; &lt;span style=&quot; font-weight:600;&quot;&gt;bez medzier&lt;/span&gt;.&lt;/p&gt;&lt;p&gt;Pri nemocenských neprít. je na pozícii kódu &amp;quot;neodr&amp;quot; kód &amp;quot;prndr&amp;quot; - to je však ošetrené v programe, tu sa zadáva ako 3. v poradí.&lt;/p&gt;&lt;p&gt;Potrebné hodnoty týchto kódov sú uvedené v číselníkoch PAM VEMA.&lt;/p&gt;&lt;p&gt;Oddeľovací znak čiarka musí byť aj v prípade, ak sa položka neuvádza, napr. 4,,95 &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Pre neprítomnosti hodnota &amp;quot;var&amp;quot; (podľa číselníka &amp;quot;cvarzad &amp;quot;) : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;2&lt;/span&gt; - exportuje sa ako celodenná/viacdenná zadaním intervalu dní&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;3&lt;/span&gt; - exportuje sa každý deň zadaním dňa &amp;quot;zac&amp;quot; a uvedením hodín v stĺpci &amp;quot;hodiny&amp;quot;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;4&lt;/span&gt; - špeciálne&lt;span style=&quot; font-weight:600;&quot;&gt; len Dovolenka&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;7&lt;/span&gt; - Nemocenské neprítomnosti&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Odchýlka&lt;/span&gt; (doplnené prerušenie) &lt;span style=&quot; font-weight:600;&quot;&gt;označená kódom 1,X,&lt;/span&gt;  sa bude &lt;span style=&quot; font-weight:600;&quot;&gt;exportovať ako príplatok&lt;/span&gt; (podobne ako nadčas)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlastné prerušenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do zoznamu prerušení je možné doplniť: (Menu: Zoznamy -&gt; Prerušenia -&gt; Pridať prerušenie)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neprítomnosť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neospravedlnená Absencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepracovný úraz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovný úraz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a ďalšie neprítomnosti s kódom 3,,X - kde &quot;X&quot; je kód podľa číselníka Vema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hodnoty sa priradia ako Zaradenie v editácii Zamestnancov.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Východzia hodnota &quot;cicin&quot; :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Ak nie je priradené &quot;Zaradenie&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=&quot; font-weight:600;&quot;&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;p&gt;Pre &lt;span style=&quot; font-weight:600;&quot;&gt;správne hodnoty PN a OČR&lt;/span&gt; je nutné  pri týchto prerušeniach aktivovať voľbu &amp;quot;&lt;span style=&quot; font-weight:600;&quot;&gt;pokračuje cez víkend&lt;/span&gt;&amp;quot; v nastavení prerušenia.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Úroveň uzamknutia dochádzky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternatívne kódy pre celodenné alebo viacdenné odchýlky:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neúplné pracovné dni exportovať v tvare x.5, nie výpočtom (delené fondom). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ak je zaškrtnuté, bude napr. 2.1 aj 2.9 exportovať ako 2.5&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sumarizovať rovnaké časové zložky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternatívne kódy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternatívny kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Nastavenie exportu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať tabuľku prerušení!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Záporné denné saldo (Absencia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca v sobotu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca v nedeľu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadčas 25%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadčas 0-100% (vikendy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca vo sviatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca na II. zmene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Záporné saldo (Absencia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nočné - hodiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadčasové hodiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platené sviatky - hodiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky - hodiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Príplatky za zmeny - hodiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadčas 50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca na 2. zmene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpracovaný sviatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PN pokračujúca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OČR pokračujúca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohotovosť na prac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohotovosť mimo prac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mzda za nadčas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Príplatok za nadčas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poobednajší príplatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovná pohotovosť (aktívna)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dovolenka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prekážka na str. pracovníka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prekážka na str. organizácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Náhradné voľno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prestoj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neplatené voľno s ZP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neospravedlnená absencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neplatené voľno bez ZP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nemoc, úraz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OČR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materská dovolenka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ďalšia materská dovolenka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvýhodnenie za sobotu 25%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvýhodnenie za nedeľu 50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nočný príplatok 30%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stravenky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neakt. pohotovosť - prac.deň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neakt. pohotovosť - neprac.deň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dovolenka dni od-do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekár dni od-do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lekár doprovod dni od-do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Náhradné voľno nepl. dni od-do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PN 50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OČR nad 10 dní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taloma kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  Taloma zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessal kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Tessal zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARVI kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PARVI zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOUR Human kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu HOUR zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KLEMTA kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KLEMTA zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krotel kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Krotel zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Money zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VEMA: var,odmdr,neodr kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Vema zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABRA kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Abra zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CORA GEO kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Cora zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZUDIV Software kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu ZUDIV Software  zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KETLO Software kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KETLO Software zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KODAS-KIS kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu KODAS-KIS  zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varnel kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Varnel  zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REROZ kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu REROZ  zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu txt sumár  zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAP kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu SAP zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft2 zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPTIMALsoft kód 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu OPTIMALsoft3 zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumera kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu Lumera zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOZOR kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu VOZOR zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ULVET kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu ULVET zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROLMY kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PROLMY zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPIN kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu SPIN zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID prísl. prerušenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu PERM3 zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VESSLA kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  VESSLA zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELALL kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  ELALL zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATACENTRUM kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  DATACENTRUM zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUGGET kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  NUGGET zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KLEMTA W kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  KLEMTA W zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFS kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  IFS zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sotrak kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  Sotrak zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QI kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie exportu  QI zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogPamSettingsNew</name>
+    <message>
+        <source>Nastavenia exportu do PaM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hlavné nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktívny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Názov:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadajte názov exportu (zobrazovať sa bude len v tabuľke definovaných exportov)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priečinok pre Export:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prevodné tabuľky odchýliek:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vypočítané časové úseky na základe prerušení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Položky, ktoré &lt;span style=&quot; font-weight:600;&quot;&gt;nemajú&lt;/span&gt; priradený kód, nebudú exportované.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uživateľské poznámky k nastaveniam:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Špeciálne nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradení zamestnanci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportovať všetkých zamestnancov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>všetci zamestnanci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportovaní budú automaticky všetci zamestnanci, ktorí splnia podmienky pre export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zaradenie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepriradení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradení:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vráti pôvodné, tzv. &amp;quot;továrenské&amp;quot; nastavenia pluginu.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Pozor, niektoré priradené kódy položiek nemusia byť aktuálne,&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;všetky užívateľské zmeny v nastavení sa zmažú!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obnoviť pôvodné nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toto pole vám slúži na</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zapísanie poznámok o nastaveniach, napríklad dôvod zmeny kódu a podobne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upraviť nastavenia exportu do PaM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pridať nastavenia exportu do PaM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kód</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Nastavenie exportu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať tabuľku prerušení!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyberte adresár pre export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazaním nenávratne stratíte nastavenia exportu, ak chcete export dočasne prestať používať, stačí ho deaktivovať.
+Naozaj si prajete nenávratne zmazať nastavenia exportu?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazaním nenávratne stratíte nastavenia exportu, naozaj si prajete nastavenia zmazať?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vráti všetky pôvodné (výrobné) nastavenia exportu. Pozor, niektoré predvolené priradené kódy položiek potom nemusia byť aktuálne,všetky užívateľské zmeny v nastavení sa zmažú! 
+
+Naozaj si prajete nenávratne zmazať užívateľské nastavenia exportu a obnoviť pôvodné nastavenia?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pôvodné nastavenia budú obnovené po znovu-otvorení (</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogPass</name>
     <message>
         <source>Zmena hesla</source>
@@ -6238,6 +7154,140 @@ Táto operácia je nevratná!</source>
     </message>
 </context>
 <context>
+    <name>DialogSumInt</name>
+    <message>
+        <source>Nastavenie sumáru podľa prerušení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenie sumáru prerušení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Výber prerušení </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepriradené:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportovať aj odpracovaný čas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Nepriradené&amp;quot; alebo tlačidlo &lt;span style=&quot; font-weight:600;&quot;&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; pridá vybrané prerušenie medzi &amp;quot;Priradené&amp;quot;. Dvojklik alebo tlačidlo &lt;span style=&quot; font-weight:600;&quot;&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; v tabuľke &amp;quot;Priradené&amp;quot; vybrané  prerušenie zmaže.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogSumRepMN</name>
+    <message>
+        <source>Nastavenie sumárneho reportu mzdových nárokov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Výber prerušení  pre  Prehľad čas. a mzd. zložiek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Nepriradené&amp;quot; alebo tlačidlo &amp;quot;-&amp;gt;&amp;quot; pridá vybrané  prerušenie medzi &amp;quot;Priradené&amp;quot;. &lt;/p&gt;&lt;p&gt;Dvojklik alebo tlačidlo &amp;quot;&amp;lt;-&amp;quot; v tabuľke &amp;quot;Priradené&amp;quot;  vybrané prerušenie zmaže.&lt;/p&gt;&lt;p&gt; Uloženie prázdnej tabuľky &amp;quot;Priradené&amp;quot; obnoví default výber prerušení (potrebné znovu uložiť).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepriradené:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Všeobecné nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priečinok pre uloženie XLS reportu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sumarizovať podľa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stredísk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadradenej skupiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID pluginu Lumera pre TPP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID z Nastavenia -&amp;gt; Exporty do PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID pluginu Lumera pre DPČ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID prerušenia DPČ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Číslo riadku v tabuľke &amp;quot;Nepriradené&amp;quot; vľavo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID prerušenia DBPš</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID prerušenia DoVP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formát údajov:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ako čas (hh:mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dekadicky (napr. 7.5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogTZAssign</name>
     <message>
         <source>Priradiť časovú zónu k zamestnancom a terminálu</source>
@@ -6634,10 +7684,6 @@ padding: 5px;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Integrovaný server nie je spustený. Spustite jeho služby v nastaveniach programu.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pripojenie k databáze je v poriadku.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6682,7 +7728,75 @@ padding: 5px;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Táto funkcia nie je v tejto verzii programu dostupná.</source>
+        <source>Integrovaný server sa nepodarilo pripraviť:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo nainštalovať: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databázová služba bola nainštalovaná na porte %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spúšťam databázovú službu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo spustiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inštalujem Virto službu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virto službu sa nepodarilo nainštalovať: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virto služba bola nainštalovaná na porte %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spúšťam Virto službu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virto službu sa nepodarilo spustiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Virto služby sa v SSL Gateway nepodarilo zmeniť: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server nájdený: %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server sa v lokálnej sieti nenašiel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripojenie je OK, ale databázová schéma neexistuje!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databáza &apos;%1&apos; nie je inicializovaná. Vytvoriť novú databázu?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neplatný názov databázy &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Váš účet sa pripravuje, prihláste sa prosím o chvíľu znova.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6778,6 +7892,13 @@ padding: 5px;
     </message>
     <message>
         <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmployeeStatement</name>
+    <message>
+        <source>Tarvo - Výkaz MN</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7623,49 +8744,6 @@ background-color: transparent;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 žiadanku</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Naozaj si prajete %1 žiadanku?
-
-Táto operácia je nevratná!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Potvrdenie žiadanky</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanka bola %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanku sa nepodarilo %1!
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 neuzavretých / %2 na kontrolu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8343,6 +9421,90 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
     </message>
     <message>
         <source>hodiny nadčas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastaviť celodenné prerušenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlastná zmena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu s vlastným časom (uživateľsky definovaná zmena)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upraviť skupinu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na označených dňoch (%1) budú vynulované stĺpce KPČ, Preplatené a Zrušené, naozaj si to prajete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Správa nadčasu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na označených dňoch nie je potrebné doplniť odpracované</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V označených dňoch (%1) bude doplnené odpracované z KPČ, naozaj si to prajete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nič nebolo zapísané do databázy!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zistiť atribúty prerušenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie bolo nastavené (počet dní: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nebolo nastavené!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;Všetky súbory (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlačová zostava nebola nájdená!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9389,11 +10551,6 @@ Zobraziť zoznam nenaimportovaných?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zm.</source>
-        <extracomment>Zmena</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Neuzavreté dni / záporné saldo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9505,10 +10662,6 @@ Zobraziť zoznam nenaimportovaných?</source>
     </message>
     <message>
         <source>Sumár prerušení</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sumárny report MN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9698,6 +10851,156 @@ Naozaj chcete pokračovať?</source>
     </message>
     <message>
         <source>Podpis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evidencia dochádzky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deň mesiaca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet odprac. hodín</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet odprac. dní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report do PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytváram PDF súbory Denný report nadčasov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre tlačovú zostavu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre tlačové zostavy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytváram tlačovú zostavu %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvorenie tlačovej zostavy %1 zlyhalo! [loadReport]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report %1 bol vytvorený</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vybrané prerušenie sa nenachádza v mesačnom prehľade zamestnanca s ID %1. Nie je možné vytvoriť report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vybrané prerušenie sa nenachádza v mesačnom prehľade zamestnancov s ID %1. Nie je možné vytvoriť reporty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvorenie vybraných reportov prebehlo, počet súborov: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz mzdových nárokov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vybrali ste viac zamestnancov (%1), čo znamená vytvorenie zošitu XLS s počtom hárkov %1. 
+
+
+Naozaj chcete pokračovať?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS, počet hárkov: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Export evidencie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niektorí zamestnanci nemajú určený žiadny fond, preto nebolo možné prepočítať údaje na dni. 
+V takomto prípade sú hodnoty v dňoch nulové.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export evidencie prebehol úspešne. 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Sumárny report MN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XLSX (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlač a export do PDF zatiaľ nie sú implementované. 
+Zvoľte prosím export do XLS. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz MN za stredisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo  - Výkaz mzdových nárokov za stredisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie sú vytvorené žiadne strediská! 
+Export nie je možné vytvoriť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz mzdových nárokov za stredisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nikto nebol označený! 
+Označte prosím jedného alebo viacerích (Ctrl/Shift) pre export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor %1 bol vytvorený.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10921,10 +12224,6 @@ Počet načítaných záznamov: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Táto časť nastavení nie je v tejto verzii programu dostupná.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Databázová prípojka pre Tarvo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11277,22 +12576,6 @@ Počet načítaných záznamov: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aktívny</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Typ exportu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Názov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tarvo - overenie databázovej prípojky</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11532,10 +12815,6 @@ Po kliknutí na OK sa aplikácia Tarvo automaticky reštartuje a skontroluje sta
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Táto funkcia nie je v tejto verzii programu dostupná.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nastavenia SMTP servera boli uložené.
 
 Zmeny sa prejavia do 1 min.
@@ -11544,6 +12823,406 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
     </message>
     <message>
         <source>Nastavenia SMTP servera sa nepodarilo uložiť do databázy!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrácia kariet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Režim kompatibility (CV Reader)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orezať kód karty na</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kód karty bude po načítaní z čítačky a konvertovaní do šestnáctkovej (hexa) sústavy orezaný na stanovený počet znakov. Hodnota 0 znamená, že orezávanie je vypnuté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>znakov </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Orezanie zľava znamená, že bude odstránených toľko znakov kódu z ľavej strany, aby ostal stanovený počet znakov (&lt;span style=&quot; font-family:&apos;Courier New&apos;;&quot;&gt;napr. z 1E186FD pri počte znakov 6 spravi E186FD&lt;/span&gt;)&lt;/p&gt;&lt;p&gt;Orezanie zprava znamená, že bude odstránených toľko znakov kódu z pravej strany, aby ostal stanovený počet znakov (&lt;span style=&quot; font-family:&apos;Courier New&apos;;&quot;&gt;napr. z 1E186FD pri počte znakov 6 spravi 1E186F&lt;/span&gt;)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zľava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sprava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatické priradenie ku všetkým strediskám a terminálom (všetci všade)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivácia tejto funkcie spôsobí, že noví zamestnanci budú automaticky priradení ku všetkým strediskám a všetkým terminálom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Povoliť prihlásenie bez hesla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Povoliť vytváranie žiadaniek do minulosti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generovanie QR kódov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automaticky určiť (preferovať kód karty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z údajov o zamestnancovi (ID, meno, priezvisko, karta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z údajov o zamestnancovi (ID, PamID) + príchod a odchod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Režim automatickej kontroly fotiek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez kontroly (manuálna kontrola)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detekcia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prepočítať dochádzku všetkým zamestnancom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> zmena nastavení sa prejaví len po prepočítaní dochádzky </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazovať počet časových úsekov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V prípade že je táto možnosť povolená sa budú v stĺpci &quot;Prerušenia&quot; časové úseky zobrazovať vo formáte   [XXX HH:MM-Nx] namiesto [XXX HH:MM]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvoriť dni dopredu pre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upozornenie: nastavenie tejto hodnoty na viac mesiacov môže spôsobiť spomalenie prepočítavania dochádzky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>žiadny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[kalendárny mesiac]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Povoliť dodatočné spracovanie prerušení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre určenie zmeny použiť pohyblivý čas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označiť manuálne úpravy prístupov v mesačnom prehľade značkou &apos;M&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po pridaní, alebo úprave prístupu bude celý deň označený  ako manuálne upravený  (&apos;M&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V mesačnom prehľade nezobrazovať pomocné prerušenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina pre výpočet dochádzky podľa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>základné priradenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plán priradenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesačné saldo počítať na základe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mesačné saldo bude vypočítané na základe:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;plánovaného salda&lt;/span&gt; - celkové saldo bude súčet aktuálneho a plánovaného salda&lt;/li&gt;&lt;li&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;odpracovaného času&lt;/span&gt; - celkové saldo bude rozdiel celkového odpracovaného času a mesačného fondu &lt;/li&gt;&lt;li&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;odpracovaného času (referenčný mesačný fond)&lt;/span&gt; - celkové saldo bude rozdiel celkového odpracovaného času a referenčného mesačného fondu &lt;/li&gt;&lt;/ol&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plánovaného salda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odpracovaného času</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odpracovaného času (referenčný mesačný fond)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reálneho salda v posledný deň mesiaca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobrazovať časový úsek obeda v stĺpci Prerušenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V stĺpci Prerušenia sa zobrazí namiesto dĺžky obednej prestávky časový úsek od - do (napr.  namiesto [O 00:30] bude  [O 11:30 - 12:00] )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvárať časové úseky obeda pri automatickom odpočítavaní prestávky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V prípade že je táto funkcia aktivovaná a v skupine nastavené automatické odpočítavanie prestávky, vytvorí sa časový úsek (vypočítané prerušenie) pre prestávku (obed).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozšírená správa nadčasov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť príplatkový čas v dňoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Povoliť konto pracovného času (KPČ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť pohotovosť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť pohotovosť v mesačnom prehľade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Povoliť regióny pre sviatky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripojenie k serveru z lokálnej siete LAN, alebo internetu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dochádzkový server (IP / host / doménové meno):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajšia IP adresa servera (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete, alebo internetu&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vonkajšia IP adresa (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajšia IP adresa (prípadne doménové meno, alebo hostname) dostupná vrámci LAN / WAN siete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zadajte IP adresu / doménové meno dochádzkového servera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP port (HTTP):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vonkajší port pre T-TARVO je potrebné nastaviť na rovnakú hodnotu ako je HTTP port pre synchronizáciu (SSL Proxy server), prípadne ako je port Virto služby.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vonkajší port (TCP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo používať v režime tenkého klienta (T-TARVO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;T-TARVO (Tarvo v režime tenkého klienta) neprepočítava dochádzku priamo, &lt;br/&gt;ale posiela požiadavky na prepočet dochádzky serveru.&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Pre spustenie Tarvo v režime tenkého klienta je potrebné zadať aj adresu a port dochádzkového servera (počítač, kde beží Virto služba)&lt;/p&gt;&lt;p&gt;Zmena nastavenia sa prejaví pri ďalšom spustení Tarvo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API kľúč:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API kľúč pre pripojenie tenkého klienta ku CLOUD-u</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technický kontakt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontakt na človeka, ktorý spravuje dochádzkový server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno, e-mail, telefón, firma:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyberte typ nového exportu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cesta na serveri, kde beží Virto služba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepočítať dochádzku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmena nastavenia sa prejaví až po prepočítaní dochádzky, prajete si prepočítať dochádzku teraz?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový HTTP port pre Virto službu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zadajte nový port pre HTTP komunikáciu s Virto službou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bol zmenený, reštartovať Virto?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenia sa nepodarilo uložiť!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenia exportu nebolo možné uložiť do databázy!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebol nájdený ani jeden exportný plugin - nieje možné vytvoriť nový export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin  &apos;%1&apos; nieje validný - nieje možné vytvoriť nový export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenia exportu nebolo možné zmazať z databázy!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - kópia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skopírovať export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin  &apos;%1&apos; nebol nájdený - nieje možné urobiť kópiu exportu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin  &apos;%1&apos; nebol nájdený - nieje možné upraviť export!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11683,6 +13362,273 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
     </message>
 </context>
 <context>
+    <name>FormOverviewFunds</name>
+    <message>
+        <source>Fondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter fondu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetovať filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohyby fondov:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre zobrazenie stavov fondov vyberte zamestnanca vo filtri, alebo kliknite na riadok v zozname pohybov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav fondov na konci mesiaca:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>predošlý mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav fondov je zobrazený vždy ku koncu vybratého mesiaca (zmena dňa vrámci toho istého mesiaca sa neprejaví na zobarených údajoch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M / yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nasledujúci mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehľad fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav fondov k 31.12.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlač prehľadu fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prehľad fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export do XLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pridať pohyb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pridať rovnaký pohyb viacerým zamestnancom naraz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hromadný zápis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ročné nulovanie fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vynulovať fondy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upraviť pohyb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav fondov k 31.12.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať 
+(v stanovený dátum je dochádzka uzavretá)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať 
+(v stanovený dátum je dochádzka je uzavretá)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohyb sa nepodarilo pridať niekoľkým zamestnancom (%1) 
+ - v stanovený dátum je dochádzka uzavretá!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohyb nebol upravený!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete vynulovať fondy (ktoré majú povolené ročné nulovanie) všetkým zamestnancom?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nulovanie fondov dokončené - fondy boli vynulované u %1 zamestnancov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlač stavu fondov za mesiac %1.
+Rozsah vytlačených dát je možné ovplyvniť filtorm na skupinu, zamestnanca a fond.
+
+Stĺpec &apos;Nárok&apos; ukazuje správnu hodnotu len v prípade, že bol nastavený nárok pridaním pohybu 1.1. daného roka!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepočítať stavy fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zamestnanca %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>všetkých zamestnancov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fondu %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>všetkých fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prajete si prepočítať stavy  %1 od %2 pre %3?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stavy fondov boli prepočítané</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepočítanie stavov fondov zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlač</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlačová zostava nebola nájdená!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nárok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav na konci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zostatok k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prenos z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nárok na</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stavu fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export stavu fondov prebehol úspešne. 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormOverviewRequests</name>
     <message>
         <source>Žiadanky</source>
@@ -11777,18 +13723,6 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Potvrdenie žiadanky</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Žiadanka bola vytvorená</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11801,34 +13735,24 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 žiadanku</source>
+        <source>XLS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
+        <source>Exportovať žiadanky do súboru XLS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
+        <source>Report bol vytvorený. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Naozaj si prajete %1 žiadanku?
-
-Táto operácia je nevratná!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanka bola %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Žiadanku sa nepodarilo %1!
-%2</source>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13277,11 +15201,15 @@ Po vykonaní tejto operácie bude prepočítaná dochádzka všetkých zamestnan
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>dní</source>
+        <source>sekundy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hod.</source>
+        <source>hodiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dni</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13397,6 +15325,17 @@ Po vykonaní tejto operácie bude prepočítaná dochádzka všetkých zamestnan
     </message>
 </context>
 <context>
+    <name>InterruptPicker</name>
+    <message>
+        <source>Skratka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntersModel</name>
     <message>
         <source>ID</source>
@@ -13449,6 +15388,100 @@ Po vykonaní tejto operácie bude prepočítaná dochádzka všetkých zamestnan
     </message>
     <message>
         <source>Názov</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvertimeOrder</name>
+    <message>
+        <source>- vyberte -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno a Priezvisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schválené nadčasy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schvaľovateľ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OverviewWorkbooks</name>
+    <message>
+        <source>Tarvo - Export stavu fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav fondov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prenos z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nárok na:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav na konci:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zostatok k:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nárok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planovanie doch.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13977,6 +16010,52 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
     </message>
 </context>
 <context>
+    <name>RequestCloser</name>
+    <message>
+        <source>%1 žiadanku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 - neplatný záznam!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 - už je uzavretá!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete %1 žiadanku?
+
+Táto operácia je nevratná!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potvrdenie žiadanky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1!
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadanka bola %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RequestsModel</name>
     <message>
         <source>nová</source>
@@ -14335,6 +16414,129 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</source>
     </message>
 </context>
 <context>
+    <name>StatementSheet</name>
+    <message>
+        <source>Výkaz mzdových nárokov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovisko:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priezvisko:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titul:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funkcia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Týždenný fond pracovnej doby:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norma hodín v mesiaci:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osobné číslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mzdové zvýhod nenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sťažený výkon práce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nočná práca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>práca nadčas - aktívna časť pracovnej pohotovosti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neaktívna časť pracovnej pohotovosti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>počet hodín</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prevod z min. mesiaca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>čiastka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prevod do nasl. mes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podpis pracovníka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podpis vedúceho pracovníka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StyleSheetEditor</name>
     <message>
         <source>Style Editor</source>
@@ -14357,6 +16559,121 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</source>
     </message>
     <message>
         <source>Skratky: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SumRepMN</name>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stredisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nadradenú skupinu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadradená skupina:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Sumárny report MN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpr. celkom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saldo preplatené / zrušené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preplatené do miezd %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súčet za %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo - Prehľad čas. a mzd. zložiek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca soboty %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca nedele %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadčas %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Príplatok za sviatok %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15100,6 +17417,93 @@ Spustiť import sviatkov (%2)?</source>
     </message>
     <message>
         <source>SJ </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WageClaimsByBranch</name>
+    <message>
+        <source>%1 - Výkaz MN za stredisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za stredisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpr. celkom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poznámky - podpis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súčet za stredisko:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Prehľad čas. a mzd. zložiek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca soboty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca nedele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
