@@ -62,10 +62,29 @@ void TestOrganisationModels::groupsCombo()
     QCOMPARE(m.gidAt(3), 6u);
     QCOMPARE(m.rowOfGid(6), 3);
     QCOMPARE(m.rowOfGid(99), -1);
+    // Groups show their master group; the all-row stays plain.
+    const auto texts = [&m] {
+        QStringList list;
+        for (int r = 0; r < m.rowCount(); ++r)
+            list << m.data(m.index(r, 0)).toString();
+        return list;
+    };
+    QCOMPARE(texts(), QStringList({"- všetky ' -", "[- žiadna -] Aaa", "[A-master] Zmena", "[B-master] Denná"}));
     m.setShowAll(false);
     m.refresh();
     QCOMPARE(m.rowCount(), 3);
     QCOMPARE(m.rowOfGid(0), -1);
+    QCOMPARE(texts().first(), QStringLiteral("[- žiadna -] Aaa"));
+    // One master group: its groups only, names plain; the same id again does not reload.
+    m.setShowAll(true);
+    m.setMasterGroup(2, true);
+    QCOMPARE(texts(), QStringList({"- všetky ' -", "Denná"}));
+    QVERIFY(TestDb::exec(m_db, "UPDATE `groups` SET parent = 2 WHERE gid = 5"));
+    m.setMasterGroup(2, true);
+    QCOMPARE(m.rowCount(), 2);
+    m.refresh();
+    QCOMPARE(texts(), QStringList({"- všetky ' -", "Denná", "Zmena"}));
+    QVERIFY(TestDb::exec(m_db, "UPDATE `groups` SET parent = 1 WHERE gid = 5"));
 }
 
 void TestOrganisationModels::branches()
