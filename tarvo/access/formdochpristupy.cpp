@@ -26,7 +26,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QtDebug>
 
@@ -109,9 +108,8 @@ void FormDochPristupy::init()
 
     m_peopleModel = new ComboModelPeople(this, true, true);
     m_peopleModel->setRestrictedAid(curAdmin.aid);
-    m_peopleModel->refresh(false);
-    m_peopleCombo = buildPeopleCombo(m_peopleModel, tr("- všetci -"), this);
-    ui->comboMeno->setModel(m_peopleCombo);
+    m_peopleModel->refresh(true);
+    ui->comboMeno->setModel(m_peopleModel);
 
     m_prerusModel = new QSqlQueryModel(this);
     loadCombo(m_prerusModel,
@@ -202,7 +200,7 @@ void FormDochPristupy::init()
 uint FormDochPristupy::currentPerson() const
 {
     const int row = ui->comboMeno->currentIndex();
-    return row > 0 ? m_peopleCombo->index(row, 0).data(Qt::UserRole).toUInt() : 0;
+    return row > 0 ? m_peopleModel->uidAt(row) : 0;
 }
 
 void FormDochPristupy::refreshData()

@@ -18,7 +18,6 @@ class EntranceSqlModel;
 class QAction;
 class QMenu;
 class QSqlQueryModel;
-class QStandardItemModel;
 
 // Passages of the administrator's people in a date interval, narrowed by person, group,
 // interruption type, direction, terminal and photo state; photo, position, photo state and note
@@ -97,7 +96,6 @@ private:
     EntranceSqlModel *m_entranceModel = nullptr;
     EntranceSortFilterProxyModel *m_proxyModel = nullptr;
     ComboModelPeople *m_peopleModel = nullptr;
-    QStandardItemModel *m_peopleCombo = nullptr;
     ComboModelGroups *m_groupsModel = nullptr;
     QSqlQueryModel *m_termModel = nullptr;
     QSqlQueryModel *m_prerusModel = nullptr;

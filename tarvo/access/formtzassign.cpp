@@ -21,7 +21,6 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QtDebug>
 
@@ -95,9 +94,8 @@ void FormTZAssign::init()
 
     m_peopleModel = new ComboModelPeople(this, true, true);
     m_peopleModel->setRestrictedAid(curAdmin.aid);
-    m_peopleModel->refresh(false);
-    m_peopleCombo = buildPeopleCombo(m_peopleModel, tr("- všetci -"), this);
-    ui->comboMeno->setModel(m_peopleCombo);
+    m_peopleModel->refresh(true);
+    ui->comboMeno->setModel(m_peopleModel);
     ui->comboMeno->setCurrentIndex(0);
     connect(ui->comboMeno, qOverload<int>(&QComboBox::currentIndexChanged), this, &FormTZAssign::setFilterUid);
 
@@ -173,7 +171,7 @@ void FormTZAssign::setFilterZid(int index)
 void FormTZAssign::setFilterUid(int index)
 {
     if (!m_resetting)
-        applyFilter(QStringLiteral("uid"), m_peopleCombo->index(index, 0).data(Qt::UserRole).toUInt(),
+        applyFilter(QStringLiteral("uid"), m_peopleModel->uidAt(index),
                     &TimezoneAssignModel::setUid);
 }
 

@@ -13,7 +13,6 @@ class ComboModelPeople;
 class ITimezoneRepository;
 class QSortFilterProxyModel;
 class QSqlQueryModel;
-class QStandardItemModel;
 class TimezoneAssignModel;
 class TimezoneModel;
 
@@ -63,7 +62,6 @@ private:
 
     Ui::FormTZAssign *ui;
     ComboModelPeople *m_peopleModel = nullptr;
-    QStandardItemModel *m_peopleCombo = nullptr;
     QSqlQueryModel *m_zonesModel = nullptr;
     QSqlQueryModel *m_termModel = nullptr;
     QVariantMap m_filter;

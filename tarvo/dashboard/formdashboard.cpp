@@ -205,7 +205,7 @@ void FormDashboard::init()
         ui->tablePristupy->setModel(m_entranceProxy);
         m_peopleCombo = new ComboModelPeople(this, true, true);
         m_peopleCombo->setRestrictedAid(curAdminId);
-        m_peopleCombo->refresh();
+        m_peopleCombo->refresh(true);
         ui->comboMeno->setModel(m_peopleCombo);
         m_intersCombo = new QSqlQueryModel(this);
         QSqlQuery q(QSqlDatabase::database());

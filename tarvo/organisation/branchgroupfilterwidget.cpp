@@ -7,44 +7,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSortFilterProxyModel>
 #include <QSpacerItem>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtDebug>
 
 namespace {
-
-// Rows of the group model whose gid is 0 (the all-row) or in the allowed set; all rows while
-// no master group limits them.
-class GroupsOfMasterProxy : public QSortFilterProxyModel
-{
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-    void setAllowed(bool limited, const QSet<uint> &gids)
-    {
-        m_limited = limited;
-        m_gids = gids;
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
-    {
-        if (!m_limited)
-            return true;
-        const auto *m = static_cast<const QSqlQueryModel *>(sourceModel());
-        const uint gid = m->record(row).value(QStringLiteral("gid")).toUInt();
-        Q_UNUSED(parent)
-        return gid == 0 || m_gids.contains(gid);
-    }
-
-private:
-    bool m_limited = false;
-    QSet<uint> m_gids;
-};
 
 QLabel *iconLabel(const QString &tip, const QString &picture, QWidget *buddy, QWidget *parent)
 {
@@ -78,10 +45,8 @@ BranchGroupFilterWidget::BranchGroupFilterWidget(bool showAll, QWidget *parent) 
     groupModel = new ComboModelGroups(this);
     groupModel->setShowAll(showAll);
     groupModel->setAllText(tr("- všetky -"));
-    m_groupsShown = new GroupsOfMasterProxy(this);
-    m_groupsShown->setSourceModel(groupModel);
     comboGroup = new QComboBox(this);
-    comboGroup->setModel(m_groupsShown);
+    comboGroup->setModel(groupModel);
     comboGroup->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     comboGroup->setMinimumWidth(150);
     comboGroup->setMaximumWidth(300);
@@ -181,20 +146,10 @@ void BranchGroupFilterWidget::refreshGroups()
 {
     if (Tarvo::debugLevel() > 0)
         qDebug("BranchGroupFilterWidget::refreshGroups()");
-    QSet<uint> gids;
-    if (m_masterGroup != 0) {
-        QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT gid FROM `groups` WHERE parent = ?"));
-        q.addBindValue(m_masterGroup);
-        if (!q.exec())
-            qCritical().noquote() << "BranchGroupFilterWidget::refreshGroups() - SQL ERROR:" << q.lastError().text();
-        while (q.next())
-            gids.insert(q.value(0).toUInt());
-    }
+    groupModel->setMasterGroup(m_masterGroup, false);
     groupModel->refresh();
-    static_cast<GroupsOfMasterProxy *>(m_groupsShown)->setAllowed(m_masterGroup != 0, gids);
     m_gidRows.clear();
-    for (int r = 0; r < m_groupsShown->rowCount(); ++r)
+    for (int r = 0; r < groupModel->rowCount(); ++r)
         m_gidRows.insert(groupIdAt(r), r);
     const int row = m_group != 0 ? m_gidRows.value(m_group, 0) : 0;
     comboGroup->setCurrentIndex(row);
@@ -208,11 +163,7 @@ void BranchGroupFilterWidget::refreshGroups()
 
 uint BranchGroupFilterWidget::groupIdAt(int row) const
 {
-    if (row < 0 || row >= m_groupsShown->rowCount())
-        return 0;
-    return groupModel->record(m_groupsShown->mapToSource(m_groupsShown->index(row, 0)).row())
-        .value(QStringLiteral("gid"))
-        .toUInt();
+    return groupModel->gidAt(row);
 }
 
 void BranchGroupFilterWidget::brIndexChanged(int idx)

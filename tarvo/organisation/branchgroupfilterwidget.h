@@ -8,7 +8,6 @@ class ComboModelBranches;
 class ComboModelGroups;
 class QComboBox;
 class QLabel;
-class QSortFilterProxyModel;
 class QSpacerItem;
 
 // Filter bar of a branch list and a group list, both led by "- všetky -" (id 0). Choosing a
@@ -51,7 +50,6 @@ private:
     void refreshGroups();
     uint groupIdAt(int row) const;
 
-    QSortFilterProxyModel *m_groupsShown; // the groups of the active master group
     QHash<uint, int> m_bidRows;
     QHash<uint, int> m_gidRows;
     uint m_group = 0;

@@ -26,7 +26,7 @@ DialogFundMove::DialogFundMove(QWidget *parent) : QDialog(parent), ui(new Ui::Di
     m_personModel = new ComboModelPeople(this, true, true);
     m_personModel->setRestrictedAid(curAdmin.aid);
     ui->comboPerson->setModel(m_personModel);
-    m_personModel->refresh();
+    m_personModel->refresh(false);
 
     m_fundModel = new FundsModel();
     m_fundModel->setParent(this);
@@ -60,11 +60,7 @@ void DialogFundMove::initGUI(bool several)
     m_several = several;
 
     if (moveRec.fmid != 0) {
-        int personRow = -1;
-        for (int r = 0; r < m_personModel->rowCount(); ++r)
-            if (m_personModel->uidAt(r) == moveRec.uid)
-                personRow = r;
-        ui->comboPerson->setCurrentIndex(personRow);
+        ui->comboPerson->setCurrentIndex(m_personModel->rowOfUid(moveRec.uid));
         ui->comboFund->setCurrentIndex(m_fundModel->rowOfFid(moveRec.fid));
         ui->dateEdit->setDate(QDateTime::fromSecsSinceEpoch(moveRec.day).date());
         setEditValue();

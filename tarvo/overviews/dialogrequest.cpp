@@ -40,6 +40,8 @@ DialogRequest::DialogRequest(QWidget *parent) : QDialog(parent), ui(new Ui::Dial
 
     m_people = new ComboModelPeople(this, true, true);
     m_people->setRestrictedAid(curAdmin.aid);
+    m_people->loadUseGroupsPlan();
+    m_people->setRequestPeopleOnly(true);
 
     m_segments = new QStandardItemModel(this);
     for (const QString &text : {tr("celý deň"), tr("pol dňa"), tr("časový úsek")})
@@ -56,7 +58,7 @@ DialogRequest::DialogRequest(QWidget *parent) : QDialog(parent), ui(new Ui::Dial
     ui->comboShift->setModel(m_shifts);
 
     connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &DialogRequest::loadShifts);
-    m_people->refresh();
+    m_people->refresh(false);
     ui->comboPerson->setModel(m_people);
     connect(ui->dateDay1, &QDateEdit::dateChanged, this, &DialogRequest::loadShifts);
 
@@ -107,12 +109,8 @@ void DialogRequest::setRequest(const RequestRecord &rec)
                             : rec.status == QLatin1Char('D') ? 2
                             : rec.status == QLatin1Char('S') ? 3 : 0;
     ui->comboStatus->setCurrentIndex(statusIndex);
-    for (int r = 0; r < m_people->rowCount(); ++r) {
-        if (m_people->record(r).value(QStringLiteral("uid")).toUInt() == rec.uid) {
-            ui->comboPerson->setCurrentIndex(r);
-            break;
-        }
-    }
+    if (const int personRow = m_people->rowOfUid(rec.uid); personRow >= 0)
+        ui->comboPerson->setCurrentIndex(personRow);
     for (int r = 0; r < m_inters->rowCount(); ++r) {
         if (m_inters->record(r).value(QStringLiteral("iid")).toUInt() == rec.iid) {
             ui->comboInter->setCurrentIndex(r);

@@ -16,9 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QConcatenateTablesProxyModel>
 #include <QShortcut>
-#include <QStandardItemModel>
 #include <QTimer>
 
 FormOverview::FormOverview(IKalvetPlugin *kalvetPlugin, QWidget *parent, const QVariantMap &savedFilter)
@@ -41,7 +39,7 @@ FormOverview::~FormOverview()
 
 uint FormOverview::personAt(int row) const
 {
-    return row < 1 ? 0 : m_personList->index(row, 1).data(Qt::EditRole).toUInt();
+    return row < 1 ? 0 : m_people->uidAt(row);
 }
 
 void FormOverview::init()
@@ -57,12 +55,7 @@ void FormOverview::init()
 
     m_people = new ComboModelPeople(this, true, true);
     m_people->setRestrictedAid(curAdmin.aid);
-    m_allRow = new QStandardItemModel(this);
-    m_allRow->appendRow({new QStandardItem(tr("- všetci -")), new QStandardItem(QStringLiteral("0"))});
-    m_personList = new QConcatenateTablesProxyModel(this);
-    m_personList->addSourceModel(m_allRow);
-    m_personList->addSourceModel(m_people);
-    ui->comboPerson->setModel(m_personList);
+    ui->comboPerson->setModel(m_people);
     reloadPeople();
 
     m_attenPlusMonths = GlobalSettings::variableGetMultiple(QStringList{QStringLiteral("attenPlusMonths")})
@@ -121,11 +114,11 @@ void FormOverview::addTab(OverviewTabWidget *tab)
 
 void FormOverview::reloadPeople()
 {
-    m_people->refresh();
+    m_people->refresh(true);
     m_uidRows.clear();
-    for (int r = 0; r < m_personList->rowCount(); ++r)
+    for (int r = 0; r < m_people->rowCount(); ++r)
         m_uidRows.insert(personAt(r), r);
-    if (m_personList->rowCount() > 0)
+    if (m_people->rowCount() > 0)
         ui->comboPerson->setCurrentIndex(0);
 }
 
@@ -210,7 +203,7 @@ void FormOverview::resetFilter()
 {
     ui->comboGroup->setCurrentIndex(m_groups && m_groups->rowCount() > 0 ? 0 : -1);
     QApplication::processEvents();
-    ui->comboPerson->setCurrentIndex(m_personList && m_personList->rowCount() > 0 ? 0 : -1);
+    ui->comboPerson->setCurrentIndex(m_people && m_people->rowCount() > 0 ? 0 : -1);
     ui->comboMonth->setCurrentIndex(int(m_attenPlusMonths));
     on_comboMonth_activated(ui->comboMonth->currentText());
     ui->butResetFilter->setEnabled(false);
@@ -221,7 +214,7 @@ void FormOverview::on_butPersonFilter_clicked()
     ui->butPersonFilter->setEnabled(false);
     ComboModelPeople model(nullptr, true, true);
     model.setRestrictedAid(curAdmin.aid);
-    model.refresh();
+    model.refresh(false);
     DialogPeopleFilter dialog(&model, this);
     if (dialog.exec() == QDialog::Accepted && dialog.selectedRow >= 0) {
         ui->comboPerson->setCurrentIndex(dialog.selectedRow + 1);

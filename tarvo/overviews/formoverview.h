@@ -10,8 +10,6 @@ class ComboModelGroups;
 class ComboModelPeople;
 class IKalvetPlugin;
 class OverviewTabWidget;
-class QStandardItemModel;
-class QConcatenateTablesProxyModel;
 
 // The overview screen: a filter bar (group, person, period) over the overview tabs. The filter
 // goes to the current tab and to the main window, which keeps it as "formoverview".
@@ -54,8 +52,6 @@ private:
     ComboModelGroups *m_groups = nullptr;
     ComboModelPeople *m_people = nullptr;
     // "- všetci -" followed by the people.
-    QStandardItemModel *m_allRow = nullptr;
-    QConcatenateTablesProxyModel *m_personList = nullptr;
     QMap<uint, int> m_gidRows;
     QMap<uint, int> m_uidRows;
     uint m_currentGid = 0;

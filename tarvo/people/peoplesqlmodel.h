@@ -1,25 +1,10 @@
 #pragma once
 
+#include "personperiod.h"
+
 #include <QColor>
 #include <QSqlQueryModel>
 #include <QVariantHash>
-
-// A person's employment and off-register period judged at one moment.
-struct PersonPeriod
-{
-    PersonPeriod(qint64 begin, qint64 end, qint64 rsBegin, qint64 rsEnd, qint64 at = 0);
-
-    // Red outside the employment, magenta inside the off-register period, else invalid.
-    QColor color() const;
-    bool isActive() const;
-    bool inOffRegister() const;
-
-    qint64 begin;
-    qint64 end;
-    qint64 rsBegin;
-    qint64 rsEnd;
-    qint64 at;
-};
 
 // The employee list: one row per person (columns fixed, see the enum), shaped by three
 // status switches, the administrator's restriction and the program's own extra parts.

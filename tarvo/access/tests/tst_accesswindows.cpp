@@ -247,7 +247,7 @@ void TestAccessWindows::assignmentList()
     QVERIFY(ui->butReset->isEnabled());
     ui->comboTerminal->setCurrentIndex(1);
     QCOMPARE(m->rowCount(), 2);
-    ui->comboMeno->setCurrentIndex(ui->comboMeno->findText(QStringLiteral("Bielik Boris")));
+    ui->comboMeno->setCurrentIndex(ui->comboMeno->findText(QStringLiteral("[8] Bielik Boris ")));
     QCOMPARE(rows(m, 2), QStringList({"[1] Ranná|[8] Bielik Boris"}));
     QCOMPARE(form.filter().value("uid").toUInt(), 2u);
     ui->butReset->click();
@@ -258,7 +258,7 @@ void TestAccessWindows::assignmentList()
         d->form()->butOK->click();
     });
     ui->butPersonFIlter->click();
-    QCOMPARE(ui->comboMeno->currentText(), QStringLiteral("Bielik Boris"));
+    QCOMPARE(ui->comboMeno->currentText(), QStringLiteral("[8] Bielik Boris "));
     QCOMPARE(m->rowCount(), 1);
     QVERIFY(ui->butPersonFIlter->isEnabled());
     ui->butReset->click();

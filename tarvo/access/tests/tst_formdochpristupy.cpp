@@ -131,7 +131,7 @@ void TestFormDochPristupy::defaultsAndFilters()
     QCOMPARE(ids(list), QStringList({"1", "3", "2"}));
 
     // A person: a new query for that person only.
-    ui->comboMeno->setCurrentIndex(ui->comboMeno->findText(QStringLiteral("Bielik Boris")));
+    ui->comboMeno->setCurrentIndex(ui->comboMeno->findText(QStringLiteral("[8] Bielik Boris ")));
     QCOMPARE(ids(list), QStringList({"2"}));
     ui->comboMeno->setCurrentIndex(0);
     // The last day before the first moves the first day too: one day.

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void peopleChoicePeriodAndPlannedGroup();
     void peopleChoiceAdministrator_data();
     void peopleChoiceAdministrator();
+    void peopleChoiceRows();
 
 private:
     QSqlDatabase m_db;
@@ -61,10 +62,29 @@ void TestOrganisationModels::groupsCombo()
     QCOMPARE(m.gidAt(3), 6u);
     QCOMPARE(m.rowOfGid(6), 3);
     QCOMPARE(m.rowOfGid(99), -1);
+    // Groups show their master group; the all-row stays plain.
+    const auto texts = [&m] {
+        QStringList list;
+        for (int r = 0; r < m.rowCount(); ++r)
+            list << m.data(m.index(r, 0)).toString();
+        return list;
+    };
+    QCOMPARE(texts(), QStringList({"- všetky ' -", "[- žiadna -] Aaa", "[A-master] Zmena", "[B-master] Denná"}));
     m.setShowAll(false);
     m.refresh();
     QCOMPARE(m.rowCount(), 3);
     QCOMPARE(m.rowOfGid(0), -1);
+    QCOMPARE(texts().first(), QStringLiteral("[- žiadna -] Aaa"));
+    // One master group: its groups only, names plain; the same id again does not reload.
+    m.setShowAll(true);
+    m.setMasterGroup(2, true);
+    QCOMPARE(texts(), QStringList({"- všetky ' -", "Denná"}));
+    QVERIFY(TestDb::exec(m_db, "UPDATE `groups` SET parent = 2 WHERE gid = 5"));
+    m.setMasterGroup(2, true);
+    QCOMPARE(m.rowCount(), 2);
+    m.refresh();
+    QCOMPARE(texts(), QStringList({"- všetky ' -", "Denná", "Zmena"}));
+    QVERIFY(TestDb::exec(m_db, "UPDATE `groups` SET parent = 1 WHERE gid = 5"));
 }
 
 void TestOrganisationModels::branches()
@@ -254,6 +274,75 @@ void TestOrganisationModels::peopleChoiceAdministrator()
         if (m.uidAt(r) > 20)
             uids << m.uidAt(r);
     QCOMPARE(uids, listed);
+}
+
+// The all-row, the "[pid] Surname Name" display, the colours of the employment and
+// off-register periods, and the branch's request flag.
+void TestOrganisationModels::peopleChoiceRows()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, title, name, surname, title2, status, begin, `end`, "
+                               "rsBegin, access, bid) VALUES "
+                               "(31, 7, '', 'Ema', 'Yy1', '', 1, 0, NULL, NULL, 1, 3), "
+                               "(32, 0, '', 'Fero', 'Yy2', '', 1, 0, NULL, NULL, 0, NULL), "
+                               "(33, 12345, 'Ing.', '', '', 'PhD.', 1, 0, NULL, NULL, 0, NULL), "
+                               "(34, 34, '', 'Gita', 'Yy4', '', 1, 0, ?, NULL, 0, NULL), "
+                               "(35, 35, '', 'Hana', 'Yy5', '', 1, 0, NULL, ?, 0, NULL)",
+                         {now - 86400, now - 86400}));
+    QVERIFY(TestDb::exec(m_db, "UPDATE branches SET onlyRequest = 1 WHERE bid = 3"));
+    ComboModelPeople m(nullptr, true, true);
+    m.setWithBranchOnlyRequest(true);
+    m.refresh(true);
+    QVERIFY2(!m.lastError().isValid(), qPrintable(m.lastError().text()));
+    QCOMPARE(m.data(m.index(0, ComboModelPeople::ColName)).toString(), QStringLiteral(" - všetci - "));
+    QCOMPARE(m.uidAt(0), 0u);
+    QCOMPARE(m.record(0).value(QStringLiteral("onlyRequest")).toInt(), 0);
+    QCOMPARE(m.pidWidth(), 5);
+
+    struct Row
+    {
+        uint uid;
+        const char *text;
+        QColor colour;
+        const char *access;
+        bool onlyRequest;
+    };
+    const QList<Row> rows = {
+        {33, "[12345] Ing. PhD.", QColor(), "nie", false},   // no names: the full name
+        {31, "[00007] Yy1 Ema ", QColor(), "áno", true},
+        {32, "Yy2 Fero ", QColor(), "nie", false},           // personal number 0: no brackets
+        {34, "[00034] Yy4 Gita ", QColor(Qt::red), "nie", false},
+        {35, "[00035] Yy5 Hana ", QColor(Qt::magenta), "nie", false},
+    };
+    for (const Row &r : rows) {
+        const int row = m.rowOfUid(r.uid);
+        QVERIFY2(row > 0, qPrintable(QString::number(r.uid)));
+        QCOMPARE(m.data(m.index(row, ComboModelPeople::ColName)).toString(), QString::fromUtf8(r.text));
+        QCOMPARE(m.data(m.index(row, ComboModelPeople::ColAccess)).toString(), QString::fromUtf8(r.access));
+        QCOMPARE(m.data(m.index(row, ComboModelPeople::ColSurname), Qt::ForegroundRole).value<QColor>(), r.colour);
+        QCOMPARE(m.record(row).value(QStringLiteral("onlyRequest")).toBool(), r.onlyRequest);
+    }
+    QCOMPARE(m.rowOfUid(999), -1);
+
+    // The branch it already has does not reload; a new one does, with the all-row.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO brape (bid, uid, since) VALUES (4, 32, 0), (3, 32, 0)"));
+    m.setBranch(0, true);
+    QVERIFY(m.rowOfUid(31) > 0);
+    m.setBranch(4, true);
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(m.uidAt(1), 32u);
+    m.setBranch(3, false);
+    m.refresh(false);
+    QCOMPARE(m.rowOfUid(32), 1);   // in two branches, listed once
+    QCOMPARE(m.rowOfUid(1), 0);
+
+    // Nobody listed: the width falls to 0.
+    m.setRestrictedAid(77);
+    m.refresh(false);
+    QCOMPARE(m.rowCount(), 0);
+    QCOMPARE(m.pidWidth(), 0);
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM brape WHERE uid = 32"));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM people WHERE uid BETWEEN 31 AND 35"));
 }
 
 QTEST_GUILESS_MAIN(TestOrganisationModels)

@@ -71,8 +71,8 @@ void TestFormOverview::firstOpening()
 
     // Choosing a person narrows the current tab and is saved.
     auto *person = form.findChild<QComboBox *>("comboPerson");
-    QCOMPARE(person->itemText(0), QStringLiteral("- všetci -"));
-    person->setCurrentIndex(person->findText(QStringLiteral("Veľká Eva")));
+    QCOMPARE(person->itemText(0), QStringLiteral(" - všetci - "));
+    person->setCurrentIndex(person->findText(QStringLiteral("[12] Veľká Eva ")));
     QCOMPARE(saved.last().at(1).toMap().value("person").toInt(), 2);
     QCOMPARE(emails->filter.value("person").toInt(), 2);
     QCOMPARE(emails->model()->rowCount(), 1);
@@ -97,7 +97,7 @@ void TestFormOverview::savedFilterIsRestored()
     const QVariantMap saved{{"person", 1}, {"group", 0}, {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
     FormOverview form(nullptr, nullptr, saved);
     QTRY_COMPARE(form.tabs.size(), 3);
-    QCOMPARE(form.findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("Malý Ján"));
+    QCOMPARE(form.findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("[11] Malý Ján "));
     QCOMPARE(form.findChild<QDateEdit *>("dateFrom")->date(), QDate(2026, 1, 10));
     QCOMPARE(form.findChild<QDateEdit *>("dateTo")->date(), QDate(2026, 2, 20));
     QCOMPARE(form.findChild<QComboBox *>("comboMonth")->currentIndex(), -1);

@@ -68,7 +68,7 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     auto *form = qobject_cast<FormOverview *>(window.centralWidget());
     QVERIFY(form);
     QTRY_COMPARE(form->tabs.size(), 3);
-    QCOMPARE(form->findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("Veľká Eva"));
+    QCOMPARE(form->findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("[2] Veľká Eva "));
     QCOMPARE(form->findChild<QDateEdit *>("dateFrom")->date(), QDate(2026, 1, 10));
     QCOMPARE(form->findChild<QDateEdit *>("dateTo")->date(), QDate(2026, 2, 20));
     auto *tabs = form->findChild<QTabWidget *>("tabWidget");
@@ -90,7 +90,7 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     // A change reaches the current tab and the window's store; a tab made current gets it too.
     tabs->setCurrentIndex(1);
     auto *person = form->findChild<QComboBox *>("comboPerson");
-    person->setCurrentIndex(person->findText(QStringLiteral("Malý Ján")));
+    person->setCurrentIndex(person->findText(QStringLiteral("[1] Malý Ján ")));
     QCOMPARE(form->tabs.at(1)->filter.value("person").toInt(), 1);
     QCOMPARE(window.filters().value(QStringLiteral("formoverview")).toMap().value("person").toInt(), 1);
     {
@@ -108,7 +108,7 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     form = qobject_cast<FormOverview *>(window.centralWidget());
     QVERIFY(form);
     QTRY_COMPARE(form->tabs.size(), 3);
-    QCOMPARE(form->findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("Malý Ján"));
+    QCOMPARE(form->findChild<QComboBox *>("comboPerson")->currentText(), QStringLiteral("[1] Malý Ján "));
     if (qEnvironmentVariableIsSet("OVERVIEW_SCREENSHOT")) {
         window.resize(1400, 720);
         QTest::qWait(50);

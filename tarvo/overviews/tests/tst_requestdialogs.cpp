@@ -198,9 +198,11 @@ void TestRequestDialogs::requestWholeDayAndSlice()
         QCOMPARE(ui.messages.size(), 2);
     }
     {
-        // Nobody to choose: the required-data message.
+        // Nobody to choose (the one assigned person's requests go to someone else): the
+        // required-data message.
         const uint saved = curAdmin.aid;
         QVERIFY(TestDb::exec(m_db, "INSERT INTO admins (aid, name) VALUES (77, 'obmedzený')"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO admins_people (aid, uid, request) VALUES (77, 9, 0)"));
         curAdmin.aid = 77;
         DialogRequest dialog;
         curAdmin.aid = saved;
