@@ -668,12 +668,31 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <source>- všetky -</source>
         <translation>- alle -</translation>
     </message>
+    <message>
+        <source>- žiadna -</source>
+        <translation>- keine -</translation>
+    </message>
 </context>
 <context>
     <name>ComboModelInters</name>
     <message>
         <source>- všetky -</source>
         <translation>- alle -</translation>
+    </message>
+</context>
+<context>
+    <name>ComboModelPeople</name>
+    <message>
+        <source>- všetci -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -10032,10 +10051,6 @@ Prüfen Sie, ob die xls-Datei von einer anderen Anwendung verwendet wird.</trans
         <translation>Export</translation>
     </message>
     <message>
-        <source>- všetci -</source>
-        <translation>- alle -</translation>
-    </message>
-    <message>
         <source>Import prístupov z fotiek</source>
         <translation>Zutritte aus Fotos importieren</translation>
     </message>
@@ -13431,10 +13446,6 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
-    <message>
-        <source>- všetci -</source>
-        <translation>- alle -</translation>
-    </message>
 </context>
 <context>
     <name>FormOverviewEmails</name>
@@ -14874,10 +14885,6 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     <message>
         <source>nie</source>
         <translation>nein</translation>
-    </message>
-    <message>
-        <source>- všetci -</source>
-        <translation>- alle -</translation>
     </message>
     <message>
         <source>- všetky -</source>

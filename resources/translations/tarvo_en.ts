@@ -668,12 +668,31 @@ The attendance must be opened step by step from the last closed month.</translat
         <source>- všetky -</source>
         <translation>- all -</translation>
     </message>
+    <message>
+        <source>- žiadna -</source>
+        <translation>- none -</translation>
+    </message>
 </context>
 <context>
     <name>ComboModelInters</name>
     <message>
         <source>- všetky -</source>
         <translation>- all -</translation>
+    </message>
+</context>
+<context>
+    <name>ComboModelPeople</name>
+    <message>
+        <source>- všetci -</source>
+        <translation>- everybody -</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>
@@ -10032,10 +10051,6 @@ Check that the xls file is not used by another application.</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <source>- všetci -</source>
-        <translation>- everybody -</translation>
-    </message>
-    <message>
         <source>Import prístupov z fotiek</source>
         <translation>Import accesses from photos</translation>
     </message>
@@ -13431,10 +13446,6 @@ Restarting the Virto service applies them immediately.</translation>
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
-    <message>
-        <source>- všetci -</source>
-        <translation>- everybody -</translation>
-    </message>
 </context>
 <context>
     <name>FormOverviewEmails</name>
@@ -14874,10 +14885,6 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     <message>
         <source>nie</source>
         <translation>no</translation>
-    </message>
-    <message>
-        <source>- všetci -</source>
-        <translation>- everybody -</translation>
     </message>
     <message>
         <source>- všetky -</source>

@@ -665,11 +665,30 @@ Dochádzku je potrebné otvárať postupne od posledného uzavretého mesiaca.</
         <source>- všetky -</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>- žiadna -</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComboModelInters</name>
     <message>
         <source>- všetky -</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComboModelPeople</name>
+    <message>
+        <source>- všetci -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9963,10 +9982,6 @@ Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>- všetci -</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Import prístupov z fotiek</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13288,10 +13303,6 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
         <source>Saldo</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>- všetci -</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>FormOverviewEmails</name>
@@ -14717,10 +14728,6 @@ Po vykonaní tejto operácie bude prepočítaná dochádzka všetkých zamestnan
     </message>
     <message>
         <source>nie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- všetci -</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
