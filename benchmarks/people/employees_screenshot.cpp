@@ -5,6 +5,7 @@
 #include "currentadmin.h"
 #include "formludia.h"
 #include "schemasetup.h"
+#include "slovakdesktop.h"
 #include "testdatabase.h"
 #include "ui_formludia.h"
 
@@ -16,6 +17,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const SlovakDesktop slovak;
     if (argc < 2) {
         std::fprintf(stderr, "usage: employees_screenshot FILE.png\n");
         return 1;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -31,6 +32,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Dates printed as the Slovak program prints them (the pages kept in docs/ come from here).
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     QTextStream out(stdout);
     QTemporaryDir temp;
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path());

@@ -8,6 +8,7 @@
 #include "formtzassign.h"
 #include "programstate.h"
 #include "schemasetup.h"
+#include "slovakdesktop.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 #include "timezonerepository.h"
@@ -79,6 +80,7 @@ void TestAccessScreenshots::shoot(QWidget *w, const QString &name)
 
 void TestAccessScreenshots::windows()
 {
+    const SlovakDesktop slovak;
     {
         FormTerms w;
         w.resize(1000, 560);

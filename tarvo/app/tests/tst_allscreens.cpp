@@ -12,7 +12,9 @@
 #include "uiservices.h"
 #include "windowtest.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +44,7 @@ private Q_SLOTS:
         curAdmin.status = 2;
         curAdmin.perms = 0xffff;
         int registered = 0;
+        window.resize(1400, 900);
         for (int state = GuiHome; state <= GuiBranches; ++state) {
             if (state == GuiReserved || state == GuiEmpty)
                 continue;
@@ -53,6 +56,18 @@ private Q_SLOTS:
                 ++registered;
                 QVERIFY2(!qobject_cast<UnavailablePanel *>(form),
                          qPrintable(QStringLiteral("screen %1 shows the fallback panel").arg(state)));
+            }
+            // A month choice shows its whole "MM / yyyy".
+            for (const QComboBox *month : form->findChildren<QComboBox *>(QStringLiteral("comboMonth"))) {
+                if (!month->isVisible() || month->currentText().isEmpty())
+                    continue;
+                QStyleOptionComboBox option;
+                option.initFrom(month);
+                const QRect field = month->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxEditField, month);
+                QVERIFY2(field.width() >= month->fontMetrics().horizontalAdvance(month->currentText()),
+                         qPrintable(QStringLiteral("screen %1: %2 px for %3").arg(state).arg(field.width())
+                                        .arg(month->currentText())));
             }
         }
         QVERIFY2(registered >= 15, qPrintable(QString::number(registered)));

@@ -22,6 +22,7 @@
 #include "shellconfig.h"
 #include "shiftsmodel.h"
 #include "shiftsgroupswidget.h"
+#include "slovakdesktop.h"
 #include "smalldaydialogs.h"
 #include "testdatabase.h"
 #include "ui_dialogalldayinter.h"
@@ -822,6 +823,7 @@ private slots:
                          "lunch = 1800, vouchers = 1, ok = 1, man = 0, checked = 0, note = NULL WHERE dow < 6"));
         QVERIFY(exec(db, "UPDATE atten SET man = 0, checked = 0, note = NULL, ok = 1"));
         RecordingUiServices ui;
+        const SlovakDesktop slovak;
         auto form = makeForm();
         form->resize(1369, 804);
         form->show();

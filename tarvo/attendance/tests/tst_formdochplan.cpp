@@ -9,6 +9,7 @@
 #include "dialogsettingsplan.h"
 #include "shiftsgroupswidget.h"
 #include "shiftsmodel.h"
+#include "slovakdesktop.h"
 #include "formdochplan.h"
 #include "globalsettings.h"
 #include "planviews.h"
@@ -538,6 +539,7 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         settings->setValue(QStringLiteral("planCheckSettings/checkMode"), 1);
         settings->setValue(QStringLiteral("planCheckSettings/recreation"), 2);
         HookedUi ui;
+        const SlovakDesktop slovak;
         std::unique_ptr<FormDochPlan> form(makeForm());
         form->resize(1400, 330);
         form->show();

@@ -7,6 +7,7 @@
 #include "processglobals.h"
 #include "screenregistry.h"
 #include "shellconfig.h"
+#include "slovakdesktop.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "uiservices.h"
@@ -101,7 +102,8 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     tabs->setCurrentIndex(0);
     QCOMPARE(form->tabs.at(0)->filter.value("person").toInt(), 1);
 
-    // Opened again, the screen shows the last filter.
+    // Opened again, the screen shows the last filter (the picture under a Slovak desktop).
+    const SlovakDesktop slovak(qEnvironmentVariableIsSet("OVERVIEW_SCREENSHOT"));
     window.gotoGuiState(GuiHome);
     QCoreApplication::processEvents();
     window.gotoGuiState(GuiOverviews);

@@ -8,6 +8,7 @@
 #include "globaldefaults.h"
 #include "globalsettings.h"
 #include "schemasetup.h"
+#include "slovakdesktop.h"
 #include "testdatabase.h"
 #include "ui_dialogsendtestemail.h"
 #include "ui_formoptions.h"
@@ -758,6 +759,7 @@ void TstFormOptions::employeeAndCalculationLoading()
     QTemporaryDir dir;
     QSettings settings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
     {
+        const SlovakDesktop slovak(qEnvironmentVariableIsSet("TARVO_SCREENSHOT_DIR"));
         FormOptions form(&settings, nullptr, nullptr);
         Ui::FormOptions *ui = form.form();
         for (QAbstractButton *b : form.findChildren<QCheckBox *>())
@@ -1225,6 +1227,7 @@ void TstFormOptions::serviceGroups()
 {
     MainAdminOnServer admin;
     QSettings ini(m_dir.filePath(QStringLiteral("svc.ini")), QSettings::IniFormat);
+    const SlovakDesktop slovak(qEnvironmentVariableIsSet("TARVO_SCREENSHOT_DIR"));
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
     Ui::FormOptions *ui = form.form();
     QCOMPARE(ui->labApache->text(), QStringLiteral("The service 'Virto' is installed and running."));
