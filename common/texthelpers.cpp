@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 #ifndef TARVO_SUPPORT_HOST
 #define TARVO_SUPPORT_HOST "podpora.zelvano.sk"
@@ -70,15 +71,43 @@ QString maskDigits(const QString &text, bool prefix)
     return out;
 }
 
-QString numericIdList(const QStringList &ids)
+QList<uint> numericIds(const QStringList &ids)
 {
-    QStringList out;
+    QList<uint> out;
     for (const QString &part : ids) {
         bool ok = false;
         const uint id = part.trimmed().toUInt(&ok);
         if (ok && id)
-            out << QString::number(id);
+            out << id;
     }
+    return out;
+}
+
+QList<uint> numericIds(const QString &ids)
+{
+    return numericIds(ids.split(QLatin1Char(','), Qt::SkipEmptyParts));
+}
+
+QString idPlaceholders(qsizetype count)
+{
+    if (count <= 0)
+        return QStringLiteral("NULL");
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), count);
+    return marks.join(QLatin1Char(','));
+}
+
+void bindIds(QSqlQuery &q, const QList<uint> &ids)
+{
+    for (uint id : ids)
+        q.addBindValue(id);
+}
+
+QString numericIdList(const QStringList &ids)
+{
+    QStringList out;
+    for (uint id : numericIds(ids))
+        out << QString::number(id);
     return out.join(QLatin1Char(','));
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <QtGlobal>
+
+class QSqlQuery;
 
 // Short texts of the attendance screens.
 
@@ -23,6 +26,14 @@ bool isValidEmail(const QString &text);
 QString numericIdList(const QString &ids, const QString &none = QStringLiteral("0"));
 // The same for a list of ids; empty when nothing is left, so the caller issues no statement.
 QString numericIdList(const QStringList &ids);
+// The positive whole numbers of an id list in their order; other parts are dropped.
+QList<uint> numericIds(const QStringList &ids);
+// The same for a comma-separated list.
+QList<uint> numericIds(const QString &ids);
+// "?,?,?" for an IN list of `count` bound ids; "NULL" for none, so "x IN (NULL)" matches nothing.
+QString idPlaceholders(qsizetype count);
+// Binds `ids` as the next positional values of a prepared statement, in order.
+void bindIds(QSqlQuery &q, const QList<uint> &ids);
 bool isDuplicateEntryError(const QString &databaseError);
 // "T-TARVO" in a thin client, else "Tarvo".
 QString appCodeName();

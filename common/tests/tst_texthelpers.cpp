@@ -1,10 +1,12 @@
 #include "processglobals.h"
+#include "testdatabase.h"
 #include "texthelpers.h"
 #include "urlsafe.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QSet>
+#include <QSqlQuery>
 #include <QtTest>
 
 class TestTextHelpers : public QObject
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void urlSafeBase64();
     void digests();
     void idLists();
+    void boundIdLists();
 };
 
 void TestTextHelpers::shiftKeys()
@@ -193,6 +196,39 @@ void TestTextHelpers::idLists()
     QCOMPARE(numericIdList(QStringList{"0"}), QString());
     QCOMPARE(numericIdList(QString()), QStringLiteral("0"));
     QCOMPARE(numericIdList(QStringLiteral("a,b"), QString()), QString());
+}
+
+// The ids reach the statement as bound values: a hostile part is dropped before, an empty list
+// matches nothing, and the ids keep their order next to other positional values.
+void TestTextHelpers::boundIdLists()
+{
+    QCOMPARE(numericIds(QStringLiteral(" 12, 15,x,0 ,3) OR 1=1,7")), (QList<uint>{12, 15, 7}));
+    QCOMPARE(idPlaceholders(3), QStringLiteral("?,?,?"));
+
+    TARVO_TEST_DATABASE(db, QStringLiteral("texthelpers"));
+    QVERIFY(TestDb::exec(db, QStringLiteral("CREATE TABLE t (id INT PRIMARY KEY, tag INT)")));
+    QList<uint> many;
+    for (uint id = 1; id <= 300; ++id) {
+        QVERIFY(TestDb::exec(db, QStringLiteral("INSERT INTO t VALUES (?, ?)"), {id, id % 3}));
+        if (id % 2)
+            many << id;
+    }
+    auto select = [&](const QList<uint> &ids, int tag) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT GROUP_CONCAT(id ORDER BY id) FROM t WHERE tag = ? AND id IN (%1) AND ? = ?")
+                      .arg(idPlaceholders(ids.size())));
+        q.addBindValue(tag);
+        bindIds(q, ids);
+        q.addBindValue(5);
+        q.addBindValue(5);
+        if (!q.exec() || !q.next())
+            return QStringLiteral("error");
+        return q.value(0).toString();
+    };
+    QCOMPARE(select({}, 0), QString());
+    QCOMPARE(select(numericIds(QStringLiteral("9,3,x,6,4")), 0), QStringLiteral("3,6,9"));
+    QCOMPARE(select(numericIds(QStringLiteral("1) OR (1=1")), 1), QString());
+    QCOMPARE(select(many, 2).split(QLatin1Char(',')).size(), 50);
 }
 
 QTEST_GUILESS_MAIN(TestTextHelpers)

@@ -21,25 +21,19 @@ QList<QColor> parseColorGroups(const QString &text)
     return colors;
 }
 
-namespace {
-QString visibleUids(const QString &uids)
-{
-    const QString list = numericIdList(uids.split(QLatin1Char(',')));
-    return list.isEmpty() ? QStringLiteral("0") : list;
-}
-} // namespace
-
 GroupColorsPeopleModel::GroupColorsPeopleModel(QObject *parent) : QSqlQueryModel(parent) {}
 
 void GroupColorsPeopleModel::refresh()
 {
+    const QList<uint> visible = numericIds(peopleUids);
     QSqlQuery q(QSqlDatabase::database());
     q.prepare(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', surname, p.name) name, p.uid, pt.grp, p.gid, g.name gname "
                              "FROM people p LEFT JOIN people_term pt ON p.uid = pt.uid LEFT JOIN `groups` g ON "
                              "p.gid = g.gid WHERE p.status=1 AND pt.tid = ? AND p.uid IN(%1) ORDER BY pt.grp, "
                              "p.surname, p.name")
-                  .arg(visibleUids(peopleUids)));
+                  .arg(idPlaceholders(visible.size())));
     q.addBindValue(tid);
+    bindIds(q, visible);
     if (!q.exec()) {
         qCritical().noquote() << "GroupColorsPeopleModel::refresh() ERROR:" << q.lastError().text();
         qDebug().noquote() << "GroupColorsPeopleModel query:" << q.lastQuery();
@@ -80,10 +74,12 @@ void GroupColorsModel::refresh()
 {
     beginResetModel();
     m_counts.clear();
+    const QList<uint> visible = numericIds(peopleUids);
     QSqlQuery q(QSqlDatabase::database());
     q.prepare(QStringLiteral("SELECT grp, COUNT(pt.uid) FROM people_term pt LEFT JOIN people p ON p.uid = pt.uid "
                              "WHERE p.status=1 AND p.uid IN(%1)%2 GROUP BY grp ORDER BY grp")
-                  .arg(visibleUids(peopleUids), tid ? QStringLiteral(" AND (pt.tid = ?)") : QString()));
+                  .arg(idPlaceholders(visible.size()), tid ? QStringLiteral(" AND (pt.tid = ?)") : QString()));
+    bindIds(q, visible);
     if (tid)
         q.addBindValue(tid);
     if (!q.exec()) {

@@ -40,13 +40,8 @@ void EntranceSqlModel::refresh()
     m_dateTimeFormat = seconds ? QStringLiteral("dd.MM.yyyy hh:mm:ss") : QStringLiteral("dd.MM.yyyy hh:mm");
     m_timeFormat = seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
 
-    QString people;
-    if (m_uid) {
-        people = QString::number(m_uid);
-    } else {
-        people = numericIdList(uidList);
-    }
-    QString where = QStringLiteral("WHERE id.uid IN(%1)").arg(people);
+    const QList<uint> people = m_uid ? QList<uint>{m_uid} : numericIds(uidList);
+    QString where = QStringLiteral("WHERE id.uid IN(%1)").arg(idPlaceholders(people.size()));
     if (m_from < m_to)
         where += QStringLiteral(" AND id.date >= %1 AND id.date <= %2").arg(m_from).arg(m_to);
     if (!m_showDeleted)
@@ -67,7 +62,11 @@ void EntranceSqlModel::refresh()
             .arg(m_loadPhotos ? 1 : 0)
         + groupJoin + where
         + QStringLiteral(" ORDER BY id.date %1, id.id LIMIT %2").arg(m_descending ? QStringLiteral("DESC") : QString()).arg(m_rowLimit);
-    setQuery(sql, QSqlDatabase::database());
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(sql);
+    bindIds(q, people);
+    q.exec();
+    setQuery(std::move(q));
     if (Tarvo::debugLevel() > 1)
         qDebug().noquote() << "EntranceSqlModel - SQL:" << sql;
     if (lastError().isValid())

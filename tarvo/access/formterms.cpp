@@ -43,14 +43,6 @@ void setupChain(QSqlQueryModel *model, QSortFilterProxyModel *sort, QSortFilterP
     view->sortByColumn(PeopleName, Qt::AscendingOrder);
 }
 
-QString idText(const QList<uint> &ids)
-{
-    QStringList out;
-    for (uint id : ids)
-        out << QString::number(id);
-    return out.join(QLatin1Char(','));
-}
-
 QStringList idTexts(const QList<uint> &ids)
 {
     QStringList out;
@@ -228,9 +220,7 @@ void FormTerms::setTabsEnabled(quint16 flags)
 
 void FormTerms::refreshFreeAndUsedPeople()
 {
-    QString uids = numericIdList(curAdmin.peopleUids.split(QLatin1Char(',')));
-    if (uids.isEmpty())
-        uids = QStringLiteral("0");
+    const QList<uint> uids = numericIds(curAdmin.peopleUids);
     const uint tid = m_curId > 0 ? uint(m_curId) : 0;
     const struct
     {
@@ -249,7 +239,8 @@ void FormTerms::refreshFreeAndUsedPeople()
     };
     for (const auto &l : lists) {
         QSqlQuery q(QSqlDatabase::database());
-        q.prepare(QString::fromLatin1(l.sql).arg(uids));
+        q.prepare(QString::fromLatin1(l.sql).arg(idPlaceholders(uids.size())));
+        bindIds(q, uids);
         q.addBindValue(tid);
         if (q.exec())
             l.model->setQuery(std::move(q));
@@ -380,12 +371,11 @@ void FormTerms::changeAll(Kind kind, bool add, const QList<uint> &ids, const QSt
     QString sql;
     if (add) {
         QStringList pairs;
-        for (uint id : ids)
-            pairs << QStringLiteral("(%1, %2)").arg(m_curId).arg(id);
+        pairs.fill(QStringLiteral("(?, ?)"), ids.size());
         sql = QStringLiteral("INSERT INTO %1 (tid, %2) VALUES %3 ON DUPLICATE KEY UPDATE tid=VALUES(tid)")
                   .arg(table, col, pairs.join(QLatin1Char(',')));
     } else {
-        sql = QStringLiteral("DELETE FROM %1 WHERE tid=%2 AND %3 IN(%4)").arg(table).arg(m_curId).arg(col, idText(ids));
+        sql = QStringLiteral("DELETE FROM %1 WHERE tid=? AND %2 IN(%3)").arg(table, col, idPlaceholders(ids.size()));
     }
     const QChar type = add ? QLatin1Char('I') : QLatin1Char('D');
     QString error;
@@ -394,7 +384,17 @@ void FormTerms::changeAll(Kind kind, bool add, const QList<uint> &ids, const QSt
         QSqlDatabase db = QSqlDatabase::database();
         db.transaction();
         QSqlQuery q(db);
-        bool ok = q.exec(sql);
+        q.prepare(sql);
+        if (add) {
+            for (uint id : ids) {
+                q.addBindValue(m_curId);
+                q.addBindValue(id);
+            }
+        } else {
+            q.addBindValue(m_curId);
+            bindIds(q, ids);
+        }
+        bool ok = q.exec();
         if (!ok)
             error = q.lastError().text();
         else
@@ -611,9 +611,10 @@ void FormTerms::on_colorsList_clicked(const QModelIndex &index)
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE people_term SET grp=? WHERE tid=? AND uid IN(%1)").arg(idText(uids)));
+    q.prepare(QStringLiteral("UPDATE people_term SET grp=? WHERE tid=? AND uid IN(%1)").arg(idPlaceholders(uids.size())));
     q.addBindValue(index.row());
     q.addBindValue(m_curId);
+    bindIds(q, uids);
     const bool ok = q.exec() && m_termSync->addColorGroup(uint(m_curId), idTexts(uids)) && db.commit();
     if (!ok) {
         qWarning().noquote() << "SQl ERROR:" << (q.lastError().isValid() ? q.lastError().text() : db.lastError().text());

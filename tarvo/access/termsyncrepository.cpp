@@ -6,6 +6,18 @@
 #include <QSqlQuery>
 #include <QtDebug>
 
+namespace {
+
+// `binds` followed by the ids of an IN list.
+QVariantList withIds(QVariantList binds, const QList<uint> &ids)
+{
+    for (uint id : ids)
+        binds << id;
+    return binds;
+}
+
+} // namespace
+
 TermSyncRepository::TermSyncRepository(QObject *parent) : QObject(parent) {}
 
 void TermSyncRepository::setDatabase(const QSqlDatabase &db)
@@ -61,7 +73,7 @@ bool TermSyncRepository::addTermSyncPerson(uint tid, uint uid, QChar type, const
 
 bool TermSyncRepository::addTermSyncPeople(uint tid, const QStringList &uids, QChar type)
 {
-    const QString ids = numericIdList(uids);
+    const QList<uint> ids = numericIds(uids);
     if (ids.isEmpty())
         return true;
     // Removals reach the device whatever the person's status.
@@ -70,8 +82,8 @@ bool TermSyncRepository::addTermSyncPeople(uint tid, const QStringList &uids, QC
              QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
                             "SELECT ? tid, ? type, 'people_term' ref, 'uid' ref_col, uid ref_id, "
                             "UNIX_TIMESTAMP() created, 2 flags FROM people WHERE %1uid IN(%2)")
-                 .arg(status, ids),
-             {tid, QString(type)}))
+                 .arg(status, idPlaceholders(ids.size())),
+             withIds({tid, QString(type)}, ids)))
         return false;
     return setTermSyn(tid, SyncPeople);
 }
@@ -103,15 +115,15 @@ bool TermSyncRepository::addTermSyncInter(uint tid, uint iid, QChar type, const 
 
 bool TermSyncRepository::addTermSyncInters(uint tid, const QStringList &iids, QChar type)
 {
-    const QString ids = numericIdList(iids);
+    const QList<uint> ids = numericIds(iids);
     if (ids.isEmpty())
         return true;
     if (!run("addTermSyncInters()",
              QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
                             "SELECT ? tid, ? type, 'inters_term' ref, 'iid' ref_col, iid ref_id, "
                             "UNIX_TIMESTAMP() created, 1 flags FROM inters WHERE iid IN(%1)")
-                 .arg(ids),
-             {tid, QString(type)}))
+                 .arg(idPlaceholders(ids.size())),
+             withIds({tid, QString(type)}, ids)))
         return false;
     return setTermSyn(tid, SyncInters);
 }
@@ -166,15 +178,15 @@ bool TermSyncRepository::addColorGroup(uint tid, uint uid)
 
 bool TermSyncRepository::addColorGroup(uint tid, const QStringList &uids)
 {
-    const QString ids = numericIdList(uids);
+    const QList<uint> ids = numericIds(uids);
     if (ids.isEmpty())
         return true;
     if (!run("addColorGroup() - INSERT INTO `term_sync` FAILED!",
              QStringLiteral("INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) "
                             "SELECT ? tid, 'U' type, 'people_term' ref, 'uid' ref_col, uid ref_id, "
                             "UNIX_TIMESTAMP() created, 256 flags FROM people WHERE status = 1 AND uid IN(%1)")
-                 .arg(ids),
-             {tid}))
+                 .arg(idPlaceholders(ids.size())),
+             withIds({tid}, ids)))
         return false;
     return setTermSyn(tid, SyncColorGroups);
 }

@@ -40,11 +40,14 @@ QList<PZTRecord> distinct(const QList<PZTRecord> &list)
     return out;
 }
 
-QString tuples(const QList<PZTRecord> &list)
+// "(?, ?, ?), ..." for the (uid, zid, tid) of each record; their values go to `binds`.
+QString tuples(const QList<PZTRecord> &list, QVariantList *binds)
 {
     QStringList t;
-    for (const PZTRecord &r : list)
-        t << QStringLiteral("(%1, %2, %3)").arg(r.uid).arg(r.zid).arg(r.tid);
+    for (const PZTRecord &r : list) {
+        t << QStringLiteral("(?, ?, ?)");
+        *binds << r.uid << r.zid << r.tid;
+    }
     return t.join(QStringLiteral(", "));
 }
 
@@ -132,8 +135,11 @@ int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
     int existing = 0;
     {
         QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pzt WHERE (uid, zid, tid) IN (%1)").arg(tuples(list)))
-            && q.next())
+        QVariantList binds;
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM pzt WHERE (uid, zid, tid) IN (%1)").arg(tuples(list, &binds)));
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        if (q.exec() && q.next())
             existing = q.value(0).toInt();
         else {
             logError("addPZT", q);
@@ -141,10 +147,12 @@ int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
         }
     }
     QStringList values;
+    QVariantList valueBinds;
     QHash<uint, QStringList> byTerm;
     QList<uint> terms;
     for (const PZTRecord &r : list) {
-        values << QStringLiteral("(%1, %2, %3, %4)").arg(r.uid).arg(r.zid).arg(r.tid).arg(uint(r.syn));
+        values << QStringLiteral("(?, ?, ?, ?)");
+        valueBinds << r.uid << r.zid << r.tid << uint(r.syn);
         if (!byTerm.contains(r.tid))
             terms << r.tid;
         if (!byTerm[r.tid].contains(QString::number(r.uid)))
@@ -155,7 +163,8 @@ int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
         changed = exec("addPZT",
                        QStringLiteral("INSERT INTO pzt (uid, zid, tid, syn) VALUES %1 "
                                       "ON DUPLICATE KEY UPDATE syn = VALUES(syn)")
-                           .arg(values.join(QStringLiteral(", "))));
+                           .arg(values.join(QStringLiteral(", "))),
+                       valueBinds);
         ok = changed >= 0;
     }
     if (ok && changed > 0)
@@ -165,12 +174,16 @@ int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
         if (!ok)
             break;
         QStringList members;
-        for (const QString &uid : byTerm.value(tid))
-            members << QStringLiteral("(%1, %2, 0)").arg(uid).arg(tid);
+        QVariantList memberBinds;
+        for (const QString &uid : byTerm.value(tid)) {
+            members << QStringLiteral("(?, ?, 0)");
+            memberBinds << uid.toUInt() << tid;
+        }
         ok = exec("addPZT",
                   QStringLiteral("INSERT INTO people_term (uid, tid, syn) VALUES %1 "
                                  "ON DUPLICATE KEY UPDATE syn = VALUES(syn)")
-                      .arg(members.join(QStringLiteral(", "))))
+                      .arg(members.join(QStringLiteral(", "))),
+                  memberBinds)
                 >= 0
             && m_sync->addTermSyncPeople(tid, byTerm.value(tid), QLatin1Char('I'));
     }
@@ -188,7 +201,9 @@ int TimezoneRepository::delPZT(const QList<PZTRecord> &input)
     if (list.isEmpty())
         return 0;
     QSqlDatabase::database().transaction();
-    const int n = exec("delPZT", QStringLiteral("DELETE FROM pzt WHERE (uid, zid, tid) IN (%1)").arg(tuples(list)));
+    QVariantList binds;
+    const QString sql = QStringLiteral("DELETE FROM pzt WHERE (uid, zid, tid) IN (%1)").arg(tuples(list, &binds));
+    const int n = exec("delPZT", sql, binds);
     bool ok = n >= 0;
     if (ok && n > 0)
         for (const PZTRecord &r : list)

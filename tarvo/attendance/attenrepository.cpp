@@ -3,6 +3,7 @@
 #include "currentadmin.h"
 #include "funds/attenmonthcalculator.h"
 #include "processglobals.h"
+#include "texthelpers.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -16,7 +17,7 @@ AttenRepository::AttenRepository(AttenMonthCalculator *calculator)
 {
 }
 
-bool AttenRepository::parseIds(const QString &ids, QStringList *out)
+bool AttenRepository::parseIds(const QString &ids, QList<uint> *out)
 {
     out->clear();
     for (const QString &part : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -24,7 +25,7 @@ bool AttenRepository::parseIds(const QString &ids, QStringList *out)
         const uint id = part.trimmed().toUInt(&ok);
         if (!ok)
             return false;
-        *out << QString::number(id);
+        *out << id;
     }
     return true;
 }
@@ -33,7 +34,7 @@ bool AttenRepository::setDayChecked(const QString &ids)
 {
     if (Tarvo::debugLevel() > 1)
         qDebug().noquote() << "AttenRepository::setDayChecked(" << ids << ")";
-    QStringList list;
+    QList<uint> list;
     if (!parseIds(ids, &list)) {
         qWarning().noquote() << "AttenRepository::setDayChecked() - not a list of ids:" << ids;
         return false;
@@ -41,11 +42,13 @@ bool AttenRepository::setDayChecked(const QString &ids)
     if (list.isEmpty())
         return false;
     const QString sql = QStringLiteral("UPDATE atten SET checked = 1 WHERE id IN (%1) AND `lock` = 0")
-                            .arg(list.join(QLatin1Char(',')));
+                            .arg(idPlaceholders(list.size()));
     QSqlQuery q(db.isValid() ? db : QSqlDatabase::database());
-    if (!q.exec(sql)) {
+    q.prepare(sql);
+    bindIds(q, list);
+    if (!q.exec()) {
         qCritical().noquote() << "AttenRepository::setDayChecked() - SQL ERROR:" << q.lastError().text()
-                              << "\nSQL:" << sql;
+                              << "\nSQL:" << sql << ids;
         return false;
     }
     return q.numRowsAffected() > 0;

@@ -21,7 +21,7 @@ public:
     void recalculateAttenMonth(uint uid, uint month);
 
     // The decimal ids of a comma-separated list; false when an item is no unsigned number.
-    static bool parseIds(const QString &ids, QStringList *out);
+    static bool parseIds(const QString &ids, QList<uint> *out);
 
 private:
     QSqlDatabase db;

@@ -1,22 +1,13 @@
 #include "cyclerepository.h"
 
+#include "texthelpers.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QtDebug>
-
-namespace {
-
-QString placeholders(int n)
-{
-    QStringList marks;
-    marks.fill(QStringLiteral("?"), n);
-    return marks.join(QLatin1Char(','));
-}
-
-} // namespace
 
 CycleRepository::CycleRepository(QObject *parent) : QObject(parent) {}
 
@@ -176,9 +167,8 @@ bool CycleRepository::deleteCycle(const CycleRecord &cycle)
     int count = 0;
     QSqlQuery q;
     if (!itemIds.isEmpty()) {
-        q.prepare(QStringLiteral("DELETE FROM cycle_items WHERE id IN(%1)").arg(placeholders(int(itemIds.size()))));
-        for (uint id : itemIds)
-            q.addBindValue(id);
+        q.prepare(QStringLiteral("DELETE FROM cycle_items WHERE id IN(%1)").arg(idPlaceholders(itemIds.size())));
+        bindIds(q, itemIds);
         if (q.exec())
             count = q.numRowsAffected();
         else
@@ -186,9 +176,8 @@ bool CycleRepository::deleteCycle(const CycleRecord &cycle)
                      qPrintable(q.lastError().text()));
     }
     if (!shiftIds.isEmpty()) {
-        q.prepare(QStringLiteral("DELETE FROM shifts WHERE sid IN(%1)").arg(placeholders(int(shiftIds.size()))));
-        for (uint id : shiftIds)
-            q.addBindValue(id);
+        q.prepare(QStringLiteral("DELETE FROM shifts WHERE sid IN(%1)").arg(idPlaceholders(shiftIds.size())));
+        bindIds(q, shiftIds);
         if (q.exec())
             count += q.numRowsAffected();
         else

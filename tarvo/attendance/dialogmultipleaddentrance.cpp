@@ -69,12 +69,13 @@ DialogMultipleAddEntrance::~DialogMultipleAddEntrance()
 
 void DialogMultipleAddEntrance::refreshPeople()
 {
-    const QString uids = numericIdList(curAdmin.peopleUids);
+    const QList<uint> uids = numericIds(curAdmin.peopleUids);
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, uid, g.name grp, onlyRequest FROM people p "
                              "LEFT JOIN `groups` g USING(gid) LEFT JOIN `branches` b ON p.bid = b.bid WHERE p.status = 1 "
                              "AND p.uid IN(%1)%2 ORDER BY p.surname, p.name")
-                  .arg(uids, m_gid ? QStringLiteral(" AND p.gid = ?") : QString()));
+                  .arg(idPlaceholders(uids.size()), m_gid ? QStringLiteral(" AND p.gid = ?") : QString()));
+    bindIds(q, uids);
     if (m_gid)
         q.addBindValue(m_gid);
     if (!q.exec())

@@ -1398,18 +1398,12 @@ void FormDochMesPrehlad::resetOvertime()
         return;
     if (days.isEmpty())
         return;
-    QStringList marks;
-    QVariantList values{uid};
-    for (uint d : days) {
-        marks << QStringLiteral("?");
-        values << d;
-    }
     QSqlQuery q;
     q.prepare(QStringLiteral("UPDATE atten SET wta = 0, acWta = 0, saldo_p = 0, saldo_c = 0, ok = -1, manOvertime = 0, "
                              "overtimeNote = NULL WHERE uid = ? AND `date` IN (%1) AND `lock` = 0")
-                  .arg(marks.join(QLatin1Char(','))));
-    for (const QVariant &v : values)
-        q.addBindValue(v);
+                  .arg(idPlaceholders(days.size())));
+    q.addBindValue(uid);
+    bindIds(q, days);
     if (!q.exec()) {
         qCritical().noquote() << "ERROR:" << q.lastError().text();
         UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));

@@ -3,6 +3,7 @@
 #include "globaldefaults.h"
 #include "tarvohelper.h"
 #include "texthelpers.h"
+#include "texthelpers.h"
 #include "timehelpers.h"
 
 #include <QBrush>
@@ -22,15 +23,6 @@ namespace {
 uint dayStart(const QDate &d)
 {
     return uint(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
-}
-
-QString joinNumbers(const QVector<uint> &ids)
-{
-    QStringList parts;
-    parts.reserve(ids.size());
-    for (uint id : ids)
-        parts << QString::number(id);
-    return parts.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -380,18 +372,20 @@ void PlanModel::refresh()
         m_uidRow.insert(uid, r);
         rowsOfUid.insert(uid, r);
     }
-    const QString uidList = joinNumbers(uids);
+    const QString uidList = idPlaceholders(uids.size());
 
     if (!uids.isEmpty()) {
         QSqlQuery q(m_db);
-        if (q.exec(QStringLiteral("SELECT p.uid, GROUP_CONCAT(DISTINCT s.color) sections, GROUP_CONCAT(DISTINCT s.secid) "
-                                  "secIds, GROUP_CONCAT(DISTINCT s.name) secNames FROM people p ")
-                   + groupJoin
-                   + QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid LEFT JOIN people_attr pa ON pa.uid = p.uid "
-                                    "AND (pa.expiration IS NULL OR pa.expiration > UNIX_TIMESTAMP()) LEFT JOIN bas ON "
-                                    "bas.bid = bp.bid AND bas.attrid = pa.attrid LEFT JOIN sections s ON s.secid = "
-                                    "bas.secid WHERE p.uid IN(%1) GROUP BY p.uid ORDER BY g.name, p.surname, p.name;")
-                         .arg(uidList))) {
+        q.prepare(QStringLiteral("SELECT p.uid, GROUP_CONCAT(DISTINCT s.color) sections, GROUP_CONCAT(DISTINCT s.secid) "
+                                 "secIds, GROUP_CONCAT(DISTINCT s.name) secNames FROM people p ")
+                  + groupJoin
+                  + QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid LEFT JOIN people_attr pa ON pa.uid = p.uid "
+                                   "AND (pa.expiration IS NULL OR pa.expiration > UNIX_TIMESTAMP()) LEFT JOIN bas ON "
+                                   "bas.bid = bp.bid AND bas.attrid = pa.attrid LEFT JOIN sections s ON s.secid = "
+                                   "bas.secid WHERE p.uid IN(%1) GROUP BY p.uid ORDER BY g.name, p.surname, p.name;")
+                        .arg(uidList));
+        bindIds(q, uids);
+        if (q.exec()) {
             while (q.next()) {
                 m_secUids << q.value(0).toUInt();
                 m_secColors << q.value(1).toString();
@@ -417,13 +411,15 @@ void PlanModel::refresh()
     QSet<QPair<uint, uint>> requestDays;
     if (m_showRequests && !uids.isEmpty()) {
         QSqlQuery q(m_db);
-        if (q.exec(QStringLiteral("SELECT r.uid, r.type, r.from, r.to FROM requests r WHERE r.status IN('N','A') AND "
-                                  "( (r.from >= %1 AND r.to <= %2) OR (r.from <= %1 AND r.to <= %2 AND r.to >= %1) OR "
-                                  "(r.from >= %1 AND r.from <= %2 AND r.to >= %2) OR (r.from <= %1 AND r.to >= %2)) "
-                                  "AND uid IN(%3)")
-                       .arg(rangeFrom)
-                       .arg(rangeTo)
-                       .arg(uidList))) {
+        q.prepare(QStringLiteral("SELECT r.uid, r.type, r.from, r.to FROM requests r WHERE r.status IN('N','A') AND "
+                                 "( (r.from >= %1 AND r.to <= %2) OR (r.from <= %1 AND r.to <= %2 AND r.to >= %1) OR "
+                                 "(r.from >= %1 AND r.from <= %2 AND r.to >= %2) OR (r.from <= %1 AND r.to >= %2)) "
+                                 "AND uid IN(%3)")
+                      .arg(rangeFrom)
+                      .arg(rangeTo)
+                      .arg(uidList));
+        bindIds(q, uids);
+        if (q.exec()) {
             while (q.next()) {
                 const uint uid = q.value(0).toUInt();
                 QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
@@ -441,18 +437,20 @@ void PlanModel::refresh()
         // summed once.
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        if (q.exec(QStringLiteral(
-                       "SELECT a.date, a.uid, a.fond, a.total, a.shift, a.diff, a.ok, a.hid, a.inters, a.freeDay, a.lock, "
-                       "pl.fond plFond, pl.shift plShift, pl.flexi_entry, pl.fixed_entry, pl.fixed_leave, pl.flexi_leave, "
-                       "s.color sectColor, "
-                       "((p.begin IS NULL OR p.begin <= a.date) AND (p.end IS NULL OR p.end >= a.date)) status, "
-                       "(p.rsBegin IS NOT NULL AND p.rsBegin <= a.date AND (p.rsEnd IS NULL OR p.rsEnd >= a.date)) regState, "
-                       "p.rsText FROM atten a LEFT JOIN plan pl ON pl.uid = a.uid AND pl.day = a.date AND pl.del = 0 "
-                       "LEFT JOIN sections s ON s.secid = pl.secid LEFT JOIN people p ON p.uid = a.uid "
-                       "WHERE a.date >= %1 AND a.date < %2 AND a.uid IN(%3)")
-                       .arg(rangeFrom)
-                       .arg(rangeTo)
-                       .arg(uidList))) {
+        q.prepare(QStringLiteral(
+                      "SELECT a.date, a.uid, a.fond, a.total, a.shift, a.diff, a.ok, a.hid, a.inters, a.freeDay, a.lock, "
+                      "pl.fond plFond, pl.shift plShift, pl.flexi_entry, pl.fixed_entry, pl.fixed_leave, pl.flexi_leave, "
+                      "s.color sectColor, "
+                      "((p.begin IS NULL OR p.begin <= a.date) AND (p.end IS NULL OR p.end >= a.date)) status, "
+                      "(p.rsBegin IS NOT NULL AND p.rsBegin <= a.date AND (p.rsEnd IS NULL OR p.rsEnd >= a.date)) regState, "
+                      "p.rsText FROM atten a LEFT JOIN plan pl ON pl.uid = a.uid AND pl.day = a.date AND pl.del = 0 "
+                      "LEFT JOIN sections s ON s.secid = pl.secid LEFT JOIN people p ON p.uid = a.uid "
+                      "WHERE a.date >= %1 AND a.date < %2 AND a.uid IN(%3)")
+                      .arg(rangeFrom)
+                      .arg(rangeTo)
+                      .arg(uidList));
+        bindIds(q, uids);
+        if (q.exec()) {
             while (q.next()) {
                 PlanDayCell c;
                 c.date = q.value(0).toUInt();
@@ -528,11 +526,13 @@ void PlanModel::refresh()
     m_balances.clear();
     if (!m_fundIds.isEmpty() && !uids.isEmpty()) {
         QSqlQuery q(m_db);
-        if (q.exec(QStringLiteral("SELECT uid, fid, value FROM funds_status s WHERE (s.uid IN(%1)) AND (s.month = "
-                                  "(SELECT MAX(month) FROM funds_status fs WHERE fs.uid = s.uid AND fs.fid = s.fid AND "
-                                  "fs.month <= %2)) ")
-                       .arg(uidList)
-                       .arg(balanceMonth))) {
+        q.prepare(QStringLiteral("SELECT uid, fid, value FROM funds_status s WHERE (s.uid IN(%1)) AND (s.month = "
+                                 "(SELECT MAX(month) FROM funds_status fs WHERE fs.uid = s.uid AND fs.fid = s.fid AND "
+                                 "fs.month <= %2)) ")
+                      .arg(uidList)
+                      .arg(balanceMonth));
+        bindIds(q, uids);
+        if (q.exec()) {
             while (q.next())
                 m_balances[q.value(0).toUInt()].insert(uchar(q.value(1).toUInt()), q.value(2).toInt());
         } else {

@@ -221,6 +221,10 @@ void DialogHoliday::on_butUlozit_clicked()
     r.freeDay = ui->cbFreeDay->isChecked();
     if (hid >= 0 && ui->editDatum->dateTime() != m_loadedDate) {
         const qint64 used = m_repo.useCount(hid);
+        if (used < 0) {
+            UiServices::critical(this, windowTitle(), tr("Nepodarilo sa zapísať údaje do databázy!"));
+            return;
+        }
         if (used > 0) {
             const QString text = tr("Sviatok je už použitý (%1x) vo vypočítanej dochádzke, zmena dátumu sviatku "
                                     "neovplyvní vypočítané dni v dochádzke bez dodatočného prepočtu!\n\n"

@@ -1,4 +1,5 @@
 #include "formprerusenia.h"
+#include "texthelpers.h"
 #include "ui_formprerusenia.h"
 
 #include "currentadmin.h"
@@ -103,17 +104,13 @@ void FormPrerusenia::setCurrentPid(const QModelIndex &index)
     ui->butUpravit->setEnabled(currentIid != -1);
 
     // Terminals: bound ids of active terminals, with the device number in front when it has one.
-    const QStringList terms = rec.value(QStringLiteral("terms")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QList<uint> terms = numericIds(rec.value(QStringLiteral("terms")).toString());
     if (!terms.isEmpty()) {
-        QStringList marks;
-        for (int i = 0; i < terms.size(); ++i)
-            marks << QStringLiteral("?");
         QSqlQuery q;
         q.prepare(QStringLiteral("SELECT IF(ostrelID IS NULL OR ostrelID = 0, name, CONCAT('[', ostrelID, '] ', name)) "
                                  "FROM term WHERE status > 0 AND tid IN (%1)")
-                      .arg(marks.join(QLatin1Char(','))));
-        for (const QString &t : terms)
-            q.addBindValue(t.toUInt());
+                      .arg(idPlaceholders(terms.size())));
+        bindIds(q, terms);
         q.exec();
         m_terminals->setQuery(std::move(q));
     } else {

@@ -75,7 +75,7 @@ qint64 HolidaysRepository::useCount(int hid) const
     q.prepare(QStringLiteral("SELECT COUNT(*) AS used FROM atten WHERE hid = ?"));
     q.addBindValue(hid);
     if (!q.exec() || !q.next()) {
-        qWarning("DialogHoliday::on_butUlozit_clicked() - check hid dependency failed! SQL ERROR: %s",
+        qWarning("HolidaysRepository::useCount() - check hid dependency failed! SQL ERROR: %s",
                  qPrintable(q.lastError().text()));
         return -1;
     }
@@ -111,7 +111,10 @@ HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
 HolidaysRepository::Result HolidaysRepository::remove(int hid)
 {
     m_lastError.clear();
-    if (useCount(hid) != 0)
+    const qint64 used = useCount(hid);
+    if (used < 0)
+        return Result::Failed;
+    if (used > 0)
         return Result::Used;
     QSqlQuery q;
     q.prepare(QStringLiteral("DELETE FROM holidays WHERE hid = ?"));

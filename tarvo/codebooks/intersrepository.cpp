@@ -276,15 +276,11 @@ IntersRepository::DeleteResult IntersRepository::remove(int iid)
                              "(SELECT COUNT(*) FROM inters_term WHERE iid = ?)"));
     q.addBindValue(iid);
     q.addBindValue(iid);
-    if (!q.exec()) {
-        if (debugLevel)
-            qDebug().noquote() << "Cannot execute query in DialogPrerus::on_butZmazat_clicked()\n" << q.lastError().text();
-        return DeleteResult::Used;
-    }
-    if (!q.next()) {
-        if (debugLevel)
-            qDebug() << "Cannot next row in DialogPrerus::on_butZmazat_clicked()";
-        return DeleteResult::Used;
+    // A failed count is a failure, never a refusal as "used".
+    if (!q.exec() || !q.next()) {
+        m_lastError = q.lastError().text();
+        qCritical().noquote() << "IntersRepository::remove() - use count failed! SQL ERROR:" << m_lastError;
+        return DeleteResult::Failed;
     }
     const qint64 used = q.value(0).toLongLong();
     if (debugLevel)

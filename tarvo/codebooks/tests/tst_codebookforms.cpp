@@ -63,6 +63,7 @@ private slots:
     void postProcessingRules();
     void builtInAdministratorIsIdZero();
     void failedWritesKeepTheDialogOpen();
+    void failedUseCountIsAnError();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -478,6 +479,62 @@ void TestCodebookForms::failedWritesKeepTheDialogOpen()
     }
     QVERIFY(exec(QStringLiteral("DROP TRIGGER test_refuse_inters_term")));
     QVERIFY(exec(QStringLiteral("DROP TRIGGER test_refuse_holiday_delete")));
+}
+
+// The "in use" counts cannot run (their table is renamed away): the dialogs report a failure,
+// not "already used", and change nothing.
+void TestCodebookForms::failedUseCountIsAnError()
+{
+    struct Away
+    {
+        QString table;
+        explicit Away(const char *t) : table(QLatin1String(t))
+        {
+            exec(QStringLiteral("RENAME TABLE `%1` TO `%1_away`").arg(table));
+        }
+        ~Away() { exec(QStringLiteral("RENAME TABLE `%1_away` TO `%1`").arg(table)); }
+    };
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters (iid, name, shortcut) VALUES (30, 'Test', 'TST')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO holidays (date, name, rid) VALUES (UNIX_TIMESTAMP('2025-11-17'), 'Deň boja', 1)")));
+    QSqlQuery id(QStringLiteral("SELECT hid FROM holidays WHERE date = UNIX_TIMESTAMP('2025-11-17')"));
+    QVERIFY(id.next());
+    const int hid = id.value(0).toInt();
+    auto lastIsError = [&](const char *text) {
+        QVERIFY(!m_ui->messages.isEmpty());
+        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(m_ui->messages.last().text, QString::fromUtf8(text));
+    };
+    {
+        Away away("inters_data");
+        DialogPrerus d;
+        QVERIFY(d.initGUI(30, false));
+        d.form()->butZmazat->click();
+        lastIsError("Nepodarilo sa zapísať údaje do databázy!");
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+    {
+        Away away("atten");
+        m_ui->clear();
+        DialogHoliday del;
+        del.initGUI(hid);
+        m_ui->buttonAnswers = {QMessageBox::Yes};
+        del.form()->butZmazat->click();
+        lastIsError("Sviatok sa nepodarilo zmazať!");
+        QCOMPARE(del.result(), int(QDialog::Rejected));
+
+        m_ui->clear();
+        DialogHoliday move;
+        move.initGUI(hid);
+        move.form()->editDatum->setDate(QDate(2025, 11, 18));
+        move.form()->butUlozit->click();
+        lastIsError("Nepodarilo sa zapísať údaje do databázy!");
+        QCOMPARE(move.result(), int(QDialog::Rejected));
+    }
+    QSqlQuery q(QStringLiteral("SELECT (SELECT COUNT(*) FROM inters WHERE iid = 30), "
+                               "(SELECT COUNT(*) FROM holidays WHERE date = UNIX_TIMESTAMP('2025-11-17'))"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    QCOMPARE(q.value(1).toInt(), 1);
 }
 
 QTEST_MAIN(TestCodebookForms)
