@@ -1127,28 +1127,32 @@ Book* loadBook(const QString& file, QString* error)
     return book;
 }
 
-void setUpLandscapePage(Sheet* sheet)
+namespace {
+// 5 mm margins (the bottom one only when asked), one page wide.
+void setUpExportPage(Sheet* sheet, bool hideGridlines, bool bottomMargin)
 {
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(false);
-    sheet->setLandscape(true);
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
-    sheet->setPrintFit(1, 0);
-}
-
-void setUpPortraitPage(Sheet* sheet, bool keepGridlines)
-{
-    if (!keepGridlines) {
+    if (hideGridlines) {
         sheet->setDisplayGridlines(false);
         sheet->setPrintGridlines(false);
     }
     sheet->setMarginLeft(0.1968);
     sheet->setMarginRight(0.1968);
     sheet->setMarginTop(0.1968);
-    sheet->setMarginBottom(0.1968);
+    if (bottomMargin)
+        sheet->setMarginBottom(0.1968);
     sheet->setPrintFit(1, 0);
+}
+}
+
+void setUpLandscapePage(Sheet* sheet)
+{
+    setUpExportPage(sheet, true, false);
+    sheet->setLandscape(true);
+}
+
+void setUpPortraitPage(Sheet* sheet, bool keepGridlines)
+{
+    setUpExportPage(sheet, !keepGridlines, true);
 }
 
 QString columnName(int col)
