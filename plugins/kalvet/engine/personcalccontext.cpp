@@ -8,31 +8,86 @@
 
 // ---- local-time day helpers ------------------------------------------------------------
 // Through the cached conversions of common/: the calculation asks for the same few days again
-// and again.
+// and again. In front of them a few days per thread remember their span [midnight, next
+// midnight), so that a time inside a known day needs no look-up at all.
+
+namespace {
+
+struct DaySpan {
+    qint64 begin = 0; // local midnight
+    qint64 end = 0;   // the next local midnight; end == begin: an empty slot
+    qint64 julian = 0;
+};
+
+struct MidnightSlot {
+    qint64 julian = 0;
+    qint64 midnight = 0;
+    bool used = false;
+};
+
+constexpr int SpanSlots = 128;
+thread_local DaySpan daySpans[SpanSlots];
+thread_local MidnightSlot midnightSlots[SpanSlots];
+
+int spanSlotOf(qint64 t)
+{
+    return int((t >= 0 ? t / 86400 : -((-t + 86399) / 86400)) & (SpanSlots - 1));
+}
+
+qint64 localMidnight(qint64 julian)
+{
+    MidnightSlot &slot = midnightSlots[julian & (SpanSlots - 1)];
+    if (!slot.used || slot.julian != julian) {
+        slot.midnight = cachedLocalMidnight(QDate::fromJulianDay(julian));
+        slot.julian = julian;
+        slot.used = true;
+    }
+    return slot.midnight;
+}
+
+DaySpan daySpanOf(qint64 t)
+{
+    DaySpan &slot = daySpans[spanSlotOf(t)];
+    if (t >= slot.begin && t < slot.end)
+        return slot;
+    DaySpan span;
+    span.julian = cachedLocalDate(t).toJulianDay();
+    span.begin = localMidnight(span.julian);
+    span.end = localMidnight(span.julian + 1);
+    // Remembered only when every moment of the span lies on that date: both ends do, and the
+    // clock is not set back inside it (a set-back over midnight repeats the previous date).
+    if (span.begin <= t && t < span.end && cachedLocalDate(span.begin).toJulianDay() == span.julian
+        && cachedLocalDate(span.end - 1).toJulianDay() == span.julian
+        && cachedUtcOffset(span.begin) <= cachedUtcOffset(span.end - 1))
+        slot = span;
+    return span;
+}
+
+} // namespace
 
 QDate dateOf(qint64 t)
 {
-    return cachedLocalDate(t);
+    return QDate::fromJulianDay(daySpanOf(t).julian);
 }
 
 qint64 midnightOf(const QDate &date)
 {
-    return cachedLocalMidnight(date);
+    return date.isValid() ? localMidnight(date.toJulianDay()) : cachedLocalMidnight(date);
 }
 
 qint64 tsDayStart(qint64 t)
 {
-    return midnightOf(dateOf(t));
+    return daySpanOf(t).begin;
 }
 
 qint64 tsNextDayStart(qint64 t)
 {
-    return midnightOf(dateOf(t).addDays(1));
+    return daySpanOf(t).end;
 }
 
 qint64 tsPrevDayStart(qint64 t)
 {
-    return midnightOf(dateOf(t).addDays(-1));
+    return localMidnight(daySpanOf(t).julian - 1);
 }
 
 qint64 tsMonthStart(qint64 t)
@@ -49,7 +104,8 @@ quint32 tsToMonthNumber(qint64 t)
 
 qint64 dayLengthOf(qint64 day)
 {
-    return tsNextDayStart(day) - tsDayStart(day);
+    const DaySpan span = daySpanOf(day);
+    return span.end - span.begin;
 }
 
 // ---- context ---------------------------------------------------------------------------
