@@ -36,12 +36,14 @@ struct DayWalk {
                 continue;
             const auto attr = ctx.interruptAttributes.constFind(it.key());
             const QString name = attr != ctx.interruptAttributes.constEnd() ? attr->shortcut : pseudoSymbol(it.key());
-            QString time = KalvetTime::secsToTimeString(it->total, 2, false);
+            QString time;
             if (ctx.settings.viewBreakInterval && it.key() == ctx.lunchIid)
-                time = QStringLiteral("%1 - %2").arg(KalvetTime::secsToTimeString(it->startInDay, 2, false),
-                                                     KalvetTime::secsToTimeString(it->startInDay + it->total, 2, false));
+                time = KalvetTime::secsToTimeString(it->startInDay, 2, false) + QLatin1String(" - ")
+                    + KalvetTime::secsToTimeString(it->startInDay + it->total, 2, false);
+            else
+                time = KalvetTime::secsToTimeString(it->total, 2, false);
             if (it->count < 2)
-                text += QStringLiteral("[%1 %2] ").arg(name, time);
+                text += QLatin1Char('[') + name + QLatin1Char(' ') + time + QLatin1String("] ");
             else
                 text += QStringLiteral("[%1 %2-%3x] ").arg(name, time).arg(it->count);
         }
@@ -71,10 +73,8 @@ struct DayWalk {
                 else
                     dayFund = R.fond;
                 if (dayFund == 0) {
-                    const QString key = QStringLiteral("%1_%2")
-                                            .arg(ctx.dayShifts.value(quint32(day)).shift)
-                                            .arg(dateOf(day).dayOfWeek());
-                    dayFund = g.shiftRecords.value(key).fond;
+                    dayFund = g.shiftRecords.value(shiftKey(ctx.dayShifts.value(quint32(day)).shift,
+                                                            dateOf(day).dayOfWeek())).fond;
                 }
                 auto *move = new FundMoveDay;
                 move->day = day;

@@ -529,12 +529,13 @@ bool PersonCalcContext::save()
     lastAttenDay = attenRecords.lastKey();
 
     {
-        QSet<QString> manualKeys;
+        const auto keyOf = [](const AttenDataRecord *adr) { return (quint64(adr->uid) << 32) | adr->from; };
+        QSet<quint64> manualKeys;
         for (const AttenDataRecord *adr : qAsConst(adrList))
             if (adr->man)
-                manualKeys.insert(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from));
+                manualKeys.insert(keyOf(adr));
         for (const AttenDataRecord *adr : qAsConst(manualAdrs))
-            manualKeys.insert(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from));
+            manualKeys.insert(keyOf(adr));
         QList<AttenDataRecord> toSave;
         toSave.reserve(adrList.size());
         for (const AttenDataRecord *adr : qAsConst(adrList)) {
@@ -545,7 +546,7 @@ bool PersonCalcContext::save()
             if (day != attenRecords.constEnd() && day->lock)
                 continue;
             if (adr->request != 0
-                && manualKeys.contains(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from)))
+                && manualKeys.contains(keyOf(adr)))
                 continue;
             toSave.append(*adr);
         }

@@ -56,6 +56,15 @@ public:
     QDate fromDate;
     QMap<QString, ShiftRecord> dayShiftCandidates;
     QString dayShiftKey;
+    // The candidates last built, with the shifts and the day of week they came from.
+    struct ShiftCandidates {
+        bool valid = false;
+        QMap<QString, ShiftRecord> source;
+        quint8 shifts = 0;
+        int dow = 0;
+        QMap<QString, ShiftRecord> candidates;
+        QString key;
+    } shiftCandidatesCache;
     qint32 runningSaldo = 0;
     QMap<qint32, qint32> weekOvertime;
     QHash<quint32, InterruptRecord> passageById;
@@ -123,6 +132,9 @@ public:
 
     quint32 todayMidnight() const { return settings.todayMidnight; }
 };
+
+// The key of a group's shift in GroupRecord::shiftRecords: shift number and day of week.
+const QString &shiftKey(int number, int dow);
 
 // Local-time day helpers.
 qint64 tsDayStart(qint64 t);

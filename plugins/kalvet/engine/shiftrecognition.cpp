@@ -2,23 +2,53 @@
 
 #include <cstdlib>
 
+const QString &shiftKey(int number, int dow)
+{
+    // Shift numbers are quint8 and days of week 0 to 7: every key is made once.
+    static const QList<QString> keys = [] {
+        QList<QString> all;
+        all.reserve(256 * 8);
+        for (int n = 0; n < 256; ++n)
+            for (int d = 0; d < 8; ++d)
+                all << QString::number(n) + QLatin1Char('_') + QString::number(d);
+        return all;
+    }();
+    if (number >= 0 && number < 256 && dow >= 0 && dow < 8)
+        return keys.at(number * 8 + dow);
+    static thread_local QString other;
+    other = QString::number(number) + QLatin1Char('_') + QString::number(dow);
+    return other;
+}
+
 ShiftRecord PersonCalcContext::groupShift(quint8 number, int dow) const
 {
-    const QString key = QStringLiteral("%1_%2").arg(number).arg(group.type != 0 ? dow : 0);
-    return group.shiftRecords.value(key, ShiftRecord());
+    return group.shiftRecords.value(shiftKey(number, group.type != 0 ? dow : 0), ShiftRecord());
 }
 
 void PersonCalcContext::refreshShiftCandidates(qint64 day, quint32 gid)
 {
-    const int dow = dateOf(day).dayOfWeek();
+    static const GroupRecord noGroup;
+    const GroupRecord *found = &group;
+    if (gid != 0) {
+        const auto it = groups.constFind(gid);
+        found = it != groups.constEnd() ? &*it : &noGroup;
+    }
+    const GroupRecord &g = *found;
+    const int dow = g.type != 0 ? dateOf(day).dayOfWeek() : 0;
+    // The candidates depend only on the group's shifts and the day of week.
+    ShiftCandidates &cache = shiftCandidatesCache;
+    if (cache.valid && cache.source.isSharedWith(g.shiftRecords) && cache.shifts == g.shifts && cache.dow == dow) {
+        dayShiftCandidates = cache.candidates;
+        dayShiftKey = cache.key;
+        return;
+    }
     dayShiftCandidates.clear();
-    const GroupRecord g = gid == 0 ? group : groups.value(gid, GroupRecord());
     const int n = qMin<int>(int(g.shiftRecords.size()), qMax<int>(g.shifts, 1));
     quint32 maxLeave = 0;
     quint32 mark = 0;
     QString remembered;
     for (int i = 1; i <= n; ++i) {
-        const QString key = QStringLiteral("%1_%2").arg(i).arg(g.type != 0 ? dow : 0);
+        const QString &key = shiftKey(i, dow);
         const ShiftRecord shift = unwrapShift(g.shiftRecords.value(key, ShiftRecord()), 86400);
         dayShiftCandidates.insert(key, shift);
         if (shift.fixed_leave > maxLeave) {
@@ -37,6 +67,12 @@ void PersonCalcContext::refreshShiftCandidates(qint64 day, quint32 gid)
         dayShiftKey = dayShiftCandidates.lastKey();
     else
         dayShiftKey.clear();
+    cache.valid = true;
+    cache.source = g.shiftRecords;
+    cache.shifts = g.shifts;
+    cache.dow = dow;
+    cache.candidates = dayShiftCandidates;
+    cache.key = dayShiftKey;
 }
 
 quint8 PersonCalcContext::recogniseShift(qint64 a, qint64 b, bool useFlexi, qint64 L) const
