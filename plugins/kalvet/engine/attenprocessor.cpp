@@ -90,7 +90,7 @@ void AttenProcessor::process(PersonCalcContext *context)
             }
         }
         InterruptRecord last = ctx.passages.isEmpty() ? ctx.lastPassageBefore : ctx.passages.last();
-        const InterruptAttributes la = ctx.attributes(last.iid);
+        const InterruptAttributes &la = ctx.attributes(last.iid);
         const bool opens = ctx.isWorkLike(last.iid) ? last.type == PassageEntry : last.type == PassageExit;
         if (la.next && last.iid != 0 && opens) {
             const qint64 passageDay = tsDayStart(last.date);

@@ -442,8 +442,8 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
     }
     ctx.openBreakAdr = -1;
 
-    const InterruptAttributes pa = ctx.attributes(prev.iid);
-    const InterruptAttributes ca = ctx.attributes(cur.iid);
+    const InterruptAttributes &pa = ctx.attributes(prev.iid);
+    const InterruptAttributes &ca = ctx.attributes(cur.iid);
     const bool prevWork = ctx.isWorkLike(prev.iid);
     const bool curWork = ctx.isWorkLike(cur.iid);
     const bool c1 = pa.next && ((prev.type == PassageEntry && prevWork) || (prev.type == PassageExit && !prevWork));
@@ -456,7 +456,7 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
         iid = prev.iid;
 
     if (iid != 0) {
-        const InterruptAttributes attr = ctx.attributes(iid);
+        const InterruptAttributes &attr = ctx.attributes(iid);
         for (qint64 d = ctx.fromDay; d <= newDay; d = tsNextDayStart(d)) {
             const AttenRecord R0 = ctx.attenRecords.value(quint32(d));
             const int dow = dateOf(d).dayOfWeek();

@@ -28,26 +28,32 @@ struct DayWalk {
     ADRSumDataMap sums;
     bool manualMark = false;
 
-    QString columnText(bool manualFlag) const
+    void appendColumnText(QString &text, bool manualFlag) const
     {
-        QString text = manualFlag ? QStringLiteral("M ") : QString();
+        if (manualFlag)
+            text += QLatin1String("M ");
         for (auto it = sums.constBegin(); it != sums.constEnd(); ++it) {
             if (it.key() == ctx.workIid)
                 continue;
             const auto attr = ctx.interruptAttributes.constFind(it.key());
             const QString name = attr != ctx.interruptAttributes.constEnd() ? attr->shortcut : pseudoSymbol(it.key());
             QString time;
-            if (ctx.settings.viewBreakInterval && it.key() == ctx.lunchIid)
+            if (ctx.settings.viewBreakInterval && it.key() == ctx.lunchIid) {
                 time = KalvetTime::secsToTimeString(it->startInDay, 2, false) + QLatin1String(" - ")
                     + KalvetTime::secsToTimeString(it->startInDay + it->total, 2, false);
-            else
+            } else {
                 time = KalvetTime::secsToTimeString(it->total, 2, false);
-            if (it->count < 2)
-                text += QLatin1Char('[') + name + QLatin1Char(' ') + time + QLatin1String("] ");
-            else
+            }
+            if (it->count < 2) {
+                text += QLatin1Char('[');
+                text += name;
+                text += QLatin1Char(' ');
+                text += time;
+                text += QLatin1String("] ");
+            } else {
                 text += QStringLiteral("[%1 %2-%3x] ").arg(name, time).arg(it->count);
+            }
         }
-        return text;
     }
 
     void close(qint64 day, bool last)
@@ -57,7 +63,7 @@ struct DayWalk {
             AttenRecord &R = *found;
             const bool manualFlag = manualMark || (R.flags & AttenManualEntrance);
             if (!sums.isEmpty())
-                R.inters += columnText(manualFlag);
+                appendColumnText(R.inters, manualFlag);
             else if (manualMark || (last && manualFlag))
                 R.inters += QStringLiteral("M");
             bool hasFund = false;

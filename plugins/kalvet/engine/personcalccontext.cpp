@@ -17,6 +17,8 @@ struct DaySpan {
     qint64 begin = 0; // local midnight
     qint64 end = 0;   // the next local midnight; end == begin: an empty slot
     qint64 julian = 0;
+    qint64 monthJulian = 0; // the first of the month
+    quint32 monthNumber = 0; // year * 100 + month
 };
 
 struct MidnightSlot {
@@ -54,6 +56,12 @@ DaySpan daySpanOf(qint64 t)
     span.julian = cachedLocalDate(t).toJulianDay();
     span.begin = localMidnight(span.julian);
     span.end = localMidnight(span.julian + 1);
+    int year = 0;
+    int month = 0;
+    int dom = 0;
+    QDate::fromJulianDay(span.julian).getDate(&year, &month, &dom);
+    span.monthJulian = span.julian - (dom - 1);
+    span.monthNumber = quint32(year * 100 + month);
     // Remembered only when every moment of the span lies on that date: both ends do, and the
     // clock is not set back inside it (a set-back over midnight repeats the previous date).
     if (span.begin <= t && t < span.end && cachedLocalDate(span.begin).toJulianDay() == span.julian
@@ -92,14 +100,12 @@ qint64 tsPrevDayStart(qint64 t)
 
 qint64 tsMonthStart(qint64 t)
 {
-    const QDate d = dateOf(t);
-    return midnightOf(QDate(d.year(), d.month(), 1));
+    return localMidnight(daySpanOf(t).monthJulian);
 }
 
 quint32 tsToMonthNumber(qint64 t)
 {
-    const QDate d = dateOf(t);
-    return quint32(d.year() * 100 + d.month());
+    return daySpanOf(t).monthNumber;
 }
 
 qint64 dayLengthOf(qint64 day)
@@ -125,11 +131,13 @@ bool PersonCalcContext::isWorkLike(quint32 iid) const
     return iid < 65536 && it != interruptAttributes.constEnd() && it->aliasWork;
 }
 
-InterruptAttributes PersonCalcContext::attributes(quint32 iid) const
+const InterruptAttributes &PersonCalcContext::attributes(quint32 iid) const
 {
+    static const InterruptAttributes none;
     if (iid >= 65536)
-        return {};
-    return interruptAttributes.value(quint16(iid));
+        return none;
+    const auto it = interruptAttributes.constFind(quint16(iid));
+    return it != interruptAttributes.constEnd() ? *it : none;
 }
 
 bool PersonCalcContext::isFreeDayByMask(int dow, bool useSetting) const

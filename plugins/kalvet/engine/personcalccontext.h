@@ -83,7 +83,8 @@ public:
 
     // Lookups
     bool isWorkLike(quint32 iid) const;
-    InterruptAttributes attributes(quint32 iid) const;
+    // The attributes of an interruption (empty ones when unknown); valid for the whole run.
+    const InterruptAttributes &attributes(quint32 iid) const;
     bool hasNoShifts() const { return group.shifts == 0; }
     quint16 shiftTolerance() const { return group.shifts ? 7200 : 0; }
     bool isFreeDayByMask(int dow, bool useSetting) const;

@@ -40,7 +40,7 @@ void AutomaticAttendancePostprocessor::process(AttenRecord &R, PersonCalcContext
     R.shift = shift.shift;
     const qint32 allDay = ctx.refFundAllDayValue();
     const quint32 fallback = allDay != 0 ? quint32(allDay) : shift.fond;
-    const InterruptAttributes attr = ctx.attributes(ctx.workIid);
+    const InterruptAttributes &attr = ctx.attributes(ctx.workIid);
     const PlanRecord plan = ctx.plans.value(R.date);
     quint32 duration = PersonCalcContext::plannedDuration(plan, attr.durat, fallback);
     if (attr.durat != 1 && shift.break_auto != 0) {
