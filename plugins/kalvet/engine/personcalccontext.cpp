@@ -31,9 +31,9 @@ constexpr int SpanSlots = 128;
 thread_local DaySpan daySpans[SpanSlots];
 thread_local MidnightSlot midnightSlots[SpanSlots];
 
-int spanSlotOf(qint64 t)
+inline int spanSlotOf(qint64 t)
 {
-    return int((t >= 0 ? t / 86400 : -((-t + 86399) / 86400)) & (SpanSlots - 1));
+    return int((t / 86400) & (SpanSlots - 1)); // any slot will do; a day takes at most two
 }
 
 qint64 localMidnight(qint64 julian)
@@ -47,11 +47,9 @@ qint64 localMidnight(qint64 julian)
     return slot.midnight;
 }
 
-DaySpan daySpanOf(qint64 t)
+Q_NEVER_INLINE const DaySpan &newDaySpan(qint64 t, DaySpan &slot)
 {
-    DaySpan &slot = daySpans[spanSlotOf(t)];
-    if (t >= slot.begin && t < slot.end)
-        return slot;
+    thread_local DaySpan single;
     DaySpan span;
     span.julian = cachedLocalDate(t).toJulianDay();
     span.begin = localMidnight(span.julian);
@@ -66,9 +64,20 @@ DaySpan daySpanOf(qint64 t)
     // clock is not set back inside it (a set-back over midnight repeats the previous date).
     if (span.begin <= t && t < span.end && cachedLocalDate(span.begin).toJulianDay() == span.julian
         && cachedLocalDate(span.end - 1).toJulianDay() == span.julian
-        && cachedUtcOffset(span.begin) <= cachedUtcOffset(span.end - 1))
+        && cachedUtcOffset(span.begin) <= cachedUtcOffset(span.end - 1)) {
         slot = span;
-    return span;
+        return slot;
+    }
+    single = span;
+    return single;
+}
+
+inline const DaySpan &daySpanOf(qint64 t)
+{
+    DaySpan &slot = daySpans[spanSlotOf(t)];
+    if (t >= slot.begin && t < slot.end)
+        return slot;
+    return newDaySpan(t, slot);
 }
 
 } // namespace
@@ -110,7 +119,7 @@ quint32 tsToMonthNumber(qint64 t)
 
 qint64 dayLengthOf(qint64 day)
 {
-    const DaySpan span = daySpanOf(day);
+    const DaySpan &span = daySpanOf(day);
     return span.end - span.begin;
 }
 
