@@ -314,8 +314,10 @@ void PersonCalcContext::selectGroup(qint64 day)
 
 AttenRecord &PersonCalcContext::dayRecord(qint64 day)
 {
-    if (!attenRecords.contains(quint32(day)))
-        prepareAttenRecords(person.uid, day, day);
+    auto it = attenRecords.find(quint32(day));
+    if (it != attenRecords.end())
+        return *it;
+    prepareAttenRecords(person.uid, day, day);
     return attenRecords[quint32(day)];
 }
 

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 MemoryCalcRepository::MemoryCalcRepository(MockDB *db)
     : m_db(db)
 {
@@ -104,7 +106,10 @@ InterruptRecord MemoryCalcRepository::lastCalcInter(quint32 uid, quint32 day, co
     const InterruptRecord *best = nullptr;
     const QList<InterruptRecord> &list = m_db->passages[uid];
     for (const InterruptRecord &p : list) {
-        if (p.date >= day || m_db->inters.value(p.iid).ignor)
+        if (p.date >= day)
+            continue;
+        const auto attr = m_db->inters.constFind(p.iid);
+        if (attr != m_db->inters.constEnd() && attr->ignor)
             continue;
         if (!best || p.date > best->date || (p.date == best->date && p.id < best->id))
             best = &p;
@@ -113,7 +118,8 @@ InterruptRecord MemoryCalcRepository::lastCalcInter(quint32 uid, quint32 day, co
         return def;
     InterruptRecord r = *best;
     r.uid = uid;
-    r.work = m_db->inters.value(r.iid).work;
+    const auto attr = m_db->inters.constFind(r.iid);
+    r.work = attr != m_db->inters.constEnd() && attr->work;
     r.dateTime = cachedLocalDateTime(r.date);
     return r;
 }
@@ -157,21 +163,26 @@ quint32 MemoryCalcRepository::loadPeople4Calculation(quint32 endDay, const QStri
 void MemoryCalcRepository::loadIntersData(quint32 uid, quint32 from, quint32 to, QList<InterruptRecord> &passages)
 {
     passages.clear();
-    for (const InterruptRecord &p : m_db->passages.value(uid)) {
+    const auto person = m_db->passages.constFind(uid);
+    if (person == m_db->passages.constEnd())
+        return;
+    passages.reserve(person->size());
+    for (const InterruptRecord &p : *person) {
         if (p.date < from || p.date > to)
             continue;
-        const InterruptAttributes attr = m_db->inters.value(p.iid);
-        if (attr.ignor)
+        const auto attr = m_db->inters.constFind(p.iid);
+        const bool known = attr != m_db->inters.constEnd();
+        if (known && attr->ignor)
             continue;
-        InterruptRecord r = p;
+        InterruptRecord &r = passages.emplace_back(p);
         r.uid = uid;
         r.engineFlag = 0;
-        r.work = attr.work;
+        r.work = known && attr->work;
         r.dateTime = cachedLocalDateTime(r.date);
-        passages.append(r);
     }
-    std::stable_sort(passages.begin(), passages.end(),
-                     [](const InterruptRecord &a, const InterruptRecord &b) { return a.date < b.date; });
+    const auto byTime = [](const InterruptRecord &a, const InterruptRecord &b) { return a.date < b.date; };
+    if (!std::is_sorted(passages.cbegin(), passages.cend(), byTime))
+        std::stable_sort(passages.begin(), passages.end(), byTime);
 }
 
 qint32 MemoryCalcRepository::getLastSaldo(quint32 uid, quint32 day)
