@@ -202,10 +202,9 @@ void AttenProcessor::process(PersonCalcContext *context)
         }
         if (!ctx.plans.contains(key))
             ctx.fillPlans(ctx.passages, key, key);
-        AttenRecord copy = ctx.attenRecords.value(key);
+        // In place: the postprocessors change only this day and the days after it.
         for (IAttenRecordPostprocessor *p : qAsConst(m_postprocessors))
-            p->process(copy, ctx);
-        ctx.attenRecords[key] = copy;
+            p->process(R, ctx);
     }
 
     // 8. Interruptions column.

@@ -172,18 +172,19 @@ void EtrancesCalculator::calculate(PersonCalcContext &context)
     empty.date = context.person.lastCalc ? quint32(tsPrevDayStart(context.person.lastCalc)) : 0;
     for (int i = 0; i < list.size(); ++i) {
         const InterruptRecord &cur = list.at(i);
-        if (cur.id != 0)
+        // Only the readiness rules look passages up by id.
+        if (cur.id != 0 && context.settings.readinessPostProcess)
             context.passageById.insert(cur.id, cur);
         const InterruptRecord &prev = i == 0 ? context.lastPassageBefore : list.at(i - 1);
-        InterruptRecord next = i + 1 < list.size() ? list.at(i + 1) : empty;
-        if (i + 1 < list.size() && next.iid == cur.iid && next.type == cur.type) {
+        const InterruptRecord *next = i + 1 < list.size() ? &list.at(i + 1) : &empty;
+        if (i + 1 < list.size() && next->iid == cur.iid && next->type == cur.type) {
             for (int j = i + 2; j < list.size(); ++j) {
-                next = list.at(j);
-                if (next.iid != cur.iid || next.type != cur.type)
+                next = &list.at(j);
+                if (next->iid != cur.iid || next->type != cur.type)
                     break;
             }
         }
-        processPassage(i, cur, prev, next);
+        processPassage(i, cur, prev, *next);
     }
 }
 

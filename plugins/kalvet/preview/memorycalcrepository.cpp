@@ -299,21 +299,29 @@ void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 {
     if (!adrs.isEmpty())
         m_db->attenData[adrs.first().uid].reserve(m_db->attenData[adrs.first().uid].size() + adrs.size());
+    // A record replaces the person's first stored record with its start.
+    quint32 indexedUid = 0;
+    QList<AttenDataRecord> *list = nullptr;
+    QHash<quint32, qsizetype> byStart;
     for (const AttenDataRecord &a : adrs) {
         if (a.man)
             continue; // manual records live in their own table
-        QList<AttenDataRecord> &list = m_db->attenData[a.uid];
-        bool replaced = false;
-        for (AttenDataRecord &s : list) {
-            if (s.from == a.from) {
-                s = a;
-                s.del = false;
-                replaced = true;
-                break;
-            }
+        if (!list || a.uid != indexedUid) {
+            indexedUid = a.uid;
+            list = &m_db->attenData[a.uid];
+            byStart.clear();
+            for (qsizetype i = list->size() - 1; i >= 0; --i)
+                byStart.insert(list->at(i).from, i);
         }
-        if (!replaced)
-            list.append(a);
+        const auto found = byStart.constFind(a.from);
+        if (found != byStart.constEnd()) {
+            AttenDataRecord &s = (*list)[*found];
+            s = a;
+            s.del = false;
+        } else {
+            byStart.insert(a.from, list->size());
+            list->append(a);
+        }
     }
 }
 
