@@ -173,7 +173,7 @@ ShiftRecord PersonCalcContext::shiftFromPassages(const QList<InterruptRecord> &l
                                                                                           : shift.fixed_leave;
             dayEnds.insert(quint32(day), leave);
         } else if (dayShiftCandidates.size() > 1) {
-            const quint32 lastFond = dayShiftCandidates.last().fond;
+            const quint32 lastFond = std::as_const(dayShiftCandidates).last().fond;
             const qint64 tolerance = lastFond ? lastFond / 3 : shiftTolerance();
             const qint64 limit = day + currentShiftLeave(group.flexi, quint32(next - day)) + tolerance;
             if (!dayEnds.contains(quint32(day)) || dayEnds.value(quint32(day)) < quint32(limit - day))
