@@ -3,6 +3,9 @@
 #include "engine/timetexts.h"
 
 #include <QDebug>
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -25,33 +28,53 @@ QString pseudoSymbol(quint32 iid)
 
 struct DayWalk {
     PersonCalcContext &ctx;
-    ADRSumDataMap sums;
+    // The day's sums by interruption, in interruption order (a few a day).
+    QVarLengthArray<std::pair<quint16, ADRSumData>, 8> sums;
     bool manualMark = false;
+
+    ADRSumData &sumOf(quint16 iid)
+    {
+        auto it = std::lower_bound(sums.begin(), sums.end(), iid,
+                                   [](const std::pair<quint16, ADRSumData> &s, quint16 key) { return s.first < key; });
+        if (it == sums.end() || it->first != iid)
+            it = sums.insert(it, {iid, ADRSumData()});
+        return it->second;
+    }
+
+    bool hasSum(quint16 iid) const
+    {
+        return std::any_of(sums.cbegin(), sums.cend(), [iid](const auto &s) { return s.first == iid; });
+    }
 
     void appendColumnText(QString &text, bool manualFlag) const
     {
+        text.reserve(text.size() + 2 + 16 * sums.size());
         if (manualFlag)
             text += QLatin1String("M ");
-        for (auto it = sums.constBegin(); it != sums.constEnd(); ++it) {
-            if (it.key() == ctx.workIid)
+        for (const auto &[iid, sum] : sums) {
+            if (iid == ctx.workIid)
                 continue;
-            const auto attr = ctx.interruptAttributes.constFind(it.key());
-            const QString name = attr != ctx.interruptAttributes.constEnd() ? attr->shortcut : pseudoSymbol(it.key());
-            QString time;
-            if (ctx.settings.viewBreakInterval && it.key() == ctx.lunchIid) {
-                time = KalvetTime::secsToTimeString(it->startInDay, 2, false) + QLatin1String(" - ")
-                    + KalvetTime::secsToTimeString(it->startInDay + it->total, 2, false);
-            } else {
-                time = KalvetTime::secsToTimeString(it->total, 2, false);
-            }
-            if (it->count < 2) {
+            const auto attr = ctx.interruptAttributes.constFind(iid);
+            const QString name = attr != ctx.interruptAttributes.constEnd() ? attr->shortcut : pseudoSymbol(iid);
+            const bool interval = ctx.settings.viewBreakInterval && iid == ctx.lunchIid;
+            if (sum.count < 2) {
                 text += QLatin1Char('[');
                 text += name;
                 text += QLatin1Char(' ');
-                text += time;
+                if (interval) {
+                    KalvetTime::appendTimeString(text, sum.startInDay, 2, false);
+                    text += QLatin1String(" - ");
+                    KalvetTime::appendTimeString(text, sum.startInDay + sum.total, 2, false);
+                } else {
+                    KalvetTime::appendTimeString(text, sum.total, 2, false);
+                }
                 text += QLatin1String("] ");
             } else {
-                text += QStringLiteral("[%1 %2-%3x] ").arg(name, time).arg(it->count);
+                const QString time = interval
+                    ? KalvetTime::secsToTimeString(sum.startInDay, 2, false) + QLatin1String(" - ")
+                        + KalvetTime::secsToTimeString(sum.startInDay + sum.total, 2, false)
+                    : KalvetTime::secsToTimeString(sum.total, 2, false);
+                text += QStringLiteral("[%1 %2-%3x] ").arg(name, time).arg(sum.count);
             }
         }
     }
@@ -68,11 +91,11 @@ struct DayWalk {
                 R.inters += QStringLiteral("M");
             bool hasFund = false;
             for (quint16 iid : qAsConst(ctx.fundIids))
-                hasFund = hasFund || sums.contains(iid);
+                hasFund = hasFund || hasSum(iid);
             if (hasFund && !R.lock && !R.man) {
                 const GroupRecord &g = ctx.group;
                 quint32 dayFund;
-                if (sums.size() == 1 && ctx.attributes(sums.firstKey()).durat == 2)
+                if (sums.size() == 1 && ctx.attributes(sums.front().first).durat == 2)
                     dayFund = R.fond;
                 else if (g.refFund && (g.refFundAllDay || g.holidayIncrease))
                     dayFund = quint32(qMax(0, g.refFundValue));
@@ -86,7 +109,8 @@ struct DayWalk {
                 move->day = day;
                 move->dayFund = dayFund;
                 move->dayDiff = R.diff;
-                move->sums = sums;
+                for (const auto &[iid, sum] : sums)
+                    move->sums.insert(iid, sum);
                 ctx.fundMoveDays.append(move);
             }
         }
@@ -102,28 +126,37 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
     try {
         // Merge calculated and manual records by start; a manual record replaces a calculated
         // one, and a display-only record never displaces a real one.
-        QMap<quint32, AttenDataRecord *> merged;
+        QList<AttenDataRecord *> candidates;
         QList<AttenDataRecord *> discarded;
-        const auto put = [&](AttenDataRecord *adr) {
-            const auto existing = merged.constFind(adr->from);
-            if (existing != merged.constEnd()) {
-                if ((adr->flags & AdrDisplayOnly) && !((*existing)->flags & AdrDisplayOnly)) {
-                    discarded << adr;
-                    return;
-                }
-                discarded << *existing;
-            }
-            merged.insert(adr->from, adr);
-        };
+        candidates.reserve(ctx.adrList.size() + ctx.manualAdrs.size());
         for (AttenDataRecord *adr : qAsConst(ctx.adrList)) {
             if (adr->duration != 0)
-                put(adr);
+                candidates << adr;
             else
                 discarded << adr;
         }
         for (const AttenDataRecord *manual : qAsConst(ctx.manualAdrs))
             if (manual->duration != 0)
-                put(new AttenDataRecord(*manual));
+                candidates << new AttenDataRecord(*manual);
+        // By start; of the records with one start, in the order above, each later one
+        // replaces the one kept so far.
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const AttenDataRecord *a, const AttenDataRecord *b) { return a->from < b->from; });
+        QList<AttenDataRecord *> merged;
+        merged.reserve(candidates.size());
+        for (AttenDataRecord *adr : qAsConst(candidates)) {
+            if (!merged.isEmpty() && merged.constLast()->from == adr->from) {
+                AttenDataRecord *&kept = merged.last();
+                if ((adr->flags & AdrDisplayOnly) && !(kept->flags & AdrDisplayOnly)) {
+                    discarded << adr;
+                    continue;
+                }
+                discarded << kept;
+                kept = adr;
+                continue;
+            }
+            merged << adr;
+        }
 
         const AttenDataRecord *previous = nullptr;
         for (AttenDataRecord *adr : qAsConst(merged)) {
@@ -138,7 +171,7 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
         qDeleteAll(discarded);
 
         DayWalk walk{ctx, {}, false};
-        qint64 openDay = merged.isEmpty() ? -1 : tsDayStart(merged.first()->from);
+        qint64 openDay = merged.isEmpty() ? -1 : tsDayStart(merged.constFirst()->from);
         bool openMissing = false;
         for (AttenDataRecord *adr : qAsConst(merged)) {
             const qint64 day = tsDayStart(adr->from);
@@ -168,7 +201,7 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
                 qWarning() << "context->attenRecords NOT contains lastMN:" << openDay;
                 continue;
             }
-            ADRSumData &s = walk.sums[quint16(adr->iid)];
+            ADRSumData &s = walk.sumOf(quint16(adr->iid));
             if (ctx.settings.useInterColumnCount)
                 ++s.count;
             s.total += adr->duration;

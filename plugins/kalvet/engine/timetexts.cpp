@@ -23,7 +23,7 @@ char *twoDigitsBefore(char *end, qint64 v)
 
 } // namespace
 
-QString secsToTimeString(qint32 secs, int kind, bool wrap)
+void appendTimeString(QString &out, qint32 secs, int kind, bool wrap)
 {
     qint64 value = secs;
     const bool negative = value < 0;
@@ -48,7 +48,14 @@ QString secsToTimeString(qint32 secs, int kind, bool wrap)
     begin = twoDigitsBefore(begin, hours);
     if (negative)
         *--begin = '-';
-    return QString::fromLatin1(begin, end - begin);
+    out += QLatin1String(begin, end);
+}
+
+QString secsToTimeString(qint32 secs, int kind, bool wrap)
+{
+    QString text;
+    appendTimeString(text, secs, kind, wrap);
+    return text;
 }
 
 QString secsToHmString(qint32 secs)
