@@ -99,9 +99,7 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
 
     // 4.
     const ShiftRecord shift = dayShifts.value(quint32(day));
-    if (!attenRecords.contains(quint32(nextDay)))
-        prepareAttenRecords(person.uid, nextDay, nextDay);
-    AttenRecord &N = attenRecords[quint32(nextDay)];
+    AttenRecord &N = dayRecord(nextDay);
     const InterruptAttributes &attr = attributes(iid);
 
     // 5. Rounding.

@@ -44,9 +44,10 @@ void EtrancesCalculator::fold(int index, qint64 day, bool inReadiness)
     if (!m_ctx->isAdrIndexValid(index))
         return;
     AttenDataRecord *a = m_ctx->adrList[index];
-    if (m_folded.contains(a))
-        return;
+    const qsizetype folded = m_folded.size();
     m_folded.insert(a);
+    if (m_folded.size() == folded)
+        return;
     m_ctx->foldAdrIntoDay(*a, m_ctx->dayRecord(day), true, inReadiness);
 }
 

@@ -19,6 +19,7 @@ struct DaySpan {
     qint64 julian = 0;
     qint64 monthJulian = 0; // the first of the month
     quint32 monthNumber = 0; // year * 100 + month
+    bool uniform = false; // one UTC offset over the whole span
 };
 
 struct MidnightSlot {
@@ -62,9 +63,11 @@ Q_NEVER_INLINE const DaySpan &newDaySpan(qint64 t, DaySpan &slot)
     span.monthNumber = quint32(year * 100 + month);
     // Remembered only when every moment of the span lies on that date: both ends do, and the
     // clock is not set back inside it (a set-back over midnight repeats the previous date).
+    const int firstOffset = cachedUtcOffset(span.begin);
+    const int lastOffset = cachedUtcOffset(span.end - 1);
+    span.uniform = firstOffset == lastOffset && span.end - span.begin == 86400;
     if (span.begin <= t && t < span.end && cachedLocalDate(span.begin).toJulianDay() == span.julian
-        && cachedLocalDate(span.end - 1).toJulianDay() == span.julian
-        && cachedUtcOffset(span.begin) <= cachedUtcOffset(span.end - 1)) {
+        && cachedLocalDate(span.end - 1).toJulianDay() == span.julian && firstOffset <= lastOffset) {
         slot = span;
         return slot;
     }
@@ -115,6 +118,14 @@ qint64 tsMonthStart(qint64 t)
 quint32 tsToMonthNumber(qint64 t)
 {
     return daySpanOf(t).monthNumber;
+}
+
+int utcOffsetChange(qint64 a, qint64 b)
+{
+    const DaySpan &span = daySpanOf(a);
+    if (span.uniform && b >= span.begin && b < span.end)
+        return 0;
+    return cachedUtcOffset(b) - cachedUtcOffset(a);
 }
 
 qint64 dayLengthOf(qint64 day)
@@ -314,9 +325,11 @@ void PersonCalcContext::selectGroup(qint64 day)
 
 AttenRecord &PersonCalcContext::dayRecord(qint64 day)
 {
-    auto it = attenRecords.find(quint32(day));
-    if (it != attenRecords.end())
-        return *it;
+    // Asked for all the time: one detach and one look-up when the record exists.
+    attenRecords.detach();
+    const auto it = std::as_const(attenRecords).constFind(quint32(day));
+    if (it != std::as_const(attenRecords).constEnd())
+        return const_cast<AttenRecord &>(*it);
     prepareAttenRecords(person.uid, day, day);
     return attenRecords[quint32(day)];
 }

@@ -144,5 +144,7 @@ qint64 tsPrevDayStart(qint64 t);
 qint64 tsMonthStart(qint64 t);
 quint32 tsToMonthNumber(qint64 t);
 qint64 dayLengthOf(qint64 day);
+// How far the UTC offset changes from a to b (seconds; 0 on most days).
+int utcOffsetChange(qint64 a, qint64 b);
 QDate dateOf(qint64 t);
 qint64 midnightOf(const QDate &date);

@@ -3,10 +3,6 @@
 #include "engine/kalvet.h"
 #include "engine/personcalccontext.h"
 
-#include "localtimecache.h"
-
-#include <QDateTime>
-
 // ---- overtime annulment ----------------------------------------------------------------
 
 void AnnulOvertimePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
@@ -223,19 +219,13 @@ void FinalizeAttenRecordPostprocessor::process(AttenRecord &R, PersonCalcContext
 
 // ---- daylight-saving change ------------------------------------------------------------
 
-static int utcOffsetAt(qint64 t)
-{
-    return cachedUtcOffset(t);
-}
-
 void TimeShiftPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 {
     m_context = &ctx;
     const qint64 a = qint64(R.date) + R.entry;
     const qint64 b = qint64(R.date) + R.leave;
-    const int before = utcOffsetAt(a);
-    const int after = utcOffsetAt(b);
-    m_shift = after < before ? -3600 : (after > before ? 3600 : 0);
+    const int change = utcOffsetChange(a, b);
+    m_shift = change < 0 ? -3600 : (change > 0 ? 3600 : 0);
     if (m_shift == 0)
         return;
     m_reference = R.dow == 6 ? qint64(R.date) + 86400 : qint64(R.date);

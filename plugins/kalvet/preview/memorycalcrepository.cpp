@@ -299,6 +299,26 @@ void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 {
     if (!adrs.isEmpty())
         m_db->attenData[adrs.first().uid].reserve(m_db->attenData[adrs.first().uid].size() + adrs.size());
+    // Usually the person's computed records were all deleted before and the new ones come in
+    // order of their starts: then each is appended.
+    const AttenDataRecord *previous = nullptr;
+    bool ordered = true;
+    for (const AttenDataRecord &a : adrs) {
+        if (a.man)
+            continue;
+        if (previous && (a.uid != previous->uid || a.from <= previous->from)) {
+            ordered = false;
+            break;
+        }
+        previous = &a;
+    }
+    if (ordered && previous && m_db->attenData[previous->uid].isEmpty()) {
+        QList<AttenDataRecord> &list = m_db->attenData[previous->uid];
+        for (const AttenDataRecord &a : adrs)
+            if (!a.man)
+                list.append(a);
+        return;
+    }
     // A record replaces the person's first stored record with its start.
     quint32 indexedUid = 0;
     QList<AttenDataRecord> *list = nullptr;
