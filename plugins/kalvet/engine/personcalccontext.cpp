@@ -32,9 +32,11 @@ constexpr int SpanSlots = 128;
 thread_local DaySpan daySpans[SpanSlots];
 thread_local MidnightSlot midnightSlots[SpanSlots];
 
-inline int spanSlotOf(qint64 t)
+// A day is kept in the slot of the UTC day of its middle; any moment of it lies in that UTC
+// day or in one of its neighbours.
+inline DaySpan &spanSlot(qint64 utcDay)
 {
-    return int((t / 86400) & (SpanSlots - 1)); // any slot will do; a day takes at most two
+    return daySpans[utcDay & (SpanSlots - 1)];
 }
 
 qint64 localMidnight(qint64 julian)
@@ -48,8 +50,14 @@ qint64 localMidnight(qint64 julian)
     return slot.midnight;
 }
 
-Q_NEVER_INLINE const DaySpan &newDaySpan(qint64 t, DaySpan &slot)
+Q_NEVER_INLINE const DaySpan &otherDaySpan(qint64 t)
 {
+    const qint64 utcDay = t / 86400;
+    for (const qint64 day : {utcDay + 1, utcDay - 1}) {
+        const DaySpan &slot = spanSlot(day);
+        if (t >= slot.begin && t < slot.end)
+            return slot;
+    }
     thread_local DaySpan single;
     DaySpan span;
     span.julian = cachedLocalDate(t).toJulianDay();
@@ -68,6 +76,7 @@ Q_NEVER_INLINE const DaySpan &newDaySpan(qint64 t, DaySpan &slot)
     span.uniform = firstOffset == lastOffset && span.end - span.begin == 86400;
     if (span.begin <= t && t < span.end && cachedLocalDate(span.begin).toJulianDay() == span.julian
         && cachedLocalDate(span.end - 1).toJulianDay() == span.julian && firstOffset <= lastOffset) {
+        DaySpan &slot = spanSlot((span.begin + span.end) / 2 / 86400);
         slot = span;
         return slot;
     }
@@ -77,10 +86,10 @@ Q_NEVER_INLINE const DaySpan &newDaySpan(qint64 t, DaySpan &slot)
 
 inline const DaySpan &daySpanOf(qint64 t)
 {
-    DaySpan &slot = daySpans[spanSlotOf(t)];
+    const DaySpan &slot = spanSlot(t / 86400);
     if (t >= slot.begin && t < slot.end)
         return slot;
-    return newDaySpan(t, slot);
+    return otherDaySpan(t);
 }
 
 } // namespace

@@ -4,16 +4,17 @@
 
 const QString &shiftKey(int number, int dow)
 {
-    // Shift numbers are quint8 and days of week 0 to 7: every key is made once.
+    // The keys of the usual shift numbers are made once.
+    constexpr int Numbers = 16;
     static const QList<QString> keys = [] {
         QList<QString> all;
-        all.reserve(256 * 8);
-        for (int n = 0; n < 256; ++n)
+        all.reserve(Numbers * 8);
+        for (int n = 0; n < Numbers; ++n)
             for (int d = 0; d < 8; ++d)
                 all << QString::number(n) + QLatin1Char('_') + QString::number(d);
         return all;
     }();
-    if (number >= 0 && number < 256 && dow >= 0 && dow < 8)
+    if (number >= 0 && number < Numbers && dow >= 0 && dow < 8)
         return keys.at(number * 8 + dow);
     static thread_local QString other;
     other = QString::number(number) + QLatin1Char('_') + QString::number(dow);

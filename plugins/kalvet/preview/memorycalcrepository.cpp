@@ -178,7 +178,8 @@ void MemoryCalcRepository::loadIntersData(quint32 uid, quint32 from, quint32 to,
         r.uid = uid;
         r.engineFlag = 0;
         r.work = known && attr->work;
-        r.dateTime = cachedLocalDateTime(r.date);
+        // dateTime stays as stored: the calculation reads only `date`, and building a
+        // date-time for every passage cost a tenth of the whole run.
     }
     const auto byTime = [](const InterruptRecord &a, const InterruptRecord &b) { return a.date < b.date; };
     if (!std::is_sorted(passages.cbegin(), passages.cend(), byTime))
