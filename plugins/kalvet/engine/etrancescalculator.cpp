@@ -48,7 +48,7 @@ void EtrancesCalculator::fold(int index, qint64 day, bool inReadiness)
     m_folded.insert(a);
     if (m_folded.size() == folded)
         return;
-    m_ctx->foldAdrIntoDay(*a, m_ctx->dayRecord(day), true, inReadiness);
+    m_ctx->foldAdrIntoDay(*a, recordOf(day), true, inReadiness);
 }
 
 int EtrancesCalculator::addFold(quint32 iid, qint64 from, qint64 duration, qint64 foldDay, quint32 source,
@@ -139,6 +139,7 @@ qint64 EtrancesCalculator::dayBoundaryOf(qint64 t) const
 void EtrancesCalculator::calculate(PersonCalcContext &context)
 {
     m_ctx = &context;
+    m_record = nullptr;
     if (context.debugLevel)
         qDebug("EtrancesCalculator::calculate()");
     m_folded.clear();
@@ -514,7 +515,7 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
 
 void EtrancesCalculator::setEntry(qint64 day, qint64 offset, bool adjust, bool force)
 {
-    AttenRecord &R = m_ctx->dayRecord(day);
+    AttenRecord &R = recordOf(day);
     if (!force && R.entrySet)
         return;
     const GroupRecord &g = m_ctx->group;

@@ -40,7 +40,7 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
 {
     PersonCalcContext &ctx = *m_ctx;
     const GroupRecord &g = ctx.group;
-    AttenRecord &R = ctx.dayRecord(d);
+    AttenRecord &R = recordOf(d);
     const qint64 dl = dayLengthOf(d);
     const PlanRecord plan = PersonCalcContext::unwrapPlan(d == ctx.fromDay ? dayPlan : ctx.plans.value(quint32(d)),
                                                           quint32(dl));
