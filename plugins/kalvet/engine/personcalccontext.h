@@ -47,8 +47,9 @@ public:
 
     // Built by the calculation.
     QMap<quint32, AttenRecord> attenRecords;
-    QMap<quint32, PlanRecord> plans;
-    QMap<quint32, ShiftRecord> dayShifts;
+    // By day; looked up, never walked in order.
+    QHash<quint32, PlanRecord> plans;
+    QHash<quint32, ShiftRecord> dayShifts;
     QList<AttenDataRecord *> adrList; // owned
     QList<FundMoveDay *> fundMoveDays; // owned
     QDate firstWrited;
@@ -69,7 +70,7 @@ public:
     QMap<qint32, qint32> weekOvertime;
     QHash<quint32, InterruptRecord> passageById;
     QMap<quint32, QMap<quint32, qint32>> interruptionSums;
-    QMap<quint32, quint32> dayEnds;
+    QHash<quint32, quint32> dayEnds; // by day
     quint32 nightBegin = 0;
     quint32 nightEnd = 0;
     struct Readiness {
