@@ -48,9 +48,21 @@ struct DayWalk {
 
     void appendColumnText(QString &text, bool manualFlag) const
     {
-        text.reserve(text.size() + 2 + 16 * sums.size());
+        // Built in a local buffer and appended once.
+        QVarLengthArray<char16_t, 160> chars;
+        const auto add = [&chars](QLatin1String latin) {
+            for (const char c : latin)
+                chars.append(char16_t(uchar(c)));
+        };
+        const auto addText = [&chars](const QString &s) {
+            chars.append(reinterpret_cast<const char16_t *>(s.constData()), s.size());
+        };
+        const auto addTime = [&add](qint32 secs) {
+            char buffer[32];
+            add(KalvetTime::timeText(buffer, secs, 2, false));
+        };
         if (manualFlag)
-            text += QLatin1String("M ");
+            add(QLatin1String("M "));
         for (const auto &[iid, sum] : sums) {
             if (iid == ctx.workIid)
                 continue;
@@ -58,25 +70,26 @@ struct DayWalk {
             const QString name = attr != ctx.interruptAttributes.constEnd() ? attr->shortcut : pseudoSymbol(iid);
             const bool interval = ctx.settings.viewBreakInterval && iid == ctx.lunchIid;
             if (sum.count < 2) {
-                text += QLatin1Char('[');
-                text += name;
-                text += QLatin1Char(' ');
+                add(QLatin1String("["));
+                addText(name);
+                add(QLatin1String(" "));
                 if (interval) {
-                    KalvetTime::appendTimeString(text, sum.startInDay, 2, false);
-                    text += QLatin1String(" - ");
-                    KalvetTime::appendTimeString(text, sum.startInDay + sum.total, 2, false);
+                    addTime(sum.startInDay);
+                    add(QLatin1String(" - "));
+                    addTime(sum.startInDay + sum.total);
                 } else {
-                    KalvetTime::appendTimeString(text, sum.total, 2, false);
+                    addTime(sum.total);
                 }
-                text += QLatin1String("] ");
+                add(QLatin1String("] "));
             } else {
                 const QString time = interval
                     ? KalvetTime::secsToTimeString(sum.startInDay, 2, false) + QLatin1String(" - ")
                         + KalvetTime::secsToTimeString(sum.startInDay + sum.total, 2, false)
                     : KalvetTime::secsToTimeString(sum.total, 2, false);
-                text += QStringLiteral("[%1 %2-%3x] ").arg(name, time).arg(sum.count);
+                addText(QStringLiteral("[%1 %2-%3x] ").arg(name, time).arg(sum.count));
             }
         }
+        text.append(reinterpret_cast<const QChar *>(chars.constData()), chars.size());
     }
 
     void close(qint64 day, bool last)

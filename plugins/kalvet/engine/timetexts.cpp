@@ -23,7 +23,7 @@ char *twoDigitsBefore(char *end, qint64 v)
 
 } // namespace
 
-void appendTimeString(QString &out, qint32 secs, int kind, bool wrap)
+QLatin1String timeText(char (&buffer)[32], qint32 secs, int kind, bool wrap)
 {
     qint64 value = secs;
     const bool negative = value < 0;
@@ -34,7 +34,6 @@ void appendTimeString(QString &out, qint32 secs, int kind, bool wrap)
     const qint64 hours = value / 3600;
     const qint64 minutes = (value % 3600) / 60;
     const qint64 seconds = value % 60;
-    char buffer[32];
     char *end = buffer + sizeof buffer;
     char *begin = end;
     if (kind == 3) {
@@ -48,14 +47,13 @@ void appendTimeString(QString &out, qint32 secs, int kind, bool wrap)
     begin = twoDigitsBefore(begin, hours);
     if (negative)
         *--begin = '-';
-    out += QLatin1String(begin, end);
+    return QLatin1String(begin, end);
 }
 
 QString secsToTimeString(qint32 secs, int kind, bool wrap)
 {
-    QString text;
-    appendTimeString(text, secs, kind, wrap);
-    return text;
+    char buffer[32];
+    return QString(timeText(buffer, secs, kind, wrap));
 }
 
 QString secsToHmString(qint32 secs)
