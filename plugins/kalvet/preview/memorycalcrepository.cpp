@@ -269,20 +269,25 @@ bool MemoryCalcRepository::saveAttenRecords(const QMap<quint32, AttenRecord> &re
     if (records.isEmpty())
         return false;
     QDate first;
+    QMap<quint32, AttenRecord> *days = nullptr;
+    quint32 daysUid = 0;
     for (const AttenRecord &r : records) {
         if (r.uid == 0 || r.lock || r.man > r.manRecalc)
             continue;
-        QMap<quint32, AttenRecord> &days = m_db->atten[r.uid];
-        const auto existing = days.constFind(r.date);
-        if (existing != days.constEnd() && existing->lock)
+        if (!days || daysUid != r.uid) {
+            days = &m_db->atten[r.uid];
+            daysUid = r.uid;
+        }
+        const auto existing = std::as_const(*days).constFind(r.date);
+        if (existing != days->constEnd() && existing->lock)
             continue;
-        AttenRecord stored = r;
-        if (existing != days.constEnd())
-            stored.manOvertime = existing->manOvertime;
-        stored.dayDate = dateOf(stored.date);
-        days.insert(r.date, stored);
-        if (!first.isValid() || stored.dayDate < first)
-            first = stored.dayDate;
+        const quint8 manOvertime = existing != days->constEnd() ? existing->manOvertime : r.manOvertime;
+        // The records come in day order: mostly they go to the end.
+        const auto stored = days->insert(existing != days->constEnd() ? existing : days->constEnd(), r.date, r);
+        stored->manOvertime = manOvertime;
+        stored->dayDate = dateOf(stored->date);
+        if (!first.isValid() || stored->dayDate < first)
+            first = stored->dayDate;
     }
     if (firstWrited)
         *firstWrited = first;
