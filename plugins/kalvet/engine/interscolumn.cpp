@@ -153,8 +153,9 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
                 candidates << new AttenDataRecord(*manual);
         // By start; of the records with one start, in the order above, each later one
         // replaces the one kept so far.
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const AttenDataRecord *a, const AttenDataRecord *b) { return a->from < b->from; });
+        const auto byStart = [](const AttenDataRecord *a, const AttenDataRecord *b) { return a->from < b->from; };
+        if (!std::is_sorted(candidates.cbegin(), candidates.cend(), byStart))
+            std::stable_sort(candidates.begin(), candidates.end(), byStart);
         QList<AttenDataRecord *> merged;
         merged.reserve(candidates.size());
         for (AttenDataRecord *adr : qAsConst(candidates)) {

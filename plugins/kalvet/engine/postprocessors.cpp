@@ -8,7 +8,7 @@
 void AnnulOvertimePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 {
     const GroupRecord &g = ctx.group;
-    const int month = dateOf(R.date).month();
+    const int month = int(tsToMonthNumber(R.date) % 100);
     const bool firstOfMonth = R.dom == 1;
     const bool quarterStart = firstOfMonth && month % 3 == 1;
     const bool yearStart = firstOfMonth && month == 1;
