@@ -549,7 +549,7 @@ bool PersonCalcContext::load()
     // 11. Manual ADRs.
     QList<AttenDataRecord> manual;
     repo->loadManADR(uid, quint32(fromDay), manual);
-    for (const AttenDataRecord &adr : manual)
+    for (const AttenDataRecord &adr : qAsConst(manual))
         manualAdrs.append(new AttenDataRecord(adr));
 
     // 12. Plans.

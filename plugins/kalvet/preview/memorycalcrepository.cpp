@@ -59,6 +59,8 @@ void MemoryCalcRepository::loadManADR(quint32 uid, quint32 from, QList<AttenData
     for (const AttenDataRecord &a : m_db->manualAdrs.value(uid))
         if (!a.del && a.from >= from)
             adrs.append(a);
+    if (adrs.isEmpty())
+        return;
     std::stable_sort(adrs.begin(), adrs.end(),
                      [](const AttenDataRecord &a, const AttenDataRecord &b) { return a.from < b.from; });
     for (AttenDataRecord &a : adrs) {
@@ -398,6 +400,8 @@ void MemoryCalcRepository::deleteBadAttenRecords(quint32 uid, quint32 from)
 void MemoryCalcRepository::deleteADRsOverContract(const PersonRecord &person)
 {
     QList<AttenDataRecord> &list = m_db->attenData[person.uid];
+    if (list.isEmpty())
+        return;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const AttenDataRecord &a) {
                                   return a.from < person.begin
@@ -409,6 +413,8 @@ void MemoryCalcRepository::deleteADRsOverContract(const PersonRecord &person)
 void MemoryCalcRepository::deleteOldADRs(quint32 uid, quint32 from)
 {
     QList<AttenDataRecord> &list = m_db->attenData[uid];
+    if (list.isEmpty())
+        return;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const AttenDataRecord &a) { return a.from >= from && !a.man; }),
                list.end());
