@@ -181,7 +181,7 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
             previous = adr;
         }
 
-        ctx.adrList.clear();
+        ctx.adrList = merged;
         qDeleteAll(discarded);
 
         DayWalk walk{ctx, {}, false};
@@ -189,7 +189,6 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
         bool openMissing = false;
         for (AttenDataRecord *adr : qAsConst(merged)) {
             const qint64 day = tsDayStart(adr->from);
-            ctx.adrList.append(adr);
             if (adr->del || adr->duration < 1)
                 continue;
             if (adr->flags & AdrOverlap) {

@@ -311,9 +311,12 @@ void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
     // order of their starts: then each is appended.
     const AttenDataRecord *previous = nullptr;
     bool ordered = true;
+    bool manual = false;
     for (const AttenDataRecord &a : adrs) {
-        if (a.man)
+        if (a.man) {
+            manual = true;
             continue;
+        }
         if (previous && (a.uid != previous->uid || a.from <= previous->from)) {
             ordered = false;
             break;
@@ -322,6 +325,10 @@ void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
     }
     if (ordered && previous && m_db->attenData[previous->uid].isEmpty()) {
         QList<AttenDataRecord> &list = m_db->attenData[previous->uid];
+        if (!manual) {
+            list = adrs;
+            return;
+        }
         for (const AttenDataRecord &a : adrs)
             if (!a.man)
                 list.append(a);
