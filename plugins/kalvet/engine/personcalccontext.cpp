@@ -349,10 +349,12 @@ void PersonCalcContext::prepareAttenRecords(quint32 uid, qint64 from, qint64 to)
         return;
     quint32 lastMonth = 0;
     for (qint64 d = from; d <= to; d = tsNextDayStart(d)) {
-        const quint32 month = tsToMonthNumber(d);
-        if (settings.groupsPlanEnabled && from < to && lastMonth != 0 && month != lastMonth)
-            selectGroup(d);
-        lastMonth = month;
+        if (settings.groupsPlanEnabled) {
+            const quint32 month = tsToMonthNumber(d);
+            if (from < to && lastMonth != 0 && month != lastMonth)
+                selectGroup(d);
+            lastMonth = month;
+        }
         const auto existing = attenRecords.constFind(quint32(d));
         if (existing != attenRecords.constEnd() && existing->uid == uid && existing->date == quint32(d))
             continue;
