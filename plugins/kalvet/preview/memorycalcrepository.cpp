@@ -270,6 +270,20 @@ bool MemoryCalcRepository::saveAttenRecords(const QMap<quint32, AttenRecord> &re
 {
     if (records.isEmpty())
         return false;
+    // A person without stored days takes the calculated ones whole (shared, not copied) when
+    // each of them would be stored as it is.
+    const quint32 uid = records.cbegin()->uid;
+    const auto stored = m_db->atten.constFind(uid);
+    bool whole = uid != 0 && (stored == m_db->atten.constEnd() || stored->isEmpty());
+    for (auto it = records.cbegin(); whole && it != records.cend(); ++it)
+        whole = it->uid == uid && !it->lock && it->man <= it->manRecalc && it.key() == it->date
+            && it->dayDate == dateOf(it->date);
+    if (whole) {
+        m_db->atten[uid] = records;
+        if (firstWrited)
+            *firstWrited = records.cbegin()->dayDate;
+        return true;
+    }
     QDate first;
     QMap<quint32, AttenRecord> *days = nullptr;
     quint32 daysUid = 0;
