@@ -36,10 +36,6 @@ void AttenProcessor::process(PersonCalcContext *context)
     ctx.interruptionSums.clear();
     ctx.dayShiftKey.clear();
     ctx.acceptedBreakIid = 0;
-    // Two months of days are usual.
-    ctx.plans.reserve(64);
-    ctx.dayShifts.reserve(64);
-    ctx.dayEnds.reserve(64);
     if (ctx.fromDay != 0) {
         ctx.fillPlans(ctx.passages, ctx.fromDay, ctx.fromDay);
         ctx.prepareAttenRecords(ctx.person.uid, ctx.fromDay, ctx.fromDay);
