@@ -139,38 +139,40 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
     try {
         // Merge calculated and manual records by start; a manual record replaces a calculated
         // one, and a display-only record never displaces a real one.
-        QList<AttenDataRecord *> candidates;
+        QList<AttenDataRecord *> merged;
         QList<AttenDataRecord *> discarded;
-        candidates.reserve(ctx.adrList.size() + ctx.manualAdrs.size());
+        merged.reserve(ctx.adrList.size() + ctx.manualAdrs.size());
         for (AttenDataRecord *adr : qAsConst(ctx.adrList)) {
             if (adr->duration != 0)
-                candidates << adr;
+                merged << adr;
             else
                 discarded << adr;
         }
         for (const AttenDataRecord *manual : qAsConst(ctx.manualAdrs))
             if (manual->duration != 0)
-                candidates << new AttenDataRecord(*manual);
+                merged << new AttenDataRecord(*manual);
         // By start; of the records with one start, in the order above, each later one
-        // replaces the one kept so far.
+        // replaces the one kept so far. The kept ones move to the front.
         const auto byStart = [](const AttenDataRecord *a, const AttenDataRecord *b) { return a->from < b->from; };
-        if (!std::is_sorted(candidates.cbegin(), candidates.cend(), byStart))
-            std::stable_sort(candidates.begin(), candidates.end(), byStart);
-        QList<AttenDataRecord *> merged;
-        merged.reserve(candidates.size());
-        for (AttenDataRecord *adr : qAsConst(candidates)) {
-            if (!merged.isEmpty() && merged.constLast()->from == adr->from) {
-                AttenDataRecord *&kept = merged.last();
-                if ((adr->flags & AdrDisplayOnly) && !(kept->flags & AdrDisplayOnly)) {
+        if (!std::is_sorted(merged.cbegin(), merged.cend(), byStart))
+            std::stable_sort(merged.begin(), merged.end(), byStart);
+        AttenDataRecord **records = merged.data();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < merged.size(); ++i) {
+            AttenDataRecord *adr = records[i];
+            if (kept > 0 && records[kept - 1]->from == adr->from) {
+                AttenDataRecord *&last = records[kept - 1];
+                if ((adr->flags & AdrDisplayOnly) && !(last->flags & AdrDisplayOnly)) {
                     discarded << adr;
                     continue;
                 }
-                discarded << kept;
-                kept = adr;
+                discarded << last;
+                last = adr;
                 continue;
             }
-            merged << adr;
+            records[kept++] = adr;
         }
+        merged.resize(kept);
 
         const AttenDataRecord *previous = nullptr;
         for (AttenDataRecord *adr : qAsConst(merged)) {
