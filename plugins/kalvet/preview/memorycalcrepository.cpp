@@ -319,8 +319,6 @@ void MemoryCalcRepository::savePlans(const QMap<quint32, PlanRecord> &plans)
 
 void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 {
-    if (!adrs.isEmpty())
-        m_db->attenData[adrs.first().uid].reserve(m_db->attenData[adrs.first().uid].size() + adrs.size());
     // Usually the person's computed records were all deleted before and the new ones come in
     // order of their starts: then each is appended.
     const AttenDataRecord *previous = nullptr;
@@ -348,6 +346,8 @@ void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
                 list.append(a);
         return;
     }
+    if (!adrs.isEmpty())
+        m_db->attenData[adrs.first().uid].reserve(m_db->attenData[adrs.first().uid].size() + adrs.size());
     // A record replaces the person's first stored record with its start.
     quint32 indexedUid = 0;
     QList<AttenDataRecord> *list = nullptr;
