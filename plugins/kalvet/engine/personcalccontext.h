@@ -64,6 +64,7 @@ public:
         quint8 shifts = 0;
         int dow = 0;
         QMap<QString, ShiftRecord> candidates;
+        QList<ShiftRecord> records; // the group's records of the candidates, in their order
         QString key;
     } shiftCandidatesCache;
     qint32 runningSaldo = 0;

@@ -73,6 +73,9 @@ void PersonCalcContext::refreshShiftCandidates(qint64 day, quint32 gid)
     cache.shifts = g.shifts;
     cache.dow = dow;
     cache.candidates = dayShiftCandidates;
+    cache.records.clear();
+    for (auto it = dayShiftCandidates.constBegin(); it != dayShiftCandidates.constEnd(); ++it)
+        cache.records << g.shiftRecords.value(it.key());
     cache.key = dayShiftKey;
 }
 
@@ -168,8 +171,10 @@ ShiftRecord PersonCalcContext::shiftFromPassages(const QList<InterruptRecord> &l
     if (inContract) {
         const qint64 next = tsNextDayStart(day);
         refreshShiftCandidates(day, 0);
+        // The group's records of the candidates, just made or reused.
+        const QList<ShiftRecord> &records = shiftCandidatesCache.records;
         if (dayShiftCandidates.size() == 1) {
-            shift = unwrapShift(group.shiftRecords.value(dayShiftCandidates.firstKey()), quint32(next - day));
+            shift = unwrapShift(records.constFirst(), quint32(next - day));
             const quint32 leave = (group.flexi && shift.flexi_entry < shift.flexi_leave) ? shift.flexi_leave
                                                                                           : shift.fixed_leave;
             dayEnds.insert(quint32(day), leave);
@@ -182,17 +187,18 @@ ShiftRecord PersonCalcContext::shiftFromPassages(const QList<InterruptRecord> &l
             qint64 entry = 0;
             qint64 leave = 0;
             bool found = findPassageTimes(list, day, limit, day, entry, leave);
-            QString chosenKey = dayShiftCandidates.firstKey();
+            qsizetype chosen = 0;
             if (found) {
                 const quint8 number = recogniseShift(entry, leave, group.flexi, next - day);
-                for (auto it = dayShiftCandidates.constBegin(); it != dayShiftCandidates.constEnd(); ++it) {
+                qsizetype i = 0;
+                for (auto it = dayShiftCandidates.constBegin(); it != dayShiftCandidates.constEnd(); ++it, ++i) {
                     if (it->shift == number) {
-                        chosenKey = it.key();
+                        chosen = i;
                         break;
                     }
                 }
             }
-            shift = unwrapShift(group.shiftRecords.value(chosenKey), quint32(next - day));
+            shift = unwrapShift(records.at(chosen), quint32(next - day));
         }
     }
     if (R.freeDay || R.fond == 0) {
