@@ -19,6 +19,7 @@
 #include "../common/serverstatus.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <random>
+#include <tuple>
 #include <sys/resource.h>
 
 namespace {
@@ -240,6 +242,41 @@ bool writeCompany(QSqlDatabase &db, const MockDB &m)
     return ok;
 }
 
+// A digest of what the in-memory run calculated: the stored day records and attendance
+// records of every person in key order (ids left out), to compare two versions of the engine.
+QByteArray memoryDigest(const MockDB &db)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    const auto add = [&hash](std::initializer_list<qint64> values) {
+        QByteArray line;
+        for (qint64 v : values)
+            line += QByteArray::number(v) + '|';
+        line += '\n';
+        hash.addData(line);
+    };
+    for (auto person = db.atten.cbegin(); person != db.atten.cend(); ++person) {
+        for (const AttenRecord &r : *person) {
+            add({r.uid, r.date, r.dom, r.dow, r.hid, r.fond, r.entry, r.leave, r.total, r.work, r.shift,
+                 r.vouchers, r.lunch, r.diff, r.saldo, r.saldo_p, r.saldo_c, r.ok, r.lock, r.freeDay, r.night,
+                 r.checked, r.man, r.manRecalc, r.flags, r.readBegin, r.readEnd, r.wore, r.expFund, r.present,
+                 r.vacationDelta, r.bonus, r.wta, r.acWta, r.firstEntry, r.lastLeave, r.manOvertime});
+            hash.addData(r.inters.toUtf8() + '\n' + r.note.toUtf8() + '\n');
+        }
+    }
+    for (auto person = db.attenData.cbegin(); person != db.attenData.cend(); ++person) {
+        QList<AttenDataRecord> adrs = *person;
+        std::sort(adrs.begin(), adrs.end(), [](const AttenDataRecord &a, const AttenDataRecord &b) {
+            return std::tie(a.from, a.iid, a.duration) < std::tie(b.from, b.iid, b.duration);
+        });
+        for (const AttenDataRecord &a : qAsConst(adrs))
+            add({a.uid, a.iid, a.dayDate.toJulianDay(), a.from, a.duration, a.man, a.del, a.request, a.rounded,
+                 a.flags, a.sourcePassageId});
+    }
+    for (const PersonRecord &p : db.people)
+        add({p.uid, p.lastCalc, p.wta, db.calcMarks.value(p.uid)});
+    return hash.result().toHex();
+}
+
 long peakRssKb()
 {
     rusage usage{};
@@ -296,6 +333,7 @@ int main(int argc, char **argv)
     std::printf("  calculated %lld day records and %lld attendance records in %lld ms\n", days, adrs, ms);
     std::printf("  person-months per second: %.0f\n", people * 1000.0 / ms);
     std::printf("  peak memory: %ld MB (after generating: %ld MB)\n", peakRssKb() / 1024, rssBefore / 1024);
+    std::printf("  result digest: %s\n", memoryDigest(db).constData());
     if (!withDb)
         return days > 0 ? 0 : 1;
 

@@ -42,7 +42,7 @@ void AttenProcessor::process(PersonCalcContext *context)
         ctx.fromDate = dateOf(ctx.fromDay);
     }
     allDayRefFund = ctx.refFundAllDayValue();
-    defaultShift = ctx.group.shiftRecords.isEmpty() ? ShiftRecord() : ctx.group.shiftRecords.first();
+    defaultShift = ctx.group.shiftRecords.isEmpty() ? ShiftRecord() : std::as_const(ctx.group.shiftRecords).first();
     if (ctx.group.disOverLessType && ctx.group.disOverLessInterval) {
         ctx.weekOvertime.insert(PersonCalcContext::weekKey(ctx.fromDate),
                                 ctx.repository->getWeekOvertime(ctx.person.uid, ctx.fromDate));
@@ -89,8 +89,8 @@ void AttenProcessor::process(PersonCalcContext *context)
                 }
             }
         }
-        InterruptRecord last = ctx.passages.isEmpty() ? ctx.lastPassageBefore : ctx.passages.last();
-        const InterruptAttributes la = ctx.attributes(last.iid);
+        const InterruptRecord &last = ctx.passages.isEmpty() ? ctx.lastPassageBefore : ctx.passages.constLast();
+        const InterruptAttributes &la = ctx.attributes(last.iid);
         const bool opens = ctx.isWorkLike(last.iid) ? last.type == PassageEntry : last.type == PassageExit;
         if (la.next && last.iid != 0 && opens) {
             const qint64 passageDay = tsDayStart(last.date);
@@ -202,10 +202,9 @@ void AttenProcessor::process(PersonCalcContext *context)
         }
         if (!ctx.plans.contains(key))
             ctx.fillPlans(ctx.passages, key, key);
-        AttenRecord copy = ctx.attenRecords.value(key);
+        // In place: the postprocessors change only this day and the days after it.
         for (IAttenRecordPostprocessor *p : qAsConst(m_postprocessors))
-            p->process(copy, ctx);
-        ctx.attenRecords[key] = copy;
+            p->process(R, ctx);
     }
 
     // 8. Interruptions column.

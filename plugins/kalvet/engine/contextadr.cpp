@@ -99,10 +99,8 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
 
     // 4.
     const ShiftRecord shift = dayShifts.value(quint32(day));
-    if (!attenRecords.contains(quint32(nextDay)))
-        prepareAttenRecords(person.uid, nextDay, nextDay);
-    AttenRecord &N = attenRecords[quint32(nextDay)];
-    const InterruptAttributes attr = attributes(iid);
+    AttenRecord &N = dayRecord(nextDay);
+    const InterruptAttributes &attr = attributes(iid);
 
     // 5. Rounding.
     if (attr.round != 0 && quint32(adr.duration) % attr.round > 0) {
@@ -306,7 +304,7 @@ bool PersonCalcContext::closeAtPlannedEnd(int index, qint64 day)
             return false;
     }
     AttenDataRecord &A = *adrList[index];
-    const InterruptAttributes attr = attributes(A.iid);
+    const InterruptAttributes &attr = attributes(A.iid);
     if (attr.autoleave != 0 && qint64(A.from) < day + plannedEnd) {
         if (attr.autoleave == 1) {
             A.duration = qint32(day + plan.fixed_leave - A.from);
@@ -325,7 +323,7 @@ bool PersonCalcContext::closeAtPlannedEnd(int index, qint64 day)
         }
         if (A.iid == vacationIid && group.annual_rest == 2) {
             const quint32 fund = quint32(refFundAllDayValue());
-            const InterruptAttributes vac = attributes(vacationIid);
+            const InterruptAttributes &vac = attributes(vacationIid);
             quint32 limit = plannedDuration(plan, vac.durat, fund ? fund : plan.fond);
             if (group.annual == 1)
                 limit /= 2;

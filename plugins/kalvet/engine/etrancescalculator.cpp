@@ -44,10 +44,11 @@ void EtrancesCalculator::fold(int index, qint64 day, bool inReadiness)
     if (!m_ctx->isAdrIndexValid(index))
         return;
     AttenDataRecord *a = m_ctx->adrList[index];
-    if (m_folded.contains(a))
-        return;
+    const qsizetype folded = m_folded.size();
     m_folded.insert(a);
-    m_ctx->foldAdrIntoDay(*a, m_ctx->dayRecord(day), true, inReadiness);
+    if (m_folded.size() == folded)
+        return;
+    m_ctx->foldAdrIntoDay(*a, recordOf(day), true, inReadiness);
 }
 
 int EtrancesCalculator::addFold(quint32 iid, qint64 from, qint64 duration, qint64 foldDay, quint32 source,
@@ -138,6 +139,7 @@ qint64 EtrancesCalculator::dayBoundaryOf(qint64 t) const
 void EtrancesCalculator::calculate(PersonCalcContext &context)
 {
     m_ctx = &context;
+    m_record = nullptr;
     if (context.debugLevel)
         qDebug("EtrancesCalculator::calculate()");
     m_folded.clear();
@@ -172,18 +174,19 @@ void EtrancesCalculator::calculate(PersonCalcContext &context)
     empty.date = context.person.lastCalc ? quint32(tsPrevDayStart(context.person.lastCalc)) : 0;
     for (int i = 0; i < list.size(); ++i) {
         const InterruptRecord &cur = list.at(i);
-        if (cur.id != 0)
+        // Only the readiness rules look passages up by id.
+        if (cur.id != 0 && context.settings.readinessPostProcess)
             context.passageById.insert(cur.id, cur);
         const InterruptRecord &prev = i == 0 ? context.lastPassageBefore : list.at(i - 1);
-        InterruptRecord next = i + 1 < list.size() ? list.at(i + 1) : empty;
-        if (i + 1 < list.size() && next.iid == cur.iid && next.type == cur.type) {
+        const InterruptRecord *next = i + 1 < list.size() ? &list.at(i + 1) : &empty;
+        if (i + 1 < list.size() && next->iid == cur.iid && next->type == cur.type) {
             for (int j = i + 2; j < list.size(); ++j) {
-                next = list.at(j);
-                if (next.iid != cur.iid || next.type != cur.type)
+                next = &list.at(j);
+                if (next->iid != cur.iid || next->type != cur.type)
                     break;
             }
         }
-        processPassage(i, cur, prev, next);
+        processPassage(i, cur, prev, *next);
     }
 }
 
@@ -442,8 +445,8 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
     }
     ctx.openBreakAdr = -1;
 
-    const InterruptAttributes pa = ctx.attributes(prev.iid);
-    const InterruptAttributes ca = ctx.attributes(cur.iid);
+    const InterruptAttributes &pa = ctx.attributes(prev.iid);
+    const InterruptAttributes &ca = ctx.attributes(cur.iid);
     const bool prevWork = ctx.isWorkLike(prev.iid);
     const bool curWork = ctx.isWorkLike(cur.iid);
     const bool c1 = pa.next && ((prev.type == PassageEntry && prevWork) || (prev.type == PassageExit && !prevWork));
@@ -456,7 +459,7 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
         iid = prev.iid;
 
     if (iid != 0) {
-        const InterruptAttributes attr = ctx.attributes(iid);
+        const InterruptAttributes &attr = ctx.attributes(iid);
         for (qint64 d = ctx.fromDay; d <= newDay; d = tsNextDayStart(d)) {
             const AttenRecord R0 = ctx.attenRecords.value(quint32(d));
             const int dow = dateOf(d).dayOfWeek();
@@ -512,7 +515,7 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
 
 void EtrancesCalculator::setEntry(qint64 day, qint64 offset, bool adjust, bool force)
 {
-    AttenRecord &R = m_ctx->dayRecord(day);
+    AttenRecord &R = recordOf(day);
     if (!force && R.entrySet)
         return;
     const GroupRecord &g = m_ctx->group;

@@ -27,7 +27,17 @@ private:
     void transitionDays(const InterruptRecord &cur, const InterruptRecord &prev, qint64 newDay);
     void daySetup();
     void setEntry(qint64 day, qint64 offset, bool adjust, bool force);
-    AttenRecord &rec() { return m_ctx->dayRecord(m_ctx->fromDay); }
+    AttenRecord &rec() { return recordOf(m_ctx->fromDay); }
+    // The day's record, remembered: while the passages are walked day records are only
+    // added, never removed, so its address stays valid.
+    AttenRecord &recordOf(qint64 day)
+    {
+        if (!m_record || day != m_recordDay) {
+            m_record = &m_ctx->dayRecord(day);
+            m_recordDay = day;
+        }
+        return *m_record;
+    }
     AttenDataRecord &adr(int i) { return *m_ctx->adrList[i]; }
     int addFold(quint32 iid, qint64 from, qint64 duration, qint64 foldDay, quint32 source = 0,
                 bool inReadiness = false);
@@ -62,6 +72,8 @@ private:
     void interruptionExit(const InterruptRecord &cur, const InterruptRecord &next);
 
     PersonCalcContext *m_ctx = nullptr;
+    AttenRecord *m_record = nullptr;
+    qint64 m_recordDay = 0;
     QSet<AttenDataRecord *> m_folded; // every ADR is counted into a day once
     qint64 currentDay = 0;
     bool freeDay = false;

@@ -40,7 +40,7 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
 {
     PersonCalcContext &ctx = *m_ctx;
     const GroupRecord &g = ctx.group;
-    AttenRecord &R = ctx.dayRecord(d);
+    AttenRecord &R = recordOf(d);
     const qint64 dl = dayLengthOf(d);
     const PlanRecord plan = PersonCalcContext::unwrapPlan(d == ctx.fromDay ? dayPlan : ctx.plans.value(quint32(d)),
                                                           quint32(dl));
@@ -307,7 +307,7 @@ void EtrancesCalculator::workEntry(const InterruptRecord &cur, const InterruptRe
         done = true;
     }
     if (!done) {
-        const InterruptAttributes pa = ctx.attributes(prev.iid);
+        const InterruptAttributes &pa = ctx.attributes(prev.iid);
         if (pa.next && pa.autoentry && prev.type != PassageIgnored && !rec().entrySet && fixedEntry < pos
             && qint64(cur.date) - fixedEntry > qint64(pa.nextBreak) * 60) {
             ctx.openAdr = addFold(prev.iid, fixedEntry, pos - fixedEntry, day);
@@ -362,7 +362,7 @@ void EtrancesCalculator::interruptionEntry(const InterruptRecord &cur, const Int
 {
     PersonCalcContext &ctx = *m_ctx;
     const qint64 day = ctx.fromDay;
-    const InterruptAttributes ca = ctx.attributes(cur.iid);
+    const InterruptAttributes &ca = ctx.attributes(cur.iid);
     const qint64 t = cur.date;
 
     if (flexiDay && ctx.isAdrIndexValid(ctx.openAdr) && ca.noFlexi && endOf(adr(ctx.openAdr)) > fixedLeave) {
@@ -522,7 +522,7 @@ void EtrancesCalculator::interruptionExit(const InterruptRecord &cur, const Inte
     PersonCalcContext &ctx = *m_ctx;
     const qint64 t = cur.date;
     const qint64 day = ctx.fromDay;
-    const InterruptAttributes ca = ctx.attributes(cur.iid);
+    const InterruptAttributes &ca = ctx.attributes(cur.iid);
     if (workDay && t < firstLimit) {
         ctx.openAdr = addFold(InterUnrecognised, t, firstLimit - t, day);
         if (firstLimit >= plannedStart) {

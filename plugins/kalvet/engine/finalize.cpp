@@ -55,7 +55,9 @@ bool inPeriod(qint64 day, quint32 begin, qint64 end)
 void Kalvet::finalizeAttenRecord(PersonCalcContext &ctx, AttenRecord &R, const PlanRecord &plan, qint32 startSaldo)
 {
     const GroupRecord &g = ctx.group;
-    const AttenRecord stored = ctx.storedAttenRecords.value(R.date);
+    static const AttenRecord none;
+    const auto storedIt = ctx.storedAttenRecords.constFind(R.date);
+    const AttenRecord &stored = storedIt != ctx.storedAttenRecords.constEnd() ? *storedIt : none;
     const quint8 mo = R.manOvertime;
     const qint64 day = R.date;
     const quint32 todayMonth = tsToMonthNumber(ctx.todayMidnight());

@@ -3,6 +3,9 @@
 #include "engine/timetexts.h"
 
 #include <QDebug>
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -25,27 +28,68 @@ QString pseudoSymbol(quint32 iid)
 
 struct DayWalk {
     PersonCalcContext &ctx;
-    ADRSumDataMap sums;
+    // The day's sums by interruption, in interruption order (a few a day).
+    QVarLengthArray<std::pair<quint16, ADRSumData>, 8> sums;
     bool manualMark = false;
 
-    QString columnText(bool manualFlag) const
+    ADRSumData &sumOf(quint16 iid)
     {
-        QString text = manualFlag ? QStringLiteral("M ") : QString();
-        for (auto it = sums.constBegin(); it != sums.constEnd(); ++it) {
-            if (it.key() == ctx.workIid)
+        auto it = std::lower_bound(sums.begin(), sums.end(), iid,
+                                   [](const std::pair<quint16, ADRSumData> &s, quint16 key) { return s.first < key; });
+        if (it == sums.end() || it->first != iid)
+            it = sums.insert(it, {iid, ADRSumData()});
+        return it->second;
+    }
+
+    bool hasSum(quint16 iid) const
+    {
+        return std::any_of(sums.cbegin(), sums.cend(), [iid](const auto &s) { return s.first == iid; });
+    }
+
+    void appendColumnText(QString &text, bool manualFlag) const
+    {
+        // Built in a local buffer and appended once.
+        QVarLengthArray<char16_t, 160> chars;
+        const auto add = [&chars](QLatin1String latin) {
+            for (const char c : latin)
+                chars.append(char16_t(uchar(c)));
+        };
+        const auto addText = [&chars](const QString &s) {
+            chars.append(reinterpret_cast<const char16_t *>(s.constData()), s.size());
+        };
+        const auto addTime = [&add](qint32 secs) {
+            char buffer[32];
+            add(KalvetTime::timeText(buffer, secs, 2, false));
+        };
+        if (manualFlag)
+            add(QLatin1String("M "));
+        for (const auto &[iid, sum] : sums) {
+            if (iid == ctx.workIid)
                 continue;
-            const auto attr = ctx.interruptAttributes.constFind(it.key());
-            const QString name = attr != ctx.interruptAttributes.constEnd() ? attr->shortcut : pseudoSymbol(it.key());
-            QString time = KalvetTime::secsToTimeString(it->total, 2, false);
-            if (ctx.settings.viewBreakInterval && it.key() == ctx.lunchIid)
-                time = QStringLiteral("%1 - %2").arg(KalvetTime::secsToTimeString(it->startInDay, 2, false),
-                                                     KalvetTime::secsToTimeString(it->startInDay + it->total, 2, false));
-            if (it->count < 2)
-                text += QStringLiteral("[%1 %2] ").arg(name, time);
-            else
-                text += QStringLiteral("[%1 %2-%3x] ").arg(name, time).arg(it->count);
+            const auto attr = ctx.interruptAttributes.constFind(iid);
+            const QString name = attr != ctx.interruptAttributes.constEnd() ? attr->shortcut : pseudoSymbol(iid);
+            const bool interval = ctx.settings.viewBreakInterval && iid == ctx.lunchIid;
+            if (sum.count < 2) {
+                add(QLatin1String("["));
+                addText(name);
+                add(QLatin1String(" "));
+                if (interval) {
+                    addTime(sum.startInDay);
+                    add(QLatin1String(" - "));
+                    addTime(sum.startInDay + sum.total);
+                } else {
+                    addTime(sum.total);
+                }
+                add(QLatin1String("] "));
+            } else {
+                const QString time = interval
+                    ? KalvetTime::secsToTimeString(sum.startInDay, 2, false) + QLatin1String(" - ")
+                        + KalvetTime::secsToTimeString(sum.startInDay + sum.total, 2, false)
+                    : KalvetTime::secsToTimeString(sum.total, 2, false);
+                addText(QStringLiteral("[%1 %2-%3x] ").arg(name, time).arg(sum.count));
+            }
         }
-        return text;
+        text.append(reinterpret_cast<const QChar *>(chars.constData()), chars.size());
     }
 
     void close(qint64 day, bool last)
@@ -55,32 +99,31 @@ struct DayWalk {
             AttenRecord &R = *found;
             const bool manualFlag = manualMark || (R.flags & AttenManualEntrance);
             if (!sums.isEmpty())
-                R.inters += columnText(manualFlag);
+                appendColumnText(R.inters, manualFlag);
             else if (manualMark || (last && manualFlag))
                 R.inters += QStringLiteral("M");
             bool hasFund = false;
             for (quint16 iid : qAsConst(ctx.fundIids))
-                hasFund = hasFund || sums.contains(iid);
+                hasFund = hasFund || hasSum(iid);
             if (hasFund && !R.lock && !R.man) {
                 const GroupRecord &g = ctx.group;
                 quint32 dayFund;
-                if (sums.size() == 1 && ctx.attributes(sums.firstKey()).durat == 2)
+                if (sums.size() == 1 && ctx.attributes(sums.front().first).durat == 2)
                     dayFund = R.fond;
                 else if (g.refFund && (g.refFundAllDay || g.holidayIncrease))
                     dayFund = quint32(qMax(0, g.refFundValue));
                 else
                     dayFund = R.fond;
                 if (dayFund == 0) {
-                    const QString key = QStringLiteral("%1_%2")
-                                            .arg(ctx.dayShifts.value(quint32(day)).shift)
-                                            .arg(dateOf(day).dayOfWeek());
-                    dayFund = g.shiftRecords.value(key).fond;
+                    dayFund = g.shiftRecords.value(shiftKey(ctx.dayShifts.value(quint32(day)).shift,
+                                                            dateOf(day).dayOfWeek())).fond;
                 }
                 auto *move = new FundMoveDay;
                 move->day = day;
                 move->dayFund = dayFund;
                 move->dayDiff = R.diff;
-                move->sums = sums;
+                for (const auto &[iid, sum] : sums)
+                    move->sums.insert(iid, sum);
                 ctx.fundMoveDays.append(move);
             }
         }
@@ -96,28 +139,40 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
     try {
         // Merge calculated and manual records by start; a manual record replaces a calculated
         // one, and a display-only record never displaces a real one.
-        QMap<quint32, AttenDataRecord *> merged;
+        QList<AttenDataRecord *> merged;
         QList<AttenDataRecord *> discarded;
-        const auto put = [&](AttenDataRecord *adr) {
-            const auto existing = merged.constFind(adr->from);
-            if (existing != merged.constEnd()) {
-                if ((adr->flags & AdrDisplayOnly) && !((*existing)->flags & AdrDisplayOnly)) {
-                    discarded << adr;
-                    return;
-                }
-                discarded << *existing;
-            }
-            merged.insert(adr->from, adr);
-        };
+        merged.reserve(ctx.adrList.size() + ctx.manualAdrs.size());
         for (AttenDataRecord *adr : qAsConst(ctx.adrList)) {
             if (adr->duration != 0)
-                put(adr);
+                merged << adr;
             else
                 discarded << adr;
         }
         for (const AttenDataRecord *manual : qAsConst(ctx.manualAdrs))
             if (manual->duration != 0)
-                put(new AttenDataRecord(*manual));
+                merged << new AttenDataRecord(*manual);
+        // By start; of the records with one start, in the order above, each later one
+        // replaces the one kept so far. The kept ones move to the front.
+        const auto byStart = [](const AttenDataRecord *a, const AttenDataRecord *b) { return a->from < b->from; };
+        if (!std::is_sorted(merged.cbegin(), merged.cend(), byStart))
+            std::stable_sort(merged.begin(), merged.end(), byStart);
+        AttenDataRecord **records = merged.data();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < merged.size(); ++i) {
+            AttenDataRecord *adr = records[i];
+            if (kept > 0 && records[kept - 1]->from == adr->from) {
+                AttenDataRecord *&last = records[kept - 1];
+                if ((adr->flags & AdrDisplayOnly) && !(last->flags & AdrDisplayOnly)) {
+                    discarded << adr;
+                    continue;
+                }
+                discarded << last;
+                last = adr;
+                continue;
+            }
+            records[kept++] = adr;
+        }
+        merged.resize(kept);
 
         const AttenDataRecord *previous = nullptr;
         for (AttenDataRecord *adr : qAsConst(merged)) {
@@ -128,15 +183,14 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
             previous = adr;
         }
 
-        ctx.adrList.clear();
+        ctx.adrList = merged;
         qDeleteAll(discarded);
 
         DayWalk walk{ctx, {}, false};
-        qint64 openDay = merged.isEmpty() ? -1 : tsDayStart(merged.first()->from);
+        qint64 openDay = merged.isEmpty() ? -1 : tsDayStart(merged.constFirst()->from);
         bool openMissing = false;
         for (AttenDataRecord *adr : qAsConst(merged)) {
             const qint64 day = tsDayStart(adr->from);
-            ctx.adrList.append(adr);
             if (adr->del || adr->duration < 1)
                 continue;
             if (adr->flags & AdrOverlap) {
@@ -162,7 +216,7 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
                 qWarning() << "context->attenRecords NOT contains lastMN:" << openDay;
                 continue;
             }
-            ADRSumData &s = walk.sums[quint16(adr->iid)];
+            ADRSumData &s = walk.sumOf(quint16(adr->iid));
             if (ctx.settings.useInterColumnCount)
                 ++s.count;
             s.total += adr->duration;

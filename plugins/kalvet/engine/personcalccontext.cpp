@@ -8,48 +8,139 @@
 
 // ---- local-time day helpers ------------------------------------------------------------
 // Through the cached conversions of common/: the calculation asks for the same few days again
-// and again.
+// and again. In front of them a few days per thread remember their span [midnight, next
+// midnight), so that a time inside a known day needs no look-up at all.
+
+namespace {
+
+struct DaySpan {
+    qint64 begin = 0; // local midnight
+    qint64 end = 0;   // the next local midnight; end == begin: an empty slot
+    qint64 julian = 0;
+    qint64 monthJulian = 0; // the first of the month
+    quint32 monthNumber = 0; // year * 100 + month
+    bool uniform = false; // one UTC offset over the whole span
+};
+
+struct MidnightSlot {
+    qint64 julian = 0;
+    qint64 midnight = 0;
+    bool used = false;
+};
+
+constexpr int SpanSlots = 128;
+thread_local DaySpan daySpans[SpanSlots];
+thread_local MidnightSlot midnightSlots[SpanSlots];
+
+// A day is kept in the slot of the UTC day of its middle; any moment of it lies in that UTC
+// day or in one of its neighbours.
+inline DaySpan &spanSlot(qint64 utcDay)
+{
+    return daySpans[utcDay & (SpanSlots - 1)];
+}
+
+qint64 localMidnight(qint64 julian)
+{
+    MidnightSlot &slot = midnightSlots[julian & (SpanSlots - 1)];
+    if (!slot.used || slot.julian != julian) {
+        slot.midnight = cachedLocalMidnight(QDate::fromJulianDay(julian));
+        slot.julian = julian;
+        slot.used = true;
+    }
+    return slot.midnight;
+}
+
+Q_NEVER_INLINE const DaySpan &otherDaySpan(qint64 t)
+{
+    const qint64 utcDay = t / 86400;
+    for (const qint64 day : {utcDay + 1, utcDay - 1}) {
+        const DaySpan &slot = spanSlot(day);
+        if (t >= slot.begin && t < slot.end)
+            return slot;
+    }
+    thread_local DaySpan single;
+    DaySpan span;
+    span.julian = cachedLocalDate(t).toJulianDay();
+    span.begin = localMidnight(span.julian);
+    span.end = localMidnight(span.julian + 1);
+    int year = 0;
+    int month = 0;
+    int dom = 0;
+    QDate::fromJulianDay(span.julian).getDate(&year, &month, &dom);
+    span.monthJulian = span.julian - (dom - 1);
+    span.monthNumber = quint32(year * 100 + month);
+    // Remembered only when every moment of the span lies on that date: both ends do, and the
+    // clock is not set back inside it (a set-back over midnight repeats the previous date).
+    const int firstOffset = cachedUtcOffset(span.begin);
+    const int lastOffset = cachedUtcOffset(span.end - 1);
+    span.uniform = firstOffset == lastOffset && span.end - span.begin == 86400;
+    if (span.begin <= t && t < span.end && cachedLocalDate(span.begin).toJulianDay() == span.julian
+        && cachedLocalDate(span.end - 1).toJulianDay() == span.julian && firstOffset <= lastOffset) {
+        DaySpan &slot = spanSlot((span.begin + span.end) / 2 / 86400);
+        slot = span;
+        return slot;
+    }
+    single = span;
+    return single;
+}
+
+inline const DaySpan &daySpanOf(qint64 t)
+{
+    const DaySpan &slot = spanSlot(t / 86400);
+    if (t >= slot.begin && t < slot.end)
+        return slot;
+    return otherDaySpan(t);
+}
+
+} // namespace
 
 QDate dateOf(qint64 t)
 {
-    return cachedLocalDate(t);
+    return QDate::fromJulianDay(daySpanOf(t).julian);
 }
 
 qint64 midnightOf(const QDate &date)
 {
-    return cachedLocalMidnight(date);
+    return date.isValid() ? localMidnight(date.toJulianDay()) : cachedLocalMidnight(date);
 }
 
 qint64 tsDayStart(qint64 t)
 {
-    return midnightOf(dateOf(t));
+    return daySpanOf(t).begin;
 }
 
 qint64 tsNextDayStart(qint64 t)
 {
-    return midnightOf(dateOf(t).addDays(1));
+    return daySpanOf(t).end;
 }
 
 qint64 tsPrevDayStart(qint64 t)
 {
-    return midnightOf(dateOf(t).addDays(-1));
+    return localMidnight(daySpanOf(t).julian - 1);
 }
 
 qint64 tsMonthStart(qint64 t)
 {
-    const QDate d = dateOf(t);
-    return midnightOf(QDate(d.year(), d.month(), 1));
+    return localMidnight(daySpanOf(t).monthJulian);
 }
 
 quint32 tsToMonthNumber(qint64 t)
 {
-    const QDate d = dateOf(t);
-    return quint32(d.year() * 100 + d.month());
+    return daySpanOf(t).monthNumber;
+}
+
+int utcOffsetChange(qint64 a, qint64 b)
+{
+    const DaySpan &span = daySpanOf(a);
+    if (span.uniform && b >= span.begin && b < span.end)
+        return 0;
+    return cachedUtcOffset(b) - cachedUtcOffset(a);
 }
 
 qint64 dayLengthOf(qint64 day)
 {
-    return tsNextDayStart(day) - tsDayStart(day);
+    const DaySpan &span = daySpanOf(day);
+    return span.end - span.begin;
 }
 
 // ---- context ---------------------------------------------------------------------------
@@ -69,11 +160,13 @@ bool PersonCalcContext::isWorkLike(quint32 iid) const
     return iid < 65536 && it != interruptAttributes.constEnd() && it->aliasWork;
 }
 
-InterruptAttributes PersonCalcContext::attributes(quint32 iid) const
+const InterruptAttributes &PersonCalcContext::attributes(quint32 iid) const
 {
+    static const InterruptAttributes none;
     if (iid >= 65536)
-        return {};
-    return interruptAttributes.value(quint16(iid));
+        return none;
+    const auto it = interruptAttributes.constFind(quint16(iid));
+    return it != interruptAttributes.constEnd() ? *it : none;
 }
 
 bool PersonCalcContext::isFreeDayByMask(int dow, bool useSetting) const
@@ -241,8 +334,12 @@ void PersonCalcContext::selectGroup(qint64 day)
 
 AttenRecord &PersonCalcContext::dayRecord(qint64 day)
 {
-    if (!attenRecords.contains(quint32(day)))
-        prepareAttenRecords(person.uid, day, day);
+    // Asked for all the time: one detach and one look-up when the record exists.
+    attenRecords.detach();
+    const auto it = std::as_const(attenRecords).constFind(quint32(day));
+    if (it != std::as_const(attenRecords).constEnd())
+        return const_cast<AttenRecord &>(*it);
+    prepareAttenRecords(person.uid, day, day);
     return attenRecords[quint32(day)];
 }
 
@@ -252,10 +349,12 @@ void PersonCalcContext::prepareAttenRecords(quint32 uid, qint64 from, qint64 to)
         return;
     quint32 lastMonth = 0;
     for (qint64 d = from; d <= to; d = tsNextDayStart(d)) {
-        const quint32 month = tsToMonthNumber(d);
-        if (settings.groupsPlanEnabled && from < to && lastMonth != 0 && month != lastMonth)
-            selectGroup(d);
-        lastMonth = month;
+        if (settings.groupsPlanEnabled) {
+            const quint32 month = tsToMonthNumber(d);
+            if (from < to && lastMonth != 0 && month != lastMonth)
+                selectGroup(d);
+            lastMonth = month;
+        }
         const auto existing = attenRecords.constFind(quint32(d));
         if (existing != attenRecords.constEnd() && existing->uid == uid && existing->date == quint32(d))
             continue;
@@ -452,7 +551,7 @@ bool PersonCalcContext::load()
     // 11. Manual ADRs.
     QList<AttenDataRecord> manual;
     repo->loadManADR(uid, quint32(fromDay), manual);
-    for (const AttenDataRecord &adr : manual)
+    for (const AttenDataRecord &adr : qAsConst(manual))
         manualAdrs.append(new AttenDataRecord(adr));
 
     // 12. Plans.
@@ -473,12 +572,13 @@ bool PersonCalcContext::save()
     lastAttenDay = attenRecords.lastKey();
 
     {
-        QSet<QString> manualKeys;
+        const auto keyOf = [](const AttenDataRecord *adr) { return (quint64(adr->uid) << 32) | adr->from; };
+        QSet<quint64> manualKeys;
         for (const AttenDataRecord *adr : qAsConst(adrList))
             if (adr->man)
-                manualKeys.insert(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from));
+                manualKeys.insert(keyOf(adr));
         for (const AttenDataRecord *adr : qAsConst(manualAdrs))
-            manualKeys.insert(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from));
+            manualKeys.insert(keyOf(adr));
         QList<AttenDataRecord> toSave;
         toSave.reserve(adrList.size());
         for (const AttenDataRecord *adr : qAsConst(adrList)) {
@@ -489,7 +589,7 @@ bool PersonCalcContext::save()
             if (day != attenRecords.constEnd() && day->lock)
                 continue;
             if (adr->request != 0
-                && manualKeys.contains(QStringLiteral("%1_%2").arg(adr->uid).arg(adr->from)))
+                && manualKeys.contains(keyOf(adr)))
                 continue;
             toSave.append(*adr);
         }

@@ -47,8 +47,9 @@ public:
 
     // Built by the calculation.
     QMap<quint32, AttenRecord> attenRecords;
-    QMap<quint32, PlanRecord> plans;
-    QMap<quint32, ShiftRecord> dayShifts;
+    // By day; looked up, never walked in order.
+    QHash<quint32, PlanRecord> plans;
+    QHash<quint32, ShiftRecord> dayShifts;
     QList<AttenDataRecord *> adrList; // owned
     QList<FundMoveDay *> fundMoveDays; // owned
     QDate firstWrited;
@@ -56,11 +57,21 @@ public:
     QDate fromDate;
     QMap<QString, ShiftRecord> dayShiftCandidates;
     QString dayShiftKey;
+    // The candidates last built, with the shifts and the day of week they came from.
+    struct ShiftCandidates {
+        bool valid = false;
+        QMap<QString, ShiftRecord> source;
+        quint8 shifts = 0;
+        int dow = 0;
+        QMap<QString, ShiftRecord> candidates;
+        QList<ShiftRecord> records; // the group's records of the candidates, in their order
+        QString key;
+    } shiftCandidatesCache;
     qint32 runningSaldo = 0;
     QMap<qint32, qint32> weekOvertime;
     QHash<quint32, InterruptRecord> passageById;
     QMap<quint32, QMap<quint32, qint32>> interruptionSums;
-    QMap<quint32, quint32> dayEnds;
+    QHash<quint32, quint32> dayEnds; // by day
     quint32 nightBegin = 0;
     quint32 nightEnd = 0;
     struct Readiness {
@@ -74,7 +85,8 @@ public:
 
     // Lookups
     bool isWorkLike(quint32 iid) const;
-    InterruptAttributes attributes(quint32 iid) const;
+    // The attributes of an interruption (empty ones when unknown); valid for the whole run.
+    const InterruptAttributes &attributes(quint32 iid) const;
     bool hasNoShifts() const { return group.shifts == 0; }
     quint16 shiftTolerance() const { return group.shifts ? 7200 : 0; }
     bool isFreeDayByMask(int dow, bool useSetting) const;
@@ -124,6 +136,9 @@ public:
     quint32 todayMidnight() const { return settings.todayMidnight; }
 };
 
+// The key of a group's shift in GroupRecord::shiftRecords: shift number and day of week.
+const QString &shiftKey(int number, int dow);
+
 // Local-time day helpers.
 qint64 tsDayStart(qint64 t);
 qint64 tsNextDayStart(qint64 t);
@@ -131,5 +146,7 @@ qint64 tsPrevDayStart(qint64 t);
 qint64 tsMonthStart(qint64 t);
 quint32 tsToMonthNumber(qint64 t);
 qint64 dayLengthOf(qint64 day);
+// How far the UTC offset changes from a to b (seconds; 0 on most days).
+int utcOffsetChange(qint64 a, qint64 b);
 QDate dateOf(qint64 t);
 qint64 midnightOf(const QDate &date);

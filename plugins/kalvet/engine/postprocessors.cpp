@@ -3,16 +3,12 @@
 #include "engine/kalvet.h"
 #include "engine/personcalccontext.h"
 
-#include "localtimecache.h"
-
-#include <QDateTime>
-
 // ---- overtime annulment ----------------------------------------------------------------
 
 void AnnulOvertimePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 {
     const GroupRecord &g = ctx.group;
-    const int month = dateOf(R.date).month();
+    const int month = int(tsToMonthNumber(R.date) % 100);
     const bool firstOfMonth = R.dom == 1;
     const bool quarterStart = firstOfMonth && month % 3 == 1;
     const bool yearStart = firstOfMonth && month == 1;
@@ -40,7 +36,7 @@ void AutomaticAttendancePostprocessor::process(AttenRecord &R, PersonCalcContext
     R.shift = shift.shift;
     const qint32 allDay = ctx.refFundAllDayValue();
     const quint32 fallback = allDay != 0 ? quint32(allDay) : shift.fond;
-    const InterruptAttributes attr = ctx.attributes(ctx.workIid);
+    const InterruptAttributes &attr = ctx.attributes(ctx.workIid);
     const PlanRecord plan = ctx.plans.value(R.date);
     quint32 duration = PersonCalcContext::plannedDuration(plan, attr.durat, fallback);
     if (attr.durat != 1 && shift.break_auto != 0) {
@@ -223,19 +219,13 @@ void FinalizeAttenRecordPostprocessor::process(AttenRecord &R, PersonCalcContext
 
 // ---- daylight-saving change ------------------------------------------------------------
 
-static int utcOffsetAt(qint64 t)
-{
-    return cachedUtcOffset(t);
-}
-
 void TimeShiftPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 {
     m_context = &ctx;
     const qint64 a = qint64(R.date) + R.entry;
     const qint64 b = qint64(R.date) + R.leave;
-    const int before = utcOffsetAt(a);
-    const int after = utcOffsetAt(b);
-    m_shift = after < before ? -3600 : (after > before ? 3600 : 0);
+    const int change = utcOffsetChange(a, b);
+    m_shift = change < 0 ? -3600 : (change > 0 ? 3600 : 0);
     if (m_shift == 0)
         return;
     m_reference = R.dow == 6 ? qint64(R.date) + 86400 : qint64(R.date);

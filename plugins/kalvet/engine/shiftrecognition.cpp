@@ -2,23 +2,54 @@
 
 #include <cstdlib>
 
+const QString &shiftKey(int number, int dow)
+{
+    // The keys of the usual shift numbers are made once.
+    constexpr int Numbers = 16;
+    static const QList<QString> keys = [] {
+        QList<QString> all;
+        all.reserve(Numbers * 8);
+        for (int n = 0; n < Numbers; ++n)
+            for (int d = 0; d < 8; ++d)
+                all << QString::number(n) + QLatin1Char('_') + QString::number(d);
+        return all;
+    }();
+    if (number >= 0 && number < Numbers && dow >= 0 && dow < 8)
+        return keys.at(number * 8 + dow);
+    static thread_local QString other;
+    other = QString::number(number) + QLatin1Char('_') + QString::number(dow);
+    return other;
+}
+
 ShiftRecord PersonCalcContext::groupShift(quint8 number, int dow) const
 {
-    const QString key = QStringLiteral("%1_%2").arg(number).arg(group.type != 0 ? dow : 0);
-    return group.shiftRecords.value(key, ShiftRecord());
+    return group.shiftRecords.value(shiftKey(number, group.type != 0 ? dow : 0), ShiftRecord());
 }
 
 void PersonCalcContext::refreshShiftCandidates(qint64 day, quint32 gid)
 {
-    const int dow = dateOf(day).dayOfWeek();
+    static const GroupRecord noGroup;
+    const GroupRecord *found = &group;
+    if (gid != 0) {
+        const auto it = groups.constFind(gid);
+        found = it != groups.constEnd() ? &*it : &noGroup;
+    }
+    const GroupRecord &g = *found;
+    const int dow = g.type != 0 ? dateOf(day).dayOfWeek() : 0;
+    // The candidates depend only on the group's shifts and the day of week.
+    ShiftCandidates &cache = shiftCandidatesCache;
+    if (cache.valid && cache.source.isSharedWith(g.shiftRecords) && cache.shifts == g.shifts && cache.dow == dow) {
+        dayShiftCandidates = cache.candidates;
+        dayShiftKey = cache.key;
+        return;
+    }
     dayShiftCandidates.clear();
-    const GroupRecord g = gid == 0 ? group : groups.value(gid, GroupRecord());
     const int n = qMin<int>(int(g.shiftRecords.size()), qMax<int>(g.shifts, 1));
     quint32 maxLeave = 0;
     quint32 mark = 0;
     QString remembered;
     for (int i = 1; i <= n; ++i) {
-        const QString key = QStringLiteral("%1_%2").arg(i).arg(g.type != 0 ? dow : 0);
+        const QString &key = shiftKey(i, dow);
         const ShiftRecord shift = unwrapShift(g.shiftRecords.value(key, ShiftRecord()), 86400);
         dayShiftCandidates.insert(key, shift);
         if (shift.fixed_leave > maxLeave) {
@@ -37,6 +68,15 @@ void PersonCalcContext::refreshShiftCandidates(qint64 day, quint32 gid)
         dayShiftKey = dayShiftCandidates.lastKey();
     else
         dayShiftKey.clear();
+    cache.valid = true;
+    cache.source = g.shiftRecords;
+    cache.shifts = g.shifts;
+    cache.dow = dow;
+    cache.candidates = dayShiftCandidates;
+    cache.records.clear();
+    for (auto it = dayShiftCandidates.constBegin(); it != dayShiftCandidates.constEnd(); ++it)
+        cache.records << g.shiftRecords.value(it.key());
+    cache.key = dayShiftKey;
 }
 
 quint8 PersonCalcContext::recogniseShift(qint64 a, qint64 b, bool useFlexi, qint64 L) const
@@ -131,13 +171,15 @@ ShiftRecord PersonCalcContext::shiftFromPassages(const QList<InterruptRecord> &l
     if (inContract) {
         const qint64 next = tsNextDayStart(day);
         refreshShiftCandidates(day, 0);
+        // The group's records of the candidates, just made or reused.
+        const QList<ShiftRecord> &records = shiftCandidatesCache.records;
         if (dayShiftCandidates.size() == 1) {
-            shift = unwrapShift(group.shiftRecords.value(dayShiftCandidates.firstKey()), quint32(next - day));
+            shift = unwrapShift(records.constFirst(), quint32(next - day));
             const quint32 leave = (group.flexi && shift.flexi_entry < shift.flexi_leave) ? shift.flexi_leave
                                                                                           : shift.fixed_leave;
             dayEnds.insert(quint32(day), leave);
         } else if (dayShiftCandidates.size() > 1) {
-            const quint32 lastFond = dayShiftCandidates.last().fond;
+            const quint32 lastFond = std::as_const(dayShiftCandidates).last().fond;
             const qint64 tolerance = lastFond ? lastFond / 3 : shiftTolerance();
             const qint64 limit = day + currentShiftLeave(group.flexi, quint32(next - day)) + tolerance;
             if (!dayEnds.contains(quint32(day)) || dayEnds.value(quint32(day)) < quint32(limit - day))
@@ -145,17 +187,18 @@ ShiftRecord PersonCalcContext::shiftFromPassages(const QList<InterruptRecord> &l
             qint64 entry = 0;
             qint64 leave = 0;
             bool found = findPassageTimes(list, day, limit, day, entry, leave);
-            QString chosenKey = dayShiftCandidates.firstKey();
+            qsizetype chosen = 0;
             if (found) {
                 const quint8 number = recogniseShift(entry, leave, group.flexi, next - day);
-                for (auto it = dayShiftCandidates.constBegin(); it != dayShiftCandidates.constEnd(); ++it) {
+                qsizetype i = 0;
+                for (auto it = dayShiftCandidates.constBegin(); it != dayShiftCandidates.constEnd(); ++it, ++i) {
                     if (it->shift == number) {
-                        chosenKey = it.key();
+                        chosen = i;
                         break;
                     }
                 }
             }
-            shift = unwrapShift(group.shiftRecords.value(chosenKey), quint32(next - day));
+            shift = unwrapShift(records.at(chosen), quint32(next - day));
         }
     }
     if (R.freeDay || R.fond == 0) {

@@ -5,7 +5,25 @@
 
 namespace KalvetTime {
 
-QString secsToTimeString(qint32 secs, int kind, bool wrap)
+namespace {
+
+// Writes v with at least two digits in front of `end`; answers the new start.
+char *twoDigitsBefore(char *end, qint64 v)
+{
+    int digits = 0;
+    do {
+        *--end = char('0' + v % 10);
+        v /= 10;
+        ++digits;
+    } while (v != 0);
+    if (digits < 2)
+        *--end = '0';
+    return end;
+}
+
+} // namespace
+
+QLatin1String timeText(char (&buffer)[32], qint32 secs, int kind, bool wrap)
 {
     qint64 value = secs;
     const bool negative = value < 0;
@@ -16,20 +34,26 @@ QString secsToTimeString(qint32 secs, int kind, bool wrap)
     const qint64 hours = value / 3600;
     const qint64 minutes = (value % 3600) / 60;
     const qint64 seconds = value % 60;
-    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    QString text;
-    switch (kind) {
-    case 1:
-        text = two(hours);
-        break;
-    case 3:
-        text = QStringLiteral("%1:%2:%3").arg(two(hours), two(minutes), two(seconds));
-        break;
-    default:
-        text = QStringLiteral("%1:%2").arg(two(hours), two(minutes));
-        break;
+    char *end = buffer + sizeof buffer;
+    char *begin = end;
+    if (kind == 3) {
+        begin = twoDigitsBefore(begin, seconds);
+        *--begin = ':';
     }
-    return negative ? QLatin1Char('-') + text : text;
+    if (kind != 1) {
+        begin = twoDigitsBefore(begin, minutes);
+        *--begin = ':';
+    }
+    begin = twoDigitsBefore(begin, hours);
+    if (negative)
+        *--begin = '-';
+    return QLatin1String(begin, end);
+}
+
+QString secsToTimeString(qint32 secs, int kind, bool wrap)
+{
+    char buffer[32];
+    return QString(timeText(buffer, secs, kind, wrap));
 }
 
 QString secsToHmString(qint32 secs)

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 MemoryCalcRepository::MemoryCalcRepository(MockDB *db)
     : m_db(db)
 {
@@ -57,6 +59,8 @@ void MemoryCalcRepository::loadManADR(quint32 uid, quint32 from, QList<AttenData
     for (const AttenDataRecord &a : m_db->manualAdrs.value(uid))
         if (!a.del && a.from >= from)
             adrs.append(a);
+    if (adrs.isEmpty())
+        return;
     std::stable_sort(adrs.begin(), adrs.end(),
                      [](const AttenDataRecord &a, const AttenDataRecord &b) { return a.from < b.from; });
     for (AttenDataRecord &a : adrs) {
@@ -104,7 +108,10 @@ InterruptRecord MemoryCalcRepository::lastCalcInter(quint32 uid, quint32 day, co
     const InterruptRecord *best = nullptr;
     const QList<InterruptRecord> &list = m_db->passages[uid];
     for (const InterruptRecord &p : list) {
-        if (p.date >= day || m_db->inters.value(p.iid).ignor)
+        if (p.date >= day)
+            continue;
+        const auto attr = m_db->inters.constFind(p.iid);
+        if (attr != m_db->inters.constEnd() && attr->ignor)
             continue;
         if (!best || p.date > best->date || (p.date == best->date && p.id < best->id))
             best = &p;
@@ -113,7 +120,8 @@ InterruptRecord MemoryCalcRepository::lastCalcInter(quint32 uid, quint32 day, co
         return def;
     InterruptRecord r = *best;
     r.uid = uid;
-    r.work = m_db->inters.value(r.iid).work;
+    const auto attr = m_db->inters.constFind(r.iid);
+    r.work = attr != m_db->inters.constEnd() && attr->work;
     r.dateTime = cachedLocalDateTime(r.date);
     return r;
 }
@@ -157,21 +165,27 @@ quint32 MemoryCalcRepository::loadPeople4Calculation(quint32 endDay, const QStri
 void MemoryCalcRepository::loadIntersData(quint32 uid, quint32 from, quint32 to, QList<InterruptRecord> &passages)
 {
     passages.clear();
-    for (const InterruptRecord &p : m_db->passages.value(uid)) {
+    const auto person = m_db->passages.constFind(uid);
+    if (person == m_db->passages.constEnd())
+        return;
+    passages.reserve(person->size());
+    for (const InterruptRecord &p : *person) {
         if (p.date < from || p.date > to)
             continue;
-        const InterruptAttributes attr = m_db->inters.value(p.iid);
-        if (attr.ignor)
+        const auto attr = m_db->inters.constFind(p.iid);
+        const bool known = attr != m_db->inters.constEnd();
+        if (known && attr->ignor)
             continue;
-        InterruptRecord r = p;
+        InterruptRecord &r = passages.emplace_back(p);
         r.uid = uid;
         r.engineFlag = 0;
-        r.work = attr.work;
-        r.dateTime = cachedLocalDateTime(r.date);
-        passages.append(r);
+        r.work = known && attr->work;
+        // dateTime stays as stored: the calculation reads only `date`, and building a
+        // date-time for every passage cost a tenth of the whole run.
     }
-    std::stable_sort(passages.begin(), passages.end(),
-                     [](const InterruptRecord &a, const InterruptRecord &b) { return a.date < b.date; });
+    const auto byTime = [](const InterruptRecord &a, const InterruptRecord &b) { return a.date < b.date; };
+    if (!std::is_sorted(passages.cbegin(), passages.cend(), byTime))
+        std::stable_sort(passages.begin(), passages.end(), byTime);
 }
 
 qint32 MemoryCalcRepository::getLastSaldo(quint32 uid, quint32 day)
@@ -256,21 +270,40 @@ bool MemoryCalcRepository::saveAttenRecords(const QMap<quint32, AttenRecord> &re
 {
     if (records.isEmpty())
         return false;
+    // A person without stored days takes the calculated ones whole (shared, not copied) when
+    // each of them would be stored as it is.
+    const quint32 uid = records.cbegin()->uid;
+    const auto stored = m_db->atten.constFind(uid);
+    bool whole = uid != 0 && (stored == m_db->atten.constEnd() || stored->isEmpty());
+    for (auto it = records.cbegin(); whole && it != records.cend(); ++it)
+        whole = it->uid == uid && !it->lock && it->man <= it->manRecalc && it.key() == it->date
+            && it->dayDate == dateOf(it->date);
+    if (whole) {
+        m_db->atten[uid] = records;
+        if (firstWrited)
+            *firstWrited = records.cbegin()->dayDate;
+        return true;
+    }
     QDate first;
+    QMap<quint32, AttenRecord> *days = nullptr;
+    quint32 daysUid = 0;
     for (const AttenRecord &r : records) {
         if (r.uid == 0 || r.lock || r.man > r.manRecalc)
             continue;
-        QMap<quint32, AttenRecord> &days = m_db->atten[r.uid];
-        const auto existing = days.constFind(r.date);
-        if (existing != days.constEnd() && existing->lock)
+        if (!days || daysUid != r.uid) {
+            days = &m_db->atten[r.uid];
+            daysUid = r.uid;
+        }
+        const auto existing = std::as_const(*days).constFind(r.date);
+        if (existing != days->constEnd() && existing->lock)
             continue;
-        AttenRecord stored = r;
-        if (existing != days.constEnd())
-            stored.manOvertime = existing->manOvertime;
-        stored.dayDate = dateOf(stored.date);
-        days.insert(r.date, stored);
-        if (!first.isValid() || stored.dayDate < first)
-            first = stored.dayDate;
+        const quint8 manOvertime = existing != days->constEnd() ? existing->manOvertime : r.manOvertime;
+        // The records come in day order: mostly they go to the end.
+        const auto stored = days->insert(existing != days->constEnd() ? existing : days->constEnd(), r.date, r);
+        stored->manOvertime = manOvertime;
+        stored->dayDate = dateOf(stored->date);
+        if (!first.isValid() || stored->dayDate < first)
+            first = stored->dayDate;
     }
     if (firstWrited)
         *firstWrited = first;
@@ -286,23 +319,58 @@ void MemoryCalcRepository::savePlans(const QMap<quint32, PlanRecord> &plans)
 
 void MemoryCalcRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 {
+    // Usually the person's computed records were all deleted before and the new ones come in
+    // order of their starts: then each is appended.
+    const AttenDataRecord *previous = nullptr;
+    bool ordered = true;
+    bool manual = false;
+    for (const AttenDataRecord &a : adrs) {
+        if (a.man) {
+            manual = true;
+            continue;
+        }
+        if (previous && (a.uid != previous->uid || a.from <= previous->from)) {
+            ordered = false;
+            break;
+        }
+        previous = &a;
+    }
+    if (ordered && previous && m_db->attenData[previous->uid].isEmpty()) {
+        QList<AttenDataRecord> &list = m_db->attenData[previous->uid];
+        if (!manual) {
+            list = adrs;
+            return;
+        }
+        for (const AttenDataRecord &a : adrs)
+            if (!a.man)
+                list.append(a);
+        return;
+    }
     if (!adrs.isEmpty())
         m_db->attenData[adrs.first().uid].reserve(m_db->attenData[adrs.first().uid].size() + adrs.size());
+    // A record replaces the person's first stored record with its start.
+    quint32 indexedUid = 0;
+    QList<AttenDataRecord> *list = nullptr;
+    QHash<quint32, qsizetype> byStart;
     for (const AttenDataRecord &a : adrs) {
         if (a.man)
             continue; // manual records live in their own table
-        QList<AttenDataRecord> &list = m_db->attenData[a.uid];
-        bool replaced = false;
-        for (AttenDataRecord &s : list) {
-            if (s.from == a.from) {
-                s = a;
-                s.del = false;
-                replaced = true;
-                break;
-            }
+        if (!list || a.uid != indexedUid) {
+            indexedUid = a.uid;
+            list = &m_db->attenData[a.uid];
+            byStart.clear();
+            for (qsizetype i = list->size() - 1; i >= 0; --i)
+                byStart.insert(list->at(i).from, i);
         }
-        if (!replaced)
-            list.append(a);
+        const auto found = byStart.constFind(a.from);
+        if (found != byStart.constEnd()) {
+            AttenDataRecord &s = (*list)[*found];
+            s = a;
+            s.del = false;
+        } else {
+            byStart.insert(a.from, list->size());
+            list->append(a);
+        }
     }
 }
 
@@ -353,6 +421,8 @@ void MemoryCalcRepository::deleteBadAttenRecords(quint32 uid, quint32 from)
 void MemoryCalcRepository::deleteADRsOverContract(const PersonRecord &person)
 {
     QList<AttenDataRecord> &list = m_db->attenData[person.uid];
+    if (list.isEmpty())
+        return;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const AttenDataRecord &a) {
                                   return a.from < person.begin
@@ -364,6 +434,8 @@ void MemoryCalcRepository::deleteADRsOverContract(const PersonRecord &person)
 void MemoryCalcRepository::deleteOldADRs(quint32 uid, quint32 from)
 {
     QList<AttenDataRecord> &list = m_db->attenData[uid];
+    if (list.isEmpty())
+        return;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const AttenDataRecord &a) { return a.from >= from && !a.man; }),
                list.end());
