@@ -1,6 +1,6 @@
 // Waiting one-person jobs of a tenant taken by one worker together: each ends with its own state
 // (calculated, person held by another process or not due, person failed) and the result rows are
-// those of the same jobs run one by one.
+// those of the same jobs run one by one, also when the failed batch cannot clear its marks.
 #include "company.h"
 #include "dbmanager/dbmanager.h"
 #include "ikalvetplugin.h"
@@ -78,6 +78,12 @@ void TestJobsTogether::initTestCase()
     QVERIFY(other.open());
     QCOMPARE(scalar(other, "SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', ?), 0)", {Held}),
              qint64(1));
+    // The first person's mark cannot be cleared without a result (as when that update meets a
+    // deadlock): a failed batch must still let its people go.
+    QVERIFY(exec(db, QStringLiteral("CREATE TRIGGER t_keep_mark BEFORE UPDATE ON people FOR EACH ROW "
+                                    "IF NEW.uid = %1 AND NEW.calc = 0 AND OLD.calc <> 0 AND NEW.lastCalc <=> OLD.lastCalc "
+                                    "THEN SIGNAL SQLSTATE '40001' SET MESSAGE_TEXT = 'mark kept'; END IF")
+                         .arg(People.first())));
     QSqlQuery q(db);
     QVERIFY(q.exec("SELECT uid, lastCalc FROM people"));
     while (q.next())
