@@ -136,7 +136,7 @@ void AcwManager::slotWorkerStart(uint jobId, int count)
     uint no = 0;
     KalvetWorker *worker = senderWorker(&no);
     if (debugLevel)
-        qDebug("AcwManager:  Worker #%u start, JOB: %u, count: %u", no, jobId, uint(count));
+        qDebug("AcwManager:  Worker #%u start, count: %u (JOB: %u)", no, uint(count), jobId);
     if (!holdsJob(worker, no, jobId, "AcwManager::workerStart()"))
         return;
     busyWorkers[worker].started.insert(jobId);
@@ -148,7 +148,7 @@ void AcwManager::slotWorkerProgress(uint jobId, int n, int count)
     uint no = 0;
     KalvetWorker *worker = senderWorker(&no);
     if (debugLevel)
-        qDebug("AcwManager:  Worker #%u progress, JOB: %u, done %u of %u", no, jobId, uint(n), uint(count));
+        qDebug("AcwManager:  Worker #%u progress, done %u of %u (JOB: %u)", no, uint(n), uint(count), jobId);
     if (holdsJob(worker, no, jobId, "AcwManager::slotWorkerProgress()"))
         emit workerProgress(no, jobId, n, count);
 }

@@ -81,7 +81,8 @@ void KalvetWorker::setJob(KalvetJob aJob)
 void KalvetWorker::setJobs(const QList<KalvetJob> &list)
 {
     if (debugLevel)
-        qDebug("KalvetWorker::setJob(%llu) #%u (%d jobs)", list.value(0).jobId, m_number, int(list.size()));
+        for (const KalvetJob &j : list)
+            qDebug("KalvetWorker::setJob(%llu) #%u", j.jobId, m_number);
     QMutexLocker locker(&mutex);
     jobs = list;
     job = list.value(0);
