@@ -9,7 +9,6 @@
 #include "schemasetup.h"
 #include "testdatabase.h"
 
-#include <QDir>
 #include <QPluginLoader>
 #include <QSignalSpy>
 
@@ -89,10 +88,8 @@ void TestJobsTogether::initTestCase()
     while (q.next())
         firstLastCalc.insert(q.value(0).toUInt(), q.value(1).toLongLong());
 
-    const QString dir = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
-    const QStringList libs = QDir(dir).entryList({QStringLiteral("*.so")}, QDir::Files);
-    QVERIFY(!libs.isEmpty());
-    loader.setFileName(dir + QLatin1Char('/') + libs.first());
+    QVERIFY(!kalvetPluginFile().isEmpty());
+    loader.setFileName(kalvetPluginFile());
     plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
     QVERIFY2(plugin, qPrintable(loader.errorString()));
 }
