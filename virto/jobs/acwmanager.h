@@ -30,7 +30,6 @@ public:
     uint freeCount() const { return uint(freeWorkers.size()); }
     uint totalCount() const { return uint(workerThreads.size()); }
 
-    bool startWorker(QSqlDatabase db, const KalvetJob &job) { return startWorker(db, QList<KalvetJob>{job}); }
     bool startWorker(QSqlDatabase db, const QList<KalvetJob> &jobs);
     // Tenant manager handed to every worker: a worker opens its tenant connections through it.
     void setDatabaseManager(DBManager *manager) { dbManager = manager; }
