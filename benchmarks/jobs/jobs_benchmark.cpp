@@ -2,9 +2,10 @@
 // one job per person through the job API, timed until every job has finished, for 1, 2 and the
 // default number of workers.
 //
-//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds]
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds] [socket]
 // (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
 // "funds" gives vacation and doctor visits fund accounts, so fund moves and statuses are written too.
+// "socket" lets the service reach the server through its socket instead of TCP.
 // Every round prints the digest of all result tables; all rounds must agree.
 
 // The company generator of the calculation benchmark, taken over as it is.
@@ -16,6 +17,7 @@
 #include "virtoprocess.h"
 
 #include <QDeadlineTimer>
+#include <QMap>
 #include <QSet>
 #include <QThread>
 
@@ -33,9 +35,12 @@ QByteArray body(const QByteArray &answer)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const char *const arguments = "[people=1000] [workers=1,2,5] [funds]";
+    const char *const arguments = "[people=1000] [workers=1,2,5] [funds] [socket]";
     const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 1000;
-    if (argc > 4 || (argc == 4 && qstrcmp(argv[3], "funds") != 0) || people < 0)
+    QSet<QByteArray> words;
+    for (int i = 3; i < argc; ++i)
+        words.insert(argv[i]);
+    if (argc > 5 || people < 0 || !(words - QSet<QByteArray>{"funds", "socket"}).isEmpty())
         return BenchArgs::usage("jobs_benchmark", arguments);
     QList<int> workerCounts{1, 2, 5};
     if (argc > 2) {
@@ -71,15 +76,21 @@ int main(int argc, char **argv)
     TestDb::server(&server);
     const qint64 lastCalc = midnightOf(month.addDays(-1));
     const int days = int(month.daysTo(QDate::currentDate()));
-    const bool withFunds = argc > 3 && qstrcmp(argv[3], "funds") == 0;
+    const bool withFunds = words.contains("funds");
+    // The service reaches the server through its socket instead of TCP (a server on the same host).
+    const QString socketLine = words.contains("socket") && !server.socket.isEmpty()
+                                   ? QStringLiteral("socket=%1\n").arg(server.socket)
+                                   : QString();
+    const QString host = socketLine.isEmpty() ? QStringLiteral("127.0.0.1") : QStringLiteral("localhost");
     if (withFunds)
         QSqlQuery(sql).exec(QStringLiteral("INSERT INTO funds (unit, iid, type) VALUES (2, %1, 0), (0, %2, 0)")
                                 .arg(int(Vacation)).arg(int(Doctor)));
-    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)%s\n",
+    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)%s%s\n",
                 people, qPrintable(month.toString(QStringLiteral("MMMM yyyy"))), days,
-                withFunds ? ", with fund accounts" : "");
+                withFunds ? ", with fund accounts" : "", socketLine.isEmpty() ? "" : ", through the server's socket");
     QSet<QByteArray> digests;
     int failedRounds = 0;
+    QMap<int, qint64> fastest;  // workers -> best time of their rounds
 
     for (int workers : qAsConst(workerCounts)) {
         QSqlQuery reset(sql);
@@ -89,8 +100,9 @@ int main(int argc, char **argv)
 
         VirtoProcess service;
         service.writeFile(QStringLiteral("tarvo.ini"),
-                          QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                              .arg(server.port).arg(sql.databaseName(), server.user, server.password).toUtf8());
+                          QStringLiteral("[DB]\nhost=%1\nport=%2\ndbName=%3\nuser=%4\npass=%5\n%6")
+                              .arg(host).arg(server.port).arg(sql.databaseName(), server.user, server.password, socketLine)
+                              .toUtf8());
         service.writeFile(QStringLiteral("virto.ini"),
                           QStringLiteral("[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
                                          "[HTTP]\nsslProxy=false\n[Kalvet]\nmaxWorkers=%1\n"
@@ -155,8 +167,16 @@ int main(int argc, char **argv)
             ++failedRounds;
         const QByteArray digest = BenchDigest::resultDigest(sql);
         digests.insert(digest);
+        if (!fastest.contains(workers) || ms < fastest.value(workers))
+            fastest.insert(workers, ms);
         std::printf("  %d worker(s): result digest %s\n", workers, digest.constData());
     }
+    // The aim beside its reference from the same run: one worker (one connection).
+    for (auto it = fastest.constBegin(); it != fastest.constEnd(); ++it)
+        if (it.key() != 1 && fastest.contains(1))
+            std::printf("%d workers: best %lld ms, %.1f times one worker's %lld ms (aim for 5 workers: the whole "
+                        "company in at most 3000 ms)\n",
+                        it.key(), it.value(), double(fastest.value(1)) / double(it.value()), fastest.value(1));
     std::printf("%s\n", digests.size() == 1 && !failedRounds ? "all rounds: one result digest"
                                                               : "ROUNDS DIFFER: not every round gave the same result");
     return digests.size() == 1 && !failedRounds ? 0 : 2;

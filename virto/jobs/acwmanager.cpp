@@ -22,10 +22,12 @@ AcwManager::~AcwManager()
         thread->wait();
 }
 
-bool AcwManager::startWorker(QSqlDatabase db, const KalvetJob &job)
+bool AcwManager::startWorker(QSqlDatabase db, const QList<KalvetJob> &jobs)
 {
+    if (jobs.isEmpty())
+        return false;
     if (debugLevel)
-        qDebug() << "AcwManager::startWorker(" << db.databaseName() << job.jobId << ") - thread:"
+        qDebug() << "AcwManager::startWorker(" << db.databaseName() << jobs.first().jobId << ") - thread:"
                  << QThread::currentThreadId();
     KalvetWorker *worker = getFreeWorker();
     if (!worker) {
@@ -33,8 +35,8 @@ bool AcwManager::startWorker(QSqlDatabase db, const KalvetJob &job)
         return false;
     }
     worker->setDB(db);
-    worker->setJob(job);
-    setWorkingBusy(uint(job.jobId), worker);
+    worker->setJobs(jobs);
+    setWorkingBusy(jobs, worker);
     reportWorkersCount();
     // Queued into the worker's thread; it starts as soon as that thread is free.
     QTimer::singleShot(0, worker, &KalvetWorker::start);
@@ -60,8 +62,8 @@ KalvetWorker *AcwManager::createWorker()
     thread->setObjectName(QStringLiteral("ACWorker_%1").arg(worker->number()));
     worker->moveToThread(thread);
     connect(thread, &QThread::started, worker, &KalvetWorker::threadStarted);
-    connect(worker, &KalvetWorker::startCalculation, this, &AcwManager::slotWorkerStart);
-    connect(worker, &KalvetWorker::progressCalculation, this, &AcwManager::slotWorkerProgress);
+    connect(worker, &KalvetWorker::jobStarted, this, &AcwManager::slotWorkerStart);
+    connect(worker, &KalvetWorker::jobProgress, this, &AcwManager::slotWorkerProgress);
     connect(worker, &KalvetWorker::stopCalculation, this, &AcwManager::slotWorkerStop);
     connect(worker, &KalvetWorker::noNeedCalculation, this, &AcwManager::slotWorkerDone);
     connect(worker, &KalvetWorker::jobFailed, this, &AcwManager::slotWorkerFailed);
@@ -80,12 +82,16 @@ KalvetWorker *AcwManager::createWorker()
     return worker;
 }
 
-void AcwManager::setWorkingBusy(uint jobId, KalvetWorker *worker)
+void AcwManager::setWorkingBusy(const QList<KalvetJob> &jobs, KalvetWorker *worker)
 {
-    if (debugLevel)
-        qDebug("AcwManager::setWorkingBusy(#%u, JOB: %u) - thread: %p", worker->number(), jobId,
-               (void *)QThread::currentThreadId());
-    busyWorkers.insert(worker, jobId);
+    Assignment &a = busyWorkers[worker];
+    a = Assignment();
+    for (const KalvetJob &job : jobs) {
+        if (debugLevel)
+            qDebug("AcwManager::setWorkingBusy(#%u, JOB: %llu) - thread: %p", worker->number(), job.jobId,
+                   (void *)QThread::currentThreadId());
+        a.jobs << uint(job.jobId);
+    }
 }
 
 void AcwManager::insertWorkerThread(QThread *thread, KalvetWorker *worker)
@@ -111,30 +117,40 @@ KalvetWorker *AcwManager::senderWorker(uint *number) const
     return worker;
 }
 
-void AcwManager::slotWorkerStart(int count)
+bool AcwManager::holdsJob(KalvetWorker *worker, uint no, uint jobId, const char *where) const
 {
-    uint no = 0;
-    KalvetWorker *worker = senderWorker(&no);
-    if (debugLevel)
-        qDebug("AcwManager:  Worker #%u start, count: %u", no, uint(count));
-    if (!busyWorkers.contains(worker)) {
-        qCritical() << "AcwManager::workerStart() - worker" << no << "not found in busy workers!";
-        return;
+    const auto it = busyWorkers.constFind(worker);
+    if (it == busyWorkers.constEnd()) {
+        qCritical() << where << "- worker" << no << "not found in busy workers!";
+        return false;
     }
-    emit workerStart(no, busyWorkers.value(worker), count);
+    if (!it->jobs.contains(jobId)) {
+        qCritical() << where << "- worker" << no << "does not hold JOB" << jobId;
+        return false;
+    }
+    return true;
 }
 
-void AcwManager::slotWorkerProgress(int n, int count)
+void AcwManager::slotWorkerStart(uint jobId, int count)
 {
     uint no = 0;
     KalvetWorker *worker = senderWorker(&no);
     if (debugLevel)
-        qDebug("AcwManager:  Worker #%u progress, done %u of %u", no, uint(n), uint(count));
-    if (!busyWorkers.contains(worker)) {
-        qCritical() << "AcwManager::slotWorkerProgress() - worker" << no << "not found in busy workers!";
+        qDebug("AcwManager:  Worker #%u start, count: %u (JOB: %u)", no, uint(count), jobId);
+    if (!holdsJob(worker, no, jobId, "AcwManager::workerStart()"))
         return;
-    }
-    emit workerProgress(no, busyWorkers.value(worker), n, count);
+    busyWorkers[worker].started.insert(jobId);
+    emit workerStart(no, jobId, count);
+}
+
+void AcwManager::slotWorkerProgress(uint jobId, int n, int count)
+{
+    uint no = 0;
+    KalvetWorker *worker = senderWorker(&no);
+    if (debugLevel)
+        qDebug("AcwManager:  Worker #%u progress, done %u of %u (JOB: %u)", no, uint(n), uint(count), jobId);
+    if (holdsJob(worker, no, jobId, "AcwManager::slotWorkerProgress()"))
+        emit workerProgress(no, jobId, n, count);
 }
 
 bool AcwManager::finishWorker(bool calculated)
@@ -148,22 +164,26 @@ bool AcwManager::finishWorker(bool calculated)
                     << no << "not found in busy workers!";
         return false;
     }
-    const uint jobId = busyWorkers.take(worker);
+    const Assignment done = busyWorkers.take(worker);
     freeWorkers.append(worker);
     emit workersCountChange(busyCount(), freeCount());
-    if (calculated)
-        emit workerStop(no, jobId);
-    else
-        emit workerDone(no, jobId);
+    // Each job ends as its own calculation would have: calculated when the engine began its
+    // people, without calculation otherwise.
+    for (uint jobId : done.jobs) {
+        if (done.started.contains(jobId))
+            emit workerStop(no, jobId);
+        else
+            emit workerDone(no, jobId);
+    }
     return true;
 }
 
-void AcwManager::slotWorkerFailed(uint people, QString cause)
+void AcwManager::slotWorkerFailed(uint jobId, uint people, QString cause)
 {
     uint no = 0;
     KalvetWorker *worker = senderWorker(&no);
-    if (busyWorkers.contains(worker))
-        emit workerFailed(no, busyWorkers.value(worker), people, cause);
+    if (holdsJob(worker, no, jobId, "AcwManager::slotWorkerFailed()"))
+        emit workerFailed(no, jobId, people, cause);
 }
 
 void AcwManager::slotWorkerStop()

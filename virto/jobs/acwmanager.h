@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QMultiMap>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 
 class DBManager;
@@ -14,7 +15,7 @@ class KalvetWorker;
 class QThread;
 
 // The pool of calculation workers, each in a thread of its own; grown on demand up to a maximum
-// and kept for reuse.
+// and kept for reuse. A worker may be given several jobs of one tenant at once.
 class AcwManager : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     uint freeCount() const { return uint(freeWorkers.size()); }
     uint totalCount() const { return uint(workerThreads.size()); }
 
-    bool startWorker(QSqlDatabase db, const KalvetJob &job);
+    bool startWorker(QSqlDatabase db, const QList<KalvetJob> &jobs);
     // Tenant manager handed to every worker: a worker opens its tenant connections through it.
     void setDatabaseManager(DBManager *manager) { dbManager = manager; }
 
@@ -43,18 +44,20 @@ signals:
     void addUnusedConnection(QString name);
 
 public slots:
-    void slotWorkerStart(int count);
-    void slotWorkerProgress(int n, int count);
+    void slotWorkerStart(uint jobId, int count);
+    void slotWorkerProgress(uint jobId, int n, int count);
     void slotWorkerStop();
     void slotWorkerDone();
-    void slotWorkerFailed(uint people, QString cause);
+    void slotWorkerFailed(uint jobId, uint people, QString cause);
     void addUsingConnectionName(QString name);
     void slotWorkerDestroyed(QObject *obj);
 
 private:
     KalvetWorker *getFreeWorker();
     KalvetWorker *createWorker();
-    void setWorkingBusy(uint jobId, KalvetWorker *worker);
+    void setWorkingBusy(const QList<KalvetJob> &jobs, KalvetWorker *worker);
+    // The worker's busy assignment holds the job; logs when it does not.
+    bool holdsJob(KalvetWorker *worker, uint no, uint jobId, const char *where) const;
     void insertWorkerThread(QThread *thread, KalvetWorker *worker);
     void removeConnections(QObject *worker);
     void reportWorkersCount();
@@ -65,7 +68,12 @@ private:
     IKalvetPlugin *calcInterface;
     DBManager *dbManager = nullptr;
     QList<KalvetWorker *> freeWorkers;
-    QMap<KalvetWorker *, uint> busyWorkers;
+    // The jobs a busy worker holds; those it began calculating end as calculated.
+    struct Assignment {
+        QList<uint> jobs;
+        QSet<uint> started;
+    };
+    QMap<KalvetWorker *, Assignment> busyWorkers;
     QMultiMap<QObject *, QString> workerConnections;
     QMap<QObject *, QThread *> workerThreads;
     QMap<QObject *, uint> workerNumbers;

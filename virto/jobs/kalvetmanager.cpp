@@ -238,10 +238,13 @@ void KalvetManager::tryProcessJob(uint jobId)
 {
     if (debugLevel)
         qDebug() << "KalvetManager::tryProcessJob(" << jobId << ")";
-    if (workerFree())
+    if (workerFree() && waitingJobs.isEmpty()) {
         processJob(jobId);
-    else
-        addWaitingJob(jobId);
+        return;
+    }
+    // Jobs start in the order of their announcement: a new one never overtakes waiting ones.
+    addWaitingJob(jobId);
+    checkWaitingJobs();
 }
 
 void KalvetManager::addWaitingJob(uint jobId)
@@ -272,14 +275,53 @@ void KalvetManager::processJob(uint jobId)
     }
     if (debugLevel)
         qDebug("KalvetManager::processJob() - starting Kalvet worker..");
+    QList<KalvetJob> run{job};
+    takeCompanions(run);
     // A tenant's connection is opened by the worker in its own thread; the main database's
     // handle is handed over here.
     const QSqlDatabase db = job.token.isEmpty() && dbManager ? dbManager->getTarvoDB() : QSqlDatabase();
-    if (!pool->startWorker(db, job)) {
-        qCritical() << "KalvetManager::processJob() - Worker for job" << jobId
-                    << "NOT started, JOB was finalized without calculation!";
-        finalizeJob(job, 0);
+    if (!pool->startWorker(db, run)) {
+        for (KalvetJob &j : run) {
+            qCritical() << "KalvetManager::processJob() - Worker for job" << j.jobId
+                        << "NOT started, JOB was finalized without calculation!";
+            finalizeJob(j, 0);
+        }
     }
+}
+
+namespace {
+// A job that names its one person can share an engine run with others of its tenant.
+bool joinable(const KalvetJob &job)
+{
+    return job.calcType == 3;
+}
+} // namespace
+
+void KalvetManager::takeCompanions(QList<KalvetJob> &run)
+{
+    if (!joinable(run.first()))
+        return;
+    // The waiting jobs right behind the first one, in their order, while they are jobs of the
+    // same kind and tenant; a fair share of the queue per worker, at most one engine batch.
+    const int workers = qMax(1, int(pool->maximumWorkers()));
+    const int limit = qBound(1, int((waitingJobs.size() + workers) / workers), MaxJobsPerRun);
+    const qint64 now = run.first().started;
+    while (run.size() < limit && !waitingJobs.isEmpty()) {
+        const uint id = waitingJobs.first();
+        KalvetJob next = jobsManager->getJob(id);
+        if (next.jobId == id && next.started) {
+            qWarning("KalvetManager: JOB %u already started!", id);
+        } else if (next.jobId == id) {
+            if (!joinable(next) || next.token != run.first().token)
+                break;
+            next.started = now;
+            jobsManager->setJob(next);
+            run << next;
+        }
+        waitingJobs.removeFirst();
+    }
+    if (debugLevel && run.size() > 1)
+        qDebug() << "KalvetManager::processJob() -" << run.size() << "jobs in one run";
 }
 
 void KalvetManager::checkWaitingJobs()

@@ -50,6 +50,9 @@ public slots:
 
 private:
     void addWaitingJob(uint jobId);
+    // Moves the waiting jobs that may share the run of run's first job into run, started.
+    void takeCompanions(QList<KalvetJob> &run);
+    static constexpr int MaxJobsPerRun = 32;
     bool workerFree() const;
     void checkTenants();
     void checkMainDatabase();

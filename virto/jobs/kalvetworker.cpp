@@ -75,10 +75,17 @@ void KalvetWorker::setDB(QSqlDatabase aDB)
 
 void KalvetWorker::setJob(KalvetJob aJob)
 {
+    setJobs({aJob});
+}
+
+void KalvetWorker::setJobs(const QList<KalvetJob> &list)
+{
     if (debugLevel)
-        qDebug("KalvetWorker::setJob(%llu) #%u", aJob.jobId, m_number);
+        for (const KalvetJob &j : list)
+            qDebug("KalvetWorker::setJob(%llu) #%u", j.jobId, m_number);
     QMutexLocker locker(&mutex);
-    job = aJob;
+    jobs = list;
+    job = list.value(0);
 }
 
 void KalvetWorker::threadStarted()
@@ -93,10 +100,26 @@ void KalvetWorker::failJob(const QString &cause)
         failure = cause;
 }
 
+void KalvetWorker::failAllJobs(const QString &cause)
+{
+    for (const RunJob &r : qAsConst(runJobs))
+        emit jobFailed(uint(r.job.jobId), 0, cause);
+    emit noNeedCalculation();
+}
+
 void KalvetWorker::start()
 {
-    failedPeople = 0;
     failure.clear();
+    runJobs.clear();
+    for (const KalvetJob &j : qAsConst(jobs)) {
+        RunJob r;
+        r.job = j;
+        runJobs << r;
+    }
+    runPeople.clear();
+    runJobsOf.clear();
+    runStarted = false;
+    runCount = 0;
     if (debugLevel > 1)
         qDebug("KalvetWorker::start()  #%u on DB: '%s'; JOB: %llu; thread: %p", m_number,
                qPrintable(calcDb.databaseName()), job.jobId, (void *)QThread::currentThreadId());
@@ -104,21 +127,18 @@ void KalvetWorker::start()
         init();
     if (!engine) {
         qWarning("KalvetWorker #%u: Attendance Calculator not initialized - exiting!", m_number);
-        emit jobFailed(0, QStringLiteral("the calculation is not available"));
-        emit noNeedCalculation();
+        failAllJobs(QStringLiteral("the calculation is not available"));
         return;
     }
     if (!resolveTenantDatabase()) {
-        emit jobFailed(0, QStringLiteral("the database of the job's token is not available"));
-        emit noNeedCalculation();
+        failAllJobs(QStringLiteral("the database of the job's token is not available"));
         return;
     }
     prepareDatabaseConnections();
     if (!checkConnection()) {
         qCritical("KalvetWorker #%u: JOB %llu not calculated, database NOT available: %s", m_number, job.jobId,
                   qPrintable(failure));
-        emit jobFailed(0, failure);
-        emit noNeedCalculation();
+        failAllJobs(failure);
         return;
     }
     setActive(true);
@@ -149,6 +169,9 @@ void KalvetWorker::init()
     connect(engine, SIGNAL(progressCalculation(int,int)), this, SLOT(slotProgressCalculation(int,int)));
     connect(engine, SIGNAL(stopCalculation()), this, SLOT(slotStopCalculation()));
     connect(engine, SIGNAL(noNeedCalculation()), this, SLOT(slotNoNeedCalculation()));
+    // Jobs calculated together learn which of the run's people are theirs.
+    if (!connect(engine, SIGNAL(peopleSelected(QList<quint32>)), this, SLOT(slotPeopleSelected(QList<quint32>))))
+        qCritical("KalvetWorker #%u: the engine does not name its people", m_number);
     engine->setDebugLevel(level);
     fundsRepository = calcInterface->newFundsRepository(false, nullptr);
     if (fundsRepository) {
@@ -311,10 +334,28 @@ void KalvetWorker::loadKalvetSettings(QSqlDatabase db)
     s.autoCreateBreak = flag("autoCreateBreak");
 }
 
+void KalvetWorker::slotPeopleSelected(QList<quint32> uids)
+{
+    runPeople = uids;
+}
+
 void KalvetWorker::slotStartCalculation(int count)
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::slotStartCalculation() #%u - count: %i", m_number, count);
+    runStarted = true;
+    runCount = count;
+    // A job takes up those of its people that the engine found due; a job with none of them
+    // ends as one that had nothing to calculate (no start), unless the run itself found nobody.
+    for (quint32 uid : qAsConst(runPeople))
+        for (int i : runJobsOf.value(uid))
+            ++runJobs[i].count;
+    for (RunJob &r : runJobs) {
+        if (r.uids.isEmpty())
+            r.count = count;
+        if (r.count || !count)
+            emit jobStarted(uint(r.job.jobId), r.count);
+    }
     emit startCalculation(count);
 }
 
@@ -322,14 +363,39 @@ void KalvetWorker::slotProgressCalculation(int n, int count)
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::slotProgressCalculation() #%u - %i / %i", m_number, n, count);
+    const QList<int> mine = runJobsOf.value(runPeople.value(n - 1));
+    for (int i = 0; i < runJobs.size(); ++i) {
+        RunJob &r = runJobs[i];
+        if (r.uids.isEmpty())
+            r.done = n;
+        else if (mine.contains(i))
+            ++r.done;
+        else
+            continue;
+        emit jobProgress(uint(r.job.jobId), r.done, r.count);
+    }
     emit progressCalculation(n, count);
 }
 
 void KalvetWorker::slotCalculationFailed(uint uid, QString cause)
 {
-    if (uid)
-        ++failedPeople;
-    failJob(cause);
+    const QList<int> mine = runJobsOf.value(uid);
+    for (int i = 0; i < runJobs.size(); ++i) {
+        RunJob &r = runJobs[i];
+        bool hit;
+        if (uid) {
+            // The person stays due.
+            hit = r.uids.isEmpty() || mine.contains(i);
+            if (hit)
+                ++r.failedPeople;
+        } else {
+            // The run stopped: every job with people not yet done (or the run before it took
+            // up anybody) leaves them due.
+            hit = !runStarted || !runCount || r.done < r.count;
+        }
+        if (hit && r.failure.isEmpty())
+            r.failure = cause;
+    }
 }
 
 bool KalvetWorker::checkConnection()
@@ -351,8 +417,9 @@ void KalvetWorker::slotStopCalculation()
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::slotStopCalculation() #%u", m_number);
-    if (!failure.isEmpty())
-        emit jobFailed(failedPeople, failure);
+    for (const RunJob &r : qAsConst(runJobs))
+        if (!r.failure.isEmpty())
+            emit jobFailed(uint(r.job.jobId), r.failedPeople, r.failure);
     emit stopCalculation();
     endCalculation();
 }
@@ -420,12 +487,34 @@ void KalvetWorker::prepareData()
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::prepareData()  #%u", m_number);
-    const QStringList list = getJobUids(calcDb, job);
-    const QString text = list.join(QLatin1Char(','));
+    QStringList all;
+    bool everybody = false;
+    QMap<qint64, QStringList> marks;  // day -> people whose mark moves back to it
+    for (int i = 0; i < runJobs.size(); ++i) {
+        RunJob &r = runJobs[i];
+        const QStringList list = getJobUids(calcDb, r.job);
+        if (list.isEmpty())
+            everybody = true;
+        for (const QString &uid : list) {
+            const quint32 id = uid.toUInt();
+            r.uids << id;
+            QList<int> &of = runJobsOf[id];
+            if (of.isEmpty())
+                all << uid;
+            if (!of.contains(i))
+                of << i;
+        }
+        if (r.job.lastCalc && !list.isEmpty())
+            marks[r.job.lastCalc] << list;
+    }
+    const QString text = everybody ? QString() : all.join(QLatin1Char(','));
     if (debugLevel > 1)
         qDebug("KalvetWorker::prepareData() #%u - strUids: %s", m_number, qPrintable(text));
-    if (job.lastCalc && !list.isEmpty())
-        updateLastCalc(text, calcDb, job);
+    for (auto it = marks.constBegin(); it != marks.constEnd(); ++it) {
+        KalvetJob marking = job;
+        marking.lastCalc = it.key();
+        updateLastCalc(it.value().join(QLatin1Char(',')), calcDb, marking);
+    }
     engine->settings.people = text;
 }
 

@@ -2,6 +2,8 @@
 
 #include "jobsmanager.h"
 
+#include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QRunnable>
@@ -15,8 +17,9 @@ class KalvetRepository;
 class FundsRepository;
 class QSqlQuery;
 
-// Runs one recalculation job at a time in its own thread, on its own connection, with its own
-// calculation engine and funds repository.
+// Runs recalculation jobs in its own thread, on its own connection, with its own calculation
+// engine and funds repository. Jobs of one tenant handed over together are calculated in one
+// engine run; each of them is still reported on its own (start, progress, failure).
 class KalvetWorker : public QObject, public QRunnable
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
     // Jobs of hosted tenants find their database through this manager, in the worker's thread.
     void setDatabaseManager(DBManager *manager) { dbManager = manager; }
     void run() override;
+    // Jobs of one tenant for the next run; the first one names the database.
+    void setJobs(const QList<KalvetJob> &list);
 
     QStringList getJobUids(QSqlDatabase db, const KalvetJob &job);
     void updateLastCalc(const QString &uids, QSqlDatabase db, const KalvetJob &job);
@@ -44,7 +49,11 @@ signals:
     void usingConnectionName(QString name);
     // Emitted before the job's end when it left people uncalculated (people 0: the job could
     // not calculate at all); the cause is the database's error.
-    void jobFailed(uint people, QString cause);
+    void jobFailed(uint jobId, uint people, QString cause);
+    // The engine began a job's people (count 0: the run could not select anybody) and finished
+    // n of them.
+    void jobStarted(uint jobId, int count);
+    void jobProgress(uint jobId, int n, int count);
 
 public slots:
     void setDB(QSqlDatabase aDB);
@@ -56,6 +65,7 @@ public slots:
     void slotStopCalculation();
     void slotNoNeedCalculation();
     void slotCalculationFailed(uint uid, QString cause);
+    void slotPeopleSelected(QList<quint32> uids);
     bool openConnections();
     void closeConnections();
     void endCalculation();
@@ -72,6 +82,18 @@ private:
     // The connection answers, or is opened again; false when the database cannot be reached.
     bool checkConnection();
     void failJob(const QString &cause);
+    // Ends every job of the run without calculation, for the cause.
+    void failAllJobs(const QString &cause);
+
+    // One job of the current run with what the engine did for its people.
+    struct RunJob {
+        KalvetJob job;
+        QList<quint32> uids;  // empty: every person due
+        int count = 0;
+        int done = 0;
+        uint failedPeople = 0;
+        QString failure;
+    };
 
     bool active = false;
     bool initialized = false;
@@ -81,13 +103,18 @@ private:
     quint8 debugLevel;
     QSqlDatabase sourceDb;
     QSqlDatabase calcDb;
-    KalvetJob job;
+    KalvetJob job;              // the first job of the run
+    QList<KalvetJob> jobs;      // every job of the run
+    QList<RunJob> runJobs;
+    QList<quint32> runPeople;   // the engine's people, in the order of its progress
+    QHash<quint32, QList<int>> runJobsOf;  // person -> its jobs (not those taking everybody)
+    bool runStarted = false;
+    int runCount = 0;
     uint m_number;
     IKalvetPlugin *calcInterface;
     QMutex mutex;
     QStringList ownNames;
     DBManager *dbManager = nullptr;
     QString calcToken;  // tenant of calcDb; empty for the main database
-    uint failedPeople = 0;
-    QString failure;    // first cause of the running job
+    QString failure;    // first cause of a failed start
 };

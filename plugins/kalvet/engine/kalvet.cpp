@@ -125,6 +125,11 @@ void Kalvet::calculateAll()
         return;
     }
     const int count = int(people.size());
+    QList<quint32> uids;
+    uids.reserve(count);
+    for (const PersonRecord &p : qAsConst(people))
+        uids << p.uid;
+    emit peopleSelected(uids);
     emit startCalculation(count);
 
     m_settingsMap = m_repository->loadSettings({QStringLiteral("enableRegions")});

@@ -1995,8 +1995,11 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
     if (!q->exec()) {
         qCritical().noquote() << "KalvetRepository::beginBatch() ERROR:\n" + failure(*q);
         m_db.rollback();
-        if (!m_connectionLost && setBatchMarks(0))
+        // A mark without a living owner is no mark: the owners go even when a mark stays.
+        if (!m_connectionLost) {
+            setBatchMarks(0);
             releaseBatchOwners();
+        }
         m_batch = Batch();
         return false;
     }
@@ -2159,9 +2162,14 @@ bool KalvetRepository::endBatch(bool ok)
                  int(m_batch.people.size()));
         m_db.rollback();
     }
-    // The marks go with the people (a lost session has freed them with itself).
-    if (!m_connectionLost && (ok || setBatchMarks(0)))
+    // The marks go with the people (a lost session has freed them with itself). A mark that
+    // cannot be cleared (a deadlock) is no mark once its owner is gone: the owners always go, or
+    // this session would skip its own people as held by another process.
+    if (!m_connectionLost) {
+        if (!ok)
+            setBatchMarks(0);
         releaseBatchOwners();
+    }
     m_unit = Unit();
     m_batch = Batch();
     return ok;

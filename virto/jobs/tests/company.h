@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,6 +54,14 @@ inline qint64 addPerson(QSqlDatabase &db, int uid, int days)
         }
     }
     return last;
+}
+
+// The calculation plug-in's file in the build (empty when it is missing).
+inline QString kalvetPluginFile()
+{
+    const QString dir = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
+    const QStringList libs = QDir(dir).entryList({QStringLiteral("*.so")}, QDir::Files);
+    return libs.isEmpty() ? QString() : dir + QLatin1Char('/') + libs.first();
 }
 
 } // namespace JobsCompany

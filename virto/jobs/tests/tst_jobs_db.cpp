@@ -9,7 +9,6 @@
 #include "testdatabase.h"
 #include "timehelpers.h"
 
-#include <QDir>
 #include <QPluginLoader>
 
 using namespace JobsCompany;
@@ -131,10 +130,8 @@ void TestJobsDb::outOfDateDaysMoveMarksOnlyBack()
 
 void TestJobsDb::periodicCheckRecalculatesMarkedDay()
 {
-    const QString dir = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet");
-    const QStringList libs = QDir(dir).entryList({QStringLiteral("*.so")}, QDir::Files);
-    QVERIFY(!libs.isEmpty());
-    QPluginLoader loader(dir + QLatin1Char('/') + libs.first());
+    QVERIFY(!kalvetPluginFile().isEmpty());
+    QPluginLoader loader(kalvetPluginFile());
     auto *plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
     QVERIFY2(plugin, qPrintable(loader.errorString()));
 
