@@ -119,7 +119,7 @@ int main(int argc, char **argv)
         QSet<QByteArray> open;
         int failedJobs = 0;
         for (int uid = 1; uid <= people; ++uid) {
-            const QByteArray answer = VirtoProcess::get(port, "/attcal/add/" + QByteArray::number(uid) + "/3", credential);
+            const QByteArray answer = VirtoProcess::addJob(port, "/attcal/add/" + QByteArray::number(uid) + "/3", credential);
             if (!answer.startsWith("HTTP/1.1 201")) {
                 std::fprintf(stderr, "job not added: %s\n", answer.constData());
                 return 1;

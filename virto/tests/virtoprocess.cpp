@@ -104,6 +104,17 @@ QByteArray VirtoProcess::readToEnd(QTcpSocket &socket, int timeoutMs)
     return answer;
 }
 
+QByteArray VirtoProcess::addJob(quint16 port, const QByteArray &path, const QByteArray &extraHeaders)
+{
+    QDeadlineTimer deadline(15000);
+    QByteArray answer = get(port, path, extraHeaders);
+    while (answer.startsWith("HTTP/1.1 503") && answer.contains("Job manager is disabled") && !deadline.hasExpired()) {
+        QThread::msleep(20);
+        answer = get(port, path, extraHeaders);
+    }
+    return answer;
+}
+
 QByteArray VirtoProcess::get(quint16 port, const QByteArray &path, const QByteArray &extraHeaders)
 {
     return exchange(port, "GET " + path + " HTTP/1.1\r\nHost: localhost\r\n" + extraHeaders + "\r\n");

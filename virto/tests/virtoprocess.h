@@ -22,6 +22,9 @@ public:
     bool stop(int *exitCode = nullptr);
     QProcess &process() { return proc; }
     QString log() const;
+    // Adds a job through the jobs API; while the service is still starting its calculation
+    // ("503 Job manager is disabled") the request is repeated for a while.
+    static QByteArray addJob(quint16 port, const QByteArray &path, const QByteArray &extraHeaders = QByteArray());
 
     static QString programPath();
     static quint16 freePort();

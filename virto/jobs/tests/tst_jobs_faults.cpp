@@ -45,6 +45,12 @@ private:
     // scripts/mariadb.sh on a server of the test's own.
     static bool mariadb(const QString &command, const QString &dir);
     QJsonObject call(quint16 port, const QByteArray &path);
+    // A job added once the service takes jobs.
+    QJsonObject add(quint16 port, const QByteArray &path);
+    static QJsonObject body(const QByteArray &answer)
+    {
+        return QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
+    }
     QJsonObject waitFinished(quint16 port, uint jobId);
     // Adds one job per person and returns the ids.
     QList<uint> addJobs(quint16 port);
@@ -134,8 +140,12 @@ bool TestJobsFaults::startService(VirtoProcess &s, quint16 p, int maxWorkers, co
 
 QJsonObject TestJobsFaults::call(quint16 p, const QByteArray &path)
 {
-    const QByteArray answer = VirtoProcess::get(p, path, credential);
-    return QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
+    return body(VirtoProcess::get(p, path, credential));
+}
+
+QJsonObject TestJobsFaults::add(quint16 p, const QByteArray &path)
+{
+    return body(VirtoProcess::addJob(p, path, credential));
 }
 
 QJsonObject TestJobsFaults::waitFinished(quint16 p, uint jobId)
@@ -155,7 +165,7 @@ QList<uint> TestJobsFaults::addJobs(quint16 p)
 {
     QList<uint> ids;
     for (int uid = 1; uid <= People; ++uid)
-        ids << uint(call(p, "/attcal/add/" + QByteArray::number(uid) + "/3").value(QStringLiteral("res")).toInt());
+        ids << uint(add(p, "/attcal/add/" + QByteArray::number(uid) + "/3").value(QStringLiteral("res")).toInt());
     return ids;
 }
 
@@ -174,7 +184,7 @@ int TestJobsFaults::failedJobs(quint16 p, const QList<uint> &ids)
 
 void TestJobsFaults::repair(quint16 p)
 {
-    const uint id = uint(call(p, "/attcal/add/1/0").value(QStringLiteral("res")).toInt());
+    const uint id = uint(add(p, "/attcal/add/1/0").value(QStringLiteral("res")).toInt());
     QVERIFY(id > 0);
     const QJsonObject job = waitFinished(p, id);
     QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);

@@ -136,7 +136,8 @@ QByteArray TestJobsTenants::tokenHeader(const QByteArray &token) const
 
 QJsonObject TestJobsTenants::call(const QByteArray &path, const QByteArray &token, QByteArray *head)
 {
-    const QByteArray answer = VirtoProcess::get(port, path, tokenHeader(token));
+    const QByteArray answer = path.startsWith("/attcal/add/") ? VirtoProcess::addJob(port, path, tokenHeader(token))
+                                                              : VirtoProcess::get(port, path, tokenHeader(token));
     if (head)
         *head = answer.left(answer.indexOf("\r\n"));
     return QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
