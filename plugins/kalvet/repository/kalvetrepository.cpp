@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "funds/attenmonthcalculator.h"
+#include "localtimecache.h"
 #include "repository/sqlhelpers.h"
 
 using namespace KalvetSql;
@@ -78,7 +79,7 @@ InterruptRecord passageOf(const QSqlQuery &q)
     r.work = q.value(6).toInt() != 0;
     r.uid = q.value(7).toUInt();
     r.engineFlag = 0;
-    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    r.dateTime = cachedLocalDateTime(r.date);
     return r;
 }
 
@@ -168,17 +169,6 @@ PlanRecord planOf(const Columns &qc)
 const char *const storedDayCondition = "(note IS NOT NULL OR man=1 OR readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 "
                                        "OR saldo_c > 0 OR checked > 0 OR wta OR acWta OR manOvertime OR overtimeNote "
                                        "IS NOT NULL)";
-
-// Row counts of statements whose rows may repeat (upserts of equal values): a count is raised
-// to the next step, so a few prepared statements serve every count up to `max`.
-int paddedCount(int n, int max)
-{
-    static const int ladder[] = {1, 2, 4, 8, 16, 32, 48, 64, 96, 128, 192, 256, 384, 512};
-    for (int step : ladder)
-        if (step >= n && step <= max)
-            return step;
-    return n;
-}
 
 // The person's balance at noon of the server's yesterday. Through the stored function: a
 // subquery of the update would lock the day rows it reads, up to the next person's first one.
@@ -759,7 +749,7 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
     r.date = q.value(2).toUInt();
     r.aid = q.value(3).toUInt();
     r.tid = q.value(4).toUInt();
-    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    r.dateTime = cachedLocalDateTime(r.date);
     r.id = 0;
     r.uid = 0;
     r.engineFlag = 0;
