@@ -1222,9 +1222,14 @@ const QStringList &attenColumns()
     return columns;
 }
 
-// The upsert of `rows` day rows; a locked row keeps every value.
-QString attenUpsert(int rows)
+// The upsert of `rows` day rows; a locked row keeps every value. Its text is made once per
+// row count, as it is the key of the prepared statement.
+const QString &attenUpsert(int rows)
 {
+    thread_local QHash<int, QString> texts;
+    const auto known = texts.constFind(rows);
+    if (known != texts.cend())
+        return known.value();
     static const QString head = [] {
         QStringList names;
         for (const QString &c : attenColumns()) {
@@ -1243,11 +1248,11 @@ QString attenUpsert(int rows)
         }
         return QStringLiteral(" ON DUPLICATE KEY UPDATE ") + updates.join(',');
     }();
-    static const QString rowHolders = QStringLiteral("(%1)").arg(placeholders(int(attenColumns().size())));
+    const int width = int(attenColumns().size());
     QStringList groups;
     for (int i = 0; i < rows; ++i)
-        groups << rowHolders;
-    return head + groups.join(',') + tail;
+        groups << namedRow(i * width, width);
+    return *texts.insert(rows, head + groups.join(',') + tail);
 }
 
 } // namespace
@@ -1294,11 +1299,11 @@ int KalvetRepository::upsertAttenRows(const QList<QVariant> &values, int rows, b
         QSqlQuery *q = st.get();
         int i = 0;
         for (int k = first * width; k < (first + n) * width; ++k)
-            q->bindValue(i++, values.at(k));
+            q->bindValue(placeholderName(i++), values.at(k));
         // Padding repeats the last row: its second upsert stores the same values again.
         for (int extra = n; extra < count; ++extra)
             for (int k = (first + n - 1) * width; k < (first + n) * width; ++k)
-                q->bindValue(i++, values.at(k));
+                q->bindValue(placeholderName(i++), values.at(k));
         if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
             return 1;

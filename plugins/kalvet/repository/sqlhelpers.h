@@ -104,6 +104,25 @@ inline QString placeholders(int n)
     return l.join(QLatin1Char(','));
 }
 
+// The placeholder ":p<i>" of statements with thousands of bound values. Binding by a name made
+// once costs a look-up, where binding by position formats the position's name for every value.
+inline const QString &placeholderName(int i)
+{
+    thread_local QList<QString> names;
+    while (names.size() <= i)
+        names << QStringLiteral(":p%1").arg(names.size());
+    return names.at(i);
+}
+
+// "(:p<first>, :p<first+1>, ...)" with `n` named placeholders.
+inline QString namedRow(int first, int n)
+{
+    QStringList l;
+    for (int i = first; i < first + n; ++i)
+        l << placeholderName(i);
+    return QStringLiteral("(%1)").arg(l.join(QLatin1Char(',')));
+}
+
 // Row counts of statements whose rows may repeat (upserts of equal values): a count is raised
 // to the next step, so a few prepared statements serve every count up to `max`.
 inline int paddedCount(int n, int max)
