@@ -851,6 +851,14 @@ int KalvetRepository::getLastSaldo(uint uid, uint day)
     int result = 0;
     {
         QMutexLocker lock(&m_mutex);
+        if (const Batch::Loads *loads = batchLoads(uid, day)) {
+            auto it = loads->saldos.lowerBound(day);
+            if (it != loads->saldos.cbegin())
+                result = (--it).value();
+            else if (loads->hasSaldoBefore)
+                result = loads->saldoBefore;
+            return result;
+        }
         const auto qStatement
             = statement(QStringLiteral("SELECT saldo FROM atten a WHERE uid = ? AND a.date < ? AND saldo IS NOT NULL "
                                        "ORDER BY a.date DESC LIMIT 1"));
@@ -1456,8 +1464,6 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 
 bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows)
 {
-    if (inUnit(uid))
-        forgetUnitDates();
     const char *where = "KalvetRepository::saveADRList() ERROR:\n";
     // New rows by key; of equal keys the last one counts, as an upsert of them all would leave it.
     QMap<quint32, const AttenDataRecord *> wanted;
@@ -1466,16 +1472,17 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
     qint64 lowest = deleteFrom;
     if (!wanted.isEmpty() && (lowest < 0 || qint64(wanted.firstKey()) < lowest))
         lowest = wanted.firstKey();
+    QMultiMap<quint32, StoredAdr> stored;
+    const Batch::Loads *loads = lowest >= 0 ? batchLoads(uid, lowest) : nullptr;
+    if (inUnit(uid))
+        forgetUnitDates();
     if (lowest < 0)
         return true;
-
-    struct Stored {
-        quint32 id, iid, duration, request;
-        quint8 flags;
-        bool del, man, lock;
-    };
-    QMultiMap<quint32, Stored> stored;
-    {
+    if (loads) {
+        for (const StoredAdr &a : loads->adrs)
+            if (a.from >= lowest)
+                stored.insert(a.from, a);
+    } else {
         const auto q = statement(QStringLiteral("SELECT id, `from`, iid, duration, request, flags, del, man, `lock` "
                                                 "FROM atten_data WHERE uid = ? AND `from` >= ?"));
         q->addBindValue(uid);
@@ -1486,9 +1493,9 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
         }
         while (q->next())
             stored.insert(q->value(1).toUInt(),
-                          {q->value(0).toUInt(), q->value(2).toUInt(), q->value(3).toUInt(), q->value(4).toUInt(),
-                           quint8(q->value(5).toUInt()), q->value(6).toBool(), q->value(7).toBool(),
-                           q->value(8).toBool()});
+                          {q->value(0).toUInt(), q->value(1).toUInt(), q->value(2).toUInt(), q->value(3).toUInt(),
+                           q->value(4).toUInt(), quint8(q->value(5).toUInt()), q->value(6).toBool(),
+                           q->value(7).toBool(), q->value(8).toBool()});
         q->finish();
     }
 
@@ -1496,7 +1503,7 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
     QList<const AttenDataRecord *> inserts;
     QList<QPair<quint32, const AttenDataRecord *>> updates;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        const Stored &st = it.value();
+        const StoredAdr &st = it.value();
         const auto w = wanted.constFind(it.key());
         if (!st.del && w != wanted.cend()) {
             const AttenDataRecord *r = w.value();
@@ -2105,11 +2112,30 @@ void KalvetRepository::readBatchLoads()
         q->finish();
     }
     if (const auto q = read(QStringLiteral("SELECT d.* FROM %1 JOIN atten_data d ON d.uid = v.uid AND d.`from` >= v.f "
-                                           "WHERE d.del=0 AND d.man=1 ORDER BY d.uid, d.`from`"))) {
+                                           "ORDER BY d.uid, d.`from`"))) {
         const Columns qc(*q);
         while (q->next()) {
             const AttenDataRecord r = manualAdrOf(qc);
-            loads[r.uid].manual << r;
+            Batch::Loads &l = loads[r.uid];
+            if (r.man && !r.del)
+                l.manual << r;
+            l.adrs.append({r.id, r.from, r.iid, r.duration, r.request, r.flags, r.del, r.man, flag(qc, "lock")});
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral("SELECT a.uid, a.date, a.saldo FROM %1 JOIN atten a ON a.uid = v.uid AND "
+                                           "a.date >= v.f WHERE a.saldo IS NOT NULL"))) {
+        while (q->next())
+            loads[q->value(0).toUInt()].saldos.insert(q->value(1).toUInt(), q->value(2).toInt());
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral("SELECT a.uid, a.saldo FROM %1 JOIN atten a ON a.id = (SELECT b.id FROM atten "
+                                           "b WHERE b.uid = v.uid AND b.date < v.f AND b.saldo IS NOT NULL ORDER BY "
+                                           "b.date DESC LIMIT 1)"))) {
+        while (q->next()) {
+            Batch::Loads &l = loads[q->value(0).toUInt()];
+            l.hasSaldoBefore = true;
+            l.saldoBefore = q->value(1).toInt();
         }
         q->finish();
     }
