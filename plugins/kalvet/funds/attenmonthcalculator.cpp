@@ -150,6 +150,20 @@ struct AttenMonthCalculator::MonthSums {
     quint8 grpDays = 0;
 };
 
+// Binds the person and month of `keys` (with the month before, when asked) as `count` rows,
+// padded with a person 0, who has no rows.
+void AttenMonthCalculator::bindMonthKeys(QSqlQuery &q, const QList<MonthKey> &keys, int count, bool previous)
+{
+    const int width = previous ? 3 : 2;
+    for (int i = 0; i < count; ++i) {
+        const MonthKey k = i < keys.size() ? keys.at(i) : MonthKey(0, 0);
+        q.bindValue(width * i, k.first);
+        q.bindValue(width * i + 1, k.second);
+        if (previous)
+            q.bindValue(width * i + 2, k.second ? previousMonth(k.second) : 0u);
+    }
+}
+
 QString AttenMonthCalculator::monthRowsSql(int keys) const
 {
     QString sql = QStringLiteral(
@@ -361,11 +375,7 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     const int count = paddedCount(int(keys.size()), MonthChunk);
     const auto qStatement = statement(monthRowsSql(count));
     QSqlQuery &q = *qStatement;
-    // Padded with a person 0, who has no days.
-    for (int i = 0; i < count; ++i) {
-        q.bindValue(2 * i, i < keys.size() ? keys.at(i).first : 0u);
-        q.bindValue(2 * i + 1, i < keys.size() ? keys.at(i).second : 0u);
-    }
+    bindMonthKeys(q, keys, count, false);
     if (!q.exec()) {
         qCritical("AttenMonthCalculator::collectAttenMonthData - exec failed with ERROR: %s", qPrintable(err(q)));
         return false;
@@ -407,12 +417,7 @@ bool AttenMonthCalculator::readWtaBases(const QList<MonthKey> &keys, QHash<Month
                        "(SELECT SUM(%1) FROM atten a WHERE a.uid = v.uid AND a.month < v.month)) AS SIGNED) FROM (%2) v")
             .arg(wtaDayExpr("a"), boundRows({"uid", "month", "prev"}, count)));
     QSqlQuery &q = *qStatement;
-    for (int i = 0; i < count; ++i) {
-        const MonthKey k = i < keys.size() ? keys.at(i) : MonthKey(0, 0);
-        q.bindValue(3 * i, k.first);
-        q.bindValue(3 * i + 1, k.second);
-        q.bindValue(3 * i + 2, k.second ? previousMonth(k.second) : 0u);
-    }
+    bindMonthKeys(q, keys, count, true);
     if (!q.exec()) {
         qCritical("AttenMonthCalculator::calculateWtaTotal - exec failed with ERROR: %s", qPrintable(err(q)));
         return false;
@@ -433,10 +438,7 @@ bool AttenMonthCalculator::readClosedMonths(const QList<MonthKey> &keys, QSet<Mo
                                                      "v.uid AND m.month = v.month WHERE m.status != 0")
                                           .arg(boundRows({"uid", "month"}, count)));
     QSqlQuery &q = *qStatement;
-    for (int i = 0; i < count; ++i) {
-        q.bindValue(2 * i, i < keys.size() ? keys.at(i).first : 0u);
-        q.bindValue(2 * i + 1, i < keys.size() ? keys.at(i).second : 0u);
-    }
+    bindMonthKeys(q, keys, count, false);
     if (!q.exec()) {
         qCritical("AttenMonthCalculator::checkAttenMonthStatus - exec failed with ERROR: %s", qPrintable(err(q)));
         return false;

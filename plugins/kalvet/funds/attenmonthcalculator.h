@@ -79,6 +79,7 @@ private:
     // total of the working-time account; false when the read failed.
     bool collectMonths(const QList<MonthKey> &keys, QHash<MonthKey, QVariantMap> &records) const;
     QString monthRowsSql(int keys) const;
+    static void bindMonthKeys(QSqlQuery &q, const QList<MonthKey> &keys, int count, bool previous);
     void addDay(MonthSums &sums, const KalvetSql::Columns &columns, qint64 today) const;
     QVariantMap monthRecord(const MonthSums &sums, uint uid, uint month) const;
     // What each month's account total builds on (as calculateWtaTotal, without the month itself).
