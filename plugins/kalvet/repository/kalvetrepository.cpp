@@ -1568,18 +1568,21 @@ bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
         const int n = int(qMin<qsizetype>(Chunk, rows.size() - first));
         QStringList groups;
         for (int k = 0; k < n; ++k)
-            groups << QStringLiteral("(?, ?, ?, ?, ?, 0, ?)");
+            groups << QStringLiteral("(%1, %2, %3, %4, %5, 0, %6)")
+                          .arg(placeholderName(6 * k), placeholderName(6 * k + 1), placeholderName(6 * k + 2),
+                               placeholderName(6 * k + 3), placeholderName(6 * k + 4), placeholderName(6 * k + 5));
         const auto q = statement(
             QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) VALUES %1")
                 .arg(groups.join(QStringLiteral(", "))));
+        int i = 0;
         for (int k = 0; k < n; ++k) {
             const NewAdr &r = rows.at(first + k);
-            q->addBindValue(r.uid);
-            q->addBindValue(r.iid);
-            q->addBindValue(r.from);
-            q->addBindValue(r.duration);
-            q->addBindValue(r.flags);
-            q->addBindValue(nullIfZero(r.request));
+            q->bindValue(placeholderName(i++), r.uid);
+            q->bindValue(placeholderName(i++), r.iid);
+            q->bindValue(placeholderName(i++), r.from);
+            q->bindValue(placeholderName(i++), r.duration);
+            q->bindValue(placeholderName(i++), r.flags);
+            q->bindValue(placeholderName(i++), nullIfZero(r.request));
         }
         if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::saveADRList() ERROR:\n" + failure(*q);
