@@ -2,8 +2,12 @@
 
 // The server's statement counters, read before and after a measured phase.
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace BenchStatus {
 
@@ -45,6 +49,38 @@ inline Counts read(QSqlDatabase &db)
         else if (name == QLatin1String("Com_stmt_reset"))
             c.resets = value;
     }
+    return c;
+}
+
+// CPU seconds used so far by this process and by the server named in TARVO_TEST_DB_ENV
+// (its TARVO_DB_PID; -1 when the server's process cannot be read).
+struct Cpu {
+    double client = 0;
+    double server = -1;
+    Cpu operator-(const Cpu &o) const { return {client - o.client, server < 0 || o.server < 0 ? -1 : server - o.server}; }
+};
+
+inline Cpu cpu()
+{
+    Cpu c;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    c.client = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    QFile env(qEnvironmentVariable("TARVO_TEST_DB_ENV"));
+    QByteArray pid;
+    if (env.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : env.readAll().split('\n'))
+            if (line.startsWith("TARVO_DB_PID="))
+                pid = line.mid(13).trimmed();
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return c;
+    // utime and stime are the 14th and 15th fields, counted after the command's closing parenthesis.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 13)
+        c.server = double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "../common/benchargs.h"
 #include "../common/benchcompany.h"
 #include "../common/resultdigest.h"
+#include "../common/serverstatus.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
 #include "repository/kalvetrepository.h"
@@ -54,14 +55,19 @@ int main(int argc, char **argv)
     funds.init();
     funds.attachToCalculation(&engine, repo);
     engine.settings.todayMidnight = quint32(KalvetSql::midnightOf(QDate(2024, 2, 29)));
+    const BenchStatus::Counts before = BenchStatus::read(db);
     timer.restart();
     engine.calculateAll();
     const qint64 ms = qMax<qint64>(1, timer.elapsed());
+    const BenchStatus::Counts used = BenchStatus::read(db) - before;
 
     std::printf("people: %d, passages: %lld (generated in %lld ms)\n", people,
                 scalar(db, "SELECT COUNT(*) FROM inters_data"), generateMs);
     std::printf("calculation on the database with funds and monthly records: %lld ms, %.1f person-months/s\n", ms,
                 people * 1000.0 / double(ms));
+    std::printf("per person: %.1f statements, %.1f round trips, %.1f more statements inside routines and triggers\n",
+                double(used.questions) / people, double(used.roundTrips()) / people,
+                double(used.queries - used.questions - used.resets - used.prepares) / people);
     std::printf("rows: atten %lld, atten_data %lld, atten_month %lld, groups_month %lld, funds_move %lld, "
                 "funds_status %lld\n",
                 scalar(db, "SELECT COUNT(*) FROM atten"), scalar(db, "SELECT COUNT(*) FROM atten_data"),

@@ -352,9 +352,11 @@ int main(int argc, char **argv)
     Kalvet dbEngine(static_cast<ICalcRepository *>(&dbRepo));
     dbEngine.settings.todayMidnight = engine.settings.todayMidnight;
     const BenchStatus::Counts before = BenchStatus::read(sql);
+    const BenchStatus::Cpu cpuBefore = BenchStatus::cpu();
     timer.restart();
     dbEngine.calculateAll();
     const qint64 dbMs = qMax<qint64>(1, timer.elapsed());
+    const BenchStatus::Cpu cpuUsed = BenchStatus::cpu() - cpuBefore;
     const BenchStatus::Counts used = BenchStatus::read(sql) - before;
     QSqlQuery count(sql);
     count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
@@ -368,6 +370,11 @@ int main(int argc, char **argv)
                 "statements inside routines and triggers\n",
                 double(used.questions) / people, double(used.executes) / people, double(used.roundTrips()) / people,
                 double(used.queries - used.questions - used.resets - used.prepares) / people);
+    if (cpuUsed.server >= 0)
+        std::printf("  CPU: client %.2f s, server %.2f s (%.0f %% and %.0f %% of the wall time)\n", cpuUsed.client,
+                    cpuUsed.server, cpuUsed.client * 1e5 / double(dbMs), cpuUsed.server * 1e5 / double(dbMs));
+    else
+        std::printf("  CPU: client %.2f s (%.0f %% of the wall time)\n", cpuUsed.client, cpuUsed.client * 1e5 / double(dbMs));
     std::printf("  peak memory: %ld MB\n", peakRssKb() / 1024);
     std::printf("  result digest: %s\n", BenchDigest::resultDigest(sql).constData());
     return 0;

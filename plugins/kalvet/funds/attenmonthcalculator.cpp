@@ -131,44 +131,11 @@ QString AttenMonthCalculator::tsToTimeString(qint64 seconds, uint kind, bool wra
     return sign + QStringLiteral("%1:%2:%3").arg(two(hours), two(minutes), two(secs));
 }
 
-QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) const
-{
-    if (m_debugLevel >= 2)
-        qDebug("AttenMonthCalculator::collectAttenMonthData(%u, %u)", uid, month);
-
-    QString sql = QStringLiteral(
-        "SELECT a.uid, a.date, a.dom, a.dow, a.hid, a.fond, a.total, a.work, a.vouchers, a.lunch, a.diff, a.saldo, "
-        "a.ok, a.lock, a.man, a.freeDay, a.night, a.checked, a.flags, a.readBegin, a.readEnd, a.wore, a.saldo_p, "
-        "a.saldo_c, a.bonus, a.wta, a.acWta, a.manOvertime, a.edited, a.editor, g.gid, IF((a.ok>0 AND a.checked) OR "
-        "a.man, 1, IF(a.ok > 0 AND (a.ok & 1 OR a.date >= midnightFromTs(UNIX_TIMESTAMP())), 1, 0)) oks, IF(a.ok > 0 "
-        "AND a.ok & 2 AND a.checked = 0 AND !a.man, 1, 0) checks, IF(a.fond > 0, 1, 0) fondDays, IF(g.refFund, "
-        "g.refFundValue, 0) refFund, IF(!a.freeDay, 1, 0) workDays, IF(a.freeDay AND a.hid > 0 AND !a.fond, 1, 0) "
-        "holidays, IF(!a.freeDay, a.work, 0) workDaysVal, IF(a.freeDay AND a.hid > 0 AND !a.fond, a.fond, 0) "
-        "holidayFond, IF(a.hid AND h.freeDay, a.work, 0) holidaySum, g.days grpDays, g.holiday grpHoliday, g.hwFund "
-        "grpHwFund, g.HAWD grpHAWD, g.noHolidays grpNoHolidays, g.holidayBonus grpHolidayBonus FROM atten a LEFT "
-        "JOIN people p ON p.uid = a.uid LEFT JOIN holidays h ON h.hid = a.hid ");
-    if (m_groupsPlanEnabled)
-        sql += QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? LEFT JOIN groups g ON g.gid = gm.gid ");
-    else
-        sql += QStringLiteral("LEFT JOIN groups g USING(gid) ");
-    sql += QStringLiteral("WHERE a.uid = ? AND a.month = ? AND a.ok < 3 ORDER BY a.date ASC");
-
-    const auto qStatement = statement(sql);
-    QSqlQuery &q = *qStatement;
-    if (m_groupsPlanEnabled)
-        q.addBindValue(month);
-    q.addBindValue(uid);
-    q.addBindValue(month);
-    if (!q.exec()) {
-        qCritical("AttenMonthCalculator::collectAttenMonthData - exec failed with ERROR: %s", qPrintable(err(q)));
-        return {};
-    }
-
-    QVariantMap rec;
-    rec.insert("uid", uid);
-    rec.insert("month", month);
-    rec.insert("status", 0u);
-
+// The sums of one monthly record, added up day by day.
+struct AttenMonthCalculator::MonthSums {
+    QVariant uid;
+    QVariant gid;
+    bool any = false;
     quint32 days = 0, locks = 0, oks = 0, checks = 0, workDaysVal = 0, holidaySum = 0;
     qint64 diff = 0;
     quint32 fundDays = 0, fundSum = 0, work = 0, brk = 0, workDays = 0, refFondSum = 0, refWorkDays = 0;
@@ -181,180 +148,305 @@ QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) co
     bool grpHoliday = false, grpHwFund = false, grpNoHolidays = false, grpHAWD = false;
     quint32 refFund = 0;
     quint8 grpDays = 0;
-    const qint64 today = midnightOf(QDate::currentDate());
-    bool first = true;
+};
 
-    const Columns columns(q);
+// Binds the person and month of `keys` (with the month before, when asked) as `count` rows,
+// padded with a person 0, who has no rows.
+void AttenMonthCalculator::bindMonthKeys(QSqlQuery &q, const QList<MonthKey> &keys, int count, bool previous)
+{
+    const int width = previous ? 3 : 2;
+    for (int i = 0; i < count; ++i) {
+        const MonthKey k = i < keys.size() ? keys.at(i) : MonthKey(0, 0);
+        q.bindValue(width * i, k.first);
+        q.bindValue(width * i + 1, k.second);
+        if (previous)
+            q.bindValue(width * i + 2, k.second ? previousMonth(k.second) : 0u);
+    }
+}
+
+QString AttenMonthCalculator::monthRowsSql(int keys) const
+{
+    QString sql = QStringLiteral(
+        "SELECT a.uid, a.month, a.date, a.dom, a.dow, a.hid, a.fond, a.total, a.work, a.vouchers, a.lunch, a.diff, "
+        "a.saldo, a.ok, a.lock, a.man, a.freeDay, a.night, a.checked, a.flags, a.readBegin, a.readEnd, a.wore, "
+        "a.saldo_p, a.saldo_c, a.bonus, a.wta, a.acWta, a.manOvertime, a.edited, a.editor, g.gid, IF((a.ok>0 AND "
+        "a.checked) OR a.man, 1, IF(a.ok > 0 AND (a.ok & 1 OR a.date >= midnightFromTs(UNIX_TIMESTAMP())), 1, 0)) "
+        "oks, IF(a.ok > 0 AND a.ok & 2 AND a.checked = 0 AND !a.man, 1, 0) checks, IF(a.fond > 0, 1, 0) fondDays, "
+        "IF(g.refFund, g.refFundValue, 0) refFund, IF(!a.freeDay, 1, 0) workDays, IF(a.freeDay AND a.hid > 0 AND "
+        "!a.fond, 1, 0) holidays, IF(!a.freeDay, a.work, 0) workDaysVal, IF(a.freeDay AND a.hid > 0 AND !a.fond, "
+        "a.fond, 0) holidayFond, IF(a.hid AND h.freeDay, a.work, 0) holidaySum, g.days grpDays, g.holiday "
+        "grpHoliday, g.hwFund grpHwFund, g.HAWD grpHAWD, g.noHolidays grpNoHolidays, g.holidayBonus "
+        "grpHolidayBonus FROM (%1) v JOIN atten a ON a.uid = v.uid AND a.month = v.month LEFT JOIN people p ON "
+        "p.uid = a.uid LEFT JOIN holidays h ON h.hid = a.hid ").arg(boundRows({"uid", "month"}, keys));
+    if (m_groupsPlanEnabled)
+        sql += QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = v.month LEFT JOIN groups g "
+                              "ON g.gid = gm.gid ");
+    else
+        sql += QStringLiteral("LEFT JOIN groups g ON g.gid = p.gid ");
+    return sql + QStringLiteral("WHERE a.ok < 3 ORDER BY a.uid, a.month, a.date");
+}
+
+void AttenMonthCalculator::addDay(MonthSums &m, const Columns &columns, qint64 today) const
+{
     const auto v = [&columns](const char *c) { return columns.value(c); };
-    while (q.next()) {
-        if (first) {
-            first = false;
-            grpHoliday = v("grpHoliday").toInt() != 0;
-            grpHwFund = v("grpHwFund").toInt() != 0;
-            grpNoHolidays = v("grpNoHolidays").toInt() != 0;
-            grpHAWD = v("grpHAWD").toInt() != 0;
-            refFund = v("refFund").toUInt();
-            grpDays = quint8(v("grpDays").toUInt());
-            rec.insert("uid", v("uid"));
-            const uint gid = v("gid").toUInt();
-            rec.insert("gid", gid ? QVariant(gid) : QVariant());
-        }
-        ++days;
-        locks += v("lock").toUInt();
-        oks += v("oks").toUInt();
-        checks += v("checks").toUInt();
-        diff += v("diff").toLongLong();
-        workDaysVal += v("workDaysVal").toUInt();
-        holidaySum += v("holidaySum").toUInt();
-        const quint32 editor = v("editor").toUInt();
-        editorMin = qMin(editorMin, editor);
-        editorMax = qMax(editorMax, editor);
-        edited = qMax(edited, v("edited").toUInt());
+    if (!m.any) {
+        m.any = true;
+        m.grpHoliday = v("grpHoliday").toInt() != 0;
+        m.grpHwFund = v("grpHwFund").toInt() != 0;
+        m.grpNoHolidays = v("grpNoHolidays").toInt() != 0;
+        m.grpHAWD = v("grpHAWD").toInt() != 0;
+        m.refFund = v("refFund").toUInt();
+        m.grpDays = quint8(v("grpDays").toUInt());
+        m.uid = v("uid");
+        const uint gid = v("gid").toUInt();
+        m.gid = gid ? QVariant(gid) : QVariant();
+    }
+    ++m.days;
+    m.locks += v("lock").toUInt();
+    m.oks += v("oks").toUInt();
+    m.checks += v("checks").toUInt();
+    m.diff += v("diff").toLongLong();
+    m.workDaysVal += v("workDaysVal").toUInt();
+    m.holidaySum += v("holidaySum").toUInt();
+    const quint32 editor = v("editor").toUInt();
+    m.editorMin = qMin(m.editorMin, editor);
+    m.editorMax = qMax(m.editorMax, editor);
+    m.edited = qMax(m.edited, v("edited").toUInt());
 
-        const qint32 ok = v("ok").toInt();
-        if (ok & 96)
-            continue;
+    const qint32 ok = v("ok").toInt();
+    if (ok & 96)
+        return;
 
-        const quint32 fond = v("fond").toUInt();
-        const quint32 dayWork = v("work").toUInt();
-        const bool holiday = v("hid").toUInt() != 0;
-        const quint8 flags = quint8(v("flags").toUInt());
-        const int dow = v("dow").toInt();
-        const bool freeDay = ((flags & 1) && fond == 0) ? true : v("freeDay").toInt() != 0;
-        const quint8 bit = (dow >= 1 && dow <= 7) ? quint8(1 << (dow - 1)) : 0;
-        const bool refFree = m_freeRefDays & bit;
-        const bool grpFree = grpDays & bit;
+    const quint32 fond = v("fond").toUInt();
+    const quint32 dayWork = v("work").toUInt();
+    const bool holiday = v("hid").toUInt() != 0;
+    const quint8 flags = quint8(v("flags").toUInt());
+    const int dow = v("dow").toInt();
+    const bool freeDay = ((flags & 1) && fond == 0) ? true : v("freeDay").toInt() != 0;
+    const quint8 bit = (dow >= 1 && dow <= 7) ? quint8(1 << (dow - 1)) : 0;
+    const bool refFree = m_freeRefDays & bit;
+    const bool grpFree = m.grpDays & bit;
 
-        if (fond > 0)
-            ++fundDays;
-        fundSum += fond;
-        work += dayWork;
-        brk += v("lunch").toUInt();
-        if (!freeDay)
-            ++workDays;
-        if (!refFree) {
-            if (!(holiday && !grpHoliday && !grpHAWD))
-                refFondSum += refFund;
-            if (!(holiday && !grpHAWD))
-                ++refWorkDays;
-        }
-        vouchers += v("vouchers").toDouble();
-        night += v("night").toUInt();
+    if (fond > 0)
+        ++m.fundDays;
+    m.fundSum += fond;
+    m.work += dayWork;
+    m.brk += v("lunch").toUInt();
+    if (!freeDay)
+        ++m.workDays;
+    if (!refFree) {
+        if (!(holiday && !m.grpHoliday && !m.grpHAWD))
+            m.refFondSum += m.refFund;
+        if (!(holiday && !m.grpHAWD))
+            ++m.refWorkDays;
+    }
+    m.vouchers += v("vouchers").toDouble();
+    m.night += v("night").toUInt();
 
-        if (holiday) {
-            const bool fundHoliday = freeDay && (!grpFree || grpHwFund);
-            if (fundHoliday) {
-                ++fundHolidays;
-                if (dayWork > 0)
-                    ++workedFundHolidays;
-                if (fond == 0 && !(flags & 1)) {
-                    if (!grpFree && grpHoliday)
-                        ++weekdayCredits;
-                    else if (grpFree && grpHwFund)
-                        ++weekendCredits;
-                }
+    if (holiday) {
+        const bool fundHoliday = freeDay && (!grpFree || m.grpHwFund);
+        if (fundHoliday) {
+            ++m.fundHolidays;
+            if (dayWork > 0)
+                ++m.workedFundHolidays;
+            if (fond == 0 && !(flags & 1)) {
+                if (!grpFree && m.grpHoliday)
+                    ++m.weekdayCredits;
+                else if (grpFree && m.grpHwFund)
+                    ++m.weekendCredits;
             }
-            if (!refFree)
-                ++refHolidays;
-            if (freeDay)
-                ++holidays;
         }
-        if (refFree) {
-            if (dow == 6)
-                day6 += dayWork;
-            else if (dow == 7)
-                day7 += dayWork;
-        }
-
-        const qint32 total = v("total").toInt();
-        const qint32 sp = v("saldo_p").toInt();
-        const qint32 sc = v("saldo_c").toInt();
-        if (!freeDay || total != 0 || sp != 0 || sc != 0) {
-            closingSaldo = v("saldo").toInt();
-            if (v("date").toLongLong() < today)
-                curSaldo = closingSaldo;
-        }
-        saldoP += sp;
-        saldoC += sc;
-        readiness += qint32(v("readEnd").toUInt() - v("readBegin").toUInt());
-        readWorked += v("wore").toInt();
-        bonus += v("bonus").toUInt();
-
-        const qint32 dayWta = v("wta").toInt() + ((v("manOvertime").toUInt() & 8) ? v("acWta").toInt() : 0);
-        wta += dayWta;
-        if (dayWta > 0)
-            wtaPlus += dayWta;
-        else
-            wtaMinus += -dayWta;
+        if (!refFree)
+            ++m.refHolidays;
+        if (freeDay)
+            ++m.holidays;
+    }
+    if (refFree) {
+        if (dow == 6)
+            m.day6 += dayWork;
+        else if (dow == 7)
+            m.day7 += dayWork;
     }
 
-    quint32 avgFund = fundDays ? fundSum / fundDays : 0;
-    quint32 dayFund = refFund ? refFund : avgFund;
-    const quint32 credits = weekdayCredits + weekendCredits;
+    const qint32 total = v("total").toInt();
+    const qint32 sp = v("saldo_p").toInt();
+    const qint32 sc = v("saldo_c").toInt();
+    if (!freeDay || total != 0 || sp != 0 || sc != 0) {
+        m.closingSaldo = v("saldo").toInt();
+        if (v("date").toLongLong() < today)
+            m.curSaldo = m.closingSaldo;
+    }
+    m.saldoP += sp;
+    m.saldoC += sc;
+    m.readiness += qint32(v("readEnd").toUInt() - v("readBegin").toUInt());
+    m.readWorked += v("wore").toInt();
+    m.bonus += v("bonus").toUInt();
+
+    const qint32 dayWta = v("wta").toInt() + ((v("manOvertime").toUInt() & 8) ? v("acWta").toInt() : 0);
+    m.wta += dayWta;
+    if (dayWta > 0)
+        m.wtaPlus += dayWta;
+    else
+        m.wtaMinus += -dayWta;
+}
+
+QVariantMap AttenMonthCalculator::monthRecord(const MonthSums &m, uint uid, uint month) const
+{
+    QVariantMap rec;
+    rec.insert("uid", m.any ? m.uid : QVariant(uid));
+    rec.insert("month", month);
+    if (m.any)
+        rec.insert("gid", m.gid);
+
+    quint32 fundSum = m.fundSum;
+    quint32 avgFund = m.fundDays ? fundSum / m.fundDays : 0;
+    quint32 dayFund = m.refFund ? m.refFund : avgFund;
+    const quint32 credits = m.weekdayCredits + m.weekendCredits;
     fundSum += credits * dayFund;
     if (credits > 0) {
-        avgFund = fundDays ? fundSum / (fundDays + credits) : 0;
-        if (refFund == 0)
+        avgFund = m.fundDays ? fundSum / (m.fundDays + credits) : 0;
+        if (m.refFund == 0)
             dayFund = avgFund;
     }
-    const qint32 planSaldo = refFund ? qint32(fundSum - refFondSum) : 0;
+    const qint32 planSaldo = m.refFund ? qint32(fundSum - m.refFondSum) : 0;
 
-    rec.insert("status", days ? (locks + days - 1) / days : 0u);
-    rec.insert("days", days);
-    rec.insert("locks", locks);
-    rec.insert("oks", oks);
-    rec.insert("checks", checks);
+    rec.insert("status", m.days ? (m.locks + m.days - 1) / m.days : 0u);
+    rec.insert("days", m.days);
+    rec.insert("locks", m.locks);
+    rec.insert("oks", m.oks);
+    rec.insert("checks", m.checks);
     rec.insert("fond", fundSum);
-    rec.insert("work", qint32(work));
-    rec.insert("vouchers", vouchers);
-    rec.insert("diff", diff);
-    rec.insert("saldo", closingSaldo);
-    rec.insert("saldo_p", saldoP);
-    rec.insert("saldo_c", saldoC);
-    rec.insert("editorID", (days && editorMin == editorMax) ? QVariant(editorMin) : QVariant());
-    rec.insert("edited", edited ? QVariant(edited) : QVariant());
-    rec.insert("refFund", refFund);
-    rec.insert("night", qint32(night));
-    rec.insert("break", qint32(brk));
-    rec.insert("bonus", qint32(bonus));
-    rec.insert("workDays", qint32(workDays));
-    rec.insert("holidays", qint32(holidays));
-    rec.insert("wFond", qint32(workingDaysInWeek(grpDays) * avgFund));
-    rec.insert("ref_workDays", qint32(refWorkDays));
-    rec.insert("ref_holidays", qint32(refHolidays));
-    rec.insert("ref_wFond", quint32(workingDaysInWeek(m_freeRefDays) * refFund));
-    rec.insert("ref_fond", refFondSum);
-    rec.insert("curSaldo", curSaldo);
+    rec.insert("work", qint32(m.work));
+    rec.insert("vouchers", m.vouchers);
+    rec.insert("diff", m.diff);
+    rec.insert("saldo", m.closingSaldo);
+    rec.insert("saldo_p", m.saldoP);
+    rec.insert("saldo_c", m.saldoC);
+    rec.insert("editorID", (m.days && m.editorMin == m.editorMax) ? QVariant(m.editorMin) : QVariant());
+    rec.insert("edited", m.edited ? QVariant(m.edited) : QVariant());
+    rec.insert("refFund", m.refFund);
+    rec.insert("night", qint32(m.night));
+    rec.insert("break", qint32(m.brk));
+    rec.insert("bonus", qint32(m.bonus));
+    rec.insert("workDays", qint32(m.workDays));
+    rec.insert("holidays", qint32(m.holidays));
+    rec.insert("wFond", qint32(workingDaysInWeek(m.grpDays) * avgFund));
+    rec.insert("ref_workDays", qint32(m.refWorkDays));
+    rec.insert("ref_holidays", qint32(m.refHolidays));
+    rec.insert("ref_wFond", quint32(workingDaysInWeek(m_freeRefDays) * m.refFund));
+    rec.insert("ref_fond", m.refFondSum);
+    rec.insert("curSaldo", m.curSaldo);
     rec.insert("planSaldo", planSaldo);
     qint32 totalSaldo;
     switch (m_saldoMode) {
     case 0:
-        totalSaldo = closingSaldo + planSaldo;
+        totalSaldo = m.closingSaldo + planSaldo;
         break;
     case 1:
     case 2: {
-        const qint32 overall = qint32(work) + qint32(getOveralSaldoSum(uid, month))
-                + (qint32(credits) - qint32(workedFundHolidays)) * qint32(dayFund);
-        const qint32 base = (m_saldoMode == 2 && refFund) ? qint32(refFondSum) : qint32(fundSum);
-        totalSaldo = overall - base - (saldoP + saldoC);
+        const qint32 overall = qint32(m.work) + qint32(getOveralSaldoSum(uid, month))
+                + (qint32(credits) - qint32(m.workedFundHolidays)) * qint32(dayFund);
+        const qint32 base = (m_saldoMode == 2 && m.refFund) ? qint32(m.refFondSum) : qint32(fundSum);
+        totalSaldo = overall - base - (m.saldoP + m.saldoC);
         break;
     }
     default:
-        totalSaldo = closingSaldo;
+        totalSaldo = m.closingSaldo;
     }
     rec.insert("totalSaldo", totalSaldo);
-    rec.insert("workDaysVal", workDaysVal);
-    rec.insert("day6sum", qint32(day6));
-    rec.insert("day7sum", qint32(day7));
-    rec.insert("holidayFond", grpNoHolidays ? 0 : qint32(fundHolidays * dayFund));
-    rec.insert("holidaySum", holidaySum);
-    rec.insert("wta", wta);
-    rec.insert("wtaPlus", wtaPlus);
-    rec.insert("wtaMinus", wtaMinus);
-    rec.insert("wtaTotal", calculateWtaTotal(uid, month, wta));
-    rec.insert("readiness", readiness);
-    rec.insert("readWorked", readWorked);
+    rec.insert("workDaysVal", m.workDaysVal);
+    rec.insert("day6sum", qint32(m.day6));
+    rec.insert("day7sum", qint32(m.day7));
+    rec.insert("holidayFond", m.grpNoHolidays ? 0 : qint32(m.fundHolidays * dayFund));
+    rec.insert("holidaySum", m.holidaySum);
+    rec.insert("wta", m.wta);
+    rec.insert("wtaPlus", m.wtaPlus);
+    rec.insert("wtaMinus", m.wtaMinus);
+    rec.insert("readiness", m.readiness);
+    rec.insert("readWorked", m.readWorked);
     return rec;
+}
+
+bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<MonthKey, QVariantMap> &records) const
+{
+    records.clear();
+    if (keys.isEmpty())
+        return true;
+    const int count = paddedCount(int(keys.size()), MonthChunk);
+    const auto qStatement = statement(monthRowsSql(count));
+    QSqlQuery &q = *qStatement;
+    bindMonthKeys(q, keys, count, false);
+    if (!q.exec()) {
+        qCritical("AttenMonthCalculator::collectAttenMonthData - exec failed with ERROR: %s", qPrintable(err(q)));
+        return false;
+    }
+    const qint64 today = midnightOf(QDate::currentDate());
+    QHash<MonthKey, MonthSums> sums;
+    const Columns columns(q);
+    while (q.next())
+        addDay(sums[{columns.value("uid").toUInt(), columns.value("month").toUInt()}], columns, today);
+    q.finish();
+    for (const MonthKey &k : keys)
+        records.insert(k, monthRecord(sums.value(k), k.first, k.second));
+    return true;
+}
+
+QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) const
+{
+    if (m_debugLevel >= 2)
+        qDebug("AttenMonthCalculator::collectAttenMonthData(%u, %u)", uid, month);
+    QHash<MonthKey, QVariantMap> records;
+    if (!collectMonths({{uid, month}}, records))
+        return {};
+    QVariantMap rec = records.value({uid, month});
+    rec.insert("wtaTotal", calculateWtaTotal(uid, month, rec.value("wta").toInt()));
+    return rec;
+}
+
+bool AttenMonthCalculator::readWtaBases(const QList<MonthKey> &keys, QHash<MonthKey, int> &bases) const
+{
+    bases.clear();
+    if (keys.isEmpty())
+        return true;
+    const int count = paddedCount(int(keys.size()), MonthChunk);
+    // As calculateWtaTotal: the total of the month before, else the sum of all earlier days.
+    const auto qStatement = statement(
+        // The bound columns are cast: their type is not known when the statement is prepared.
+        QStringLiteral("SELECT CAST(v.uid AS UNSIGNED), CAST(v.month AS UNSIGNED), CAST(COALESCE((SELECT m.wtaTotal "
+                       "FROM atten_month m WHERE m.uid = v.uid AND m.month = v.prev AND m.wtaTotal IS NOT NULL), "
+                       "(SELECT SUM(%1) FROM atten a WHERE a.uid = v.uid AND a.month < v.month)) AS SIGNED) FROM (%2) v")
+            .arg(wtaDayExpr("a"), boundRows({"uid", "month", "prev"}, count)));
+    QSqlQuery &q = *qStatement;
+    bindMonthKeys(q, keys, count, true);
+    if (!q.exec()) {
+        qCritical("AttenMonthCalculator::calculateWtaTotal - exec failed with ERROR: %s", qPrintable(err(q)));
+        return false;
+    }
+    while (q.next())
+        bases.insert({q.value(0).toUInt(), q.value(1).toUInt()}, q.value(2).toInt());
+    q.finish();
+    return true;
+}
+
+bool AttenMonthCalculator::readClosedMonths(const QList<MonthKey> &keys, QSet<MonthKey> &closed) const
+{
+    closed.clear();
+    if (keys.isEmpty())
+        return true;
+    const int count = paddedCount(int(keys.size()), MonthChunk);
+    const auto qStatement = statement(QStringLiteral("SELECT m.uid, m.month FROM (%1) v JOIN atten_month m ON m.uid = "
+                                                     "v.uid AND m.month = v.month WHERE m.status != 0")
+                                          .arg(boundRows({"uid", "month"}, count)));
+    QSqlQuery &q = *qStatement;
+    bindMonthKeys(q, keys, count, false);
+    if (!q.exec()) {
+        qCritical("AttenMonthCalculator::checkAttenMonthStatus - exec failed with ERROR: %s", qPrintable(err(q)));
+        return false;
+    }
+    while (q.next())
+        closed.insert({q.value(0).toUInt(), q.value(1).toUInt()});
+    q.finish();
+    return true;
 }
 
 int AttenMonthCalculator::calculateWtaTotal(uint uid, uint month, int monthWta) const
@@ -448,6 +540,45 @@ int AttenMonthCalculator::getMonthWta(uint uid, uint month) const
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+bool AttenMonthCalculator::upsertMonthRecords(const QList<QVariantMap> &rows)
+{
+    const QStringList &cols = columns();
+    const int count = paddedCount(int(rows.size()), MonthChunk);
+    const auto qStatement = statement([&] {
+        QStringList names, updates;
+        for (const QString &c : cols) {
+            names << QStringLiteral("`%1`").arg(c);
+            updates << QStringLiteral("`%1`=VALUES(`%1`)").arg(c);
+        }
+        const QString row = QStringLiteral("(%1)").arg(placeholders(int(cols.size())));
+        QStringList values;
+        for (int i = 0; i < count; ++i)
+            values << row;
+        return QStringLiteral("INSERT INTO atten_month (%1) VALUES %2 ON DUPLICATE KEY UPDATE %3")
+            .arg(names.join(','), values.join(','), updates.join(','));
+    }());
+    QSqlQuery &q = *qStatement;
+    // Padded with the last record: its second upsert stores the same values again.
+    for (int i = 0; i < count; ++i) {
+        const QVariantMap &rec = rows.at(qMin(i, int(rows.size()) - 1));
+        for (const QString &c : cols) {
+            const QVariant v = rec.value(c);
+            if (v.isNull())
+                q.addBindValue(QVariant());
+            else if (c == QLatin1String("acv"))
+                q.addBindValue(v.toString());
+            else if (c == QLatin1String("vouchers"))
+                q.addBindValue(v.toDouble());
+            else
+                q.addBindValue(v.toLongLong());
+        }
+    }
+    if (q.exec())
+        return true;
+    qCritical("AttenMonthCalculator::createAttenMonthRecords - exec failed with ERROR: %s", qPrintable(err(q)));
+    return false;
+}
+
 int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &months, bool force)
 {
     qDebug("AttenMonthCalculator::createAttenMonthRecords()");
@@ -457,7 +588,7 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
     if (!m_settingsHeld)
         m_settingsHeld = loadGlobalSettings() && m_holdSettings;
 
-    QList<QPair<uint, uint>> work;
+    QList<MonthKey> work;
     for (auto it = months.cbegin(); it != months.cend(); ++it) {
         if (it.key() == 0) {
             qWarning("AttenMonthCalculator::createAttenMonthRecords - ZERO User ID in months!:");
@@ -474,54 +605,44 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
 
     const bool tx = !m_inOuter && m_db.transaction();
     if (tx || m_inOuter) {
-        const QStringList &cols = columns();
-        QStringList names, holders, updates;
-        for (const QString &c : cols) {
-            names << QStringLiteral("`%1`").arg(c);
-            holders << QStringLiteral("?");
-            updates << QStringLiteral("`%1`=VALUES(`%1`)").arg(c);
-        }
-        const QString sql = QStringLiteral("INSERT INTO atten_month (%1) VALUES(%2) ON DUPLICATE KEY UPDATE %3")
-                                .arg(names.join(','), holders.join(','), updates.join(','));
-        for (uint i = 0; i < n && !m_lastError.isValid(); ++i) {
-            const uint uid = work.at(int(i)).first;
-            const uint month = work.at(int(i)).second;
-            emit createAttenMonthRecordsProgress(i, n, uid, month);
-            if (!force && !checkAttenMonthStatus(uid, month))
-                continue;
-            QVariantMap rec = collectAttenMonthData(uid, month);
-            if (rec.isEmpty())
-                continue;
-            if (m_useAdminId) {
-                rec.insert("editorID", m_adminId);
-                rec.insert("edited", uint(QDateTime::currentSecsSinceEpoch()));
+        // The totals of the months written by this call, which later months of a person build on.
+        QHash<MonthKey, int> writtenTotals;
+        for (int first = 0; first < int(n) && !m_lastError.isValid(); first += MonthChunk) {
+            const QList<MonthKey> keys = work.mid(first, MonthChunk);
+            QSet<MonthKey> closed;
+            QHash<MonthKey, QVariantMap> records;
+            QHash<MonthKey, int> bases;
+            if ((!force && !readClosedMonths(keys, closed)) || !collectMonths(keys, records) || !readWtaBases(keys, bases))
+                break;
+            QList<QVariantMap> rows;
+            for (int i = 0; i < keys.size(); ++i) {
+                const uint uid = keys.at(i).first;
+                const uint month = keys.at(i).second;
+                emit createAttenMonthRecordsProgress(uint(first + i), n, uid, month);
+                if (closed.contains(keys.at(i)))
+                    continue;
+                QVariantMap rec = records.value(keys.at(i));
+                const int monthWta = rec.value("wta").toInt();
+                const auto before = writtenTotals.constFind({uid, previousMonth(month)});
+                rec.insert("wtaTotal", (before != writtenTotals.cend() ? before.value() : bases.value(keys.at(i))) + monthWta);
+                if (m_useAdminId) {
+                    rec.insert("editorID", m_adminId);
+                    rec.insert("edited", uint(QDateTime::currentSecsSinceEpoch()));
+                }
+                if (rec.value("uid").toUInt() != uid || rec.value("month").toUInt() == 0 || rec.value("days").toUInt() == 0) {
+                    qWarning("AttenMonthCalculator::createAttenMonthRecords - invalid DATA (uid: %u, month: %u, days: %u)!",
+                             rec.value("uid").toUInt(), rec.value("month").toUInt(), rec.value("days").toUInt());
+                    continue;
+                }
+                rec.insert("acv", m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion));
+                writtenTotals.insert(keys.at(i), rec.value("wtaTotal").toInt());
+                rows << rec;
             }
-            if (rec.value("uid").toUInt() != uid || rec.value("month").toUInt() == 0 || rec.value("days").toUInt() == 0) {
-                qWarning("AttenMonthCalculator::createAttenMonthRecords - invalid DATA (uid: %u, month: %u, days: %u)!",
-                         rec.value("uid").toUInt(), rec.value("month").toUInt(), rec.value("days").toUInt());
+            if (rows.isEmpty())
                 continue;
-            }
-            rec.insert("acv", m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion));
-            const auto qStatement = statement(sql);
-            QSqlQuery &q = *qStatement;
-            for (const QString &c : cols) {
-                const QVariant v = rec.value(c);
-                if (v.isNull())
-                    q.addBindValue(QVariant());
-                else if (c == QLatin1String("acv"))
-                    q.addBindValue(v.toString());
-                else if (c == QLatin1String("vouchers"))
-                    q.addBindValue(v.toDouble());
-                else
-                    q.addBindValue(v.toLongLong());
-            }
-            if (!q.exec()) {
-                qCritical("AttenMonthCalculator::createAttenMonthRecords - exec failed with ERROR: %s", qPrintable(err(q)));
-                if (m_debugLevel >= 1)
-                    qInfo("AttenMonthCalculator::createAttenMonthRecords() - SQL: %s", qPrintable(sql));
-                continue;
-            }
-            ++written;
+            if (!upsertMonthRecords(rows))
+                break;
+            written += int(rows.size());
         }
         // One failed record fails them all: nothing of this call is stored, and the count says so.
         if (tx && m_lastError.isValid()) {

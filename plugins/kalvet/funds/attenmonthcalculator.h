@@ -10,6 +10,10 @@
 
 #include "../repository/statementcache.h"
 
+namespace KalvetSql {
+class Columns;
+}
+
 // Builds the monthly attendance records (`atten_month`) from a person's day records.
 // No lock of its own: use it from the thread that owns its connection.
 class AttenMonthCalculator : public QObject
@@ -66,6 +70,24 @@ signals:
     void calculateAbsentWtaTotalProgress(int current, int total, uint curUid = 0, uint curMonth = 0);
 
 private:
+    using MonthKey = QPair<uint, uint>;  // person, month
+    struct MonthSums;
+    // Months read and written together, with one statement each.
+    static constexpr int MonthChunk = 64;
+
+    // The monthly records of `keys` (at most MonthChunk) built from their day rows, without the
+    // total of the working-time account; false when the read failed.
+    bool collectMonths(const QList<MonthKey> &keys, QHash<MonthKey, QVariantMap> &records) const;
+    QString monthRowsSql(int keys) const;
+    static void bindMonthKeys(QSqlQuery &q, const QList<MonthKey> &keys, int count, bool previous);
+    void addDay(MonthSums &sums, const KalvetSql::Columns &columns, qint64 today) const;
+    QVariantMap monthRecord(const MonthSums &sums, uint uid, uint month) const;
+    // What each month's account total builds on (as calculateWtaTotal, without the month itself).
+    bool readWtaBases(const QList<MonthKey> &keys, QHash<MonthKey, int> &bases) const;
+    // The months of `keys` whose stored record is closed (status other than 0).
+    bool readClosedMonths(const QList<MonthKey> &keys, QSet<MonthKey> &closed) const;
+    bool upsertMonthRecords(const QList<QVariantMap> &rows);
+
     // The statement `sql` prepared on the calculator's connection, reused from call to call.
     std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
 

@@ -690,28 +690,10 @@ bool FundsRepository::processBatchFundMoves()
         fids = m_annulFids;
     writeBatchMoves(person, fids);
 
-    const qint32 fromMonth = monthFromDay(m_batchFrom);
-    if (!failed()) {
-        // The funds with balancing or annulment moves and those with statuses, in one question.
-        const auto qStatement = statement(
-            QStringLiteral("SELECT fid FROM funds_move WHERE uid=? AND (type=1 OR type=3) AND `day` >= ? UNION "
-                           "SELECT fid FROM funds_status WHERE uid=? AND month >= ?"));
-        QSqlQuery &q = *qStatement;
-        q.addBindValue(person);
-        q.addBindValue(m_batchFrom);
-        q.addBindValue(person);
-        q.addBindValue(fromMonth);
-        if (exec(q,
-                 "FundsRepository::processBatchFundMoves() SQL 'SELECT fid FROM funds_move.. UNION SELECT fid FROM "
-                 "funds_status..' raise ERROR:"))
-            while (q.next())
-                if (const uint fid = q.value(0).toUInt())
-                    fids.insert(fid);
-    }
-    QList<uint> sorted(fids.cbegin(), fids.cend());
-    std::sort(sorted.begin(), sorted.end());
+    // The statuses of the funds with moves of the batch, with balancing or annulment moves, or
+    // with statuses from its month on.
     if (!failed())
-        writeBatchStatuses(person, sorted);
+        writeBatchStatuses(person, fids);
 
     bool ok = !failed();
     if (tx) {
@@ -760,15 +742,20 @@ void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids)
     const auto key = [](qint64 day, uint fid) { return QPair<qint64, uint>(day, fid); };
     QHash<QPair<qint64, uint>, Stored> stored;
     {
-        const auto q = statement(QStringLiteral(
-            "SELECT fmid, `day`, fid, value, locked FROM funds_move WHERE uid=? AND type=0 AND `day` >= ?"));
+        // The day moves compared below, and the funds with balancing or annulment moves.
+        const auto q = statement(QStringLiteral("SELECT fmid, `day`, fid, value, locked, type FROM funds_move WHERE "
+                                                "uid=? AND type IN (0, 1, 3) AND `day` >= ?"));
         q->addBindValue(person);
         q->addBindValue(m_batchFrom);
         if (!exec(*q, "FundsRepository::processBatchFundMoves() [funds_move] SQL ERROR:"))
             return;
-        while (q->next())
-            stored.insert(key(q->value(1).toLongLong(), q->value(2).toUInt()),
-                          {q->value(0).toUInt(), q->value(3).toInt(), q->value(4).toUInt() > 0});
+        while (q->next()) {
+            if (q->value(5).toInt() == 0)
+                stored.insert(key(q->value(1).toLongLong(), q->value(2).toUInt()),
+                              {q->value(0).toUInt(), q->value(3).toInt(), q->value(4).toUInt() > 0});
+            else if (const uint fid = q->value(2).toUInt())
+                fids.insert(fid);
+        }
     }
     // The batch's moves by day and fund; a later one of equal key wins, as its upsert would.
     QMap<QPair<qint64, uint>, FundMoveRecord> wanted;
@@ -834,7 +821,7 @@ void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids)
     }
 }
 
-void FundsRepository::writeBatchStatuses(uint person, const QList<uint> &fids)
+void FundsRepository::writeBatchStatuses(uint person, QSet<uint> fids)
 {
     const qint32 fromMonth = monthFromDay(m_batchFrom);
     struct Stored {
@@ -850,13 +837,18 @@ void FundsRepository::writeBatchStatuses(uint person, const QList<uint> &fids)
         q->addBindValue(fromMonth);
         if (!exec(*q, "FundsRepository::processBatchFundMoves() [funds_status] SQL ERROR:"))
             return;
-        while (q->next())
+        while (q->next()) {
             stored.insert({q->value(1).toInt(), q->value(2).toUInt()}, {q->value(0).toUInt(), q->value(3).toInt(), false});
+            if (const uint fid = q->value(2).toUInt())
+                fids.insert(fid);
+        }
     }
+    QList<uint> sorted(fids.cbegin(), fids.cend());
+    std::sort(sorted.begin(), sorted.end());
     const quint64 errorsBefore = m_sqlErrors;
     QStringList rows;
     QVariantList values;
-    for (uint fid : fids) {
+    for (uint fid : qAsConst(sorted)) {
         int last = 0;
         const QMap<qint32, qint32> months = fundStatusValues(person, fid, m_batchFrom, m_batchTo, &last);
         if (m_sqlErrors != errorsBefore)

@@ -111,7 +111,7 @@ private:
     // The batch's writes: rows of equal key are updated by id, new keys inserted and rows that
     // are gone deleted by id, so no range of a neighbouring person is locked.
     void writeBatchMoves(uint person, QSet<uint> &fids);
-    void writeBatchStatuses(uint person, const QList<uint> &fids);
+    void writeBatchStatuses(uint person, QSet<uint> fids);
     void batchFailed(uint person, const char *step);
 
     bool m_useMutex = false;

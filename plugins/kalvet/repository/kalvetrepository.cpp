@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "funds/attenmonthcalculator.h"
+#include "localtimecache.h"
 #include "repository/sqlhelpers.h"
 
 using namespace KalvetSql;
@@ -78,7 +79,7 @@ InterruptRecord passageOf(const QSqlQuery &q)
     r.work = q.value(6).toInt() != 0;
     r.uid = q.value(7).toUInt();
     r.engineFlag = 0;
-    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    r.dateTime = cachedLocalDateTime(r.date);
     return r;
 }
 
@@ -168,17 +169,6 @@ PlanRecord planOf(const Columns &qc)
 const char *const storedDayCondition = "(note IS NOT NULL OR man=1 OR readBegin != readEnd OR `lock`!=0 OR saldo_p > 0 "
                                        "OR saldo_c > 0 OR checked > 0 OR wta OR acWta OR manOvertime OR overtimeNote "
                                        "IS NOT NULL)";
-
-// Row counts of statements whose rows may repeat (upserts of equal values): a count is raised
-// to the next step, so a few prepared statements serve every count up to `max`.
-int paddedCount(int n, int max)
-{
-    static const int ladder[] = {1, 2, 4, 8, 16, 32, 48, 64, 96, 128, 192, 256, 384, 512};
-    for (int step : ladder)
-        if (step >= n && step <= max)
-            return step;
-    return n;
-}
 
 // The person's balance at noon of the server's yesterday. Through the stored function: a
 // subquery of the update would lock the day rows it reads, up to the next person's first one.
@@ -759,7 +749,7 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
     r.date = q.value(2).toUInt();
     r.aid = q.value(3).toUInt();
     r.tid = q.value(4).toUInt();
-    r.dateTime = QDateTime::fromSecsSinceEpoch(r.date);
+    r.dateTime = cachedLocalDateTime(r.date);
     r.id = 0;
     r.uid = 0;
     r.engineFlag = 0;
@@ -861,6 +851,14 @@ int KalvetRepository::getLastSaldo(uint uid, uint day)
     int result = 0;
     {
         QMutexLocker lock(&m_mutex);
+        if (const Batch::Loads *loads = batchLoads(uid, day)) {
+            auto it = loads->saldos.lowerBound(day);
+            if (it != loads->saldos.cbegin())
+                result = (--it).value();
+            else if (loads->hasSaldoBefore)
+                result = loads->saldoBefore;
+            return result;
+        }
         const auto qStatement
             = statement(QStringLiteral("SELECT saldo FROM atten a WHERE uid = ? AND a.date < ? AND saldo IS NOT NULL "
                                        "ORDER BY a.date DESC LIMIT 1"));
@@ -1232,9 +1230,14 @@ const QStringList &attenColumns()
     return columns;
 }
 
-// The upsert of `rows` day rows; a locked row keeps every value.
-QString attenUpsert(int rows)
+// The upsert of `rows` day rows; a locked row keeps every value. Its text is made once per
+// row count, as it is the key of the prepared statement.
+const QString &attenUpsert(int rows)
 {
+    thread_local QHash<int, QString> texts;
+    const auto known = texts.constFind(rows);
+    if (known != texts.cend())
+        return known.value();
     static const QString head = [] {
         QStringList names;
         for (const QString &c : attenColumns()) {
@@ -1253,11 +1256,11 @@ QString attenUpsert(int rows)
         }
         return QStringLiteral(" ON DUPLICATE KEY UPDATE ") + updates.join(',');
     }();
-    static const QString rowHolders = QStringLiteral("(%1)").arg(placeholders(int(attenColumns().size())));
+    const int width = int(attenColumns().size());
     QStringList groups;
     for (int i = 0; i < rows; ++i)
-        groups << rowHolders;
-    return head + groups.join(',') + tail;
+        groups << namedRow(i * width, width);
+    return *texts.insert(rows, head + groups.join(',') + tail);
 }
 
 } // namespace
@@ -1304,11 +1307,11 @@ int KalvetRepository::upsertAttenRows(const QList<QVariant> &values, int rows, b
         QSqlQuery *q = st.get();
         int i = 0;
         for (int k = first * width; k < (first + n) * width; ++k)
-            q->bindValue(i++, values.at(k));
+            q->bindValue(placeholderName(i++), values.at(k));
         // Padding repeats the last row: its second upsert stores the same values again.
         for (int extra = n; extra < count; ++extra)
             for (int k = (first + n - 1) * width; k < (first + n) * width; ++k)
-                q->bindValue(i++, values.at(k));
+                q->bindValue(placeholderName(i++), values.at(k));
         if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
             return 1;
@@ -1461,8 +1464,6 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 
 bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows)
 {
-    if (inUnit(uid))
-        forgetUnitDates();
     const char *where = "KalvetRepository::saveADRList() ERROR:\n";
     // New rows by key; of equal keys the last one counts, as an upsert of them all would leave it.
     QMap<quint32, const AttenDataRecord *> wanted;
@@ -1471,16 +1472,17 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
     qint64 lowest = deleteFrom;
     if (!wanted.isEmpty() && (lowest < 0 || qint64(wanted.firstKey()) < lowest))
         lowest = wanted.firstKey();
+    QMultiMap<quint32, StoredAdr> stored;
+    const Batch::Loads *loads = lowest >= 0 ? batchLoads(uid, lowest) : nullptr;
+    if (inUnit(uid))
+        forgetUnitDates();
     if (lowest < 0)
         return true;
-
-    struct Stored {
-        quint32 id, iid, duration, request;
-        quint8 flags;
-        bool del, man, lock;
-    };
-    QMultiMap<quint32, Stored> stored;
-    {
+    if (loads) {
+        for (const StoredAdr &a : loads->adrs)
+            if (a.from >= lowest)
+                stored.insert(a.from, a);
+    } else {
         const auto q = statement(QStringLiteral("SELECT id, `from`, iid, duration, request, flags, del, man, `lock` "
                                                 "FROM atten_data WHERE uid = ? AND `from` >= ?"));
         q->addBindValue(uid);
@@ -1491,9 +1493,9 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
         }
         while (q->next())
             stored.insert(q->value(1).toUInt(),
-                          {q->value(0).toUInt(), q->value(2).toUInt(), q->value(3).toUInt(), q->value(4).toUInt(),
-                           quint8(q->value(5).toUInt()), q->value(6).toBool(), q->value(7).toBool(),
-                           q->value(8).toBool()});
+                          {q->value(0).toUInt(), q->value(1).toUInt(), q->value(2).toUInt(), q->value(3).toUInt(),
+                           q->value(4).toUInt(), quint8(q->value(5).toUInt()), q->value(6).toBool(),
+                           q->value(7).toBool(), q->value(8).toBool()});
         q->finish();
     }
 
@@ -1501,7 +1503,7 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
     QList<const AttenDataRecord *> inserts;
     QList<QPair<quint32, const AttenDataRecord *>> updates;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        const Stored &st = it.value();
+        const StoredAdr &st = it.value();
         const auto w = wanted.constFind(it.key());
         if (!st.del && w != wanted.cend()) {
             const AttenDataRecord *r = w.value();
@@ -1566,18 +1568,21 @@ bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
         const int n = int(qMin<qsizetype>(Chunk, rows.size() - first));
         QStringList groups;
         for (int k = 0; k < n; ++k)
-            groups << QStringLiteral("(?, ?, ?, ?, ?, 0, ?)");
+            groups << QStringLiteral("(%1, %2, %3, %4, %5, 0, %6)")
+                          .arg(placeholderName(6 * k), placeholderName(6 * k + 1), placeholderName(6 * k + 2),
+                               placeholderName(6 * k + 3), placeholderName(6 * k + 4), placeholderName(6 * k + 5));
         const auto q = statement(
             QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) VALUES %1")
                 .arg(groups.join(QStringLiteral(", "))));
+        int i = 0;
         for (int k = 0; k < n; ++k) {
             const NewAdr &r = rows.at(first + k);
-            q->addBindValue(r.uid);
-            q->addBindValue(r.iid);
-            q->addBindValue(r.from);
-            q->addBindValue(r.duration);
-            q->addBindValue(r.flags);
-            q->addBindValue(nullIfZero(r.request));
+            q->bindValue(placeholderName(i++), r.uid);
+            q->bindValue(placeholderName(i++), r.iid);
+            q->bindValue(placeholderName(i++), r.from);
+            q->bindValue(placeholderName(i++), r.duration);
+            q->bindValue(placeholderName(i++), r.flags);
+            q->bindValue(placeholderName(i++), nullIfZero(r.request));
         }
         if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::saveADRList() ERROR:\n" + failure(*q);
@@ -2113,11 +2118,30 @@ void KalvetRepository::readBatchLoads()
         q->finish();
     }
     if (const auto q = read(QStringLiteral("SELECT d.* FROM %1 JOIN atten_data d ON d.uid = v.uid AND d.`from` >= v.f "
-                                           "WHERE d.del=0 AND d.man=1 ORDER BY d.uid, d.`from`"))) {
+                                           "ORDER BY d.uid, d.`from`"))) {
         const Columns qc(*q);
         while (q->next()) {
             const AttenDataRecord r = manualAdrOf(qc);
-            loads[r.uid].manual << r;
+            Batch::Loads &l = loads[r.uid];
+            if (r.man && !r.del)
+                l.manual << r;
+            l.adrs.append({r.id, r.from, r.iid, r.duration, r.request, r.flags, r.del, r.man, flag(qc, "lock")});
+        }
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral("SELECT a.uid, a.date, a.saldo FROM %1 JOIN atten a ON a.uid = v.uid AND "
+                                           "a.date >= v.f WHERE a.saldo IS NOT NULL"))) {
+        while (q->next())
+            loads[q->value(0).toUInt()].saldos.insert(q->value(1).toUInt(), q->value(2).toInt());
+        q->finish();
+    }
+    if (const auto q = read(QStringLiteral("SELECT a.uid, a.saldo FROM %1 JOIN atten a ON a.id = (SELECT b.id FROM atten "
+                                           "b WHERE b.uid = v.uid AND b.date < v.f AND b.saldo IS NOT NULL ORDER BY "
+                                           "b.date DESC LIMIT 1)"))) {
+        while (q->next()) {
+            Batch::Loads &l = loads[q->value(0).toUInt()];
+            l.hasSaldoBefore = true;
+            l.saldoBefore = q->value(1).toInt();
         }
         q->finish();
     }

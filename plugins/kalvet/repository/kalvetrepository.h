@@ -119,6 +119,12 @@ private:
         uint request;
     };
     bool insertADRs(const QList<NewAdr> &rows);
+    // A stored attendance data row, as writeADRs compares it with the new ones.
+    struct StoredAdr {
+        quint32 id, from, iid, duration, request;
+        quint8 flags;
+        bool del, man, lock;
+    };
     // Records a failed statement (for the unit and takeFailure) and answers its text.
     QString failure(const QSqlError &e);
     QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
@@ -217,6 +223,10 @@ private:
             InterruptRecord earlier;
             QList<AttenDataRecord> manual;        // as loadManADR
             QMap<uint, PlanRecord> plans;         // as loadPlans
+            QList<StoredAdr> adrs;                // every attendance data row, by day
+            QMap<uint, qint32> saldos;            // the days' balances (where set), for getLastSaldo
+            bool hasSaldoBefore = false;          // the last balance before `from`
+            qint32 saldoBefore = 0;
         };
         QHash<uint, Loads> loads;
         bool loadsRead = false;

@@ -104,6 +104,51 @@ inline QString placeholders(int n)
     return l.join(QLatin1Char(','));
 }
 
+// The placeholder ":p<i>" of statements with thousands of bound values. Binding by a name made
+// once costs a look-up, where binding by position formats the position's name for every value.
+inline const QString &placeholderName(int i)
+{
+    thread_local QList<QString> names;
+    while (names.size() <= i)
+        names << QStringLiteral(":p%1").arg(names.size());
+    return names.at(i);
+}
+
+// "(:p<first>, :p<first+1>, ...)" with `n` named placeholders.
+inline QString namedRow(int first, int n)
+{
+    QStringList l;
+    for (int i = first; i < first + n; ++i)
+        l << placeholderName(i);
+    return QStringLiteral("(%1)").arg(l.join(QLatin1Char(',')));
+}
+
+// Row counts of statements whose rows may repeat (upserts of equal values): a count is raised
+// to the next step, so a few prepared statements serve every count up to `max`.
+inline int paddedCount(int n, int max)
+{
+    static const int ladder[] = {1, 2, 4, 8, 16, 32, 48, 64, 96, 128, 192, 256, 384, 512};
+    for (int step : ladder)
+        if (step >= n && step <= max)
+            return step;
+    return n;
+}
+
+// A derived table of `rows` bound rows named by `columns` ("SELECT ? uid, ? f UNION ALL SELECT ?, ?"),
+// to be joined by a statement that works on several people at once.
+inline QString boundRows(const QStringList &columns, int rows)
+{
+    QStringList first, next;
+    for (const QString &c : columns) {
+        first << QStringLiteral("? ") + c;
+        next << QStringLiteral("?");
+    }
+    QStringList all;
+    for (int i = 0; i < qMax(rows, 1); ++i)
+        all << QStringLiteral("SELECT ") + (i == 0 ? first : next).join(QStringLiteral(", "));
+    return all.join(QStringLiteral(" UNION ALL "));
+}
+
 // Comma-separated ids; an item that is not a number reads as 0.
 inline QList<quint32> parseIdList(const QString &text)
 {

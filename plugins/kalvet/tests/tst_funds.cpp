@@ -159,6 +159,11 @@ void TestFunds::batchWritesMovesAndStatuses()
     QCOMPARE(status(m_over, 202403).toInt(), 3600);
     QCOMPARE(status(m_hours, 202403).toInt(), -1800);
     QVERIFY(status(m_yearly, 202403).isNull());
+
+    // A fund with only a balancing move from the batch's first day on gets its status too.
+    exec(m_db, "INSERT INTO funds_move (type, `day`, value, fid, uid) VALUES (1, ?, 500, ?, 2)", {day(2024, 3, 10), m_hours});
+    run(2, day(2024, 3, 4), day(2024, 3, 5), {{day(2024, 3, 4), sums({{901, 14400}})}});
+    QCOMPARE(scalar(m_db, "SELECT value FROM funds_status WHERE uid=2 AND fid=? AND month=202403", {m_hours}).toInt(), 500);
 }
 
 void TestFunds::recalculationKeepsLockedAndRemovesGone()

@@ -24,6 +24,7 @@ private slots:
     void init();
     void failingPersonCostsTheOthersNothing();
     void personHeldElsewhereIsLeftAlone();
+    void recalculationBuildsOnStoredRows();
 
 private:
     // One calculation of `people` ("" = everybody due); answers the people it reported failed.
@@ -31,6 +32,8 @@ private:
     // Every result row of every person, without ids and time stamps.
     QStringList results();
     void resetResults();
+    // A calculated week, then stored balances before it and changed passages, everyone due again.
+    void prepareRecalculation();
 
     QSqlDatabase m_db;
 };
@@ -162,6 +165,51 @@ void TestKalvetBatch::personHeldElsewhereIsLeftAlone()
     QCOMPARE(scalar(m_db, "SELECT lastCalc FROM people WHERE uid = 4").toUInt(), lastCalc);
     QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE calc <> 0").toInt(), 1);
     other.close();
+}
+
+void TestKalvetBatch::prepareRecalculation()
+{
+    QCOMPARE(calculate(), QList<uint>());
+    // Person 1 has balances in January and February (the later one counts, a day without a
+    // balance after it changes nothing), person 2 only in January.
+    KdTest::addDay(m_db, 1, day(2026, 1, 15), {{"saldo", 100}, {"ok", 1}});
+    KdTest::addDay(m_db, 1, day(2026, 2, 20), {{"saldo", 250}, {"ok", 1}});
+    KdTest::addDay(m_db, 1, day(2026, 2, 25), {{"ok", 1}});
+    KdTest::addDay(m_db, 2, day(2026, 1, 15), {{"saldo", -300}, {"ok", 1}});
+    // Person 1 leaves for a vacation on Thursday (a stored row changes), person 4 does not come
+    // on Friday (a stored row goes).
+    QVERIFY(exec(m_db, "UPDATE inters_data SET iid = 3 WHERE uid = 1 AND type = ? AND `date` > ? AND `date` < ?",
+                 {int(PassageExit), day(2026, 3, 5), day(2026, 3, 6)}));
+    QVERIFY(exec(m_db, "DELETE FROM inters_data WHERE uid = 4 AND `date` > ?", {day(2026, 3, 6)}));
+    QVERIFY(exec(m_db, "UPDATE people SET lastCalc = ?", {lastCalc}));
+}
+
+// A recalculation in a batch reads the people's stored attendance rows and balances together and
+// stores what recalculations of one person each store.
+void TestKalvetBatch::recalculationBuildsOnStoredRows()
+{
+    // Stored whole as a batch, not dropped and calculated again one by one.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("not stored")));
+    const QStringList before = results();
+    prepareRecalculation();
+    QCOMPARE(calculate(), QList<uint>());
+    const QStringList batched = results();
+    QVERIFY(batched != before);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten_data WHERE uid = 4 AND `from` >= ?", {day(2026, 3, 6)}).toInt(), 0);
+
+    init();
+    prepareRecalculation();
+    for (uint uid = 1; uid <= People; ++uid)
+        QCOMPARE(calculate(QString::number(uid)), QList<uint>());
+    QCOMPARE(results(), batched);
+    // The balances carried on: person 1 from February, person 2 from January.
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SELECT saldo - diff FROM atten WHERE uid <= 3 AND `date` = %1 ORDER BY uid")
+                       .arg(day(2026, 3, 2))));
+    QList<int> carried;
+    while (q.next())
+        carried << q.value(0).toInt();
+    QCOMPARE(carried, QList<int>({250, -300, 0}));
 }
 
 QTEST_MAIN(TestKalvetBatch)
