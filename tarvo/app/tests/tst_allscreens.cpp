@@ -57,7 +57,8 @@ private Q_SLOTS:
                 QVERIFY2(!qobject_cast<UnavailablePanel *>(form),
                          qPrintable(QStringLiteral("screen %1 shows the fallback panel").arg(state)));
             }
-            // A month choice shows its whole "MM / yyyy".
+            // A month choice shows its whole "MM / yyyy" (once the layouts have taken its filled list).
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             for (const QComboBox *month : form->findChildren<QComboBox *>(QStringLiteral("comboMonth"))) {
                 if (!month->isVisible() || month->currentText().isEmpty())
                     continue;
