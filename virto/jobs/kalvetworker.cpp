@@ -73,16 +73,11 @@ void KalvetWorker::setDB(QSqlDatabase aDB)
     sourceDb = aDB;
 }
 
-void KalvetWorker::setJob(KalvetJob aJob)
-{
-    setJobs({aJob});
-}
-
 void KalvetWorker::setJobs(const QList<KalvetJob> &list)
 {
     if (debugLevel)
         for (const KalvetJob &j : list)
-            qDebug("KalvetWorker::setJob(%llu) #%u", j.jobId, m_number);
+            qDebug("KalvetWorker::setJobs(%llu) #%u", j.jobId, m_number);
     QMutexLocker locker(&mutex);
     jobs = list;
     job = list.value(0);

@@ -57,7 +57,6 @@ signals:
 
 public slots:
     void setDB(QSqlDatabase aDB);
-    void setJob(KalvetJob job);
     void start();
     void threadStarted();
     void slotStartCalculation(int count);

@@ -1766,15 +1766,12 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
         const int n = int(qMin<qsizetype>(2 * ChunkPairs, pairs.size() - first)) / 2;
         // Padded with the last pair: its second upsert stores the same group again.
         const int count = paddedCount(n, ChunkPairs);
-        QStringList rows;
-        for (int i = 0; i < count; ++i)
-            rows << (i == 0 ? QStringLiteral("SELECT ? `uid`, ? `month`") : QStringLiteral("SELECT ?, ?"));
         const auto qStatement = statement(
             QStringLiteral("INSERT INTO groups_month (`gid`, `uid`, `month`) SELECT COALESCE(NULLIF((SELECT "
                            "gp.`gid` FROM `groups_plan` gp WHERE gp.`uid` = m.uid AND gp.`since` <= m.month ORDER "
                            "BY gp.`since` DESC LIMIT 1), 0), p.gid) `gid`, m.uid `uid`, m.month `month` FROM (%1) m "
                            "JOIN people p ON p.uid = m.uid ON DUPLICATE KEY UPDATE `gid`=VALUES(`gid`)")
-                .arg(rows.join(QStringLiteral(" UNION ALL "))));
+                .arg(boundRows({QStringLiteral("`uid`"), QStringLiteral("`month`")}, count)));
         QSqlQuery &q = *qStatement;
         for (int i = 0; i < 2 * n; ++i)
             q.bindValue(i, pairs.at(first + i));
@@ -2067,10 +2064,7 @@ void KalvetRepository::readBatchLoads()
     std::sort(from.begin(), from.end());
     // The people with their first days as a derived table, padded with a person 0 that has no rows.
     const int count = paddedCount(int(from.size()), 512);
-    QStringList rows;
-    for (int i = 0; i < count; ++i)
-        rows << (i == 0 ? QStringLiteral("SELECT ? uid, ? f") : QStringLiteral("SELECT ?, ?"));
-    const QString people = QStringLiteral("(%1) v").arg(rows.join(QStringLiteral(" UNION ALL ")));
+    const QString people = QStringLiteral("(%1) v").arg(boundRows({QStringLiteral("uid"), QStringLiteral("f")}, count));
     const auto read = [&](const QString &sql) {
         const auto q = statement(sql.arg(people));
         for (int i = 0; i < count; ++i) {
@@ -2125,7 +2119,7 @@ void KalvetRepository::readBatchLoads()
             Batch::Loads &l = loads[r.uid];
             if (r.man && !r.del)
                 l.manual << r;
-            l.adrs.append({r.id, r.from, r.iid, r.duration, r.request, r.flags, r.del, r.man, flag(qc, "lock")});
+            l.adrs.append({r.id, r.from, r.iid, quint32(r.duration), r.request, r.flags, r.del, r.man, flag(qc, "lock")});
         }
         q->finish();
     }
@@ -2207,14 +2201,12 @@ bool KalvetRepository::storeBatchPeople()
         const int n = int(qMin<qsizetype>(Chunk, after.size() - first));
         // Padded with the last person, whose row is then matched twice and written once.
         const int count = paddedCount(n, Chunk);
-        QStringList rows;
-        for (int i = 0; i < count; ++i)
-            rows << (i == 0 ? QStringLiteral("SELECT ? uid, ? lastCalc, ? wta") : QStringLiteral("SELECT ?, ?, ?"));
         // The people by primary key: the update locks their rows only.
         const auto q = statement(QStringLiteral("UPDATE people p JOIN (%1) v ON p.uid = v.uid SET p.lastCalc = "
                                                 "v.lastCalc, p.saldo = %2, p.wta = v.wta, p.calc = 0, p.lct = "
                                                 "UNIX_TIMESTAMP() WHERE p.uid IN(%3)")
-                                     .arg(rows.join(QStringLiteral(" UNION ALL ")), QLatin1String(saldoOfPerson),
+                                     .arg(boundRows({QStringLiteral("uid"), QStringLiteral("lastCalc"), QStringLiteral("wta")}, count),
+                                          QLatin1String(saldoOfPerson),
                                           placeholders(count)));
         for (int i = 0; i < count; ++i) {
             const Batch::After &a = after.at(first + qMin(i, n - 1));
