@@ -97,6 +97,9 @@ int main(int argc, char **argv)
         for (const char *table : {"atten", "atten_data", "atten_month", "groups_month", "funds_move", "funds_status", "plan"})
             reset.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         reset.exec(QStringLiteral("UPDATE people SET lastCalc=%1, calc=0, lct=0").arg(lastCalc));
+        // The deleted rows are purged before the round starts, not by the server's background
+        // threads while the round runs.
+        reset.exec(QStringLiteral("SET GLOBAL innodb_max_purge_lag_wait = 0"));
 
         VirtoProcess service;
         service.writeFile(QStringLiteral("tarvo.ini"),

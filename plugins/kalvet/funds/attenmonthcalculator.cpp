@@ -167,7 +167,7 @@ void AttenMonthCalculator::bindMonthKeys(QSqlQuery &q, const QList<MonthKey> &ke
 QString AttenMonthCalculator::monthRowsSql(int keys) const
 {
     QString sql = QStringLiteral(
-        "SELECT a.uid, a.month, a.date, a.dom, a.dow, a.hid, a.fond, a.total, a.work, a.vouchers, a.lunch, a.diff, "
+        "SELECT STRAIGHT_JOIN a.uid, a.month, a.date, a.dom, a.dow, a.hid, a.fond, a.total, a.work, a.vouchers, a.lunch, a.diff, "
         "a.saldo, a.ok, a.lock, a.man, a.freeDay, a.night, a.checked, a.flags, a.readBegin, a.readEnd, a.wore, "
         "a.saldo_p, a.saldo_c, a.bonus, a.wta, a.acWta, a.manOvertime, a.edited, a.editor, g.gid, IF((a.ok>0 AND "
         "a.checked) OR a.man, 1, IF(a.ok > 0 AND (a.ok & 1 OR a.date >= midnightFromTs(UNIX_TIMESTAMP())), 1, 0)) "
@@ -176,8 +176,9 @@ QString AttenMonthCalculator::monthRowsSql(int keys) const
         "!a.fond, 1, 0) holidays, IF(!a.freeDay, a.work, 0) workDaysVal, IF(a.freeDay AND a.hid > 0 AND !a.fond, "
         "a.fond, 0) holidayFond, IF(a.hid AND h.freeDay, a.work, 0) holidaySum, g.days grpDays, g.holiday "
         "grpHoliday, g.hwFund grpHwFund, g.HAWD grpHAWD, g.noHolidays grpNoHolidays, g.holidayBonus "
-        "grpHolidayBonus FROM (%1) v JOIN atten a ON a.uid = v.uid AND a.month = v.month LEFT JOIN people p ON "
-        "p.uid = a.uid LEFT JOIN holidays h ON h.hid = a.hid ").arg(boundRows({"uid", "month"}, keys));
+        "grpHolidayBonus FROM (%1) v JOIN atten a%2 ON a.uid = v.uid AND a.month = v.month LEFT JOIN people p ON "
+        "p.uid = a.uid LEFT JOIN holidays h ON h.hid = a.hid ")
+        .arg(boundRows({"uid", "month"}, keys), m_statements.indexHint(m_db, QStringLiteral("atten"), QStringLiteral("uid_month")));
     if (m_groupsPlanEnabled)
         sql += QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = v.month LEFT JOIN groups g "
                               "ON g.gid = gm.gid ");
@@ -414,8 +415,9 @@ bool AttenMonthCalculator::readWtaBases(const QList<MonthKey> &keys, QHash<Month
         // The bound columns are cast: their type is not known when the statement is prepared.
         QStringLiteral("SELECT CAST(v.uid AS UNSIGNED), CAST(v.month AS UNSIGNED), CAST(COALESCE((SELECT m.wtaTotal "
                        "FROM atten_month m WHERE m.uid = v.uid AND m.month = v.prev AND m.wtaTotal IS NOT NULL), "
-                       "(SELECT SUM(%1) FROM atten a WHERE a.uid = v.uid AND a.month < v.month)) AS SIGNED) FROM (%2) v")
-            .arg(wtaDayExpr("a"), boundRows({"uid", "month", "prev"}, count)));
+                       "(SELECT SUM(%1) FROM atten a%3 WHERE a.uid = v.uid AND a.month < v.month)) AS SIGNED) FROM (%2) v")
+            .arg(wtaDayExpr("a"), boundRows({"uid", "month", "prev"}, count),
+                 m_statements.indexHint(m_db, QStringLiteral("atten"), QStringLiteral("uid_month"))));
     QSqlQuery &q = *qStatement;
     bindMonthKeys(q, keys, count, true);
     if (!q.exec()) {

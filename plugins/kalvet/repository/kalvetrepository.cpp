@@ -1305,13 +1305,14 @@ int KalvetRepository::upsertAttenRows(const QList<QVariant> &values, int rows, b
         // count is prepared once.
         const auto st = statement(attenUpsert(count));
         QSqlQuery *q = st.get();
-        int i = 0;
-        for (int k = first * width; k < (first + n) * width; ++k)
-            q->bindValue(placeholderName(i++), values.at(k));
+        QList<QVariant> &bound = boundValuesOf(*q);
+        bound.resize(qsizetype(count) * width);
+        auto out = std::copy(values.cbegin() + qsizetype(first) * width, values.cbegin() + qsizetype(first + n) * width,
+                             bound.begin());
         // Padding repeats the last row: its second upsert stores the same values again.
         for (int extra = n; extra < count; ++extra)
-            for (int k = (first + n - 1) * width; k < (first + n) * width; ++k)
-                q->bindValue(placeholderName(i++), values.at(k));
+            out = std::copy(values.cbegin() + qsizetype(first + n - 1) * width,
+                            values.cbegin() + qsizetype(first + n) * width, out);
         if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
             return 1;
@@ -1507,7 +1508,7 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
         const auto w = wanted.constFind(it.key());
         if (!st.del && w != wanted.cend()) {
             const AttenDataRecord *r = w.value();
-            if (!st.lock && (st.iid != r->iid || st.duration != r->duration || st.man || st.flags != r->flags
+            if (!st.lock && (st.iid != r->iid || st.duration != quint32(r->duration) || st.man || st.flags != r->flags
                              || st.request != r->request))
                 updates << qMakePair(st.id, r);
             continue;
@@ -1561,33 +1562,55 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
     return ok && insertADRs(rowsToInsert);
 }
 
+namespace {
+
+// The insert of `rows` new attendance data rows, made once per row count.
+const QString &adrInsert(int rows)
+{
+    thread_local QHash<int, QString> texts;
+    const auto known = texts.constFind(rows);
+    if (known != texts.cend())
+        return known.value();
+    QStringList groups;
+    for (int k = 0; k < rows; ++k)
+        groups << QStringLiteral("(%1, %2, %3, %4, %5, 0, %6)")
+                      .arg(placeholderName(6 * k), placeholderName(6 * k + 1), placeholderName(6 * k + 2),
+                           placeholderName(6 * k + 3), placeholderName(6 * k + 4), placeholderName(6 * k + 5));
+    return *texts.insert(rows, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) "
+                                              "VALUES ")
+                                   + groups.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
 {
+    // Rows cannot repeat here, so a batch is cut into power-of-two chunks: a few prepared
+    // statements serve every row count.
     constexpr int Chunk = 512;
-    for (int first = 0; first < rows.size(); first += Chunk) {
-        const int n = int(qMin<qsizetype>(Chunk, rows.size() - first));
-        QStringList groups;
-        for (int k = 0; k < n; ++k)
-            groups << QStringLiteral("(%1, %2, %3, %4, %5, 0, %6)")
-                          .arg(placeholderName(6 * k), placeholderName(6 * k + 1), placeholderName(6 * k + 2),
-                               placeholderName(6 * k + 3), placeholderName(6 * k + 4), placeholderName(6 * k + 5));
-        const auto q = statement(
-            QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, request) VALUES %1")
-                .arg(groups.join(QStringLiteral(", "))));
-        int i = 0;
+    for (int first = 0; first < rows.size();) {
+        const int left = int(qMin<qsizetype>(Chunk, rows.size() - first));
+        int n = Chunk;
+        while (n > left)
+            n /= 2;
+        const auto q = statement(adrInsert(n));
+        QList<QVariant> &bound = boundValuesOf(*q);
+        bound.resize(qsizetype(n) * 6);
+        auto out = bound.begin();
         for (int k = 0; k < n; ++k) {
             const NewAdr &r = rows.at(first + k);
-            q->bindValue(placeholderName(i++), r.uid);
-            q->bindValue(placeholderName(i++), r.iid);
-            q->bindValue(placeholderName(i++), r.from);
-            q->bindValue(placeholderName(i++), r.duration);
-            q->bindValue(placeholderName(i++), r.flags);
-            q->bindValue(placeholderName(i++), nullIfZero(r.request));
+            *out++ = QVariant(r.uid);
+            *out++ = QVariant(r.iid);
+            *out++ = QVariant(r.from);
+            *out++ = QVariant(r.duration);
+            *out++ = QVariant(r.flags);
+            *out++ = nullIfZero(r.request);
         }
         if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::saveADRList() ERROR:\n" + failure(*q);
             return false;
         }
+        first += n;
     }
     return true;
 }
@@ -2065,6 +2088,7 @@ void KalvetRepository::readBatchLoads()
     // The people with their first days as a derived table, padded with a person 0 that has no rows.
     const int count = paddedCount(int(from.size()), 512);
     const QString people = QStringLiteral("(%1) v").arg(boundRows({QStringLiteral("uid"), QStringLiteral("f")}, count));
+    const QString attenByDate = m_statements.indexHint(m_db, QStringLiteral("atten"), QStringLiteral("uid_date"));
     const auto read = [&](const QString &sql) {
         const auto q = statement(sql.arg(people));
         for (int i = 0; i < count; ++i) {
@@ -2081,8 +2105,8 @@ void KalvetRepository::readBatchLoads()
     for (const auto &p : qAsConst(from))
         loads[p.first].from = p.second;
 
-    if (const auto q = read(QStringLiteral("SELECT a.* FROM %1 JOIN atten a ON a.uid = v.uid AND a.date >= v.f WHERE %2")
-                                .arg(QStringLiteral("%1"), QLatin1String(storedDayCondition)))) {
+    if (const auto q = read(QStringLiteral("SELECT STRAIGHT_JOIN a.* FROM %1 JOIN atten a%2 ON a.uid = v.uid AND a.date >= v.f WHERE %3")
+                                .arg(QStringLiteral("%1"), attenByDate, QLatin1String(storedDayCondition)))) {
         const Columns qc(*q);
         while (q->next()) {
             const AttenRecord r = storedDayOf(qc);
@@ -2111,8 +2135,9 @@ void KalvetRepository::readBatchLoads()
         }
         q->finish();
     }
-    if (const auto q = read(QStringLiteral("SELECT d.* FROM %1 JOIN atten_data d ON d.uid = v.uid AND d.`from` >= v.f "
-                                           "ORDER BY d.uid, d.`from`"))) {
+    if (const auto q = read(QStringLiteral("SELECT STRAIGHT_JOIN d.* FROM %1 JOIN atten_data d%2 ON d.uid = v.uid AND d.`from` >= "
+                                           "v.f ORDER BY d.uid, d.`from`")
+                                .arg(QStringLiteral("%1"), m_statements.indexHint(m_db, QStringLiteral("atten_data"), QStringLiteral("uniq"))))) {
         const Columns qc(*q);
         while (q->next()) {
             const AttenDataRecord r = manualAdrOf(qc);
@@ -2123,15 +2148,17 @@ void KalvetRepository::readBatchLoads()
         }
         q->finish();
     }
-    if (const auto q = read(QStringLiteral("SELECT a.uid, a.date, a.saldo FROM %1 JOIN atten a ON a.uid = v.uid AND "
-                                           "a.date >= v.f WHERE a.saldo IS NOT NULL"))) {
+    if (const auto q = read(QStringLiteral("SELECT STRAIGHT_JOIN a.uid, a.date, a.saldo FROM %1 JOIN atten a%2 ON a.uid = "
+                                           "v.uid AND a.date >= v.f WHERE a.saldo IS NOT NULL")
+                                .arg(QStringLiteral("%1"), attenByDate))) {
         while (q->next())
             loads[q->value(0).toUInt()].saldos.insert(q->value(1).toUInt(), q->value(2).toInt());
         q->finish();
     }
     if (const auto q = read(QStringLiteral("SELECT a.uid, a.saldo FROM %1 JOIN atten a ON a.id = (SELECT b.id FROM atten "
-                                           "b WHERE b.uid = v.uid AND b.date < v.f AND b.saldo IS NOT NULL ORDER BY "
-                                           "b.date DESC LIMIT 1)"))) {
+                                           "b%2 WHERE b.uid = v.uid AND b.date < v.f AND b.saldo IS NOT NULL ORDER BY "
+                                           "b.date DESC LIMIT 1)")
+                                .arg(QStringLiteral("%1"), attenByDate))) {
         while (q->next()) {
             Batch::Loads &l = loads[q->value(0).toUInt()];
             l.hasSaldoBefore = true;
@@ -2139,8 +2166,9 @@ void KalvetRepository::readBatchLoads()
         }
         q->finish();
     }
-    if (const auto q = read(QStringLiteral("SELECT pl.* FROM %1 JOIN plan pl ON pl.uid = v.uid AND pl.day >= v.f "
-                                           "WHERE pl.del=0"))) {
+    if (const auto q = read(QStringLiteral("SELECT STRAIGHT_JOIN pl.* FROM %1 JOIN plan pl%2 ON pl.uid = v.uid AND pl.day >= v.f "
+                                           "WHERE pl.del=0")
+                                .arg(QStringLiteral("%1"), m_statements.indexHint(m_db, QStringLiteral("plan"), QStringLiteral("uid_day"))))) {
         const Columns qc(*q);
         while (q->next()) {
             const PlanRecord p = planOf(qc);

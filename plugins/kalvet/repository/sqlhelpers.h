@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,17 @@ inline const QString &placeholderName(int i)
     while (names.size() <= i)
         names << QStringLiteral(":p%1").arg(names.size());
     return names.at(i);
+}
+
+// The values of a prepared statement's placeholders in their order in its text, to be filled
+// in one pass before exec(): binding thousands of values one by one costs a look-up each. The
+// list belongs to the statement and keeps its size from one exec to the next.
+inline QList<QVariant> &boundValuesOf(const QSqlQuery &q)
+{
+    struct Access : QSqlResult {
+        static QList<QVariant> &values(const QSqlResult *r) { return (r->*(&Access::boundValues))(); }
+    };
+    return Access::values(q.result());
 }
 
 // "(:p<first>, :p<first+1>, ...)" with `n` named placeholders.

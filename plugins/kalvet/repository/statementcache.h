@@ -25,16 +25,7 @@ public:
     // the statement while it reads the rows; a later clear does not take it away.
     std::shared_ptr<QSqlQuery> get(const QSqlDatabase &db, const QString &sql)
     {
-        const void *handle = handleOf(db);
-        // A failed statement may have lost the connection: the client's reconnect keeps the
-        // handle but leaves every statement prepared before it dead, so all are prepared anew.
-        const auto last = m_last.lock();
-        const quint64 epoch = epochOf(db.connectionName());
-        if (!handle || handle != m_handle || epoch != m_epoch || (last && last->lastError().isValid())) {
-            m_queries.clear();
-            m_handle = handle;
-            m_epoch = epoch;
-        }
+        const void *handle = refresh(db);
         if (handle) {
             const auto it = m_queries.find(sql);
             if (it != m_queries.end()) {
@@ -54,6 +45,28 @@ public:
         return q;
     }
 
+    // " FORCE INDEX (`index`)" when `table` has that index, else nothing; asked once while the
+    // statements live. The batch reads join a few people's rows by index: a calculation fills
+    // the tables faster than the server refreshes their statistics, and with a stale row count
+    // the server would read the whole table for every batch instead.
+    QString indexHint(const QSqlDatabase &db, const QString &table, const QString &index)
+    {
+        refresh(db);
+        const QString key = table + QLatin1Char('.') + index;
+        auto it = m_hints.constFind(key);
+        if (it == m_hints.cend()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT 1 FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                                     "AND table_name = ? AND index_name = ? LIMIT 1"));
+            q.addBindValue(table);
+            q.addBindValue(index);
+            if (!q.exec())
+                return QString();
+            it = m_hints.insert(key, q.next() ? QStringLiteral(" FORCE INDEX (`%1`)").arg(index) : QString());
+        }
+        return it.value();
+    }
+
     // For a connection given again: keeps the statements only while it is still the server
     // session they were prepared in (a connection closed and opened again is a new session).
     // `session` is the connection's current server id (serverId), when the caller has it.
@@ -68,6 +81,7 @@ public:
     void clear()
     {
         m_queries.clear();
+        m_hints.clear();
         m_handle = nullptr;
         m_serverId = -1;
         m_last.reset();
@@ -94,6 +108,26 @@ public:
     static constexpr int MaxStatements = 200;
 
 private:
+    // Forgets every statement when the connection is not the one they were prepared on;
+    // returns the connection's handle.
+    const void *refresh(const QSqlDatabase &db)
+    {
+        const void *handle = handleOf(db);
+        // A failed statement may have lost the connection: the client's reconnect keeps the
+        // handle but leaves every statement prepared before it dead, so all are prepared anew.
+        // A failure may also come from a changed table, so its indexes are asked again.
+        const auto last = m_last.lock();
+        const quint64 epoch = epochOf(db.connectionName());
+        if (!handle || handle != m_handle || epoch != m_epoch || (last && last->lastError().isValid())) {
+            m_queries.clear();
+            m_hints.clear();
+            m_last.reset();
+            m_handle = handle;
+            m_epoch = epoch;
+        }
+        return handle;
+    }
+
     // The driver's native handle of an open connection (a pointer for the MariaDB client).
     static const void *handleOf(const QSqlDatabase &db)
     {
@@ -123,6 +157,7 @@ private:
     }
 
     QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
+    QHash<QString, QString> m_hints;  // table.index -> hint
     quint64 m_epoch = 0;
     qint64 m_serverId = -1;
     const void *m_handle = nullptr;

@@ -25,6 +25,7 @@ private slots:
     void failingPersonCostsTheOthersNothing();
     void personHeldElsewhereIsLeftAlone();
     void recalculationBuildsOnStoredRows();
+    void tablesWithoutTheReadIndexes();
 
 private:
     // One calculation of `people` ("" = everybody due); answers the people it reported failed.
@@ -210,6 +211,26 @@ void TestKalvetBatch::recalculationBuildsOnStoredRows()
     while (q.next())
         carried << q.value(0).toInt();
     QCOMPARE(carried, QList<int>({250, -300, 0}));
+}
+
+// The batch reads name the indexes they join by only where the tables have them: a database
+// without them calculates the same rows.
+void TestKalvetBatch::tablesWithoutTheReadIndexes()
+{
+    QCOMPARE(calculate(), QList<uint>());
+    const QStringList withIndexes = results();
+    resetResults();
+    const QList<QPair<const char *, const char *>> indexes = {
+        {"atten", "uid_month"}, {"atten_data", "uniq"}, {"plan", "uid_day"}};
+    for (const auto &i : indexes)
+        QVERIFY(exec(m_db, QStringLiteral("ALTER TABLE `%1` DROP INDEX `%2`").arg(QLatin1String(i.first), QLatin1String(i.second))));
+    const QList<uint> failed = calculate();
+    const QStringList without = results();
+    QVERIFY(exec(m_db, "ALTER TABLE atten ADD INDEX `uid_month` (`uid`, `month`)"));
+    QVERIFY(exec(m_db, "ALTER TABLE atten_data ADD UNIQUE INDEX `uniq` (`uid`, `from`, `del`)"));
+    QVERIFY(exec(m_db, "ALTER TABLE plan ADD UNIQUE INDEX `uid_day` (`uid`, `day`)"));
+    QCOMPARE(failed, QList<uint>());
+    QCOMPARE(without, withIndexes);
 }
 
 QTEST_MAIN(TestKalvetBatch)
