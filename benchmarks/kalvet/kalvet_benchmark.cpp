@@ -1,5 +1,6 @@
 // Calculates one month of attendance for a generated company through the in-memory
-// repository and prints person-months per second and the peak memory.
+// repository (five runs, the median counts) and prints person-months per second and the peak
+// memory.
 //
 //   kalvet_benchmark [people=1000] [--db]
 //
@@ -25,6 +26,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <tuple>
@@ -301,13 +303,16 @@ int main(int argc, char **argv)
         return 2;
     const QDate month(2026, 3, 1);
 
+    const auto buildCompany = [&](MockDB &company) {
+        buildRules(company);
+        std::mt19937 rng(20260301);
+        for (int i = 1; i <= people; ++i)
+            buildPerson(company, quint32(i), month, rng);
+    };
     MockDB db;
-    buildRules(db);
-    std::mt19937 rng(20260301);
     QElapsedTimer timer;
     timer.start();
-    for (int i = 1; i <= people; ++i)
-        buildPerson(db, quint32(i), month, rng);
+    buildCompany(db);
     qint64 passages = 0;
     for (const auto &l : qAsConst(db.passages))
         passages += l.size();
@@ -320,7 +325,26 @@ int main(int argc, char **argv)
     engine.settings.todayMidnight = quint32(midnightOf(QDate(2026, 3, 31)));
     timer.restart();
     engine.calculateAll();
-    const qint64 ms = qMax<qint64>(1, timer.elapsed());
+    QList<qint64> runs{qMax<qint64>(1, timer.elapsed())};
+    const long rssAfter = peakRssKb();
+    // The first run also pays for growing the heap; the figure compared is the median of it
+    // and more runs, each on a fresh copy of the company.
+    constexpr int MemoryRuns = 5;
+    while (runs.size() < MemoryRuns) {
+        MockDB again;
+        buildCompany(again);
+        MemoryCalcRepository againRepo(&again);
+        Kalvet againEngine(&againRepo);
+        againEngine.settings.todayMidnight = engine.settings.todayMidnight;
+        timer.restart();
+        againEngine.calculateAll();
+        runs << qMax<qint64>(1, timer.elapsed());
+    }
+    QStringList runTexts;
+    for (qint64 r : qAsConst(runs))
+        runTexts << QString::number(r);
+    std::sort(runs.begin(), runs.end());
+    const qint64 ms = runs.at(runs.size() / 2);
 
     qint64 days = 0;
     qint64 adrs = 0;
@@ -330,9 +354,10 @@ int main(int argc, char **argv)
         adrs += l.size();
     std::printf("kalvet_benchmark: in-memory repository, %d people, one month (March 2026)\n", people);
     std::printf("  generated %lld passages in %lld ms\n", passages, generateMs);
-    std::printf("  calculated %lld day records and %lld attendance records in %lld ms\n", days, adrs, ms);
+    std::printf("  calculated %lld day records and %lld attendance records in %lld ms (median of %d runs: %s ms)\n",
+                days, adrs, ms, MemoryRuns, qPrintable(runTexts.join(QStringLiteral(", "))));
     std::printf("  person-months per second: %.0f\n", people * 1000.0 / ms);
-    std::printf("  peak memory: %ld MB (after generating: %ld MB)\n", peakRssKb() / 1024, rssBefore / 1024);
+    std::printf("  peak memory: %ld MB (after generating: %ld MB)\n", rssAfter / 1024, rssBefore / 1024);
     std::printf("  result digest: %s\n", memoryDigest(db).constData());
     if (!withDb)
         return days > 0 ? 0 : 1;
