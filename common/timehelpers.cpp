@@ -127,7 +127,7 @@ QString tsToMonthString(qint64 ts)
 
 QString tsToDateString(quint32 ts)
 {
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(ts).date(), QLocale::ShortFormat);
+    return QDateTime::fromSecsSinceEpoch(ts).date().toString(dateFormat());
 }
 
 QString tsToDateTimeString(quint32 ts)
@@ -212,7 +212,22 @@ QString dayOfWeekName(quint8 dow, bool shortForm)
                                             "Piatok", "Sobota", "Nedeľa"};
     static const char *const shortNames[] = {"PO", "UT", "ST", "ŠT", "PI", "SO", "NE"};
     const int i = (dow >= 1 && dow <= 6) ? dow - 1 : 6;
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::German) {
+        const QString name = locale.dayName(i + 1, shortForm ? QLocale::ShortFormat : QLocale::LongFormat);
+        return shortForm ? name.left(2).toUpper() : name;
+    }
     return QString::fromUtf8(shortForm ? shortNames[i] : longNames[i]);
+}
+
+QString dateFormat()
+{
+    return QLocale().language() == QLocale::English ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy");
+}
+
+QString dateTimeFormat(bool seconds)
+{
+    return dateFormat() + (seconds ? QStringLiteral(" hh:mm:ss") : QStringLiteral(" hh:mm"));
 }
 
 int countClearedWeekdayBits(quint8 mask)

@@ -44,8 +44,13 @@ QString roundingModeName(int secs);
 quint16 shortRoundingIndexToSecs(uint index);
 int shortRoundingSecsToIndex(quint16 secs);
 
-// Slovak name of an ISO day of week (1 = Monday); any other value is Sunday.
+// Name of an ISO day of week (1 = Monday; any other value is Sunday) in the program's language:
+// the Slovak names, or the English or German ones when the default locale is set to that language.
 QString dayOfWeekName(quint8 dow, bool shortForm);
+// The program's date and date-time formats for lists and date fields: "dd/MM/yyyy" when the
+// default locale is English, else "dd.MM.yyyy".
+QString dateFormat();
+QString dateTimeFormat(bool seconds);
 // Number of clear bits 0..6 of a free-day mask (bit 0 Monday); 96 gives 5.
 int countClearedWeekdayBits(quint8 mask);
 

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void durationText_data();
     void durationText();
     void secondPrecisionSwitch();
+    void programLocale_data();
+    void programLocale();
     void parseDuration_data();
     void parseDuration();
     void dayBoundaries();
@@ -71,6 +73,34 @@ void TestTimeHelpers::durationText()
     QFETCH(bool, wrap);
     QFETCH(QString, text);
     QCOMPARE(secsToTimeString(secs, form, wrap), text);
+}
+
+// Day names and dates follow the program's language (the default locale the window sets).
+void TestTimeHelpers::programLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("monday");
+    QTest::addColumn<QString>("sundayShort");
+    QTest::newRow("sk") << QLocale(QLocale::Slovak, QLocale::Slovakia) << "05.03.2024" << "Pondelok" << "NE";
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "05/03/2024" << "Monday" << "SU";
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "05.03.2024" << "Montag" << "SO";
+}
+
+void TestTimeHelpers::programLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, monday);
+    QFETCH(QString, sundayShort);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const quint32 t = quint32(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)).toSecsSinceEpoch());
+    QCOMPARE(tsToDateString(t), date);
+    QCOMPARE(QDate(2024, 3, 5).toString(dateFormat()), date);
+    QCOMPARE(dayOfWeekName(1, false), monday);
+    QCOMPARE(dayOfWeekName(7, true), sundayShort);
+    QLocale::setDefault(before);
 }
 
 void TestTimeHelpers::secondPrecisionSwitch()

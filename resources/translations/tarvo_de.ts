@@ -4591,6 +4591,66 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>Zamestnanci s ID: %1 nie sú vám priradení, ich údaje neboli zmenené.</source>
         <translation>Mitarbeiter mit ID: %1 sind Ihnen nicht zugeordnet, ihre Daten wurden nicht geändert.</translation>
     </message>
+    <message>
+        <source>Titul</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <translation>Titel nachgestellt</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <translation>Karten-ID</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Beschäftigungsart</translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <translation>Besch. ab</translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <translation>Besch. bis</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Typ Stravnej jedn.</source>
+        <translation>Art der Essenseinheit</translation>
+    </message>
 </context>
 <context>
     <name>DialogLogin</name>
@@ -9590,6 +9650,18 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation>Das Erstellen des Druckberichts ist fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>nie je vybraný žiadny zamestnanec</source>
+        <translation>kein Mitarbeiter ausgewählt</translation>
+    </message>
+    <message>
+        <source>bez skupiny</source>
+        <translation>keine Gruppe</translation>
+    </message>
+    <message>
+        <source>ešte nie</source>
+        <translation>noch nicht</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11117,6 +11189,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
         <translation>Das Schreiben in die XLS-Datei "%1" ist fehlgeschlagen! 
 Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Vytvára sa %1 hárkov ...</source>
+        <translation>%1 Blätter werden erstellt ...</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>
@@ -11370,6 +11446,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
     <message>
         <source>Kopírovať skupinu</source>
         <translation>Gruppe kopieren</translation>
+    </message>
+    <message>
+        <source>nie je vybraná žiadna skupina</source>
+        <translation>keine Gruppe ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -12043,6 +12123,10 @@ Gelesene Einträge: %1</translation>
     <message>
         <source>Tlačová zostava nebola nájdená!</source>
         <translation>Der Druckbericht wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>nie je vybraný žiadny zamestnanec</source>
+        <translation>kein Mitarbeiter ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -13382,6 +13466,18 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
     <message>
         <source>Plugin  '%1' nebol nájdený - nieje možné upraviť export!</source>
         <translation>Das Plug-in  '%1' wurde nicht gefunden - der Export kann nicht bearbeitet werden!</translation>
+    </message>
+    <message>
+        <source>Nastavenia programu</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>txt sumár</source>
+        <translation>txt-Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Nastavenia odosielania e-mailov</source>
+        <translation>Einstellungen für den E-Mail-Versand</translation>
     </message>
 </context>
 <context>
@@ -17499,6 +17595,40 @@ Import der Feiertage starten (%2)?</translation>
     </message>
 </context>
 <context>
+    <name>TextHelpers</name>
+    <message>
+        <source>P V</source>
+        <translation>P F</translation>
+    </message>
+</context>
+<context>
+    <name>TimeHelpers</name>
+    <message>
+        <source>minúta</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>5 minút</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>15 minút</source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minút</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>hodina</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>bez zaokrúhľovania</source>
+        <translation>keine Rundung</translation>
+    </message>
+</context>
+<context>
     <name>TimezoneAssignModel</name>
     <message>
         <source>Časová zóna</source>
@@ -17577,6 +17707,15 @@ Import der Feiertage starten (%2)?</translation>
     <message>
         <source>ID</source>
         <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>UiServices</name>
+    <message>
+        <source>Súbor bol uložený:
+%1</source>
+        <translation>Die Datei wurde gespeichert:
+%1</translation>
     </message>
 </context>
 <context>

@@ -4591,6 +4591,66 @@ This cannot be undone!</translation>
         <source>Zamestnanci s ID: %1 nie sú vám priradení, ich údaje neboli zmenené.</source>
         <translation>Employees with ID: %1 are not assigned to you, their data were not changed.</translation>
     </message>
+    <message>
+        <source>Titul</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <translation>Title after</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <translation>Card ID</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Employment type</translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <translation>Empl. from</translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <translation>Empl. to</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Typ Stravnej jedn.</source>
+        <translation>Meal unit type</translation>
+    </message>
 </context>
 <context>
     <name>DialogLogin</name>
@@ -9590,6 +9650,18 @@ Check that the file is not used by another application.</translation>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation>Creating the print report failed!</translation>
     </message>
+    <message>
+        <source>nie je vybraný žiadny zamestnanec</source>
+        <translation>no employee selected</translation>
+    </message>
+    <message>
+        <source>bez skupiny</source>
+        <translation>no group</translation>
+    </message>
+    <message>
+        <source>ešte nie</source>
+        <translation>not yet</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11117,6 +11189,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
         <translation>Writing to the XLS file "%1" failed! 
 Check that the file is not used by another application and try again.</translation>
     </message>
+    <message>
+        <source>Vytvára sa %1 hárkov ...</source>
+        <translation>Creating %1 sheets ...</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>
@@ -11370,6 +11446,10 @@ Check that the file is not used by another application and try again.</translati
     <message>
         <source>Kopírovať skupinu</source>
         <translation>Copy group</translation>
+    </message>
+    <message>
+        <source>nie je vybraná žiadna skupina</source>
+        <translation>no group selected</translation>
     </message>
 </context>
 <context>
@@ -12043,6 +12123,10 @@ Records read: %1</translation>
     <message>
         <source>Tlačová zostava nebola nájdená!</source>
         <translation>The print report was not found!</translation>
+    </message>
+    <message>
+        <source>nie je vybraný žiadny zamestnanec</source>
+        <translation>no employee selected</translation>
     </message>
 </context>
 <context>
@@ -13382,6 +13466,18 @@ Restarting the Virto service applies them immediately.</translation>
     <message>
         <source>Plugin  '%1' nebol nájdený - nieje možné upraviť export!</source>
         <translation>The plug-in  '%1' was not found - the export cannot be edited!</translation>
+    </message>
+    <message>
+        <source>Nastavenia programu</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>txt sumár</source>
+        <translation>txt summary</translation>
+    </message>
+    <message>
+        <source>Nastavenia odosielania e-mailov</source>
+        <translation>E-mail sending settings</translation>
     </message>
 </context>
 <context>
@@ -17499,6 +17595,40 @@ Start the import of holidays (%2)?</translation>
     </message>
 </context>
 <context>
+    <name>TextHelpers</name>
+    <message>
+        <source>P V</source>
+        <translation>P F</translation>
+    </message>
+</context>
+<context>
+    <name>TimeHelpers</name>
+    <message>
+        <source>minúta</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>5 minút</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>15 minút</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>30 minút</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>hodina</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>bez zaokrúhľovania</source>
+        <translation>no rounding</translation>
+    </message>
+</context>
+<context>
     <name>TimezoneAssignModel</name>
     <message>
         <source>Časová zóna</source>
@@ -17577,6 +17707,15 @@ Start the import of holidays (%2)?</translation>
     <message>
         <source>ID</source>
         <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>UiServices</name>
+    <message>
+        <source>Súbor bol uložený:
+%1</source>
+        <translation>The file was saved:
+%1</translation>
     </message>
 </context>
 <context>

@@ -4569,6 +4569,66 @@ Táto operácia je nevratná!</source>
         <source>Zamestnanci s ID: %1 nie sú vám priradení, ich údaje neboli zmenené.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Titul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titul za</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID karty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zam. Od</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zam. Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ Stravnej jedn.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogLogin</name>
@@ -9526,6 +9586,18 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>nie je vybraný žiadny zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez skupiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ešte nie</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11018,6 +11090,10 @@ Označte prosím jedného alebo viacerích (Ctrl/Shift) pre export.</source>
 Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vytvára sa %1 hárkov ...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>
@@ -11266,6 +11342,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
     </message>
     <message>
         <source>Kopírovať skupinu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie je vybraná žiadna skupina</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11921,6 +12001,10 @@ Počet načítaných záznamov: %1</source>
     </message>
     <message>
         <source>Tlačová zostava nebola nájdená!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie je vybraný žiadny zamestnanec</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13238,6 +13322,18 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
     </message>
     <message>
         <source>Plugin  &apos;%1&apos; nebol nájdený - nieje možné upraviť export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenia programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>txt sumár</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nastavenia odosielania e-mailov</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17313,6 +17409,40 @@ Spustiť import sviatkov (%2)?</source>
     </message>
 </context>
 <context>
+    <name>TextHelpers</name>
+    <message>
+        <source>P V</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeHelpers</name>
+    <message>
+        <source>minúta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 minút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 minút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 minút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hodina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez zaokrúhľovania</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimezoneAssignModel</name>
     <message>
         <source>Časová zóna</source>
@@ -17390,6 +17520,14 @@ Spustiť import sviatkov (%2)?</source>
     </message>
     <message>
         <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UiServices</name>
+    <message>
+        <source>Súbor bol uložený:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1321,4 +1321,16 @@ T = {
     "???":
         ("???",
          "???"),
+    'nie je vybraný žiadny zamestnanec':
+        ('no employee selected',
+         'kein Mitarbeiter ausgewählt'),
+    'bez skupiny':
+        ('no group',
+         'keine Gruppe'),
+    'ešte nie':
+        ('not yet',
+         'noch nicht'),
+    'P V':
+        ('P F',
+         'P F'),
 }

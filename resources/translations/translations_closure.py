@@ -937,4 +937,7 @@ T = {
     "Náhrada za sviatok":
         ("Holiday compensation",
          "Feiertagsvergütung"),
+    'Vytvára sa %1 hárkov ...':
+        ('Creating %1 sheets ...',
+         '%1 Blätter werden erstellt ...'),
 }

@@ -1000,4 +1000,7 @@ T = {
     "skupina":
         ("group",
          "Gruppe"),
+    'nie je vybraná žiadna skupina':
+        ('no group selected',
+         'keine Gruppe ausgewählt'),
 }

@@ -724,4 +724,28 @@ T = {
     "Dátum \"Zam. od\" na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.":
         ("The date \"Zam. od\" on row %1 is empty or invalid. The current date was used.",
          "Das Datum \"Zam. od\" in Zeile %1 ist leer oder ungültig. Das aktuelle Datum wurde verwendet."),
+    'Email':
+        ('E-mail',
+         'E-Mail'),
+    'ID karty':
+        ('Card ID',
+         'Karten-ID'),
+    'Telefón':
+        ('Phone',
+         'Telefon'),
+    'Titul':
+        ('Title',
+         'Titel'),
+    'Titul za':
+        ('Title after',
+         'Titel nachgestellt'),
+    'Typ Stravnej jedn.':
+        ('Meal unit type',
+         'Art der Essenseinheit'),
+    'Zam. Do':
+        ('Empl. to',
+         'Besch. bis'),
+    'Zam. Od':
+        ('Empl. from',
+         'Besch. ab'),
 }

@@ -1306,4 +1306,13 @@ T = {
     "Port Virto služby sa v SSL Gateway nepodarilo zmeniť: %1":
         ("The port of the Virto service could not be changed in the SSL Gateway: %1",
          "Der Port des Dienstes Virto konnte im SSL Gateway nicht geändert werden: %1"),
+    'Nastavenia programu':
+        ('Program settings',
+         'Programmeinstellungen'),
+    'Nastavenia odosielania e-mailov':
+        ('E-mail sending settings',
+         'Einstellungen für den E-Mail-Versand'),
+    'txt sumár':
+        ('txt summary',
+         'txt-Zusammenfassung'),
 }

@@ -127,4 +127,7 @@ T = {
     "Tarvo - dostupné aktualizácie":
         ("Tarvo - updates available",
          "Tarvo - Aktualisierungen verfügbar"),
+    'Súbor bol uložený:\n%1':
+        ('The file was saved:\n%1',
+         'Die Datei wurde gespeichert:\n%1'),
 }

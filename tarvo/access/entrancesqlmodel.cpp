@@ -37,7 +37,7 @@ void EntranceSqlModel::refresh()
     m_dayLength = tsNextDayStart(m_shownDay) - m_shownDay;
     m_formatTimes = TarvoGlobals::languageCode.isEmpty() || TarvoGlobals::languageCode.toUpper() == QLatin1String("SK");
     const bool seconds = showSeconds();
-    m_dateTimeFormat = seconds ? QStringLiteral("dd.MM.yyyy hh:mm:ss") : QStringLiteral("dd.MM.yyyy hh:mm");
+    m_dateTimeFormat = dateTimeFormat(seconds);
     m_timeFormat = seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
 
     const QList<uint> people = m_uid ? QList<uint>{m_uid} : numericIds(uidList);
@@ -174,7 +174,7 @@ QVariant EntranceSqlModel::data(const QModelIndex &idx, int role) const
     if (role == Qt::ToolTipRole && m_loadPhotos) {
         if (col == ColTerm)
             return QDateTime::fromSecsSinceEpoch(field(row, ColCreated).toLongLong())
-                .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+                .toString(dateTimeFormat(true));
         if (!photo)
             return QString();
         return QStringLiteral("<html><head/><body><div style=\"padding-top: 5px;\"><img src=\"data:image/jpeg;base64,%1\"/>"

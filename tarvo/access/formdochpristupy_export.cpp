@@ -123,8 +123,10 @@ void FormDochPristupy::exportToPrint()
     connect(engine, &RptEngine::setDSInfo, this, &FormDochPristupy::rptPristupy_setDSInfo, Qt::DirectConnection);
     emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
     if (pdf) {
-        if (!engine->printToPdf(file, true))
+        if (!engine->printToPdf(file, false))
             UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        else
+            UiServices::fileSaved(this, tr("Tlač"), file);
     } else {
         engine->openPrintPreview(false, false, QString());
     }

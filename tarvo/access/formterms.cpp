@@ -181,7 +181,7 @@ void FormTerms::setCurrentId(const QModelIndex &index)
     ui->butDelete->setEnabled(m_curId != 0 && ProgramState::writable());
     const QVariant online = r.value(QStringLiteral("online"));
     ui->label_online->setText(online.isNull() ? QString()
-                                              : QLocale::system().toString(
+                                              : QLocale().toString(
                                                   QDateTime::fromSecsSinceEpoch(online.toLongLong()),
                                                   QLocale::ShortFormat));
     const QString type = r.value(QStringLiteral("type")).toString();

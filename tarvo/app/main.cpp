@@ -60,8 +60,8 @@ void loadToolkitTranslations(QApplication &app)
     }
 }
 
+// After the first line (version and build stamp).
 const char kHelp[] =
-    "Tarvo " TARVO_VERSION " (BUILD: " TARVO_BUILD_STAMP ") - time and attendance\n"
     "Usage: Tarvo [options]\n"
     "  --ini FILE              settings file instead of <data directory>/tarvo.ini\n"
     "  --logs-path DIR         folder of the log file\n"
@@ -78,21 +78,10 @@ const char kHelp[] =
     "user's application data folder. The language is the ini key global/language (SK, EN,\n"
     "DE), else the system's language (English for the C locale), else Slovak.\n";
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The options that print or write files and end: answered without a window system.
+int runPrintingOption(int argc, char *argv[])
 {
-    // Answered before any window system is needed.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--help" || a == "-help" || a == "-h" || a == "-?") {
-            std::fputs(kHelp, stdout);
-            return 0;
-        }
-    }
-    QCoreApplication::setOrganizationName(QLatin1String(Shell::organisationName));
-    QCoreApplication::setApplicationName(QStringLiteral("Tarvo_%1.%2").arg(2).arg(0));
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     initRequiredVersions();
     DataDirHelper::getDataDir(true);
@@ -114,25 +103,51 @@ int main(int argc, char *argv[])
     }
 
     ProgramLog::setup(args, &app);
-
     const int putSql = int(args.indexOf(QStringLiteral("--put-sql")));
-    if (putSql > 0) {
-        QString dir = putSql + 1 < args.size() ? args.at(putSql + 1) : QDir::currentPath();
-        dir = QFileInfo(dir).absoluteFilePath();
-        qDebug() << "Saving SQL files into:" << dir;
-        QStringList written;
-        const int failed = SchemaSetup::putSql(dir, &written);
-        for (const QString &resource : SchemaSetup::putSqlResources()) {
-            const QString name = QFileInfo(resource).fileName();
-            bool ok = false;
-            for (const QString &w : qAsConst(written))
-                ok = ok || QFileInfo(w).fileName() == name;
-            if (!ok)
-                qWarning() << "File" << name << "failed save to" << dir << "!";
-        }
-        qDebug() << "Saved" << written.size() << "files.";
-        return failed;
+    QString dir = putSql + 1 < args.size() ? args.at(putSql + 1) : QDir::currentPath();
+    dir = QFileInfo(dir).absoluteFilePath();
+    qDebug() << "Saving SQL files into:" << dir;
+    QStringList written;
+    const int failed = SchemaSetup::putSql(dir, &written);
+    for (const QString &resource : SchemaSetup::putSqlResources()) {
+        const QString name = QFileInfo(resource).fileName();
+        bool ok = false;
+        for (const QString &w : qAsConst(written))
+            ok = ok || QFileInfo(w).fileName() == name;
+        if (!ok)
+            qWarning() << "File" << name << "failed save to" << dir << "!";
     }
+    qDebug() << "Saved" << written.size() << "files.";
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QLatin1String(Shell::organisationName));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvo_%1.%2").arg(2).arg(0));
+    // Answered before any window system is needed.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-help" || a == "-h" || a == "-?") {
+            std::printf("Tarvo %s (BUILD: %s) - time and attendance\n",
+                        qPrintable(normalizeVersion(QLatin1String(Shell::programVersion))), Shell::buildStamp);
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--put-vers" || a == "--put-update-list" || a == "--put-sql")
+            return runPrintingOption(argc, argv);
+    }
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    initRequiredVersions();
+    DataDirHelper::getDataDir(true);
+
+    ProgramLog::setup(args, &app);
 
     qDebug(" ");
     qDebug("*****  START  *****");

@@ -21,7 +21,7 @@ QVariant AttendanceMockModel::attenValue(int row, const QString &f) const
         return uint(r.hid);
     if (f == QLatin1String("day")) {
         const QDate d = QDateTime::fromSecsSinceEpoch(r.date).date();
-        return QStringLiteral("%1. %2").arg(int(r.dom), 2).arg(QLocale::system().toString(d, QStringLiteral("ddd")));
+        return QStringLiteral("%1. %2").arg(int(r.dom), 2).arg(QLocale().toString(d, QStringLiteral("ddd")));
     }
     if (f == QLatin1String("date"))
         return uint(r.date);

@@ -169,7 +169,7 @@ QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
         case ColDom:
             return QStringLiteral("%1. %2")
                 .arg(raw(row, ColDom).toInt(), 2)
-                .arg(QLocale::system().toString(QDateTime::fromSecsSinceEpoch(day).date(), QStringLiteral("ddd")));
+                .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(day).date(), QStringLiteral("ddd")));
         case ColEntry:
         case ColLeave:
             if (service)

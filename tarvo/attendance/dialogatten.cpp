@@ -388,7 +388,7 @@ void DialogAtten::refreshModels()
 {
     selectedAdrId = 0;
     ui->butAccept->setEnabled(false);
-    const QString dateText = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(day).date(), QLocale::LongFormat);
+    const QString dateText = QLocale().toString(QDateTime::fromSecsSinceEpoch(day).date(), QLocale::LongFormat);
     setWindowTitle(tr("Detail dňa: %1 - %2 (skupina '%3')")
                        .arg(dateText, personName, group.gid ? group.name : tr("< bez skupiny >")));
     ui->label_day->setText(dateText);
@@ -601,7 +601,8 @@ void DialogAtten::refreshDays()
         if (d == day)
             ui->listCalendar->setCurrentIndex(item->index());
     }
-    ui->listCalendar->adjustSize();
+    // The layout keeps the strip as wide as the dialog (a resize to its size hint left one week).
+    ui->listCalendar->updateGeometry();
 }
 
 void DialogAtten::on_butEditGroup_clicked()

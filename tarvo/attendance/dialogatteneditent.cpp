@@ -1,6 +1,7 @@
 #include "dialogatteneditent.h"
 #include "ui_dialogatteneditent.h"
 
+#include "combomodelpeople.h"
 #include "currentadmin.h"
 #include "daytimeprompt.h"
 #include "dbhelper.h"
@@ -123,6 +124,10 @@ void DialogAttenEditEnt::initGUI(bool registrationMode, uint recordId, uint iid,
     ui->editTime->setText(secsToString(qint64(tsTimeOfDay(m_time)) + tsDayStart(m_time) - m_dayStart));
     ui->dateEdit->setDate(QDateTime::fromSecsSinceEpoch(m_time).date());
     ui->panelDate->setVisible(showPersonAndDate);
+    m_personChoice = showPersonAndDate;
+    if (showPersonAndDate)
+        connect(ui->comboPeople, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &DialogAttenEditEnt::onPersonChanged);
 
     QSqlQuery q;
     const QString sql = QStringLiteral("(SELECT name, iid, request FROM inters %1 ORDER BY weight, iid) UNION "
@@ -143,7 +148,21 @@ void DialogAttenEditEnt::initGUI(bool registrationMode, uint recordId, uint iid,
             }
         }
     }
+    // The people the administrator may see; the caller's person is chosen when listed.
+    m_people = new ComboModelPeople(this, true, true);
+    m_people->setRestrictedAid(curAdminId);
+    m_people->setWithBranchOnlyRequest(true);
+    const uint chosen = m_uid;
+    ui->comboPeople->setModel(m_people);
+    m_people->refresh(false);
+    if (m_people->rowCount() > 0) {
+        const int row = m_people->rowOfUid(chosen);
+        setPersonIndex(row >= 0 ? row : 0);
+    }
+    if (!m_personChoice)
+        m_uid = chosen;
     ui->butOK->setEnabled(false);
+    connect(ui->comboPeople, qOverload<int>(&QComboBox::activated), this, &DialogAttenEditEnt::setButEnable);
     connect(ui->comboInterrupt, qOverload<int>(&QComboBox::activated), this, &DialogAttenEditEnt::setButEnable);
     connect(ui->comboType, qOverload<int>(&QComboBox::activated), this, &DialogAttenEditEnt::setButEnable);
     connect(ui->editTime, &QLineEdit::textEdited, this, &DialogAttenEditEnt::setButEnable);
@@ -162,6 +181,19 @@ void DialogAttenEditEnt::setButEnable()
         ui->butOK->setEnabled(ui->comboInterrupt->currentIndex() >= 0 && ui->comboType->currentIndex() >= 0 && m_uid);
     else
         ui->butOK->setEnabled(true);
+}
+
+void DialogAttenEditEnt::setPersonIndex(int row)
+{
+    ui->comboPeople->setCurrentIndex(row);
+    if (m_personChoice)
+        onPersonChanged(row);
+}
+
+void DialogAttenEditEnt::onPersonChanged(int row)
+{
+    if (m_people && ui->comboPeople->model() == m_people)
+        m_uid = row >= 0 ? m_people->uidAt(row) : 0;
 }
 
 bool DialogAttenEditEnt::checkDuplicateEntryError(const QString &msg)
@@ -263,7 +295,7 @@ void DialogAttenEditEnt::on_butOK_clicked()
         const QString what = m_registration ? tr("prístup") : tr("prerušenie");
         UiServices::warning(this, windowTitle(),
                             tr("Nieje možné zapísať %1 %2 zamestnancovi %3!").arg(what, ui->comboInterrupt->currentText())
-                                .arg(m_uid)
+                                .arg(m_personChoice ? ui->comboPeople->currentText() : QString::number(m_uid))
                                 + QLatin1Char('\n') + tr("(%1 je povolené zapísať len cez žiadanky)").arg(what));
         return;
     }

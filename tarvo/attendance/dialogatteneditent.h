@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class ComboModelPeople;
 class IFundsRepository;
 class QSqlQueryModel;
 
@@ -29,6 +30,8 @@ public:
     void setIntervalNote(const QString &note);
     QString intervalNote() const;
     void setDeleteEnabled(bool enabled);
+    void setPersonIndex(int row);
+    uint personUid() const { return m_uid; }
 
     Ui::DialogAttenEditEnt *form() const { return ui; }
 
@@ -38,6 +41,7 @@ public Q_SLOTS:
     void setButEnable();
     bool checkDuplicateEntryError(const QString &msg);
     void dateChanged(const QDate &date);
+    void onPersonChanged(int row);
 
 Q_SIGNALS:
     void commitDB();
@@ -50,12 +54,14 @@ private:
     uint m_uid;
     bool m_registration = true;
     bool m_forceNote = false;
+    bool m_personChoice = false;
     uint m_recordId = 0;
     uint m_iid = 0;
     int m_directionRow = -1;
     uint m_time = 0;
     uint m_dayStart = 0;
     QSqlQueryModel *m_inters;
+    ComboModelPeople *m_people = nullptr;
     bool m_noRequest = false;
     IFundsRepository *m_funds = nullptr;
     uint m_dayFond = 0;

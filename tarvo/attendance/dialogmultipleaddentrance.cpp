@@ -110,7 +110,7 @@ void DialogMultipleAddEntrance::fillDays()
     m_days->removeRows(0, m_days->rowCount());
     for (int d = 1; d <= m_month.daysInMonth(); ++d) {
         const QDate date(m_month.year(), m_month.month(), d);
-        auto *item = new QStandardItem(QLocale::system().toString(date, QStringLiteral("d. dddd")));
+        auto *item = new QStandardItem(QLocale().toString(date, QStringLiteral("d. dddd")));
         if (date.dayOfWeek() > 5)
             item->setBackground(QColor(QStringLiteral("#FFC")));
         m_days->setItem(d - 1, 0, item);

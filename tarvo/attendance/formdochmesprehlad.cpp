@@ -366,7 +366,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     const QDate first = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
     const uint month = static_cast<uint>(dateToMonthNumber(first));
 
-    QString acv = QStringLiteral("?");
+    QString acv;
     int status = 0;
     const AttendanceSums sums = AttenMonthLoader::load(newUid, month, &acv, &status);
     if (status < 0)
@@ -411,9 +411,9 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     if (group.type == 0)
         populateShiftsMenu(0);
     ui->refPanel->setVisible(group.refFund);
-    ui->label_ID->setText(uid ? QStringLiteral("%1").arg(pid, 4, QLatin1Char('0')) : QStringLiteral("????"));
-    ui->label_meno->setText(uid ? name : QStringLiteral("?"));
-    ui->label_skup->setText(group.gid ? group.name : QStringLiteral("?"));
+    ui->label_ID->setText(uid ? QStringLiteral("%1").arg(pid, 4, QLatin1Char('0')) : QString());
+    ui->label_meno->setText(uid ? name : tr("nie je vybraný žiadny zamestnanec"));
+    ui->label_skup->setText(group.gid ? group.name : (uid ? tr("bez skupiny") : QString()));
     contractBegin = personBegin ? tsDayStart(personBegin) : 0;
     contractEnd = personEnd ? tsDayStart(personEnd) : 0;
     if (trace)
@@ -518,8 +518,8 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     ui->labOveralTime->setText(secsToString(interSumModel->total));
     ui->label_acv->setText(tr("Kalvet ver. %1 | dochádzka prepočítaná: %2")
                                .arg(acv, curLCT ? QDateTime::fromSecsSinceEpoch(curLCT).toString(
-                                                      QStringLiteral("dd.MM.yyyy hh:mm:ss"))
-                                                : QStringLiteral("?")));
+                                                      dateTimeFormat(true))
+                                                : tr("ešte nie")));
     ui->label_acv->setVisible(!acv.isEmpty() || curLCT != 0);
 
     fundsModel->refresh();
@@ -1757,7 +1757,7 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     if (pdf.isEmpty())
         engine->openPrintPreview(false, false, QString());
     else if (engine->printToPdf(pdf, false))
-        UiServices::instance()->openUrl(QUrl::fromLocalFile(pdf));
+        UiServices::fileSaved(this, title, pdf);
     else
         UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
     ui->tbutPrint->setEnabled(true);

@@ -950,7 +950,7 @@ void FormDochPlan::on_butPlanCycle_clicked()
                               tr("Naozaj si prajete naplánovať cyklus '%1' (%2) od %5. dňa pre označených zamestnancov "
                                  "(%3) do dátumu %4?")
                                   .arg(cycle.shortcut, cycle.name, QString::number(people.size()),
-                                       QLocale::system().toString(endDate, QLocale::ShortFormat),
+                                       QLocale().toString(endDate, QLocale::ShortFormat),
                                        QString::number(cycleDay ? cycleDay : 1)))) {
         finish(true);
         return;

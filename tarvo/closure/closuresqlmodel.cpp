@@ -211,7 +211,7 @@ QVariant ClosureSqlModel::data(const QModelIndex &index, int role) const
         case ClosureCol::Edited:
             if (value.isNull() || value.toLongLong() == 0)
                 return QVariant();
-            return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(value.toLongLong()), QLocale::ShortFormat);
+            return QLocale().toString(QDateTime::fromSecsSinceEpoch(value.toLongLong()), QLocale::ShortFormat);
         default:
             return value;
         }

@@ -607,7 +607,7 @@ void FormDochUzavierka::specialReport_overviewAbsentPerDay()
         AbsencesPerDay::defaultFileName(m_monthBegin, exportUseXLSX), tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
     if (fileName.isEmpty()) {
         qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
-        UiServices::critical(this, title, QStringLiteral("Neplatné meno súboru!"));
+        UiServices::critical(this, title, tr("Neplatné meno súboru!"));
         return;
     }
     int rows;
@@ -700,6 +700,8 @@ void FormDochUzavierka::on_butSumInt_clicked()
             engine.openPrintPreview();
         } else if (!engine.printToPdf(pdf)) {
             UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        } else {
+            UiServices::fileSaved(this, tr("Tlač"), pdf);
         }
     }
     emit showStatusMessage(QString(), 0);
@@ -789,7 +791,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
     if (pdf.isEmpty())
         engine.openPrintPreview();
     else if (engine.printToPdf(pdf))
-        UiServices::instance()->openUrl(QUrl::fromLocalFile(pdf));
+        UiServices::fileSaved(this, tr("Tlač"), pdf);
     else
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
     finish();
@@ -967,11 +969,12 @@ void FormDochUzavierka::on_butPrintAll_clicked()
         return endRun();
     }
     if (m_printToPdf) {
-        if (!engine.printToPdf(pdf, false)) {
-            QApplication::restoreOverrideCursor();
+        QApplication::restoreOverrideCursor();
+        if (!engine.printToPdf(pdf, false))
             UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
+        else
+            UiServices::fileSaved(this, windowTitle(), pdf);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();
         engine.openPrintPreview(false, false, QString());
@@ -1326,7 +1329,7 @@ void FormDochUzavierka::on_butAttSheet_clicked()
     if (!ui->actionPrintToPDF->isChecked())
         engine.openPrintPreview();
     else if (engine.printToPdf(fileName))
-        UiServices::instance()->openUrl(QUrl::fromLocalFile(fileName));
+        UiServices::fileSaved(this, tr("Tlač"), fileName);
     else
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
     finish();
@@ -1415,8 +1418,8 @@ void FormDochUzavierka::specialReportWageClaimsBranchly()
             [this](const QString &message) { emit showStatusMessage(message, 0); },
             [this, &progress](int branch, int branches) {
                 if (!progress) {
-                    progress = std::make_unique<QProgressDialog>(QStringLiteral("Vytvára sa %1 hárkov ...").arg(branches * 2),
-                                                                 QStringLiteral("Prerušiť"), 0, branches, this);
+                    progress = std::make_unique<QProgressDialog>(tr("Vytvára sa %1 hárkov ...").arg(branches * 2),
+                                                                 tr("Prerušiť"), 0, branches, this);
                     progress->setWindowModality(Qt::WindowModal);
                     progress->show();
                 }

@@ -138,7 +138,7 @@ QVariant DayIssuesModel::data(const QModelIndex &index, int role) const
         const QSqlRecord r = record(index.row());
         switch (col) {
         case 0:
-            return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(v.toLongLong()),
+            return QLocale().toString(QDateTime::fromSecsSinceEpoch(v.toLongLong()),
                                               QStringLiteral("ddd d. M. yyyy"));
         case 1:
             return QStringLiteral("[%1] %2").arg(r.value(QStringLiteral("pid")).toUInt(), 4, 10, QLatin1Char('0')).arg(v.toString());

@@ -33,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -355,6 +356,17 @@ void FormDashboard::init()
     // Item codes stored before the weekend items existed move to their current positions, once.
     PamTargets::fixWeekendItemCodes();
 
+    // Every return to the home screen builds a new form: its panels load at once instead of
+    // waiting behind their "load data" overlays.
+    QTimer::singleShot(0, this, [this]() {
+        if (!isVisible())
+            return; // already replaced by another screen
+        const QPointer<FormDashboard> alive(this);
+        refreshData();
+        if (alive)
+            refreshDayIssuesSlot();
+    });
+
     if (debugFrom(3))
         qDebug("FormDashboard is initialized");
 }
@@ -426,8 +438,12 @@ void FormDashboard::refreshData()
         if (debugFrom(2))
             qDebug("FormDashboard - time %s: %lld msec", what, t.restart());
     };
+    const QPointer<FormDashboard> alive(this);
     refreshEntrances();
     QCoreApplication::processEvents();
+    // The events may have replaced the screen (and deleted this form).
+    if (!alive)
+        return;
     lap("Entrances");
     refreshPresent();
     lap("presentModel");
@@ -444,7 +460,10 @@ void FormDashboard::refreshAttenData()
         qDebug("FormDashboard::refreshAttenData()");
     WaitCursor wait;
     emit refreshDialogAtten();
+    const QPointer<FormDashboard> alive(this);
     QCoreApplication::processEvents();
+    if (!alive)
+        return;
     refreshEntrances();
     refreshPresent();
     if (debugFrom(3))
@@ -707,7 +726,10 @@ void FormDashboard::refreshDayIssues(bool reloadCount)
         m_issuesModel->refresh(reloadCount);
         if (m_loadIssues)
             m_loadIssues->hide();
+        const QPointer<FormDashboard> alive(this);
         QCoreApplication::processEvents();
+        if (!alive)
+            return;
         if (reloadCount) {
             ui->labIssuesTitle->setText(tr("%1 neuzavretých / %2 na kontrolu")
                                             .arg(m_issuesModel->unclosedCount())

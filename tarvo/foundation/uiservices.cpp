@@ -1,8 +1,12 @@
 #include "uiservices.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QStandardPaths>
 
 namespace {
 
@@ -27,12 +31,16 @@ public:
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+        const QString chosen = QFileDialog::getOpenFileName(parent, caption, UiServices::startPath(dir), filter);
+        UiServices::rememberFolder(chosen);
+        return chosen;
     }
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        const QString chosen = QFileDialog::getSaveFileName(parent, caption, UiServices::startPath(dir), filter);
+        UiServices::rememberFolder(chosen);
+        return chosen;
     }
     QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
     {
@@ -43,6 +51,7 @@ public:
 
 DefaultUiServices g_default;
 UiServices *g_current = nullptr;
+QString g_lastFolder;
 
 } // namespace
 
@@ -77,6 +86,30 @@ bool UiServices::askYesNo(QWidget *parent, const QString &title, const QString &
     return instance()->message(parent, QMessageBox::Question, title, text,
                                QMessageBox::Yes | QMessageBox::No, defaultButton)
            == QMessageBox::Yes;
+}
+
+void UiServices::fileSaved(QWidget *parent, const QString &title, const QString &path)
+{
+    information(parent, title,
+                QCoreApplication::translate("UiServices", "Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(path)));
+}
+
+QString UiServices::startPath(const QString &dir)
+{
+    if (!dir.isEmpty() && QDir::isAbsolutePath(dir))
+        return dir;
+    QString folder = g_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return dir.isEmpty() ? folder : QDir(folder).filePath(dir);
+}
+
+void UiServices::rememberFolder(const QString &chosenPath)
+{
+    if (!chosenPath.isEmpty())
+        g_lastFolder = QFileInfo(chosenPath).absolutePath();
 }
 
 RecordingUiServices::RecordingUiServices()
@@ -116,8 +149,9 @@ QString RecordingUiServices::getOpenFileName(QWidget *, const QString &, const Q
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-QString RecordingUiServices::getSaveFileName(QWidget *, const QString &, const QString &, const QString &)
+QString RecordingUiServices::getSaveFileName(QWidget *, const QString &, const QString &dir, const QString &)
 {
+    saveStartPaths << startPath(dir);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

@@ -41,6 +41,15 @@ public:
     static void critical(QWidget *parent, const QString &title, const QString &text);
     static bool askYesNo(QWidget *parent, const QString &title, const QString &text,
                          QMessageBox::StandardButton defaultButton = QMessageBox::No);
+    // Tells where a written file (a PDF, a workbook) was saved; the file is not opened.
+    static void fileSaved(QWidget *parent, const QString &title, const QString &path);
+
+    // Where a file dialog starts for `dir`: an absolute path as it is; an empty, bare or relative
+    // name inside the folder chosen last in a file dialog of this run, else inside the user's
+    // documents folder (never the program's working folder).
+    static QString startPath(const QString &dir);
+    // Remembers the folder of a chosen file for the next dialog.
+    static void rememberFolder(const QString &chosenPath);
 };
 
 // Records every request and answers from queues; for tests. Installs itself while it lives.
@@ -70,6 +79,8 @@ public:
 
     QList<Message> messages;
     QList<QUrl> openedUrls;
+    // Where each save dialog would have started (`startPath`).
+    QStringList saveStartPaths;
     // Answers used in order; when empty a message gets its default button (or the first of
     // its buttons), a text or file request gets a null text, openUrl gets `openUrlResult`.
     QList<QMessageBox::StandardButton> buttonAnswers;

@@ -101,6 +101,8 @@ void FormGroups::init()
     ui->tableUsed->setColumnHidden(2, true);
     if (tgModel->rowCount() > 0)
         ui->treeGroups->setCurrentIndex(tgModel->firstIndex());
+    else
+        ui->label_name->setText(tr("nie je vybraná žiadna skupina"));
 
     connect(ui->tableFree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { setCurFreePid(current); });

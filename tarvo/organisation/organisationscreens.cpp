@@ -17,7 +17,8 @@ void registerOrganisationScreens()
     Shell::registerScreen(GuiBranches, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
         return new FormBranches(window);
     });
+    // The old entry's own form is an empty placeholder: the entry opens the branches screen.
     Shell::registerScreen(GuiOldBranches, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
-        return new FormPobocky(window);
+        return new FormBranches(window);
     });
 }

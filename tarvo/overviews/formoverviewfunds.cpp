@@ -414,7 +414,7 @@ void FormOverviewFunds::repairFundsStatus()
     const QString fundText = fid != 0 ? tr("fondu %1").arg(ui->comboFunds->currentText()) : tr("všetkých fondov");
     if (!UiServices::askYesNo(this, title,
                               tr("Prajete si prepočítať stavy  %1 od %2 pre %3?")
-                                  .arg(fundText, QLocale::system().toString(from, QLocale::ShortFormat), peopleText)))
+                                  .arg(fundText, QLocale().toString(from, QLocale::ShortFormat), peopleText)))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;

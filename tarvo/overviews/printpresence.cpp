@@ -74,7 +74,7 @@ void PrintPresence::print(bool toPdf)
         UiServices::critical(m_parentWidget, tr("Tlač"), tr("Zápis do súboru \"%1\" zlyhal!").arg(fileName));
         return;
     }
-    UiServices::instance()->openUrl(QUrl::fromLocalFile(fileName));
+    UiServices::fileSaved(m_parentWidget, tr("Tlač"), fileName);
 }
 
 void PrintPresence::rpt_setDSInfo(DataSetInfo &dsInfo)

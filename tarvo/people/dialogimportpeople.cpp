@@ -129,12 +129,10 @@ QList<QPushButton *> DialogImportPeople::applyButtons() const
 
 void DialogImportPeople::refresh()
 {
-    m_model->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("PamID"), QStringLiteral("Titul"),
-                                        QStringLiteral("Meno"), QStringLiteral("Priezvisko"), QStringLiteral("Titul za"),
-                                        QStringLiteral("Skupina"), QStringLiteral("ID karty"), QStringLiteral("Stredisko"),
-                                        QStringLiteral("Zaradenie"), QStringLiteral("Typ PP"), QStringLiteral("Zam. Od"),
-                                        QStringLiteral("Zam. Do"), QStringLiteral("Telefón"), QStringLiteral("Email"),
-                                        QStringLiteral("Heslo"), QStringLiteral("Typ Stravnej jedn.")});
+    m_model->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("PamID"), tr("Titul"), tr("Meno"),
+                                        tr("Priezvisko"), tr("Titul za"), tr("Skupina"), tr("ID karty"),
+                                        tr("Stredisko"), tr("Zaradenie"), tr("Typ PP"), tr("Zam. Od"), tr("Zam. Do"),
+                                        tr("Telefón"), tr("Email"), tr("Heslo"), tr("Typ Stravnej jedn.")});
     ui->tableImport->setModel(m_model);
     ui->tableImport->resizeColumnsToContents();
     connect(ui->tableImport->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -214,7 +212,7 @@ void DialogImportPeople::on_butSetTypMeal_clicked()
 void DialogImportPeople::on_cbNeurcito_toggled(bool checked)
 {
     if (checked) {
-        ui->labelDateEnd->setText(QStringLiteral("%1  %2").arg(ui->labelDateEnd->text(), QStringLiteral("<b>neurčito</b>")));
+        ui->labelDateEnd->setText(QStringLiteral("%1  %2").arg(ui->labelDateEnd->text(), QStringLiteral("<b>%1</b>").arg(tr("neurčito"))));
         ui->dateEditEnd->hide();
     } else {
         ui->labelDateEnd->setText(tr("Nastaviť dátum: "));

@@ -144,6 +144,8 @@ void FormLudia::init()
     ui->tableLudia->resizeColumnsToContents();
     if (m_model->rowCount() > 0)
         ui->tableLudia->setCurrentIndex(m_proxy->index(0, 0));
+    else
+        ui->label_meno->setText(tr("nie je vybraný žiadny zamestnanec"));
 
     auto *group = new QActionGroup(this);
     group->addAction(ui->actPeopleList);
@@ -239,6 +241,8 @@ void FormLudia::setCurrentUid(const QModelIndex &current)
     QFont nameFont = ui->label_meno->font();
     nameFont.setStrikeOut(current.isValid() && !status);
     ui->label_meno->setFont(nameFont);
+    if (!current.isValid())
+        ui->label_meno->setText(tr("nie je vybraný žiadny zamestnanec"));
     m_uid = current.isValid() ? cell(PeopleSqlModel::ColUid).toUInt() : 0;
     ui->butUpravit->setEnabled(m_uid != 0);
     m_selectionTime = uint(QDateTime::currentSecsSinceEpoch());
@@ -315,7 +319,7 @@ void FormLudia::setCurrentUid(const QModelIndex &current)
     const QString creator = cell(PeopleSqlModel::ColCreator, Qt::DisplayRole).toString();
     const uint edited = cell(PeopleSqlModel::ColEdited, Qt::DisplayRole).toUInt();
     const QString editor = cell(PeopleSqlModel::ColEditor, Qt::DisplayRole).toString();
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     if (created && !creator.isEmpty())
         history << tr("Vytvorené %1 (%2)").arg(locale.toString(QDateTime::fromSecsSinceEpoch(created), QLocale::ShortFormat), creator);
     if (edited && !editor.isEmpty())

@@ -298,7 +298,7 @@ void FormOptions::refreshData(int pageNo)
             lastBackupTime = last.value(QStringLiteral("lastBackup.time")).toLongLong();
             lastBackupFile = last.value(QStringLiteral("lastBackup.file")).toString();
             ui->labLastBackupDB->setText(QStringLiteral("%1 (%2)").arg(
-                QLocale::system().toString(QDateTime::fromSecsSinceEpoch(lastBackupTime), QLocale::ShortFormat),
+                QLocale().toString(QDateTime::fromSecsSinceEpoch(lastBackupTime), QLocale::ShortFormat),
                 lastBackupFile));
         }
         const QMap<QString, QVariant> m = GlobalSettings::variableGetMultiple(QStringLiteral("maintenance."));
@@ -310,7 +310,7 @@ void FormOptions::refreshData(int pageNo)
         const qint64 autoLast = m.value(QStringLiteral("maintenance.backup.last"), 0).toLongLong();
         if (autoLast > 0)
             ui->labLastAutoBackupDB->setText(QStringLiteral("%1 (%2)").arg(
-                QLocale::system().toString(QDateTime::fromSecsSinceEpoch(autoLast), QLocale::ShortFormat),
+                QLocale().toString(QDateTime::fromSecsSinceEpoch(autoLast), QLocale::ShortFormat),
                 m.value(QStringLiteral("maintenance.backup.file")).toString()));
         ui->comboBackupRotateType->setCurrentIndex(m.value(QStringLiteral("maintenance.backuprotate.type"), 1).toInt());
         ui->spinBackupRotateValue->setValue(m.value(QStringLiteral("maintenance.backuprotate.value"), 60).toInt());
@@ -470,7 +470,7 @@ void FormOptions::checkNginx()
                         + tr("Zastavil: [%1] %2 %3")
                               .arg(stop.value(QStringLiteral("stopSslProxy.adminID")).toString(),
                                    stop.value(QStringLiteral("stopSslProxy.admin")).toString(),
-                                   QLocale::system().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
+                                   QLocale().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
         }
     } else {
         ui->butStart_nginx->setEnabled(false);
@@ -697,7 +697,7 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
     const qint64 trained = v.value(QStringLiteral("VIRTO.face.lastTrain"), 0).toLongLong();
     const qint64 maintained = v.value(QStringLiteral("VIRTO.face.lastMaintenance"), 0).toLongLong();
     auto stamp = [](qint64 secs) {
-        return secs ? QLocale::system().toString(QDateTime::fromSecsSinceEpoch(secs), QLocale::ShortFormat)
+        return secs ? QLocale().toString(QDateTime::fromSecsSinceEpoch(secs), QLocale::ShortFormat)
                     : QStringLiteral("?");
     };
     ui->labRecognizeInfo->setText(maintained ? QStringLiteral("Last face training: %1\t\tLast face maintenance: %2")
@@ -1127,7 +1127,7 @@ void FormOptions::continueRealOperation()
     if (deleted)
         UiServices::information(this, title,
                                 tr("Testovacie dáta boli zmazané, ostrá prevádzka je nastavená od %1")
-                                    .arg(QLocale::system().toString(QDateTime::fromSecsSinceEpoch(start).date(),
+                                    .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(start).date(),
                                                                     QLocale::ShortFormat)));
     else
         UiServices::critical(this, title, tr("Zmazanie testovacích dát zlyhalo!"));
@@ -1194,7 +1194,7 @@ void FormOptions::checkVirtoService()
                     + tr("Zastavil: [%1] %2 %3")
                           .arg(stop.value(QStringLiteral("stopVirto.adminID")).toString(),
                                stop.value(QStringLiteral("stopVirto.admin")).toString(),
-                               QLocale::system().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
+                               QLocale().toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat));
     }
     ui->labApache->setText(text);
     ui->labApacheDetail->setText(ServerSetup::serviceStatusText(helperServiceName, true) + QStringLiteral("\nPort: %1").arg(virtoPort));

@@ -118,7 +118,7 @@ void TarvoWindow::checkOstrelHolidays()
         this, QMessageBox::Question, tr("Nové sviatky pre import"),
         tr("V databáze Tarvo sa nachádzajú sviatky do %1, je možné naimportovať sviatky na ďalšie obdobie.\n\n"
            "Spustiť import sviatkov (%2)?")
-            .arg(QLocale::system().toString(m_lastHolidayDate, QLocale::ShortFormat))
+            .arg(QLocale().toString(m_lastHolidayDate, QLocale::ShortFormat))
             .arg(count),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Ignore, QMessageBox::Yes);
     if (answer == QMessageBox::Ignore)

@@ -36,6 +36,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -63,6 +64,43 @@
 namespace {
 
 InstallationUpgradeHook g_upgradeHook;
+
+// Applied to every widget before it is first shown:
+// - a date field shows its date in the program's format (the one of the lists), whatever its form
+//   says; month choices ("MM / yyyy") and time fields are left as they are;
+// - a value label still showing its form's "?" placeholder (nothing chosen, nothing loaded) is
+//   left empty; the screens name the empty state in words where it matters.
+class FieldPolish : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (auto *label = qobject_cast<QLabel *>(watched)) {
+                const QString text = label->text();
+                if (text == QLatin1String("?") || text == QLatin1String("????"))
+                    label->clear();
+            } else if (auto *edit = qobject_cast<QDateEdit *>(watched)) {
+                const QString format = edit->displayFormat();
+                if (format.contains(u'd') && format.contains(QLatin1String("yy")) && !format.contains(u'h')
+                    && !format.contains(u'H') && format != dateFormat())
+                    edit->setDisplayFormat(dateFormat());
+            }
+        }
+        return false;
+    }
+};
+
+// The locale of the program's language: dates, numbers and day names follow it.
+QLocale languageLocale(const QString &lng)
+{
+    if (lng == QLatin1String("EN"))
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    if (lng == QLatin1String("DE"))
+        return QLocale(QLocale::German, QLocale::Germany);
+    return QLocale(QLocale::Slovak, QLocale::Slovakia);
+}
 
 struct ScreenInfo
 {
@@ -173,14 +211,17 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     Tarvo::setSecondPrecision(m_ini->value(QStringLiteral("global/secondPrecision"), false).toBool());
 
     QCoreApplication::installTranslator(&m_translator);
+    qApp->installEventFilter(new FieldPolish(this));
     QString lng = language.toUpper();
     if (m_ini->contains(QStringLiteral("global/language")))
         lng = m_ini->value(QStringLiteral("global/language")).toString().toUpper();
     m_language = lng.isEmpty() ? QStringLiteral("SK") : lng;
-    if (m_language != QLatin1String("SK"))
+    if (m_language != QLatin1String("SK")) {
         changeLanguageTo(m_language, false);
-    else
+    } else {
+        QLocale::setDefault(languageLocale(m_language));
         actionLngSlovak->setChecked(true);
+    }
 
     m_ostrel = new Ostrel(m_ini->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString(),
                           quint16(m_ini->value(QStringLiteral("ostrel/port"), 80).toUInt()),
@@ -1293,6 +1334,7 @@ void TarvoWindow::changeLanguageTo(const QString &lng, bool save)
     if (save)
         m_ini->setValue(QStringLiteral("global/language"), lng);
     m_language = lng.toUpper();
+    QLocale::setDefault(languageLocale(m_language));
     if (m_language == QLatin1String("SK"))
         actionLngSlovak->setChecked(true);
     else if (m_language == QLatin1String("EN"))
@@ -1707,7 +1749,7 @@ void TarvoWindow::applyServiceState(int state, qint64 time)
 {
     m_serviceState = state;
     m_serviceLabel->setPixmap(ShellIcons::serviceState(state));
-    const QString when = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
+    const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
     switch (state) {
     case 0:
         m_serviceLabel->setToolTip(tr("Stav služby Virto: nezámy"));

@@ -19,6 +19,7 @@ class TestKalvetEndToEnd : public QObject
 private slots:
     void initTestCase();
     void fullRecalculation();
+    void seededHolidaysLeaveTheFund();
 
 private:
     int count(const QString &sql, const QVariantList &binds = {}) { return scalar(m_db, sql, binds).toInt(); }
@@ -123,6 +124,38 @@ void TestKalvetEndToEnd::fullRecalculation()
     engine.calculateAll();
     QCOMPARE(none.size(), 1);
     QCOMPARE(count("SELECT COUNT(*) FROM funds_move"), moves);
+}
+
+// A fresh database knows the public holidays of later years: in December 2026 the 24th and 25th
+// (weekdays) and the 26th are holidays, and the month's fund leaves the weekdays out.
+void TestKalvetEndToEnd::seededHolidaysLeaveTheFund()
+{
+    reset(m_db);
+    setVar(m_db, "ver_db", "22.03.21");
+    QCOMPARE(count("SELECT COUNT(*) FROM holidays WHERE `date` BETWEEN ? AND ?",
+                   {midnightOf(QDate(2026, 12, 24)), midnightOf(QDate(2026, 12, 26))}),
+             3);
+    addGroup(m_db, 1);
+    exec(m_db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, "
+               "break_auto, break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800)");
+    addPerson(m_db, 1, 1, day(2020, 1, 1), 0, midnightOf(QDate(2026, 11, 30)));
+
+    Kalvet engine;
+    auto *repo = qobject_cast<KalvetRepository *>(engine.ownRepository());
+    QVERIFY(repo);
+    QSqlDatabase host = TestDb::open(m_db.databaseName(), "host_holidays");
+    repo->setDatabase(host, true);
+    engine.settings.todayMidnight = uint(midnightOf(QDate(2026, 12, 31)));
+    engine.calculateAll();
+
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec("SELECT dom FROM atten WHERE uid = 1 AND month = 202612 AND hid IS NOT NULL ORDER BY dom"));
+    QList<int> holidays;
+    while (q.next())
+        holidays << q.value(0).toInt();
+    QCOMPARE(holidays, (QList<int>{24, 25, 26}));
+    // 23 weekdays less the two holidays on a weekday, 8 hours each (184:00 without them).
+    QCOMPARE(count("SELECT fond FROM atten_month WHERE uid = 1 AND month = 202612"), 21 * 28800);
 }
 
 QTEST_GUILESS_MAIN(TestKalvetEndToEnd)

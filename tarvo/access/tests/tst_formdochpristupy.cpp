@@ -10,6 +10,12 @@
 #include "ui_formdochpristupy.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,6 +62,7 @@ private Q_SLOTS:
     void importText();
     void importPictures();
     void exportXls();
+    void addPassageForListedPerson();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -76,7 +83,7 @@ void TestFormDochPristupy::init()
 {
     m_ui = new RecordingUiServices;
     AccessTestDb::loginAdministrator(QStringLiteral("1,2"));
-    for (const char *t : {"inters_data", "term", "inters", "people"})
+    for (const char *t : {"inters_data", "term", "inters", "admins_people", "people"})
         QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     QVERIFY(exec("INSERT INTO people (uid, pid, name, surname, status) VALUES (1, 7, 'Anna', 'Adamová', 1), "
                  "(2, 8, 'Boris', 'Bielik', 1), (3, 9, 'Cyril', 'Cibula', 1)"));
@@ -398,6 +405,60 @@ void TestFormDochPristupy::exportXls()
     const QJsonArray red = book.value("red").toArray();
     QCOMPARE(red.at(2).toInt(), 10);
     QVERIFY(red.at(0).toInt() != 10);
+}
+
+// Add: the dialog lists the people the administrator may see (not the others) and writes the
+// passage of the chosen one.
+void TestFormDochPristupy::addPassageForListedPerson()
+{
+    QVERIFY(exec("INSERT IGNORE INTO admins (aid, login, name, status) VALUES (5, 'eva', 'Eva', 2)"));
+    QVERIFY(exec("INSERT INTO admins_people (aid, uid) VALUES (5, 1), (5, 2)"));
+    curAdminId = 5;
+    curAdmin.aid = 5;
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    QStringList listed;
+    bool okBefore = true, okAfter = false;
+    QTimer driver;
+    driver.setInterval(10);
+    connect(&driver, &QTimer::timeout, &form, [&]() {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->inherits("DialogAttenEditEnt"))
+            return;
+        driver.stop();
+        auto *people = dialog->findChild<QComboBox *>(QStringLiteral("comboPeople"));
+        auto *inter = dialog->findChild<QComboBox *>(QStringLiteral("comboInterrupt"));
+        auto *type = dialog->findChild<QComboBox *>(QStringLiteral("comboType"));
+        auto *time = dialog->findChild<QLineEdit *>(QStringLiteral("editTime"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("butOK"));
+        for (int r = 0; r < people->count(); ++r)
+            listed << people->itemText(r);
+        okBefore = ok->isEnabled();
+        const int bielik = people->findText(QStringLiteral("Bielik"), Qt::MatchContains);
+        people->setCurrentIndex(bielik);
+        emit people->activated(bielik);
+        inter->setCurrentIndex(inter->findText(QStringLiteral("Lekár")));
+        emit inter->activated(inter->currentIndex());
+        type->setCurrentIndex(1);
+        emit type->activated(1);
+        time->setText(QStringLiteral("06:45"));
+        emit time->textEdited(time->text());
+        okAfter = ok->isEnabled();
+        if (okAfter)
+            ok->click();
+        else
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    driver.start();
+    form.form()->butAdd->click();
+    QCOMPARE(listed.size(), 2);
+    QVERIFY2(listed.at(0).contains(QStringLiteral("Adamová")) && listed.at(1).contains(QStringLiteral("Bielik")),
+             qPrintable(listed.join(", ")));
+    QVERIFY(!okBefore);
+    QVERIFY(okAfter);
+    QCOMPARE(all(QStringLiteral("SELECT CONCAT(iid, ':', type, ':', aid, ':', `date` - %1) FROM inters_data "
+                                "WHERE uid = 2 AND id > 5").arg(m_today)),
+             QStringLiteral("2:1:5:%1").arg(6 * 3600 + 45 * 60));
 }
 
 QTEST_MAIN(TestFormDochPristupy)

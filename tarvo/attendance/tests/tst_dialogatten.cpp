@@ -140,6 +140,17 @@ private slots:
             QVERIFY(dialog.grab().save(shot));
         }
 
+        // A refresh of the shown dialog (after a passage is added) keeps the strip's width.
+        dialog.resize(1200, 720);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int stripWidth = ui->listCalendar->width();
+        QVERIFY(stripWidth > 600);
+        dialog.refreshData();
+        QCoreApplication::processEvents();
+        QCOMPARE(ui->listCalendar->width(), stripWidth);
+        dialog.hide();
+
         // The next day has no row: empty cells, editable, the whole-day rule follows the plan.
         dialog.on_butNextDay_clicked();
         QCOMPARE(dialog.shownDay(), uint(midnight(day.addDays(1))));

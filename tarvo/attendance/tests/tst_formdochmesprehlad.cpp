@@ -30,6 +30,7 @@
 #include "ui_formdochmesprehlad.h"
 #include "uiservices.h"
 
+#include <QDir>
 #include <QComboBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -506,8 +507,13 @@ private slots:
         const QString pdf = out.filePath(QStringLiteral("karta.pdf"));
         ui.fileAnswers << pdf;
         f->tbutPrint->click();
-        QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join(QLatin1Char('|'))));
-        QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+        // The file is named, not opened; the save dialog starts outside the working folder.
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+        QVERIFY(ui.openedUrls.isEmpty());
+        QVERIFY(!ui.saveStartPaths.isEmpty());
+        for (const QString &start : qAsConst(ui.saveStartPaths))
+            QVERIFY2(QDir::isAbsolutePath(start) && !start.startsWith(QDir::currentPath() + QLatin1Char('/')),
+                     qPrintable(start));
         QVERIFY(f->tbutPrint->isEnabled());
         QCOMPARE(form->printCount, 31);
         const QVariantMap sums = form->attenCard().sumsList.value(0);
@@ -526,11 +532,12 @@ private slots:
         const QString before = checksums();
         QVERIFY(!before.isEmpty());
         ui.fileAnswers << pdf;
+        ui.clear();
         f->actionNoOvertime->setChecked(true);
         f->actionPrintNote->setChecked(true);
         form->attenCardBranch = true;
         f->tbutPrint->click();
-        QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join(QLatin1Char('|'))));
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
         QCOMPARE(checksums(), before);
         QCOMPARE(form->attenCard().company, form->filterWidget->activeBranchText());
         QVERIFY(!form->attenCard().company.isEmpty());

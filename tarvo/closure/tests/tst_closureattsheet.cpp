@@ -7,6 +7,7 @@
 #include "ui_formdochuzavierka.h"
 #include "uiservices.h"
 
+#include <QDir>
 #include <QComboBox>
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ void TestClosureAttSheet::initTestCase()
     QVERIFY(exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Denná', 0)"));
     QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, pamId, gid, name, surname, status) VALUES (1, 7, 'M-17', 1, 'Ľubica', "
                "'Ďurišová', 1), (2, 8, '0', 1, 'Ján', 'Žilka', 1)"));
-    QVERIFY(exec(m_db, "INSERT INTO holidays (date, name) VALUES (?, 'Veľký piatok'), (?, 'Veľkonočná nedeľa')", {at(29), at(31)}));
+    QVERIFY(exec(m_db, "INSERT IGNORE INTO holidays (date, name) VALUES (?, 'Veľký piatok'), (?, 'Veľkonočná nedeľa')", {at(29), at(31)}));
     // Ďurišová: 8 h on weekdays except the 1st (7:30 with 2 h at the doctor's and 30 min paid
     // overtime), an unexplained absence on the 4th, vacation on the 5th, lunch on the 6th,
     // another absence type on the 7th and the holiday on Friday the 29th.
@@ -256,13 +257,13 @@ void TestClosureAttSheet::printAndWorkbooks()
     QToolButton *button = form->form()->butAttSheet;
     RecordingUiServices ui;
 
-    // PDF: one landscape page with the people, the headers and the Slovak texts; the viewer opens it.
+    // PDF: one landscape page with the people, the headers and the Slovak texts; no viewer opens it.
     form->form()->actionPrintToPDF->setChecked(true);
     const QString pdf = m_out.filePath("attsheet.pdf");
     ui.fileAnswers << pdf;
     button->click();
-    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
-    QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(ui.openedUrls.isEmpty());
     const QString text = pdfText(pdf);
     for (const char *want : {"Evidencia dochádzky", "Šťastná spoločnosť s.r.o.", "Ďurišová Ľubica", "Žilka Ján", "M-17",
                              "139:00", "19.50", "Počet neodpracovaných hodín", "Spracoval", "Schválil", "03 / 2024"})

@@ -490,13 +490,14 @@ void TestClosureForm::sumOfInterruptions()
     const QString pdf = m_out.filePath("sumint.pdf");
     ui.fileAnswers << pdf;
     form->form()->butSumInt->click();
-    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Mesačný sumár podľa prerušení", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "Odprac.", "01:30", "02:00", "Spracoval", "Schválil", "L - Lekár"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
     QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     // A cancelled dialog writes nothing.
+    ui.clear();
     form->form()->butSumInt->click();
     QVERIFY(ui.messages.isEmpty());
 
@@ -604,8 +605,8 @@ void TestClosureForm::vouchers()
     const QString pdf = m_out.filePath("vouchers.pdf");
     ui.fileAnswers << pdf;
     form->form()->butVouchers->click();
-    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
-    QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(ui.openedUrls.isEmpty());
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Stravné jednotky za mesiac", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "príspevok", "Typ SJ", "Podpis"})
@@ -673,7 +674,7 @@ void TestClosureForm::attendanceCards()
     QSignalSpy pause(form.get(), &FormDochUzavierka::pauseAutoCalc);
     form->form()->butPrint->setEnabled(true);
     form->form()->butPrint->click();
-    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
     QCOMPARE(pause.size(), 2);
     QCOMPARE(form->attenCard().sumsList.size(), 2);
     QCOMPARE(form->attenCard().dayLists.at(0).size(), LastMonth.daysInMonth());

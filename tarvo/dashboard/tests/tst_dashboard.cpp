@@ -121,6 +121,7 @@ private slots:
     void dayIssueRestrictions();
     void terminalTiles();
     void dataLoadWidget();
+    void panelsLoadByThemselves();
     void homePanelBits_data();
     void homePanelBits();
     void filterMapAndIssueBoxes();
@@ -187,6 +188,8 @@ FormDashboard *TestDashboard::makeForm(AttenMonthCalculator *calc, const QVarian
     form->resize(1400, 900);
     form->show();
     form->init();
+    // The panels' own first load (queued by init) before the test acts.
+    QCoreApplication::processEvents();
     return form;
 }
 
@@ -377,6 +380,21 @@ void TestDashboard::dataLoadWidget()
     keep.form()->pushButton->click();
     QCOMPARE(keepClicked.count(), 2);
     QVERIFY(keep.form()->pushButton->isEnabled());
+}
+
+// A new home screen (each return to it) loads its panels without a click: no "load data"
+// overlay stays, and the issue boxes carry their counts.
+void TestDashboard::panelsLoadByThemselves()
+{
+    addDay(1, 1, daysAgo(3), 0);
+    FormDashboard *form = makeForm();
+    QTRY_VERIFY(!form->form()->checkBoxAbsencia->text().contains(QStringLiteral("(?)")));
+    QCOMPARE(form->form()->checkBoxAbsencia->text(), QStringLiteral("Absencia (1)"));
+    const QList<DataLoadWidget *> overlays = form->findChildren<DataLoadWidget *>();
+    QCOMPARE(overlays.size(), 5);
+    for (DataLoadWidget *overlay : overlays)
+        QVERIFY(!overlay->isVisible());
+    delete form;
 }
 
 void TestDashboard::homePanelBits_data()
@@ -750,6 +768,7 @@ void TestDashboard::closingRequests()
     funds->setParent(form);
     form->show();
     form->init();
+    QCoreApplication::processEvents();
     form->refreshRequests();
     QCOMPARE(form->requestsModel()->rowCount(), 3);
     auto written = [&](quint32 rid) {

@@ -20,6 +20,8 @@
 #include "ui_dialogmastergroups.h"
 #include "ui_formskupiny.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,6 +30,8 @@
 #include <QWheelEvent>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QListView>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(LastCalcModes)
@@ -106,6 +110,7 @@ private slots:
     void newGroupStoresDefaults();
     void editedGroupConvertsAndRecalculatesOnce();
     void cloneCopiesShifts();
+    void daysOffReadBack();
     void deleteGroup();
     void deleteRefusedLeavesGroupWhole();
     void failedReadNeverWrites();
@@ -114,6 +119,7 @@ private slots:
 
     void formGroupsSummaryAndPeople();
     void formGroupsRights();
+    void shiftSummaryAfterSave();
     void masterGroups();
     void treeGroupsModel();
 
@@ -501,6 +507,61 @@ void TestGroups::editedGroupConvertsAndRecalculatesOnce()
              QStringLiteral("0,1,0,2,0,0"));
 }
 
+// The days off a user clicks in the dialog's list are the ones stored in groups.days, and a
+// reopened dialog shows them again.
+void TestGroups::daysOffReadBack()
+{
+    auto clickDay = [](QListView *view, int row) {
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.rect = view->visualRect(view->model()->index(row, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+    };
+    auto checkedDays = [](QListView *view) {
+        QList<int> rows;
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            if (view->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                rows << r;
+        return rows;
+    };
+    int gid = 0;
+    {
+        DialogGroup dlg;
+        dlg.initGUI(-1, false);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListView *days = dlg.form()->daysList;
+        days->scrollTo(days->model()->index(6, 0));
+        QCOMPARE(checkedDays(days), (QList<int>{5, 6}));
+        dlg.form()->editName->setText(QStringLiteral("Víkendová"));
+        // Saturday and Sunday off, Monday on.
+        clickDay(days, 5);
+        clickDay(days, 6);
+        clickDay(days, 0);
+        QCOMPARE(checkedDays(days), (QList<int>{0}));
+        dlg.form()->butUlozit->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        gid = dlg.groupId();
+    }
+    QCOMPARE(scalar(QStringLiteral("SELECT days FROM groups WHERE gid = ?"), {gid}), 1);
+    {
+        DialogGroup dlg;
+        dlg.initGUI(gid, false);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QListView *days = dlg.form()->daysList;
+        days->scrollTo(days->model()->index(6, 0));
+        QCOMPARE(checkedDays(days), (QList<int>{0}));
+        clickDay(days, 5);
+        clickDay(days, 6);
+        dlg.form()->butUlozit->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(scalar(QStringLiteral("SELECT days FROM groups WHERE gid = ?"), {gid}), 1 + 32 + 64);
+}
+
 void TestGroups::cloneCopiesShifts()
 {
     const int gid = addGroup(QStringLiteral("Zdroj"), {{"type", 1}});
@@ -702,6 +763,42 @@ void TestGroups::formGroupsSummaryAndPeople()
         form.grab().save(qEnvironmentVariable("TARVO_SCREENSHOT_DIR") + QStringLiteral("/screenshot-groups.png"));
     }
     exec(QStringLiteral("DELETE FROM people WHERE pid BETWEEN 101 AND 104"));
+}
+
+// A group added on the screen is current afterwards and its shift shows in the summary.
+void TestGroups::shiftSummaryAfterSave()
+{
+    FormGroups form;
+    form.resize(1268, 910);
+    form.show();
+    form.init();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTimer driver;
+    driver.setInterval(10);
+    connect(&driver, &QTimer::timeout, &form, [&driver]() {
+        auto *dialog = qobject_cast<DialogGroup *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        driver.stop();
+        dialog->form()->editName->setText(QStringLiteral("Ranná"));
+        dialog->form()->butUlozit->click();
+    });
+    driver.start();
+    form.form()->butPridat->click();
+    const int gid = int(scalar(QStringLiteral("SELECT gid FROM groups WHERE name = 'Ranná'")));
+    QVERIFY(gid > 0);
+    QCOMPARE(shiftRows(gid), 1);
+    QCOMPARE(form.currentGroupId(), gid);
+    QCOMPARE(form.form()->label_name->text(), QStringLiteral("Ranná"));
+    auto *summary = form.findChild<ShiftsGroupsWidget *>();
+    QVERIFY(summary);
+    auto *view = summary->findChild<QTreeView *>();
+    QVERIFY(view && view->model()->rowCount() >= 1);
+    QCoreApplication::processEvents();
+    // The shift's row lies inside the visible part of the summary.
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    QVERIFY2(row.isValid() && row.bottom() <= view->viewport()->height(),
+             qPrintable(QStringLiteral("row %1, viewport %2").arg(row.bottom()).arg(view->viewport()->height())));
 }
 
 void TestGroups::formGroupsRights()

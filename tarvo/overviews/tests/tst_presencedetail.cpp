@@ -8,6 +8,7 @@
 #include "workbookdump.h"
 #include "ui_formpresencedetail.h"
 
+#include <QDir>
 #include <QAction>
 #include <QDateTime>
 #include <QJsonArray>
@@ -234,8 +235,8 @@ void TestPresenceDetail::printToPdf()
     QVERIFY(ui->actionPrintToPDF->isChecked() && !ui->actionPrintToPrinter->isChecked());
     ui->tbutPrint->click();
     QVERIFY(ui->tbutPrint->isEnabled());
-    QVERIFY2(m_ui->messages.isEmpty(), qPrintable(m_ui->texts().join(QLatin1Char('\n'))));
-    QCOMPARE(m_ui->openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(m_ui->openedUrls.isEmpty());
     const QString text = pdfText(pdf);
     for (const QString &e : expected)
         QVERIFY2(text.contains(e), qPrintable(e + QStringLiteral(" not in:\n") + text));
@@ -249,7 +250,7 @@ void TestPresenceDetail::printToPdf()
              qPrintable(text));
 
     // A cancelled file dialog prints nothing and says nothing.
-    m_ui->openedUrls.clear();
+    m_ui->clear();
     ui->tbutPrint->click();
     QVERIFY(m_ui->openedUrls.isEmpty());
     QVERIFY(m_ui->messages.isEmpty());

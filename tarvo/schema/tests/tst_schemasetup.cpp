@@ -111,7 +111,13 @@ void TestSchemaSetup::freshDatabase()
     QCOMPARE(scalar(db, "SELECT CONCAT(name, shortcut, weight, work, `next`, present) FROM inters WHERE iid = 1")
                  .toString(),
              QStringLiteral("PrácaP-10101"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays WHERE freeDay = 1 AND country = 'SK' AND rid = 1").toInt(), 30);
+    // Fifteen public holidays a year, 2019 to 2035.
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays WHERE freeDay = 1 AND country = 'SK' AND rid = 1").toInt(), 255);
+    QCOMPARE(scalar(db, "SELECT COUNT(DISTINCT YEAR(FROM_UNIXTIME(`date`))) FROM holidays").toInt(), 17);
+    QCOMPARE(scalar(db, "SELECT GROUP_CONCAT(DATE_FORMAT(FROM_UNIXTIME(`date`), '%m-%d') ORDER BY `date`) FROM holidays "
+                        "WHERE YEAR(FROM_UNIXTIME(`date`)) = 2035 AND MONTH(FROM_UNIXTIME(`date`)) IN (3, 4)")
+                 .toString(),
+             QStringLiteral("03-23,03-26"));
     QCOMPARE(scalar(db, "SELECT name FROM holidays WHERE date = 1546297200").toString(),
              QStringLiteral("Deň vzniku Slovenskej republiky"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_alergens").toInt(), 14);
@@ -294,7 +300,7 @@ void TestSchemaSetup::concurrentRunsAreSerialised()
     QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 20);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 20);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 30);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 255);
 }
 
 namespace {

@@ -20,6 +20,10 @@ class TestShellEntry : public QObject
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TARVO_DATA_DIR"), dataDir);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dataDir + QStringLiteral("/config"));
+        // The printing options need no display: the window system a desktop program would use, without one.
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         p.setProcessEnvironment(env);
         p.start(program(), args);
         if (!p.waitForFinished(30000))
@@ -50,7 +54,8 @@ private slots:
 
         // --help prints the options and opens no window.
         QCOMPARE(run({QStringLiteral("--help")}, data.path(), &out), 0);
-        QVERIFY2(out.startsWith("Tarvo 2.0.382.0 (BUILD: 2309291043)"), out.constData());
+        // The same version form as everywhere else.
+        QVERIFY2(out.startsWith("Tarvo 2.0.382.00 (BUILD: 2309291043)"), out.constData());
         QVERIFY(out.contains("--put-sql [DIR]"));
         QVERIFY(!QFile::exists(data.path() + QStringLiteral("/logs/tarvo-debug.log")));
     }
