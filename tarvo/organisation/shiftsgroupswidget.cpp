@@ -4,7 +4,9 @@
 #include "shiftsmodel.h"
 #include "timeeditdelegate.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -142,13 +144,20 @@ void ShiftsGroupsWidget::refresh()
     for (int c = 1; c < m_model->columnCount(); ++c)
         m_view->resizeColumnToContents(c);
     m_view->expandAll();
+    fixHeight();
 }
 
 void ShiftsGroupsWidget::fixHeight()
 {
     if (m_model->sameDays()) {
+        // Room for the header, the shifts' rows (one empty row without shifts) and a horizontal
+        // scroll bar: the columns are often wider than the panel, and a bar in a box sized for
+        // the rows alone hid them.
         const int n = m_model->noShiftMode() ? 0 : m_model->shifts();
-        const int h = n ? 18 * n + 20 : 38;
+        const int row = qMax(18, QFontMetrics(m_view->font()).height() + 4);
+        const int header = qMax(m_view->header()->sizeHint().height(), m_view->header()->height());
+        const int h = header + qMax(1, n) * row + 2 * m_view->frameWidth()
+                      + m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
         setMinimumHeight(h);
         setMaximumHeight(h + 10);
     } else {

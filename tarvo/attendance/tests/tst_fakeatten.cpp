@@ -55,6 +55,8 @@ private slots:
         month = QDate(prev.year(), prev.month(), 1);
         first = uint(midnight(month));
         last = uint(midnight(month.addMonths(1)));
+        // The month's public holidays (seeded) are left out: the comparison is about limits.
+        QVERIFY(exec(db, "DELETE FROM holidays WHERE `date` >= ? AND `date` < ?", {first, last}));
         // Person 1 in the fixed day group, person 2 in a flexible group, both an hour beyond the
         // day on every weekday of last month; person 1 has a private leave on the 10th and comes
         // late on the 3rd.

@@ -106,7 +106,7 @@ private slots:
                      {midnight(QDate(2024, 3, 4))}));
         QVERIFY(exec(db, "INSERT INTO brape (bid, uid) VALUES (1, 1), (2, 1), (2, 2)"));
         QVERIFY(exec(db, "INSERT INTO sections (secid, name, color) VALUES (1, 'Sklad', '#3366ff')"));
-        QVERIFY(exec(db, "INSERT INTO holidays (hid, date, name) VALUES (900, ?, 'Veľký piatok')", {midnight(QDate(2024, 3, 29))}));
+        QVERIFY(exec(db, "REPLACE INTO holidays (hid, date, name) VALUES (900, ?, 'Veľký piatok')", {midnight(QDate(2024, 3, 29))}));
         // March 2024, calculated, over the clock change of the 31st.
         for (uint uid : {1u, 2u}) {
             for (QDate d = march; d < march.addMonths(1); d = d.addDays(1)) {

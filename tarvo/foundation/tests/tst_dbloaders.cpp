@@ -234,8 +234,8 @@ void TestDbLoaders::legend()
 void TestDbLoaders::holidays()
 {
     QCOMPARE(DBHelper::importHolidays({}), 0);
-    const qint64 day1 = QDateTime(QDate(2031, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-    const qint64 day2 = QDateTime(QDate(2031, 1, 6), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 day1 = QDateTime(QDate(2041, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 day2 = QDateTime(QDate(2041, 1, 6), QTime(0, 0)).toSecsSinceEpoch();
     auto row = [](qint64 date, const char *name, const char *local) {
         return QVariantMap{{"date", date}, {"name", name}, {"localName", QString::fromUtf8(local)},
                            {"freeDay", 1}, {"country", "SK"}};
@@ -251,7 +251,7 @@ void TestDbLoaders::holidays()
     QCOMPARE(q.value(0).toString(), QStringLiteral("Nový rok")); // the local name is shown
     QCOMPARE(q.value(1).toString(), QStringLiteral("New Year"));
     QCOMPARE(q.value(2).toInt(), 1);
-    QCOMPARE(DBHelper::getLastHolidayDate("SK"), QDate(2031, 1, 6));
+    QCOMPARE(DBHelper::getLastHolidayDate("SK"), QDate(2041, 1, 6));
     for (int i = 0; i < rows.size(); ++i)
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("insert failed"));
     QCOMPARE(DBHelper::importHolidays(rows), 0);

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -331,8 +332,11 @@ void TestGroups::shiftEditorWidget()
     ShiftsGroupsWidget w;
     w.setSameDays(true);
     w.setShifts(3);
-    QCOMPARE(w.minimumHeight(), 74);
-    QCOMPARE(w.maximumHeight(), 84);
+    // Header, three rows of at least 18 px and a horizontal scroll bar.
+    auto *tree = w.findChild<QTreeView *>();
+    const int bar = tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    QVERIFY(w.minimumHeight() >= tree->header()->sizeHint().height() + 3 * 18 + bar);
+    QCOMPARE(w.maximumHeight(), w.minimumHeight() + 10);
     w.setSameDays(false);
     QCOMPARE(w.minimumHeight(), 25);
     QCOMPARE(w.maximumHeight(), 1000);
@@ -795,10 +799,12 @@ void TestGroups::shiftSummaryAfterSave()
     auto *view = summary->findChild<QTreeView *>();
     QVERIFY(view && view->model()->rowCount() >= 1);
     QCoreApplication::processEvents();
-    // The shift's row lies inside the visible part of the summary.
+    // The shift's row lies inside the visible part of the summary, also below a horizontal
+    // scroll bar (the columns are wider than the panel on a 1280 x 800 screen).
     const QRect row = view->visualRect(view->model()->index(0, 0));
-    QVERIFY2(row.isValid() && row.bottom() <= view->viewport()->height(),
-             qPrintable(QStringLiteral("row %1, viewport %2").arg(row.bottom()).arg(view->viewport()->height())));
+    const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    QVERIFY2(row.isValid() && row.bottom() + bar <= view->viewport()->height() + (view->horizontalScrollBar()->isVisible() ? bar : 0),
+             qPrintable(QStringLiteral("row %1, viewport %2, bar %3").arg(row.bottom()).arg(view->viewport()->height()).arg(bar)));
 }
 
 void TestGroups::formGroupsRights()

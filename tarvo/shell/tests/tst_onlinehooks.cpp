@@ -252,11 +252,11 @@ private slots:
         QJsonArray holidays;
         for (int d = 1; d <= 5; ++d) {
             holidays.append(QJsonObject{
-                {"date", QJsonObject{{"date", QStringLiteral("2031-0%1-0%1 00:00:00.000000").arg(d)}}},
+                {"date", QJsonObject{{"date", QStringLiteral("2041-0%1-0%1 00:00:00.000000").arg(d)}}},
                 {"country", "SK"}, {"name", QStringLiteral("Sviatok %1").arg(d)}, {"iName", QStringLiteral("Holiday %1").arg(d)},
                 {"freeDay", true}});
         }
-        holidays.append(QJsonObject{{"date", "2031-07-07"}, {"name", "skipped: no date object"}});
+        holidays.append(QJsonObject{{"date", "2041-07-07"}, {"name", "skipped: no date object"}});
         const QJsonObject envelope{{"err", 0}, {"args", QJsonObject{{"op", "info"}, {"cmd", "get"}}},
                                    {"res", QJsonObject{{"holidays", holidays}}}};
         m_http->setReply(QStringLiteral("/ostrel"), 200, toUrlSafeBase64(QJsonDocument(envelope).toJson(QJsonDocument::Compact)));
@@ -294,8 +294,8 @@ private slots:
 
         // Two of the five are in the database already: three are imported.
         QVERIFY(exec(m_db, QStringLiteral("INSERT INTO holidays (date, name, country) VALUES (?, 'x', 'SK'), (?, 'y', 'SK')"),
-                     {QDateTime(QDate(2031, 1, 1), QTime(0, 0)).toSecsSinceEpoch(),
-                      QDateTime(QDate(2031, 3, 3), QTime(0, 0)).toSecsSinceEpoch()}));
+                     {QDateTime(QDate(2041, 1, 1), QTime(0, 0)).toSecsSinceEpoch(),
+                      QDateTime(QDate(2041, 3, 3), QTime(0, 0)).toSecsSinceEpoch()}));
         QVERIFY(GlobalSettings::variableSet(QStringLiteral("needRecalculate"), false));
         m_ui->clear();
         m_ui->buttonAnswers << QMessageBox::Yes;
@@ -305,10 +305,10 @@ private slots:
         QCOMPARE(m_ui->messages.at(1).text, QStringLiteral("Bolo naimportovaných 3 z 5 sviatkov!"));
         // The service's local (Slovak) name is the one shown, in column `name`.
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date >= ? AND name LIKE 'Sviatok %'"),
-                        {QDateTime(QDate(2031, 1, 1), QTime(0, 0)).toSecsSinceEpoch()}),
+                        {QDateTime(QDate(2041, 1, 1), QTime(0, 0)).toSecsSinceEpoch()}),
                  3);
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date = ? AND localName = 'Holiday 2' AND freeDay = 1"),
-                        {QDateTime(QDate(2031, 2, 2), QTime(0, 0)).toSecsSinceEpoch()}),
+                        {QDateTime(QDate(2041, 2, 2), QTime(0, 0)).toSecsSinceEpoch()}),
                  1);
         QVERIFY(GlobalSettings::variableGet(QStringLiteral("needRecalculate")).toBool());
 

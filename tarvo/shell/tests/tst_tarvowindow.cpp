@@ -250,7 +250,8 @@ private slots:
         QVERIFY2(m_window->serviceStateLabel()->toolTip().startsWith(tooltip), qPrintable(m_window->serviceStateLabel()->toolTip()));
         if (aliveAgo >= 0) {
             const qint64 shownTime = stoppedAgo >= 0 ? now - stoppedAgo : now - aliveAgo;
-            const QString when = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(shownTime), QLocale::ShortFormat);
+            // In the program's locale (the window sets it from its language).
+            const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(shownTime), QLocale::ShortFormat);
             QVERIFY(m_window->serviceStateLabel()->toolTip().contains(when));
         }
     }
