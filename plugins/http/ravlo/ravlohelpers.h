@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
+
+class QSqlQuery;
+
+// The fully decoded path split at "/" without empty parts and without the plug-in prefix:
+// /ravlo/attendance/daily/2024-05-02 gives attendance, daily, 2024-05-02.
+QStringList urlPathParts(const QUrl &url);
+
+// The decimal digits (any script) and "-" signs of the text, in order.
+QString filterDigits(const QString &text);
+
+// Empty text or a whole number n: today plus n days (n months in month mode). Other text is
+// read as "yyyy-MM-dd" ("yyyy-MM", day 1, in month mode); what does not read is invalid.
+QDate filterToDate(const QString &text, bool monthMode);
+
+// Seconds as hours (a double).
+QVariant hoursValue(qint64 seconds);
+
+// The current row of a SELECT keyed by column label: hour keys as hours (NULL gives 0.0),
+// labels starting with "is" as booleans, the rest as read. Empty for an inactive query.
+QVariantMap recordToMap(const QSqlQuery &query, const QSet<QString> &hourKeys);
+
+// The day-type mark of a day record: "P", "UD", "P V", empty text or "%1." of the shift
+// ("P %1." on planned days).
+QString shiftMark(quint8 shift, bool planned, bool hasFund, bool freeDay);
