@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 void AttendanceController::process(RequestContext &context)
 {
@@ -63,20 +64,23 @@ void AttendanceController::collectDayData(RequestContext &context, const QString
         QStringLiteral("paid"), QStringLiteral("cancelled"), QStringLiteral("bonus"),
         QStringLiteral("fond"), QStringLiteral("readinessBegin"), QStringLiteral("readinessEnd"),
         QStringLiteral("readinessWorked")};
-    QVariantList list;
+    // Each row as the object of its recordToMap with "shift" and "extra" added.
+    const RowMapper mapper(q.record(), hourKeys, {QStringLiteral("shift"), QStringLiteral("extra")});
+    const QString shiftNoKey = QStringLiteral("shiftNo"), planKey = QStringLiteral("isPlan"),
+                  fondKey = QStringLiteral("fond"), freeKey = QStringLiteral("isFreeDay"), diffKey = QStringLiteral("diff");
+    QByteArray json("[");
     while (q.next()) {
-        QVariantMap row = recordToMap(q, hourKeys);
-        const QVariant shiftNo = row.value(QStringLiteral("shiftNo"));
+        const QVariant shiftNo = mapper.value(q, shiftNoKey);
         const quint8 shift = shiftNo.isNull() ? 0 : quint8(shiftNo.toUInt());
-        row.insert(QStringLiteral("shift"),
-                   shiftMark(shift, row.value(QStringLiteral("isPlan")).toBool(),
-                             row.value(QStringLiteral("fond")).toDouble() != 0,
-                             row.value(QStringLiteral("isFreeDay")).toBool()));
-        const double diff = row.value(QStringLiteral("diff")).toDouble();
-        row.insert(QStringLiteral("extra"), diff > 0 ? diff : 0.0);
-        list.append(row);
+        const QString mark = shiftMark(shift, mapper.value(q, planKey).toBool(), mapper.value(q, fondKey).toDouble() != 0,
+                                       mapper.value(q, freeKey).toBool());
+        const double diff = mapper.value(q, diffKey).toDouble();
+        if (json.size() > 1)
+            json.append(',');
+        mapper.appendJson(json, q, {mark, diff > 0 ? diff : 0.0});
     }
-    context.response->setData(list);
+    json.append(']');
+    context.response->setData(QVariant::fromValue(RawJson{json}));
 }
 
 void AttendanceController::collectMonthData(RequestContext &context, const QString &filter)
@@ -130,12 +134,15 @@ void AttendanceController::collectMonthData(RequestContext &context, const QStri
         QStringLiteral("holidaysWorked"), QStringLiteral("workTimeAccount"),
         QStringLiteral("workTimeAccountPlus"), QStringLiteral("workTimeAccountMinus"),
         QStringLiteral("workTimeAccountTotal"), QStringLiteral("readiness"), QStringLiteral("readinessWorked")};
-    QVariantList list;
+    const RowMapper mapper(q.record(), hourKeys, {QStringLiteral("extra")});
+    const QString diffKey = QStringLiteral("diff");
+    QByteArray json("[");
     while (q.next()) {
-        QVariantMap row = recordToMap(q, hourKeys);
-        const double diff = row.value(QStringLiteral("diff")).toDouble();
-        row.insert(QStringLiteral("extra"), diff > 0 ? diff : 0.0);
-        list.append(row);
+        const double diff = mapper.value(q, diffKey).toDouble();
+        if (json.size() > 1)
+            json.append(',');
+        mapper.appendJson(json, q, {diff > 0 ? diff : 0.0});
     }
-    context.response->setData(list);
+    json.append(']');
+    context.response->setData(QVariant::fromValue(RawJson{json}));
 }

@@ -212,7 +212,6 @@ QVariant ReportController::collect(QSqlDatabase &db, const QDate &first, const Q
     const int presentCol = iidCol + 1;
     const int workCol = iidCol + 2;
     const int diffCol = iidCol + 3;
-    const QString format = QStringLiteral("yyyy.MM.dd hh:mm:ss");
     const QString keyPresent = QStringLiteral("present");
     const QString keyEntries = QStringLiteral("attendanceData");
 
@@ -239,18 +238,21 @@ QVariant ReportController::collect(QSqlDatabase &db, const QDate &first, const Q
             record.insert(keyPresent, rowPresent);
         else if (rowPresent)
             record.insert(keyPresent, true);
-        record.insert(QStringLiteral("personId"), q.value(Pid));
-        record.insert(QStringLiteral("pamId"), q.value(PamId));
-        record.insert(QStringLiteral("name"),
-                      QStringLiteral("%1 %2").arg(q.value(Surname).toString(), q.value(Name).toString()));
-        const double diff = q.value(diffCol).toDouble();
-        record.insert(QStringLiteral("extra"), diff > 0 ? hoursValue(qint64(diff)) : QVariant(0));
+        // The person's values are the same on each of their rows.
+        if (!record.contains(QStringLiteral("personId"))) {
+            record.insert(QStringLiteral("personId"), q.value(Pid));
+            record.insert(QStringLiteral("pamId"), q.value(PamId));
+            record.insert(QStringLiteral("name"),
+                          QStringLiteral("%1 %2").arg(q.value(Surname).toString(), q.value(Name).toString()));
+            const double diff = q.value(diffCol).toDouble();
+            record.insert(QStringLiteral("extra"), diff > 0 ? hoursValue(qint64(diff)) : QVariant(0));
+        }
         if (!q.value(workCol).toBool()) {
             if (detailed) {
                 QVariantMap entry;
                 entry.insert(QStringLiteral("shortcut"), q.value(Shortcut).toString());
-                entry.insert(QStringLiteral("from"), cachedLocalDateTime(q.value(From).toLongLong()).toString(format));
-                entry.insert(QStringLiteral("to"), cachedLocalDateTime(q.value(To).toLongLong()).toString(format));
+                entry.insert(QStringLiteral("from"), localDateTimeText(q.value(From).toLongLong()));
+                entry.insert(QStringLiteral("to"), localDateTimeText(q.value(To).toLongLong()));
                 entry.insert(QStringLiteral("duration"), hoursValue(q.value(Length).toLongLong()));
                 entries.append(entry);
             } else {

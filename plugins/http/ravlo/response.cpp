@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <cstdio>
 
 void Response::setData(const QVariant &data)
 {
@@ -84,32 +85,66 @@ QByteArray Response::body() const
 
 namespace {
 
-void appendString(QByteArray &out, const QString &text)
+void appendString(QByteArray &out, QStringView text)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
     out.append('"');
-    for (const char ch : utf8) {
-        const uchar c = uchar(ch);
-        switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
-        default:
-            if (c < 0x20) {
-                out.append("\\u00");
-                out.append(hex[c >> 4]);
-                out.append(hex[c & 15]);
-            } else {
-                out.append(ch);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            switch (c) {
+            case '"': out.append("\\\""); break;
+            case '\\': out.append("\\\\"); break;
+            case '\b': out.append("\\b"); break;
+            case '\f': out.append("\\f"); break;
+            case '\n': out.append("\\n"); break;
+            case '\r': out.append("\\r"); break;
+            case '\t': out.append("\\t"); break;
+            default:
+                if (c < 0x20) {
+                    out.append("\\u00");
+                    out.append(hex[c >> 4]);
+                    out.append(hex[c & 15]);
+                } else {
+                    out.append(char(c));
+                }
             }
+            continue;
+        }
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode()))
+            code = QChar::surrogateToUcs4(c, text[++i].unicode());
+        else if (QChar::isSurrogate(c))
+            code = 0xfffd;
+        if (code < 0x800) {
+            out.append(char(0xc0 | (code >> 6)));
+            out.append(char(0x80 | (code & 0x3f)));
+        } else if (code < 0x10000) {
+            out.append(char(0xe0 | (code >> 12)));
+            out.append(char(0x80 | ((code >> 6) & 0x3f)));
+            out.append(char(0x80 | (code & 0x3f)));
+        } else {
+            out.append(char(0xf0 | (code >> 18)));
+            out.append(char(0x80 | ((code >> 12) & 0x3f)));
+            out.append(char(0x80 | ((code >> 6) & 0x3f)));
+            out.append(char(0x80 | (code & 0x3f)));
         }
     }
     out.append('"');
+}
+
+void appendDate(QByteArray &out, const QDate &d, const QTime *t)
+{
+    if (!d.isValid()) {
+        out.append("null");
+        return;
+    }
+    char text[40];
+    const int n = t ? std::snprintf(text, sizeof text, "\"%04d-%02d-%02d %02d:%02d:%02d\"", d.year(), d.month(),
+                                    d.day(), t->hour(), t->minute(), t->second())
+                    : std::snprintf(text, sizeof text, "\"%04d-%02d-%02d\"", d.year(), d.month(), d.day());
+    out.append(text, n);
 }
 
 void appendDouble(QByteArray &out, double d)
@@ -133,9 +168,13 @@ void Response::appendJson(QByteArray &out, const QVariant &value)
         out.append("null");
         return;
     }
+    if (value.metaType() == QMetaType::fromType<RawJson>()) {
+        out.append(static_cast<const RawJson *>(value.constData())->text);
+        return;
+    }
     switch (value.typeId()) {
     case QMetaType::QVariantMap: {
-        const QVariantMap map = value.toMap();
+        const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
         out.append('{');
         bool first = true;
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -149,7 +188,17 @@ void Response::appendJson(QByteArray &out, const QVariant &value)
         out.append('}');
         return;
     }
-    case QMetaType::QVariantList:
+    case QMetaType::QVariantList: {
+        const QVariantList &list = *static_cast<const QVariantList *>(value.constData());
+        out.append('[');
+        for (int i = 0; i < list.size(); ++i) {
+            if (i)
+                out.append(',');
+            appendJson(out, list.at(i));
+        }
+        out.append(']');
+        return;
+    }
     case QMetaType::QStringList: {
         const QVariantList list = value.toList();
         out.append('[');
@@ -182,12 +231,18 @@ void Response::appendJson(QByteArray &out, const QVariant &value)
     case QMetaType::Float:
         appendDouble(out, value.toDouble());
         return;
+    case QMetaType::QString:
+        appendString(out, *static_cast<const QString *>(value.constData()));
+        return;
     case QMetaType::QDate:
-        appendString(out, value.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+        appendDate(out, value.toDate(), nullptr);
         return;
-    case QMetaType::QDateTime:
-        appendString(out, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        const QTime time = dt.time();
+        appendDate(out, dt.date(), &time);
         return;
+    }
     case QMetaType::QByteArray:
         appendString(out, QString::fromUtf8(value.toByteArray()));
         return;

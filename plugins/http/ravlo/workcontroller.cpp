@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 void WorkController::process(RequestContext &context)
 {
@@ -26,10 +27,15 @@ namespace {
 void answerRows(RequestContext &context, QSqlQuery &q)
 {
     static const QSet<QString> hourKeys{QStringLiteral("worked")};
-    QVariantList list;
-    while (q.next())
-        list.append(recordToMap(q, hourKeys));
-    context.response->setData(list);
+    const RowMapper mapper(q.record(), hourKeys);
+    QByteArray json("[");
+    while (q.next()) {
+        if (json.size() > 1)
+            json.append(',');
+        mapper.appendJson(json, q, {});
+    }
+    json.append(']');
+    context.response->setData(QVariant::fromValue(RawJson{json}));
 }
 
 } // namespace
