@@ -77,6 +77,8 @@ void AttendanceController::collectDayData(RequestContext &context, const QString
         const double diff = mapper.value(q, diffKey).toDouble();
         if (json.size() > 1)
             json.append(',');
+        else
+            json.reserve(qMax(4096, q.size() * 1024));
         mapper.appendJson(json, q, {mark, diff > 0 ? diff : 0.0});
     }
     json.append(']');
@@ -141,6 +143,8 @@ void AttendanceController::collectMonthData(RequestContext &context, const QStri
         const double diff = mapper.value(q, diffKey).toDouble();
         if (json.size() > 1)
             json.append(',');
+        else
+            json.reserve(qMax(4096, q.size() * 1024));
         mapper.appendJson(json, q, {diff > 0 ? diff : 0.0});
     }
     json.append(']');

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 
 void Response::setData(const QVariant &data)
@@ -88,26 +89,30 @@ namespace {
 void appendString(QByteArray &out, QStringView text)
 {
     static const char hex[] = "0123456789abcdef";
-    out.append('"');
     const qsizetype n = text.size();
+    const qsizetype start = out.size();
+    // At most six bytes per character (\u00XX), then cut to what was written.
+    out.resize(start + n * 6 + 2);
+    char *p = out.data() + start;
+    *p++ = '"';
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80) {
             switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
+            case '"': *p++ = '\\'; *p++ = '"'; break;
+            case '\\': *p++ = '\\'; *p++ = '\\'; break;
+            case '\b': *p++ = '\\'; *p++ = 'b'; break;
+            case '\f': *p++ = '\\'; *p++ = 'f'; break;
+            case '\n': *p++ = '\\'; *p++ = 'n'; break;
+            case '\r': *p++ = '\\'; *p++ = 'r'; break;
+            case '\t': *p++ = '\\'; *p++ = 't'; break;
             default:
                 if (c < 0x20) {
-                    out.append("\\u00");
-                    out.append(hex[c >> 4]);
-                    out.append(hex[c & 15]);
+                    *p++ = '\\'; *p++ = 'u'; *p++ = '0'; *p++ = '0';
+                    *p++ = hex[c >> 4];
+                    *p++ = hex[c & 15];
                 } else {
-                    out.append(char(c));
+                    *p++ = char(c);
                 }
             }
             continue;
@@ -118,20 +123,29 @@ void appendString(QByteArray &out, QStringView text)
         else if (QChar::isSurrogate(c))
             code = 0xfffd;
         if (code < 0x800) {
-            out.append(char(0xc0 | (code >> 6)));
-            out.append(char(0x80 | (code & 0x3f)));
+            *p++ = char(0xc0 | (code >> 6));
+            *p++ = char(0x80 | (code & 0x3f));
         } else if (code < 0x10000) {
-            out.append(char(0xe0 | (code >> 12)));
-            out.append(char(0x80 | ((code >> 6) & 0x3f)));
-            out.append(char(0x80 | (code & 0x3f)));
+            *p++ = char(0xe0 | (code >> 12));
+            *p++ = char(0x80 | ((code >> 6) & 0x3f));
+            *p++ = char(0x80 | (code & 0x3f));
         } else {
-            out.append(char(0xf0 | (code >> 18)));
-            out.append(char(0x80 | ((code >> 12) & 0x3f)));
-            out.append(char(0x80 | ((code >> 6) & 0x3f)));
-            out.append(char(0x80 | (code & 0x3f)));
+            *p++ = char(0xf0 | (code >> 18));
+            *p++ = char(0x80 | ((code >> 12) & 0x3f));
+            *p++ = char(0x80 | ((code >> 6) & 0x3f));
+            *p++ = char(0x80 | (code & 0x3f));
         }
     }
-    out.append('"');
+    *p++ = '"';
+    out.resize(p - out.data());
+}
+
+template<typename T>
+void appendNumber(QByteArray &out, T value)
+{
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, value);
+    out.append(text, r.ptr - text);
 }
 
 void appendDate(QByteArray &out, const QDate &d, const QTime *t)
@@ -154,10 +168,10 @@ void appendDouble(QByteArray &out, double d)
         return;
     }
     if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
-        out.append(QByteArray::number(qint64(d)));
+        appendNumber(out, qint64(d));
         return;
     }
-    out.append(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+    appendNumber(out, d);
 }
 
 } // namespace
@@ -218,14 +232,14 @@ void Response::appendJson(QByteArray &out, const QVariant &value)
     case QMetaType::SChar:
     case QMetaType::Long:
     case QMetaType::LongLong:
-        out.append(QByteArray::number(value.toLongLong()));
+        appendNumber(out, value.toLongLong());
         return;
     case QMetaType::UInt:
     case QMetaType::UShort:
     case QMetaType::UChar:
     case QMetaType::ULong:
     case QMetaType::ULongLong:
-        out.append(QByteArray::number(value.toULongLong()));
+        appendNumber(out, value.toULongLong());
         return;
     case QMetaType::Double:
     case QMetaType::Float:

@@ -32,6 +32,8 @@ void answerRows(RequestContext &context, QSqlQuery &q)
     while (q.next()) {
         if (json.size() > 1)
             json.append(',');
+        else
+            json.reserve(qMax(4096, q.size() * 128));
         mapper.appendJson(json, q, {});
     }
     json.append(']');
