@@ -563,7 +563,8 @@ QVariantMap HttpServer::info(HttpWorker *thread)
     QMutexLocker connections(&connLock);
     info.insert(QStringLiteral("Sockets active"), int(activeClients.size()));
     connections.unlock();
-    info.insert(QStringLiteral("Jobs - current"), jobsManager ? jobsManager->getJobsCount() : 0);
+    // Finished jobs stay in the table for an hour; only those still to do are current.
+    info.insert(QStringLiteral("Jobs - current"), jobsManager ? jobsManager->getActiveJobsCount() : 0);
     info.insert(QStringLiteral("Jobs - total"), jobsManager ? jobsManager->getLastJobId() : 0u);
     const uint all = busy + free;
     info.insert(QStringLiteral("Workers - busy"), QStringLiteral("%1 / %2").arg(busy).arg(all));

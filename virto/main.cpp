@@ -32,6 +32,11 @@ int main(int argc, char *argv[])
             std::printf("%s\n", qPrintable(VirtoService::helpText()));
             return 0;
         }
+        // Only prints: no data or log folder is made for it.
+        if (i == 1 && (a == "-v" || a == "-version")) {
+            std::printf("%s\n", qPrintable(VirtoService::versionText()));
+            return 0;
+        }
     }
     // Logs, settings and caches the service writes are its own account's only.
     ::umask(077);
