@@ -239,9 +239,22 @@ bool HttpServer::start()
         qDebug("HttpServer::start() - working in thread %p", (void *)QThread::currentThreadId());
     const QHostAddress address = listenAny ? QHostAddress(QHostAddress::Any)
                                            : QHostAddress(QHostAddress::LocalHost);
+    // Every route is ready before the first connection is taken: the job API handler exists
+    // before the port is listened on.
+    QMutexLocker api(&apiLock);
+    if (jobsManager && !jobApi) {
+        auto *service = new KalvetService(jobsManager, this);
+        service->debugLevel = debugLevel;
+        service->setAuthVars(accountEmail, accountToken);
+        jobApi = service;
+    }
+    api.unlock();
     if (!listen(address, port)) {
         qWarning("HttpServer: listen (%s) on port: %u FAILED!", listenAny ? "any host" : "only local",
                  unsigned(port));
+        api.relock();
+        delete jobApi;
+        jobApi = nullptr;
         return false;
     }
     listening = true;
@@ -251,14 +264,6 @@ bool HttpServer::start()
     if (debugLevel)
         qInfo("HttpServer: listen (%s) on port: %u", listenAny ? "any host" : "only local",
               unsigned(port));
-    QMutexLocker api(&apiLock);
-    if (jobsManager && !jobApi) {
-        auto *service = new KalvetService(jobsManager, this);
-        service->debugLevel = debugLevel;
-        service->setAuthVars(accountEmail, accountToken);
-        jobApi = service;
-    }
-    api.unlock();
     if (sslProxy) {
         dataDir = DataDirHelper::currentDataDir();
         if (dataDir.isEmpty())

@@ -106,9 +106,11 @@ QByteArray VirtoProcess::readToEnd(QTcpSocket &socket, int timeoutMs)
 
 QByteArray VirtoProcess::addJob(quint16 port, const QByteArray &path, const QByteArray &extraHeaders)
 {
+    // 503 means "try again shortly" (a service still starting its calculation, or busy): asked
+    // again for a bounded time.
     QDeadlineTimer deadline(15000);
     QByteArray answer = get(port, path, extraHeaders);
-    while (answer.startsWith("HTTP/1.1 503") && answer.contains("Job manager is disabled") && !deadline.hasExpired()) {
+    while (answer.startsWith("HTTP/1.1 503") && !deadline.hasExpired()) {
         QThread::msleep(20);
         answer = get(port, path, extraHeaders);
     }

@@ -22,8 +22,8 @@ public:
     bool stop(int *exitCode = nullptr);
     QProcess &process() { return proc; }
     QString log() const;
-    // Adds a job through the jobs API; while the service is still starting its calculation
-    // ("503 Job manager is disabled") the request is repeated for a while.
+    // Adds a job through the jobs API; a 503 answer ("try again shortly", as while the service
+    // still starts its calculation) is asked again for up to 15 s.
     static QByteArray addJob(quint16 port, const QByteArray &path, const QByteArray &extraHeaders = QByteArray());
 
     static QString programPath();
