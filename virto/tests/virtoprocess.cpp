@@ -9,6 +9,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <sys/resource.h>
+
 VirtoProcess::VirtoProcess() = default;
 
 VirtoProcess::~VirtoProcess()
@@ -50,6 +52,13 @@ bool VirtoProcess::start(const QStringList &args, const QString &pluginDir, quin
     env.insert(QStringLiteral("VIRTO_PLUGIN_DIR"), pluginDir);
     proc.setProcessEnvironment(env);
     proc.setProcessChannelMode(QProcess::MergedChannels);
+    if (fileLimit > 0) {
+        const rlim_t limit = rlim_t(fileLimit);
+        proc.setChildProcessModifier([limit] {
+            const struct rlimit files = {limit, limit};
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        });
+    }
     proc.start(programPath(), args);
     if (!proc.waitForStarted(10000))
         return false;

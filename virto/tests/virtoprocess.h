@@ -19,6 +19,8 @@ public:
     // ini text per file name ("virto.ini", "tarvo.ini").
     void writeFile(const QString &name, const QByteArray &text);
     bool start(const QStringList &args, const QString &pluginDir, quint16 waitPort = 0);
+    // The service's limit of open files (descriptors), set before start; 0: the caller's.
+    void setDescriptorLimit(int limit) { fileLimit = limit; }
     bool stop(int *exitCode = nullptr);
     QProcess &process() { return proc; }
     QString log() const;
@@ -37,4 +39,5 @@ public:
 private:
     QTemporaryDir dir;
     QProcess proc;
+    int fileLimit = 0;
 };
