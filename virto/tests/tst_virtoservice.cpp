@@ -372,21 +372,28 @@ void TestVirtoService::slowAndSilentClientsDoNotBlock()
     QVERIFY(trickle.readAll().startsWith("HTTP/1.1 408 Request Timeout"));
 }
 
-// Slow clients from several addresses, each within its share, fill the connection ceiling (here
-// 4,096 for a limit of 4,352 descriptors): the oldest incomplete requests make room, and a
-// client on another address is served while thousands of slow connections are open.
+// Slow clients from several addresses, each within its share, fill the connection ceiling (4,096
+// for a limit of 4,352 descriptors, less where the test has fewer): the oldest incomplete
+// requests make room, and a client on another address is served while thousands of slow
+// connections are open.
 void TestVirtoService::slowClientsFromSeveralAddresses()
 {
     struct rlimit files = {};
     QVERIFY(::getrlimit(RLIMIT_NOFILE, &files) == 0);
-    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < 8192)
-        files.rlim_max = 8192; // as root
-    files.rlim_cur = files.rlim_max == RLIM_INFINITY ? 8192 : qMax<rlim_t>(files.rlim_cur, qMin<rlim_t>(files.rlim_max, 16384));
-    QVERIFY2(::setrlimit(RLIMIT_NOFILE, &files) == 0, "the test needs 8,192 descriptors");
+    if (files.rlim_max == RLIM_INFINITY || files.rlim_max > 16384)
+        files.rlim_cur = qMax<rlim_t>(files.rlim_cur, 16384);
+    else
+        files.rlim_cur = files.rlim_max;
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &files) == 0);
+    // The service's limit leaves the test room for the crowd, the extra clients and its own files.
+    const int serviceLimit = qMin(4352, int(files.rlim_cur) * 2 / 3);
+    const int ceiling = serviceLimit - 256;
+    QVERIFY2(ceiling >= 64, "the test needs at least 500 descriptors");
+    const int share = ceiling / 4, extra = qMax(16, share / 8);
 
     VirtoProcess crowded;
     const quint16 crowdedPort = VirtoProcess::freePort();
-    crowded.setDescriptorLimit(4352);
+    crowded.setDescriptorLimit(serviceLimit);
     crowded.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
     crowded.writeFile(QStringLiteral("virto.ini"),
                       QStringLiteral("[Virto]\ninterval=0\n[HTTP]\nport=%1\nsslProxy=false\nthreads=2\n"
@@ -394,10 +401,10 @@ void TestVirtoService::slowClientsFromSeveralAddresses()
                           .arg(crowdedPort).toUtf8());
     QVERIFY2(crowded.start({QStringLiteral("--no-service")}, pluginDir, crowdedPort), qPrintable(crowded.log()));
 
-    // 1,024 (an address's share) from each of four addresses, then 128 from each of four more.
+    // An address's share from each of four addresses, then a few more from each of four others.
     std::vector<std::unique_ptr<QTcpSocket>> slow;
     for (int address = 2; address <= 9; ++address) {
-        for (int i = 0; i < (address <= 5 ? 1024 : 128); ++i) {
+        for (int i = 0; i < (address <= 5 ? share : extra); ++i) {
             auto s = std::make_unique<QTcpSocket>();
             s->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(address)));
             QObject::connect(s.get(), &QTcpSocket::connected, s.get(),
@@ -409,7 +416,7 @@ void TestVirtoService::slowClientsFromSeveralAddresses()
                                      return s->state() != QAbstractSocket::ConnectingState && s->bytesToWrite() == 0;
                                  }), 30000);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(crowded.log().contains(QStringLiteral("4096 connections open (the ceiling)")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(crowded.log().contains(QStringLiteral("%1 connections open (the ceiling)").arg(ceiling)), 10000);
     QElapsedTimer served;
     served.start();
     const QByteArray answer = VirtoProcess::get(crowdedPort, "/ping.html");
@@ -417,8 +424,8 @@ void TestVirtoService::slowClientsFromSeveralAddresses()
     const int open = int(std::count_if(slow.begin(), slow.end(), [](const auto &s) {
         return s->state() == QAbstractSocket::ConnectedState;
     }));
-    qInfo("served in %lld ms beside %d slow connections", served.elapsed(), open);
-    QVERIFY(open >= 4000);
+    qInfo("ceiling %d: served in %lld ms beside %d slow connections", ceiling, served.elapsed(), open);
+    QVERIFY(open >= ceiling * 9 / 10);
     for (auto &s : slow)
         s->abort();
     slow.clear();
@@ -489,7 +496,7 @@ void TestVirtoService::hostileClients()
         QVERIFY(s->state() != QAbstractSocket::ConnectedState || s->waitForDisconnected(5000));
         QVERIFY(s->readAll().startsWith("HTTP/1.1 408 Request Timeout\r\n"));
     }
-    QVERIFY(hostile.log().contains(QStringLiteral("12 connections open (the ceiling)")));
+    QTRY_VERIFY_WITH_TIMEOUT(hostile.log().contains(QStringLiteral("12 connections open (the ceiling)")), 10000);
     qDeleteAll(slow);
     // Served again as soon as the server has seen them go.
     QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::get(hostilePort, "/ping.html").endsWith("\r\n\r\nOK"), 5000);

@@ -20,10 +20,8 @@ PaneloPlugin::PaneloPlugin(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<TransactionData>();
     qRegisterMetaType<DeviceData>();
-    const QString path = settingsPath();
-    if (!QFileInfo::exists(path))
-        qWarning("PaneloPlugin: INI file not found on: %s", qPrintable(path));
-    settings = new QSettings(path, QSettings::IniFormat);
+    // Without the file no panel is configured, a normal state that init names once.
+    settings = new QSettings(settingsPath(), QSettings::IniFormat);
     debugLevel = int(quint8(number(settings, QStringLiteral("global/debugLevel"), 1)));
 }
 
@@ -132,7 +130,7 @@ bool PaneloPlugin::init()
             addDevice(d);
     }
     if (devices.isEmpty())
-        qInfo("PaneloPlugin: no access panel configured");
+        qInfo("PaneloPlugin: no access panel configured (%s)", qPrintable(settings->fileName()));
     else if (level)
         qDebug("PaneloPlugin - Devices: %i", int(devices.size()));
     return true;

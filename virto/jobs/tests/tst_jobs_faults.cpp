@@ -358,11 +358,11 @@ void TestJobsFaults::lostConnectionsAreReported()
         }
     }
     qInfo("%d workers: %d kills in %d rounds, %d jobs said they failed", workers, kills, rounds, failed);
-    // Nobody was left out as if another process held him: the lost sessions were ended first.
-    QVERIFY2(!service.log().contains(QStringLiteral("being calculated by another process")), qPrintable(service.log()));
     repair(port);
     QCOMPARE(digest(), clean);
     QVERIFY(service.stop());
+    // Nobody was left out as if another process held him: the lost sessions were ended first.
+    QVERIFY2(!service.log().contains(QStringLiteral("being calculated by another process")), qPrintable(service.log()));
 }
 
 // The service dies while a person's fund batch waits, after his day records are written: none
