@@ -115,15 +115,20 @@ void WebWorker::setDatabase(const QSqlDatabase &source)
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
     db = QSqlDatabase::cloneDatabase(source, name);
-    QString options = db.connectOptions();
-    if (!options.contains(QLatin1String("MYSQL_OPT_RECONNECT")))
-        options += QString(options.isEmpty() ? "" : ";") + QStringLiteral("MYSQL_OPT_RECONNECT=1");
-    db.setConnectOptions(options);
     settings->setDatabase(db);
 }
 
 bool WebWorker::initDatabase()
 {
+    // A connection idle for a while is checked before a request uses it (the server may have
+    // closed it); a dead one is opened again.
+    const qint64 now = nowSecs();
+    if (db.isOpen() && now - lastDbUse > 60) {
+        QSqlQuery ping(db);
+        if (!ping.exec(QStringLiteral("SELECT 1")))
+            db.close();
+    }
+    lastDbUse = now;
     if (db.isOpen())
         return true;
     if (!db.isValid())

@@ -99,6 +99,7 @@ protected:
     bool singleDatabase = false;
     QString terminalMac = QStringLiteral("T:R:V:W:E:B");
     uint terminalId = 0;
+    qint64 lastDbUse = 0;
     QTranslator translator;
     QString loadedLanguage;
     QHash<QString, QTemporaryFile *> tempFiles;       // name -> file
@@ -168,4 +169,16 @@ protected:
     void routePage();
     // The application pages (attendance, requests, plan, catering): true when one answered.
     bool routeAppPage(const QString &page);
+
+    // --- attendance pages (webpages_attendance.cpp) -------------------------------------------
+    bool mayReadAttendance();
+    QString htmlMonthForm(const QString &action);
+    QString htmlOverviewPage();
+    QString htmlOverviewSummary(uint month);
+    QString htmlColorLegend() const;
+    QString htmlDetailPage(uint day);
+    QString htmlUnderConstruction();
+    QString pidText() const;
+    QString dayLabel(uint day) const;
+    QString timeText(qint64 secs) const;
 };

@@ -28,6 +28,18 @@ void TestWebBrowser::initTestCase()
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
     }
+    // Three calculated days of the current month for employee 101, one with a passage.
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const uint month = uint(first.year() * 100 + first.month());
+    for (int d = 0; d < 3; ++d) {
+        const QDate day = first.addDays(d);
+        QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, entry, `leave`, work) "
+                                         "VALUES (101, ?, ?, ?, ?, 28800, 1, 1, 25200, 55800, 28800)",
+                             {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek()}));
+    }
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, description, del) "
+                                     "VALUES (101, 1, 1, 0, ?, ?, 'door 1', 0)",
+                         {first.startOfDay().toSecsSinceEpoch() + 25200, first.startOfDay().toSecsSinceEpoch()}));
 }
 
 void TestWebBrowser::cleanupTestCase()

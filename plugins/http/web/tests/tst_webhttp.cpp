@@ -44,6 +44,10 @@ private slots:
     void staticAllowList_data();
     void staticAllowList();
     void languagesShowNoSlovak();
+    void monthOverview();
+    void personChoiceStaysWithinRights_data();
+    void personChoiceStaysWithinRights();
+    void dayDetail();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass, const QByteArray &query = QByteArray());
@@ -382,6 +386,104 @@ void TestWebHttp::languagesShowNoSlovak()
     }
     QCOMPARE(TestDb::scalar(db, "SELECT lng = 'DE' FROM admins WHERE aid = 5"), 1);
     QVERIFY(TestDb::exec(db, "UPDATE admins SET lng = NULL WHERE aid = 5"));
+}
+
+void TestWebHttp::monthOverview()
+{
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const uint month = uint(first.year() * 100 + first.month());
+    QVERIFY(TestDb::exec(db, "INSERT INTO holidays (hid, `date`, name, country) VALUES (9001, ?, '<i>Holiday</i>', 'SK')",
+                         {first.addDays(1).startOfDay().toSecsSinceEpoch()}));
+    for (int d = 0; d < 3; ++d) {
+        const QDate day = first.addDays(d);
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`, entry, `leave`, work, "
+                                 "hid, freeDay, man, inters) VALUES (101, ?, ?, ?, ?, 28800, 1, 1, ?, 25200, 55800, 28800, ?, ?, ?, ?)",
+                             {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek(), d == 2 ? 1 : 0,
+                              d == 1 ? QVariant(9001) : QVariant(QMetaType(QMetaType::Int)), d == 1 ? 1 : 0, d == 0 ? 1 : 0,
+                              d == 0 ? QStringLiteral("[D] <script>x()</script> 1:00") : QString()}));
+    }
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = c.get("/tarvo/attendance/read");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    const QString page = r.text();
+    QVERIFY(page.contains("<table id=\"month-overview\""));
+    for (int d = 0; d < 3; ++d)
+        QVERIFY(page.contains(QStringLiteral("<tr id=\"%1\"").arg(first.addDays(d).startOfDay().toSecsSinceEpoch())));
+    // Manual day gray with white text; holiday bold and green; locked day with its lock.
+    QVERIFY(page.contains("style=\"color: #ffffff;background-color: #808080;\""));
+    QVERIFY(page.contains("background-color: #ccffcc;"));
+    QVERIFY(page.contains(" style=\"font-weight: bold\">"));
+    QVERIFY(page.contains("<i class=\"fa fa-lock\""));
+    QVERIFY(page.contains("07:00"));
+    QVERIFY(page.contains("&lt;script&gt;x()&lt;/script&gt;"));
+    QVERIFY(!page.contains("<script>x()"));
+    QVERIFY(!page.contains("<i>Holiday</i>"));
+    QVERIFY(page.contains("Ján &lt;script&gt;"));
+    QVERIFY(page.contains("1001"));
+    // An employee has no person choice.
+    QVERIFY(!page.contains("id=\"personSel\""));
+    QVERIFY(page.contains("id=\"monthSel\""));
+}
+
+void TestWebHttp::personChoiceStaysWithinRights_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("administrator, own person") << "boss" << "Secret-1" << "104" << "Mária Changer";
+    QTest::newRow("administrator, foreign person") << "boss" << "Secret-1" << "105" << "Ján &lt;script&gt;";
+    QTest::newRow("administrator, no such person") << "boss" << "Secret-1" << "99999" << "Ján &lt;script&gt;";
+    QTest::newRow("employee asks for another") << "1001" << "emp-pass1" << "105" << "Ján &lt;script&gt;";
+}
+
+void TestWebHttp::personChoiceStaysWithinRights()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, pass);
+    QFETCH(QString, asked);
+    QFETCH(QString, shown);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, pass).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString csrf = csrfOf(c.get("/tarvo/attendance/read"));
+    WebResponse r = c.post("/tarvo/attendance/read", {{"csrf", csrf}, {"personUid", asked}, {"monthIdx", "0"}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY2(r.text().contains("<td colspan=\"3\" class=\"bold\">" + shown), qPrintable(shown));
+    QVERIFY(!r.text().contains("Oto Other"));
+    // The cookie alone does not widen it either.
+    c.cookies.insert("personUid", asked.toLatin1());
+    r = c.get("/tarvo/attendance/read");
+    QVERIFY(!r.text().contains("Oto Other"));
+}
+
+void TestWebHttp::dayDetail()
+{
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const qint64 day = first.startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, description, del) "
+                             "VALUES (101, 1, 1, 0, ?, ?, 'door <b>1</b>', 0), (105, 1, 1, 0, ?, ?, 'foreign', 0)",
+                         {day + 25200, day, day + 25300, day}));
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day));
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(r.text().contains("door &lt;b&gt;1&lt;/b&gt;"));
+    QVERIFY(!r.text().contains("foreign"));
+    QVERIFY(r.text().contains("07:00"));
+    // A time that is no day start.
+    r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day + 5));
+    QVERIFY(r.text().contains("Neplatný deň!"));
+    // An administrator without the attendance right.
+    WebClient n(port);
+    QCOMPARE(login(n, "noperm", "Noperm-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    for (const QByteArray &path : {QByteArray("/tarvo/attendance/read"), "/tarvo/attendance/detail/" + QByteArray::number(day)}) {
+        r = n.get(path);
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY(r.text().contains("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"));
+        QVERIFY(!r.text().contains("door &lt;b&gt;"));
+        QVERIFY(!r.text().contains("month-overview"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebHttp)

@@ -20,14 +20,15 @@ bool WebFixture::start(const QString &name, QString *error, const QByteArray &vi
         "(5, 'boss', 'Big <b>Boss</b>', 'boss@firma.sk', PASSWORD('Secret-1'), 2, 3), "
         "(6, 'reader', 'Reader', 'reader@firma.sk', PASSWORD('Reader-1'), 1, 2), "
         "(7, 'gone', 'Gone', NULL, PASSWORD('Gone-pass1'), 2, 3), "
-        "(8, 'limited', 'Limited', NULL, PASSWORD('Limit-1'), 2, 3)",
+        "(8, 'limited', 'Limited', NULL, PASSWORD('Limit-1'), 2, 3), "
+        "(9, 'noperm', 'No Perm', NULL, PASSWORD('Noperm-1'), 2, 1)",
         "INSERT INTO people (uid, pid, name, surname, status, `begin`, `end`, authstr, gid) VALUES "
         "(101, 1001, 'Ján', '<script>alert(1)</script>', 1, 0, NULL, PASSWORD('emp-pass1'), 1), "
         "(102, 1002, 'Eva', 'Ended', 1, 0, 1000000, PASSWORD('emp-pass2'), 1), "
         "(103, 1003, 'Peter', 'Nopass', 1, 0, NULL, NULL, 1), "
         "(104, 1004, 'Mária', 'Changer', 1, 0, NULL, PASSWORD('old-pass4'), 1), "
         "(105, 1005, 'Oto', 'Other', 1, 0, NULL, PASSWORD('other-pass5'), 1)",
-        "INSERT INTO admins_people (aid, uid, request) VALUES (5, 101, 1), (5, 104, 0), (6, 101, 0)",
+        "INSERT INTO admins_people (aid, uid, request) VALUES (5, 101, 1), (5, 104, 0), (6, 101, 0), (9, 101, 0)",
     };
     for (const QString &sql : setup) {
         if (!TestDb::exec(db, sql)) {
@@ -57,6 +58,11 @@ bool WebFixture::start(const QString &name, QString *error, const QByteArray &vi
 
 void WebFixture::stop()
 {
+    if (service.process().state() == QProcess::NotRunning) {
+        qWarning("The service ended early (exit %d): %s\n%s", service.process().exitCode(),
+                 service.process().readAll().right(3000).constData(), qPrintable(service.log().right(3000)));
+        return;
+    }
     if (service.process().state() != QProcess::NotRunning)
         service.stop();
 }

@@ -71,6 +71,8 @@ class Browser:
 
     def login(self, login, password):
         self.go("/tarvo/login")
+        if not self.d.find_elements(By.ID, "loginID"):
+            return  # still logged in
         self.d.find_element(By.ID, "loginID").send_keys(login)
         self.d.find_element(By.ID, "loginPwd").send_keys(password)
         self.d.find_element(By.ID, "loginBut").click()
@@ -121,7 +123,38 @@ def scenario_login(b_emp, b_adm):
     check("logout ends at the login page", "/tarvo/login" in a.d.current_url, a.d.current_url)
 
 
-SCENARIOS = {"login": scenario_login}
+def scenario_attendance(b_emp, b_adm):
+    b = b_emp
+    b.login(ARGS.employee, ARGS.employee_pass)
+    b.go("/tarvo/attendance/read")
+    rows = b.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")
+    check("overview has day rows", len(rows) >= 1, str(len(rows)))
+    check("search links hidden by the script",
+          all(not e.is_displayed() for e in b.d.find_elements(By.CSS_SELECTOR, ".no-js")))
+    b.shot("04-overview")
+    if rows:
+        day = rows[0].get_attribute("id")
+        rows[0].click()
+        WebDriverWait(b.d, 10).until(lambda d: "/tarvo/attendance/detail/" in d.current_url)
+        check("row click opens the day", b.d.current_url.endswith("/tarvo/attendance/detail/" + day), b.d.current_url)
+        check("day detail lists passages", b.d.find_elements(By.ID, "day-entrances") != [])
+        b.shot("05-detail")
+    check("no console errors (overview)", not b.console_errors(), str(b.console_errors()))
+
+    a = b_adm
+    a.login(ARGS.admin, ARGS.admin_pass)
+    a.go("/tarvo/attendance/read")
+    sel = a.d.find_element(By.ID, "personSel")
+    options = [o.get_attribute("value") for o in sel.find_elements(By.TAG_NAME, "option")]
+    check("administrator chooses among his people", set(options) == {"101", "104"}, str(options))
+    a.d.find_element(By.CSS_SELECTOR, "#personSel option[value='104']").click()
+    WebDriverWait(a.d, 10).until(lambda d: "Changer" in d.find_element(By.ID, "person-info").text)
+    check("choice of person submits the form", "Changer" in a.d.find_element(By.ID, "person-info").text)
+    a.shot("04-overview")
+    check("no console errors (administrator overview)", not a.console_errors(), str(a.console_errors()))
+
+
+SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance}
 
 
 def main():
