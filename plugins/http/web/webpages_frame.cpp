@@ -63,8 +63,7 @@ void WebWorker::routePage()
 
     if (!session.isValid()) {
         // The login page, for any path.
-        if (!cookies.value(QStringLiteral("token")).isEmpty() && method == QLatin1String("GET")
-            && !(twoSegments && page == QLatin1String("login")))
+        if (staleToken && method == QLatin1String("GET"))
             addCookie(QStringLiteral("token"), QString(), true);
         const QString msg = loginMessage(QUrlQuery(requestUrl).queryItemValue(QStringLiteral("m")));
         if (!msg.isEmpty())

@@ -254,6 +254,7 @@ void WebWorker::resetRequest()
     groupId = 0;
     showSecs = false;
     viaTls = false;
+    staleToken = false;
     menuLinks.clear();
     responseHeaders.append({QStringLiteral("Content-Type"), QStringLiteral("text/html; charset=utf-8")});
 }
@@ -547,7 +548,9 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     if (!cookieToken.isEmpty()) {
         const qint64 idle = qint64(qMax(1, settingsIdleMinutes)) * 60;
         SessionRecord found;
+        staleToken = true;
         if (SessionStore::instance().find(cookieToken, idle, &found)) {
+            staleToken = false;
             if (pathTenant.isEmpty() && !found.tenantToken.isEmpty() && singleDatabase == false)
                 tenantToken = found.tenantToken;
             if (found.tenantToken == tenantToken) {

@@ -66,6 +66,7 @@ protected:
     QString method;
     QUrl requestUrl;
     bool viaTls = false;
+    bool staleToken = false;        // the token cookie names no session (expired or ended)
     QString pathPrefix;             // "/cdb/<name>" in hosted operation, else empty
     QStringList parts;              // page segments after the tenant prefix
     QString currentPath;            // parts joined with "/"
