@@ -134,6 +134,25 @@ int main(int argc, char **argv)
                 "%lld staged day records\n",
                 int(frame.selected().size()), exportMs, records,
                 scalar(staging, "SELECT COUNT(*) FROM latten"));
+    // The same run step by step.
+    BenchFrame steps;
+    QVariantHash stepOut;
+    QStringList times;
+    timer.restart();
+    steps.initExportVariables(in);
+    steps.getAllPeopleSelected();
+    steps.checkPeople(steps.selPeople, in, QSqlQuery(db), stepOut);
+    times << QStringLiteral("people check %1 ms").arg(timer.restart());
+    steps.openStaging();
+    steps.createSQLiteTables(QSqlQuery(steps.ldb), false);
+    steps.loadDataToSQLiteTables(in);
+    times << QStringLiteral("staging with the month's spans %1 ms").arg(timer.restart());
+    steps.spansCalc(QSqlQuery(steps.ldb), true);
+    steps.getHolidaysMap();
+    times << QStringLiteral("spans around %1 ms").arg(timer.restart());
+    steps.runExport(in, stepOut);
+    times << QStringLiteral("records and items %1 ms").arg(timer.restart());
+    std::printf("steps: %s\n", qPrintable(times.join(QStringLiteral(", "))));
     if (records <= 0)
         std::fprintf(stderr, "export failed: %s\n", qPrintable(out.value(QStringLiteral("errorString")).toString()));
     return records > 0 ? 0 : 1;

@@ -61,12 +61,19 @@ PamExportFrame::~PamExportFrame()
     // A plug-in unloaded at the process's exit finds the SQL drivers gone: nothing to release.
     if (!QCoreApplication::instance())
         return;
-    lquery.clear();
+    m_inserts.clear();
     ldb = QSqlDatabase();
     ldbOut = QSqlDatabase();
-    for (const char *name : {stagingConnection, outputConnection})
-        if (QSqlDatabase::contains(QLatin1String(name)))
-            QSqlDatabase::removeDatabase(QLatin1String(name));
+    for (const QString &name : {connectionName(stagingConnection), connectionName(outputConnection)})
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+}
+
+QString PamExportFrame::connectionName(const char *base) const
+{
+    // Every plug-in object has connections of its own: several payroll plug-ins carry this core
+    // and one's run must not take away another's staging database.
+    return QStringLiteral("%1.%2").arg(QLatin1String(base)).arg(quintptr(this), 0, 16);
 }
 
 void PamExportFrame::setDatabase(const QSqlDatabase &connection)
@@ -78,6 +85,19 @@ void PamExportFrame::setDatabase(const QSqlDatabase &connection)
 QSqlDatabase PamExportFrame::central() const
 {
     return db.isValid() ? db : QSqlDatabase::database();
+}
+
+QSqlQuery &PamExportFrame::staged(const QString &sql)
+{
+    auto it = m_inserts.find(sql);
+    if (it == m_inserts.end()) {
+        QSqlQuery q(ldb);
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        it = m_inserts.insert(sql, q);
+    }
+    it->finish();
+    return it.value();
 }
 
 QString PamExportFrame::logHead(const char *method) const
@@ -226,25 +246,25 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
         return -1;
     }
     openStaging();
-    createSQLiteTables(lquery, false);
+    createSQLiteTables(QSqlQuery(ldb), false);
     loadDataToSQLiteTables(in);
-    spansCalc(lquery, true);
+    spansCalc(QSqlQuery(ldb), true);
     getHolidaysMap();
     return runExport(in, results);
 }
 
 bool PamExportFrame::openStaging(const QString &databaseName)
 {
-    lquery = QSqlQuery();
+    const QString name = connectionName(stagingConnection);
+    m_inserts.clear();
     ldb = QSqlDatabase();
-    if (QSqlDatabase::contains(QLatin1String(stagingConnection)))
-        QSqlDatabase::removeDatabase(QLatin1String(stagingConnection));
-    ldb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(stagingConnection));
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    ldb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     ldb.setDatabaseName(databaseName);
     const bool ok = ldb.open();
     if (!ok)
         qWarning().noquote() << logHead("makeExport() ::: SQLite ERROR: ") + ldb.lastError().text();
-    lquery = QSqlQuery(ldb);
     return ok;
 }
 
@@ -257,16 +277,19 @@ int PamExportFrame::testRun(const QVariantHash &in, QVariantHash &results)
         return -1;
     }
     QDir().mkpath(testWorkPath + QStringLiteral("TMP"));
+    const QString outName = connectionName(outputConnection);
+    m_inserts.clear();
     ldbOut = QSqlDatabase();
-    if (QSqlDatabase::contains(QLatin1String(outputConnection)))
-        QSqlDatabase::removeDatabase(QLatin1String(outputConnection));
-    ldbOut = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(outputConnection));
+    if (QSqlDatabase::contains(outName))
+        QSqlDatabase::removeDatabase(outName);
+    ldbOut = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), outName);
     ldbOut.setDatabaseName(testOutDbPath);
     if (!ldbOut.open())
         qWarning().noquote() << logHead("makeExport() ::: SQLite ldbOut.open() ERROR: ") + ldbOut.lastError().text();
     createSQLiteTables(QSqlQuery(ldbOut), true);
 
     openStaging(testDbPath);
+    QSqlQuery lquery(ldb);
     if (lquery.exec(QStringLiteral("SELECT name, value FROM lvars WHERE name='advancedOvertime' OR name= "
                                    "'groupsPlanEnabled' OR name= 'exportUseXLSX'"))) {
         while (lquery.next()) {
@@ -474,26 +497,39 @@ int PamExportFrame::runExport(const QVariantHash &in, QVariantHash &out)
     return createFiles(in, out);
 }
 
-bool PamExportFrame::insertToExport(QSqlQuery query, const QString &record, const QString &separator, int)
+bool PamExportFrame::insertToExport(QSqlQuery, const QString &record, const QString &separator, int)
 {
-    if (testMode)
-        query = QSqlQuery(ldbOut);
     if (separator.isEmpty())
         return true;
+    // The export table of the staging database, in a test run that of the output database; one
+    // prepared statement per number of fields serves every record.
     const QStringList fields = record.split(separator, Qt::KeepEmptyParts);
-    QStringList cols, marks;
-    for (int i = 0; i < fields.size(); ++i) {
-        cols << QStringLiteral("item%1").arg(i);
-        marks << QStringLiteral("?");
+    const QString key = QStringLiteral("%1:%2").arg(testMode ? 1 : 0).arg(fields.size());
+    auto it = m_inserts.find(key);
+    if (it == m_inserts.end()) {
+        QStringList cols, marks;
+        for (int i = 0; i < fields.size(); ++i) {
+            cols << QStringLiteral("item%1").arg(i);
+            marks << QStringLiteral("?");
+        }
+        QSqlQuery q(testMode ? ldbOut : ldb);
+        if (!q.prepare(QStringLiteral("INSERT INTO export (%1) VALUES (%2)")
+                           .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))))) {
+            qWarning().noquote() << logHead("insertToExport() ::: SQLite ERROR: (INSERT INTO [export]) :: ") + q.lastError().text();
+            if (exportError.isEmpty())
+                exportError = tr("Záznam '%1' sa nepodarilo zapísať do exportnej tabuľky (%2)!").arg(record, q.lastError().text());
+            return false;
+        }
+        it = m_inserts.insert(key, q);
     }
-    query.prepare(QStringLiteral("INSERT INTO export (%1) VALUES (%2)").arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    QSqlQuery &insert = it.value();
     for (const QString &f : fields)
-        query.addBindValue(f);
-    if (query.exec())
+        insert.addBindValue(f);
+    if (insert.exec())
         return true;
-    qWarning().noquote() << logHead("insertToExport() ::: SQLite ERROR: (INSERT INTO [export]) :: ") + query.lastError().text();
+    qWarning().noquote() << logHead("insertToExport() ::: SQLite ERROR: (INSERT INTO [export]) :: ") + insert.lastError().text();
     if (exportError.isEmpty())
-        exportError = tr("Záznam '%1' sa nepodarilo zapísať do exportnej tabuľky (%2)!").arg(record, query.lastError().text());
+        exportError = tr("Záznam '%1' sa nepodarilo zapísať do exportnej tabuľky (%2)!").arg(record, insert.lastError().text());
     return false;
 }
 

@@ -30,6 +30,7 @@ class PamExportFrame : public QObject, public PamExportInterface, public VerInfo
 
 public:
     static constexpr const char *testFolderProperty = "pamTestFolder";
+    // Bases of the connection names (each object adds its own suffix).
     static constexpr const char *stagingConnection = "SQLiteConnectionParvi";
     static constexpr const char *outputConnection = "SQLiteConnectionParvi_out";
 
@@ -105,7 +106,13 @@ protected:
     // Export number -> the person's name, from the staging database.
     QHash<QString, QString> namesByNumber();
 
+    // A statement on the staging database prepared once per run and reused (the record loop runs
+    // the same few statements for every person).
+    QSqlQuery &staged(const QString &sql);
+
     QString logHead(const char *method) const;
+    // The connection name of this object's staging or output database.
+    QString connectionName(const char *base) const;
     QSqlDatabase central() const;
     QString codeOf(int iid) const;
 
@@ -138,7 +145,6 @@ public:
     QSqlDatabase db;
     QSqlDatabase ldb;
     QSqlDatabase ldbOut;
-    QSqlQuery lquery;
     QString row;
     int pid = 0;
     int gid = 0;
@@ -153,6 +159,7 @@ public:
     QString exportError;
 
 private:
+    QHash<QString, QSqlQuery> m_inserts;
     int normalRun(const QVariantHash &in, QVariantHash &results);
     int testRun(const QVariantHash &in, QVariantHash &results);
     QString testModeRefusal(const QVariantHash &in);

@@ -25,7 +25,7 @@ qint64 readinessSeconds(qint64 begin, qint64 end)
 
 } // namespace
 
-double PamExportFrame::getItemSummary(QSqlQuery query, int item, int uid)
+double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
 {
     static const ItemSql fixed[] = {
         {"SUM(diff)", ""},
@@ -51,8 +51,7 @@ double PamExportFrame::getItemSummary(QSqlQuery query, int item, int uid)
         column = QLatin1String(fixed[item].column);
         condition = QLatin1String(fixed[item].condition);
     }
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
+    QSqlQuery &query = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
     query.addBindValue(uid);
     if (!query.exec()) {
         qWarning().noquote() << logHead("getItemsummary() ::: SQLite ERROR: (SELECT %1 FROM latten ) :: ").arg(column)
@@ -80,7 +79,7 @@ double PamExportFrame::getItemSummary(QSqlQuery query, int item, int uid)
     return value > 0 ? value : 0;
 }
 
-QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery query, int item, int uid)
+QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery, int item, int uid)
 {
     static const ItemSql fixed[] = {
         {"work", "AND work > 0 AND dow = 6"},
@@ -107,8 +106,7 @@ QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery query, int item, int ui
         condition = QLatin1String(fixed[item].condition);
     }
     QMap<int, double> out;
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
+    QSqlQuery &query = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
     query.addBindValue(uid);
     if (!query.exec()) {
         qWarning().noquote() << logHead("getItemDaily() ::: SQLite ERROR: (SELECT %1 FROM latten ) :: ").arg(column)

@@ -26,9 +26,7 @@ void PamExportFrame::exportWorkDaily(const QVariantHash &, uint uid)
     const QString code = codeOf(1);
     if (code.isEmpty())
         return;
-    QSqlQuery q(ldb);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT work, dom, fond, expFund FROM latten WHERE uid=? ORDER BY dom"));
+    QSqlQuery &q = staged(QStringLiteral("SELECT work, dom, fond, expFund FROM latten WHERE uid=? ORDER BY dom"));
     q.addBindValue(uid);
     if (!q.exec()) {
         qWarning().noquote() << logHead("exportWorkDaily() ::: SQLite ERROR: (SELECT work,dom FROM latten ) :: ")
@@ -46,7 +44,7 @@ void PamExportFrame::exportWorkDaily(const QVariantHash &, uint uid)
             continue;
         const QString day = QDate(exportDate.year(), exportDate.month(), q.value(1).toInt()).toString(QStringLiteral("dd.MM.yyyy"));
         row = recordFormat.arg(exportNumber, code, day, day, zeroField(), twoDecimals(worked), zeroField());
-        if (!insertToExport(lquery, row, QStringLiteral(";"), pid))
+        if (!insertToExport(QSqlQuery(ldb), row, QStringLiteral(";"), pid))
             return;
     }
 }
@@ -56,9 +54,7 @@ void PamExportFrame::exportWorkSummary(const QVariantHash &, uint uid)
     const QString code = codeOf(1);
     if (code.isEmpty())
         return;
-    QSqlQuery q(ldb);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT work, dom, fond, expFund FROM latten WHERE uid=? ORDER BY dom"));
+    QSqlQuery &q = staged(QStringLiteral("SELECT work, dom, fond, expFund FROM latten WHERE uid=? ORDER BY dom"));
     q.addBindValue(uid);
     if (!q.exec()) {
         qWarning().noquote() << logHead("exportWorkSummary() ::: SQLite ERROR: (SELECT work,dom FROM latten ) :: ")
@@ -81,7 +77,7 @@ void PamExportFrame::exportWorkSummary(const QVariantHash &, uint uid)
     row = recordFormat.arg(exportYear, QString(), exportNumber, code, twoDecimals(total),
                            first.toString(QStringLiteral("ddMMyyyy")),
                            QDate(first.year(), first.month(), first.daysInMonth()).toString(QStringLiteral("ddMMyyyy")));
-    insertToExport(lquery, row, QStringLiteral(";"), pid);
+    insertToExport(QSqlQuery(ldb), row, QStringLiteral(";"), pid);
 }
 
 void PamExportFrame::exportPNOCRspans(const QVariantHash &, uint uid)
@@ -134,7 +130,7 @@ void PamExportFrame::exportPNOCRspans(const QVariantHash &, uint uid)
         if (sum <= 0)
             continue;
         row = recordFormat.arg(exportNumber, kod, first, last, twoDecimals(sumDays), twoDecimals(sum), zeroField());
-        if (!insertToExport(lquery, row, QStringLiteral(";"), pid))
+        if (!insertToExport(QSqlQuery(ldb), row, QStringLiteral(";"), pid))
             return;
     }
 }

@@ -60,6 +60,7 @@ QDate localDate(qint64 ts)
 
 void PamExportFrame::createSQLiteTables(QSqlQuery query, bool onlyExport)
 {
+    m_inserts.clear(); // statements on the tables about to go
     const auto run = [this, &query](const QString &table, const QString &create) {
         if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table)))
             qWarning().noquote() << logHead("createSQLiteTables() ::: SQLite ERROR: (DROP TABLE [%1]) :: ").arg(table)
@@ -253,13 +254,14 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
             {beginDay, endDay}, ids, {});
         if (q.lastError().isValid())
             qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
-        QSqlQuery ins(ldb), fund(ldb), work(ldb);
+        QSqlQuery ins(ldb), fund(ldb);
         ins.prepare(QStringLiteral("INSERT INTO latten (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
                                    "diff, saldo, saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, "
                                    "bonus, wta, ok, overtimeNote, tom) VALUES "
                                    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET fund=? WHERE uid=? AND dom=? AND month=?"));
-        work.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET duration=? WHERE uid=? AND dom=? AND month=? AND iid=1"));
+        // The day's fund on all its rows and the day's worked time on its work rows, in one pass.
+        fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET fund=?, duration=CASE WHEN iid=1 THEN ? ELSE "
+                                    "duration END WHERE uid=? AND dom=? AND month=?"));
         while (q.next()) {
             const uint uid = q.value(0).toUInt();
             qint64 fond = q.value(5).toLongLong(), expFund = q.value(19).toLongLong();
@@ -282,17 +284,12 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
             const QDate d = localDate(q.value(1).toLongLong());
             const int dom = q.value(2).toInt();
             fund.addBindValue(fond >= 1 ? fond : expFund);
+            fund.addBindValue(q.value(6).toLongLong());
             fund.addBindValue(uid);
             fund.addBindValue(dom);
             fund.addBindValue(d.month());
             if (!fund.exec())
                 sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data] - pri plneni [latten] - fond"), fund);
-            work.addBindValue(q.value(6).toLongLong());
-            work.addBindValue(uid);
-            work.addBindValue(dom);
-            work.addBindValue(d.month());
-            if (!work.exec())
-                sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data] - pri plneni [latten] - work"), work);
         }
     }
 
@@ -370,8 +367,7 @@ void PamExportFrame::getHolidaysMap()
 
 int PamExportFrame::getPidByUid(int uid)
 {
-    QSqlQuery q(ldb);
-    q.prepare(QStringLiteral("SELECT pid FROM lpeople WHERE uid=?"));
+    QSqlQuery &q = staged(QStringLiteral("SELECT pid FROM lpeople WHERE uid=?"));
     q.addBindValue(uid);
     if (!q.exec()) {
         qWarning().noquote() << logHead("getPidByUid() ::: SQLite ERROR: (SELECT pid FROM lpeople ) :: ") + q.lastError().text();

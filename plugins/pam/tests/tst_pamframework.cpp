@@ -165,6 +165,8 @@ void TstPamFramework::fixtureMonth()
     QVariantHash noneOut;
     QCOMPARE(none.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral(",,")), &noneOut), 0);
     QVERIFY(none.selected().isEmpty());
+    // Each object keeps its own staging database: the later runs took nothing of the first.
+    QCOMPARE(scalar(l, "SELECT COUNT(*) FROM export"), qint64(result));
 }
 
 void TstPamFramework::fixtureItems()
