@@ -84,6 +84,7 @@ private Q_SLOTS:
     void initTestCase();
     void fixtureMonth();
     void fixtureItems();
+    void periodBorders();
     void frameRefusals();
     void cancelledRun();
     void spans_data();
@@ -213,6 +214,24 @@ void TstPamFramework::fixtureItems()
     QCOMPARE(f.getItemDaily(q, 8, 2), (QMap<int, double>{{26, 8}}));
     QCOMPARE(f.getItemDaily(q, 9, 2), (QMap<int, double>{{30, 1.5}}));
     QVERIFY(f.getItemDaily(q, 7, 1).isEmpty());
+}
+
+// Interruption records belong to [first day, next 1st), like day records; the months around
+// it likewise.
+void TstPamFramework::periodBorders()
+{
+    const qint64 before = QDate(2024, 2, 1).startOfDay().toSecsSinceEpoch();
+    const qint64 after = QDate(2024, 5, 1).startOfDay().toSecsSinceEpoch();
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (3, 14, ?, 3600, 1), "
+                       "(3, 14, ?, 3600, 1), (3, 14, ?, 3600, 1), (3, 14, ?, 3600, 1), (3, 14, ?, 3600, 1)",
+                 {before - 1, before, m_month.beginDay, m_month.endDay, after}));
+    FrameUnderTest f;
+    QVariantHash out;
+    f.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("3")), &out);
+    exec(m_db, "DELETE FROM atten_data WHERE uid = 3 AND iid = 14");
+    QCOMPARE(rows(f.stagingDatabase(), "SELECT month, dom FROM latten_data WHERE iid = 14"), QStringList{"3|1"});
+    QCOMPARE(rows(f.stagingDatabase(), "SELECT month, dom FROM latten_data_around WHERE iid = 14 ORDER BY timestamp"),
+             (QStringList{"2|1", "4|1"}));
 }
 
 void TstPamFramework::frameRefusals()
