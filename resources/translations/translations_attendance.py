@@ -1321,4 +1321,11 @@ T = {
     "???":
         ("???",
          "???"),
+    # The attendance card's document title and program line.
+    "Mesačný prehľad dochádzky – %1":
+        ("Monthly attendance overview – %1",
+         "Monatliche Anwesenheitsübersicht – %1"),
+    "Tarvo – evidencia dochádzky a prístupov":
+        ("Tarvo – time and attendance and access control",
+         "Tarvo – Zeiterfassung und Zutrittskontrolle"),
 }
