@@ -9718,6 +9718,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation>Das Erstellen des Druckberichts ist fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation>Die Neuberechnung der Anwesenheit mit Überstundenlimit ist fehlgeschlagen, der Bericht wurde nicht erstellt!</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11244,6 +11248,10 @@ Bitte markieren Sie einen oder mehrere (Strg/Umschalt) für den Export.</transla
 Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
         <translation>Das Schreiben in die XLS-Datei "%1" ist fehlgeschlagen! 
 Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation>Die Neuberechnung der Anwesenheit mit Überstundenlimit ist fehlgeschlagen, der Bericht wurde nicht erstellt!</translation>
     </message>
 </context>
 <context>

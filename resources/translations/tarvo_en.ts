@@ -9718,6 +9718,10 @@ Check that the file is not used by another application.</translation>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation>Creating the print report failed!</translation>
     </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation>The attendance recalculation with the overtime limit failed, the report was not created!</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11244,6 +11248,10 @@ Please select one or more (Ctrl/Shift) for the export.</translation>
 Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
         <translation>Writing to the XLS file "%1" failed! 
 Check that the file is not used by another application and try again.</translation>
+    </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation>The attendance recalculation with the overtime limit failed, the report was not created!</translation>
     </message>
 </context>
 <context>

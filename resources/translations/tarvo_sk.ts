@@ -9654,6 +9654,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11144,6 +11148,10 @@ Označte prosím jedného alebo viacerích (Ctrl/Shift) pre export.</source>
     <message>
         <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
 Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

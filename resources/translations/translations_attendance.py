@@ -1328,4 +1328,7 @@ T = {
     "Tarvo – evidencia dochádzky a prístupov":
         ("Tarvo – time and attendance and access control",
          "Tarvo – Zeiterfassung und Zutrittskontrolle"),
+    "Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!":
+        ("The attendance recalculation with the overtime limit failed, the report was not created!",
+         "Die Neuberechnung der Anwesenheit mit Überstundenlimit ist fehlgeschlagen, der Bericht wurde nicht erstellt!"),
 }
