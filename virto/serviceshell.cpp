@@ -99,7 +99,7 @@ void VirtoService::logToSystem(int priority, const QString &message)
     ::closelog();
 }
 
-QString VirtoService::unitPath() const
+QString VirtoService::unitPath()
 {
     const QString dir = qEnvironmentVariable("VIRTO_SYSTEMD_UNIT_DIR", QStringLiteral("/etc/systemd/system"));
     return dir + QLatin1Char('/') + unitName();
@@ -206,6 +206,12 @@ int VirtoService::terminate()
     return 0;
 }
 
+QString VirtoService::versionText()
+{
+    return QStringLiteral("The service Virto " VIRTO_VERSION " is %1")
+        .arg(QFile::exists(unitPath()) ? QStringLiteral("installed") : QStringLiteral("not installed"));
+}
+
 QString VirtoService::helpText()
 {
     return QStringLiteral(
@@ -247,8 +253,7 @@ int VirtoService::exec()
         return 1;
     }
     if (is("-version", "-v")) {
-        out(QStringLiteral("The service Virto " VIRTO_VERSION " is %1")
-                .arg(QFile::exists(unitPath()) ? QStringLiteral("installed") : QStringLiteral("not installed")));
+        out(versionText());
         return 0;
     }
     if (is("-help", "-h")) {
