@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $TARVO_BUILD_DIR) with Ninja and ccache.
+#   build.sh [TARGET...]   everything, or only the targets named (`programs`: what the product
+#                          runs, without tests and benchmarks)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVO_BUILD_DIR:-$root/build}
@@ -10,4 +12,8 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" --parallel "$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build "$build" --parallel "$(nproc)" --target "$@"
+else
+  cmake --build "$build" --parallel "$(nproc)"
+fi

@@ -5,5 +5,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVO_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
+# The tests' private database server stops with the run: at its end, on a failure and on an
+# interrupt (ctest's own clean-up step does not run when ctest is interrupted).
+stop_db() {
+  if [ -f "$build/testdb/mysqld.pid" ]; then
+    "$root/scripts/mariadb.sh" stop "$build/testdb" || true
+  fi
+}
+trap stop_db EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900 "$@"

@@ -29,6 +29,7 @@
 #include <csignal>
 #include <malloc.h>
 #include <exception>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -81,7 +82,13 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     }
     sslProxy = s.value(QStringLiteral("sslProxy"), true).toBool();
     listenAny = s.value(QStringLiteral("listenAny"), false).toBool();
-    maxConnections = qMax(1, s.value(QStringLiteral("maxConnections"), 512).toInt());
+    // Connections take descriptors: the ceiling follows the process's limit, less a reserve for
+    // database connections, plug-ins and files.
+    struct rlimit limit = {};
+    descriptorLimit = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                          ? int(qMin<rlim_t>(limit.rlim_cur, 1 << 20)) : 65536;
+    const int ceiling = qMax(16, descriptorLimit - 256);
+    maxConnections = qBound(1, s.value(QStringLiteral("maxConnections"), ceiling).toInt(), ceiling);
     maxHeaderSize = qMax<qint64>(1024, s.value(QStringLiteral("maxHeaderSize"), 65536).toLongLong());
     maxBodySize = qMax<qint64>(0, s.value(QStringLiteral("maxBodySize"), 32 * 1024 * 1024).toLongLong());
     maxPerAddress = qMax(1, s.value(QStringLiteral("maxConnectionsPerAddress"),
@@ -89,6 +96,7 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     bodyBudget = qMax<qint64>(0, s.value(QStringLiteral("bodyBudget"), 128 * 1024 * 1024).toLongLong());
     idleTimeout = qMax(1, s.value(QStringLiteral("idleTimeout"), 10).toInt()) * 1000;
     headerTimeout = qMax(1, s.value(QStringLiteral("headerTimeout"), 10).toInt()) * 1000;
+    loadHeaderTimeout = qMax(1, s.value(QStringLiteral("headerTimeoutUnderLoad"), 2).toInt()) * 1000;
     requestTimeout = qMax(1, s.value(QStringLiteral("requestTimeout"), 60).toInt()) * 1000;
     threadCount = qBound(1, s.value(QStringLiteral("threads"),
                                     qBound(2, QThread::idealThreadCount() / 2, 8)).toInt(), 64);
@@ -96,6 +104,8 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     nginxExecutable = s.value(QStringLiteral("nginx"), QStringLiteral("/usr/sbin/nginx")).toString();
     s.endGroup();
     if (debugLevel) {
+        qDebug("HttpServer: at most %d connections, %d from one address (descriptor limit %d)",
+               maxConnections, maxPerAddress, descriptorLimit);
         qDebug("HttpServer: maxPendingConnections = %u", unsigned(maxPendingConnections));
         qDebug() << "HttpServer: writtenTimeout =" << writtenTimeout;
     }
@@ -198,11 +208,23 @@ void HttpServer::stopWorkers()
 void HttpServer::releaseConnection(quint32 number, const QString &peer)
 {
     QMutexLocker locker(&connLock);
+    // A connection closed to make room was let go then.
     if (!activeClients.remove(number))
         return;
+    --openConnections;
     auto it = perAddress.find(peer);
     if (it != perAddress.end() && --it.value() <= 0)
         perAddress.erase(it);
+    if (ceilingReached && activeClients.size() < maxConnections * 3 / 4)
+        ceilingReached = false;
+}
+
+void HttpServer::requestComplete(quint32 number)
+{
+    QMutexLocker locker(&connLock);
+    const auto it = activeClients.find(number);
+    if (it != activeClients.end())
+        it->complete = true;
 }
 
 bool HttpServer::reserveBody(qint64 bytes)
@@ -239,9 +261,22 @@ bool HttpServer::start()
         qDebug("HttpServer::start() - working in thread %p", (void *)QThread::currentThreadId());
     const QHostAddress address = listenAny ? QHostAddress(QHostAddress::Any)
                                            : QHostAddress(QHostAddress::LocalHost);
+    // Every route is ready before the first connection is taken: the job API handler exists
+    // before the port is listened on.
+    QMutexLocker api(&apiLock);
+    if (jobsManager && !jobApi) {
+        auto *service = new KalvetService(jobsManager, this);
+        service->debugLevel = debugLevel;
+        service->setAuthVars(accountEmail, accountToken);
+        jobApi = service;
+    }
+    api.unlock();
     if (!listen(address, port)) {
         qWarning("HttpServer: listen (%s) on port: %u FAILED!", listenAny ? "any host" : "only local",
                  unsigned(port));
+        api.relock();
+        delete jobApi;
+        jobApi = nullptr;
         return false;
     }
     listening = true;
@@ -251,14 +286,6 @@ bool HttpServer::start()
     if (debugLevel)
         qInfo("HttpServer: listen (%s) on port: %u", listenAny ? "any host" : "only local",
               unsigned(port));
-    QMutexLocker api(&apiLock);
-    if (jobsManager && !jobApi) {
-        auto *service = new KalvetService(jobsManager, this);
-        service->debugLevel = debugLevel;
-        service->setAuthVars(accountEmail, accountToken);
-        jobApi = service;
-    }
-    api.unlock();
     if (sslProxy) {
         dataDir = DataDirHelper::currentDataDir();
         if (dataDir.isEmpty())
@@ -308,7 +335,7 @@ void HttpServer::incomingConnection(qintptr descriptor)
                               Qt::QueuedConnection);
 }
 
-bool HttpServer::admit(const QString &peer, quint32 *number, const char **refused)
+bool HttpServer::admit(const QString &peer, HttpWorker *worker, quint32 *number, const char **refused)
 {
     if (debugLevel > 1)
         qDebug("HttpServer::incomingConnection() from %s", qPrintable(peer));
@@ -316,17 +343,45 @@ bool HttpServer::admit(const QString &peer, quint32 *number, const char **refuse
     if (paused)
         return false; // not served while paused
     ++httpConnectionCount;
-    // Each address holds only a share of the connections, so one client cannot lock out others.
+    // Each address holds only a share of the connections, so one client cannot lock out others;
+    // at the ceiling the oldest incomplete request makes room, so slow clients from many
+    // addresses cannot either.
     QMutexLocker locker(&connLock);
-    if (activeClients.size() >= maxConnections)
-        *refused = "too many open connections";
-    else if (perAddress.value(peer) >= maxPerAddress)
+    HttpWorker *evictFrom = nullptr;
+    quint32 evicted = 0;
+    if (perAddress.value(peer) >= maxPerAddress) {
         *refused = "too many connections from one address";
+    } else if (activeClients.size() >= maxConnections) {
+        auto oldest = activeClients.begin();
+        while (oldest != activeClients.end() && oldest->complete)
+            ++oldest;
+        if (oldest == activeClients.end()) {
+            *refused = "too many open connections";
+        } else {
+            evictFrom = oldest->worker;
+            evicted = oldest.key();
+            auto share = perAddress.find(oldest->peer);
+            if (share != perAddress.end() && --share.value() <= 0)
+                perAddress.erase(share);
+            activeClients.erase(oldest);
+            --openConnections;
+            if (!ceilingReached) {
+                ceilingReached = true;
+                qWarning("HttpServer: %d connections open (the ceiling) - the oldest incomplete requests are closed",
+                         maxConnections);
+            }
+        }
+    }
     if (*refused)
         return false;
     ++perAddress[peer];
+    ++openConnections;
     *number = ++httpSocketCount;
-    activeClients.insert(*number, peer);
+    activeClients.insert(*number, Client{peer, worker, false});
+    locker.unlock();
+    if (evictFrom)
+        QMetaObject::invokeMethod(evictFrom, [evictFrom, evicted] { evictFrom->evict(evicted); },
+                                  Qt::QueuedConnection);
     return true;
 }
 
@@ -334,7 +389,7 @@ QString HttpServer::redactHeaderLine(const QString &line)
 {
     static const QRegularExpression secret(
         QStringLiteral("^\\s*(authorization|proxy-authorization|cookie|set-cookie|pragma|"
-                       "[a-z0-9-]*token[a-z0-9-]*|x-api-key)\\s*:"),
+                       "[a-z0-9-]*token[a-z0-9-]*|x-api-key|x-tarvo-aid|x-tarvo-tid|x-ravlo-devel-env)\\s*:"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = secret.match(line);
     if (!m.hasMatch())
@@ -519,7 +574,7 @@ QByteArray HttpServer::infoPage(HttpWorker *thread)
     if (!activeClients.isEmpty()) {
         page += QStringLiteral("<br /><b>Connected clients:</b>\r\n<ol>\r\n");
         for (auto it = activeClients.constBegin(); it != activeClients.constEnd(); ++it)
-            page += QStringLiteral("<li>[%1] %2</li>\r\n").arg(it.key()).arg(it.value());
+            page += QStringLiteral("<li>[%1] %2</li>\r\n").arg(it.key()).arg(it->peer);
         page += QStringLiteral("</ol>\r\n");
     }
     locker.unlock();
@@ -563,7 +618,8 @@ QVariantMap HttpServer::info(HttpWorker *thread)
     QMutexLocker connections(&connLock);
     info.insert(QStringLiteral("Sockets active"), int(activeClients.size()));
     connections.unlock();
-    info.insert(QStringLiteral("Jobs - current"), jobsManager ? jobsManager->getJobsCount() : 0);
+    // Finished jobs stay in the table for an hour; only those still to do are current.
+    info.insert(QStringLiteral("Jobs - current"), jobsManager ? jobsManager->getActiveJobsCount() : 0);
     info.insert(QStringLiteral("Jobs - total"), jobsManager ? jobsManager->getLastJobId() : 0u);
     const uint all = busy + free;
     info.insert(QStringLiteral("Workers - busy"), QStringLiteral("%1 / %2").arg(busy).arg(all));

@@ -53,6 +53,7 @@ public:
         qint64 headerBytes = 0;
         bool takesBody = false; // the route reads a body (known once the header block is in)
         qint64 bodyReserved = 0; // bytes held in the server's body budget for this request
+        qint64 bodyReceived = 0; // bytes of the declared body read so far (kept or discarded)
     };
 
     HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbManager, QSettings *settings,
@@ -113,10 +114,17 @@ private:
 
     void startWorkers();
     void stopWorkers();
-    // Takes a connection of the client address into service (its running number), or tells
-    // why it is refused (over a limit; none while paused, when it is not served at all).
-    bool admit(const QString &peer, quint32 *number, const char **refused);
+    // Takes a connection of the client address into service for the worker (its running
+    // number), or tells why it is refused (over a limit; none while paused, when it is not
+    // served at all). At the ceiling the oldest connection whose request is still incomplete
+    // is closed to make room.
+    bool admit(const QString &peer, HttpWorker *worker, quint32 *number, const char **refused);
     void releaseConnection(quint32 number, const QString &peer);
+    // The connection's request is read whole: it is no longer closed to make room.
+    void requestComplete(quint32 number);
+    // Many connections are open: slow header blocks get less time.
+    bool underPressure() const { return openConnections.load() >= maxConnections / 2; }
+    int currentHeaderTimeout() const { return underPressure() ? qMin(headerTimeout, loadHeaderTimeout) : headerTimeout; }
     bool reserveBody(qint64 bytes);
     void releaseBody(qint64 bytes);
     // Whether the route of the path reads a request body (the job API and the plug-ins).
@@ -150,8 +158,16 @@ private:
     QDateTime startTime;
     // Connections in service: running number -> client address text, and the count per address.
     mutable QMutex connLock;
-    QMap<quint32, QString> activeClients;
+    struct Client
+    {
+        QString peer;
+        HttpWorker *worker = nullptr;
+        bool complete = false; // the request is read whole
+    };
+    QMap<quint32, Client> activeClients; // in the order they came
     QHash<QString, int> perAddress;
+    std::atomic<int> openConnections{0};
+    bool ceilingReached = false; // logged once until the connections drop again
     QList<QThread *> workerThreads;
     QList<HttpWorker *> workers;
     int threadCount = 4;
@@ -169,14 +185,16 @@ private:
 
     // Limits that keep slow, silent or oversized clients from holding the server.
     int maxPendingConnections = 100;
-    int maxConnections = 512;
+    int maxConnections = 512;  // follows the descriptor limit
     int maxPerAddress = 128;
+    int descriptorLimit = 0;
     qint64 maxHeaderSize = 65536;
     qint64 maxBodySize = 32 * 1024 * 1024;
     qint64 bodyBudget = 128 * 1024 * 1024;
     std::atomic<qint64> bodyBytesHeld{0};
     int idleTimeout = 10000;
     int headerTimeout = 10000;
+    int loadHeaderTimeout = 2000; // the header deadline while many connections are open
     int requestTimeout = 60000;
     bool diagnosticsAnyHost = false;
     QString nginxExecutable;

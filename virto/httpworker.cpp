@@ -98,6 +98,14 @@ void HttpWorker::listenOn(qintptr listeningDescriptor)
     // in service go on between accepts, and a worker busy with an answer takes none.
     m_listener->setMaxPendingConnections(1);
     connect(m_listener, &QTcpServer::newConnection, this, &HttpWorker::acceptNext, Qt::QueuedConnection);
+    // Out of descriptors the listener stops accepting: it takes up again a moment later.
+    connect(m_listener, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
+        qWarning("HttpServer: HTTP worker %d cannot accept a connection (%d)", m_index, int(error));
+        QTimer::singleShot(100, this, [this] {
+            if (m_listener)
+                m_listener->resumeAccepting();
+        });
+    });
     if (own < 0 || !m_listener->setSocketDescriptor(own)) {
         qWarning("HttpServer: HTTP worker %d cannot accept connections", m_index);
         if (own >= 0)
@@ -140,7 +148,7 @@ void HttpWorker::serve(QTcpSocket *socket)
     quint32 number = 0;
     const QString peer = HttpServer::clientAddressText(socket->peerAddress());
     const char *refused = nullptr;
-    if (m_server->admit(peer, &number, &refused)) {
+    if (m_server->admit(peer, this, &number, &refused)) {
         takeConnection(socket, number, peer);
         return;
     }
@@ -149,11 +157,38 @@ void HttpWorker::serve(QTcpSocket *socket)
         socket->deleteLater();
         return;
     }
-    qWarning("HttpServer: %s - refusing %s", refused, qPrintable(peer));
-    socket->write(HttpServer::withFraming(HttpServer::simpleStatus(503, "Service Unavailable")));
-    socket->disconnectFromHost();
+    if (m_server->debugLevel)
+        qWarning("HttpServer: %s - refusing %s", refused, qPrintable(peer));
+    refuse(socket, HttpServer::simpleStatus(503, "Service Unavailable"));
+}
+
+void HttpWorker::refuse(QTcpSocket *socket, const QByteArray &response)
+{
+    // Closing while the client still sends would reset the connection and lose the answer: only
+    // the sending side is shut, and what arrives is dropped until the client closes (1 s at most).
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    auto halfClose = [socket] {
+        if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, halfClose);
+    socket->write(HttpServer::withFraming(response));
+    socket->flush();
+    halfClose();
+    socket->readAll();
     QTimer::singleShot(1000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+}
+
+void HttpWorker::evict(quint32 number)
+{
+    QTcpSocket *socket = m_byNumber.value(number);
+    const auto it = m_connections.constFind(socket);
+    if (!socket || it == m_connections.constEnd() || it->answeredMs)
+        return;
+    if (m_server->debugLevel > 1)
+        qDebug("HttpServer: connection %u from %s closed to make room", unsigned(number), qPrintable(it->peer));
+    dropSocket(socket);
 }
 
 void HttpWorker::takeConnection(QTcpSocket *socket, quint32 number, const QString &peer)
@@ -173,6 +208,7 @@ void HttpWorker::takeConnection(QTcpSocket *socket, quint32 number, const QStrin
                      int(socket->isReadable()), int(socket->state()), int(socket->canReadLine()));
     }
     m_connections.insert(socket, c);
+    m_byNumber.insert(number, socket);
     if (debugLevel)
         qDebug("HttpServer::acceptConnection(%p): %u from: %s (worker %d)", (void *)socket,
                unsigned(number), qPrintable(peer), m_index);
@@ -304,23 +340,41 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         const QByteArray rest = req.raw;
         req.raw.clear();
         req.raw.squeeze();
-        if (req.takesBody)
-            req.body += req.contentLengthValid ? rest.left(int(qMin<qint64>(rest.size(), req.contentLength))) : rest;
-    } else if (req.takesBody) {
-        const qint64 missing = req.contentLength - req.body.size();
-        req.body += missing < data.size() ? data.left(int(missing)) : data;
+        takeBody(req, rest);
+    } else {
+        takeBody(req, data);
     }
 
-    if (req.takesBody && req.contentLengthValid && req.contentLength > req.body.size()) {
+    // The declared body is read whole before the answer, also where the route drops it: an
+    // answer and a close while the client still sends would reach it as a reset.
+    if (req.contentLengthValid && req.contentLength > req.bodyReceived) {
         if (level >= 2)
             qDebug("HTTPServer: Waiting for next data..");
         return;
     }
+    m_server->requestComplete(c.number);
     if (level >= 2 && !req.body.isEmpty())
         qDebug() << "HTTPServer: DATA size:" << req.body.size();
     bool textMode = false;
     const QByteArray response = respond(socket, c, receivedMs, &textMode);
     answer(socket, c, response, textMode, level);
+}
+
+void HttpWorker::takeBody(HttpServer::PendingRequest &req, const QByteArray &bytes)
+{
+    if (!req.contentLengthValid) {
+        // No length: the body is what came with the header block.
+        if (req.takesBody)
+            req.body += bytes;
+        return;
+    }
+    const qint64 missing = req.contentLength - req.bodyReceived;
+    const qint64 taken = qMin<qint64>(missing, bytes.size());
+    if (taken <= 0)
+        return;
+    req.bodyReceived += taken;
+    if (req.takesBody)
+        req.body += taken < bytes.size() ? bytes.left(int(taken)) : bytes;
 }
 
 QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bool *done)
@@ -342,19 +396,19 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
                        || method == QLatin1String("PUT") || method == QLatin1String("DELETE");
     if (!known)
         return HttpServer::simpleStatus(405, "Method Not Allowed");
-    const QString path = QUrl(parts.at(1), QUrl::TolerantMode).path(QUrl::FullyDecoded);
-    req.takesBody = m_server->routeTakesBody(path);
-    if (!req.takesBody) {
-        *done = false; // answered at once, whatever body follows is discarded
-        return QByteArray();
-    }
+    // Every route reads the request as it is framed, whether it uses the body or not.
     const bool withBody = method == QLatin1String("POST") || method == QLatin1String("PUT");
+    if (!withBody && req.lengthSeen && !req.contentLengthValid) {
+        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - a request whose length cannot be read",
+                 (void *)socket, qPrintable(c.peer));
+        return HttpServer::simpleStatus(400, "Bad Request");
+    }
     if (req.contentLengthValid && req.contentLength > m_server->maxBodySize) {
         qWarning("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes refused (limit %lld)",
                  (void *)socket, qPrintable(c.peer), req.contentLength, m_server->maxBodySize);
         return HttpServer::simpleStatus(413, "Payload Too Large");
     }
-    if (withBody && !req.raw.isEmpty() && !req.contentLengthValid) {
+    if (withBody && !req.contentLengthValid && (req.lengthSeen || !req.raw.isEmpty())) {
         QStringList shown;
         for (const QString &h : qAsConst(req.headerLines))
             shown << HttpServer::redactHeaderLine(h).trimmed();
@@ -362,6 +416,13 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
                  "\nHeader:\n'%s'\n\nData size: %i", (void *)socket, qPrintable(c.peer),
                  qPrintable(shown.join(QLatin1String(" | "))), int(req.raw.size()));
         return HttpServer::simpleStatus(411, "Content-Length Required");
+    }
+    const QString path = QUrl(parts.at(1), QUrl::TolerantMode).path(QUrl::FullyDecoded);
+    req.takesBody = m_server->routeTakesBody(path);
+    if (!req.takesBody) {
+        // Read and dropped: nothing of it is held.
+        *done = false;
+        return QByteArray();
     }
     if (req.contentLengthValid && req.contentLength > 0) {
         // Bodies of all connections share one budget.
@@ -437,6 +498,7 @@ void HttpWorker::forget(QTcpSocket *socket)
         return;
     m_server->releaseBody(it->request.bodyReserved);
     m_server->releaseConnection(it->number, it->peer);
+    m_byNumber.remove(it->number);
     m_connections.erase(it);
 }
 
@@ -471,7 +533,7 @@ void HttpWorker::sweep()
         const HttpServer::PendingRequest &req = c.request;
         const bool idle = now - c.lastActivityMs > m_server->idleTimeout;
         // The header block must be complete soon; a body may take longer.
-        const bool slowHeader = !req.headersDone && now - c.acceptedMs > m_server->headerTimeout;
+        const bool slowHeader = !req.headersDone && now - c.acceptedMs > m_server->currentHeaderTimeout();
         const bool late = now - c.acceptedMs > m_server->requestTimeout;
         if (!idle && !slowHeader && !late)
             continue;

@@ -34,6 +34,8 @@ public slots:
     // A connection taken by the server's own thread.
     void incoming(qintptr descriptor);
     void resumeReading();
+    // The server gave this connection's place to a newer one: closed without an answer.
+    void evict(quint32 number);
     void readClient();
     void disconnectClient();
     void displayError(QAbstractSocket::SocketError error);
@@ -60,6 +62,10 @@ private:
     void serve(QTcpSocket *socket);
     void takeConnection(QTcpSocket *socket, quint32 number, const QString &peer);
     void forget(QTcpSocket *socket);
+    // Takes bytes of the request's declared body: kept for a route that reads it, else dropped.
+    static void takeBody(HttpServer::PendingRequest &req, const QByteArray &bytes);
+    // Answers a refused connection and lets it go once the client has the answer.
+    void refuse(QTcpSocket *socket, const QByteArray &response);
     void dropSocket(QTcpSocket *socket);
     void sweep();
 
@@ -67,6 +73,7 @@ private:
     int m_index;
     QTcpServer *m_listener = nullptr;
     QHash<QTcpSocket *, Connection> m_connections;
+    QHash<quint32, QTcpSocket *> m_byNumber;
     QHash<HttpPluginInterface *, HttpPluginWorker *> m_pluginWorkers;
     QTimer m_sweepTimer;
 };

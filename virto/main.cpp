@@ -6,17 +6,23 @@
 #include "virtoversion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 
 int main(int argc, char *argv[])
 {
+    // The service renders reports (card PDFs) without a display: the offscreen platform unless
+    // another one is set.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral("ZELVANO"));
     QCoreApplication::setApplicationName(
         QStringLiteral("Virto_%1.%2").arg(VIRTO_VERSION_MAJOR).arg(VIRTO_VERSION_MINOR));
@@ -32,9 +38,24 @@ int main(int argc, char *argv[])
             std::printf("%s\n", qPrintable(VirtoService::helpText()));
             return 0;
         }
+        // Only prints: no data or log folder is made for it.
+        if (i == 1 && (a == "-v" || a == "-version")) {
+            std::printf("%s\n", qPrintable(VirtoService::versionText()));
+            return 0;
+        }
     }
     // Logs, settings and caches the service writes are its own account's only.
     ::umask(077);
+    // Each HTTP connection takes a descriptor: the service may use as many as its account may
+    // (up to 65,536); its connection ceiling follows this limit.
+    struct rlimit files = {};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        const rlim_t wanted = files.rlim_max == RLIM_INFINITY ? rlim_t(65536) : qMin<rlim_t>(files.rlim_max, 65536);
+        if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < wanted) {
+            files.rlim_cur = wanted;
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        }
+    }
 
     if (has("--version")) {
         std::printf("Version: " VIRTO_VERSION "\nBUILD: " TARVO_BUILD_STAMP "\n");
@@ -102,7 +123,7 @@ int main(int argc, char *argv[])
         }
         result = service.exec();
     } else {
-        QCoreApplication app(argc, argv);
+        QGuiApplication app(argc, argv);
         installQuitSignals(&app);
         auto *virto = new Virto(fileLog);
         virto->init(&app);

@@ -4,6 +4,7 @@
 #include "virtoversion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,7 @@ void VirtoService::logToSystem(int priority, const QString &message)
     ::closelog();
 }
 
-QString VirtoService::unitPath() const
+QString VirtoService::unitPath()
 {
     const QString dir = qEnvironmentVariable("VIRTO_SYSTEMD_UNIT_DIR", QStringLiteral("/etc/systemd/system"));
     return dir + QLatin1Char('/') + unitName();
@@ -206,6 +207,12 @@ int VirtoService::terminate()
     return 0;
 }
 
+QString VirtoService::versionText()
+{
+    return QStringLiteral("The service Virto " VIRTO_VERSION " is %1")
+        .arg(QFile::exists(unitPath()) ? QStringLiteral("installed") : QStringLiteral("not installed"));
+}
+
 QString VirtoService::helpText()
 {
     return QStringLiteral(
@@ -247,8 +254,7 @@ int VirtoService::exec()
         return 1;
     }
     if (is("-version", "-v")) {
-        out(QStringLiteral("The service Virto " VIRTO_VERSION " is %1")
-                .arg(QFile::exists(unitPath()) ? QStringLiteral("installed") : QStringLiteral("not installed")));
+        out(versionText());
         return 0;
     }
     if (is("-help", "-h")) {
@@ -260,7 +266,7 @@ int VirtoService::exec()
 
 int VirtoService::runService()
 {
-    m_app = new QCoreApplication(m_argc, m_argv);
+    m_app = new QGuiApplication(m_argc, m_argv);
     installQuitSignals(m_app);
     start();
     const int rc = m_app->exec();

@@ -30,6 +30,8 @@ public:
     static QString unitText(const QString &executable, const QString &account);
     // The options, as -h and --help print them.
     static QString helpText();
+    // What -v prints: the version and whether the unit is installed.
+    static QString versionText();
     static void logToSystem(int priority, const QString &message);
 
 private:
@@ -39,7 +41,7 @@ private:
     int terminate();
     static int systemctl(const QStringList &args, QString *output = nullptr);
     static bool haveSystemd();
-    QString unitPath() const;
+    static QString unitPath();
 
     int m_argc;
     char **m_argv;

@@ -580,6 +580,9 @@ void Virto::initKalvet(IKalvetPlugin *plugin)
     connect(manager, &KalvetManager::workersCountChange, this, &Virto::sigAcWorkersCountChanged,
             Qt::QueuedConnection);
     kalvetThread.start();
+    // The manager's start (in its thread, before its event loop) enables the job table: it is
+    // done before anything else, the HTTP server included, may ask for a job.
+    QMetaObject::invokeMethod(manager, [] {}, Qt::BlockingQueuedConnection);
     emit sigKalvetVersionChanged(plugin->version());
 }
 

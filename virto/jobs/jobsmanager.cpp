@@ -1,5 +1,7 @@
 #include "jobsmanager.h"
 
+#include <algorithm>
+
 #include "dbmanager.h"
 
 #include <QDebug>
@@ -223,6 +225,18 @@ int JobsManager::getJobsCount() const
         return 0;
     }
     const int result = int(jobs.size());
+    lock.unlock();
+    return result;
+}
+
+int JobsManager::getActiveJobsCount() const
+{
+    if (!lock.tryLockForRead(kReadWaitMs)) {
+        qCritical("Can't lock for read in JobsManager::getActiveJobsCount()!");
+        return 0;
+    }
+    const int result = int(std::count_if(jobs.cbegin(), jobs.cend(),
+                                         [](const KalvetJob &job) { return job.finished == 0; }));
     lock.unlock();
     return result;
 }

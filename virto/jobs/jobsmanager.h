@@ -58,6 +58,8 @@ public:
     QList<quint64> getAllJobsId() const;
     uint getLastJobId() const;
     int getJobsCount() const;
+    // Jobs not finished yet (waiting or running).
+    int getActiveJobsCount() const;
     QString getJobsTable(bool active, bool withToken) const;
     // The sections of the "/jobs" page: "Active (n):" and "Finished (n):" with their tables,
     // each only when it has jobs. Tokens show as their ids (DBManager::tokenId).

@@ -160,6 +160,8 @@ void KalvetWorker::init()
     // reaches them through their virtual operations.
     repository = static_cast<KalvetRepository *>(own);
     repository->debugLevel = level;
+    // A person another worker (or program) holds is waited for a while rather than left out.
+    repository->setOwnerWait(10);
     connect(engine, SIGNAL(startCalculation(int)), this, SLOT(slotStartCalculation(int)));
     connect(engine, SIGNAL(progressCalculation(int,int)), this, SLOT(slotProgressCalculation(int,int)));
     connect(engine, SIGNAL(stopCalculation()), this, SLOT(slotStopCalculation()));

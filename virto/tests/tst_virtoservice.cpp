@@ -11,6 +11,10 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+#include <sys/resource.h>
+
 class TestVirtoService : public QObject
 {
     Q_OBJECT
@@ -28,8 +32,12 @@ private slots:
     void routesToPlugin();
     void malformedRequests_data();
     void malformedRequests();
+    void requestFraming_data();
+    void requestFraming();
+    void splitHeaderAndBody_data();
     void splitHeaderAndBody();
     void slowAndSilentClientsDoNotBlock();
+    void slowClientsFromSeveralAddresses();
     void slowAnswerHoldsUpNoOther();
     void hostileClients();
     void stopsCleanly();
@@ -216,14 +224,6 @@ void TestVirtoService::malformedRequests_data()
                           << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n");
     QTest::newRow("lower case") << QByteArray("get /ping.html HTTP/1.1\r\n\r\n")
                                 << QByteArray("HTTP/1.1 405 Method Not Allowed\r\n");
-    QTest::newRow("POST body without length")
-        << QByteArray("POST /virtotest HTTP/1.1\r\n\r\nhello")
-        << QByteArray("HTTP/1.1 411 Content-Length Required\r\n");
-    QTest::newRow("POST unparsable length")
-        << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: ten\r\n\r\nhello")
-        << QByteArray("HTTP/1.1 411 Content-Length Required\r\n");
-    QTest::newRow("POST without body or length")
-        << QByteArray("POST /virtotest HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK\r\n");
     QTest::newRow("huge length")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabc")
         << QByteArray("HTTP/1.1 413 Payload Too Large\r\n");
@@ -243,11 +243,10 @@ void TestVirtoService::malformedRequests_data()
     QTest::newRow("length named inside another header")
         << QByteArray("POST /virtotest HTTP/1.1\r\nX-Note: content-length: 9\r\nContent-Length: 3\r\n\r\nabc")
         << QByteArray("HTTP/1.1 200 OK\r\n");
-    // A page without a body answers at once, without waiting for or holding what is announced.
+    // A page without a body reads what is announced within the body limit, and refuses more.
     QTest::newRow("body to a page without one")
         << QByteArray("POST /ping.html HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabc")
-        << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text; charset=\"utf-8\"\r\nContent-Length: 2\r\n"
-                      "Connection: close\r\n\r\nOK");
+        << QByteArray("HTTP/1.1 413 Payload Too Large\r\n");
     QTest::newRow("body never taken as request")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcGET /ping.html HTTP/1.1\r\n\r\n")
         << QByteArray("HTTP/1.1 200 OK\r\n");
@@ -265,12 +264,72 @@ void TestVirtoService::malformedRequests()
     QVERIFY(VirtoProcess::get(port, "/ping.html").endsWith("\r\n\r\nOK"));
 }
 
+// Every route reads a request as its length frames it, whether it takes the body (the plug-in)
+// or not (the liveness page): a body without a usable length is refused, a declared one is read
+// whole before the answer, and one over the limit is refused even while the client goes on
+// sending (the answer arrives, not a reset).
+void TestVirtoService::requestFraming_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("expected"); // start of the answer
+    QTest::addColumn<QByteArray>("ending");   // end of the answer; empty: not checked
+    const QByteArray lengthRequired = "HTTP/1.1 411 Content-Length Required\r\n";
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    for (const QByteArray route : {QByteArray("/virtotest"), QByteArray("/ping.html")}) {
+        const bool takesBody = route == "/virtotest";
+        const auto row = [&route](const char *name, const QByteArray &head, const QByteArray &body,
+                                  const QByteArray &expected, const QByteArray &ending = QByteArray()) {
+            const int space = int(head.indexOf(' '));
+            QTest::newRow((route + ": " + name).constData())
+                << head.left(space) + ' ' + route + " HTTP/1.1\r\n" + head.mid(space + 1) + "\r\n" + body
+                << expected << ending;
+        };
+        row("POST body, no length", "POST ", "hello", lengthRequired);
+        row("PUT body, no length", "PUT ", "hello", lengthRequired);
+        row("length abc", "POST Content-Length: abc\r\n", "hello", lengthRequired);
+        row("length 5, 100", "POST Content-Length: 5, 100\r\n", "hello", lengthRequired);
+        row("length empty", "PUT Content-Length:\r\n", "hello", lengthRequired);
+        row("length abc, no body", "POST Content-Length: abc\r\n", "", lengthRequired);
+        row("length negative", "POST Content-Length: -5\r\n", "hello", lengthRequired);
+        row("GET length abc", "GET Content-Length: abc\r\n", "", "HTTP/1.1 400 Bad Request\r\n");
+        row("POST without body or length", "POST ", "", ok);
+        row("POST length 5", "POST Content-Length: 5\r\n", "hello", ok, takesBody ? "body=aGVsbG8@" : "\r\n\r\nOK");
+        row("DELETE length 3", "DELETE Content-Length: 3\r\n", "abc", ok, takesBody ? "body=YWJj" : "\r\n\r\nOK");
+        row("length over the limit", "POST Content-Length: 100001\r\n", "abc", "HTTP/1.1 413 Payload Too Large\r\n");
+        row("body over the limit sent anyway", "PUT Content-Length: 400000\r\n", QByteArray(400000, 'x'),
+            "HTTP/1.1 413 Payload Too Large\r\n");
+    }
+}
+
+void TestVirtoService::requestFraming()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, ending);
+    const QByteArray answer = VirtoProcess::exchange(port, request);
+    QVERIFY2(answer.startsWith(expected), answer.left(300).constData());
+    QVERIFY2(ending.isEmpty() || answer.endsWith(ending), answer.left(300).constData());
+    QVERIFY2(answer.contains("\r\nContent-Length: ") && answer.contains("\r\nConnection: close\r\n"),
+             answer.left(300).constData());
+}
+
+void TestVirtoService::splitHeaderAndBody_data()
+{
+    QTest::addColumn<QByteArray>("route");
+    QTest::addColumn<QByteArray>("ending");
+    QTest::newRow("route with a body") << QByteArray("/virtotest")
+                                       << "body=" + QByteArray("abcdefghij").toBase64().replace('=', '@');
+    QTest::newRow("route without a body") << QByteArray("/ping.html") << QByteArray("\r\n\r\nOK");
+}
+
 void TestVirtoService::splitHeaderAndBody()
 {
+    QFETCH(QByteArray, route);
+    QFETCH(QByteArray, ending);
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(s.waitForConnected(3000));
-    s.write("POST /virtotest HTTP/1.1\r\nContent-Len");
+    s.write("POST " + route + " HTTP/1.1\r\nContent-Len");
     QVERIFY(s.waitForBytesWritten(1000));
     s.write("gth:   10\r\n");
     QVERIFY(s.waitForBytesWritten(1000));
@@ -281,7 +340,7 @@ void TestVirtoService::splitHeaderAndBody()
     s.write("efghij");
     const QByteArray answer = VirtoProcess::readToEnd(s);
     QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
-    QVERIFY(answer.endsWith("body=" + QByteArray("abcdefghij").toBase64().replace('=', '@')));
+    QVERIFY2(answer.endsWith(ending), answer.constData());
 }
 
 void TestVirtoService::slowAndSilentClientsDoNotBlock()
@@ -311,6 +370,66 @@ void TestVirtoService::slowAndSilentClientsDoNotBlock()
     }
     QVERIFY(trickle.state() != QAbstractSocket::ConnectedState);
     QVERIFY(trickle.readAll().startsWith("HTTP/1.1 408 Request Timeout"));
+}
+
+// Slow clients from several addresses, each within its share, fill the connection ceiling (4,096
+// for a limit of 4,352 descriptors, less where the test has fewer): the oldest incomplete
+// requests make room, and a client on another address is served while thousands of slow
+// connections are open.
+void TestVirtoService::slowClientsFromSeveralAddresses()
+{
+    struct rlimit files = {};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &files) == 0);
+    if (files.rlim_max == RLIM_INFINITY || files.rlim_max > 16384)
+        files.rlim_cur = qMax<rlim_t>(files.rlim_cur, 16384);
+    else
+        files.rlim_cur = files.rlim_max;
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &files) == 0);
+    // The service's limit leaves the test room for the crowd, the extra clients and its own files.
+    const int serviceLimit = qMin(4352, int(files.rlim_cur) * 2 / 3);
+    const int ceiling = serviceLimit - 256;
+    QVERIFY2(ceiling >= 64, "the test needs at least 500 descriptors");
+    const int share = ceiling / 4, extra = qMax(16, share / 8);
+
+    VirtoProcess crowded;
+    const quint16 crowdedPort = VirtoProcess::freePort();
+    crowded.setDescriptorLimit(serviceLimit);
+    crowded.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
+    crowded.writeFile(QStringLiteral("virto.ini"),
+                      QStringLiteral("[Virto]\ninterval=0\n[HTTP]\nport=%1\nsslProxy=false\nthreads=2\n"
+                                     "headerTimeout=60\nheaderTimeoutUnderLoad=60\nidleTimeout=60\nrequestTimeout=60\n")
+                          .arg(crowdedPort).toUtf8());
+    QVERIFY2(crowded.start({QStringLiteral("--no-service")}, pluginDir, crowdedPort), qPrintable(crowded.log()));
+
+    // An address's share from each of four addresses, then a few more from each of four others.
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int address = 2; address <= 9; ++address) {
+        for (int i = 0; i < (address <= 5 ? share : extra); ++i) {
+            auto s = std::make_unique<QTcpSocket>();
+            s->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(address)));
+            QObject::connect(s.get(), &QTcpSocket::connected, s.get(),
+                             [raw = s.get()] { raw->write("GET /ping.html HTTP/1.1\r\nHost: x\r\n"); });
+            s->connectToHost(QHostAddress::LocalHost, crowdedPort);
+            slow.push_back(std::move(s));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(slow.begin(), slow.end(), [](const auto &s) {
+                                     return s->state() != QAbstractSocket::ConnectingState && s->bytesToWrite() == 0;
+                                 }), 30000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(crowded.log().contains(QStringLiteral("%1 connections open (the ceiling)").arg(ceiling)), 10000);
+    QElapsedTimer served;
+    served.start();
+    const QByteArray answer = VirtoProcess::get(crowdedPort, "/ping.html");
+    QVERIFY2(answer.endsWith("\r\n\r\nOK"), answer.constData());
+    const int open = int(std::count_if(slow.begin(), slow.end(), [](const auto &s) {
+        return s->state() == QAbstractSocket::ConnectedState;
+    }));
+    qInfo("ceiling %d: served in %lld ms beside %d slow connections", ceiling, served.elapsed(), open);
+    QVERIFY(open >= ceiling * 9 / 10);
+    for (auto &s : slow)
+        s->abort();
+    slow.clear();
+    QVERIFY(crowded.stop());
 }
 
 void TestVirtoService::slowAnswerHoldsUpNoOther()
@@ -366,13 +485,18 @@ void TestVirtoService::hostileClients()
     QVERIFY(VirtoProcess::get(hostilePort, "/ping.html").endsWith("\r\n\r\nOK"));
     for (int i = 0; i < 8; ++i)
         slow << openSlow(i < 4 ? "127.0.0.3" : "127.0.0.4");
-    // All connections taken: refused until the header deadline drops the slow ones.
+    // All connections taken: the oldest incomplete request makes room for a newcomer, and is
+    // closed without an answer; the header deadline ends the others.
     std::unique_ptr<QTcpSocket> overAll(openSlow("127.0.0.5"));
-    QVERIFY(refused(overAll.get()));
-    for (QTcpSocket *s : qAsConst(slow)) {
+    QVERIFY(slow.first()->state() != QAbstractSocket::ConnectedState || slow.first()->waitForDisconnected(5000));
+    QCOMPARE(slow.first()->readAll(), QByteArray());
+    QVERIFY(overAll->waitForDisconnected(5000));
+    QVERIFY(overAll->readAll().startsWith("HTTP/1.1 408 Request Timeout\r\n"));
+    for (QTcpSocket *s : slow.mid(1)) {
         QVERIFY(s->state() != QAbstractSocket::ConnectedState || s->waitForDisconnected(5000));
         QVERIFY(s->readAll().startsWith("HTTP/1.1 408 Request Timeout\r\n"));
     }
+    QTRY_VERIFY_WITH_TIMEOUT(hostile.log().contains(QStringLiteral("12 connections open (the ceiling)")), 10000);
     qDeleteAll(slow);
     // Served again as soon as the server has seen them go.
     QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::get(hostilePort, "/ping.html").endsWith("\r\n\r\nOK"), 5000);
@@ -446,6 +570,9 @@ void TestVirtoService::commandLine()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), QByteArray("Version: 7.3.0.0"));
     QVERIFY(QRegularExpression(QStringLiteral("^BUILD: \\d{10}$")).match(QString::fromLatin1(lines.at(1))).hasMatch());
+    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
+    QCOMPARE(run({QStringLiteral("-v")}, &output), 0);
+    QCOMPARE(output, QByteArray("The service Virto 7.3.0.0 is not installed\n"));
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
     // The options are printed, and no service starts.
     for (const char *help : {"--help", "-h"}) {

@@ -9,6 +9,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <sys/resource.h>
+
 VirtoProcess::VirtoProcess() = default;
 
 VirtoProcess::~VirtoProcess()
@@ -50,6 +52,13 @@ bool VirtoProcess::start(const QStringList &args, const QString &pluginDir, quin
     env.insert(QStringLiteral("VIRTO_PLUGIN_DIR"), pluginDir);
     proc.setProcessEnvironment(env);
     proc.setProcessChannelMode(QProcess::MergedChannels);
+    if (fileLimit > 0) {
+        const rlim_t limit = rlim_t(fileLimit);
+        proc.setChildProcessModifier([limit] {
+            const struct rlimit files = {limit, limit};
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        });
+    }
     proc.start(programPath(), args);
     if (!proc.waitForStarted(10000))
         return false;
@@ -106,9 +115,11 @@ QByteArray VirtoProcess::readToEnd(QTcpSocket &socket, int timeoutMs)
 
 QByteArray VirtoProcess::addJob(quint16 port, const QByteArray &path, const QByteArray &extraHeaders)
 {
+    // 503 means "try again shortly" (a service still starting its calculation, or busy): asked
+    // again for a bounded time.
     QDeadlineTimer deadline(15000);
     QByteArray answer = get(port, path, extraHeaders);
-    while (answer.startsWith("HTTP/1.1 503") && answer.contains("Job manager is disabled") && !deadline.hasExpired()) {
+    while (answer.startsWith("HTTP/1.1 503") && !deadline.hasExpired()) {
         QThread::msleep(20);
         answer = get(port, path, extraHeaders);
     }

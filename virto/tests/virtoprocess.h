@@ -19,11 +19,13 @@ public:
     // ini text per file name ("virto.ini", "tarvo.ini").
     void writeFile(const QString &name, const QByteArray &text);
     bool start(const QStringList &args, const QString &pluginDir, quint16 waitPort = 0);
+    // The service's limit of open files (descriptors), set before start; 0: the caller's.
+    void setDescriptorLimit(int limit) { fileLimit = limit; }
     bool stop(int *exitCode = nullptr);
     QProcess &process() { return proc; }
     QString log() const;
-    // Adds a job through the jobs API; while the service is still starting its calculation
-    // ("503 Job manager is disabled") the request is repeated for a while.
+    // Adds a job through the jobs API; a 503 answer ("try again shortly", as while the service
+    // still starts its calculation) is asked again for up to 15 s.
     static QByteArray addJob(quint16 port, const QByteArray &path, const QByteArray &extraHeaders = QByteArray());
 
     static QString programPath();
@@ -37,4 +39,5 @@ public:
 private:
     QTemporaryDir dir;
     QProcess proc;
+    int fileLimit = 0;
 };

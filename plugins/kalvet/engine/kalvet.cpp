@@ -175,9 +175,17 @@ void Kalvet::calculateAll()
             inBatch.insert(batch.last().uid);
         }
         first += int(batch.size());
-        if (calculateBatch(batch)) {
-            for (int i = 0; i < batch.size(); ++i)
+        QSet<quint32> later;
+        if (calculateBatch(batch, &later)) {
+            // Those another session held at the batch's begin are taken one by one, once it
+            // lets them go.
+            for (const PersonRecord &person : qAsConst(batch)) {
+                if (later.contains(person.uid) && !calculatePerson(person)) {
+                    emit stopCalculation();
+                    return;
+                }
                 emit progressCalculation(++n, count);
+            }
             continue;
         }
         // One by one: the repository writes person by person, or the batch was not stored.
@@ -192,7 +200,7 @@ void Kalvet::calculateAll()
     emit stopCalculation();
 }
 
-bool Kalvet::calculateBatch(const QList<PersonRecord> &batch)
+bool Kalvet::calculateBatch(const QList<PersonRecord> &batch, QSet<quint32> *later)
 {
     if (!m_repository->checkConnection()) {
         m_repository->takeFailure();  // the first person of the batch meets it again
@@ -204,7 +212,7 @@ bool Kalvet::calculateBatch(const QList<PersonRecord> &batch)
         return false;
     }
     bool ok = true;
-    QList<const PersonRecord *> skipped;
+    QSet<quint32> skipped;
     for (const PersonRecord &person : batch) {
         const quint32 mark = m_repository->getPersonCalc(person.uid);
         PersonOutcome outcome = PersonOutcome::Skipped;
@@ -216,7 +224,7 @@ bool Kalvet::calculateBatch(const QList<PersonRecord> &batch)
         // Anything but a stored or a left person (or any failed statement) drops the batch.
         const bool failed = !m_repository->takeFailure().isEmpty();
         if (outcome == PersonOutcome::Skipped && !failed) {
-            skipped << &person;
+            skipped.insert(person.uid);
             continue;
         }
         if (outcome != PersonOutcome::Stored || failed) {
@@ -228,9 +236,7 @@ bool Kalvet::calculateBatch(const QList<PersonRecord> &batch)
         m_repository->takeFailure();
         return false;
     }
-    for (const PersonRecord *person : qAsConst(skipped))
-        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
-                 qPrintable(personRecordText(*person)));
+    *later = skipped;
     return true;
 }
 
@@ -247,14 +253,10 @@ bool Kalvet::calculatePerson(const PersonRecord &person)
             break;
         }
         m_repository->takeFailure();
-        const quint32 mark = m_repository->getPersonCalc(person.uid);
-        if (now() - 899 <= qint64(mark)) {
-            outcome = PersonOutcome::Skipped;
-        } else {
-            PersonCalcContext *ctx = makeContext(person);
-            outcome = calculatePersonAtten(*ctx);
-            delete ctx;
-        }
+        // Taking the person's mark decides (a repository may wait there for another holder).
+        PersonCalcContext *ctx = makeContext(person);
+        outcome = calculatePersonAtten(*ctx);
+        delete ctx;
         failure = m_repository->takeFailure();
         // A person skipped because a statement failed was not left to another process.
         if (outcome == PersonOutcome::Skipped && !failure.isEmpty())
@@ -266,8 +268,10 @@ bool Kalvet::calculatePerson(const PersonRecord &person)
                      qPrintable(personRecordText(person)), qPrintable(failure));
     }
     if (outcome == PersonOutcome::Skipped) {
-        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
-                 qPrintable(personRecordText(person)));
+        // Not calculated here: whoever asked for the person learns it, and the person stays due.
+        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - not calculated, "
+                 "the person stays due", qPrintable(personRecordText(person)));
+        emit calculationFailed(person.uid, QStringLiteral("the person is being calculated by another process"));
     } else if (connection && outcome != PersonOutcome::Stored) {
         if (failure.isEmpty())
             failure = QStringLiteral("the calculation was not saved");

@@ -6,6 +6,7 @@
 
 #include <QMultiMap>
 #include <QObject>
+#include <QSet>
 
 class PersonCalcContext;
 class IAttendanceProcessor;
@@ -72,8 +73,9 @@ protected:
     static constexpr int BatchSize = 32;
 
     // The people of `batch` in one unit of the repository; false when it was not stored (or
-    // the repository writes person by person): then nothing of it is written.
-    bool calculateBatch(const QList<PersonRecord> &batch);
+    // the repository writes person by person): then nothing of it is written. `later` gets the
+    // people another session held, left for the one-by-one pass.
+    bool calculateBatch(const QList<PersonRecord> &batch, QSet<quint32> *later);
     // One person with its retries; false when the connection is gone and the run ends.
     bool calculatePerson(const PersonRecord &person);
 

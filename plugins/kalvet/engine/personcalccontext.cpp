@@ -427,11 +427,8 @@ bool PersonCalcContext::load()
     const quint32 now = quint32(QDateTime::currentSecsSinceEpoch());
 
     // 1. Lock: one atomic take of the calculation mark.
-    if (!repo->lockPersonCalc(uid, now)) {
-        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
-                 qPrintable(personRecordText(person)));
-        return false;
-    }
+    if (!repo->lockPersonCalc(uid, now))
+        return false;  // the caller says what becomes of the person
     locked = true;
     // Everything from here to the end of the person is stored together or not at all.
     if (!repo->beginPersonWrites(uid))

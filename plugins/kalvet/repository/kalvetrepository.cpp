@@ -1,11 +1,13 @@
 #include "kalvetrepository.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QLocale>
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include "funds/attenmonthcalculator.h"
 #include "localtimecache.h"
@@ -205,6 +207,7 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
         m_statements.revalidate(m_db, session);
         m_amc->setDBSession(m_db, session);
         m_connectionLost = session < 0;
+        sessionChanged(session);
         return;
     }
     m_statements.clear();
@@ -225,6 +228,8 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
     m_hasConnection = true;
     if (!m_db.isOpen() && !m_db.open())
         qCritical().noquote() << "KalvetRepository::setDatabase() - ERROR: " + m_db.lastError().text();
+    // Another connection: its session is not this one's to end.
+    m_session = m_db.isOpen() ? StatementCache::serverId(m_db) : -1;
     m_amc->setDB(m_db);
 }
 
@@ -1647,7 +1652,7 @@ KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
     // this session holds already is not taken again, so one release always frees the person.
     const QString name = calcOwnerLock(QStringLiteral("?"));
     const auto qStatement = statement(
-        QStringLiteral("SELECT IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, GET_LOCK(%1, 0))").arg(name));
+        QStringLiteral("SELECT IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, GET_LOCK(%1, %2))").arg(name).arg(m_ownerWait));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(uid);
@@ -1948,8 +1953,37 @@ bool KalvetRepository::checkConnection()
         return false;
     }
     m_connectionLost = false;
+    sessionChanged(StatementCache::serverId(m_db));
     m_amc->setDB(m_db);
     return true;
+}
+
+void KalvetRepository::sessionChanged(qint64 session)
+{
+    if (session < 0)
+        return;  // not known now: the former one is still to be ended
+    const qint64 former = m_session;
+    m_session = session;
+    if (former <= 0 || former == session)
+        return;
+    // A session the client lost may live on at the server (a network fault), or be ending (a
+    // kill): its person locks and transaction go only with it. Ending one's own session needs
+    // no privilege; an unknown id means it is gone already.
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("KILL CONNECTION %1").arg(former));
+    QDeadlineTimer deadline(15000);
+    while (q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1").arg(former))
+           && q.next()) {
+        if (q.value(0).toLongLong() == 0)
+            return;
+        q.finish();
+        if (deadline.hasExpired()) {
+            qWarning("KalvetRepository: the former session %lld has not ended; the people it holds stay held",
+                     former);
+            return;
+        }
+        QThread::msleep(10);
+    }
 }
 
 // --- batches of people ---------------------------------------------------------------------------

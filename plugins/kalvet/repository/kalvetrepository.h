@@ -78,6 +78,9 @@ public:
     bool thinClient() const { return m_thinClient; }
     uint lastDay() const { return m_lastDay; }
     QSqlDatabase database() const { return m_db; }
+    // How long taking a person held by another session waits for it to let go (0: not at all).
+    // A worker that holds no other person waits; a batch never does.
+    void setOwnerWait(int seconds) { m_ownerWait = qMax(0, seconds); }
 
     // Seconds after which a calculation mark no longer holds a person. A mark is held only while
     // the session that took it lives and holds the person's owner lock: taking a mark needs that
@@ -106,6 +109,9 @@ private:
     enum class CalcOwner { Other, Taken, Held };  // held by another session, taken now, held already
     CalcOwner takeCalcOwner(uint uid);
     void releaseCalcOwner(uint uid);
+    // The connection's session changed (a lost one opened again): the former session is ended
+    // on the server, and waited for, so the people it held are free before anything goes on.
+    void sessionChanged(qint64 session);
     // The person's computed attendance data from `from` on: rows of equal key are updated by id,
     // new keys inserted, and the unlocked computed rows from `deleteFrom` on that are gone
     // deleted by id. No range is locked, so workers on neighbouring people never wait for
@@ -249,5 +255,7 @@ private:
 
     QString m_failure;        // first failure since the last takeFailure
     bool m_connectionLost = false;
+    qint64 m_session = -1;    // the server's id of the connection's session
+    int m_ownerWait = 0;
     bool m_monthSettingsRead = false;  // the month records' settings are read for this run
 };

@@ -20,10 +20,8 @@ PaneloPlugin::PaneloPlugin(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<TransactionData>();
     qRegisterMetaType<DeviceData>();
-    const QString path = settingsPath();
-    if (!QFileInfo::exists(path))
-        qWarning("PaneloPlugin: INI file not found on: %s", qPrintable(path));
-    settings = new QSettings(path, QSettings::IniFormat);
+    // Without the file no panel is configured, a normal state that init names once.
+    settings = new QSettings(settingsPath(), QSettings::IniFormat);
     debugLevel = int(quint8(number(settings, QStringLiteral("global/debugLevel"), 1)));
 }
 
@@ -119,15 +117,21 @@ bool PaneloPlugin::init()
         for (int door = 1; door <= 4; ++door)
             d.params.insert(QStringLiteral("Door%1KeepOpenTimeZone").arg(door),
                             number(settings, QStringLiteral("door%1KeepOpenTimeZone").arg(door), 0));
+        const bool configured = !settings->childKeys().isEmpty();
         settings->endGroup();
+        // A panel group that is not there at all is no fault: no panel is used.
+        if (!configured)
+            continue;
         if (d.ip.isEmpty() || d.port == 0)
-            qCritical("PaneloPlugin: Device IP Address and port is required!");
+            qWarning("PaneloPlugin: Device %u - IP Address and port is required!", n);
         else if (QHostAddress(d.ip).isNull())
             qCritical("PaneloPlugin: Device %u - '%s' is not an IP address!", n, qPrintable(d.ip));
         else
             addDevice(d);
     }
-    if (level)
+    if (devices.isEmpty())
+        qInfo("PaneloPlugin: no access panel configured (%s)", qPrintable(settings->fileName()));
+    else if (level)
         qDebug("PaneloPlugin - Devices: %i", int(devices.size()));
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <random>
@@ -32,6 +33,8 @@ private slots:
     void initTestCase();
     void severalWorkersMatchOneWorker();
     void killedSessionsLoseNothing();
+    void lostConnectionsAreReported_data();
+    void lostConnectionsAreReported();
     void killBetweenDaysAndFundBatch();
     void killedServiceAtRandomPoints();
     void staleMarkOfTheSameSecond();
@@ -64,12 +67,15 @@ private:
     // with them).
     void waitForOtherSessionsToEnd();
     QByteArray digest() { return BenchDigest::resultDigest(db); }
+    // The rows one person's calculation writes, without ids and time stamps.
+    QByteArray personDigest(uint uid);
 
     QSqlDatabase db;
     TestDb::Server server;
     QTemporaryDir plugins;
     QByteArray credential;
     QByteArray clean;
+    QMap<uint, QByteArray> cleanPeople;
     qint64 firstLastCalc = 0;
 };
 
@@ -95,6 +101,8 @@ void TestJobsFaults::initTestCase()
     QCOMPARE(failedJobs(port, addJobs(port)), 0);
     QVERIFY(service.stop());
     clean = digest();
+    for (uint uid = 1; uid <= uint(People); ++uid)
+        cleanPeople.insert(uid, personDigest(uid));
     QVERIFY(scalar(db, "SELECT COUNT(*) FROM funds_move") > 0);
     QVERIFY(scalar(db, "SELECT COUNT(*) FROM funds_status") > 0);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE entry IS NOT NULL"), qint64(People * Days));
@@ -198,6 +206,32 @@ void TestJobsFaults::waitForOtherSessionsToEnd()
                               qint64(0), 30000);
 }
 
+QByteArray TestJobsFaults::personDigest(uint uid)
+{
+    static const QList<QPair<const char *, const char *>> tables = {
+        {"atten", "`date`"}, {"atten_data", "`from`, iid, duration"}, {"atten_month", "month"},
+        {"funds_move", "fid, day, type"}, {"funds_status", "fid, month"}, {"plan", "day, id"}, {"people", "uid"}};
+    static const QStringList volatileColumns = {"id", "fmid", "created", "edited", "lct", "calc"};
+    QByteArray rows;
+    for (const auto &t : tables) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE uid = %2 ORDER BY %3").arg(QLatin1String(t.first)).arg(uid)
+                        .arg(QLatin1String(t.second))))
+            return QByteArray("error: ") + t.first;
+        rows += t.first;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                if (!volatileColumns.contains(q.record().fieldName(i)))
+                    row << (q.isNull(i) ? QStringLiteral("\\N") : q.value(i).toString());
+            rows += '\n' + row.join(QLatin1Char('|')).toUtf8();
+        }
+        rows += '\n';
+    }
+    return rows;
+}
+
 void TestJobsFaults::resetResults(QSqlDatabase &on)
 {
     for (const char *table : {"atten", "atten_data", "atten_month", "groups_month", "funds_move", "funds_status"})
@@ -266,6 +300,69 @@ void TestJobsFaults::killedSessionsLoseNothing()
     repair(port);
     QCOMPARE(digest(), clean);
     QVERIFY(service.stop());
+}
+
+void TestJobsFaults::lostConnectionsAreReported_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::newRow("one worker") << 1;
+    QTest::newRow("five workers") << 5;
+}
+
+// The server ends the service's sessions 20 times, at random moments of rounds of one job per
+// person (people taken together in batches). A job that says it finished without failure has
+// its person's rows as a clean run leaves them; every other job says it failed; its person is
+// still due, so one periodic check brings everything to the clean result.
+void TestJobsFaults::lostConnectionsAreReported()
+{
+    QFETCH(int, workers);
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, workers), qPrintable(service.log()));
+    const qint64 own = scalar(db, "SELECT CONNECTION_ID()");
+    std::mt19937 rng(38 + workers);
+    int kills = 0, rounds = 0, failed = 0;
+    while (kills < 20) {
+        QVERIFY2(++rounds <= 40, "the jobs end before the sessions can be killed");
+        resetResults();
+        const QList<uint> ids = addJobs(port);
+        const QByteArray last = "/attcal/get/" + QByteArray::number(ids.last());
+        forever {
+            QTest::qWait(int(rng() % 120));
+            if (kills >= 20 || call(port, last).value(QStringLiteral("res")).toObject()
+                                   .value(QStringLiteral("finished")).toInteger() != 0)
+                break;
+            // A session at work when there is one (a worker's), else any of the service's.
+            QSqlQuery q(db);
+            QList<qint64> busy, any;
+            if (q.exec(QStringLiteral("SELECT id, command FROM information_schema.processlist WHERE db = DATABASE() "
+                                      "AND id <> %1").arg(own)))
+                while (q.next())
+                    (q.value(1).toString() == QLatin1String("Query") ? busy : any) << q.value(0).toLongLong();
+            const QList<qint64> &from = busy.isEmpty() ? any : busy;
+            if (!from.isEmpty() && exec(db, QStringLiteral("KILL CONNECTION %1").arg(from.at(int(rng() % from.size())))))
+                ++kills;
+        }
+        for (int i = 0; i < ids.size(); ++i) {
+            const QJsonObject job = waitFinished(port, ids.at(i));
+            QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
+            const uint uid = uint(i + 1);
+            if (job.contains(QStringLiteral("error"))) {
+                ++failed;
+                continue;
+            }
+            QCOMPARE(job.value(QStringLiteral("peopleFailed")).toInt(), 0);
+            QVERIFY2(personDigest(uid) == cleanPeople.value(uid),
+                     qPrintable(QStringLiteral("person %1 (round %2): %3").arg(uid).arg(rounds)
+                                    .arg(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)))));
+        }
+    }
+    qInfo("%d workers: %d kills in %d rounds, %d jobs said they failed", workers, kills, rounds, failed);
+    repair(port);
+    QCOMPARE(digest(), clean);
+    QVERIFY(service.stop());
+    // Nobody was left out as if another process held him: the lost sessions were ended first.
+    QVERIFY2(!service.log().contains(QStringLiteral("being calculated by another process")), qPrintable(service.log()));
 }
 
 // The service dies while a person's fund batch waits, after his day records are written: none

@@ -21,6 +21,7 @@ private slots:
     void initTestCase();
     void passageBecomesRecalculatedDay();
     void jobApiOverHttp();
+    void jobApiReadyWithFirstPing();
     void twoServicesShareOneDatabase();
     void stopWhileCalculatingLosesNothing();
     void killedServiceLeavesNobodyLocked();
@@ -145,6 +146,24 @@ void TestJobsService::jobApiOverHttp()
         rows << QStringLiteral("%1:%2:%3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt());
     QCOMPARE(rows, (QStringList{QStringLiteral("101:0:111"), QStringLiteral("102:1:222"), QStringLiteral("103:0:333")}));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=2 AND `date`>=? AND entry IS NOT NULL", {day}), qint64(2));
+    // A finished job stays listed for an hour but is no longer current.
+    QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::get(port, "/info").contains("Jobs - current: <b>0</b>"), 10000);
+    QVERIFY(VirtoProcess::get(port, "/info").contains("Jobs - total: <b>"));
+}
+
+// Whoever sees the service answer its liveness page may add a job at once: every route is
+// ready before the first connection is taken.
+void TestJobsService::jobApiReadyWithFirstPing()
+{
+    for (int start = 1; start <= 50; ++start) {
+        VirtoProcess fresh;
+        const quint16 p = VirtoProcess::freePort();
+        QVERIFY2(startService(fresh, p), qPrintable(fresh.log()));
+        const QByteArray answer = VirtoProcess::get(p, "/attcal/add/9999/3", credential);
+        QVERIFY2(answer.startsWith("HTTP/1.1 201 Created\r\n"),
+                 qPrintable(QStringLiteral("start %1: %2").arg(start).arg(QString::fromUtf8(answer))));
+        QVERIFY(fresh.stop());
+    }
 }
 
 bool TestJobsService::installOverlapLog()

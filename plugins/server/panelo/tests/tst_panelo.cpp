@@ -44,6 +44,7 @@ private slots:
     void panelFaultsKeepQueueRow_data();
     void panelFaultsKeepQueueRow();
     void failedPeopleLoadDeletesNobody();
+    void noPanelIsQuiet();
 
 private:
     bool startService();
@@ -416,7 +417,8 @@ void TestPanelo::panelFaultsKeepQueueRow()
     QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM term_sync"), qint64(0), 20000);
     QCOMPARE(usersWithCard(card.toULongLong(nullptr, 16)).size(), 1);
     QCOMPARE(dump(QStringLiteral("user")).size(), users + 1);
-    QVERIFY2(service->log().contains(logged), qPrintable(logged));
+    // The log reaches its file a moment later.
+    QTRY_VERIFY2_WITH_TIMEOUT(service->log().contains(logged), qPrintable(logged), 10000);
 }
 
 void TestPanelo::failedPeopleLoadDeletesNobody()
@@ -436,6 +438,25 @@ void TestPanelo::failedPeopleLoadDeletesNobody()
     QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM term_sync"), qint64(0), 20000);
     QCOMPARE(dump(QStringLiteral("user")).size(), before.size());
     QVERIFY(!service->log().contains(QStringLiteral("PaneloWorker::devDeleteUser(")));
+}
+
+// No panel configured is a normal state: one information line, no warning or error.
+void TestPanelo::noPanelIsQuiet()
+{
+    VirtoProcess quiet;
+    quiet.writeFile(QStringLiteral("tarvo.ini"),
+                    QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                        .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    quiet.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=1\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                 "[HTTP]\nsslProxy=false\n");
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(quiet.start({QString::number(port), QStringLiteral("--no-service")}, plugins.path(), port),
+             qPrintable(quiet.log()));
+    QVERIFY(quiet.stop());
+    const QString log = quiet.log();
+    QCOMPARE(log.count(QStringLiteral("PaneloPlugin: no access panel configured")), 1);
+    for (const char *noisy : {"IP Address and port is required", "INI file not found"})
+        QVERIFY2(!log.contains(QLatin1String(noisy)), noisy);
 }
 
 QTEST_GUILESS_MAIN(TestPanelo)
