@@ -36,6 +36,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 // Reads the file with python3's XML parser: "root N" with the number of Predzp elements and
 // the texts of their first three children, one line each.
+// The writer on staging tables of its own.
+class PredzpUnderTest : public PredzpExport
+{
+public:
+    QString getType() const override { return QStringLiteral("Brenvo"); }
+    using PredzpExport::exportPerson;
+    using PredzpExport::writeContent;
+};
+
 QString pythonRead(const QString &path)
 {
     QProcess p;
@@ -64,6 +73,8 @@ private Q_SLOTS:
     void goldenFile();
     void outcomes_data();
     void outcomes();
+    void records_data();
+    void records();
 
 private:
     QString pluginPath(const QString &name) const;
@@ -280,6 +291,92 @@ void TstPredzp::outcomes()
         QVERIFY(out.value(QStringLiteral("doneString")).toString().isEmpty());
         QVERIFY(pythonRead(path).contains(QStringLiteral("000A17 Lékař&Ø 4.00 20240306 00:00:00:000 1")));
     }
+}
+
+void TstPredzp::records_data()
+{
+    // One person (uid 1) in March 2024: day records "dom,dow,work,diff,readBegin,readEnd,vouchers,tom",
+    // interruption entries "iid,duration,dom,kod"; the export rows "item0|item1|item2|item3" (day only).
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("workCode");
+    QTest::addColumn<QVariantList>("items");
+    QTest::addColumn<QStringList>("days");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("work hours in six digits, short id padded")
+        << "42" << "W" << QVariantList{} << QStringList{"4,1,4444444,0,0,0,0,0"} << QStringList{}
+        << QStringList{"000042|W|1234.57|20240301"};
+    QTest::newRow("no work code, no person number")
+        << "" << "" << QVariantList{} << QStringList{"4,1,28800,0,0,0,0,0"} << QStringList{"3,28800,5,D", "8,0,6,L"}
+        << QStringList{"000000|D|8.00|20240305"};
+    QTest::newRow("long and lettered ids")
+        << "1234567" << "W" << QVariantList{} << QStringList{} << QStringList{"8,5400,6,L", "8,3600,6,L"}
+        << QStringList{"1234567|W|0|20240301", "1234567|L|1.50|20240306", "1234567|L|1.00|20240306"};
+    QTest::newRow("daily items: absence, weekend, standby over midnight, vouchers")
+        << "AB12" << "" << QVariantList{"ABS", "SO", "", "", "", "", "", "", "POH", "STR", "PRI", "NEVER"}
+        << QStringList{"4,1,21600,-7200,0,0,1,0", "9,6,5400,5400,0,0,0,0", "12,2,28800,0,79200,21600,2,0",
+                       "13,3,28800,0,28800,28800,1,1"}
+        << QStringList{}
+        << QStringList{"00AB12|ABS|2.00|20240304", "00AB12|SO|1.50|20240309", "00AB12|POH|8.00|20240312",
+                       "00AB12|STR|1.00|20240304", "00AB12|STR|2.00|20240312",
+                       "00AB12|PRI|1.00|20240313"};
+}
+
+void TstPredzp::records()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, workCode);
+    QFETCH(QVariantList, items);
+    QFETCH(QStringList, days);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, rows);
+    PredzpUnderTest w;
+    QVERIFY(w.openStaging());
+    w.createSQLiteTables(QSqlQuery(w.ldb), false);
+    w.exportDate = QDate(2024, 3, 1);
+    w.exportMonth = 3;
+    w.exportYear = QStringLiteral("2024");
+    if (!number.isEmpty())
+        w.exportNumbers.insert(1, number);
+    w.inters = workCode.isEmpty() ? QVariantHash{} : QVariantHash{{QStringLiteral("1"), workCode}};
+    w.items = items;
+    QSqlQuery q(w.ldb);
+    for (const QString &d : days) {
+        const QStringList v = d.split(QLatin1Char(','));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO latten (uid, dom, dow, work, diff, readBegin, readEnd, vouchers, tom) "
+                                      "VALUES (1, %1)").arg(v.join(QLatin1Char(',')))));
+    }
+    int ts = 0;
+    for (const QString &e : entries) {
+        const QStringList v = e.split(QLatin1Char(','));
+        q.prepare(QStringLiteral("INSERT INTO latten_data (uid, iid, duration, dom, month, kod, timestamp) VALUES (1,?,?,?,3,?,?)"));
+        for (const QString &x : v)
+            q.addBindValue(x);
+        q.addBindValue(++ts);
+        QVERIFY(q.exec());
+    }
+    w.exportPerson({}, 1);
+    QStringList got;
+    QVERIFY(q.exec(QStringLiteral("SELECT item0, item1, item2, item3, item4 FROM export ORDER BY id")));
+    while (q.next()) {
+        QCOMPARE(q.value(4).toString(), q.value(1).toString() == workCode ? QStringLiteral("20240331 00:00:00:000")
+                                                                           : q.value(3).toString());
+        got << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                           q.value(3).toString().left(8)}
+                   .join(QLatin1Char('|'));
+    }
+    QCOMPARE(got, rows);
+
+    // Entries without hours are not written and not counted.
+    QByteArray content;
+    int count = -1;
+    QStringList notes;
+    QString error;
+    QVERIFY(w.writeContent(content, count, notes, error));
+    QCOMPARE(count, int(rows.size() - rows.filter(QStringLiteral("|0|")).size()));
+    QCOMPARE(content.count("<Predzp>"), count);
+    if (workCode == QLatin1String("W") && number == QLatin1String("42"))
+        QVERIFY(content.contains("<Hodiny>1234.57</Hodiny>"));
 }
 
 QTEST_MAIN(TstPredzp)
