@@ -1,4 +1,5 @@
 #include "formtimezones.h"
+#include "listfit.h"
 
 #include "currentadmin.h"
 #include "programstate.h"
@@ -132,6 +133,7 @@ DialogTimezone::DialogTimezone(QWidget *parent)
     QPalette palette = ui->daysList->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     ui->daysList->setPalette(palette);
+    fitListToItems(ui->daysList);
 }
 
 DialogTimezone::~DialogTimezone()

@@ -876,6 +876,11 @@ void FormDashboard::refreshPresent()
     m_presentModel->refresh();
     if (m_loadPresent)
         m_loadPresent->hide();
+    if (!m_sizedPresent && m_presentModel->rowCount() == 0) {
+        // No one listed yet: the headers' own widths.
+        ui->tablePresent->resizeColumnToContents(0);
+        ui->tablePresent->resizeColumnToContents(1);
+    }
     if (!m_sizedPresent && m_presentModel->rowCount() > 0) {
         m_sizedPresent = applyColumnWidths(ui->tablePresent, QLatin1String(keyPresent));
         if (!m_sizedPresent) {

@@ -1,4 +1,5 @@
 #include "dialoggroup.h"
+#include "listfit.h"
 
 #include "currentadmin.h"
 #include "dialogmastergroups.h"
@@ -252,6 +253,7 @@ void DialogGroup::initGUI(int gid, bool clone)
         item->setCheckState(days & (1u << i) ? Qt::Checked : Qt::Unchecked);
         m_daysModel->setItem(i, 0, item);
     }
+    fitListToItems(ui->daysList);
     connect(m_daysModel, &QStandardItemModel::itemChanged, this, &DialogGroup::setNeedRecalculate,
             Qt::UniqueConnection);
     m_shifts->loadFromDB();

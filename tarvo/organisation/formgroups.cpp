@@ -1,4 +1,5 @@
 #include "formgroups.h"
+#include "listfit.h"
 
 #include "currentadmin.h"
 #include "dialoggroup.h"
@@ -300,6 +301,7 @@ void FormGroups::setCurrentId(const QModelIndex &index)
         item->setCheckState(days >= 0 && (days & (1 << d)) ? Qt::Checked : Qt::Unchecked);
         daysModel->setItem(d, 0, item);
     }
+    fitListToItems(ui->daysList);
 }
 
 void FormGroups::refreshFreeAndUsedPeople()

@@ -18,6 +18,7 @@
 #include "screens.h"
 #include "shellconfig.h"
 #include "shellwidgets.h"
+#include "sourcelanguage.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "uiservices.h"
@@ -69,6 +70,16 @@ struct Exception
 const Exception kExceptions[] = {
     // Qt's own parts of composite widgets.
     {"*", "qt_scrollarea_*", "*", "the scroll bars' containers belong to Qt"},
+    // Texts that stay Slovak under English.
+    {"FormLudia", "label_meno", "language", "the person's name is data"},
+    {"DialogAtten", "DialogAtten", "language", "the title names the person (data)"},
+    {"DialogAtten", "DailyChartMain", "language", "the chart's legend lists the interruption types (data, the seeded Slovak types)"},
+    {"DialogPrerus", "DialogPrerus", "language", "the title names the edited interruption type (data)"},
+    {"FormHolidays", "label_nazov", "language", "the holiday's name is data (the seeded Slovak holidays)"},
+    {"DialogHoliday", "DialogHoliday", "language", "the title names the edited holiday (data)"},
+    {"DialogSumRepMN", "label_5", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
+    {"DialogSumRepMN", "label_6", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
+    {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     // Still to mend (each removed once its form is laid out anew).
     {"FormGroups", "label_77", "clipped", "to mend: the group summary's first row is wider than its panel"},
 };
@@ -176,11 +187,12 @@ public:
         checkSourceLanguage(window, name);
     }
 
-    // Hook: no visible text left in the source language (Slovak). To be filled in.
+    // No visible text left in the source language (Slovak) under English: labels, buttons, titles,
+    // tabs, headers, placeholders and the items a form or its code built (not the database's data).
     void checkSourceLanguage(QWidget *window, const QString &name)
     {
-        Q_UNUSED(window);
-        Q_UNUSED(name);
+        for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(window, QStringLiteral("en")))
+            add(name, f.widget, QStringLiteral("language"), f.text);
     }
 
 private:
@@ -497,6 +509,7 @@ private Q_SLOTS:
         QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("guicheck")),
                                      {{QStringLiteral("global/language"), QStringLiteral("EN")}}));
         registerScreens();
+        QVERIFY(SourceLanguage::loadCatalogue(QStringLiteral("en")));
     }
 
     void init()

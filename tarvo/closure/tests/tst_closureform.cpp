@@ -723,7 +723,7 @@ void TestClosureForm::attendanceCards()
     ui.fileAnswers << limited;
     form->form()->actionNoOvertime->setChecked(true);
     form->form()->butPrint->click();
-    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(limited))});
     QCOMPARE(form->attenCard().sumsList.size(), 2);
     QCOMPARE(form->attenCard().dayLists.size(), 2);
     QCOMPARE(runTool("pdfinfo", {limited}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
