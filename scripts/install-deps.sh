@@ -16,6 +16,8 @@ PACKAGES=(
   zbar-tools
   wrk
   p7zip-full
+  libjs-jquery libjs-bootstrap libjs-modernizr fonts-font-awesome
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -389,7 +389,7 @@ QString HttpServer::redactHeaderLine(const QString &line)
 {
     static const QRegularExpression secret(
         QStringLiteral("^\\s*(authorization|proxy-authorization|cookie|set-cookie|pragma|"
-                       "[a-z0-9-]*token[a-z0-9-]*|x-api-key)\\s*:"),
+                       "[a-z0-9-]*token[a-z0-9-]*|x-api-key|x-tarvo-aid|x-tarvo-tid|x-ravlo-devel-env)\\s*:"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = secret.match(line);
     if (!m.hasMatch())

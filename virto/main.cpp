@@ -6,6 +6,7 @@
 #include "virtoversion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The service renders reports (card PDFs) without a display: the offscreen platform unless
+    // another one is set.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral("ZELVANO"));
     QCoreApplication::setApplicationName(
         QStringLiteral("Virto_%1.%2").arg(VIRTO_VERSION_MAJOR).arg(VIRTO_VERSION_MINOR));
@@ -118,7 +123,7 @@ int main(int argc, char *argv[])
         }
         result = service.exec();
     } else {
-        QCoreApplication app(argc, argv);
+        QGuiApplication app(argc, argv);
         installQuitSignals(&app);
         auto *virto = new Virto(fileLog);
         virto->init(&app);

@@ -4,6 +4,7 @@
 #include "virtoversion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -265,7 +266,7 @@ int VirtoService::exec()
 
 int VirtoService::runService()
 {
-    m_app = new QCoreApplication(m_argc, m_argv);
+    m_app = new QGuiApplication(m_argc, m_argv);
     installQuitSignals(m_app);
     start();
     const int rc = m_app->exec();

@@ -16,6 +16,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("FormDochUzavierka", text);
 }
 
+// The keys a stored setting may hand to its plug-in; anything else in the stored data (test-mode
+// switches, interruption types of sick leave and care) never reaches a plug-in from here.
+const char *const dataKeys[] = {"exportPath", "items", "inters", "allPeople", "userNote", "optWidget",
+                                "lastBranch", "lastGroup"};
+
 QString joinedUids(const QVector<uint> &uids)
 {
     QStringList parts;
@@ -51,7 +56,12 @@ int PamExportRun::run(QWidget *parent, const QString &pluginsPath, const Month &
                                  tr("Plugin  '%1' nieje validný - nieje možné vykonať export!").arg(setting.type));
             continue;
         }
-        QVariantHash input = setting.data;
+        QVariantHash input;
+        for (const char *key : dataKeys) {
+            const QString k = QString::fromLatin1(key);
+            if (setting.data.contains(k))
+                input.insert(k, setting.data.value(k));
+        }
         input.insert(QStringLiteral("pamSettingsId"), setting.id);
         input.insert(QStringLiteral("beginDay"), month.beginDay);
         input.insert(QStringLiteral("endDay"), month.endDay);

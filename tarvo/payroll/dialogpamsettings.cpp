@@ -7,6 +7,7 @@
 #include "pamfilterbar.h"
 #include "pamtargets.h"
 #include "processglobals.h"
+#include "texthelpers.h"
 #include "uiservices.h"
 
 #include <QBoxLayout>
@@ -510,39 +511,59 @@ void DialogPamSettings::on_butUlozit_clicked()
     }
     const Target &t = PamTargets::targets().at(currentPamId);
     const QString &k = t.keyWord;
-    auto trueOrDeleted = [&k](const QString &setting, bool on) {
-        if (on)
-            GlobalSettings::variableSet(PamTargets::key(k, setting), true);
-        else
-            GlobalSettings::variableDel(PamTargets::key(k, setting), false);
+    // Every key of the target is written in one transaction; when any write fails, nothing is
+    // kept and the dialog stays open with the edits.
+    QSqlDatabase db = GlobalSettings::database();
+    bool ok = db.transaction();
+    auto trueOrDeleted = [&k, &ok, &db](const QString &setting, bool on) {
+        if (on) {
+            ok = GlobalSettings::variableSet(PamTargets::key(k, setting), true) && ok;
+            return;
+        }
+        // A key that is not there is deleted already; only a failed statement counts.
+        QSqlQuery del(db);
+        del.prepare(QStringLiteral("DELETE FROM vars WHERE name = ?"));
+        del.addBindValue(PamTargets::key(k, setting));
+        if (!del.exec()) {
+            qCritical().noquote() << "DialogPamSettings::on_butUlozit_clicked() - SQL ERROR:" << del.lastError().text();
+            ok = false;
+        }
+    };
+    auto set = [&k, &ok](const QString &setting, const QVariant &value) {
+        ok = GlobalSettings::variableSet(PamTargets::key(k, setting), value) && ok;
     };
     trueOrDeleted(QStringLiteral("active"), ui->cbActive->isChecked());
     if (k == QLatin1String("PARVI"))
         trueOrDeleted(QStringLiteral("vouch"), cbVouch->isChecked());
     if (k == QLatin1String("HOUR")) {
         trueOrDeleted(QStringLiteral("XlsActive"), cbXlsActive->isChecked());
-        GlobalSettings::variableSet(PamTargets::key(k, QStringLiteral("CsvActive")), cbCsvActive->isChecked());
+        set(QStringLiteral("CsvActive"), cbCsvActive->isChecked());
     }
     if (k == QLatin1String("Klemtaw"))
         trueOrDeleted(QStringLiteral("isDay05"), cbDays05->isChecked());
     if (k == QLatin1String("Sotrak"))
-        GlobalSettings::variableSet(PamTargets::key(k, QStringLiteral("sumarize")), cbSumarize->isChecked());
+        set(QStringLiteral("sumarize"), cbSumarize->isChecked());
 
-    bool ok = GlobalSettings::variableSet(PamTargets::key(k, QStringLiteral("exportPath")), pages.at(currentPamId).path->text());
+    set(QStringLiteral("exportPath"), pages.at(currentPamId).path->text());
     if (k == QLatin1String("Vema"))
-        ok = GlobalSettings::variableSet(PamTargets::key(k, QStringLiteral("defaultCicin")), spinDefaultCicin->value()) && ok;
+        set(QStringLiteral("defaultCicin"), spinDefaultCicin->value());
     ok = GlobalSettings::variableSetMultiple(qtwInterMap) && ok;
     ok = GlobalSettings::variableSetMultiple(qtwIpseMap) && ok;
     if (t.hasAlter())
         ok = GlobalSettings::variableSetMultiple(qtwAlterMap) && ok;
-    GlobalSettings::variableSet(PamTargets::key(k, QStringLiteral("selPeople")), selPeople.join(QLatin1Char(',')));
+    set(QStringLiteral("selPeople"), selPeople.join(QLatin1Char(',')));
     QComboBox *closure = k == QLatin1String("Lumera") ? comboClosureType
         : k == QLatin1String("Sotrak")                ? comboClosureTypeSotrak
                                                       : nullptr;
     if (closure)
-        GlobalSettings::variableSet(PamTargets::key(k, QStringLiteral("closType")), closure->currentIndex());
-    if (!ok)
+        set(QStringLiteral("closType"), closure->currentIndex());
+    if (ok)
+        ok = db.commit();
+    if (!ok) {
+        db.rollback();
         UiServices::critical(this, tr("Tarvo - Nastavenie exportu"), tr(t.saveFailed));
+        return;
+    }
     accept();
 }
 
@@ -566,27 +587,18 @@ void DialogPamSettings::init()
     curBid = branchGroupFilter->activeBranch();
 }
 
-QString DialogPamSettings::idList() const
+QList<uint> DialogPamSettings::idList() const
 {
-    // Only whole numbers reach the statement; other entries of a stored list are skipped.
-    QStringList ids;
-    for (const QString &entry : selPeople) {
-        bool ok = false;
-        const qlonglong id = entry.trimmed().toLongLong(&ok);
-        if (ok)
-            ids << QString::number(id);
-    }
-    if (ids.isEmpty())
-        return QStringLiteral("0,0");
-    if (ids.size() == 1)
-        return QStringLiteral("0,") + ids.first();
-    return ids.join(QLatin1Char(','));
+    // The stored list is text: only its whole numbers reach the statements, as bound values.
+    return numericIds(selPeople);
 }
 
 void DialogPamSettings::refreshPamFreeAndUsedPeople(const QString &)
 {
-    const QString ids = idList();
-    QString where = QStringLiteral("WHERE p.status=1 AND p.pid NOT IN(%1)").arg(ids);
+    const QList<uint> ids = idList();
+    QString where = QStringLiteral("WHERE p.status=1");
+    if (!ids.isEmpty())
+        where += QStringLiteral(" AND p.pid NOT IN(%1)").arg(idPlaceholders(ids.size()));
     if (curGid)
         where += QStringLiteral(" AND (g.gid = %1)").arg(curGid);
     if (curBid)
@@ -597,17 +609,22 @@ void DialogPamSettings::refreshPamFreeAndUsedPeople(const QString &)
               .arg(QDateTime::currentSecsSinceEpoch())
         : QStringLiteral("LEFT JOIN groups g USING(gid)");
     const QString branchJoin = curBid ? QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid ") : QString();
-    freeModel->setQuery(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.name, p.title,  p.title2) fullname "
-                                       "FROM people p ")
-                            + groupJoin + branchJoin
-                            + QStringLiteral(" %1 GROUP BY p.uid ORDER BY p.pid").arg(where),
-                        QSqlDatabase::database());
+    QSqlQuery free(QSqlDatabase::database());
+    free.prepare(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.name, p.title,  p.title2) fullname "
+                                "FROM people p ")
+                 + groupJoin + branchJoin + QStringLiteral(" %1 GROUP BY p.uid ORDER BY p.pid").arg(where));
+    bindIds(free, ids);
+    free.exec();
+    freeModel->setQuery(std::move(free));
     if (freeModel->lastError().isValid())
         qCritical().noquote() << "refreshPamFreeAndUsedPeople() ERROR:" << freeModel->lastError().text();
-    usedModel->setQuery(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, name, title, title2) Meno FROM people WHERE "
-                                       "pid IN(%1) ORDER BY pid")
-                            .arg(ids),
-                        QSqlDatabase::database());
+    QSqlQuery used(QSqlDatabase::database());
+    used.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, name, title, title2) Meno FROM people WHERE "
+                                "pid IN(%1) ORDER BY pid")
+                     .arg(idPlaceholders(ids.size())));
+    bindIds(used, ids);
+    used.exec();
+    usedModel->setQuery(std::move(used));
     if (usedModel->lastError().isValid())
         qCritical().noquote() << "refreshPamFreeAndUsedPeople() ERROR:" << usedModel->lastError().text();
     for (QSqlQueryModel *model : {freeModel, usedModel}) {

@@ -82,7 +82,7 @@ private:
     QTableWidget *newCodeTable(const QString &name);
     void chooseExportDir(QLineEdit *edit);
     void loadTarget(int target);
-    QString idList() const;
+    QList<uint> idList() const;
 
     Ui::DialogPamSettings *ui;
     QStringList pamNames;

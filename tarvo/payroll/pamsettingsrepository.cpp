@@ -44,7 +44,13 @@ PamSettings PamSettingsRepository::load(uint id)
 
 uint PamSettingsRepository::save(PamSettings &record)
 {
-    QSqlQuery q(QSqlDatabase::database());
+    // The row and its people are written together or not at all.
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction()) {
+        qCritical() << "PamSettingsRepository::save() - transaction failed, SQL ERROR:" << db.lastError().text();
+        return 0;
+    }
+    QSqlQuery q(db);
     const bool update = record.id != 0;
     const bool prepared =
         update ? q.prepare(QStringLiteral("UPDATE pamsettings SET active = :active, type = :type, name = :name, data = "
@@ -53,6 +59,7 @@ uint PamSettingsRepository::save(PamSettings &record)
                                           ":name, :data);"));
     if (!prepared) {
         qCritical() << "PamSettingsRepository::save() - prepare failed, SQL ERROR:" << q.lastError().text();
+        db.rollback();
         return 0;
     }
     if (update)
@@ -64,30 +71,55 @@ uint PamSettingsRepository::save(PamSettings &record)
     uint id = 0;
     if (q.exec()) {
         id = update ? record.id : q.lastInsertId().toUInt();
-        if (id && (!update || delUids(id)) && !record.uids.isEmpty() && !addUids(id, record.uids))
+        if (id && update && !delUids(id))
+            id = 0;
+        if (id && !record.uids.isEmpty() && !addUids(id, record.uids))
             id = 0;
     }
     if (q.lastError().isValid())
         qCritical() << "PamSettingsRepository::save() - SQL ERROR:" << q.lastError().text();
+    if (id && !db.commit()) {
+        qCritical() << "PamSettingsRepository::save() - commit failed, SQL ERROR:" << db.lastError().text();
+        id = 0;
+    }
+    if (!id)
+        db.rollback();
     return id;
 }
 
 bool PamSettingsRepository::remove(uint id)
 {
-    QSqlQuery q(QSqlDatabase::database());
+    // The people go with the row; when either cannot be deleted, both stay.
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.transaction()) {
+        qCritical() << "PamSettingsRepository::remove() - transaction failed, SQL ERROR:" << db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM people_pam WHERE id = ?"));
     q.addBindValue(id);
     if (!q.exec()) {
         qCritical() << "PamSettingsRepository::remove() [people_pam] - SQL ERROR:" << q.lastError().text();
+        db.rollback();
         return false;
     }
     q.prepare(QStringLiteral("DELETE FROM pamsettings WHERE id = ?"));
     q.addBindValue(id);
     if (!q.exec()) {
         qCritical() << "PamSettingsRepository::remove() [pamsettings] - SQL ERROR:" << q.lastError().text();
+        db.rollback();
         return false;
     }
-    return q.numRowsAffected() > 0;
+    if (q.numRowsAffected() <= 0) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        qCritical() << "PamSettingsRepository::remove() - commit failed, SQL ERROR:" << db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
 }
 
 bool PamSettingsRepository::delUids(uint id)

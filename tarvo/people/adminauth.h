@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apitoken.h"
 #include "currentadmin.h"
 
 #include <QByteArray>
@@ -74,7 +75,8 @@ QString renewalAlphabet();
 
 // API tokens: 27 characters of the Base64 alphabet; only their hash is stored.
 QString generateApiToken();
-QString hashApiToken(const QString &token);
+// Their hash is the one function of common/apitoken.h, shared with the web API.
+using ::hashApiToken;
 
 // Hash of the built-in account's password that old installations share.
 QString sharedSeedHash();

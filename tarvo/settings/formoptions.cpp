@@ -1792,8 +1792,16 @@ void FormOptions::setCurPamId(const QModelIndex &index)
     ui->butClone->setEnabled(curPamId != 0 && curAdmin.status >= 2);
 }
 
+bool FormOptions::mayWritePamSettings() const
+{
+    // Whatever a dialog answered: only full rights in the normal mode write.
+    return curAdmin.status >= 2 && ProgramState::writable();
+}
+
 void FormOptions::storePamSettings(QDialog *dialog, const PamSettings &record)
 {
+    if (!mayWritePamSettings())
+        return;
     PamSettings stored = record;
     PamSettingsRepository repo;
     if (!repo.save(stored)) {
@@ -1841,7 +1849,7 @@ void FormOptions::editPamSettings(PamSettings record, const QString &missingTitl
     const int result = execPamDialog(dialog);
     if (result == QDialog::Accepted) {
         storePamSettings(dialog, dialog->getPamSettings());
-    } else if (result == DialogPamSettingsNew::ResultDelete && !record.clone) {
+    } else if (result == DialogPamSettingsNew::ResultDelete && !record.clone && mayWritePamSettings()) {
         PamSettingsRepository repo;
         if (repo.remove(record.id)) {
             pamSettingsModel->refresh();

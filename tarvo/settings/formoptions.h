@@ -225,6 +225,7 @@ private:
     void serviceAction(bool database, const std::function<void()> &step);
     void editPamSettings(PamSettings record, const QString &missingTitle, const QString &missingText);
     void storePamSettings(QDialog *dialog, const PamSettings &record);
+    bool mayWritePamSettings() const;
     void storeSetting(const QString &key, const QVariant &value);
     // Program page: false while loading or in the safe mode.
     bool programWritable() const;

@@ -161,6 +161,8 @@ void TestVirtoUnits::secretHeadersAreHidden_data()
     QTest::newRow("tenant token") << "Pragma: 3f2a9c\r\n" << true;
     QTest::newRow("token header") << "X-Auth-Token: abc\r\n" << true;
     QTest::newRow("proxy") << "Proxy-Authorization: Basic abc\r\n" << true;
+    QTest::newRow("web API administrator") << "X-TARVO-AID: Zk3-adm\r\n" << true;
+    QTest::newRow("web API developer") << "x-ravlo-devel-env: d3v\r\n" << true;
     QTest::newRow("plain") << "Content-Length: 10\r\n" << false;
     QTest::newRow("request line") << "GET /ravlo/token HTTP/1.1\r\n" << false;
 }

@@ -356,7 +356,9 @@ void TestClosureForm::payrollExportThroughPlugins()
     };
     exec(m_db, "INSERT INTO pamsettings (id, active, type, name, data) VALUES (4, 1, 'TESTPAM', 'Mzdy', ?), "
                "(5, 1, 'Neznamy', 'Iné', '{}'), (6, 1, 'testpam', 'Dohody', ?), (7, 0, 'Testpam', 'Vypnutý', '{}')",
-         {data({}), data({{"result", 0}})});
+         {data({{"mode", "test"}, {"dbName", "prepared.db"}, {"testWorkPath", out}, {"iidPN", 3}, {"ocrInter", 4},
+                {"userNote", "pozn."}}),
+          data({{"optWidget", QVariantHash{{"result", 0}}}})});
     exec(m_db, "INSERT INTO people_pam (uid, id) VALUES (1, 4), (3, 4)");
     RecordingUiServices ui;
     for (int round = 0; round < 2; ++round) {
@@ -382,6 +384,11 @@ void TestClosureForm::payrollExportThroughPlugins()
     QCOMPARE(input.value("selPeople").toString(), QStringLiteral("1,3"));
     QCOMPARE(input.value("pamSettingsId").toUInt(), 4u);
     QCOMPARE(input.value("exportName").toString(), QStringLiteral("[4] Mzdy (TESTPAM 1.2.3.4)"));
+    // Only the setting's own keys come from the stored data: no test mode, no interruption types.
+    for (const char *key : {"mode", "dbName", "testWorkPath", "iidPN", "ocrInter"})
+        QVERIFY2(!input.contains(QLatin1String(key)), key);
+    QCOMPARE(input.value("userNote").toString(), QStringLiteral("pozn."));
+    QCOMPARE(input.value("exportPath").toString(), out);
 
     // The built-in route is not in this version; no active setting stops the run.
     ui.clear();

@@ -14,13 +14,15 @@ int Testpam::makeExport(const QVariantHash &input, QVariantHash *output)
         return -1;
     }
     f.write(QJsonDocument(QJsonObject::fromVariantHash(input)).toJson());
-    const int result = input.value(QStringLiteral("result"), 1).toInt();
+    // The answer comes from the options page's map, the only place a stored setting can carry it.
+    const QVariantHash opt = input.value(QStringLiteral("optWidget")).toHash();
+    const int result = opt.value(QStringLiteral("result"), 1).toInt();
     if (result > 0) {
         output->insert(QStringLiteral("peopleCount"), 12);
         output->insert(QStringLiteral("fileName"), f.fileName());
     }
-    if (input.contains(QStringLiteral("doneString")))
-        output->insert(QStringLiteral("doneString"), input.value(QStringLiteral("doneString")));
+    if (opt.contains(QStringLiteral("doneString")))
+        output->insert(QStringLiteral("doneString"), opt.value(QStringLiteral("doneString")));
     if (result < 0)
         output->insert(QStringLiteral("errorString"), QStringLiteral("zlyhalo"));
     return result;

@@ -5,7 +5,7 @@
 #include <QObject>
 
 // A payroll export plug-in for the tests: writes its input map as JSON into the folder of the
-// setting's "exportPath" and answers with the setting's "result" (and "doneString").
+// setting's "exportPath" and answers with "result" (and "doneString") of its "optWidget" map.
 class Testpam : public QObject, public PamExportInterface
 {
     Q_OBJECT

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void targetPages();
     void targetSaveReadBack();
     void targetExtras();
+    void targetSaveFailureKeepsEdits();
     void targetPeople();
     void peopleFilters();
     void weekendRepair_data();
@@ -517,6 +518,40 @@ void TstPamDialogs::targetExtras()
     QCOMPARE(var("exportPam.Datac.QtwAlter.3").toString(), QStringLiteral("532"));
     QSqlDatabase db = QSqlDatabase::database();
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'exportPam.Datac.QtwIpse.%'"), qint64(9));
+}
+
+// A refused write (the closure type, written last): nothing of the target is kept, the dialog
+// stays open with its edits, and a second try after the cause is gone stores them.
+void TstPamDialogs::targetSaveFailureKeepsEdits()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    for (const char *when : {"INSERT", "UPDATE"})
+        QVERIFY(exec(db, QStringLiteral("CREATE TRIGGER vars_refuse_%1 BEFORE %1 ON vars FOR EACH ROW BEGIN "
+                                        "IF NEW.name = 'exportPam.Lumera.closType' THEN "
+                                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END")
+                             .arg(QLatin1String(when))));
+    RecordingUiServices boxes;
+    const int lumera = PamTargets::indexOf(QStringLiteral("LUMERA"));
+    DialogPamSettings dialog;
+    QVERIFY(dialog.setCurrentPam(QStringLiteral("LUMERA")));
+    dialog.show();
+    dialog.form()->cbActive->setChecked(true);
+    dialog.pathEdit(lumera)->setText(QStringLiteral("/srv/mzdy"));
+    dialog.form()->butUlozit->click();
+    QCOMPARE(boxes.messages.size(), 1);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+    QCOMPARE(dialog.pathEdit(lumera)->text(), QStringLiteral("/srv/mzdy"));
+    QVERIFY(dialog.form()->cbActive->isChecked());
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'exportPam.Lumera.%'"), qint64(0));
+
+    for (const char *when : {"INSERT", "UPDATE"})
+        exec(db, QStringLiteral("DROP TRIGGER vars_refuse_%1").arg(QLatin1String(when)));
+    dialog.form()->butUlozit->click();
+    QCOMPARE(dialog.result(), 1);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(var("exportPam.Lumera.exportPath").toString(), QStringLiteral("/srv/mzdy"));
+    QVERIFY(var("exportPam.Lumera.active").toBool());
 }
 
 void TstPamDialogs::targetPeople()

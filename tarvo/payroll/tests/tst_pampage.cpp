@@ -5,6 +5,7 @@
 #include "dialogpamsettingsnew.h"
 #include "formoptions.h"
 #include "globalsettings.h"
+#include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "ui_dialogpamsettings.h"
@@ -211,6 +212,23 @@ void TstPamPage::limitedRights()
     form.form()->butEdit->click();
     QVERIFY(hidden);
     QCOMPARE(names(), QStringList{"Testpam:Mzdy:1"});
+
+    // Whatever the dialog answers, nothing is written through the page: not by a status-1
+    // administrator, not in the safe mode.
+    for (const auto &[status, state] : {std::pair{1, int(ProgramState::Normal)}, std::pair{2, int(ProgramState::SafeMode)}}) {
+        curAdmin.status = status;
+        ProgramState::setState(state);
+        for (int answer : {int(QDialog::Accepted), int(DialogPamSettingsNew::ResultDelete)}) {
+            form.execPamDialog = [answer](QDialog *d) {
+                qobject_cast<DialogPamSettingsNew *>(d)->form()->editExportName->setText(QStringLiteral("Iné"));
+                return answer;
+            };
+            selectRow(form, 0);
+            form.form()->butEdit->click();
+            QCOMPARE(names(), QStringList{"Testpam:Mzdy:1"});
+        }
+    }
+    ProgramState::setState(ProgramState::Normal);
 }
 
 QTEST_MAIN(TstPamPage)

@@ -17,6 +17,7 @@ class TestPamSettings : public QObject
 private slots:
     void initTestCase();
     void saveLoadRemove();
+    void failedPeopleWritesChangeNothing();
     void pluginsByType();
 };
 
@@ -67,6 +68,50 @@ void TestPamSettings::saveLoadRemove()
     QVERIFY(repo.remove(id));
     QVERIFY(!repo.remove(id));
     QCOMPARE(repo.load(id).id, 0u);
+}
+
+// People writes refused by the database (test triggers): the record and its people stay as
+// they were, a new record is not left behind, a removal keeps both.
+void TestPamSettings::failedPeopleWritesChangeNothing()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    PamSettingsRepository repo;
+    PamSettings s;
+    s.type = QStringLiteral("Testpam");
+    s.name = QStringLiteral("Pôvodný");
+    s.uids = {1};
+    const uint id = repo.save(s);
+    QVERIFY(id > 0);
+    QVERIFY(exec(db, "CREATE TRIGGER pp_no_insert BEFORE INSERT ON people_pam FOR EACH ROW BEGIN "
+                     "IF NEW.uid = 2 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END"));
+    QVERIFY(exec(db, "CREATE TRIGGER pp_no_delete BEFORE DELETE ON people_pam FOR EACH ROW BEGIN "
+                     "IF OLD.uid = 1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END"));
+    const qint64 rows = scalar(db, "SELECT COUNT(*) FROM pamsettings");
+
+    PamSettings edited = repo.load(id);
+    edited.name = QStringLiteral("Zmenený");
+    edited.uids = {2};
+    QCOMPARE(repo.save(edited), 0u); // the old people cannot go
+    exec(db, "DROP TRIGGER pp_no_delete");
+    QCOMPARE(repo.save(edited), 0u); // the new person cannot come
+    PamSettings back = repo.load(id);
+    QCOMPARE(back.name, QStringLiteral("Pôvodný"));
+    QCOMPARE(back.uids, (QVector<uint>{1}));
+
+    PamSettings fresh;
+    fresh.type = QStringLiteral("Testpam");
+    fresh.uids = {2};
+    QCOMPARE(repo.save(fresh), 0u);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM pamsettings"), rows);
+
+    QVERIFY(exec(db, "CREATE TRIGGER pp_no_delete BEFORE DELETE ON people_pam FOR EACH ROW BEGIN "
+                     "IF OLD.uid = 1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END"));
+    QVERIFY(!repo.remove(id));
+    QCOMPARE(repo.load(id).uids, (QVector<uint>{1}));
+    exec(db, "DROP TRIGGER pp_no_delete");
+    exec(db, "DROP TRIGGER pp_no_insert");
+    QVERIFY(repo.remove(id));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM people_pam WHERE id = ?", {id}), qint64(0));
 }
 
 void TestPamSettings::pluginsByType()

@@ -1,0 +1,152 @@
+#include "attendancecontroller.h"
+
+#include "localtimecache.h"
+#include "ravlohelpers.h"
+#include "requestcontext.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+void AttendanceController::process(RequestContext &context)
+{
+    QString kind, filter;
+    if (!checkRequest(context, &kind, &filter, "AttendanceController::process() endpoint: '%s'"))
+        return;
+    if (kind == QLatin1String("daily"))
+        collectDayData(context, filter);
+    else if (kind == QLatin1String("monthly"))
+        collectMonthData(context, filter);
+    else
+        context.response->setError(Response::RE_InvalidApiEndpoint, kind);
+}
+
+void AttendanceController::collectDayData(RequestContext &context, const QString &filter)
+{
+    if (debugLevel)
+        qDebug("AttendanceController::collectDayData() filter: '%s' aid: %u", qPrintable(filter),
+               unsigned(context.admin.aid));
+    const QDate day = filterToDate(filter, false);
+    if (!day.isValid()) {
+        context.response->setError(Response::RE_InvalidDate, filter);
+        return;
+    }
+    QSqlQuery q(context.database);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    q.prepare(QStringLiteral(
+        "SELECT p.pid personId, p.pamId pamId, CONCAT(p.surname, ' ', p.name) personName, "
+        "DATE(FROM_UNIXTIME(a.date)) day, a.dow dayOfWeek, a.entry clockIn, a.leave clockOut, "
+        "a.total total, a.work worked, a.shift shiftNo, a.night nightWork, a.vouchers foodUnits, "
+        "a.lunch `break`, a.diff diff, a.saldo saldo, a.wta workTimeAccount, saldo_p paid, "
+        "saldo_c cancelled, a.ok status, "
+        "IF(h.localName IS NULL OR h.localName='', h.name, CONCAT_WS('', h.name, ' (', h.localName, ')')) holiday, "
+        "a.lock locked, a.inters interruptions, a.bonus bonus, a.note note, a.freeDay isFreeDay, "
+        "a.fond fond, a.man isManual, a.checked isChecked, readBegin readinessBegin, "
+        "IF(readEnd < readBegin, readEnd + 86400, readEnd) readinessEnd, wore readinessWorked, "
+        "manOvertime isManualOvertime, overtimeNote overtimeNote, (flags & 1) isPlan "
+        "FROM atten a LEFT JOIN people p USING(uid) LEFT JOIN holidays h USING(hid) "
+        "WHERE uid IN (SELECT ap.uid FROM admins_people ap WHERE ap.aid = :aid) AND a.date = :date "
+        "ORDER BY surname, p.name, p.pid"));
+    q.bindValue(QStringLiteral(":aid"), uint(context.admin.aid));
+    q.bindValue(QStringLiteral(":date"), cachedLocalMidnight(day));
+    if (!q.exec()) {
+        const QString error = q.lastError().text();
+        qWarning("AttendanceController::collectDayData() failed! Error: %s", qPrintable(error));
+        context.response->setError(Response::RE_SQLError, error);
+        return;
+    }
+    static const QSet<QString> hourKeys{
+        QStringLiteral("clockIn"), QStringLiteral("clockOut"), QStringLiteral("total"),
+        QStringLiteral("worked"), QStringLiteral("nightWork"), QStringLiteral("break"),
+        QStringLiteral("diff"), QStringLiteral("saldo"), QStringLiteral("workTimeAccount"),
+        QStringLiteral("paid"), QStringLiteral("cancelled"), QStringLiteral("bonus"),
+        QStringLiteral("fond"), QStringLiteral("readinessBegin"), QStringLiteral("readinessEnd"),
+        QStringLiteral("readinessWorked")};
+    // Each row as the object of its recordToMap with "shift" and "extra" added.
+    const RowMapper mapper(q.record(), hourKeys, {QStringLiteral("shift"), QStringLiteral("extra")});
+    const QString shiftNoKey = QStringLiteral("shiftNo"), planKey = QStringLiteral("isPlan"),
+                  fondKey = QStringLiteral("fond"), freeKey = QStringLiteral("isFreeDay"), diffKey = QStringLiteral("diff");
+    QByteArray json("[");
+    while (q.next()) {
+        const QVariant shiftNo = mapper.value(q, shiftNoKey);
+        const quint8 shift = shiftNo.isNull() ? 0 : quint8(shiftNo.toUInt());
+        const QString mark = shiftMark(shift, mapper.value(q, planKey).toBool(), mapper.value(q, fondKey).toDouble() != 0,
+                                       mapper.value(q, freeKey).toBool());
+        const double diff = mapper.value(q, diffKey).toDouble();
+        if (json.size() > 1)
+            json.append(',');
+        else
+            json.reserve(qMax(4096, q.size() * 1024));
+        mapper.appendJson(json, q, {mark, diff > 0 ? diff : 0.0});
+    }
+    json.append(']');
+    context.response->setData(QVariant::fromValue(RawJson{json}));
+}
+
+void AttendanceController::collectMonthData(RequestContext &context, const QString &filter)
+{
+    if (debugLevel)
+        qDebug("AttendanceController::collectMonthData() filter: '%s' aid: %u", qPrintable(filter),
+               unsigned(context.admin.aid));
+    const QDate month = filterToDate(filter, true);
+    if (!month.isValid()) {
+        context.response->setError(Response::RE_InvalidMonth, filter);
+        return;
+    }
+    const uint monthKey = uint(month.year() * 100 + month.month());
+    QSqlQuery q(context.database);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    q.prepare(QStringLiteral(
+        "SELECT a.month month, p.pid personId, p.pamId pamId, CONCAT_WS(' ',  p.surname, p.name) personName, "
+        "a.gid groupId, g.name groupName, mg.name masterGroupName, p.did departmentId, "
+        "a.status lockedStatus, a.locks daysLocked, a.days days, a.oks daysOK, a.checks daysChecked, "
+        "a.fond fond, a.work worked, a.vouchers foodUnits, a.diff diff, a.saldo saldo, a.saldo_p paid, "
+        "a.saldo_c cancelled, adm.login editor, FROM_UNIXTIME(a.edited) edited, a.ref_fond referenceFond, "
+        "a.night nightWork, a.break `break`, a.bonus bonus, a.workDays workDays, a.holidays holidays, "
+        "a.wfond weekFond, a.ref_workDays referenceWorkDays, a.ref_holidays referenceHolidays, "
+        "a.ref_wFond referenceWeekFond, a.curSaldo saldoCurrent, a.planSaldo saldoPlaned, "
+        "a.totalSaldo saldoTotal, a.workDaysVal workDaysWorked, a.day6sum day6worked, "
+        "a.day7sum day7worked, a.holidayFond holidayFond, a.holidaySum holidaysWorked, "
+        "a.wta workTimeAccount, a.wtaPlus workTimeAccountPlus, a.wtaMinus workTimeAccountMinus, "
+        "a.wtaTotal workTimeAccountTotal, a.readiness readiness, a.readWorked readinessWorked, "
+        "a.acv versionAC "
+        "FROM atten_month a LEFT JOIN people p ON p.uid = a.uid "
+        "LEFT JOIN `groups` g ON a.gid = g.gid LEFT JOIN mastergroups mg ON g.parent = mg.mgId "
+        "LEFT JOIN admins adm ON a.editorID = adm.aid "
+        "WHERE a.month = :month AND a.uid IN (SELECT ap.uid FROM admins_people ap WHERE ap.aid = :aid) "
+        "ORDER BY p.surname, p.name"));
+    q.bindValue(QStringLiteral(":month"), monthKey);
+    q.bindValue(QStringLiteral(":aid"), uint(context.admin.aid));
+    if (!q.exec()) {
+        const QString error = q.lastError().text();
+        qWarning("AttendanceController::collectMonthData() failed! Error: %s", qPrintable(error));
+        context.response->setError(Response::RE_SQLError, error);
+        return;
+    }
+    static const QSet<QString> hourKeys{
+        QStringLiteral("fond"), QStringLiteral("worked"), QStringLiteral("diff"), QStringLiteral("saldo"),
+        QStringLiteral("paid"), QStringLiteral("cancelled"), QStringLiteral("referenceFond"),
+        QStringLiteral("nightWork"), QStringLiteral("break"), QStringLiteral("bonus"),
+        QStringLiteral("weekFond"), QStringLiteral("referenceWeekFond"), QStringLiteral("saldoCurrent"),
+        QStringLiteral("saldoPlaned"), QStringLiteral("saldoTotal"), QStringLiteral("workDaysWorked"),
+        QStringLiteral("day6worked"), QStringLiteral("day7worked"), QStringLiteral("holidayFond"),
+        QStringLiteral("holidaysWorked"), QStringLiteral("workTimeAccount"),
+        QStringLiteral("workTimeAccountPlus"), QStringLiteral("workTimeAccountMinus"),
+        QStringLiteral("workTimeAccountTotal"), QStringLiteral("readiness"), QStringLiteral("readinessWorked")};
+    const RowMapper mapper(q.record(), hourKeys, {QStringLiteral("extra")});
+    const QString diffKey = QStringLiteral("diff");
+    QByteArray json("[");
+    while (q.next()) {
+        const double diff = mapper.value(q, diffKey).toDouble();
+        if (json.size() > 1)
+            json.append(',');
+        else
+            json.reserve(qMax(4096, q.size() * 1024));
+        mapper.appendJson(json, q, {diff > 0 ? diff : 0.0});
+    }
+    json.append(']');
+    context.response->setData(QVariant::fromValue(RawJson{json}));
+}

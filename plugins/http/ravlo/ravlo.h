@@ -1,0 +1,36 @@
+#pragma once
+
+#include "httpplugininterface.h"
+#include "verinfointerface.h"
+
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+
+class RavloWorker;
+
+// The web API plug-in: serves "/ravlo" through one RavloWorker per HTTP thread.
+class Ravlo : public QObject, public HttpPluginInterface, public VerInfoInterface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID HttpPluginInterface_iid FILE "ravlo.json")
+    Q_INTERFACES(HttpPluginInterface VerInfoInterface)
+public:
+    explicit Ravlo(QObject *parent = nullptr);
+
+    QStringList paths() const override;
+    QString getVersion() const override;
+    HttpPluginWorker *getNewWorker(QObject *parent) override;
+    HttpPluginWorker *getWorker() override;
+    QMap<QString, QString> getVerInfo() const override;
+
+    // "yyMMddhhmm" of a build date ("MMM d yyyy") and time ("hh:mm:ss"); empty when they do
+    // not form a valid date-time.
+    static QString buildStamp(const char *dateText, const char *timeText);
+
+signals:
+    void recordCreated(QString tbl, uint id, QString token, uchar flags);
+
+private:
+    RavloWorker *ownWorker = nullptr;
+};

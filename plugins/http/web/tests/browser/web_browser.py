@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Browser test of the WEB plug-in: Debian's chromium, headless, through selenium and
+chromium-driver, against the service on the loopback address.
+
+    web_browser.py --port PORT --out DIR [--scenario NAME ...]
+
+Prints one line per check and "N passed, N failed" at the end; exits non-zero on a failure.
+Screenshots go to DIR.
+"""
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+ARGS = None
+PASSED = 0
+FAILED = 0
+
+
+def make_driver(profile):
+    opts = Options()
+    opts.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for a in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
+              "--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
+              "--window-size=1280,900", "--user-data-dir=" + profile, "--lang=sk"):
+        opts.add_argument(a)
+    opts.add_experimental_option("prefs", {"intl.accept_languages": "sk,sk-SK"})
+    opts.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+    d = webdriver.Chrome(service=service, options=opts)
+    d.set_page_load_timeout(30)
+    return d
+
+
+class Browser:
+    def __init__(self, name):
+        self.name = name
+        self.profile = tempfile.mkdtemp(prefix="web-browser-")
+        self.d = make_driver(self.profile)
+        self.base = "http://127.0.0.1:%d" % ARGS.port
+
+    def close(self):
+        try:
+            self.d.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def go(self, path):
+        self.d.get(self.base + path)
+
+    def shot(self, name):
+        path = os.path.join(ARGS.out, "%s-%s.png" % (self.name, name))
+        self.d.save_screenshot(path)
+        return path
+
+    def text(self):
+        return self.d.find_element(By.TAG_NAME, "body").text
+
+    def console_errors(self):
+        return [e for e in self.d.get_log("browser") if e.get("level") == "SEVERE"]
+
+    def login(self, login, password):
+        self.go("/tarvo/login")
+        if not self.d.find_elements(By.ID, "loginID"):
+            return  # still logged in
+        self.d.find_element(By.ID, "loginID").send_keys(login)
+        self.d.find_element(By.ID, "loginPwd").send_keys(password)
+        self.d.find_element(By.ID, "loginBut").click()
+        WebDriverWait(self.d, 10).until(lambda d: "/tarvo/login" not in d.current_url or
+                                        d.find_elements(By.CSS_SELECTOR, ".alert"))
+
+
+def check(name, cond, detail=""):
+    global PASSED, FAILED
+    if cond:
+        PASSED += 1
+        print("PASS   : %s" % name)
+    else:
+        FAILED += 1
+        print("FAIL!  : %s %s" % (name, detail))
+
+
+def scenario_login(b_emp, b_adm):
+    b = b_emp
+    b.go("/tarvo")
+    check("login page shown", b.d.find_elements(By.ID, "loginID") != [])
+    b.shot("01-login")
+    b.login(ARGS.employee, ARGS.employee_pass)
+    check("employee home", "Prezeranie dochádzky" in b.text(), b.text()[:200])
+    check("employee menu has clock-in", "Zápis dochádzky" in b.text())
+    b.shot("02-home")
+    check("token cookie is HttpOnly",
+          any(c["name"] == "token" and c.get("httpOnly") for c in b.d.get_cookies()))
+    check("script cannot read the token", "token=" not in (b.d.execute_script("return document.cookie") or ""))
+    check("no console errors (employee)", not b.console_errors(), str(b.console_errors()))
+
+    a = b_adm
+    a.login(ARGS.admin, ARGS.admin_pass)
+    check("administrator home", "Dochádzka zamestnancov" in a.text() and "Plán dochádzky" in a.text(), a.text()[:200])
+    a.shot("02-home")
+    a.go("/tarvo/options")
+    a.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=EN]").click()
+    a.d.find_element(By.ID, "applyOpt").click()
+    WebDriverWait(a.d, 10).until(lambda d: "Settings" in d.find_element(By.TAG_NAME, "body").text)
+    check("options switch to English", "The settings were changed" in a.text(), a.text()[:300])
+    a.shot("03-options-en")
+    a.go("/tarvo/options")
+    a.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=SK]").click()
+    a.d.find_element(By.ID, "applyOpt").click()
+    check("no console errors (administrator)", not a.console_errors(), str(a.console_errors()))
+    a.d.find_element(By.ID, "logoutLink").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.ID, "loginID"))
+    check("logout ends at the login page", "/tarvo/login" in a.d.current_url, a.d.current_url)
+
+
+def scenario_attendance(b_emp, b_adm):
+    b = b_emp
+    b.login(ARGS.employee, ARGS.employee_pass)
+    b.go("/tarvo/attendance/read")
+    rows = b.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")
+    check("overview has day rows", len(rows) >= 1, str(len(rows)))
+    check("search links hidden by the script",
+          all(not e.is_displayed() for e in b.d.find_elements(By.CSS_SELECTOR, ".no-js")))
+    b.shot("04-overview")
+    if rows:
+        day = rows[0].get_attribute("id")
+        rows[0].click()
+        WebDriverWait(b.d, 10).until(lambda d: "/tarvo/attendance/detail/" in d.current_url)
+        check("row click opens the day", b.d.current_url.endswith("/tarvo/attendance/detail/" + day), b.d.current_url)
+        check("day detail lists passages", b.d.find_elements(By.ID, "day-entrances") != [])
+        b.shot("05-detail")
+    check("no console errors (overview)", not b.console_errors(), str(b.console_errors()))
+
+    a = b_adm
+    a.login(ARGS.admin, ARGS.admin_pass)
+    a.go("/tarvo/attendance/read")
+    sel = a.d.find_element(By.ID, "personSel")
+    options = [o.get_attribute("value") for o in sel.find_elements(By.TAG_NAME, "option")]
+    check("administrator chooses among his people", set(options) == {"101", "104"}, str(options))
+    a.d.find_element(By.CSS_SELECTOR, "#personSel option[value='104']").click()
+    WebDriverWait(a.d, 10).until(lambda d: "Changer" in d.find_element(By.ID, "person-info").text)
+    check("choice of person submits the form", "Changer" in a.d.find_element(By.ID, "person-info").text)
+    a.shot("04-overview")
+    check("no console errors (administrator overview)", not a.console_errors(), str(a.console_errors()))
+
+
+SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance}
+
+
+def main():
+    global ARGS
+    p = argparse.ArgumentParser()
+    p.add_argument("--port", type=int, required=True)
+    p.add_argument("--out", required=True)
+    p.add_argument("--employee", default="1001")
+    p.add_argument("--employee-pass", default="emp-pass1")
+    p.add_argument("--admin", default="boss")
+    p.add_argument("--admin-pass", default="Secret-1")
+    p.add_argument("--scenario", action="append")
+    ARGS = p.parse_args()
+    os.makedirs(ARGS.out, exist_ok=True)
+    emp = Browser("employee")
+    adm = Browser("admin")
+    try:
+        for name in ARGS.scenario or list(SCENARIOS):
+            try:
+                SCENARIOS[name](emp, adm)
+            except Exception:
+                check("scenario %s ran" % name, False, traceback.format_exc())
+                emp.shot("error-%s" % name)
+                adm.shot("error-%s" % name)
+    finally:
+        emp.close()
+        adm.close()
+    print("%d passed, %d failed" % (PASSED, FAILED))
+    return 1 if FAILED else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

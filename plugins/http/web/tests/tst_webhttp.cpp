@@ -1,0 +1,490 @@
+// The WEB plug-in in the running service on the private MariaDB: login, logout, password change,
+// the limiter, sessions and the safe forms, with exact status lines and cookies.
+#include "testdatabase.h"
+#include "webfixture.h"
+#include "webclient.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QRegularExpression tokenCookie(QStringLiteral("^token=[0-9a-f]{64}; Path=/; HttpOnly; SameSite=Lax$"));
+const QByteArray expiredToken = "token=; Path=/; Max-Age=0; Expires=Thu, 01 Jan 1970 00:00:00 GMT; HttpOnly; SameSite=Lax";
+
+QString csrfOf(const WebResponse &r)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\""))
+                                          .match(r.text());
+    if (m.hasMatch())
+        return m.captured(1);
+    return QRegularExpression(QStringLiteral("logout\\?t=([0-9a-f]{64})")).match(r.text()).captured(1);
+}
+
+} // namespace
+
+class TestWebHttp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void loginPageWithoutSession();
+    void employeeLoginAndLogout();
+    void loginFailures_data();
+    void loginFailures();
+    void limiterIsProcessWide();
+    void returnPaths_data();
+    void returnPaths();
+    void passwordChange();
+    void postWithoutToken_data();
+    void postWithoutToken();
+    void scriptPayloadShownAsText();
+    void blockedAdministratorLosesSession();
+    void staticAllowList_data();
+    void staticAllowList();
+    void languagesShowNoSlovak();
+    void monthOverview();
+    void personChoiceStaysWithinRights_data();
+    void personChoiceStaysWithinRights();
+    void dayDetail();
+
+private:
+    WebResponse login(WebClient &c, const QString &id, const QString &pass, const QByteArray &query = QByteArray());
+    WebFixture fixture;
+    QSqlDatabase db;
+    quint16 port = 0;
+};
+
+void TestWebHttp::initTestCase()
+{
+    QString error;
+    if (!fixture.start(QStringLiteral("web_http"), &error)) {
+        if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
+            QSKIP(qPrintable(error));
+        QFAIL(qPrintable(error));
+    }
+    db = fixture.db;
+    port = fixture.port;
+}
+
+void TestWebHttp::cleanupTestCase()
+{
+    fixture.stop();
+}
+
+WebResponse TestWebHttp::login(WebClient &c, const QString &id, const QString &pass, const QByteArray &query)
+{
+    return c.post("/tarvo/login" + query, {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
+}
+
+void TestWebHttp::loginPageWithoutSession()
+{
+    WebClient c(port);
+    const WebResponse r = c.get("/tarvo/attendance/read");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QCOMPARE(r.header("Content-Type"), QByteArray("text/html; charset=utf-8"));
+    QVERIFY(r.setCookie("token").isEmpty());
+    QVERIFY(r.text().contains("name=\"loginID\""));
+    QVERIFY(r.text().contains("action=\"/tarvo/login?r=/tarvo/attendance/read\""));
+    QVERIFY(!r.text().contains("name=\"csrf\""));
+    QCOMPARE(r.header("X-Frame-Options"), QByteArray("DENY"));
+}
+
+void TestWebHttp::employeeLoginAndLogout()
+{
+    WebClient c(port);
+    WebResponse r = login(c, "1001", "emp-pass1");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(r.header("Location"), QByteArray("/tarvo"));
+    QVERIFY2(tokenCookie.match(QString::fromLatin1(r.setCookie("token"))).hasMatch(), r.setCookie("token"));
+    QVERIFY(r.body.isEmpty());
+    const QByteArray token = c.cookies.value("token");
+
+    r = c.get("/tarvo");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(r.text().contains("Prezeranie dochádzky"));
+    QVERIFY(r.text().contains("Zápis dochádzky"));
+    QVERIFY(!r.text().contains("Plán dochádzky"));
+    const QString csrf = csrfOf(r);
+    QCOMPARE(csrf.size(), 64);
+    QVERIFY(csrf != QString::fromLatin1(token));
+
+    // A logout link without the session's token only asks.
+    r = c.get("/tarvo/logout");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(r.text().contains("action=\"/tarvo/logout\""));
+    QVERIFY(c.cookies.contains("token"));
+
+    r = c.get("/tarvo/logout?t=" + csrf.toLatin1());
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(r.header("Location"), QByteArray("/tarvo/login"));
+    QCOMPARE(r.setCookie("token"), expiredToken);
+    QVERIFY(!r.setCookie("personUid").isEmpty());
+    QVERIFY(!r.setCookie("monthIdx").isEmpty());
+
+    // The old token is dead on every worker.
+    WebClient replay(port);
+    replay.cookies.insert("token", token);
+    for (int i = 0; i < 6; ++i) {
+        r = replay.get("/tarvo");
+        QVERIFY(r.text().contains("name=\"loginID\""));
+    }
+}
+
+void TestWebHttp::loginFailures_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QString>("alert");
+    QTest::newRow("wrong password") << "1001" << "nope" << "Prihlasovacie údaje sú nesprávne!";
+    QTest::newRow("employee without password, setting off") << "1003" << "" << "Prihlasovacie údaje sú nesprávne!";
+    QTest::newRow("unknown number") << "99999" << "x" << "Prihlasovacie údaje sú nesprávne!";
+    QTest::newRow("administrator without password") << "reader" << "" << "Prihlasovacie údaje sú nesprávne!";
+    QTest::newRow("SYSTEM without password") << "SYSTEM" << "" << "Prihlasovacie údaje sú nesprávne!";
+    QTest::newRow("ended employment") << "1002" << "emp-pass2" << "Mimo pracovný pomer!";
+    QTest::newRow("SQL text as login") << "' OR '1'='1" << "' OR '1'='1" << "Prihlasovacie údaje sú nesprávne!";
+}
+
+void TestWebHttp::loginFailures()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, pass);
+    QFETCH(QString, alert);
+    WebClient c(port);
+    const WebResponse r = login(c, id, pass);
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(r.setCookie("token").isEmpty());
+    QVERIFY2(r.text().contains(alert), qPrintable(r.text().left(3000)));
+    QVERIFY(r.text().contains("name=\"loginID\" id=\"loginID\" value=\"" + id.toHtmlEscaped().replace("'", "&#39;") + "\""));
+}
+
+void TestWebHttp::limiterIsProcessWide()
+{
+    // Failures reach different HTTP workers (new connection each); the fourth try is refused
+    // even with the right password, under another spelling of the login too.
+    for (int i = 0; i < 3; ++i) {
+        WebClient c(port);
+        const WebResponse r = login(c, i == 1 ? "Limited " : "limited", "wrong");
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY(r.text().contains("Prihlasovacie údaje sú nesprávne!"));
+    }
+    WebClient c(port);
+    WebResponse r = login(c, "LIMITED", "Limit-1");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(r.setCookie("token").isEmpty());
+    QVERIFY(r.text().contains("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na 15min!"));
+    // Another login is not affected.
+    r = login(c, "boss", "Secret-1");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+}
+
+void TestWebHttp::returnPaths_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QByteArray>("location");
+    QTest::newRow("page") << QByteArray("?r=/tarvo/attendance/read") << QByteArray("/tarvo/attendance/read");
+    QTest::newRow("protocol-relative") << QByteArray("?r=//evil.example/x") << QByteArray("/tarvo");
+    QTest::newRow("backslash") << QByteArray("?r=/%5Cevil.example") << QByteArray("/tarvo");
+    QTest::newRow("absolute") << QByteArray("?r=https://evil.example/") << QByteArray("/tarvo");
+    QTest::newRow("header injection") << QByteArray("?r=/tarvo%0D%0ASet-Cookie:%20x=1") << QByteArray("/tarvo");
+    QTest::newRow("login loop") << QByteArray("?r=/tarvo/login") << QByteArray("/tarvo");
+    QTest::newRow("none") << QByteArray() << QByteArray("/tarvo");
+}
+
+void TestWebHttp::returnPaths()
+{
+    QFETCH(QByteArray, query);
+    QFETCH(QByteArray, location);
+    WebClient c(port);
+    const WebResponse r = login(c, "boss@firma.sk", "Secret-1", query);
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(r.header("Location"), location);
+    QCOMPARE(r.all("Location").size(), 1);
+    QVERIFY(!r.raw.contains("\r\nSet-Cookie: x=1"));
+}
+
+void TestWebHttp::passwordChange()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1004", "old-pass4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebClient second(port); // another browser of the same person
+    QCOMPARE(login(second, "1004", "old-pass4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo/password");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    const QString csrf = csrfOf(r);
+    QVERIFY(r.text().contains("<form name=\"pass\" id=\"passForm\" method=\"post\" action=\"/tarvo/password\">"
+                              "<input type=\"hidden\" name=\"csrf\" value=\"" + csrf + "\">"));
+
+    struct Case { QString oldPass, newPass, newPass2, alert; };
+    const QList<Case> refused = {
+        {"", "new-pass4", "new-pass4", "Všetky 3 údaje sú povinné!"},
+        {"old-pass4", "new-pass4", "new-pass5", "Nové heslá sa nezhodujú!"},
+        {"old-pass4", "short", "short", "Nové heslo musí mať aspoň 6 znakov!"},
+        {"bad-old", "new-pass4", "new-pass4", "Staré heslo nieje správne!"},
+    };
+    for (const Case &k : refused) {
+        r = c.post("/tarvo/password", {{"csrf", csrf}, {"changePass", "ok"}, {"oldPass", k.oldPass},
+                                       {"newPass", k.newPass}, {"newPass2", k.newPass2}});
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY2(r.text().contains(k.alert), qPrintable(k.alert));
+    }
+    r = c.post("/tarvo/password", {{"csrf", csrf}, {"changePass", "ok"}, {"oldPass", "old-pass4"},
+                                   {"newPass", "new-pass4"}, {"newPass2", "new-pass4"}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(r.header("Location"), QByteArray("/tarvo/login?m=pass"));
+    QCOMPARE(r.setCookie("token"), expiredToken);
+    r = c.get("/tarvo/login?m=pass");
+    QVERIFY(r.text().contains("Heslo bolo úspešne zmenené, prihláste sa novým heslom."));
+    // Every session of the person ended.
+    r = second.get("/tarvo");
+    QVERIFY(r.text().contains("name=\"loginID\""));
+    QCOMPARE(TestDb::scalar(db, "SELECT authstr = PASSWORD('new-pass4') FROM people WHERE uid = 104"), 1);
+    QCOMPARE(login(c, "1004", "old-pass4").statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QCOMPARE(login(c, "1004", "new-pass4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+}
+
+void TestWebHttp::postWithoutToken_data()
+{
+    QTest::addColumn<QString>("csrf");
+    QTest::newRow("none") << QString();
+    QTest::newRow("wrong") << QString(64, QLatin1Char('a'));
+    QTest::newRow("the session token") << QStringLiteral("session");
+}
+
+void TestWebHttp::postWithoutToken()
+{
+    QFETCH(QString, csrf);
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    if (csrf == QLatin1String("session"))
+        csrf = QString::fromLatin1(c.cookies.value("token"));
+    QList<QPair<QString, QString>> fields = {{"changePass", "ok"}, {"oldPass", "Secret-1"},
+                                             {"newPass", "Hacked-1"}, {"newPass2", "Hacked-1"}};
+    if (!csrf.isEmpty())
+        fields.prepend({"csrf", csrf});
+    WebResponse r = c.post("/tarvo/password", fields);
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 403 Forbidden"));
+    QVERIFY(r.text().contains("Formulár nie je platný, načítajte stránku znova."));
+    QCOMPARE(TestDb::scalar(db, "SELECT pass = PASSWORD('Secret-1') FROM admins WHERE aid = 5"), 1);
+    // The options form (language) too.
+    r = c.post("/tarvo/options", {{"formName", "optionsForm"}, {"lng", "DE"}, {"applyOpt", "1"}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 403 Forbidden"));
+    QVERIFY(r.setCookie("lng").isEmpty());
+}
+
+void TestWebHttp::scriptPayloadShownAsText()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo");
+    QVERIFY(r.text().contains("Ján &lt;script&gt;alert(1)&lt;/script&gt;"));
+    QVERIFY(!r.text().contains("<script>alert(1)</script>"));
+    // A path is shown escaped in the not-found alert.
+    r = c.get("/tarvo/%3Cimg%20src=x%20onerror=alert(1)%3E");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 404 Not Found"));
+    QVERIFY(r.text().contains("&lt;img src=x onerror=alert(1)&gt;"));
+    QVERIFY(!r.text().contains("<img src=x"));
+    // An administrator's name.
+    WebClient a(port);
+    QCOMPARE(login(a, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    r = a.get("/tarvo");
+    QVERIFY(r.text().contains("boss (Big &lt;b&gt;Boss&lt;/b&gt;)"));
+    // A login text on the failed login page.
+    r = login(c, "\"><script>x()</script>", "p");
+    QVERIFY(r.text().contains("value=\"&quot;&gt;&lt;script&gt;x()&lt;/script&gt;\""));
+}
+
+void TestWebHttp::blockedAdministratorLosesSession()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "gone", "Gone-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(c.get("/tarvo").statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(TestDb::exec(db, "UPDATE admins SET status = 0 WHERE aid = 7"));
+    WebResponse r = c.get("/tarvo");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(r.header("Location"), QByteArray("/tarvo/login?m=blocked"));
+    QCOMPARE(r.setCookie("token"), expiredToken);
+    QVERIFY(TestDb::exec(db, "UPDATE admins SET status = 2 WHERE aid = 7"));
+    // The session does not come back.
+    WebClient replay(port);
+    replay.cookies.insert("token", r.cookieValue("token"));
+    QVERIFY(replay.get("/tarvo").text().contains("name=\"loginID\""));
+    QCOMPARE(login(c, "gone", "Gone-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QVERIFY(TestDb::exec(db, "UPDATE admins SET del = 1 WHERE aid = 7"));
+    QCOMPARE(c.get("/tarvo").header("Location"), QByteArray("/tarvo/login?m=blocked"));
+}
+
+void TestWebHttp::staticAllowList_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("jquery") << QByteArray("/tarvo/tpl/sadaka/assets/js/jquery.min.js") << QByteArray("HTTP/1.1 200 OK")
+                            << QByteArray("application/javascript; charset=utf-8");
+    QTest::newRow("bootstrap css") << QByteArray("/tarvo/tpl/sadaka/assets/css/bootstrap.min.css") << QByteArray("HTTP/1.1 200 OK")
+                                   << QByteArray("text/css; charset=utf-8");
+    QTest::newRow("font") << QByteArray("/tarvo/tpl/sadaka/assets/fonts/fontawesome-webfont.woff2") << QByteArray("HTTP/1.1 200 OK")
+                          << QByteArray("font/woff2");
+    QTest::newRow("favicon") << QByteArray("/favicon.ico") << QByteArray("HTTP/1.1 200 OK")
+                             << QByteArray("image/vnd.microsoft.icon");
+    QTest::newRow("style") << QByteArray("/tarvo/files/style.css") << QByteArray("HTTP/1.1 200 OK")
+                           << QByteArray("text/css; charset=utf-8");
+    QTest::newRow("report template") << QByteArray("/tarvo/reports/attencard.xml") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
+    QTest::newRow("invitation template") << QByteArray("/tarvo/files/invite.ics.tpl") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
+    QTest::newRow("translation") << QByteArray("/tarvo/translations/web_en.qm") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
+    QTest::newRow("schema") << QByteArray("/tarvo/sql/TARVODB.sql") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
+    QTest::newRow("dot-dot") << QByteArray("/tarvo/files/%2e%2e/%2e%2e/sql/TARVODB.sql") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
+    QTest::newRow("system file") << QByteArray("/tarvo/files/..%2f..%2f..%2fetc/passwd.x") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
+}
+
+void TestWebHttp::staticAllowList()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, type);
+    WebClient c(port);
+    const WebResponse r = c.get(path);
+    QCOMPARE(r.statusLine, status);
+    if (type.isEmpty()) {
+        QVERIFY(r.body.isEmpty());
+        return;
+    }
+    QCOMPARE(r.header("Content-Type"), type);
+    if (!type.isEmpty()) {
+        QVERIFY(!r.body.isEmpty());
+        QCOMPARE(r.header("Content-Length"), QByteArray::number(r.body.size()));
+        QVERIFY(!r.header("ETag").isEmpty());
+    }
+}
+
+void TestWebHttp::languagesShowNoSlovak()
+{
+    const QStringList slovak = {"Prihlásenie", "Heslo", "Prihlásiť", "Dochádzka", "Žiadanky", "Strava",
+                                "Zmeniť heslo", "Odhlásiť", "Hlavná stránka", "Prihlásený"};
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng + "-" + lng.toUpper() + "," + lng + ";q=0.9";
+        WebResponse r = c.get("/tarvo");
+        QVERIFY(r.text().contains(lng == "en" ? "Log in" : "Anmelden"));
+        QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        r = c.get("/tarvo");
+        QVERIFY(r.text().contains(lng == "en" ? "Employees&#39; attendance" : "Anwesenheit der Mitarbeiter"));
+        for (const QString &s : slovak)
+            QVERIFY2(!r.text().contains(">" + s + "<") && !r.text().contains(s + ":"), qPrintable(lng + " " + s));
+        // The options form switches to German and keeps it in a cookie.
+        const QString csrf = csrfOf(r);
+        r = c.post("/tarvo/options?redir=/tarvo", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "DE"},
+                                                    {"cbOptSec", "on"}, {"applyOpt", "1"}});
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QCOMPARE(r.setCookie("lng"), QByteArray("lng=DE; Path=/; SameSite=Lax"));
+        QCOMPARE(r.setCookie("cbOptSec"), QByteArray("cbOptSec=on; Path=/; SameSite=Lax"));
+        QVERIFY(r.text().contains("Die Einstellungen wurden geändert"));
+        // A language code outside the list is refused.
+        r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "<x>"}, {"applyOpt", "1"}});
+        QVERIFY(r.text().contains("Die Sprache konnte nicht gespeichert werden!"));
+    }
+    QCOMPARE(TestDb::scalar(db, "SELECT lng = 'DE' FROM admins WHERE aid = 5"), 1);
+    QVERIFY(TestDb::exec(db, "UPDATE admins SET lng = NULL WHERE aid = 5"));
+}
+
+void TestWebHttp::monthOverview()
+{
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const uint month = uint(first.year() * 100 + first.month());
+    QVERIFY(TestDb::exec(db, "INSERT INTO holidays (hid, `date`, name, country) VALUES (9001, ?, '<i>Holiday</i>', 'SK')",
+                         {first.addDays(1).startOfDay().toSecsSinceEpoch()}));
+    for (int d = 0; d < 3; ++d) {
+        const QDate day = first.addDays(d);
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`, entry, `leave`, work, "
+                                 "hid, freeDay, man, inters) VALUES (101, ?, ?, ?, ?, 28800, 1, 1, ?, 25200, 55800, 28800, ?, ?, ?, ?)",
+                             {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek(), d == 2 ? 1 : 0,
+                              d == 1 ? QVariant(9001) : QVariant(QMetaType(QMetaType::Int)), d == 1 ? 1 : 0, d == 0 ? 1 : 0,
+                              d == 0 ? QStringLiteral("[D] <script>x()</script> 1:00") : QString()}));
+    }
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = c.get("/tarvo/attendance/read");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    const QString page = r.text();
+    QVERIFY(page.contains("<table id=\"month-overview\""));
+    for (int d = 0; d < 3; ++d)
+        QVERIFY(page.contains(QStringLiteral("<tr id=\"%1\"").arg(first.addDays(d).startOfDay().toSecsSinceEpoch())));
+    // Manual day gray with white text; holiday bold and green; locked day with its lock.
+    QVERIFY(page.contains("style=\"color: #ffffff;background-color: #808080;\""));
+    QVERIFY(page.contains("background-color: #ccffcc;"));
+    QVERIFY(page.contains(" style=\"font-weight: bold\">"));
+    QVERIFY(page.contains("<i class=\"fa fa-lock\""));
+    QVERIFY(page.contains("07:00"));
+    QVERIFY(page.contains("&lt;script&gt;x()&lt;/script&gt;"));
+    QVERIFY(!page.contains("<script>x()"));
+    QVERIFY(!page.contains("<i>Holiday</i>"));
+    QVERIFY(page.contains("Ján &lt;script&gt;"));
+    QVERIFY(page.contains("1001"));
+    // An employee has no person choice.
+    QVERIFY(!page.contains("id=\"personSel\""));
+    QVERIFY(page.contains("id=\"monthSel\""));
+}
+
+void TestWebHttp::personChoiceStaysWithinRights_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("administrator, own person") << "boss" << "Secret-1" << "104" << "Mária Changer";
+    QTest::newRow("administrator, foreign person") << "boss" << "Secret-1" << "105" << "Ján &lt;script&gt;";
+    QTest::newRow("administrator, no such person") << "boss" << "Secret-1" << "99999" << "Ján &lt;script&gt;";
+    QTest::newRow("employee asks for another") << "1001" << "emp-pass1" << "105" << "Ján &lt;script&gt;";
+}
+
+void TestWebHttp::personChoiceStaysWithinRights()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, pass);
+    QFETCH(QString, asked);
+    QFETCH(QString, shown);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, pass).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString csrf = csrfOf(c.get("/tarvo/attendance/read"));
+    WebResponse r = c.post("/tarvo/attendance/read", {{"csrf", csrf}, {"personUid", asked}, {"monthIdx", "0"}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY2(r.text().contains("<td colspan=\"3\" class=\"bold\">" + shown), qPrintable(shown));
+    QVERIFY(!r.text().contains("Oto Other"));
+    // The cookie alone does not widen it either.
+    c.cookies.insert("personUid", asked.toLatin1());
+    r = c.get("/tarvo/attendance/read");
+    QVERIFY(!r.text().contains("Oto Other"));
+}
+
+void TestWebHttp::dayDetail()
+{
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const qint64 day = first.startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, description, del) "
+                             "VALUES (101, 1, 1, 0, ?, ?, 'door <b>1</b>', 0), (105, 1, 1, 0, ?, ?, 'foreign', 0)",
+                         {day + 25200, day, day + 25300, day}));
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day));
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(r.text().contains("door &lt;b&gt;1&lt;/b&gt;"));
+    QVERIFY(!r.text().contains("foreign"));
+    QVERIFY(r.text().contains("07:00"));
+    // A time that is no day start.
+    r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day + 5));
+    QVERIFY(r.text().contains("Neplatný deň!"));
+    // An administrator without the attendance right.
+    WebClient n(port);
+    QCOMPARE(login(n, "noperm", "Noperm-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    for (const QByteArray &path : {QByteArray("/tarvo/attendance/read"), "/tarvo/attendance/detail/" + QByteArray::number(day)}) {
+        r = n.get(path);
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY(r.text().contains("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"));
+        QVERIFY(!r.text().contains("door &lt;b&gt;"));
+        QVERIFY(!r.text().contains("month-overview"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestWebHttp)
+#include "tst_webhttp.moc"

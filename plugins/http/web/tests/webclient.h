@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+// A response of the service split into its status line, header lines and body.
+struct WebResponse
+{
+    QByteArray raw;
+    QByteArray statusLine;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray &name) const;
+    QList<QByteArray> all(const QByteArray &name) const;
+    // The whole Set-Cookie line of a cookie, empty when none is set.
+    QByteArray setCookie(const QByteArray &cookie) const;
+    // The value a Set-Cookie line gives the cookie.
+    QByteArray cookieValue(const QByteArray &cookie) const;
+    QString text() const { return QString::fromUtf8(body); }
+};
+
+// A browser without a script engine: it keeps the cookies the service sets.
+class WebClient
+{
+public:
+    explicit WebClient(quint16 port) : port(port) {}
+
+    WebResponse get(const QByteArray &path, const QByteArray &extraHeaders = QByteArray());
+    WebResponse post(const QByteArray &path, const QList<QPair<QString, QString>> &fields,
+                     const QByteArray &contentType = "application/x-www-form-urlencoded",
+                     const QByteArray &extraHeaders = QByteArray());
+    static WebResponse parse(const QByteArray &raw);
+
+    QMap<QByteArray, QByteArray> cookies;
+    QByteArray acceptLanguage = "sk";
+    quint16 port;
+
+private:
+    WebResponse send(const QByteArray &request);
+};

@@ -1,0 +1,75 @@
+#include "web.h"
+
+#include "dbmanager.h"
+#include "webworker.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
+
+WEB::WEB(QObject *parent) : QObject(parent)
+{
+    terminalTimer.setInterval(120000);
+    connect(&terminalTimer, &QTimer::timeout, this, &WEB::checkTerminal);
+    terminalTimer.start();
+}
+
+WEB::~WEB() = default;
+
+QStringList WEB::paths() const
+{
+    return {QStringLiteral("/"), QStringLiteral("/tarvo"), QStringLiteral("/favicon.ico"),
+            QStringLiteral("/%1").arg(cloudWord)};
+}
+
+QString WEB::getVersion() const
+{
+    return WebWorker::version();
+}
+
+HttpPluginWorker *WEB::getNewWorker(QObject *parent)
+{
+    // The host relays the recordCreated of the workers it creates itself (one connection per
+    // worker): relaying them here too would announce every row twice.
+    auto *w = new WebWorker(parent);
+    w->cloudWord = cloudWord;
+    return w;
+}
+
+HttpPluginWorker *WEB::getWorker()
+{
+    if (!worker) {
+        worker = new WebWorker(this);
+        worker->cloudWord = cloudWord;
+        connect(worker, &WebWorker::recordCreated, this, &WEB::recordCreated);
+    }
+    return worker;
+}
+
+QMap<QString, QString> WEB::getVerInfo() const
+{
+    QMap<QString, QString> info;
+    info.insert(QStringLiteral("VER"), getVersion());
+    info.insert(QStringLiteral("ostrelType"), QStringLiteral("PLG.WB"));
+    const QDateTime built = QLocale(QLocale::English, QLocale::UnitedStates)
+                                .toDateTime(QString::fromLatin1(__DATE__ " " __TIME__).simplified(),
+                                            QStringLiteral("MMM d yyyy hh:mm:ss"));
+    if (built.isValid())
+        info.insert(QStringLiteral("BUILD"), built.toString(QStringLiteral("yyMMddhhmm")));
+    info.insert(QStringLiteral("TARVODB"), QStringLiteral("20.11.26"));
+    return info;
+}
+
+void WEB::checkTerminal()
+{
+    if (!worker)
+        getWorker();
+    if (!worker) {
+        qWarning("WEB::checkTerminal(): not valid worker - terminal not set!");
+        return;
+    }
+    DBManager *manager = worker->databaseManager();
+    if (!manager || manager->isInfoDB())
+        return;
+    worker->dbSetTerminal();
+}

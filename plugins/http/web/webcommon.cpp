@@ -1,0 +1,202 @@
+#include "webcommon.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace Web {
+
+QString esc(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString decodeFormValue(const QByteArray &raw)
+{
+    QByteArray b = raw;
+    b.replace('+', ' ');
+    b = QByteArray::fromPercentEncoding(b);
+    const int nul = b.indexOf('\0');
+    if (nul >= 0)
+        b.truncate(nul);
+    return QString::fromUtf8(b);
+}
+
+bool isFormContentType(const QString &contentType)
+{
+    const QString type = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    return type == QLatin1String("application/x-www-form-urlencoded");
+}
+
+QMap<QString, QString> parseForm(const QByteArray &body)
+{
+    QMap<QString, QString> out;
+    const QList<QByteArray> items = body.split('&');
+    for (const QByteArray &item : items) {
+        const QList<QByteArray> kv = item.split('=');
+        if (kv.size() != 2)
+            continue;
+        const QString name = decodeFormValue(kv.at(0));
+        if (!name.isEmpty())
+            out.insert(name, decodeFormValue(kv.at(1)));
+    }
+    return out;
+}
+
+QMap<QString, QString> parseCookies(const QString &header)
+{
+    QMap<QString, QString> out;
+    const QStringList items = header.split(QLatin1Char(';'));
+    for (const QString &item : items) {
+        const int eq = item.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        out.insert(item.left(eq).trimmed(), item.mid(eq + 1).trimmed());
+    }
+    return out;
+}
+
+QString localPath(const QString &target, const QString &fallback)
+{
+    if (target.isEmpty() || target.at(0) != QLatin1Char('/'))
+        return fallback;
+    if (target.size() > 1 && (target.at(1) == QLatin1Char('/') || target.at(1) == QLatin1Char('\\')))
+        return fallback;
+    for (const QChar c : target) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\'))
+            return fallback;
+    }
+    // A scheme or authority that a browser could still find ("/:" is harmless, "/x:y" too).
+    const QUrl url(target, QUrl::StrictMode);
+    if (!url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty())
+        return fallback;
+    return target;
+}
+
+QString normaliseLanguage(const QString &code)
+{
+    const QString c = code.trimmed().toUpper();
+    if (c == QLatin1String("SK") || c == QLatin1String("EN") || c == QLatin1String("DE"))
+        return c;
+    return QString();
+}
+
+QString browserLanguage(const QString &acceptLanguage)
+{
+    const QStringList items = acceptLanguage.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &item : items) {
+        const QString tag = item.section(QLatin1Char(';'), 0, 0).trimmed();
+        const QString lng = normaliseLanguage(tag.section(QLatin1Char('-'), 0, 0));
+        if (!lng.isEmpty())
+            return lng;
+    }
+    return QString();
+}
+
+QString randomHex(int bytes)
+{
+    QByteArray b(bytes, '\0');
+    QRandomGenerator *gen = QRandomGenerator::system();
+    for (int i = 0; i < bytes; ++i)
+        b[i] = char(gen->bounded(256));
+    return QString::fromLatin1(b.toHex());
+}
+
+bool equalSecret(const QString &a, const QString &b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    if (x.size() != y.size())
+        return false;
+    unsigned diff = 0;
+    for (int i = 0; i < x.size(); ++i)
+        diff |= unsigned(uchar(x.at(i)) ^ uchar(y.at(i)));
+    return diff == 0;
+}
+
+QString staticResourcePath(const QString &requestPath)
+{
+    QString p = requestPath;
+    for (const QChar c : p) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\'))
+            return QString();
+    }
+    if (!p.startsWith(QLatin1Char('/')) || p.contains(QLatin1String("//")))
+        return QString();
+    if (p.startsWith(QLatin1String("/tarvo/"), Qt::CaseInsensitive))
+        p = p.mid(6);
+    const QStringList segments = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &s : segments) {
+        if (s == QLatin1String("..") || s == QLatin1String(".") || s.startsWith(QLatin1Char('.')))
+            return QString();
+    }
+    if (p == QLatin1String("/favicon.ico"))
+        return QStringLiteral(":/web/favicon.ico");
+    static const char *const allowed[] = {"/files/", "/images/", "/js/", "/tpl/sadaka/"};
+    for (const char *prefix : allowed) {
+        if (p.startsWith(QLatin1String(prefix)) && p.size() > int(qstrlen(prefix)))
+            return QStringLiteral(":/web") + p;
+    }
+    return QString();
+}
+
+QByteArray contentTypeFor(const QString &path)
+{
+    const QString ext = path.section(QLatin1Char('.'), -1).toLower();
+    static const QMap<QString, QByteArray> types = {
+        {QStringLiteral("css"), "text/css; charset=utf-8"},
+        {QStringLiteral("js"), "application/javascript; charset=utf-8"},
+        {QStringLiteral("html"), "text/html; charset=utf-8"},
+        {QStringLiteral("png"), "image/png"},
+        {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("jpeg"), "image/jpeg"},
+        {QStringLiteral("gif"), "image/gif"},
+        {QStringLiteral("svg"), "image/svg+xml"},
+        {QStringLiteral("ico"), "image/vnd.microsoft.icon"},
+        {QStringLiteral("woff"), "font/woff"},
+        {QStringLiteral("woff2"), "font/woff2"},
+        {QStringLiteral("ttf"), "font/ttf"},
+        {QStringLiteral("otf"), "font/otf"},
+        {QStringLiteral("eot"), "application/vnd.ms-fontobject"},
+        {QStringLiteral("pdf"), "application/pdf"},
+        {QStringLiteral("map"), "application/json"},
+    };
+    return types.value(ext, "application/octet-stream");
+}
+
+QString normaliseLogin(const QString &login)
+{
+    return login.trimmed().toLower();
+}
+
+bool looksLikeEmail(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^[^@\\s]{1,64}@[^@\\s]+\\.[^@\\s.]{2,}$"));
+    return re.match(text).hasMatch();
+}
+
+QString duration(qint64 secs, bool withSeconds)
+{
+    const bool negative = secs < 0;
+    const qint64 a = negative ? -secs : secs;
+    QString out = QStringLiteral("%1:%2").arg(a / 3600, 2, 10, QLatin1Char('0'))
+                      .arg((a % 3600) / 60, 2, 10, QLatin1Char('0'));
+    if (withSeconds)
+        out += QStringLiteral(":%1").arg(a % 60, 2, 10, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+} // namespace Web

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Small pure helpers of the web plug-in: escaping, decoding of forms and cookies, the checks of
+// redirect targets, languages and static paths. No state, safe from any thread.
+namespace Web {
+
+// Text for HTML text and attribute values: & < > " ' are written as entities.
+QString esc(const QString &text);
+
+// One value of an application/x-www-form-urlencoded body: "+" is a blank, %XX a byte, the
+// bytes UTF-8 up to a NUL. Nothing is stripped: every output escapes instead.
+QString decodeFormValue(const QByteArray &raw);
+
+// True for "application/x-www-form-urlencoded" with or without parameters ("; charset=UTF-8").
+bool isFormContentType(const QString &contentType);
+
+// The fields of a form body; a later field of one name replaces an earlier one; items without
+// exactly one "=" are ignored.
+QMap<QString, QString> parseForm(const QByteArray &body);
+
+// "a=1; b=2" -> {a: "1", b: "2"}; later items win.
+QMap<QString, QString> parseCookies(const QString &header);
+
+// A redirect target of this site: begins with "/", no "//" or "/\" at its start, no
+// backslash, no control character and no scheme. Else `fallback`.
+QString localPath(const QString &target, const QString &fallback = QStringLiteral("/tarvo"));
+
+// "SK", "EN" or "DE" (any case, surrounding blanks ignored); empty for anything else.
+QString normaliseLanguage(const QString &code);
+
+// The language of an Accept-Language header: the first of its tags that is sk, en or de.
+QString browserLanguage(const QString &acceptLanguage);
+
+// `bytes` random bytes of the system's source as lower-case hexadecimal digits.
+QString randomHex(int bytes = 32);
+
+// Compares in time independent of where the texts differ.
+bool equalSecret(const QString &a, const QString &b);
+
+// The resource path (":/web/...") of a static request path, when the path is on the allow-list
+// (files/, images/, js/, tpl/sadaka/, favicon.ico, with or without the leading "/tarvo"),
+// else empty. Paths with "..", backslashes, doubled slashes or control characters are refused.
+QString staticResourcePath(const QString &requestPath);
+
+// The Content-Type of a static file by its extension.
+QByteArray contentTypeFor(const QString &path);
+
+// Login text as the limiter counts it: trimmed and lower-cased.
+QString normaliseLogin(const QString &login);
+
+// Looks like an e-mail address: something@domain.tld.
+bool looksLikeEmail(const QString &text);
+
+// Durations as hours and minutes ("07:30", "-01:05"; with seconds "07:30:15"); hours at least
+// two digits.
+QString duration(qint64 secs, bool withSeconds = false);
+
+} // namespace Web

@@ -1,0 +1,46 @@
+// Routing of the application pages below /tarvo.
+#include "webworker.h"
+
+#include "webcommon.h"
+
+bool WebWorker::routeAppPage(const QString &page)
+{
+    if (page == QLatin1String("attendance")) {
+        if (!mayReadAttendance())
+            return true;
+        const QString sub = parts.value(2);
+        if (sub == QLatin1String("detail") && parts.size() >= 4) {
+            bool ok = false;
+            const uint day = parts.value(3).toUInt(&ok);
+            tplValues.insert(QStringLiteral("title"), t("Detail dňa"));
+            if (parts.size() >= 6) {
+                tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
+                return true;
+            }
+            tplValues.insert(QStringLiteral("body"), ok ? htmlDetailPage(day) : htmlErrorBox(404));
+            return true;
+        }
+        if (sub == QLatin1String("write") || sub == QLatin1String("pdf") || parts.last() == QLatin1String("pdf")) {
+            tplValues.insert(QStringLiteral("title"), sub == QLatin1String("write") ? t("Zápis dochádzky")
+                                                                                  : t("Mesačný prehľad dochádzky"));
+            tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
+            return true;
+        }
+        tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
+        tplValues.insert(QStringLiteral("body"), htmlOverviewPage());
+        return true;
+    }
+    if (page == QLatin1String("requests") || page == QLatin1String("plan") || page == QLatin1String("catering")) {
+        tplValues.insert(QStringLiteral("title"), page == QLatin1String("requests") ? t("Žiadanky")
+                                                   : page == QLatin1String("plan") ? t("Plán dochádzky") : t("Strava"));
+        tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
+        return true;
+    }
+    return false;
+}
+
+QString WebWorker::htmlUnderConstruction()
+{
+    tplValues.insert(QStringLiteral("page-description"), t("Stránka je vo výstavbe!"));
+    return QStringLiteral("<div class=\"text-center\"><i class=\"fa fa-meh-o fa-5x\"></i></div>");
+}

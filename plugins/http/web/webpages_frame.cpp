@@ -1,0 +1,270 @@
+// The page frame: session steps of every page, menus, home, login, password and options pages.
+#include "webworker.h"
+
+#include "tarvodbsettings.h"
+#include "webcommon.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrlQuery>
+
+uint WebWorker::peopleFirstUid()
+{
+    QSqlQuery q(db);
+    if (admin.isSystem()) {
+        q.prepare(QStringLiteral("SELECT uid FROM people WHERE status = 1 ORDER BY surname, name, uid LIMIT 1"));
+    } else {
+        q.prepare(QStringLiteral("SELECT p.uid FROM people p JOIN admins_people ap ON ap.uid = p.uid AND ap.aid = :aid "
+                                 "WHERE p.status = 1 ORDER BY p.surname, p.name, p.uid LIMIT 1"));
+        q.bindValue(QStringLiteral(":aid"), admin.aid);
+    }
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::peopleFirstUid() SQL ERROR:" << q.lastError().text();
+        return 0;
+    }
+    return q.next() ? q.value(0).toUInt() : 0;
+}
+
+QString WebWorker::loginMessage(const QString &code) const
+{
+    if (code == QLatin1String("pass"))
+        return t("Heslo bolo úspešne zmenené, prihláste sa novým heslom.");
+    if (code == QLatin1String("ended"))
+        return t("Mimo pracovný pomer!");
+    if (code == QLatin1String("blocked"))
+        return t("Prístup správcu bol zablokovaný.");
+    if (code == QLatin1String("expired"))
+        return t("Prihlásenie vypršalo, prihláste sa znova.");
+    return QString();
+}
+
+void WebWorker::routePage()
+{
+    const QString page = parts.value(1);
+    const bool twoSegments = parts.size() == 2;
+
+    // Logout: with the form token of the session (link or form), else a question.
+    if (twoSegments && page == QLatin1String("logout") && session.isValid()) {
+        const QString given = method == QLatin1String("POST")
+                                  ? post.value(QStringLiteral("csrf"))
+                                  : QUrlQuery(requestUrl).queryItemValue(QStringLiteral("t"));
+        if (Web::equalSecret(given, session.csrf)) {
+            endSession(QString());
+            return;
+        }
+        tplValues.insert(QStringLiteral("title"), t("Odhlásenie"));
+        tplValues.insert(QStringLiteral("body"),
+                         QStringLiteral("<form method=\"post\" action=\"%1/tarvo/logout\" class=\"text-center\">"
+                                        "<button type=\"submit\" class=\"btn btn-primary\" name=\"logout\">%2</button></form>")
+                             .arg(pathPrefix, t("Odhlásiť")));
+        return;
+    }
+
+    if (!session.isValid()) {
+        // The login page, for any path.
+        if (staleToken && method == QLatin1String("GET"))
+            addCookie(QStringLiteral("token"), QString(), true);
+        const QString msg = loginMessage(QUrlQuery(requestUrl).queryItemValue(QStringLiteral("m")));
+        if (!msg.isEmpty())
+            addAlert(Web::esc(msg), QStringLiteral("info"));
+        QString returnPath;
+        if (!(twoSegments && (page == QLatin1String("login") || page == QLatin1String("logout"))) && !parts.isEmpty())
+            returnPath = QLatin1Char('/') + currentPath;
+        if (twoSegments && page == QLatin1String("login"))
+            returnPath = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("r"), QUrl::FullyDecoded);
+        tplValues.insert(QStringLiteral("title"), t("Prihlásenie"));
+        tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
+        tplValues.insert(QStringLiteral("body"), htmlLoginForm(QString(), Web::localPath(returnPath, QString())));
+        return;
+    }
+
+    // The session's person or administrator must still be allowed in.
+    if (session.isAdmin) {
+        bool ok = false;
+        admin = dbGetAdmin(session.id, &ok);
+        if (!ok) {
+            endSession(QStringLiteral("blocked"));
+            return;
+        }
+    } else {
+        const QVariantMap self = dbGetPerson(session.id);
+        const qint64 end = self.value(QStringLiteral("end")).toLongLong();
+        if (self.isEmpty() || self.value(QStringLiteral("status")).toUInt() != 1 || (end != 0 && nowSecs() >= end)) {
+            endSession(QStringLiteral("ended"));
+            return;
+        }
+    }
+    showSecs = cookies.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
+    groupsPlanEnabled = settings->variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
+    processSelections();
+    person = dbGetPerson(personUid);
+
+    if (method == QLatin1String("POST") && post.contains(QStringLiteral("changePass"))) {
+        processPasswordForm();
+        if (!redirectTo.isEmpty())
+            return;
+    }
+    if (post.value(QStringLiteral("formName")) == QLatin1String("optionsForm"))
+        processOptionsForm();
+
+    buildMenuLinks();
+    tplValues.insert(QStringLiteral("header"),
+                     QStringLiteral("<div class=\"col-md-6\">%1: <span class=\"bold\">%2</span></div><div class=\"col-md-6\">%3</div>")
+                         .arg(t("Prihlásený"), Web::esc(session.isAdmin ? adminDisplayName() : personFullName(person)),
+                              htmlUserButtons()));
+    tplValues.insert(QStringLiteral("main-nav"), htmlMainMenu());
+
+    if (parts.isEmpty() || (parts.size() == 1 && parts.at(0) == QLatin1String("tarvo")) || (twoSegments && page == QLatin1String("login"))) {
+        if (twoSegments && page == QLatin1String("login")) {
+            redirectTo = QStringLiteral("/tarvo");
+            return;
+        }
+        tplValues.insert(QStringLiteral("title"), t("Hlavná stránka"));
+        tplValues.insert(QStringLiteral("page-description"), t("Vyberte si z ponuky požadovanú akciu"));
+        tplValues.insert(QStringLiteral("body"), htmlHomePage());
+        return;
+    }
+    if (parts.size() == 1) {
+        addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + currentPath)), QStringLiteral("error"));
+        statusCode = 404;
+        tplValues.insert(QStringLiteral("title"), t("Hlavná stránka"));
+        tplValues.insert(QStringLiteral("body"), htmlHomePage());
+        return;
+    }
+    if (page == QLatin1String("password") && twoSegments) {
+        tplValues.insert(QStringLiteral("title"), t("Zmena hesla"));
+        tplValues.insert(QStringLiteral("body"), htmlPasswordForm());
+        return;
+    }
+    if (page == QLatin1String("options") && twoSegments) {
+        tplValues.insert(QStringLiteral("title"), t("Nastavenia"));
+        tplValues.insert(QStringLiteral("body"), htmlOptionsForm());
+        return;
+    }
+    if (routeAppPage(page))
+        return;
+    addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + currentPath)), QStringLiteral("error"));
+    statusCode = 404;
+    tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
+    tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
+}
+
+void WebWorker::buildMenuLinks()
+{
+    menuLinks.clear();
+    if (!session.isValid())
+        return;
+    const QString s2 = parts.value(1);
+    const QString s3 = parts.value(2);
+    const bool attendance = parts.size() >= 2 && s2 == QLatin1String("attendance");
+    const QString read = pathPrefix + QStringLiteral("/tarvo/attendance/read");
+    if (session.isAdmin)
+        menuLinks.append({read, t("Dochádzka"), t("Dochádzka zamestnancov"), attendance && s3 != QLatin1String("write")});
+    else
+        menuLinks.append({read, t("Prezeranie"), t("Prezeranie dochádzky"), attendance && s3 != QLatin1String("write")});
+    if (!session.isAdmin)
+        menuLinks.append({pathPrefix + QStringLiteral("/tarvo/attendance/write"), t("Zápis"), t("Zápis dochádzky"),
+                          attendance && parts.size() >= 3 && s3 == QLatin1String("write")});
+    menuLinks.append({pathPrefix + QStringLiteral("/tarvo/requests"), t("Žiadanky"), t("Žiadanky"),
+                      parts.size() >= 2 && s2 == QLatin1String("requests")});
+    if (session.isAdmin)
+        menuLinks.append({pathPrefix + QStringLiteral("/tarvo/plan"), t("Plán"), t("Plán dochádzky"),
+                          parts.size() >= 2 && s2 == QLatin1String("plan")});
+    menuLinks.append({pathPrefix + QStringLiteral("/tarvo/catering"), t("Strava"), t("Strava"),
+                      parts.size() >= 2 && s2 == QLatin1String("catering")});
+}
+
+QString WebWorker::htmlMainMenu() const
+{
+    QString out = QStringLiteral("<ul class=\"nav navbar-nav\">\n");
+    for (const MenuLink &m : menuLinks) {
+        out += QStringLiteral("  <li><a href=\"%1\" class=\"%2\" title=\"%3\">%4</a></li>\n")
+                   .arg(Web::esc(m.url), m.active ? QStringLiteral("is-active") : QString(), Web::esc(m.title),
+                        Web::esc(m.label));
+    }
+    return out + QStringLiteral("</ul>\n");
+}
+
+QString WebWorker::htmlHomePage() const
+{
+    QString out = QStringLiteral("<div class=\"row fadeIn animated\">\n");
+    for (const MenuLink &m : menuLinks) {
+        out += QStringLiteral("<div class=\"row text-center form-group\"><a class=\"btn btn-primary btn-lg btn-home\" href=\"%1\">%2</a></div>\n")
+                   .arg(Web::esc(m.url), Web::esc(m.title));
+    }
+    return out + QStringLiteral("</div>\n");
+}
+
+QString WebWorker::htmlUserButtons() const
+{
+    return QStringLiteral("<div class=\"btn-group btn-group-xs pull-right\" role=\"group\">"
+                          "<a class=\"btn btn-info\" href=\"%1/tarvo/password\">%2</a>"
+                          "<a class=\"btn btn-default\" href=\"%1/tarvo/options?redir=%3\" title=\"%4\"><i class=\"fa fa-cog\"></i></a>"
+                          "<a class=\"btn btn-default\" id=\"logoutLink\" href=\"%1/tarvo/logout?%5\">%6</a></div>")
+        .arg(pathPrefix, t("Zmeniť heslo"), Web::esc(QString::fromLatin1(QUrl::toPercentEncoding(QLatin1Char('/') + currentPath, "/"))),
+             t("Nastavenia"), csrfQuery(), t("Odhlásiť"));
+}
+
+QString WebWorker::htmlLoginForm(const QString &login, const QString &returnPath) const
+{
+    QString action = pathPrefix + QStringLiteral("/tarvo/login");
+    if (!returnPath.isEmpty())
+        action += QStringLiteral("?r=") + QString::fromLatin1(QUrl::toPercentEncoding(returnPath, "/"));
+    return QStringLiteral(
+               "<div class=\"row\"><div class=\"col-md-4 col-md-offset-4 col-sm-12 col-form\">\n"
+               "<h2 class=\"title-style-2\">%1</h2>\n"
+               "<form name=\"login\" id=\"loginForm\" method=\"post\" action=\"%2\">\n"
+               "<div class=\"form-group\"><input type=\"text\" class=\"form-control\" name=\"loginID\" id=\"loginID\" value=\"%3\" placeholder=\"%4\" autocomplete=\"username\" autofocus></div>\n"
+               "<div class=\"form-group\"><input type=\"password\" class=\"form-control\" name=\"loginPwd\" id=\"loginPwd\" value=\"\" placeholder=\"%5\" autocomplete=\"current-password\"></div>\n"
+               "<input type=\"hidden\" name=\"wasLogin\" value=\"ok\">\n"
+               "<button type=\"submit\" class=\"btn btn-primary pull-right\" name=\"login\" id=\"loginBut\">%6</button>\n"
+               "</form></div></div>\n")
+        .arg(t("Prihlásenie"), Web::esc(action), Web::esc(login), t("Osobné číslo zamestnanca / e-mail správcu"),
+             t("Heslo"), t("Prihlásiť"));
+}
+
+QString WebWorker::htmlPasswordForm() const
+{
+    return QStringLiteral(
+               "<div class=\"row\"><div class=\"col-md-4 col-md-offset-4 col-sm-12 col-form\">\n"
+               "<h2 class=\"title-style-2\">%1</h2>\n"
+               "<form name=\"pass\" id=\"passForm\" method=\"post\" action=\"%2/tarvo/password\">\n"
+               "<div class=\"form-group\"><input type=\"password\" class=\"form-control\" name=\"oldPass\" placeholder=\"%3\" autocomplete=\"current-password\"></div>\n"
+               "<div class=\"form-group\"><input type=\"password\" class=\"form-control\" name=\"newPass\" placeholder=\"%4\" autocomplete=\"new-password\"></div>\n"
+               "<div class=\"form-group\"><input type=\"password\" class=\"form-control\" name=\"newPass2\" placeholder=\"%5\" autocomplete=\"new-password\"></div>\n"
+               "<input type=\"hidden\" name=\"changePass\" value=\"ok\">\n"
+               "<button type=\"submit\" class=\"btn btn-primary pull-right\" name=\"apply\">%6</button>\n"
+               "</form></div></div>\n")
+        .arg(t("Zmena hesla"), pathPrefix, t("Aktuálne heslo"), t("Nové heslo"), t("Zopakovať heslo"), t("Potvrdiť"));
+}
+
+QString WebWorker::htmlOptionsForm() const
+{
+    QString redir = Web::localPath(QUrlQuery(requestUrl).queryItemValue(QStringLiteral("redir"), QUrl::FullyDecoded),
+                                   QStringLiteral("/tarvo/options"));
+    if (redir.contains(QLatin1String("logout")) || redir.contains(QLatin1String("login")))
+        redir = QStringLiteral("/tarvo/options");
+    const QString lng = language;
+    auto radio = [&](const QString &code, const QString &label) {
+        return QStringLiteral("<label class=\"radio-inline\"><input type=\"radio\" name=\"lng\" value=\"%1\" %2> %3</label>\n")
+            .arg(code, lng == code ? QStringLiteral("checked") : QString(), label);
+    };
+    return QStringLiteral(
+               "<div class=\"row\"><div class=\"col-md-6 col-md-offset-3 col-sm-12 col-form\">\n"
+               "<form name=\"options\" id=\"optionsForm\" method=\"post\" action=\"%1%2\">\n"
+               "<input type=\"hidden\" name=\"formName\" value=\"optionsForm\">\n"
+               "<div class=\"checkbox\"><label><input type=\"checkbox\" name=\"cbOptSec\" id=\"cbOptSec\" %3> %4</label></div>\n"
+               "<div class=\"form-group\"><strong>%5:</strong><br>\n%6%7%8</div>\n"
+               "<button type=\"submit\" class=\"btn btn-primary pull-right\" name=\"applyOpt\" id=\"applyOpt\">%9</button>\n"
+               "</form></div></div>\n")
+        .arg(pathPrefix, Web::esc(redir), showSecs ? QStringLiteral("checked") : QString(), t("Zobrazovať sekundy"),
+             t("Jazyk"), radio(QStringLiteral("SK"), QStringLiteral("Slovensky")),
+             radio(QStringLiteral("EN"), QStringLiteral("English")), radio(QStringLiteral("DE"), QStringLiteral("Deutsch")))
+        .arg(t("Potvrdiť"));
+}
+
+QString WebWorker::htmlAlivePage() const
+{
+    return QStringLiteral("<h2>Tarvo Web is alive!</h2>\nVersion: %1\n").arg(version());
+}

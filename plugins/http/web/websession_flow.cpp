@@ -1,0 +1,426 @@
+// Login, logout, the session's checks, the administrator's context, password and options.
+#include "webworker.h"
+
+#include "adminauth.h"
+#include "tarvodbsettings.h"
+#include "webcommon.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrlQuery>
+
+QByteArray WebWorker::handleLogin()
+{
+    const QString loginText = post.value(QStringLiteral("loginID")).trimmed();
+    const QString password = post.value(QStringLiteral("loginPwd"));
+    bool isNumber = false;
+    const uint pid = loginText.toUInt(&isNumber);
+    const bool withoutPassword = settings->variableGet(QStringLiteral("webLoginWithoutPass"), false).toBool();
+    const qint64 now = nowSecs();
+    const QString returnPath = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("r"), QUrl::FullyDecoded);
+
+    LoginLimiter &limiter = LoginLimiter::instance();
+    if (!loginText.isEmpty() && limiter.blockedUntil(tenantToken, loginText, now)) {
+        addAlert(t("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!")
+                     .arg(LoginLimiter::windowSecs / 60), QStringLiteral("error"));
+        statusCode = 429;
+        tplValues.insert(QStringLiteral("title"), t("Prihlásenie"));
+        tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));
+        return renderPage();
+    }
+
+    SessionRecord record;
+    bool found = false;
+    if (isNumber && pid > 0) {
+        if (!password.isEmpty() || withoutPassword)
+            found = dbUserLogin(pid, password, withoutPassword, &record);
+    } else if (!loginText.isEmpty() && !password.isEmpty()) {
+        // Administrators always need a password.
+        found = dbAdminLogin(loginText, password, &record);
+    }
+    if (found && !record.isAdmin && record.employmentEnd != 0 && now >= record.employmentEnd) {
+        addAlert(t("Mimo pracovný pomer!"), QStringLiteral("warning"));
+        found = false;
+    }
+    if (found && record.isValid()) {
+        limiter.reset(tenantToken, loginText);
+        record.loginTime = uint(now);
+        record.tenantToken = tenantToken;
+        if (!sessionToken.isEmpty())
+            SessionStore::instance().remove(sessionToken);
+        const QString token = SessionStore::instance().add(record);
+        addCookie(QStringLiteral("token"), token);
+        if (!record.lng.isEmpty())
+            addCookie(QStringLiteral("lng"), Web::normaliseLanguage(record.lng), false, false);
+        addCookie(QStringLiteral("personUid"), QString(), true);
+        addCookie(QStringLiteral("monthIdx"), QString(), true);
+        QString target = returnPath;
+        if (!pathPrefix.isEmpty() && target.startsWith(pathPrefix + QLatin1Char('/')))
+            target = target.mid(pathPrefix.size());
+        target = Web::localPath(target);
+        if (target.contains(QLatin1String("login")) || target.contains(QLatin1String("logout")))
+            target = QStringLiteral("/tarvo");
+        return renderRedirect(target);
+    }
+    qWarning().noquote() << "WebWorker: login refused for" << QString(loginText).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")), QStringLiteral("?")).left(64);
+    limiter.addFailure(tenantToken, loginText, now);
+    if (alerts.isEmpty())
+        addAlert(t("Prihlasovacie údaje sú nesprávne!"), QStringLiteral("error"));
+    tplValues.insert(QStringLiteral("title"), t("Prihlásenie"));
+    tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
+    tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));
+    return renderPage();
+}
+
+bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out)
+{
+    if (debugLevel)
+        qDebug("WebWorker::dbUserLogin(%u)", pid);
+    QSqlQuery q(db);
+    if (withoutPassword && password.isEmpty()) {
+        q.prepare(QStringLiteral("SELECT uid, lng, `end` FROM people WHERE pid = :pid AND status = 1 "
+                                 "AND (authstr IS NULL OR authstr = '') LIMIT 1"));
+    } else {
+        q.prepare(QStringLiteral("SELECT uid, lng, `end` FROM people WHERE pid = :pid AND status = 1 "
+                                 "AND authstr = PASSWORD(:pass) LIMIT 1"));
+        q.bindValue(QStringLiteral(":pass"), password);
+    }
+    q.bindValue(QStringLiteral(":pid"), pid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbUserLogin() SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    if (!q.next())
+        return false;
+    *out = SessionRecord();
+    out->id = q.value(0).toUInt();
+    out->lng = q.value(1).toString();
+    out->employmentEnd = q.value(2).toLongLong();
+    return out->id != 0;
+}
+
+bool WebWorker::dbAdminLogin(const QString &login, const QString &password, SessionRecord *out)
+{
+    if (debugLevel)
+        qDebug("WebWorker::dbAdminLogin()");
+    const QString pass = AdminAuth::normalizePassword(password);
+    if (login.isEmpty() || pass.isEmpty())
+        return false;
+    // AdminAuth's rules: an active, not deleted account; the built-in account never with the
+    // hash that old installations shared.
+    const QString column = Web::looksLikeEmail(login) ? QStringLiteral("mail") : QStringLiteral("login");
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT aid, login, lng FROM admins WHERE status > 0 AND del = 0 AND %1 = :login "
+                             "AND pass = PASSWORD(:pass) AND NOT (aid = 0 AND pass = :seed) LIMIT 1").arg(column));
+    q.bindValue(QStringLiteral(":login"), login);
+    q.bindValue(QStringLiteral(":pass"), pass);
+    q.bindValue(QStringLiteral(":seed"), AdminAuth::sharedSeedHash());
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbAdminLogin() SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    if (!q.next())
+        return false;
+    *out = SessionRecord();
+    out->isAdmin = true;
+    out->id = q.value(0).toUInt();
+    out->login = q.value(1).toString();
+    out->lng = q.value(2).toString();
+    return out->isValid();
+}
+
+int WebWorker::dbCheckPass(const QString &oldPass, bool allowEmpty)
+{
+    QSqlQuery q(db);
+    if (session.isAdmin) {
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM admins WHERE aid = :id AND status > 0 AND del = 0 "
+                                 "AND pass = PASSWORD(:pass)"));
+        q.bindValue(QStringLiteral(":pass"), AdminAuth::normalizePassword(oldPass));
+    } else if (allowEmpty && oldPass.isEmpty()) {
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM people WHERE uid = :id AND (authstr IS NULL OR authstr = '')"));
+    } else {
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM people WHERE uid = :id AND authstr = PASSWORD(:pass)"));
+        q.bindValue(QStringLiteral(":pass"), oldPass);
+    }
+    q.bindValue(QStringLiteral(":id"), session.id);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbCheckPass() SQL ERROR:" << q.lastError().text();
+        return -1;
+    }
+    return q.next() && q.value(0).toInt() > 0 ? 1 : 0;
+}
+
+bool WebWorker::dbChangePass(const QString &newPass)
+{
+    QSqlQuery q(db);
+    if (session.isAdmin) {
+        q.prepare(QStringLiteral("UPDATE admins SET pass = PASSWORD(:pass), edited = UNIX_TIMESTAMP(), editor = :id "
+                                 "WHERE aid = :id2 AND status > 0 AND del = 0"));
+        q.bindValue(QStringLiteral(":pass"), AdminAuth::normalizePassword(newPass));
+        q.bindValue(QStringLiteral(":id2"), session.id);
+    } else {
+        q.prepare(QStringLiteral("UPDATE people SET authstr = PASSWORD(:pass) WHERE uid = :id"));
+        q.bindValue(QStringLiteral(":pass"), newPass);
+    }
+    q.bindValue(QStringLiteral(":id"), session.id);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbChangePass() SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    if (session.isAdmin)
+        AdminAuth::revokeAllAutoLoginTokens(quint8(session.id), db);
+    return q.numRowsAffected() > 0;
+}
+
+bool WebWorker::dbSaveLanguage(const QString &code)
+{
+    QSqlQuery q(db);
+    if (session.isAdmin)
+        q.prepare(QStringLiteral("UPDATE admins SET lng = :lng WHERE aid = :id"));
+    else
+        q.prepare(QStringLiteral("UPDATE people SET lng = :lng WHERE uid = :id"));
+    q.bindValue(QStringLiteral(":lng"), code);
+    q.bindValue(QStringLiteral(":id"), session.id);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbSaveLanguage() SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+WebAdmin WebWorker::dbGetAdmin(uint aid, bool *ok)
+{
+    WebAdmin a;
+    *ok = false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT aid, login, name, mail, status, perms FROM admins "
+                             "WHERE aid = :aid AND status > 0 AND del = 0"));
+    q.bindValue(QStringLiteral(":aid"), aid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbGetAdmin() SQL ERROR:" << q.lastError().text();
+        return a;
+    }
+    if (!q.next())
+        return a;
+    a.aid = q.value(0).toUInt();
+    a.login = q.value(1).toString();
+    a.name = q.value(2).toString();
+    a.mail = q.value(3).toString();
+    a.status = q.value(4).toUInt();
+    a.perms = q.value(5).toUInt();
+    if (a.aid == 0 && a.login.toLower() != QLatin1String("system"))
+        return a;
+    *ok = true;
+    QSqlQuery p(db);
+    if (a.isSystem()) {
+        p.prepare(QStringLiteral("SELECT uid, 0 FROM people WHERE status = 1"));
+    } else {
+        p.prepare(QStringLiteral("SELECT ap.uid, ap.request FROM admins_people ap JOIN people p USING(uid) "
+                                 "WHERE ap.aid = :aid AND p.status = 1"));
+        p.bindValue(QStringLiteral(":aid"), a.aid);
+    }
+    if (!p.exec()) {
+        qCritical().noquote() << "WebWorker: Cannot load from admin_people, ERROR:" << p.lastError().text();
+        return a;
+    }
+    while (p.next()) {
+        const uint uid = p.value(0).toUInt();
+        a.peopleUids << QString::number(uid);
+        if (p.value(1).toBool())
+            a.requestUids.insert(uid);
+    }
+    return a;
+}
+
+bool WebWorker::checkCurAdminUid(uint uid, bool requestRight) const
+{
+    if (!admin.isValid())
+        return false;
+    if (admin.isSystem())
+        return true;
+    if (!admin.peopleUids.contains(QString::number(uid)))
+        return false;
+    return !requestRight || admin.requestUids.contains(uid);
+}
+
+bool WebWorker::mayEditPerson(uint uid) const
+{
+    if (!session.isAdmin)
+        return false;
+    if (admin.isSystem())
+        return true;
+    return admin.status >= 2 && checkCurAdminUid(uid);
+}
+
+QVariantMap WebWorker::dbGetPerson(uint uid)
+{
+    QVariantMap p;
+    if (!uid)
+        return p;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT uid, pid, title, name, surname, title2, gid, bid, `begin`, `end`, status, "
+                             "email, lng FROM people WHERE uid = :uid"));
+    q.bindValue(QStringLiteral(":uid"), uid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbGetPerson() SQL ERROR:" << q.lastError().text();
+        return p;
+    }
+    if (!q.next())
+        return p;
+    static const char *const names[] = {"uid", "pid", "title", "name", "surname", "title2", "gid", "bid",
+                                        "begin", "end", "status", "email", "lng"};
+    for (int i = 0; i < 13; ++i)
+        p.insert(QString::fromLatin1(names[i]), q.value(i));
+    return p;
+}
+
+QString WebWorker::personFullName(const QVariantMap &p) const
+{
+    QStringList parts;
+    for (const char *k : {"title", "name", "surname"}) {
+        const QString v = p.value(QString::fromLatin1(k)).toString().trimmed();
+        if (!v.isEmpty())
+            parts << v;
+    }
+    QString name = parts.join(QLatin1Char(' '));
+    const QString t2 = p.value(QStringLiteral("title2")).toString().trimmed();
+    if (!t2.isEmpty())
+        name += QStringLiteral(", ") + t2;
+    return name;
+}
+
+QString WebWorker::adminDisplayName() const
+{
+    return admin.name.isEmpty() ? admin.login : QStringLiteral("%1 (%2)").arg(admin.login, admin.name);
+}
+
+QByteArray WebWorker::endSession(const QString &messageCode)
+{
+    if (!sessionToken.isEmpty())
+        SessionStore::instance().remove(sessionToken);
+    addCookie(QStringLiteral("token"), QString(), true);
+    addCookie(QStringLiteral("personUid"), QString(), true);
+    addCookie(QStringLiteral("monthIdx"), QString(), true);
+    session = SessionRecord();
+    sessionToken.clear();
+    admin = WebAdmin();
+    person.clear();
+    personUid = 0;
+    redirectTo = messageCode.isEmpty() ? QStringLiteral("/tarvo/login")
+                                       : QStringLiteral("/tarvo/login?m=") + messageCode;
+    return QByteArray();
+}
+
+void WebWorker::generateMonths()
+{
+    months.clear();
+    const int plus = qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12);
+    QDate d = QDate::currentDate();
+    d = QDate(d.year(), d.month(), 1).addMonths(plus);
+    for (int i = 0; i < 25 + plus; ++i) {
+        months << d.toString(QStringLiteral("MM / yyyy"));
+        d = d.addMonths(-1);
+    }
+}
+
+void WebWorker::processSelections()
+{
+    const bool isPost = method == QLatin1String("POST");
+    // Person: an employee is always himself; an administrator only within his people.
+    if (session.isAdmin) {
+        bool ok = false;
+        uint uid = 0;
+        if (isPost && post.contains(QStringLiteral("personUid"))) {
+            uid = post.value(QStringLiteral("personUid")).toUInt(&ok);
+            if (ok)
+                addCookie(QStringLiteral("personUid"), QString::number(uid));
+        } else if (cookies.contains(QStringLiteral("personUid"))) {
+            uid = cookies.value(QStringLiteral("personUid")).toUInt(&ok);
+        }
+        personUid = ok && uid && checkCurAdminUid(uid) ? uid : 0;
+        if (!personUid && !admin.peopleUids.isEmpty())
+            personUid = peopleFirstUid();
+    } else {
+        personUid = session.id;
+    }
+    bool ok = false;
+    if (isPost && post.contains(QStringLiteral("monthIdx"))) {
+        const int idx = post.value(QStringLiteral("monthIdx")).toInt(&ok);
+        monthIdx = ok ? idx : 0;
+        addCookie(QStringLiteral("monthIdx"), QString::number(monthIdx));
+    } else if (cookies.contains(QStringLiteral("monthIdx"))) {
+        const int idx = cookies.value(QStringLiteral("monthIdx")).toInt(&ok);
+        monthIdx = ok ? idx : -1;
+    }
+    if (isPost && post.contains(QStringLiteral("groupId"))) {
+        groupId = post.value(QStringLiteral("groupId")).toUInt();
+        addCookie(QStringLiteral("groupId"), QString::number(groupId));
+    } else if (cookies.contains(QStringLiteral("groupId"))) {
+        groupId = cookies.value(QStringLiteral("groupId")).toUInt();
+    }
+    generateMonths();
+    const int plus = qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12);
+    if (monthIdx < 0 || monthIdx >= months.size())
+        monthIdx = plus; // the current month
+    const QDate m = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
+    month = m.isValid() ? uint(m.year() * 100 + m.month()) : 0;
+}
+
+QByteArray WebWorker::processPasswordForm()
+{
+    const QString oldPass = post.value(QStringLiteral("oldPass"));
+    const QString newPass = post.value(QStringLiteral("newPass"));
+    const QString newPass2 = post.value(QStringLiteral("newPass2"));
+    const bool withoutPassword = !session.isAdmin
+                                 && settings->variableGet(QStringLiteral("webLoginWithoutPass"), false).toBool();
+    if ((oldPass.isEmpty() && !withoutPassword) || newPass.isEmpty() || newPass2.isEmpty()) {
+        addAlert(t("Všetky 3 údaje sú povinné!"), QStringLiteral("error"));
+        return QByteArray();
+    }
+    if (newPass != newPass2) {
+        addAlert(t("Nové heslá sa nezhodujú!"), QStringLiteral("error"));
+        return QByteArray();
+    }
+    if (newPass.trimmed().size() < 6) {
+        addAlert(t("Nové heslo musí mať aspoň 6 znakov!"), QStringLiteral("error"));
+        return QByteArray();
+    }
+    const int r = dbCheckPass(oldPass, withoutPassword);
+    if (r == 0) {
+        addAlert(t("Staré heslo nieje správne!"), QStringLiteral("error"));
+        return QByteArray();
+    }
+    if (r < 0) {
+        addAlert(t("Heslo sa nepodarilo overiť!"), QStringLiteral("error"));
+        return QByteArray();
+    }
+    if (!dbChangePass(newPass)) {
+        addAlert(t("Heslo nebolo zmenené!"), QStringLiteral("warning"));
+        return QByteArray();
+    }
+    // Every session of this user ends; he logs in again with the new password.
+    SessionStore::instance().removeUser(session.tenantToken, session.isAdmin, session.id);
+    return endSession(QStringLiteral("pass"));
+}
+
+void WebWorker::processOptionsForm()
+{
+    const bool secs = post.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
+    showSecs = secs;
+    addCookie(QStringLiteral("cbOptSec"), secs ? QStringLiteral("on") : QStringLiteral("off"), false, false);
+    const QString raw = post.value(QStringLiteral("lng"));
+    if (!raw.isEmpty()) {
+        const QString lng = Web::normaliseLanguage(raw);
+        if (lng.isEmpty() || !dbSaveLanguage(lng)) {
+            addAlert(t("Nastavenie jazyka sa nepodarilo uložiť!"), QStringLiteral("warning"));
+        } else {
+            session.lng = lng;
+            addCookie(QStringLiteral("lng"), lng, false, false);
+            changeLanguageTo(lng);
+        }
+    }
+    addAlert(t("Nastavenia boli zmenené"), QStringLiteral("info"));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+// One logged-in browser.
+struct SessionRecord
+{
+    uint id = 0;            // employee uid or administrator aid
+    bool isAdmin = false;
+    uint loginTime = 0;     // Unix seconds
+    QString login;          // administrator's login; empty for employees
+    QString lng;            // SK, EN, DE or empty
+    qint64 employmentEnd = 0; // employee's people.end (0 open-ended)
+    QString tenantToken;    // hosted tenant of the session; empty in single-database operation
+    QString csrf;           // the session's form token (64 hex digits)
+    qint64 lastSeen = 0;    // Unix seconds of the last request
+
+    // aid 0 is the built-in SYSTEM administrator.
+    bool isValid() const { return id != 0 || (isAdmin && login.toLower() == QLatin1String("system")); }
+};
+
+// The process-wide map of sessions: token -> record, under one mutex. Every operation copies in
+// or out under the lock and does nothing else there.
+class SessionStore
+{
+public:
+    static SessionStore &instance();
+
+    // Adds a session under a new token (64 hex digits of 32 random bytes); returns the token.
+    QString add(SessionRecord record);
+    // The session of `token` when it exists and was seen within `idleSecs` (0: no limit);
+    // an expired one is removed. Refreshes lastSeen.
+    bool find(const QString &token, qint64 idleSecs, SessionRecord *out);
+    bool remove(const QString &token);
+    // Ends every session of one user of one tenant (password change, blocked administrator);
+    // `except` survives. Returns the count removed.
+    int removeUser(const QString &tenantToken, bool isAdmin, uint id, const QString &except = QString());
+    int count();
+    void clear();
+
+private:
+    QMutex lock;
+    QHash<QString, SessionRecord> sessions;
+};
+
+// The process-wide limiter of failed logins: per tenant and normalised login text, the times of
+// the failures; a login is blocked while `maxFailures` of them lie within `windowSecs`.
+class LoginLimiter
+{
+public:
+    static LoginLimiter &instance();
+
+    static constexpr int maxFailures = 3;
+    static constexpr qint64 windowSecs = 15 * 60;
+
+    // 0 when the login may be tried, else the Unix time at which it may be tried again.
+    qint64 blockedUntil(const QString &tenantToken, const QString &login, qint64 now);
+    void addFailure(const QString &tenantToken, const QString &login, qint64 now);
+    void reset(const QString &tenantToken, const QString &login);
+    void clear();
+
+private:
+    static QString key(const QString &tenantToken, const QString &login);
+    void prune(QList<qint64> &times, qint64 now);
+    QMutex lock;
+    QHash<QString, QList<qint64>> failures;
+};

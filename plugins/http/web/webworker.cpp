@@ -1,0 +1,617 @@
+#include "webworker.h"
+
+#include "dbmanager.h"
+#include "tarvodbsettings.h"
+#include "webcommon.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrlQuery>
+
+WebWorker::WebWorker(QObject *parent) : HttpPluginWorker(parent)
+{
+    settings = std::make_unique<TarvoDbSettings>(db);
+    cleanupTimer = new QTimer(this);
+    cleanupTimer->setInterval(60000);
+    connect(cleanupTimer, &QTimer::timeout, this, &WebWorker::deleteExpiredFiles);
+    cleanupTimer->start();
+}
+
+WebWorker::~WebWorker()
+{
+    qDeleteAll(tempFiles);
+    tempFiles.clear();
+    const QString name = db.connectionName();
+    const bool own = name.startsWith(QLatin1String("VIRTO.WEB."));
+    if (own) {
+        db.close();
+        settings.reset();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (debugLevel > 1)
+        qDebug("WebWorker: DESTROYED");
+}
+
+qint64 WebWorker::nowSecs() const
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+QString WebWorker::t(const char *slovak) const
+{
+    if (language != QLatin1String("SK")) {
+        const QString tr = translator.translate("WebWorker", slovak);
+        if (!tr.isEmpty())
+            return tr;
+    }
+    return QString::fromUtf8(slovak);
+}
+
+bool WebWorker::changeLanguageTo(const QString &code)
+{
+    const QString lng = Web::normaliseLanguage(code);
+    if (lng.isEmpty())
+        return false;
+    if (lng == language)
+        return true;
+    if (lng == QLatin1String("SK")) {
+        language = lng;
+        return true;
+    }
+    if (loadedLanguage != lng) {
+        const QString file = QStringLiteral(":/web/translations/web_%1.qm").arg(lng.toLower());
+        if (!translator.load(file)) {
+            qWarning("WebWorker: translation %s cannot be loaded", qPrintable(file));
+            return false;
+        }
+        loadedLanguage = lng;
+    }
+    language = lng;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database
+
+void WebWorker::setDatabaseManager(DBManager *manager)
+{
+    if (debugLevel)
+        qDebug("WebWorker::setDatabaseManager()");
+    dbManager = manager;
+    if (!manager)
+        return;
+    if (manager->isInfoDB()) {
+        singleDatabase = false;
+        return;
+    }
+    singleDatabase = true;
+    setDatabase(manager->getTarvoDB());
+}
+
+void WebWorker::setDatabase(const QSqlDatabase &source)
+{
+    // One connection of this worker's own, named after the worker.
+    const QString name = QStringLiteral("VIRTO.WEB.%1").arg(quintptr(this), 0, 16);
+    if (debugLevel)
+        qDebug("WebWorker::setDatabase(%s): %s", qPrintable(source.databaseName()), qPrintable(name));
+    if (db.isValid() && db.connectionName() == name && db.databaseName() == source.databaseName()
+        && db.hostName() == source.hostName() && db.port() == source.port())
+        return;
+    if (db.isOpen())
+        db.close();
+    if (db.databaseName() != source.databaseName())
+        terminalId = 0;
+    db = QSqlDatabase();
+    settings->setDatabase(QSqlDatabase());
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    db = QSqlDatabase::cloneDatabase(source, name);
+    settings->setDatabase(db);
+}
+
+bool WebWorker::initDatabase()
+{
+    // A connection idle for a while is checked before a request uses it (the server may have
+    // closed it); a dead one is opened again.
+    const qint64 now = nowSecs();
+    if (db.isOpen() && now - lastDbUse > 60) {
+        QSqlQuery ping(db);
+        if (!ping.exec(QStringLiteral("SELECT 1")))
+            db.close();
+    }
+    lastDbUse = now;
+    if (db.isOpen())
+        return true;
+    if (!db.isValid())
+        return false;
+    if (!db.open()) {
+        qWarning().noquote() << "WebWorker: database cannot be opened:" << db.lastError().text();
+        addAlert(t("Nepodarilo sa pripojiť k databáze!"), QStringLiteral("error"));
+        return false;
+    }
+    dbOpenedHere = true;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SET NAMES utf8mb4"));
+    return true;
+}
+
+bool WebWorker::useTenantDatabase(const QString &token)
+{
+    if (!dbManager)
+        return false;
+    QSqlDatabase tenant = dbManager->getDatabase(token);
+    if (!tenant.isValid() || tenant.connectionName() != DBManager::threadConnectionName(token)) {
+        qWarning("WebWorker: tenant database %s is not available", qPrintable(DBManager::tokenId(token)));
+        return false;
+    }
+    setDatabase(tenant);
+    return db.isValid();
+}
+
+bool WebWorker::dbLoadTerminalID()
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT tid FROM term WHERE mac = :mac LIMIT 1"));
+    q.bindValue(QStringLiteral(":mac"), terminalMac);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbLoadTerminalID() - SQL ERROR:" << q.lastError().text();
+        return terminalId != 0;
+    }
+    if (q.next())
+        terminalId = q.value(0).toUInt();
+    return terminalId != 0;
+}
+
+bool WebWorker::dbSetTerminal()
+{
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbSetTerminal()");
+    if (!db.isOpen() && !initDatabase())
+        return false;
+    if (!terminalId)
+        dbLoadTerminalID();
+    QSqlQuery q(db);
+    if (terminalId) {
+        q.prepare(QStringLiteral("UPDATE term SET status = 1, online = :now WHERE tid = :tid"));
+        q.bindValue(QStringLiteral(":now"), nowSecs());
+        q.bindValue(QStringLiteral(":tid"), terminalId);
+    } else {
+        q.prepare(QStringLiteral("INSERT INTO term SET ip = '0.0.0.0', mac = :mac, name = 'Tarvo Web', "
+                                 "online = :now, status = 1, type = 'WEB' "
+                                 "ON DUPLICATE KEY UPDATE online = VALUES(online), status = VALUES(status)"));
+        q.bindValue(QStringLiteral(":mac"), terminalMac);
+        q.bindValue(QStringLiteral(":now"), nowSecs());
+    }
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbSetTerminal() - SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    if (!terminalId)
+        dbLoadTerminalID();
+    return true;
+}
+
+bool WebWorker::dbCheckPerson(uint uid)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM people_term WHERE uid = :uid AND tid = :tid"));
+    q.bindValue(QStringLiteral(":uid"), uid);
+    q.bindValue(QStringLiteral(":tid"), terminalId);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbCheckPerson() - SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    return q.next() && q.value(0).toUInt() > 0;
+}
+
+bool WebWorker::dbCheckInter(uint iid)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM inters_term WHERE iid = :iid AND tid = :tid"));
+    q.bindValue(QStringLiteral(":iid"), iid);
+    q.bindValue(QStringLiteral(":tid"), terminalId);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbCheckInter() - SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    return q.next() && q.value(0).toUInt() > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Per-request state and answers
+
+void WebWorker::resetRequest()
+{
+    responseHeaders.clear();
+    tplValues.clear();
+    alerts.clear();
+    post.clear();
+    cookies.clear();
+    reqHeaders.clear();
+    parts.clear();
+    currentPath.clear();
+    pathPrefix.clear();
+    tenantToken.clear();
+    statusCode = 200;
+    statusText.clear();
+    session = SessionRecord();
+    sessionToken.clear();
+    admin = WebAdmin();
+    personUid = 0;
+    person.clear();
+    monthIdx = -1;
+    month = 0;
+    months.clear();
+    groupId = 0;
+    showSecs = false;
+    viaTls = false;
+    staleToken = false;
+    menuLinks.clear();
+    responseHeaders.append({QStringLiteral("Content-Type"), QStringLiteral("text/html; charset=utf-8")});
+}
+
+void WebWorker::addAlert(const QString &html, const QString &type)
+{
+    alerts.append({type, html});
+}
+
+void WebWorker::addCookie(const QString &name, const QString &value, bool expire, bool httpOnly)
+{
+    QString c = QStringLiteral("%1=%2; Path=/").arg(name, expire ? QString() : value);
+    if (expire)
+        c += QStringLiteral("; Max-Age=0; Expires=Thu, 01 Jan 1970 00:00:00 GMT");
+    if (httpOnly)
+        c += QStringLiteral("; HttpOnly");
+    c += QStringLiteral("; SameSite=Lax");
+    if (viaTls)
+        c += QStringLiteral("; Secure");
+    responseHeaders.append({QStringLiteral("Set-Cookie"), c});
+}
+
+void WebWorker::appendTpl(const QString &key, const QString &text)
+{
+    tplValues[key] += text;
+}
+
+QString WebWorker::csrfQuery() const
+{
+    return QStringLiteral("t=") + session.csrf;
+}
+
+QString WebWorker::htmlErrorBox(int code) const
+{
+    return QStringLiteral("<div class=\"clearfix\"><table width=\"400\" align=\"center\">  <tr>    "
+                          "<td><i class=\"fa fa-frown-o fa-5x text-muted\"></i></td>    "
+                          "<td><span class=\"err-text\">%1</span></td>  </tr></table></div>\n")
+        .arg(code);
+}
+
+QString WebWorker::htmlAlerts()
+{
+    QString out;
+    for (const Alert &a : qAsConst(alerts)) {
+        QString cls = a.type;
+        if (a.type == QLatin1String("done"))
+            cls = QStringLiteral("success");
+        else if (a.type == QLatin1String("error"))
+            cls = QStringLiteral("danger");
+        out += QStringLiteral("<div class=\"alert alert-%1 alert-dismissible\" role=\"alert\">"
+                              "<button type=\"button\" class=\"close\" data-dismiss=\"alert\" aria-label=\"Close\">"
+                              "<span aria-hidden=\"true\">&times;</span></button>%2</div>\n")
+                   .arg(cls, a.html);
+    }
+    alerts.clear();
+    return out;
+}
+
+QString WebWorker::readResourceText(const QString &path) const
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qWarning("WEB: Cannot open file %s for read!", qPrintable(path));
+        return QString();
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
+QString WebWorker::htmlModal(const QString &id, const QString &title, const QString &body,
+                             const QString &footer) const
+{
+    QString tpl = readResourceText(footer.isEmpty() ? QStringLiteral(":/web/tpl/sadaka/modal-no-footer.html")
+                                                    : QStringLiteral(":/web/tpl/sadaka/modal.html"));
+    tpl.replace(QLatin1String("[#modal-id#]"), Web::esc(id));
+    tpl.replace(QLatin1String("[#modal-title#]"), title);
+    tpl.replace(QLatin1String("[#modal-body#]"), body);
+    tpl.replace(QLatin1String("[#modal-footer#]"), footer);
+    return tpl;
+}
+
+QByteArray WebWorker::renderPage()
+{
+    const QString reason = statusText.isEmpty() ? httpReasonPhrase(statusCode) : statusText;
+    QString page = readResourceText(QStringLiteral(":/web/tpl/sadaka/page.html"));
+    const QString title = tplValues.value(QStringLiteral("title"));
+    QString content = htmlAlerts();
+    content += tplValues.contains(QStringLiteral("body")) ? tplValues.value(QStringLiteral("body")) : htmlAlivePage();
+    // Every POST form of a logged-in page carries the session's form token.
+    if (session.isValid() && !session.csrf.isEmpty()) {
+        static const QRegularExpression form(QStringLiteral("(<form\\b[^>]*\\bmethod=\"post\"[^>]*>)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        content.replace(form, QStringLiteral("\\1<input type=\"hidden\" name=\"csrf\" value=\"%1\">")
+                                  .arg(session.csrf));
+    }
+    // One pass over the template: a value's own text is never read as a tag.
+    const QMap<QString, QString> values = {
+        {QStringLiteral("lang"), language.isEmpty() ? QStringLiteral("sk") : language.toLower()},
+        {QStringLiteral("title"), title.isEmpty() ? QStringLiteral("Tarvo Web") : QStringLiteral("Tarvo Web - ") + title},
+        {QStringLiteral("head"), tplValues.value(QStringLiteral("head"))},
+        {QStringLiteral("page-description"), tplValues.value(QStringLiteral("page-description"))},
+        {QStringLiteral("navbar-top"), tplValues.value(QStringLiteral("header"))},
+        {QStringLiteral("main-header"), QStringLiteral("<a class=\"navbar-brand\" href=\"%1/tarvo\">Tarvo Web</a>\n\n").arg(pathPrefix)},
+        {QStringLiteral("main-nav"), tplValues.value(QStringLiteral("main-nav"))},
+        {QStringLiteral("page-title"), title},
+        {QStringLiteral("main-content"), content},
+        {QStringLiteral("tpl-path"), QStringLiteral("/tarvo/tpl/sadaka")},
+        {QStringLiteral("footer-top"), tplValues.value(QStringLiteral("footer-top"))},
+        {QStringLiteral("footer-main"), tplValues.value(QStringLiteral("footer"))},
+        {QStringLiteral("footer-bottom"), QStringLiteral("<div class=\"container\"><div class=\"row\"><div class=\"col-sm-6\">"
+                                                         "<small>%1: %2</small></div><div class=\"col-sm-6 text-right\">"
+                                                         "<a href=\"https://www.zelvano.sk\" target=\"_blank\" rel=\"noopener noreferrer\">Zelvano</a>"
+                                                         "</div></div></div>").arg(t("Verzia"), version())},
+        {QStringLiteral("closure"), tplValues.value(QStringLiteral("closure"))},
+        {QStringLiteral("scripts"), tplValues.value(QStringLiteral("scripts"))},
+    };
+    QString out;
+    out.reserve(page.size() + content.size() + 4096);
+    static const QRegularExpression tag(QStringLiteral("\\[#([a-z-]+)#\\]"));
+    int last = 0;
+    auto it = tag.globalMatch(page);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(page).mid(last, m.capturedStart() - last);
+        const auto v = values.constFind(m.captured(1));
+        if (v != values.constEnd())
+            out += *v;
+        last = m.capturedEnd();
+    }
+    out += QStringView(page).mid(last);
+
+    QByteArray head = QStringLiteral("HTTP/1.1 %1 %2\r\n").arg(statusCode).arg(reason).toUtf8();
+    QList<QPair<QString, QString>> sorted = responseHeaders;
+    sorted.append({QStringLiteral("Cache-Control"), QStringLiteral("no-store")});
+    sorted.append({QStringLiteral("X-Content-Type-Options"), QStringLiteral("nosniff")});
+    sorted.append({QStringLiteral("X-Frame-Options"), QStringLiteral("DENY")});
+    sorted.append({QStringLiteral("Referrer-Policy"), QStringLiteral("same-origin")});
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &h : qAsConst(sorted))
+        head += (h.first + QStringLiteral(": ") + h.second + QStringLiteral("\r\n")).toUtf8();
+    head += "\r\n";
+    return head + out.toUtf8();
+}
+
+QByteArray WebWorker::renderErrorPage(quint16 code, const QString &reason)
+{
+    statusCode = code;
+    statusText = reason;
+    tplValues.clear();
+    tplValues.insert(QStringLiteral("title"), t("Chyba %1").arg(code));
+    tplValues.insert(QStringLiteral("body"), htmlErrorBox(code));
+    if (code == 403)
+        addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
+    else if (code == 404)
+        addAlert(t("Požadovaná stránka nebola nájdená!"), QStringLiteral("error"));
+    else
+        addAlert(t("Nešpecifikovaná chyba!"), QStringLiteral("error"));
+    return renderPage();
+}
+
+QByteArray WebWorker::renderRedirect(const QString &path)
+{
+    QByteArray out = "HTTP/1.1 302 Found\r\n";
+    QList<QPair<QString, QString>> sorted = responseHeaders;
+    sorted.append({QStringLiteral("Location"), pathPrefix + Web::localPath(path)});
+    sorted.append({QStringLiteral("Cache-Control"), QStringLiteral("no-store")});
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &h : qAsConst(sorted))
+        out += (h.first + QStringLiteral(": ") + h.second + QStringLiteral("\r\n")).toUtf8();
+    return out + "\r\n";
+}
+
+QByteArray WebWorker::renderRaw(const QByteArray &contentType, const QByteArray &body, quint16 code)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(code) + ' ' + httpReasonPhrase(code).toUtf8() + "\r\n";
+    out += "Cache-Control: no-store\r\nContent-Type: " + contentType + "\r\nX-Content-Type-Options: nosniff\r\n\r\n";
+    return out + body;
+}
+
+QByteArray WebWorker::getFileHtml(const QString &path)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString resource = Web::staticResourcePath(path);
+    QByteArray content;
+    QDateTime expires = now.addMonths(1);
+    if (!resource.isEmpty()) {
+        QFile f(resource);
+        if (f.open(QIODevice::ReadOnly))
+            content = f.readAll();
+    }
+    if (content.isEmpty()) {
+        if (debugLevel)
+            qWarning("WebWorker::getFileHtml() - file '%s' not found or not allowed", qPrintable(path));
+        return QByteArrayLiteral("HTTP/1.1 404 File not found\r\nContent-Type: text/plain\r\n\r\n");
+    }
+    const QLocale c = QLocale::c();
+    QByteArray out = "HTTP/1.1 200 OK\r\n";
+    out += "Content-Type: " + Web::contentTypeFor(path) + "\r\n";
+    out += "Expires: " + c.toString(expires.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() + "\r\n";
+    out += "Cache-Control: public, max-age=" + QByteArray::number(now.secsTo(expires)) + "\r\n";
+    out += "ETag: \"" + QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex() + "\"\r\n";
+    out += "X-Content-Type-Options: nosniff\r\n\r\n";
+    return out + content;
+}
+
+void WebWorker::deleteExpiredFiles()
+{
+    if (tempFileExpiry.isEmpty())
+        return;
+    const qint64 now = nowSecs();
+    const auto copy = tempFileExpiry;
+    for (auto it = copy.begin(); it != copy.end(); ++it) {
+        if (it.value() >= now)
+            continue;
+        delete tempFiles.take(it.key());
+        tempFileOwner.remove(it.key());
+        tempFileExpiry.remove(it.key());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The router
+
+QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &url,
+                                    const QStringList &headerLines, const QByteArray &body)
+{
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (debugLevel > 1)
+        qDebug("WebWorker::buildResponse(%s %s)", qPrintable(requestMethod), qPrintable(path));
+    else if (debugLevel)
+        qDebug("WebWorker::buildResponse()");
+
+    // Static files: before any tenant, database or session work.
+    {
+        const QString last = path.section(QLatin1Char('/'), -1);
+        if (last.contains(QLatin1Char('.')) && !path.startsWith(QLatin1String("/tarvo/tmpf/"), Qt::CaseInsensitive))
+            return getFileHtml(path);
+    }
+
+    resetRequest();
+    method = requestMethod.toUpper();
+    requestUrl = url;
+    parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+
+    for (const QString &line : headerLines) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        reqHeaders.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    // The gateway connects on the loopback address; forwarded values from anywhere else do not count.
+    if (url.host() == QLatin1String("localhost")) {
+        const QString proto = reqHeaders.value(QStringLiteral("x-forwarded-proto")).toLower();
+        if (proto == QLatin1String("https") || proto == QLatin1String("http")) {
+            requestUrl.setScheme(proto);
+            viaTls = proto == QLatin1String("https");
+        }
+        const QString host = reqHeaders.value(QStringLiteral("x-forwarded-host")).section(QLatin1Char(':'), 0, 0);
+        static const QRegularExpression hostRe(QStringLiteral("^[A-Za-z0-9.-]{1,253}$"));
+        if (hostRe.match(host).hasMatch())
+            requestUrl.setHost(host);
+        bool ok = false;
+        const uint port = reqHeaders.value(QStringLiteral("x-forwarded-port")).toUInt(&ok);
+        if (ok && port > 0 && port < 65536)
+            requestUrl.setPort(int(port));
+    }
+    cookies = Web::parseCookies(reqHeaders.value(QStringLiteral("cookie")));
+
+    // Tenant prefix /cdb/<name>.
+    QString pathTenant;
+    if (parts.size() >= 2 && parts.at(0) == cloudWord) {
+        static const QRegularExpression nameRe(QStringLiteral("^[A-Za-z0-9_]{1,60}$"));
+        const QString name = cloudWord + QLatin1Char('_') + parts.at(1);
+        if (dbManager && nameRe.match(parts.at(1)).hasMatch())
+            pathTenant = dbManager->tokenForName(name);
+        if (pathTenant.isEmpty()) {
+            language = Web::normaliseLanguage(cookies.value(QStringLiteral("lng")));
+            changeLanguageTo(language.isEmpty() ? QStringLiteral("EN") : language);
+            addAlert(QStringLiteral("Database schema not found!"), QStringLiteral("error"));
+            return renderErrorPage(404, QStringLiteral("Not found"));
+        }
+        pathPrefix = QLatin1Char('/') + parts.at(0) + QLatin1Char('/') + parts.at(1);
+        parts = parts.mid(2);
+    }
+    currentPath = parts.join(QLatin1Char('/'));
+    tenantToken = pathTenant;
+
+    // The session of the cookie; in hosted operation its tenant must be the path's.
+    const QString cookieToken = cookies.value(QStringLiteral("token"));
+    if (!cookieToken.isEmpty()) {
+        const qint64 idle = qint64(qMax(1, settingsIdleMinutes)) * 60;
+        SessionRecord found;
+        staleToken = true;
+        if (SessionStore::instance().find(cookieToken, idle, &found)) {
+            staleToken = false;
+            if (pathTenant.isEmpty() && !found.tenantToken.isEmpty() && singleDatabase == false)
+                tenantToken = found.tenantToken;
+            if (found.tenantToken == tenantToken) {
+                session = found;
+                sessionToken = cookieToken;
+            }
+        }
+    }
+
+    if (!singleDatabase) {
+        if (tenantToken.isEmpty() || !useTenantDatabase(tenantToken)) {
+            language = QString();
+            changeLanguageTo(Web::normaliseLanguage(cookies.value(QStringLiteral("lng"))).isEmpty()
+                                 ? QStringLiteral("EN") : cookies.value(QStringLiteral("lng")));
+            addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(path)), QStringLiteral("error"));
+            return renderErrorPage(404);
+        }
+    }
+    initDatabase();
+    if (singleDatabase || !tenantToken.isEmpty())
+        dbSetTerminal();
+    settingsIdleMinutes = settings->variableGet(QStringLiteral("webSessionIdleMinutes"), 60).toInt();
+
+    if (!body.isEmpty() && Web::isFormContentType(reqHeaders.value(QStringLiteral("content-type"))))
+        post = Web::parseForm(body);
+
+    // Language: the cookie, the user's stored one, the browser's; English when none.
+    QString lng = Web::normaliseLanguage(cookies.value(QStringLiteral("lng")));
+    if (lng.isEmpty() && session.isValid())
+        lng = Web::normaliseLanguage(session.lng);
+    if (lng.isEmpty())
+        lng = Web::browserLanguage(reqHeaders.value(QStringLiteral("accept-language")));
+    if (lng.isEmpty())
+        lng = QStringLiteral("EN");
+    if (!changeLanguageTo(lng))
+        changeLanguageTo(QStringLiteral("SK"));
+
+    // Every POST of a logged-in session carries its form token; the login form has none.
+    const bool isLoginPost = parts.size() == 2 && parts.at(1) == QLatin1String("login")
+                             && post.contains(QStringLiteral("wasLogin"));
+    if (session.isValid() && method == QLatin1String("POST") && !isLoginPost
+        && !Web::equalSecret(post.value(QStringLiteral("csrf")), session.csrf)) {
+        qWarning("WebWorker: POST without the session's form token refused (%s)", qPrintable(path));
+        addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
+        buildMenuLinks();
+        return renderErrorPage(403);
+    }
+
+    if (isLoginPost)
+        return handleLogin();
+
+    routePage();
+    if (!redirectTo.isEmpty()) {
+        const QString target = redirectTo;
+        redirectTo.clear();
+        return renderRedirect(target);
+    }
+    if (!rawResponse.isEmpty()) {
+        QByteArray raw;
+        raw.swap(rawResponse);
+        return raw;
+    }
+    return renderPage();
+}

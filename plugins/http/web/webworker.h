@@ -1,0 +1,185 @@
+#pragma once
+
+#include "httppluginworker.h"
+#include "websessions.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QTranslator>
+#include <QUrl>
+#include <QVariantMap>
+#include <memory>
+
+class TarvoDbSettings;
+class QTemporaryFile;
+class QTimer;
+
+// The logged-in administrator of a request (admins row and his people).
+struct WebAdmin
+{
+    uint aid = 0;
+    QString login;
+    QString name;
+    QString mail;
+    uint status = 0;
+    uint perms = 0;
+    QStringList peopleUids;   // the administrator's active people as uid texts
+    QSet<uint> requestUids;   // those whose requests he decides
+
+    bool isSystem() const { return aid == 1 || login.toLower() == QLatin1String("system"); }
+    bool isValid() const { return !login.isEmpty(); }
+};
+
+// The request worker of the WEB plug-in: one per HTTP thread (and one of the plug-in's own for
+// its terminal timer). buildResponse() is the router; the page builders are in webpages_*.cpp.
+class WebWorker : public HttpPluginWorker
+{
+    Q_OBJECT
+public:
+    explicit WebWorker(QObject *parent = nullptr);
+    ~WebWorker() override;
+
+    QByteArray buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,
+                             const QByteArray &body) override;
+    void setDatabase(const QSqlDatabase &database) override;
+    void setDatabaseManager(DBManager *manager) override;
+    bool useText() override { return false; }
+
+    DBManager *databaseManager() const { return dbManager; }
+    QString cloudWord = QStringLiteral("cdb");
+    static QString version() { return QStringLiteral("2.30"); }
+
+public slots:
+    bool dbSetTerminal();
+    void deleteExpiredFiles();
+
+signals:
+    void recordCreated(QString tbl, uint id, QString token, uchar flags);
+
+protected:
+    // --- per request ----------------------------------------------------------------------
+    struct Alert { QString type; QString html; };
+    QString method;
+    QUrl requestUrl;
+    bool viaTls = false;
+    bool staleToken = false;        // the token cookie names no session (expired or ended)
+    QString pathPrefix;             // "/cdb/<name>" in hosted operation, else empty
+    QStringList parts;              // page segments after the tenant prefix
+    QString currentPath;            // parts joined with "/"
+    QString tenantToken;
+    QMap<QString, QString> reqHeaders; // lower-case names
+    QMap<QString, QString> cookies;
+    QMap<QString, QString> post;
+    QList<QPair<QString, QString>> responseHeaders;
+    QMap<QString, QString> tplValues;
+    QList<Alert> alerts;
+    quint16 statusCode = 200;
+    QString statusText;
+    SessionRecord session;
+    QString sessionToken;
+    WebAdmin admin;
+    uint personUid = 0;
+    QVariantMap person;
+    int monthIdx = -1;
+    uint month = 0;                 // yyyyMM
+    QStringList months;             // "MM / yyyy", latest first
+    uint groupId = 0;
+    bool showSecs = false;
+    QString language;               // of the translator: SK, EN, DE
+    bool groupsPlanEnabled = false;
+    QString redirectTo;             // set by a step that answers with a redirect
+    QByteArray rawResponse;         // set by a step that answers with raw bytes
+    int settingsIdleMinutes = 60;   // vars webSessionIdleMinutes
+
+    // --- long-lived -------------------------------------------------------------------------
+    std::unique_ptr<TarvoDbSettings> settings;
+    bool singleDatabase = false;
+    QString terminalMac = QStringLiteral("T:R:V:W:E:B");
+    uint terminalId = 0;
+    qint64 lastDbUse = 0;
+    QTranslator translator;
+    QString loadedLanguage;
+    QHash<QString, QTemporaryFile *> tempFiles;       // name -> file
+    QHash<QString, QString> tempFileOwner;            // name -> session token
+    QHash<QString, qint64> tempFileExpiry;            // name -> Unix seconds
+    QTimer *cleanupTimer = nullptr;
+
+    // --- router helpers (webworker.cpp) ----------------------------------------------------
+    void resetRequest();
+    QString t(const char *slovak) const;
+    void addAlert(const QString &html, const QString &type);
+    void addCookie(const QString &name, const QString &value, bool expire = false, bool httpOnly = true);
+    void appendTpl(const QString &key, const QString &text);
+    QByteArray renderPage();
+    QByteArray renderErrorPage(quint16 code, const QString &reason = QString());
+    QByteArray renderRedirect(const QString &path);
+    QByteArray renderRaw(const QByteArray &contentType, const QByteArray &body, quint16 code = 200);
+    QString htmlAlerts();
+    QString htmlErrorBox(int code) const;
+    QByteArray getFileHtml(const QString &path);
+    QString readResourceText(const QString &path) const;
+    QString htmlModal(const QString &id, const QString &title, const QString &body, const QString &footer) const;
+    bool changeLanguageTo(const QString &code);
+    QString link(const QString &path) const { return pathPrefix + path; }
+    QString csrfQuery() const;
+
+    // --- database ------------------------------------------------------------------------
+    bool initDatabase();
+    bool useTenantDatabase(const QString &token);
+    bool dbLoadTerminalID();
+    bool dbCheckPerson(uint uid);
+    bool dbCheckInter(uint iid);
+    qint64 nowSecs() const;
+
+    // --- login, sessions, administrator (websession_flow.cpp) --------------------------------
+    QByteArray handleLogin();
+    bool dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out);
+    bool dbAdminLogin(const QString &login, const QString &password, SessionRecord *out);
+    int dbCheckPass(const QString &oldPass, bool allowEmpty);
+    bool dbChangePass(const QString &newPass);
+    bool dbSaveLanguage(const QString &code);
+    WebAdmin dbGetAdmin(uint aid, bool *ok);
+    QVariantMap dbGetPerson(uint uid);
+    bool checkCurAdminUid(uint uid, bool requestRight = false) const;
+    bool mayEditPerson(uint uid) const;
+    QByteArray endSession(const QString &messageCode);
+    QByteArray processPasswordForm();
+    void processOptionsForm();
+    void processSelections();
+    void generateMonths();
+    uint peopleFirstUid();
+    QString personFullName(const QVariantMap &p) const;
+    QString adminDisplayName() const;
+
+    // --- page frame (webpages_frame.cpp) ---------------------------------------------------
+    struct MenuLink { QString url, label, title; bool active = false; };
+    QList<MenuLink> menuLinks;
+    void buildMenuLinks();
+    QString htmlMainMenu() const;
+    QString htmlHomePage() const;
+    QString htmlUserButtons() const;
+    QString htmlLoginForm(const QString &login, const QString &returnPath) const;
+    QString htmlPasswordForm() const;
+    QString htmlOptionsForm() const;
+    QString htmlAlivePage() const;
+    QString loginMessage(const QString &code) const;
+    void routePage();
+    // The application pages (attendance, requests, plan, catering): true when one answered.
+    bool routeAppPage(const QString &page);
+
+    // --- attendance pages (webpages_attendance.cpp) -------------------------------------------
+    bool mayReadAttendance();
+    QString htmlMonthForm(const QString &action);
+    QString htmlOverviewPage();
+    QString htmlOverviewSummary(uint month);
+    QString htmlColorLegend() const;
+    QString htmlDetailPage(uint day);
+    QString htmlUnderConstruction();
+    QString pidText() const;
+    QString dayLabel(uint day) const;
+    QString timeText(qint64 secs) const;
+};

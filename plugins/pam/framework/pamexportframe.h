@@ -1,0 +1,175 @@
+#pragma once
+
+#include "pamexportinterface.h"
+#include "pamoutputfile.h"
+#include "verinfointerface.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantHash>
+#include <QVector>
+
+// The export core of every payroll export plug-in. A plug-in derives from it, names itself
+// (getType, getVersion, ostrelType) and supplies its record writers (exportPerson) and its file
+// writer (createFiles); makeExport runs the common frame:
+//   input -> people check -> staging database (":memory:") -> spans -> record loop -> files.
+//
+// Test mode ("mode" = "test") runs the writers on a prepared staging database and collects
+// their rows in an output database instead of writing files. It works only when the test runner
+// has named its test folder on the plug-in object (property testFolderProperty), with a bare
+// "dbName" and a "testWorkPath" inside that folder.
+class PamExportFrame : public QObject, public PamExportInterface, public VerInfoInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(PamExportInterface VerInfoInterface)
+
+public:
+    static constexpr const char *testFolderProperty = "pamTestFolder";
+    // Bases of the connection names (each object adds its own suffix).
+    static constexpr const char *stagingConnection = "SQLiteConnectionParvi";
+    static constexpr const char *outputConnection = "SQLiteConnectionParvi_out";
+
+    explicit PamExportFrame(QObject *parent = nullptr);
+    ~PamExportFrame() override;
+
+    int makeExport(const QVariantHash &in, QVariantHash *out) override;
+    void setDatabase(const QSqlDatabase &connection) override;
+    QMap<QString, QString> getVerInfo() const override;
+
+    // Export number: pamId unless NULL, empty or "0", else the personal number.
+    static QString exportNumberOf(const QVariant &pamId, const QVariant &pid);
+    // "1,2,,3" -> "?,?,?" style helpers are in texthelpers; this gives the selection's ids.
+    QList<uint> selectionIds() const;
+
+    // --- Frame steps (in the order makeExport runs them) ---------------------------------
+    void initExportVariables(const QVariantHash &in);
+    void getAllPeopleSelected();
+    bool checkPeople(QString &selection, const QVariantHash &in, QSqlQuery query, QVariantHash &results);
+    void createSQLiteTables(QSqlQuery query, bool onlyExport);
+    void loadDataToSQLiteTables(const QVariantHash &in);
+    void spansCalc(QSqlQuery query, bool around);
+    void getHolidaysMap();
+    int runExport(const QVariantHash &in, QVariantHash &out);
+
+    // Opens a fresh in-memory staging database (the normal run's first step after the check).
+    bool openStaging(const QString &databaseName = QStringLiteral(":memory:"));
+
+    // --- Readers of the staging database ----------------------------------------------------
+    int getPidByUid(int uid);
+    void getPersonInfo(uint uid);
+
+    // --- Export table -----------------------------------------------------------------------
+    // One record split at `separator` into item0...; false (and the run fails) when it cannot
+    // be stored. An empty separator stores nothing.
+    bool insertToExport(QSqlQuery query, const QString &record, const QString &separator, int personPid);
+
+    // --- Item values ------------------------------------------------------------------------
+    double getItemSummary(QSqlQuery query, int item, int uid);
+    QMap<int, double> getItemDaily(QSqlQuery query, int item, int uid);
+
+    // --- Common records ---------------------------------------------------------------------
+    void exportWorkDaily(const QVariantHash &in, uint uid);
+    void exportWorkSummary(const QVariantHash &in, uint uid);
+    void exportPNOCRspans(const QVariantHash &in, uint uid);
+
+    // State of the last run, for the writers and the tests.
+    QSqlDatabase stagingDatabase() const { return ldb; }
+    QSqlDatabase outputDatabase() const { return ldbOut; }
+    const QVector<uint> &selected() const { return selectedUids; }
+    const QStringList &skipped() const { return skippedIds; }
+    const QHash<uint, QString> &numbers() const { return exportNumbers; }
+    bool isTestMode() const { return testMode; }
+    bool exportFailed() const { return !exportError.isEmpty(); }
+
+protected:
+    // The format's part.
+    virtual QString ostrelType() const = 0;
+    // Record writers of one person (after the frame set pid and exportNumber).
+    virtual void exportPerson(const QVariantHash &in, uint uid) = 0;
+    // Writes the files from the export table; the run's result.
+    virtual int createFiles(const QVariantHash &in, QVariantHash &out) = 0;
+    // The field separator of the format's files; codes and payroll ids holding it are refused.
+    virtual QString fileSeparator() const { return QStringLiteral(";"); }
+    // Column list of the export table after the id ("item0 TEXT,...").
+    virtual QString exportColumns() const;
+
+    // Writes `file` as `name` into the export folder and fills the result map ("fileName",
+    // "peopleCount", "doneString" with the skipped people and replaced characters); nothing is
+    // written for no records. The run's result: `records`, 0 or -1.
+    int writeOutputFile(const QVariantHash &in, QVariantHash &out, const QString &name, const PamOutputFile &file,
+                        int records);
+    // Export number -> the person's name, from the staging database.
+    QHash<QString, QString> namesByNumber();
+
+    // A statement on the staging database prepared once per run and reused (the record loop runs
+    // the same few statements for every person).
+    QSqlQuery &staged(const QString &sql);
+
+    QString logHead(const char *method) const;
+    // The connection name of this object's staging or output database.
+    QString connectionName(const char *base) const;
+    QSqlDatabase central() const;
+    QString codeOf(int iid) const;
+
+    // Checks done before anything is staged; an error text or empty.
+    QString checkSeparators() const;
+    QString checkExportFolder(const QVariantHash &in) const;
+
+public:
+    // Fields of the run (read by the writers).
+    QDate exportDate;
+    int exportMonth = 0;
+    int iidPN = 15;
+    int ocrInter = 14;
+    QString exportYear;
+    QString fileName;
+    QString selPeople;
+    QVector<uint> selectedUids;
+    QStringList skippedIds;
+    QHash<uint, QString> exportNumbers;
+    bool advancedOvertime = false;
+    bool allPeople = false;
+    uint beginDay = 0;
+    uint endDay = 0;
+    uint month = 0;
+    QVariantHash inters;
+    QVariantList items;
+    QVariantHash optWidget;
+    bool groupsPlanEnabled = false;
+    QHash<QDate, bool> holidayMap;
+    QSqlDatabase db;
+    QSqlDatabase ldb;
+    QSqlDatabase ldbOut;
+    QString row;
+    int pid = 0;
+    int gid = 0;
+    QString exportNumber;
+    QString fullName;
+    QString grpName;
+    bool testMode = false;
+    QString testWorkPath;
+    QString testDbPath;
+    QString testOutDbPath;
+    bool cancelled = false;
+    QString exportError;
+
+private:
+    QHash<QString, QSqlQuery> m_inserts;
+    int normalRun(const QVariantHash &in, QVariantHash &results);
+    int testRun(const QVariantHash &in, QVariantHash &results);
+    QString testModeRefusal(const QVariantHash &in);
+    void execLogged(QSqlQuery &q, const QString &sql, const QString &message);
+};
+
+// "Zamestnanci s neuzavretými dňami ..." with the export numbers of the skipped people.
+QString skippedPeopleMessage(const QStringList &ids);
+// Opens the file for appending and closes it again: whether it can be written.
+bool isFileWritable(const QString &path);
+// Writes the lines (system code page, CR LF, through a save file): their number, 0 for none
+// (the file is not touched), -1 with "errorString" when it cannot be written.
+int writeLinesToFile(const QString &path, const QStringList &lines, QVariantHash &out);

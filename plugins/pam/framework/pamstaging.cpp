@@ -1,0 +1,397 @@
+// The staging database: the export month of the selected people copied from the central
+// database into SQLite tables that the record writers read.
+
+#include "pamexportframe.h"
+
+#include "texthelpers.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QtDebug>
+
+namespace {
+
+struct Table
+{
+    const char *name;
+    const char *create;
+};
+
+const Table stagingTables[] = {
+    {"latten_data", "CREATE TABLE IF NOT EXISTS latten_data (id INTEGER PRIMARY KEY, uid INT, iid INT, duration INT, "
+                    "fund INT, kod TEXT, dom INT, month INT, dow INT, hol INT, timestamp INT)"},
+    {"latten", "CREATE TABLE IF NOT EXISTS latten (id INTEGER PRIMARY KEY, uid INT, datum INT, dom INT, dow INT, hid "
+               "INT, fond INT, work INT, shift INT, vouchers REAL, tom INT, lunch INT, diff INT, saldo INT, saldo_p "
+               "INT, saldo_c INT, freeDay INT, night INT, readBegin INT, readEnd INT, wore INT, expFund INT, bonus INT, "
+               "wta INT, ok INT, overtimeNote TEXT )"},
+    {"lpeople", "CREATE TABLE IF NOT EXISTS lpeople (id INTEGER PRIMARY KEY, uid INT, pid INT, pamId TEXT, gid INT, "
+                "bid INT, did INT, refFund INT, fullName TEXT,  grpName TEXT,  branchName TEXT,  depName TEXT )"},
+    {"lholidays", "CREATE TABLE IF NOT EXISTS lholidays (id INTEGER PRIMARY KEY, date INT, hid INT)"},
+    {"lvars", "CREATE TABLE IF NOT EXISTS lvars (id INTEGER PRIMARY KEY, name TEXT, value BLOB)"},
+    {"latten_data_around", "CREATE TABLE IF NOT EXISTS latten_data_around (id INTEGER PRIMARY KEY, uid INT, iid INT, "
+                           "duration INT, kod TEXT, dom INT, month INT, dow INT, fund INT, timestamp INT)"},
+    {"linters_data", "CREATE TABLE IF NOT EXISTS linters_data (id INTEGER PRIMARY KEY, uid INT, iid INT, type INT, "
+                     "tid INT, date INT)"},
+    {"lshifts", "CREATE TABLE IF NOT EXISTS lshifts (id INTEGER PRIMARY KEY, shift INT, gid INT, gtype INT, "
+                "fixed_entry INT, fixed_leave INT, dow INT, break_len INT, break_begin INT, break_end INT, break_auto "
+                "INT)"},
+};
+
+// Lookups by person and day run once per day record and per span; without these the load
+// scans the whole table each time.
+const char *const stagingIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS latten_data_day ON latten_data (uid, month, dom)",
+    "CREATE INDEX IF NOT EXISTS latten_data_type ON latten_data (uid, iid)",
+    "CREATE INDEX IF NOT EXISTS latten_data_around_day ON latten_data_around (uid, month, dom)",
+    "CREATE INDEX IF NOT EXISTS latten_data_around_type ON latten_data_around (uid, iid)",
+    "CREATE INDEX IF NOT EXISTS latten_person ON latten (uid, dom)",
+    "CREATE INDEX IF NOT EXISTS lpeople_person ON lpeople (uid)",
+};
+
+QDate localDate(qint64 ts)
+{
+    return QDateTime::fromSecsSinceEpoch(ts).date();
+}
+
+} // namespace
+
+void PamExportFrame::createSQLiteTables(QSqlQuery query, bool onlyExport)
+{
+    m_inserts.clear(); // statements on the tables about to go
+    const auto run = [this, &query](const QString &table, const QString &create) {
+        if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table)))
+            qWarning().noquote() << logHead("createSQLiteTables() ::: SQLite ERROR: (DROP TABLE [%1]) :: ").arg(table)
+                                        + query.lastError().text();
+        if (!query.exec(create))
+            qWarning().noquote() << logHead("createSQLiteTables() ::: SQLite ERROR: (CREATE TABLE [%1]) :: ").arg(table)
+                                        + query.lastError().text();
+    };
+    if (!onlyExport) {
+        for (const Table &t : stagingTables)
+            run(QLatin1String(t.name), QLatin1String(t.create));
+        for (const char *index : stagingIndexes)
+            query.exec(QLatin1String(index));
+    }
+    run(QStringLiteral("export"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS export (id INTEGER PRIMARY KEY,%1)").arg(exportColumns()));
+}
+
+void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
+{
+    const QList<uint> ids = selectionIds();
+    if (ids.isEmpty()) {
+        qWarning().noquote() << logHead("loadDataToSQLiteTables()::: ERROR: selectedUids is empty! Export cannot continue.");
+        return;
+    }
+    const QString inList = idPlaceholders(ids.size());
+    QSqlDatabase c = central();
+    const bool own = ldb.transaction();
+    const QString head = logHead("loadDataToSQLiteTables()");
+    const auto sqliteError = [&head](const QString &what, const QSqlQuery &q) {
+        qWarning().noquote() << head + QStringLiteral(" ::: SQLite ERROR: (%1) :: ").arg(what) + q.lastError().text();
+    };
+    const auto centralQuery = [&c](const QString &sql, const QVariantList &before, const QList<uint> &idList,
+                                   const QVariantList &after) {
+        QSqlQuery q(c);
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant &v : before)
+            q.addBindValue(v);
+        bindIds(q, idList);
+        for (const QVariant &v : after)
+            q.addBindValue(v);
+        q.exec();
+        return q;
+    };
+
+    // 1. Branch history: the latest assignment of each person.
+    QHash<uint, QPair<uint, QString>> history;
+    {
+        QSqlQuery q = centralQuery(QStringLiteral("SELECT bp.uid, bp.bid, b.name, bp.since FROM brape bp LEFT JOIN "
+                                                  "branches b ON bp.bid=b.bid  WHERE bp.uid IN (%1) ORDER BY bp.since")
+                                       .arg(inList),
+                                   {}, ids, {});
+        if (q.lastError().isValid())
+            qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT bp.uid, bp.bid, b.name, bp.since FROM brape ...)")
+                                 << q.lastError().text();
+        while (q.next())
+            history.insert(q.value(0).toUInt(), {q.value(1).toUInt(), q.value(2).toString()});
+    }
+
+    // 2. People.
+    QHash<uint, int> refFunds;
+    {
+        QSqlQuery q = centralQuery(
+            QStringLiteral("SELECT p.uid, p.pid, p.pamId, CONCAT_WS(' ', p.surname, p.name, p.title,  p.title2) person, "
+                           "p.gid, p.bid, p.did, g.name grp, b.name branch, d.name depart, g.refFund, g.refFundValue, "
+                           "g.refFundAllDay FROM people p LEFT JOIN `groups` g ON p.gid=g.gid LEFT JOIN branches b ON "
+                           "p.bid=b.bid LEFT JOIN departs d ON p.did=d.did WHERE p.uid IN (%1) ")
+                .arg(inList),
+            {}, ids, {});
+        if (q.lastError().isValid())
+            qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT ... FROM people ...)") << q.lastError().text();
+        QSqlQuery ins(ldb);
+        ins.prepare(QStringLiteral("INSERT INTO lpeople (uid, pid, pamId, gid, bid, did, refFund, fullName, grpName, "
+                                   "branchName, depName) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+        while (q.next()) {
+            const uint uid = q.value(0).toUInt();
+            uint bid = q.value(5).toUInt();
+            QString branch = q.value(8).toString();
+            if (bid == 0 && branch.isEmpty() && history.contains(uid)) {
+                bid = history.value(uid).first;
+                branch = history.value(uid).second;
+            }
+            const int refFund = q.value(10).toInt() > 0 && q.value(12).toInt() > 0 ? q.value(11).toInt() : 0;
+            refFunds.insert(uid, refFund);
+            const QVariant pamId = q.value(2);
+            for (const QVariant &v : {QVariant(uid), QVariant(q.value(1).toInt()),
+                                      QVariant(pamId.isNull() ? QString() : pamId.toString()), QVariant(q.value(4).toInt()),
+                                      QVariant(bid), QVariant(q.value(6).toInt()), QVariant(refFund), q.value(3),
+                                      q.value(7), QVariant(branch), q.value(9)})
+                ins.addBindValue(v);
+            if (!ins.exec())
+                sqliteError(QStringLiteral("INSERT INTO [lpeople]"), ins);
+        }
+    }
+
+    // 3. Holidays of the period.
+    {
+        QSqlQuery q(c);
+        q.prepare(QStringLiteral("SELECT h.date, hid FROM holidays h WHERE (h.date >= ? AND h.date < ?) "));
+        q.addBindValue(beginDay);
+        q.addBindValue(endDay);
+        if (!q.exec())
+            qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT h.date, hid FROM [holidays] ...)")
+                                 << q.lastError().text();
+        QSqlQuery ins(ldb);
+        ins.prepare(QStringLiteral("INSERT INTO lholidays (date, hid) VALUES (?, ?)"));
+        while (q.next()) {
+            ins.addBindValue(q.value(0).toLongLong());
+            ins.addBindValue(q.value(1).toInt());
+            if (!ins.exec())
+                sqliteError(QStringLiteral("INSERT INTO [lholidays]"), ins);
+        }
+    }
+
+    // 4. Settings and the export setting's maps.
+    {
+        QSqlQuery q(c);
+        if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name='advancedOvertime' OR name= "
+                                   "'groupsPlanEnabled' OR name= 'exportUseXLSX'"))) {
+            qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT name, value FROM [lvars] ...)")
+                                 << q.lastError().text();
+        } else {
+            QSqlQuery ins(ldb);
+            ins.prepare(QStringLiteral("INSERT INTO lvars (name, value) VALUES (?, ?)"));
+            while (q.next()) {
+                ins.addBindValue(q.value(0).toString());
+                ins.addBindValue(q.value(1).toString().trimmed().toInt());
+                if (!ins.exec())
+                    sqliteError(QStringLiteral("INSERT INTO [lvars]"), ins);
+            }
+            const QList<QPair<QString, QByteArray>> maps{
+                {QStringLiteral("inters"),
+                 QJsonDocument(QJsonObject::fromVariantHash(in.value(QStringLiteral("inters")).toHash())).toJson(QJsonDocument::Compact)},
+                {QStringLiteral("items"),
+                 QJsonDocument(QJsonArray::fromVariantList(in.value(QStringLiteral("items")).toList())).toJson(QJsonDocument::Compact)},
+                {QStringLiteral("optWidget"),
+                 QJsonDocument(QJsonObject::fromVariantHash(in.value(QStringLiteral("optWidget")).toHash())).toJson(QJsonDocument::Compact)}};
+            for (const auto &[name, json] : maps) {
+                ins.addBindValue(name);
+                ins.addBindValue(json);
+                if (!ins.exec())
+                    sqliteError(QStringLiteral("INSERT INTO [lvars] - %1").arg(name), ins);
+            }
+        }
+    }
+
+    // 5. Interruption records of the period [beginDay, endDay).
+    const auto insertData = [&](const char *table, const QString &select, const QVariantList &before,
+                                const QVariantList &after, bool withHoliday) {
+        QSqlQuery q = centralQuery(select, before, ids, after);
+        if (q.lastError().isValid())
+            qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
+        QSqlQuery ins(ldb);
+        ins.prepare(withHoliday ? QStringLiteral("INSERT INTO latten_data (dom, month, duration, kod, uid, iid, timestamp, "
+                                                 "dow, hol) VALUES (?,?,?,?,?,?,?,?,?)")
+                                : QStringLiteral("INSERT INTO latten_data_around (dom, month, duration, kod, uid, iid, "
+                                                 "timestamp, dow) VALUES (?,?,?,?,?,?,?,?)"));
+        while (q.next()) {
+            const qint64 from = q.value(2).toLongLong();
+            const QDate d = localDate(from);
+            const int iid = q.value(1).toInt();
+            ins.addBindValue(d.day());
+            ins.addBindValue(d.month());
+            ins.addBindValue(q.value(3).toLongLong());
+            ins.addBindValue(codeOf(iid));
+            ins.addBindValue(q.value(0).toUInt());
+            ins.addBindValue(iid);
+            ins.addBindValue(from);
+            ins.addBindValue(d.dayOfWeek());
+            if (withHoliday)
+                ins.addBindValue(holidayMap.value(d) ? 1 : 0);
+            if (!ins.exec())
+                sqliteError(QStringLiteral("INSERT INTO [%1]").arg(QLatin1String(table)), ins);
+        }
+    };
+    insertData("latten_data",
+               QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                              "AND (del=0) AND ad.uid IN (%1) AND (iid < 1000) ORDER BY ad.from")
+                   .arg(inList),
+               {beginDay, endDay}, {}, true);
+
+    // 6. Day records of the period, with the day's fund and worked time on their data rows.
+    {
+        QSqlQuery q = centralQuery(
+            QStringLiteral("SELECT a.uid, a.date, dom, dow, hid, fond, work, shift, vouchers, lunch, diff, a.saldo, "
+                           "saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, bonus, a.wta, a.ok, "
+                           "overtimeNote, p.tom  FROM atten a LEFT JOIN people p ON p.uid = a.uid WHERE (a.date >= ? AND "
+                           "a.date < ?) AND a.uid IN (%1) ORDER BY a.dom")
+                .arg(inList),
+            {beginDay, endDay}, ids, {});
+        if (q.lastError().isValid())
+            qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
+        QSqlQuery ins(ldb), fund(ldb);
+        ins.prepare(QStringLiteral("INSERT INTO latten (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
+                                   "diff, saldo, saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, "
+                                   "bonus, wta, ok, overtimeNote, tom) VALUES "
+                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        // The day's fund on all its rows and the day's worked time on its work rows, in one pass.
+        fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET fund=?, duration=CASE WHEN iid=1 THEN ? ELSE "
+                                    "duration END WHERE uid=? AND dom=? AND month=?"));
+        while (q.next()) {
+            const uint uid = q.value(0).toUInt();
+            qint64 fond = q.value(5).toLongLong(), expFund = q.value(19).toLongLong();
+            if (const int ref = refFunds.value(uid); ref > 0)
+                fond = expFund = ref;
+            for (int i = 0; i < 25; ++i) {
+                if (i == 5)
+                    ins.addBindValue(fond);
+                else if (i == 19)
+                    ins.addBindValue(expFund);
+                else if (i == 8)
+                    ins.addBindValue(q.value(i).toDouble());
+                else if (i == 23)
+                    ins.addBindValue(q.value(i).toString());
+                else
+                    ins.addBindValue(q.value(i).toLongLong());
+            }
+            if (!ins.exec())
+                sqliteError(QStringLiteral("INSERT INTO [latten]"), ins);
+            const QDate d = localDate(q.value(1).toLongLong());
+            const int dom = q.value(2).toInt();
+            fund.addBindValue(fond >= 1 ? fond : expFund);
+            fund.addBindValue(q.value(6).toLongLong());
+            fund.addBindValue(uid);
+            fund.addBindValue(dom);
+            fund.addBindValue(d.month());
+            if (!fund.exec())
+                sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data] - pri plneni [latten] - fond"), fund);
+        }
+    }
+
+    // 7. Spans of the export month.
+    spansCalc(QSqlQuery(ldb), false);
+
+    // 8. Interruption records of the month before and the month after: [P, beginDay) and
+    //    [endDay, N).
+    const qint64 before = exportDate.addMonths(-1).startOfDay().toSecsSinceEpoch();
+    const qint64 after = exportDate.addMonths(2).startOfDay().toSecsSinceEpoch();
+    insertData("latten_data_around",
+               QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ((ad.from >= ? AND ad.from < ?) "
+                              "OR (ad.from >= ? AND ad.from < ?)) AND (del=0) AND (iid<1000 AND iid>1) AND ad.uid IN "
+                              "(%1) ORDER BY ad.from")
+                   .arg(inList),
+               {before, beginDay, endDay, after}, {}, false);
+
+    // 9. Day records around the period: their funds on the rows of step 8.
+    {
+        QSqlQuery q = centralQuery(QStringLiteral("SELECT uid, a.date, dom, fond, expFund FROM atten a WHERE ((a.date >= "
+                                                  "? AND a.date < ?) OR (a.date >= ? AND a.date < ?)) AND a.uid IN (%1) "
+                                                  "ORDER BY a.date")
+                                       .arg(inList),
+                                   {before, beginDay, endDay, after}, ids, {});
+        if (q.lastError().isValid())
+            qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
+        QSqlQuery fund(ldb);
+        fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data_around SET fund=? WHERE uid=? AND dom=? AND month=?"));
+        while (q.next()) {
+            const uint uid = q.value(0).toUInt();
+            qint64 fond = q.value(3).toLongLong(), expFund = q.value(4).toLongLong();
+            if (const int ref = refFunds.value(uid); ref > 0)
+                fond = expFund = ref;
+            fund.addBindValue(fond >= 1 ? fond : expFund);
+            fund.addBindValue(uid);
+            fund.addBindValue(q.value(2).toInt());
+            fund.addBindValue(localDate(q.value(1).toLongLong()).month());
+            if (!fund.exec())
+                sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data_around] - pri plneni [latten] - fond"), fund);
+        }
+    }
+
+    // 10. Shifts.
+    {
+        QSqlQuery q(c);
+        if (!q.exec(QStringLiteral("SELECT shift, s.gid, g.type gtype, fixed_entry, fixed_leave, dow, break_len, "
+                                   "break_begin, break_end, break_auto FROM shifts s LEFT JOIN `groups` g ON g.gid=s.gid")))
+            qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT shift, gid, fixed_entry, fixed_leave, "
+                                            "dow, break_len, break_begin, break_end, break_auto FROM shifts ...)")
+                                 << q.lastError().text();
+        QSqlQuery ins(ldb);
+        ins.prepare(QStringLiteral("INSERT INTO lshifts (shift, gid, gtype, fixed_entry, fixed_leave, dow, break_len, "
+                                   "break_begin, break_end, break_auto) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+        while (q.next()) {
+            for (int i = 0; i < 10; ++i)
+                ins.addBindValue(q.value(i).toLongLong());
+            if (!ins.exec())
+                sqliteError(QStringLiteral("INSERT INTO [lshifts]"), ins);
+        }
+    }
+    if (own)
+        ldb.commit();
+}
+
+void PamExportFrame::getHolidaysMap()
+{
+    QSqlQuery q(ldb);
+    if (!q.exec(QStringLiteral("SELECT h.date, hid FROM lholidays h"))) {
+        qWarning().noquote() << logHead("getHolidaysMap() ERROR (SELECT ... FROM lholidays ...)") << q.lastError().text();
+        return;
+    }
+    while (q.next())
+        holidayMap.insert(localDate(q.value(0).toLongLong()), q.value(1).toInt() > 0);
+}
+
+int PamExportFrame::getPidByUid(int uid)
+{
+    QSqlQuery &q = staged(QStringLiteral("SELECT pid FROM lpeople WHERE uid=?"));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qWarning().noquote() << logHead("getPidByUid() ::: SQLite ERROR: (SELECT pid FROM lpeople ) :: ") + q.lastError().text();
+        return 0;
+    }
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void PamExportFrame::getPersonInfo(uint uid)
+{
+    fullName.clear();
+    grpName.clear();
+    gid = 0;
+    QSqlQuery q(ldb);
+    q.prepare(QStringLiteral("SELECT gid, fullName, grpName FROM lpeople WHERE uid=?"));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qWarning().noquote() << logHead("getPersonInfo() ::: SQLite ERROR: (SELECT gid, fullName, grpName FROM lpeople  ) :: ")
+                                    + q.lastError().text();
+        return;
+    }
+    while (q.next()) {
+        fullName = q.value(1).toString().trimmed();
+        grpName = q.value(2).toString();
+        gid = q.value(0).toInt();
+    }
+}

@@ -1,0 +1,569 @@
+// The export core: the whole frame on the shared fixture month (calculated and closed on the
+// database), and its parts on small staging tables of their own.
+#include "pamexportframe.h"
+#include "pamfixture.h"
+#include "pamoutputfile.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+using TestDb::exec;
+using TestDb::scalar;
+
+namespace {
+
+// The export core with the common records; the "file" is the number of export rows.
+class FrameUnderTest : public PamExportFrame
+{
+public:
+    using PamExportFrame::codeOf;
+    QVariantHash getOptionsData() const override { return {}; }
+    QString getType() const override { return QStringLiteral("Frame"); }
+    QString getVersion() const override { return QStringLiteral("1.0"); }
+    QString ostrelType() const override { return QStringLiteral("PLG.PAM.FRAME"); }
+    void exportPerson(const QVariantHash &in, uint uid) override
+    {
+        if (onPerson)
+            onPerson(uid);
+        exportWorkDaily(in, uid);
+        exportPNOCRspans(in, uid);
+        exportWorkSummary(in, uid);
+    }
+    int createFiles(const QVariantHash &, QVariantHash &out) override
+    {
+        filesWritten = true;
+        out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
+        return int(scalar(ldb, "SELECT COUNT(*) FROM export"));
+    }
+    std::function<void(uint)> onPerson;
+    bool filesWritten = false;
+};
+
+// Rows of a statement on `db`, each as its columns joined with "|".
+QStringList rows(QSqlDatabase db, const QString &sql)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        return {QStringLiteral("ERROR ") + q.lastError().text()};
+    while (q.next()) {
+        QStringList c;
+        for (int i = 0; i < q.record().count(); ++i)
+            c << q.value(i).toString();
+        out << c.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// A frame with empty staging tables for a month and person 1.
+std::unique_ptr<FrameUnderTest> staged(const QDate &month)
+{
+    auto f = std::make_unique<FrameUnderTest>();
+    f->openStaging();
+    f->createSQLiteTables(QSqlQuery(f->ldb), false);
+    f->exportDate = month;
+    f->selectedUids = {1};
+    f->exportNumber = QStringLiteral("P123");
+    return f;
+}
+
+} // namespace
+
+class TstPamFramework : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void fixtureMonth();
+    void fixtureItems();
+    void periodBorders();
+    void frameRefusals();
+    void cancelledRun();
+    void spans_data();
+    void spans();
+    void items_data();
+    void items();
+    void records();
+    void exportTable();
+    void skippedMessage();
+    void outputFile();
+
+private:
+    QSqlDatabase m_db;
+    PamFixture::Month m_month;
+    QTemporaryDir m_dir;
+};
+
+void TstPamFramework::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("pamframework"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    m_db = db;
+    QVERIFY2(PamFixture::load(db, &m_month, &err), qPrintable(err));
+}
+
+void TstPamFramework::fixtureMonth()
+{
+    FrameUnderTest f;
+    QVariantHash out;
+    const int result = f.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1,2,,3,4,5")), &out);
+    QVERIFY2(!out.contains(QStringLiteral("errorString")), qPrintable(out.value(QStringLiteral("errorString")).toString()));
+    // The unclosed day leaves Novák out (listed by his personal number, "0" being no payroll id);
+    // Kováčová's contract ended before March: neither exported nor listed.
+    QCOMPARE(f.selected(), (QVector<uint>{1, 2, 3}));
+    QCOMPARE(f.skipped(), QStringList{QStringLiteral("104")});
+    QCOMPARE(f.numbers().value(1), QStringLiteral("A17"));
+    QCOMPARE(f.numbers().value(2), QStringLiteral("102"));
+    QVERIFY(f.filesWritten);
+    QSqlDatabase l = f.stagingDatabase();
+    QCOMPARE(result, int(scalar(l, "SELECT COUNT(*) FROM export")));
+    QCOMPARE(out.value(QStringLiteral("peopleCount")).toInt(), 3);
+
+    // The month staged: 31 days per person whatever the clock change, the holiday marked.
+    QCOMPARE(rows(l, "SELECT uid, COUNT(*), MIN(dom), MAX(dom) FROM latten GROUP BY uid"),
+             (QStringList{"1|31|1|31", "2|31|1|31", "3|31|1|31"}));
+    QCOMPARE(rows(l, "SELECT dom, dow FROM latten WHERE uid = 1 AND hid > 0"), QStringList{"29|5"});
+    QCOMPARE(rows(l, "SELECT uid, fullName, branchName, depName FROM lpeople ORDER BY uid"),
+             (QStringList{"1|Šťastný Ľubomír|Žilina|Výroba", "2|Ďurčová Zuzana Ing.||Výroba", "3|Ødegård Søren||"}));
+
+    // Spans by hand: vacation 11 to 15 (5 days, 40 h), the doctor's half day (4 of 8 hours),
+    // sick leave 1 to 8 March with its weekend (8 days, 64 h) going on from 26 February.
+    QCOMPARE(rows(l, "SELECT uid, iid, kod, sum, sumDays, begDay, endDay, month FROM lintersSpans ORDER BY uid, iid, begDay"),
+             (QStringList{"1|3|D|40|5|11|15|3", "1|8|L|4|0.5|6|6|3", "2|15|PN|64|8|1|8|3"}));
+    QCOMPARE(rows(l, "SELECT uid, iid, kod, sum, sumDays, begDay, endDay, month FROM lintersSpansAround"),
+             (QStringList{"2|15|PN|32|4|26|29|2"}));
+
+    // Records: a worked day capped at its fund, the sick leave without its first day (it goes on
+    // from February), the month's worked hours.
+    const QStringList exported = rows(l, "SELECT item0, item1, item2, item3, item4, item5, item6, item7 FROM export ORDER BY id");
+    QVERIFY(exported.contains(QStringLiteral("A17|W1|04.03.2024|04.03.2024|      0.00|8.00|      0.00|")));
+    QVERIFY(exported.contains(QStringLiteral("A17|W1|20.03.2024|20.03.2024|      0.00|8.00|      0.00|")));
+    QVERIFY(exported.contains(QStringLiteral("102|PN||08.03.2024|8.00|64.00|      0.00|")));
+    QVERIFY(exported.filter(QStringLiteral("|L|")).isEmpty()); // the doctor is no sick leave
+    // Person 1: 14 working days of 8 hours and the doctor's day (4 hours worked), nothing on
+    // the holiday and the vacation.
+    const QStringList summary = exported.filter(QRegularExpression(QStringLiteral("^2024\\|")));
+    QCOMPARE(summary.size(), 3);
+    QVERIFY2(summary.contains(QStringLiteral("2024||A17|W1|116.00|01032024|31032024|")), qPrintable(summary.join(", ")));
+    QCOMPARE(exported.filter(QRegularExpression(QStringLiteral("^A17\\|W1\\|"))).size(), 15);
+
+    // The same run with the people not in the selection text: "all people".
+    FrameUnderTest all;
+    QVariantHash allOut;
+    all.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QString(), true), &allOut);
+    QCOMPARE(all.selected(), (QVector<uint>{1, 2, 3}));
+    // An empty selection runs no statement and exports nothing.
+    FrameUnderTest none;
+    QVariantHash noneOut;
+    QCOMPARE(none.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral(",,")), &noneOut), 0);
+    QVERIFY(none.selected().isEmpty());
+    // Each object keeps its own staging database: the later runs took nothing of the first.
+    QCOMPARE(scalar(l, "SELECT COUNT(*) FROM export"), qint64(result));
+}
+
+void TstPamFramework::fixtureItems()
+{
+    FrameUnderTest f;
+    QVariantHash out;
+    f.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1,2")), &out);
+    QSqlQuery q(f.stagingDatabase());
+    // What the calculation made of the month (the staged days the items read): person 1 eight
+    // hours a day, 4 on the doctor's day, 11 on Wednesday 20th (3 over); person 2 four minutes
+    // over on her days, 14:00 to 23:30 on Thursday 21st (1.5 night hours on the 22nd), 7.5 hours
+    // on Saturday 23rd with 8 night hours on Sunday, standby on the 26th and 30th.
+    QCOMPARE(rows(f.stagingDatabase(), "SELECT dom, work, diff, night FROM latten WHERE uid = 2 AND dom IN (21, 22, 23, 24)"),
+             (QStringList{"21|32400|3600|0", "22|29040|240|5400", "23|27000|27000|0", "24|0|0|28800"}));
+    // Summary and daily values by hand from those days.
+    struct Case
+    {
+        uint uid;
+        int item;
+        double summary;
+    };
+    const QList<Case> summaries{
+        {1, 0, 0},    // no missing hours
+        {1, 4, 3},    // 3 hours over on Wednesday
+        {1, 5, 0},
+        {1, 6, 0},    // nothing worked on Good Friday
+        {1, 9, 14},   // 14 days with a voucher (not the doctor's half day)
+        {1, 10, 0},
+        {2, 1, 7.5},  // Saturday
+        {2, 2, 0},    // Sunday: night only
+        {2, 3, 9.5},  // 1.5 + 8 night hours
+        {2, 4, 6720.0 / 3600}, // 13 days of 4 minutes and Thursday's hour
+        {2, 5, 7.5},
+        {2, 8, 9},    // standby: 8 whole hours on the 26th and 1 on the 30th, every day counted
+        {2, 9, 0},
+        {2, 10, 15},  // the contribution instead of vouchers, 15 days
+    };
+    for (const Case &c : summaries)
+        QVERIFY2(qAbs(f.getItemSummary(q, c.item, int(c.uid)) - c.summary) < 1e-9,
+                 qPrintable(QStringLiteral("person %1 item %2: %3").arg(c.uid).arg(c.item).arg(f.getItemSummary(q, c.item, int(c.uid)))));
+    QCOMPARE(f.getItemDaily(q, 3, 1), (QMap<int, double>{{20, 3}}));
+    QCOMPARE(f.getItemDaily(q, 2, 2), (QMap<int, double>{{22, 1.5}, {24, 8}}));
+    QCOMPARE(f.getItemDaily(q, 0, 2), (QMap<int, double>{{23, 7.5}}));
+    QCOMPARE(f.getItemDaily(q, 8, 2), (QMap<int, double>{{26, 8}}));
+    QCOMPARE(f.getItemDaily(q, 9, 2), (QMap<int, double>{{30, 1.5}}));
+    QVERIFY(f.getItemDaily(q, 7, 1).isEmpty());
+}
+
+// Interruption records belong to [first day, next 1st), like day records; the months around
+// it likewise.
+void TstPamFramework::periodBorders()
+{
+    const qint64 before = QDate(2024, 2, 1).startOfDay().toSecsSinceEpoch();
+    const qint64 after = QDate(2024, 5, 1).startOfDay().toSecsSinceEpoch();
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (3, 14, ?, 3600, 1), "
+                       "(3, 14, ?, 3600, 1), (3, 14, ?, 3600, 1), (3, 14, ?, 3600, 1), (3, 14, ?, 3600, 1)",
+                 {before - 1, before, m_month.beginDay, m_month.endDay, after}));
+    FrameUnderTest f;
+    QVariantHash out;
+    f.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("3")), &out);
+    exec(m_db, "DELETE FROM atten_data WHERE uid = 3 AND iid = 14");
+    QCOMPARE(rows(f.stagingDatabase(), "SELECT month, dom FROM latten_data WHERE iid = 14"), QStringList{"3|1"});
+    QCOMPARE(rows(f.stagingDatabase(), "SELECT month, dom FROM latten_data_around WHERE iid = 14 ORDER BY timestamp"),
+             (QStringList{"2|1", "4|1"}));
+}
+
+void TstPamFramework::frameRefusals()
+{
+    const QVariantHash base = PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1,2,3"));
+    struct Case
+    {
+        const char *name;
+        QVariantHash change;
+        QString error;
+    };
+    const QList<Case> cases{
+        {"test mode outside the runner", {{"mode", "test"}, {"dbName", "x.db"}, {"testWorkPath", m_dir.path()}},
+         QStringLiteral("Testovací režim exportu je dostupný len v testovacom spúšťači!")},
+        {"empty export folder", {{"exportPath", ""}}, QStringLiteral("Priečinok pre export nie je nastavený!")},
+        {"relative export folder", {{"exportPath", "export/mzdy"}},
+         QStringLiteral("Priečinok pre export 'export/mzdy' nie je úplná cesta!")},
+        {"separator in a code", {{"inters", QVariantHash{{"1", "W;1"}}}}, QStringLiteral("kód prerušenia 1: 'W;1'")},
+        {"separator in an item code", {{"items", QVariantList{"A", "B;"}}}, QStringLiteral("kód položky 1: 'B;'")},
+    };
+    for (const Case &c : cases) {
+        QVariantHash in = base;
+        for (auto it = c.change.cbegin(); it != c.change.cend(); ++it)
+            in.insert(it.key(), it.value());
+        FrameUnderTest f;
+        QVariantHash out;
+        QCOMPARE(f.makeExport(in, &out), -1);
+        QVERIFY2(out.value(QStringLiteral("errorString")).toString().contains(c.error),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), out.value(QStringLiteral("errorString")).toString())));
+        QVERIFY(!f.filesWritten);
+    }
+    // A payroll id holding the separator.
+    exec(m_db, "UPDATE people SET pamId = 'A;17' WHERE uid = 1");
+    {
+        FrameUnderTest f;
+        QVariantHash out;
+        QCOMPARE(f.makeExport(base, &out), -1);
+        QVERIFY(out.value(QStringLiteral("errorString")).toString().contains(QStringLiteral("PaM ID zamestnanca 1: 'A;17'")));
+    }
+    exec(m_db, "UPDATE people SET pamId = 'A17' WHERE uid = 1");
+    // The people check cannot read the month records: the run fails with its message.
+    exec(m_db, "RENAME TABLE atten_month TO atten_month_away");
+    {
+        FrameUnderTest f;
+        QVariantHash out;
+        QCOMPARE(f.makeExport(base, &out), -1);
+        QVERIFY(out.value(QStringLiteral("errorString"))
+                    .toString()
+                    .startsWith(QStringLiteral("Zoznam zamestnancov pre export nebolo možné načítať z databázy")));
+        QVERIFY(!f.filesWritten);
+    }
+    exec(m_db, "RENAME TABLE atten_month_away TO atten_month");
+    // A record that cannot enter the export table fails the run; a null result map is fine.
+    FrameUnderTest f;
+    f.onPerson = [&f](uint) { f.insertToExport(QSqlQuery(f.ldb), QStringLiteral("1;2;3;4;5;6;7;8;9"), QStringLiteral(";"), 0); };
+    QVariantHash out;
+    QCOMPARE(f.makeExport(base, &out), -1);
+    QVERIFY(out.value(QStringLiteral("errorString")).toString().startsWith(QStringLiteral("Záznam '1;2;3;4;5;6;7;8;9'")));
+    QVERIFY(!f.filesWritten);
+    FrameUnderTest quiet;
+    QVERIFY(quiet.makeExport(base, nullptr) > 0);
+}
+
+void TstPamFramework::cancelledRun()
+{
+    // Cancelled at the second person: nothing is written and the result says so.
+    FrameUnderTest f;
+    int seen = 0;
+    f.onPerson = [&seen](uint) {
+        if (++seen == 2)
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<QProgressDialog *>(w))
+                    p->cancel();
+    };
+    QVariantHash out;
+    QCOMPARE(f.makeExport(PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1,2,3")), &out), 0);
+    QCOMPARE(seen, 2);
+    QVERIFY(!f.filesWritten);
+    QCOMPARE(out.value(QStringLiteral("doneString")).toString(), QStringLiteral("Export bol prerušený, výstupný súbor nebol zapísaný."));
+}
+
+void TstPamFramework::spans_data()
+{
+    // Rows "iid,duration,fund,dom,month" (fund -1: NULL); spans "iid|sum|sumDays|beg|end|month".
+    QTest::addColumn<bool>("around");
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QStringList>("spans");
+    QStringList weekRows, workRows;
+    for (int d = 4; d <= 17; ++d) {
+        const bool weekend = QDate(2024, 3, d).dayOfWeek() > 5;
+        weekRows << QStringLiteral("15,28800,%1,%2,3").arg(weekend ? 0 : 28800).arg(d);
+        if (!weekend)
+            workRows << QStringLiteral("15,28800,28800,%1,3").arg(d);
+    }
+    QTest::newRow("sick leave with its weekend rows") << false << weekRows << QStringList{"15|112|14|4|17|3"};
+    QTest::newRow("without weekend rows") << false << workRows << QStringList{"15|40|5|4|8|3", "15|40|5|11|15|3"};
+    QTest::newRow("a part day breaks the span")
+        << false << QStringList{"3,28800,28800,4,3", "3,28800,28800,5,3", "3,14400,28800,6,3", "3,28800,28800,7,3"}
+        << QStringList{"3|16|2|4|5|3", "3|4|0.5|6|6|3", "3|8|1|7|7|3"};
+    QTest::newRow("a full and a shorter row on one day")
+        << false << QStringList{"3,28800,28800,4,3", "3,3600,28800,4,3"} << QStringList{"3|1|0.125|4|4|3", "3|9|1|4|4|3"};
+    QTest::newRow("days outside the month are skipped")
+        << false << QStringList{"3,28800,0,0,3", "3,28800,0,32,3", "3,28800,0,31,3"} << QStringList{"3|8|1|31|31|3"};
+    QTest::newRow("no day record: the row marks its day")
+        << false << QStringList{"14,7200,-1,12,3"} << QStringList{"14|2|1|12|12|3"};
+    QTest::newRow("work is no absence") << false << QStringList{"1,28800,28800,4,3"} << QStringList{};
+    QTest::newRow("around: only what touches the month")
+        << true
+        << QStringList{"15,28800,0,26,2", "15,28800,0,27,2", "15,28800,0,28,2", "15,28800,0,29,2", "3,28800,0,10,2",
+                       "3,28800,0,11,2", "3,28800,0,1,4", "3,28800,0,2,4", "8,28800,0,25,4", "8,28800,0,29,4",
+                       "8,28800,0,28,4"}
+        << QStringList{"3|16|2|1|2|4", "15|32|4|26|29|2"};
+    QStringList april;
+    for (int d = 1; d <= 30; ++d)
+        april << QStringLiteral("15,28800,0,%1,4").arg(d);
+    QTest::newRow("around: April scanned over its 30 days") << true << april << QStringList{"15|240|30|1|30|4"};
+}
+
+void TstPamFramework::spans()
+{
+    QFETCH(bool, around);
+    QFETCH(QStringList, data);
+    QFETCH(QStringList, spans);
+    auto f = staged(QDate(2024, 3, 1));
+    f->inters = {{QStringLiteral("3"), QStringLiteral("D")}};
+    QSqlQuery ins(f->ldb);
+    ins.prepare(QStringLiteral("INSERT INTO %1 (uid, iid, duration, fund, kod, dom, month) VALUES (1,?,?,?,?,?,?)")
+                    .arg(around ? QStringLiteral("latten_data_around") : QStringLiteral("latten_data")));
+    for (const QString &r : data) {
+        const QStringList c = r.split(QLatin1Char(','));
+        ins.addBindValue(c[0].toInt());
+        ins.addBindValue(c[1].toInt());
+        ins.addBindValue(c[2].toInt() < 0 ? QVariant() : QVariant(c[2].toInt()));
+        ins.addBindValue(f->codeOf(c[0].toInt()));
+        ins.addBindValue(c[3].toInt());
+        ins.addBindValue(c[4].toInt());
+        QVERIFY(ins.exec());
+    }
+    f->spansCalc(QSqlQuery(f->ldb), around);
+    const QString table = around ? QStringLiteral("lintersSpansAround") : QStringLiteral("lintersSpans");
+    QCOMPARE(rows(f->ldb, QStringLiteral("SELECT iid, sum, sumDays, begDay, endDay, month FROM %1 ORDER BY iid, begDay, sum")
+                              .arg(table)),
+             spans);
+    if (!around && data.size() == 3 && spans.size() == 1)
+        QCOMPARE(rows(f->ldb, "SELECT kod FROM lintersSpans"), QStringList{"D"});
+}
+
+void TstPamFramework::items_data()
+{
+    // Day rows "dom,dow,hid,work,diff,saldo_p,night,readBegin,readEnd,wore,vouchers,tom".
+    QTest::addColumn<QStringList>("days");
+    QTest::addColumn<bool>("advanced");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("daily");
+    QTest::addColumn<QString>("expected"); // the summary's value, or the daily map "dom=value ..."
+    const QString night = QStringLiteral("4,1,0,0,0,0,0,79200,21600,%1,0,0");
+    QTest::newRow("missing hours") << QStringList{"4,1,0,0,-3600,0,0,0,0,0,0,0", "5,2,0,0,-1800,0,0,0,0,0,0,0"} << false
+                                   << 0 << false << "1.5";
+    QTest::newRow("no missing hours") << QStringList{"4,1,0,0,3600,0,0,0,0,0,0,0"} << false << 0 << false << "0";
+    QTest::newRow("weekday overtime below zero") << QStringList{"4,1,0,0,1800,0,0,0,0,0,0,0", "5,2,0,0,-3600,0,0,0,0,0,0,0"}
+                                                 << false << 4 << false << "0";
+    QTest::newRow("weekday overtime paid") << QStringList{"4,1,0,0,-3600,5400,0,0,0,0,0,0", "9,6,0,0,0,3600,0,0,0,0,0,0"}
+                                           << true << 4 << false << "1.5";
+    QTest::newRow("standby on every day") << QStringList{night.arg(0), "9,6,0,0,0,0,0,28800,34200,0,0,0"} << false << 8
+                                          << false << "9";
+    QTest::newRow("vouchers") << QStringList{"4,1,0,0,0,0,0,0,0,0,19.5,0"} << false << 9 << false << "19.5";
+    QTest::newRow("contribution instead of vouchers") << QStringList{"4,1,0,0,0,0,0,0,0,0,19.5,0"} << false << 10 << false
+                                                      << "0";
+    QTest::newRow("holiday work") << QStringList{"29,5,1,27000,0,0,0,0,0,0,0,0", "28,4,0,28800,0,0,0,0,0,0,0,0"} << false
+                                  << 6 << false << "7.5";
+    QTest::newRow("unknown item") << QStringList{"4,1,0,28800,0,0,0,0,0,0,0,0"} << false << 11 << false << "0";
+    QTest::newRow("daily standby not worked") << QStringList{night.arg(3600)} << false << 8 << true << "4=7";
+    QTest::newRow("daily standby all worked") << QStringList{night.arg(28800)} << false << 8 << true << "";
+    QTest::newRow("daily Saturday overtime")
+        << QStringList{"9,6,0,0,3600,0,0,0,0,0,0,0", "10,7,0,0,7200,0,0,0,0,0,0,0", "11,1,0,0,-60,0,0,0,0,0,0,0"} << false
+        << 4 << true << "9=1";
+    QTest::newRow("daily unknown item") << QStringList{"4,1,0,28800,0,0,0,0,0,0,0,0"} << false << 12 << true << "";
+}
+
+void TstPamFramework::items()
+{
+    QFETCH(QStringList, days);
+    QFETCH(bool, advanced);
+    QFETCH(int, item);
+    QFETCH(bool, daily);
+    QFETCH(QString, expected);
+    auto f = staged(QDate(2024, 3, 1));
+    f->advancedOvertime = advanced;
+    QSqlQuery ins(f->ldb);
+    ins.prepare(QStringLiteral("INSERT INTO latten (uid, dom, dow, hid, work, diff, saldo_p, night, readBegin, readEnd, "
+                               "wore, vouchers, tom) VALUES (1,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    for (const QString &d : days) {
+        for (const QString &v : d.split(QLatin1Char(',')))
+            ins.addBindValue(v.toDouble());
+        QVERIFY(ins.exec());
+    }
+    // Another person's days never count.
+    exec(f->ldb, "INSERT INTO latten (uid, dom, dow, work, diff, night, readBegin, readEnd, vouchers) "
+                 "VALUES (2, 4, 1, 99999, -99999, 9999, 3600, 7200, 5)");
+    if (!daily) {
+        QCOMPARE(QString::number(f->getItemSummary(QSqlQuery(f->ldb), item, 1)), expected);
+    } else {
+        QStringList got;
+        const QMap<int, double> map = f->getItemDaily(QSqlQuery(f->ldb), item, 1);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            got << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+        QCOMPARE(got.join(QLatin1Char(' ')), expected);
+    }
+}
+
+void TstPamFramework::records()
+{
+    auto f = staged(QDate(2023, 4, 1));
+    f->spansCalc(QSqlQuery(f->ldb), false); // the span tables, empty
+    f->spansCalc(QSqlQuery(f->ldb), true);
+    f->exportYear = QStringLiteral("2023");
+    f->inters = {{QStringLiteral("1"), QStringLiteral("W1")}, {QStringLiteral("15"), QStringLiteral("PN")},
+                 {QStringLiteral("14"), QStringLiteral("OCR")}, {QStringLiteral("3"), QString()}};
+    // Worked time capped at the fund, the export fund standing in for a missing fund.
+    exec(f->ldb, "INSERT INTO latten (uid, dom, work, fond, expFund) VALUES (1, 3, 27000, 28800, 0), (1, 4, 32400, 28800, 0), "
+                 "(1, 5, 32400, 0, 27000), (1, 6, 32400, 0, 0), (1, 7, 0, 28800, 0), (2, 3, 28800, 28800, 0)");
+    // Spans: sick leave going on from March, half a day of care, a vacation without a code.
+    exec(f->ldb, "INSERT INTO lintersSpans (uid, iid, kod, sum, sumDays, begDay, endDay, month) VALUES "
+                 "(1, 15, 'PN', 64, 12, 1, 12, 4), (1, 14, 'OCR', 4, 0.5, 5, 5, 4), (1, 14, 'OCR', 0, 0, 20, 20, 4), "
+                 "(1, 3, '', 8, 1, 25, 25, 4), (2, 15, 'PN', 8, 1, 3, 3, 4)");
+    exec(f->ldb, "INSERT INTO lintersSpansAround (uid, iid, kod, sum, sumDays, begDay, endDay, month) VALUES "
+                 "(1, 15, 'PN', 40, 5, 27, 31, 3)");
+    f->exportWorkDaily({}, 1);
+    f->exportPNOCRspans({}, 1);
+    f->exportWorkSummary({}, 1);
+    QCOMPARE(rows(f->ldb, "SELECT item0, item1, item2, item3, item4, item5, item6, item7 FROM export ORDER BY id"),
+             (QStringList{"P123|W1|03.04.2023|03.04.2023|      0.00|7.50|      0.00|",
+                          "P123|W1|04.04.2023|04.04.2023|      0.00|8.00|      0.00|",
+                          "P123|W1|05.04.2023|05.04.2023|      0.00|7.50|      0.00|",
+                          "P123|W1|06.04.2023|06.04.2023|      0.00|9.00|      0.00|",
+                          "P123|PN||12.04.2023|12.00|64.00|      0.00|",
+                          "P123|OCR|05.04.2023|05.04.2023|0.50|4.00|      0.00|",
+                          "2023||P123|W1|32.00|01042023|30042023|"}));
+    // The March span ends before the 31st: the April part is a span of its own.
+    exec(f->ldb, "UPDATE lintersSpansAround SET endDay = 30");
+    exec(f->ldb, "DELETE FROM export");
+    f->exportPNOCRspans({}, 1);
+    QCOMPARE(rows(f->ldb, "SELECT item2 FROM export WHERE item1 = 'PN'"), QStringList{"01.04.2023"});
+    // No work code, no worked-time records; no codes for sick leave and care, no span records
+    // (not even the uncoded vacation).
+    exec(f->ldb, "DELETE FROM export");
+    f->inters = {{QStringLiteral("3"), QString()}};
+    f->exportWorkDaily({}, 1);
+    f->exportWorkSummary({}, 1);
+    f->exportPNOCRspans({}, 1);
+    QCOMPARE(scalar(f->ldb, "SELECT COUNT(*) FROM export"), qint64(0));
+}
+
+void TstPamFramework::exportTable()
+{
+    auto f = staged(QDate(2024, 3, 1));
+    QSqlQuery q(f->ldb);
+    QVERIFY(f->insertToExport(q, QStringLiteral("A;B;;D"), QStringLiteral(";"), 0));
+    QVERIFY(f->insertToExport(q, QStringLiteral("A;B;"), QStringLiteral(";"), 0));
+    QVERIFY(f->insertToExport(q, QStringLiteral("O'Brien"), QStringLiteral(";"), 0));
+    QVERIFY(f->insertToExport(q, QStringLiteral("x;y"), QString(), 0));
+    QVERIFY(!f->exportFailed());
+    QVERIFY(!f->insertToExport(q, QStringLiteral("1;2;3;4;5;6;7;8;9"), QStringLiteral(";"), 0));
+    QVERIFY(f->exportFailed());
+    QCOMPARE(rows(f->ldb, "SELECT item0, item1, item2, item3, item4 IS NULL, item7 IS NULL FROM export ORDER BY id"),
+             (QStringList{"A|B||D|1|1", "A|B|||1|1", "O'Brien||||1|1"}));
+    QCOMPARE(scalar(f->ldb, "SELECT COUNT(*) FROM export WHERE item2 IS NULL"), qint64(1));
+
+    // Creating only the export table leaves the others as they are.
+    exec(f->ldb, "INSERT INTO lpeople (uid) VALUES (1)");
+    f->createSQLiteTables(QSqlQuery(f->ldb), true);
+    QCOMPARE(scalar(f->ldb, "SELECT COUNT(*) FROM lpeople"), qint64(1));
+    QCOMPARE(scalar(f->ldb, "SELECT COUNT(*) FROM export"), qint64(0));
+}
+
+void TstPamFramework::skippedMessage()
+{
+    const auto ids = [](int n) {
+        QStringList l;
+        for (int i = 1; i <= n; ++i)
+            l << QString::number(i);
+        return l;
+    };
+    const QString head = QStringLiteral("Zamestnanci s neuzavretými dňami, alebo mimo prac. pomer neboli exportovaní! "
+                                        "\nPočet zamestnancov vynechaných z exportu = %1\n(ID: ");
+    QCOMPARE(skippedPeopleMessage({"A", "B", "C"}), head.arg(3) + QStringLiteral("A | B | C)"));
+    QCOMPARE(skippedPeopleMessage(ids(60)), head.arg(60) + ids(60).join(QStringLiteral(" | ")) + QLatin1Char(')'));
+    QCOMPARE(skippedPeopleMessage(ids(61)), head.arg(61) + ids(61).join(QStringLiteral(" | ")) + QStringLiteral(" | ...)"));
+    QCOMPARE(skippedPeopleMessage(ids(100)), head.arg(100) + ids(61).join(QStringLiteral(" | ")) + QStringLiteral(" | ...)"));
+}
+
+void TstPamFramework::outputFile()
+{
+    QTextCodec *cp1250 = QTextCodec::codecForName("Windows-1250");
+    PamOutputFile file;
+    file.addLine(QStringLiteral("101;Šťastný Ľubomír"), QStringLiteral("Šťastný Ľubomír"));
+    file.addLine(QStringLiteral("103;Ødegård Søren 😀"), QStringLiteral("Ødegård Søren"));
+    QCOMPARE(file.content(), cp1250->fromUnicode(QStringLiteral("101;Šťastný Ľubomír\r\n103;?deg?rd S?ren ?\r\n")));
+    QCOMPARE(file.replacedPeople(), QStringList{QStringLiteral("Ødegård Søren")});
+    QVERIFY(PamOutputFile::replacedMessage(file.replacedPeople()).contains(QStringLiteral("Ødegård Søren")));
+
+    // A file that cannot be written leaves the one before as it was.
+    const QString path = PamOutputFile::filePath(m_dir.path(), QStringLiteral("out.txt"));
+    QVERIFY(file.write(path, nullptr));
+    PamOutputFile other;
+    other.addLine(QStringLiteral("x"));
+    QString error;
+    QVERIFY(!other.write(PamOutputFile::filePath(m_dir.filePath(QStringLiteral("missing")), QStringLiteral("out.txt")), &error));
+    QVERIFY(!error.isEmpty());
+    QFile back(path);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), file.content());
+
+    QCOMPARE(PamOutputFile::folderError(m_dir.filePath(QStringLiteral("missing"))).isEmpty(), false);
+    QVERIFY(PamOutputFile::folderError(m_dir.path()).isEmpty());
+
+    // The free file helpers.
+    QVariantHash out;
+    const QString lines = m_dir.filePath(QStringLiteral("lines.txt"));
+    QCOMPARE(writeLinesToFile(lines, {}, out), 0);
+    QVERIFY(!QFile::exists(lines));
+    QCOMPARE(writeLinesToFile(lines, {"a", "b", "c"}, out), 3);
+    QFile l(lines);
+    QVERIFY(l.open(QIODevice::ReadOnly));
+    QCOMPARE(l.readAll(), QByteArray("a\r\nb\r\nc\r\n"));
+    QCOMPARE(writeLinesToFile(m_dir.filePath(QStringLiteral("missing/x.txt")), {"a"}, out), -1);
+    QVERIFY(out.value(QStringLiteral("errorString")).toString().startsWith(QStringLiteral("Výstupný súbor sa nepodarilo")));
+    QVERIFY(!isFileWritable(m_dir.filePath(QStringLiteral("missing/x.txt"))));
+    const QString fresh = m_dir.filePath(QStringLiteral("fresh.txt"));
+    QVERIFY(isFileWritable(fresh));
+    QCOMPARE(QFileInfo(fresh).size(), 0);
+}
+
+QTEST_MAIN(TstPamFramework)
+#include "tst_pamframework.moc"

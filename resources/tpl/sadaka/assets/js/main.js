@@ -1,0 +1,4 @@
+/* Sadaka: small behaviour shared by every page. */
+jQuery(function ($) {
+  $('[data-toggle="tooltip"]').tooltip();
+});

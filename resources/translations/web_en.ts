@@ -1,0 +1,443 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="sk">
+<context>
+    <name>WebWorker</name>
+    <message>
+        <source>Aktuálne heslo</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!</source>
+        <translation>Too many failed login attempts - access is blocked for %1 min!</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Celkové saldo</source>
+        <translation>Total balance</translation>
+    </message>
+    <message>
+        <source>Chyba %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Detail dňa</source>
+        <translation>Day detail</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>Dochádzka zamestnancov</source>
+        <translation>Employees' attendance</translation>
+    </message>
+    <message>
+        <source>Fond pracovného času</source>
+        <translation>Working time fund</translation>
+    </message>
+    <message>
+        <source>Formulár nie je platný, načítajte stránku znova.</source>
+        <translation>The form is not valid, please reload the page.</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Heslo bolo úspešne zmenené, prihláste sa novým heslom.</source>
+        <translation>The password was changed, log in with the new password.</translation>
+    </message>
+    <message>
+        <source>Heslo nebolo zmenené!</source>
+        <translation>The password was not changed!</translation>
+    </message>
+    <message>
+        <source>Heslo sa nepodarilo overiť!</source>
+        <translation>The password could not be verified!</translation>
+    </message>
+    <message>
+        <source>Hlavná stránka</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky</source>
+        <translation>Monthly attendance overview</translation>
+    </message>
+    <message>
+        <source>Mesačný súhrn</source>
+        <translation>Month summary</translation>
+    </message>
+    <message>
+        <source>Mesiac</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Mesiac ešte nebol prepočítaný.</source>
+        <translation>The month has not been calculated yet.</translation>
+    </message>
+    <message>
+        <source>Mimo pracovný pomer!</source>
+        <translation>Outside the employment period!</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte dostatočné oprávnenia!</source>
+        <translation>You are not allowed to view this page!</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!</source>
+        <translation>You are not allowed to view this page!</translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Nastavenia boli zmenené</source>
+        <translation>The settings were changed</translation>
+    </message>
+    <message>
+        <source>Nastavenie jazyka sa nepodarilo uložiť!</source>
+        <translation>The language could not be saved!</translation>
+    </message>
+    <message>
+        <source>Neoprávnený prístup</source>
+        <translation>Unauthorised access</translation>
+    </message>
+    <message>
+        <source>Neplatný deň!</source>
+        <translation>Invalid day!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databáze!</source>
+        <translation>Could not connect to the database!</translation>
+    </message>
+    <message>
+        <source>Nešpecifikovaná chyba!</source>
+        <translation>Unspecified error!</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Nové heslo musí mať aspoň 6 znakov!</source>
+        <translation>The new password must have at least 6 characters!</translation>
+    </message>
+    <message>
+        <source>Nové heslá sa nezhodujú!</source>
+        <translation>The new passwords do not match!</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Nočná práca</source>
+        <translation>Night work</translation>
+    </message>
+    <message>
+        <source>Obed</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <source>Obnoviť</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Odhlásenie</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Odhlásiť</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Odprac.</source>
+        <translation>Worked</translation>
+    </message>
+    <message>
+        <source>Odpracované</source>
+        <translation>Worked</translation>
+    </message>
+    <message>
+        <source>Osobné číslo zamestnanca / e-mail správcu</source>
+        <translation>Employee number / administrator's e-mail</translation>
+    </message>
+    <message>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Plán dochádzky</source>
+        <translation>Attendance plan</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka '%1' nebola nájdená!</source>
+        <translation>The page '%1' was not found!</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka nebola nájdená!</source>
+        <translation>The page was not found!</translation>
+    </message>
+    <message>
+        <source>Pracovné dni</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Pre vstup do dochádzkového systému sa vyžaduje prihlásenie</source>
+        <translation>Log in to enter the attendance system</translation>
+    </message>
+    <message>
+        <source>Prerušenia</source>
+        <translation>Interruptions</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Interruption</translation>
+    </message>
+    <message>
+        <source>Prezeranie</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Prezeranie dochádzky</source>
+        <translation>View attendance</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie údaje sú nesprávne!</source>
+        <translation>The login details are wrong!</translation>
+    </message>
+    <message>
+        <source>Prihlásenie</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Prihlásenie vypršalo, prihláste sa znova.</source>
+        <translation>The login has expired, please log in again.</translation>
+    </message>
+    <message>
+        <source>Prihlásený</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Prístup odmietnutý</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Prístup správcu bol zablokovaný.</source>
+        <translation>The administrator's access has been blocked.</translation>
+    </message>
+    <message>
+        <source>Prístupy</source>
+        <translation>Passages</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Rozdiel oproti dennému fondu (denné saldo)</source>
+        <translation>Difference to the day fund (day balance)</translation>
+    </message>
+    <message>
+        <source>Ručne</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>MV</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Saldo mesiaca</source>
+        <translation>Month balance</translation>
+    </message>
+    <message>
+        <source>Smer</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Späť na mesačný prehľad</source>
+        <translation>Back to the monthly overview</translation>
+    </message>
+    <message>
+        <source>Staré heslo nieje správne!</source>
+        <translation>The old password is wrong!</translation>
+    </message>
+    <message>
+        <source>Stiahnúť ako PDF..</source>
+        <translation>Download as PDF..</translation>
+    </message>
+    <message>
+        <source>Strava</source>
+        <translation>Meals</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Stránka je vo výstavbe!</source>
+        <translation>The page is under construction!</translation>
+    </message>
+    <message>
+        <source>Stránka neexistuje!</source>
+        <translation>The page does not exist!</translation>
+    </message>
+    <message>
+        <source>Trvanie</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Verzia</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Vyberte si z ponuky požadovanú akciu</source>
+        <translation>Choose an action from the menu</translation>
+    </message>
+    <message>
+        <source>Všetky 3 údaje sú povinné!</source>
+        <translation>All 3 fields are required!</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Zmena</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Zmena hesla</source>
+        <translation>Change of password</translation>
+    </message>
+    <message>
+        <source>Zmeniť heslo</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Zobrazovať sekundy</source>
+        <translation>Show seconds</translation>
+    </message>
+    <message>
+        <source>Zopakovať heslo</source>
+        <translation>Repeat the password</translation>
+    </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Clock in</translation>
+    </message>
+    <message>
+        <source>Zápis dochádzky</source>
+        <translation>Clock in</translation>
+    </message>
+    <message>
+        <source>deň vyžaduje kontrolu</source>
+        <translation>day needs a check</translation>
+    </message>
+    <message>
+        <source>nedokončený deň</source>
+        <translation>unfinished day</translation>
+    </message>
+    <message>
+        <source>nepreopočítaný deň</source>
+        <translation>day not recalculated</translation>
+    </message>
+    <message>
+        <source>neuznané</source>
+        <translation>not recognised</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>penalizácia</source>
+        <translation>penalty</translation>
+    </message>
+    <message>
+        <source>posun</source>
+        <translation>shift move</translation>
+    </message>
+    <message>
+        <source>ručne upravený deň</source>
+        <translation>manually edited day</translation>
+    </message>
+    <message>
+        <source>skontrolovaný deň</source>
+        <translation>checked day</translation>
+    </message>
+    <message>
+        <source>stravných lístkov</source>
+        <translation>meal vouchers</translation>
+    </message>
+    <message>
+        <source>sviatok</source>
+        <translation>holiday</translation>
+    </message>
+    <message>
+        <source>uzamknutý deň</source>
+        <translation>locked day</translation>
+    </message>
+    <message>
+        <source>voľný deň</source>
+        <translation>free day</translation>
+    </message>
+    <message>
+        <source>zaokrúhlenie</source>
+        <translation>rounding</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Žiadanky</source>
+        <translation>Requests</translation>
+    </message>
+</context>
+</TS>
