@@ -50,7 +50,11 @@ function(tarvo_add_test name)
     list(GET parts 0 tname)
     list(GET parts 1 tz)
     add_test(NAME ${tname} COMMAND ${name})
-    set_tests_properties(${tname} PROPERTIES ENVIRONMENT "${env};TZ=${tz}" TIMEOUT ${T_TIMEOUT})
+    # Workbooks and PDFs the test reads back are kept there (the comparison of both workbook
+    # kinds, the print check under benchmarks/).
+    set_tests_properties(${tname} PROPERTIES ENVIRONMENT
+                         "${env};TZ=${tz};TARVO_PRINTS_KEEP=${CMAKE_BINARY_DIR}/prints/${tname}"
+                         TIMEOUT ${T_TIMEOUT})
     if(T_DB)
       set_tests_properties(${tname} PROPERTIES FIXTURES_REQUIRED TarvoDb)
     endif()

@@ -95,10 +95,12 @@ bool RptEngine::loadReport(const QString &fileName)
         m_pageList.clear();
         m_doc = QDomDocument(QStringLiteral("Reports"));
         m_reportName.clear();
+        m_nameSet = false;
         return false;
     }
     m_doc = doc;
     m_reportName = m_doc.documentElement().attribute(QStringLiteral("name"), QFileInfo(fileName).completeBaseName());
+    m_nameSet = false;
     buildPages();
     return true;
 }
@@ -108,6 +110,7 @@ bool RptEngine::loadReport(QDomDocument &document)
     m_lastError.clear();
     m_doc = document;
     m_reportName = m_doc.documentElement().attribute(QStringLiteral("name"));
+    m_nameSet = false;
     clearShared();
     buildPages();
     return true;
@@ -158,6 +161,7 @@ void RptEngine::openPrintPreview(bool fitToWidth, bool direct, const QString &pr
         if (!m_printer->isValid())
             m_printer->setPrinterName(QPrinterInfo::defaultPrinterName());
     }
+    m_printer->setDocName(documentTitle());
     if (!m_painter)
         m_painter = new QPainter();
     if (direct) {
@@ -216,13 +220,38 @@ bool RptEngine::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+QString RptEngine::documentTitle()
+{
+    const QString pattern = m_doc.documentElement().attribute(QStringLiteral("title"));
+    if (m_nameSet || pattern.isEmpty())
+        return m_reportName;
+    const int page = m_reportPage, rec = m_recNo;
+    m_reportPage = 0;
+    m_recNo = 0;
+    QString title = pattern;
+    static const QRegularExpression placeholder(QStringLiteral("\\[[A-Za-z_][A-Za-z0-9_.]*\\]"));
+    QRegularExpressionMatch m;
+    for (int from = 0; (from = int(title.indexOf(placeholder, from, &m))) >= 0;) {
+        const QString value = placeholderValue(m.captured(0), 0);
+        title.replace(from, m.capturedLength(), value);
+        from += int(value.size());
+    }
+    m_reportPage = page;
+    m_recNo = rec;
+    // A part left empty leaves no dangling separator.
+    title = title.simplified();
+    static const QRegularExpression dangling(QStringLiteral("^[\\s:–-]+|[\\s:–-]+$"));
+    title.remove(dangling);
+    return title.isEmpty() ? m_reportName : title;
+}
+
 bool RptEngine::printToPdf(const QString &fileName, bool openAfterwards)
 {
     m_outputMode = OutputPdf;
     ensurePrinter();
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(fileName);
-    m_printer->setDocName(m_reportName);  // the PDF's title
+    m_printer->setDocName(documentTitle());  // the PDF's title
     if (m_pageList.isEmpty())
         return false;
     printPreview(m_printer);
@@ -240,7 +269,7 @@ bool RptEngine::printToHtml(const QString &fileName, bool openAfterwards)
 {
     m_outputMode = OutputHtml;
     m_html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>%1</title></head><body>\n")
-                 .arg(m_reportName.toHtmlEscaped());
+                 .arg(documentTitle().toHtmlEscaped());
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         qCritical() << "RptEngine::printToHtml() cannot write" << fileName << file.errorString();

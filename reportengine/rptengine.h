@@ -54,10 +54,18 @@ public:
 
     bool loadReport(const QString &fileName);
     bool loadReport(QDomDocument &document);
-    // The report's name, the title of its PDF and HTML outputs: the template root's "name"
-    // attribute, else the template file's base name; a caller may set a title of its own.
+    // The report's name: the template root's "name" attribute, else the template file's base
+    // name; a caller may set a title of its own (after loading).
     QString reportName() const { return m_reportName; }
-    void setReportName(const QString &name) { m_reportName = name; }
+    void setReportName(const QString &name)
+    {
+        m_reportName = name;
+        m_nameSet = true;
+    }
+    // The title of the PDF and HTML outputs and the print job, as a reader sees it: the name the
+    // caller set, else the template root's "title" with its placeholders answered through
+    // setValue (first page, first record), else the report's name.
+    QString documentTitle();
     // Text of the last load failure (empty after a successful load).
     QString lastError() const { return m_lastError; }
 
@@ -167,6 +175,7 @@ private:
     QString m_script;
     QString m_lastError;
     QString m_reportName;
+    bool m_nameSet = false;
     QHash<QString, qreal> m_labelHeights;  // of the current rendering
     RptScriptEngine *m_scriptEngine = nullptr;
     RptScriptEngine *m_evalEngine = nullptr;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -46,10 +47,210 @@ double defaultRowHeight(const Book& book)
     const QString name = book.defaultFont(&size);
     if (name == QLatin1String("Calibri") && size == 11)
         return 15.0;
-    // About 1.275 times the font size, in whole steps of 0.75 point (one pixel at 96 dpi).
-    return std::ceil(std::max(size, 1) * 1.275 / 0.75 - 1e-9) * 0.75;
+    return linesHeight(size, 1);
+}
+
+double linesHeight(int points, int lines)
+{
+    // About 1.275 times the font size a line, in whole steps of 0.75 point (one pixel at 96 dpi).
+    return std::ceil(std::max(points, 1) * std::max(lines, 1) * 1.275 / 0.75 - 1e-9) * 0.75;
+}
+
+namespace {
+// Advance of a character in thousandths of the font size. The figures are those of DejaVu Sans,
+// the face office programs fall back to where the named one is missing; the faces the books
+// name (Arial, MS Shell Dlg 2) are narrower, so a text measured here fits in either.
+int charAdvance(QChar ch)
+{
+    static const QString narrow = QStringLiteral(".,:;!|'iljI");
+    static const QString slim = QStringLiteral("ftr-()[]/");
+    static const QString wide = QStringLiteral("mwMW@%");
+    if (ch == QLatin1Char(' '))
+        return 318;
+    if (ch.isDigit())
+        return 636;
+    const QString decomposed = ch.decomposition();
+    const QChar base = decomposed.isEmpty() ? ch : decomposed.at(0);
+    if (narrow.contains(base))
+        return 300;
+    if (slim.contains(base))
+        return 380;
+    if (wide.contains(base))
+        return 950;
+    if (base.isUpper())
+        return 720;
+    if (base.isLower())
+        return 615;
+    return 640;
+}
+
+double textPixels(const QString& text, int points, bool bold)
+{
+    int units = 0;
+    for (QChar ch : text)
+        units += charAdvance(ch);
+    return units / 1000.0 * points * 96.0 / 72.0 * (bold ? 1.1 : 1.0);
+}
+
+// Lines a wrapped text takes in a cell `width` pixels wide.
+int wrappedLines(const QString& text, int points, bool bold, double width)
+{
+    const double space = textPixels(QStringLiteral(" "), points, bold);
+    int lines = 0;
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        int n = 1;
+        double line = 0;
+        bool first = true;
+        for (const QString& word : para.split(QLatin1Char(' '))) {
+            const double w = textPixels(word, points, bold);
+            if (first)
+                line = w;
+            else if (line + space + w <= width)
+                line += space + w;
+            else {
+                ++n;
+                line = w;
+            }
+            first = false;
+            // A word longer than the cell breaks inside.
+            while (width > 0 && line > width) {
+                ++n;
+                line -= width;
+            }
+        }
+        lines += n;
+    }
+    return std::max(lines, 1);
+}
+}  // namespace
+
+double columnPixels(const Sheet* sheet, int col)
+{
+    const double chars = sheet->colWidth(col) < 0 ? 8.43 : sheet->colWidth(col);
+    if (sheet->colHidden(col) || chars <= 0)
+        return 0;
+    return chars < 1 ? std::floor(chars * 12.0 + 0.5) : std::floor(chars * 7.0 + 0.5) + 5.0;
+}
+
+namespace {
+// The text a cell shows, near enough to measure it.
+QString shownText(const Book& book, const Cell& cell)
+{
+    if (cell.type == CELLTYPE_STRING)
+        return cell.text;
+    if (cell.type == CELLTYPE_BOOLEAN)
+        return cell.num != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    if (cell.type == CELLTYPE_ERROR)
+        return cell.text.isEmpty() ? QStringLiteral("#VALUE!") : cell.text;
+    if (cell.type != CELLTYPE_NUMBER)
+        return QString();
+    const int id = cell.format ? cell.format->numFormat() : NUMFORMAT_GENERAL;
+    QString pattern = id >= 164 ? book.customNumFormat(id) : QString();
+    if (id == NUMFORMAT_NUMBER_D2 || id == NUMFORMAT_NUMBER_SEP_D2)
+        pattern = QStringLiteral("0.00");
+    else if (id == NUMFORMAT_CUSTOM_HMM)
+        pattern = QStringLiteral("h:mm");
+    else if (id == NUMFORMAT_CUSTOM_HMMSS)
+        pattern = QStringLiteral("[h]:mm:ss");
+    else if (id == NUMFORMAT_DATE || id == NUMFORMAT_CUSTOM_MDYYYY_HMM)
+        return QStringLiteral("00.00.0000");
+    if (pattern.contains(QLatin1Char('h'), Qt::CaseInsensitive)) {
+        const qint64 minutes = qint64(std::llround(std::fabs(cell.num) * 1440.0));
+        QString t = QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+        if (pattern.contains(QLatin1String("ss")))
+            t += QStringLiteral(":00");
+        return cell.num < 0 ? QLatin1Char('-') + t : t;
+    }
+    const int dot = int(pattern.indexOf(QLatin1Char('.')));
+    if (dot >= 0) {
+        int decimals = 0;
+        while (dot + 1 + decimals < pattern.size() &&
+               QStringLiteral("0#").contains(pattern.at(dot + 1 + decimals)))
+            ++decimals;
+        return QString::number(cell.num, 'f', decimals);
+    }
+    return QString::number(cell.num, 'g', 10);
+}
+}  // namespace
+
+double rowHeightForWriting(const Book& book, const Sheet* sheet, int row, bool* custom)
+{
+    const double own = sheet->rowHeight(row);
+    const double base = defaultRowHeight(book);
+    if (own >= 0) {
+        *custom = true;
+        return own;
+    }
+    *custom = false;
+    auto cells = sheet->cells().find(row);
+    if (cells == sheet->cells().end())
+        return base;
+    int defaultSize = 10;
+    book.defaultFont(&defaultSize);
+    double needed = base;
+    for (const auto& cc : cells->second) {
+        const Cell& cell = cc.second;
+        if (cell.type == CELLTYPE_EMPTY || cell.type == CELLTYPE_BLANK)
+            continue;
+        const Format* f = cell.format;
+        const Font* font = f && f->font() ? f->font() : book.defaultFontObject();
+        if (f && f->rotation() != 0)
+            continue;
+        int colFirst = cc.first, colLast = cc.first;
+        bool skip = false;
+        for (const MergeRange& m : sheet->merges()) {
+            if (!m.contains(row, cc.first))
+                continue;
+            // A merge over several rows shares its height; only its first cell shows a value.
+            skip = m.rowFirst != m.rowLast || m.rowFirst != row || m.colFirst != cc.first;
+            colFirst = m.colFirst;
+            colLast = m.colLast;
+            break;
+        }
+        if (skip)
+            continue;
+        int lines = 1;
+        if (f && f->wrap() && cell.type == CELLTYPE_STRING && cell.formula.isEmpty()) {
+            double width = 0;
+            for (int c = colFirst; c <= colLast; ++c)
+                width += columnPixels(sheet, c);
+            lines = wrappedLines(cell.text, font->size(), font->bold(), std::max(1.0, width - 6.0));
+        }
+        if (font->size() == defaultSize && lines == 1)
+            continue;
+        needed = std::max(needed, linesHeight(font->size(), lines));
+    }
+    needed = std::min(needed, 409.0);
+    *custom = needed > base;
+    return needed;
 }
 }  // namespace detail
+
+double contentColumnWidth(const Sheet* sheet, int col)
+{
+    const Book& book = *sheet->book();
+    double pixels = 0;
+    for (const auto& row : sheet->cells()) {
+        auto it = row.second.find(col);
+        if (it == row.second.end())
+            continue;
+        const Cell& cell = it->second;
+        bool merged = false;
+        for (const MergeRange& m : sheet->merges())
+            merged = merged || (m.contains(row.first, col) && m.colFirst != m.colLast);
+        if (merged || (cell.format && cell.format->rotation() != 0))
+            continue;
+        const Font* font = cell.format && cell.format->font() ? cell.format->font() : book.defaultFontObject();
+        const QString text = detail::shownText(book, cell);
+        const bool wrap = cell.format && cell.format->wrap() && cell.type == CELLTYPE_STRING;
+        for (const QString& part : wrap ? text.split(QRegularExpression(QStringLiteral("[ \\n]"))) : QStringList{text})
+            pixels = std::max(pixels, detail::textPixels(part, font->size(), font->bold()));
+    }
+    if (pixels <= 0)
+        return 0;
+    // Three pixels of room at either side; a column of w characters is 7 w + 5 pixels wide.
+    return std::ceil((pixels + 6.0 - 5.0) / 7.0 * 10.0) / 10.0;
+}
 
 namespace {
 // Packed RGB colours carry this bit so they never meet a palette index.
@@ -760,14 +961,10 @@ void Book::clearContent()
     m_numFormats.clear();
     m_pictures.clear();
     m_activeSheet = 0;
+    // One default font for both kinds, so that a book prints alike in either.
     auto font = std::unique_ptr<Font>(new Font);
-    if (m_kind == Xlsx) {
-        font->m_name = QStringLiteral("Calibri");
-        font->m_size = 11;
-    } else {
-        font->m_name = QStringLiteral("Arial");
-        font->m_size = 10;
-    }
+    font->m_name = QStringLiteral("Arial");
+    font->m_size = 10;
     m_fonts.push_back(std::move(font));
 }
 

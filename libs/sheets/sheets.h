@@ -522,6 +522,11 @@ void setUpLandscapePage(Sheet* sheet);
 // gridlines unless kept.
 void setUpPortraitPage(Sheet* sheet, bool keepGridlines = false);
 
+// Width in characters that shows every value of the column on one line in its cell's font (a
+// wrapped text by its longest word); cells merged over several columns are left out. 0 when the
+// column holds no value.
+double contentColumnWidth(const Sheet* sheet, int col);
+
 // "A", "B", ..., "AA" for zero-based column numbers; "B3" for (2, 1); -1 on bad input.
 QString columnName(int col);
 QString cellName(int row, int col, bool rowAbsolute = false, bool colAbsolute = false);

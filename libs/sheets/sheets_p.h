@@ -36,6 +36,13 @@ double storedColumnWidth(double chars);
 double charsFromStoredWidth(double stored);
 // Height in points of a row without a height of its own, from the book's default font.
 double defaultRowHeight(const Book& book);
+// Height in points of `lines` lines of a font of `points` points.
+double linesHeight(int points, int lines);
+// Width in pixels of a column as office programs draw it (hidden columns 0).
+double columnPixels(const Sheet* sheet, int col);
+// The height a row is written with: its own height, else the height its content needs (a larger
+// font, wrapped lines), else the default. `custom` tells whether it differs from the default.
+double rowHeightForWriting(const Book& book, const Sheet* sheet, int row, bool* custom);
 
 bool parseFormula(const QString& formula, FNode* out, QString* error);
 // Formula text in the spreadsheet's own syntax (no "=", "," between arguments).

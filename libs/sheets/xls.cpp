@@ -597,17 +597,15 @@ QByteArray escher(int ver, int inst, int type, const QByteArray& body)
 
 int colPixels(const Sheet* s, int col)
 {
-    const double w = s->colWidth(col) < 0 ? 8.43 : s->colWidth(col);
-    if (s->colHidden(col))
-        return 0;
-    return w < 1.0 ? int(w * 12.0 + 0.5) : int(w * 7.0 + 0.5) + 5;
+    return int(columnPixels(s, col));
 }
 
 int rowPixels(const Sheet* s, int row)
 {
     if (s->rowHidden(row))
         return 0;
-    const double h = s->rowHeight(row) < 0 ? 12.75 : s->rowHeight(row);
+    bool custom = false;
+    const double h = rowHeightForWriting(*s->book(), s, row, &custom);
     return int(h * 4.0 / 3.0 + 0.5);
 }
 
@@ -1075,7 +1073,7 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         }
         {
             QByteArray b;
-            put16(b, s->paper() > 0 ? s->paper() : PAPER_A4);
+            put16(b, s->paper() > 0 ? s->paper() : PAPER_A4);  // A4 unless set, in both kinds
             put16(b, s->printZoom());
             put16(b, 1);
             put16(b, fw);
@@ -1143,14 +1141,15 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
                     colMac = cr->second.rbegin()->first + 1;
                 }
                 auto ri = s->rowInfos().find(r);
-                const bool custom = ri != s->rowInfos().end() && ri->second.height >= 0;
+                bool custom = false;
+                const double height = rowHeightForWriting(book, s, r, &custom);
                 const bool hidden = ri != s->rowInfos().end() && ri->second.hidden;
                 const Format* rf = ri != s->rowInfos().end() ? ri->second.format : nullptr;
                 QByteArray b;
                 put16(b, r);
                 put16(b, colMic);
                 put16(b, colMac);
-                put16(b, int(std::lround((custom ? ri->second.height : rowHeight) * 20)) & 0x7FFF);
+                put16(b, int(std::lround(height * 20)) & 0x7FFF);
                 put16(b, 0);
                 put16(b, 0);
                 put16(b, 0x0100 | (hidden ? 0x20 : 0) | (custom ? 0x40 : 0) | (rf ? 0x80 : 0));

@@ -275,10 +275,19 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
         }
         for (const auto& r : s->rowInfos()) {
             lxw_row_col_options o = {r.second.hidden ? LXW_TRUE : LXW_FALSE, 0, 0};
-            check(worksheet_set_row_opt(ws, lxw_row_t(r.first),
-                                        r.second.height < 0 ? rowHeight : r.second.height,
+            bool custom = false;
+            check(worksheet_set_row_opt(ws, lxw_row_t(r.first), rowHeightForWriting(book, s, r.first, &custom),
                                         r.second.format ? formats.get(r.second.format) : nullptr, &o),
                   "row");
+        }
+        // Rows whose content needs more than the default height (a larger font, wrapped lines).
+        for (const auto& r : s->cells()) {
+            if (s->rowInfos().count(r.first))
+                continue;
+            bool custom = false;
+            const double h = rowHeightForWriting(book, s, r.first, &custom);
+            if (custom)
+                check(worksheet_set_row(ws, lxw_row_t(r.first), h, nullptr), "row");
         }
         // Merges first: the writer fills the merged range, the cells then overwrite it.
         for (const MergeRange& m : s->merges())
@@ -386,8 +395,8 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
             worksheet_center_vertically(ws);
         if (s->printRowCol())
             worksheet_print_row_col_headers(ws);
-        if (s->paper() > 0 && s->paper() < 256)
-            worksheet_set_paper(ws, uint8_t(s->paper()));
+        // A4 unless set, as in the XLS (the writer would leave the printer's default, US Letter).
+        worksheet_set_paper(ws, uint8_t(s->paper() > 0 && s->paper() < 256 ? s->paper() : PAPER_A4));
         int fw = 0, fh = 0;
         if (s->printFit(&fw, &fh))
             worksheet_fit_to_pages(ws, uint16_t(fw), uint16_t(fh));

@@ -636,6 +636,28 @@ void TestRptEngine::textStaysInsideItsField()
     const QString pdf = m_dir.filePath("inside.pdf");
     QVERIFY(engine.printToPdf(pdf));
     QVERIFY(runTool("pdfinfo", {pdf}).contains(QStringLiteral("Prehľad poznámok")));
+    // A title pattern is answered like a field; an empty part leaves no dangling separator; a
+    // caller's own title wins.
+    const QList<std::pair<QString, QString>> titles{{"Prehľad – 03 / 2024", "03 / 2024"}, {"Prehľad", ""}};
+    for (const auto &[want, month] : titles) {
+        doc.documentElement().setAttribute("title", "[strTitle] – [month]");
+        RptEngine titled;
+        connect(&titled, &RptEngine::setValue, this, [month = month](int, const QString &name, QVariant &value, int page) {
+            QCOMPARE(page, 0);
+            if (name == QLatin1String("strTitle"))
+                value = QStringLiteral("Prehľad");
+            else if (name == QLatin1String("month"))
+                value = month;
+        }, Qt::DirectConnection);
+        QVERIFY(titled.loadReport(doc));
+        QVERIFY(titled.printToPdf(pdf));
+        QVERIFY2(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Title:\\s+" + QRegularExpression::escape(want) + "\\n")),
+                 qPrintable(runTool("pdfinfo", {pdf})));
+        titled.setReportName(QStringLiteral("Vlastný názov"));
+        QVERIFY(titled.printToPdf(pdf));
+        QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Title:\\s+Vlastný názov\\n")));
+    }
+    doc.documentElement().removeAttribute("title");
 
     const double pt = 72.0 / 25.4 / 4;  // points per template unit
     const QRectF field(40 * pt, 40 * pt, 240 * pt, 60 * pt);

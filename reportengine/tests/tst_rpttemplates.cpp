@@ -191,9 +191,10 @@ void TestRptTemplates::htmlStructure()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(f.readAll());
-    // A standards-mode page titled with the report's name, lengths with units.
-    QVERIFY2(html.startsWith(QLatin1String("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\">"
-                                           "<title>entrancereport</title></head><body>")), qPrintable(html.left(200)));
+    // A standards-mode page titled with the report's name as its reader sees it (the template's
+    // title answered like its fields), lengths with units.
+    QVERIFY2(html.startsWith(QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\">"
+                                            "<title>Mesačný výkaz dochádzky</title></head><body>")), qPrintable(html.left(200)));
     QVERIFY(html.endsWith(QLatin1String("</body></html>\n")));
     // A caller's note is text, escaped for the page.
     QVERIFY(html.contains(QLatin1String("&lt;while(1){}&gt; O&#39;Brien")));

@@ -184,6 +184,134 @@
         <source>Pohotovosť</source>
         <translation>Bereitschaft</translation>
     </message>
+    <message>
+        <source>Mesačný prehľad dochádzky - dochádzková karta</source>
+        <translation>Monatliche Anwesenheitsübersicht - Anwesenheitskarte</translation>
+    </message>
+    <message>
+        <source>Mesiac</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Celkom odpracované</source>
+        <translation>Gesamt gearbeitet</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Práca</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Prenášané saldo</source>
+        <translation>Übertragener Saldo</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov</source>
+        <translation>Essensgutscheine</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Týždenný fond</source>
+        <translation>Wochensoll</translation>
+    </message>
+    <message>
+        <source>Mesačný fond</source>
+        <translation>Monatssoll</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Nadriadený</source>
+        <translation>Vorgesetzter</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Tarvo – evidencia dochádzky a prístupov</source>
+        <translation>Tarvo – Zeiterfassung und Zutrittskontrolle</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný fond</source>
+        <translation>Wöchentliches Referenzsoll</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný fond</source>
+        <translation>Monatliches Referenzsoll</translation>
+    </message>
+    <message>
+        <source>Plánované saldo</source>
+        <translation>Geplanter Saldo</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Ausbezahlt</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Gestrichen</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky – %1</source>
+        <translation>Monatliche Anwesenheitsübersicht – %1</translation>
+    </message>
+    <message>
+        <source>Zm.</source>
+        <translation>Sch.</translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>
@@ -9590,6 +9718,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation>Das Erstellen des Druckberichts ist fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation>Die Neuberechnung der Anwesenheit mit Überstundenlimit ist fehlgeschlagen, der Bericht wurde nicht erstellt!</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11116,6 +11248,10 @@ Bitte markieren Sie einen oder mehrere (Strg/Umschalt) für den Export.</transla
 Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
         <translation>Das Schreiben in die XLS-Datei "%1" ist fehlgeschlagen! 
 Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation>Die Neuberechnung der Anwesenheit mit Überstundenlimit ist fehlgeschlagen, der Bericht wurde nicht erstellt!</translation>
     </message>
 </context>
 <context>

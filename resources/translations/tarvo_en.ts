@@ -184,6 +184,134 @@
         <source>Pohotovosť</source>
         <translation>Standby</translation>
     </message>
+    <message>
+        <source>Mesačný prehľad dochádzky - dochádzková karta</source>
+        <translation>Monthly attendance overview - attendance card</translation>
+    </message>
+    <message>
+        <source>Mesiac</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Celkom odpracované</source>
+        <translation>Total worked</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Práca</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Prenášané saldo</source>
+        <translation>Balance carried over</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Interruption</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Worked time</translation>
+    </message>
+    <message>
+        <source>Týždenný fond</source>
+        <translation>Weekly fund</translation>
+    </message>
+    <message>
+        <source>Mesačný fond</source>
+        <translation>Monthly fund</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Nadriadený</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Tarvo – evidencia dochádzky a prístupov</source>
+        <translation>Tarvo – time and attendance and access control</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný fond</source>
+        <translation>Reference weekly fund</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný fond</source>
+        <translation>Reference monthly fund</translation>
+    </message>
+    <message>
+        <source>Plánované saldo</source>
+        <translation>Planned balance</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Paid out</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky – %1</source>
+        <translation>Monthly attendance overview – %1</translation>
+    </message>
+    <message>
+        <source>Zm.</source>
+        <translation>Sh.</translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>
@@ -9590,6 +9718,10 @@ Check that the file is not used by another application.</translation>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation>Creating the print report failed!</translation>
     </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation>The attendance recalculation with the overtime limit failed, the report was not created!</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11116,6 +11248,10 @@ Please select one or more (Ctrl/Shift) for the export.</translation>
 Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
         <translation>Writing to the XLS file "%1" failed! 
 Check that the file is not used by another application and try again.</translation>
+    </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation>The attendance recalculation with the overtime limit failed, the report was not created!</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,134 @@
         <source>Pohotovosť</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mesačný prehľad dochádzky - dochádzková karta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkom odpracované</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Práca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prenášané saldo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stravných lístkov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Týždenný fond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesačný fond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadriadený</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo – evidencia dochádzky a prístupov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný fond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný fond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plánované saldo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky – %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zm.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>
@@ -9526,6 +9654,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
@@ -11016,6 +11148,10 @@ Označte prosím jedného alebo viacerích (Ctrl/Shift) pre export.</source>
     <message>
         <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
 Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

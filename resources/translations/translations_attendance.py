@@ -1321,4 +1321,14 @@ T = {
     "???":
         ("???",
          "???"),
+    # The attendance card's document title and program line.
+    "Mesačný prehľad dochádzky – %1":
+        ("Monthly attendance overview – %1",
+         "Monatliche Anwesenheitsübersicht – %1"),
+    "Tarvo – evidencia dochádzky a prístupov":
+        ("Tarvo – time and attendance and access control",
+         "Tarvo – Zeiterfassung und Zutrittskontrolle"),
+    "Prepočet dochádzky s limitom nadčasov sa nepodaril, zostava nebola vytvorená!":
+        ("The attendance recalculation with the overtime limit failed, the report was not created!",
+         "Die Neuberechnung der Anwesenheit mit Überstundenlimit ist fehlgeschlagen, der Bericht wurde nicht erstellt!"),
 }

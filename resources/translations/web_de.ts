@@ -24,6 +24,10 @@
         <translation>Fehler %1</translation>
     </message>
     <message>
+        <source>Chyba inicializácie kamery:</source>
+        <translation>Die Kamera konnte nicht gestartet werden:</translation>
+    </message>
+    <message>
         <source>Detail dňa</source>
         <translation>Tagesdetail</translation>
     </message>
@@ -48,6 +52,10 @@
         <translation>Das Formular ist ungültig, bitte laden Sie die Seite neu.</translation>
     </message>
     <message>
+        <source>Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)</source>
+        <translation>Geolokalisierung - Koordinaten (Klick zeigt die Position auf Google Maps)</translation>
+    </message>
+    <message>
         <source>Heslo</source>
         <translation>Passwort</translation>
     </message>
@@ -70,6 +78,10 @@
     <message>
         <source>Jazyk</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Kontrola zapísaného prístupu</source>
+        <translation>Kontrolle der erfassten Buchung</translation>
     </message>
     <message>
         <source>Mesačný prehľad dochádzky</source>
@@ -116,12 +128,32 @@
         <translation>Unberechtigter Zugriff</translation>
     </message>
     <message>
+        <source>Neplatná požiadavka!</source>
+        <translation>Ungültige Anfrage!</translation>
+    </message>
+    <message>
+        <source>Neplatné prerušenie!</source>
+        <translation>Ungültige Unterbrechung!</translation>
+    </message>
+    <message>
         <source>Neplatný deň!</source>
         <translation>Ungültiger Tag!</translation>
     </message>
     <message>
+        <source>Neplatný prístup!</source>
+        <translation>Ungültige Buchung!</translation>
+    </message>
+    <message>
+        <source>Neplatný typ prístupu!</source>
+        <translation>Ungültige Buchungsrichtung!</translation>
+    </message>
+    <message>
         <source>Nepodarilo sa pripojiť k databáze!</source>
         <translation>Keine Verbindung zur Datenbank!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zistiť ID terminálu!</source>
+        <translation>Das Terminal wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>Nešpecifikovaná chyba!</source>
@@ -256,8 +288,20 @@
         <translation>Kommen</translation>
     </message>
     <message>
+        <source>Prístup bol zmazaný</source>
+        <translation>Die Buchung wurde gelöscht</translation>
+    </message>
+    <message>
         <source>Prístup odmietnutý</source>
         <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zapísať!</source>
+        <translation>Die Buchung konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať!</source>
+        <translation>Die Buchung konnte nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Prístup správcu bol zablokovaný.</source>
@@ -324,12 +368,20 @@
         <translation>Die Seite existiert nicht!</translation>
     </message>
     <message>
+        <source>Terminál Tarvo Web nemá priradené žiadne prerušenia - informujte o tomto probléme vášho správcu dochádzky</source>
+        <translation>Dem Terminal Tarvo Web sind keine Unterbrechungen zugeordnet - informieren Sie Ihren Administrator</translation>
+    </message>
+    <message>
         <source>Trvanie</source>
         <translation>Dauer</translation>
     </message>
     <message>
         <source>Verzia</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>Vyberte prerušenie</source>
+        <translation>Wählen Sie eine Unterbrechung</translation>
     </message>
     <message>
         <source>Vyberte si z ponuky požadovanú akciu</source>
@@ -342,6 +394,34 @@
     <message>
         <source>Zamestnanec</source>
         <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Zamestnanec %1 nemá povolený zápis dochádzky cez Tarvo Web!</source>
+        <translation>Mitarbeiter %1 darf nicht über Tarvo Web buchen!</translation>
+    </message>
+    <message>
+        <source>Zapísať odchod</source>
+        <translation>Gehen buchen</translation>
+    </message>
+    <message>
+        <source>Zapísať príchod</source>
+        <translation>Kommen buchen</translation>
+    </message>
+    <message>
+        <source>Zapíšte prístup</source>
+        <translation>Buchung erfassen</translation>
+    </message>
+    <message>
+        <source>Zemepisná poloha</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Zmazanie prístupu</source>
+        <translation>Löschen einer Buchung</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Zmena</source>
@@ -362,6 +442,10 @@
     <message>
         <source>Zopakovať heslo</source>
         <translation>Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Zápis</source>
@@ -392,12 +476,20 @@
         <translation>nein</translation>
     </message>
     <message>
+        <source>odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
         <source>penalizácia</source>
         <translation>Strafe</translation>
     </message>
     <message>
         <source>posun</source>
         <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>Kommen</translation>
     </message>
     <message>
         <source>ručne upravený deň</source>
@@ -434,6 +526,10 @@
     <message>
         <source>Čas</source>
         <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Ďalší zápis</source>
+        <translation>Nächste Buchung</translation>
     </message>
     <message>
         <source>Žiadanky</source>

@@ -24,6 +24,10 @@
         <translation>Error %1</translation>
     </message>
     <message>
+        <source>Chyba inicializácie kamery:</source>
+        <translation>Camera could not be started:</translation>
+    </message>
+    <message>
         <source>Detail dňa</source>
         <translation>Day detail</translation>
     </message>
@@ -48,6 +52,10 @@
         <translation>The form is not valid, please reload the page.</translation>
     </message>
     <message>
+        <source>Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)</source>
+        <translation>Geolocation - coordinates (click to show the position on Google Maps)</translation>
+    </message>
+    <message>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
@@ -70,6 +78,10 @@
     <message>
         <source>Jazyk</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Kontrola zapísaného prístupu</source>
+        <translation>Check of the written passage</translation>
     </message>
     <message>
         <source>Mesačný prehľad dochádzky</source>
@@ -116,12 +128,32 @@
         <translation>Unauthorised access</translation>
     </message>
     <message>
+        <source>Neplatná požiadavka!</source>
+        <translation>Invalid request!</translation>
+    </message>
+    <message>
+        <source>Neplatné prerušenie!</source>
+        <translation>Invalid interruption!</translation>
+    </message>
+    <message>
         <source>Neplatný deň!</source>
         <translation>Invalid day!</translation>
     </message>
     <message>
+        <source>Neplatný prístup!</source>
+        <translation>Invalid passage!</translation>
+    </message>
+    <message>
+        <source>Neplatný typ prístupu!</source>
+        <translation>Invalid passage direction!</translation>
+    </message>
+    <message>
         <source>Nepodarilo sa pripojiť k databáze!</source>
         <translation>Could not connect to the database!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zistiť ID terminálu!</source>
+        <translation>The terminal could not be found!</translation>
     </message>
     <message>
         <source>Nešpecifikovaná chyba!</source>
@@ -256,8 +288,20 @@
         <translation>Entry</translation>
     </message>
     <message>
+        <source>Prístup bol zmazaný</source>
+        <translation>The passage was deleted</translation>
+    </message>
+    <message>
         <source>Prístup odmietnutý</source>
         <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zapísať!</source>
+        <translation>The passage could not be written!</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať!</source>
+        <translation>The passage could not be deleted!</translation>
     </message>
     <message>
         <source>Prístup správcu bol zablokovaný.</source>
@@ -324,12 +368,20 @@
         <translation>The page does not exist!</translation>
     </message>
     <message>
+        <source>Terminál Tarvo Web nemá priradené žiadne prerušenia - informujte o tomto probléme vášho správcu dochádzky</source>
+        <translation>The Tarvo Web terminal has no interruptions assigned - tell your attendance administrator</translation>
+    </message>
+    <message>
         <source>Trvanie</source>
         <translation>Duration</translation>
     </message>
     <message>
         <source>Verzia</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>Vyberte prerušenie</source>
+        <translation>Choose an interruption</translation>
     </message>
     <message>
         <source>Vyberte si z ponuky požadovanú akciu</source>
@@ -342,6 +394,34 @@
     <message>
         <source>Zamestnanec</source>
         <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Zamestnanec %1 nemá povolený zápis dochádzky cez Tarvo Web!</source>
+        <translation>Employee %1 may not clock in through Tarvo Web!</translation>
+    </message>
+    <message>
+        <source>Zapísať odchod</source>
+        <translation>Write leave</translation>
+    </message>
+    <message>
+        <source>Zapísať príchod</source>
+        <translation>Write entry</translation>
+    </message>
+    <message>
+        <source>Zapíšte prístup</source>
+        <translation>Write a passage</translation>
+    </message>
+    <message>
+        <source>Zemepisná poloha</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Zmazanie prístupu</source>
+        <translation>Deletion of a passage</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Zmena</source>
@@ -362,6 +442,10 @@
     <message>
         <source>Zopakovať heslo</source>
         <translation>Repeat the password</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Zápis</source>
@@ -392,12 +476,20 @@
         <translation>no</translation>
     </message>
     <message>
+        <source>odchod</source>
+        <translation>leave</translation>
+    </message>
+    <message>
         <source>penalizácia</source>
         <translation>penalty</translation>
     </message>
     <message>
         <source>posun</source>
         <translation>shift move</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>entry</translation>
     </message>
     <message>
         <source>ručne upravený deň</source>
@@ -434,6 +526,10 @@
     <message>
         <source>Čas</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ďalší zápis</source>
+        <translation>Next passage</translation>
     </message>
     <message>
         <source>Žiadanky</source>

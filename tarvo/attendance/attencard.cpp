@@ -28,7 +28,8 @@ AttenCard::~AttenCard() = default;
 
 QString AttenCard::tr(const char *text) const
 {
-    return QCoreApplication::translate(context, text);
+    // One context for every text of the card, whichever screen prints it.
+    return QCoreApplication::translate("AttenCard", text);
 }
 
 void AttenCard::setSource(AttendanceSqlModel *days, InterSumModel *inters)
@@ -60,15 +61,17 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
         fake->setHolidayInWeekendIntoFund(g.hwFund);
         fake->setNoHolidays(g.noHolidays);
         fake->setRefFund(g.refFund ? uint(g.refFundValue) : 0);
-        fake->recalc(QString::number(p.uid), monthBegin, monthEnd);
+        if (!fake->recalc(QString::number(p.uid), monthBegin, monthEnd)) {
+            qWarning("AttenCard::load() - the in-memory recalculation of %u failed, nothing loaded", p.uid);
+            return -1;
+        }
         for (int i = 0; i < fake->getAttenDataSumCount(); ++i)
             interRows.append({fake->getAttenDataSumValue(i, 0).toString(),
                               secsToString(fake->getAttenDataSumValue(i, 1).toLongLong())});
     } else if (fake) {
-        qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
-        dayLists.append(QList<QVariantMap>());
-        sumsList.append(QVariantMap());
-        return 0;
+        // Without the recalculation the card would print without its person and days.
+        qWarning("AttenCard::load() - the in-memory recalculation is not available, nothing loaded");
+        return -1;
     }
     AttendanceSqlModel *rows = m_sourceDays ? m_sourceDays : m_days;
     InterSumModel *inters = m_sourceInters ? m_sourceInters : m_inters;
@@ -202,48 +205,54 @@ QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into) const
     return into.importNode(report, true).toElement();
 }
 
+QString AttenCard::documentTitle() const
+{
+    return tr("Mesačný prehľad dochádzky – %1").arg(month);
+}
+
 void AttenCard::value(int recNo, const QString &name, QVariant &value, int page) const
 {
     if (page < 0 || page >= sumsList.size())
         return;
     const QVariantMap &s = sumsList.at(page);
     static const QHash<QString, const char *> captions{
-        {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný prehľad dochádzky - dochádzková karta")},
-        {QStringLiteral("strMonth"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesiac")},
-        {QStringLiteral("strTotalWorked"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Celkom odpracované")},
-        {QStringLiteral("strDay"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Deň")},
-        {QStringLiteral("strEntry"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Príchod")},
-        {QStringLiteral("strLeave"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Odchod")},
-        {QStringLiteral("strTotal"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Celkom")},
-        {QStringLiteral("strWork"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Práca")},
-        {QStringLiteral("strNight"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Nočná")},
-        {QStringLiteral("strVouchers"), QT_TRANSLATE_NOOP("FormDochUzavierka", "SL")},
-        {QStringLiteral("strLunch"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Obed")},
-        {QStringLiteral("strDiff"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Rozdiel")},
-        {QStringLiteral("strSaldo"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Saldo")},
-        {QStringLiteral("strLastSaldo"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Prenášané saldo")},
-        {QStringLiteral("strVouchers2"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Stravných lístkov")},
-        {QStringLiteral("strInterrupt"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Prerušenie")},
-        {QStringLiteral("strTotalTime"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Celkový čas")},
-        {QStringLiteral("strWorkedTime"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Odpracovaný čas")},
-        {QStringLiteral("strSum"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spolu")},
-        {QStringLiteral("strWeekFund"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Týždenný fond")},
-        {QStringLiteral("strMonthFund"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný fond")},
-        {QStringLiteral("strEmployee"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Zamestnanec")},
-        {QStringLiteral("strSuperior"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Nadriadený")},
-        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Vytlačené")},
-        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Strana")},
-        {QStringLiteral("strRefWeekFund"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Referenčný týždenný fond")},
-        {QStringLiteral("strRefMonthFund"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Referenčný mesačný fond")},
-        {QStringLiteral("strPlanSaldo"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Plánované saldo")},
-        {QStringLiteral("strWorkDays"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Pracovných dní")},
-        {QStringLiteral("strHolidays"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Sviatkov")},
-        {QStringLiteral("strValue"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Hodnota")},
-        {QStringLiteral("strSaldoP"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Preplatené")},
-        {QStringLiteral("strSaldoC"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Zrušené")}};
+        {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("AttenCard", "Mesačný prehľad dochádzky - dochádzková karta")},
+        {QStringLiteral("strMonth"), QT_TRANSLATE_NOOP("AttenCard", "Mesiac")},
+        {QStringLiteral("strTotalWorked"), QT_TRANSLATE_NOOP("AttenCard", "Celkom odpracované")},
+        {QStringLiteral("strDay"), QT_TRANSLATE_NOOP("AttenCard", "Deň")},
+        {QStringLiteral("strEntry"), QT_TRANSLATE_NOOP("AttenCard", "Príchod")},
+        {QStringLiteral("strLeave"), QT_TRANSLATE_NOOP("AttenCard", "Odchod")},
+        {QStringLiteral("strTotal"), QT_TRANSLATE_NOOP("AttenCard", "Celkom")},
+        {QStringLiteral("strWork"), QT_TRANSLATE_NOOP("AttenCard", "Práca")},
+        {QStringLiteral("strNight"), QT_TRANSLATE_NOOP("AttenCard", "Nočná")},
+        {QStringLiteral("strVouchers"), QT_TRANSLATE_NOOP("AttenCard", "SL")},
+        {QStringLiteral("strLunch"), QT_TRANSLATE_NOOP("AttenCard", "Obed")},
+        {QStringLiteral("strDiff"), QT_TRANSLATE_NOOP("AttenCard", "Rozdiel")},
+        {QStringLiteral("strSaldo"), QT_TRANSLATE_NOOP("AttenCard", "Saldo")},
+        {QStringLiteral("strLastSaldo"), QT_TRANSLATE_NOOP("AttenCard", "Prenášané saldo")},
+        {QStringLiteral("strVouchers2"), QT_TRANSLATE_NOOP("AttenCard", "Stravných lístkov")},
+        {QStringLiteral("strInterrupt"), QT_TRANSLATE_NOOP("AttenCard", "Prerušenie")},
+        {QStringLiteral("strTotalTime"), QT_TRANSLATE_NOOP("AttenCard", "Celkový čas")},
+        {QStringLiteral("strWorkedTime"), QT_TRANSLATE_NOOP("AttenCard", "Odpracovaný čas")},
+        {QStringLiteral("strSum"), QT_TRANSLATE_NOOP("AttenCard", "Spolu")},
+        {QStringLiteral("strWeekFund"), QT_TRANSLATE_NOOP("AttenCard", "Týždenný fond")},
+        {QStringLiteral("strMonthFund"), QT_TRANSLATE_NOOP("AttenCard", "Mesačný fond")},
+        {QStringLiteral("strEmployee"), QT_TRANSLATE_NOOP("AttenCard", "Zamestnanec")},
+        {QStringLiteral("strSuperior"), QT_TRANSLATE_NOOP("AttenCard", "Nadriadený")},
+        {QStringLiteral("strPrinted"), QT_TRANSLATE_NOOP("AttenCard", "Vytlačené")},
+        {QStringLiteral("strPager"), QT_TRANSLATE_NOOP("AttenCard", "Strana")},
+        {QStringLiteral("strProgram"), QT_TRANSLATE_NOOP("AttenCard", "Tarvo – evidencia dochádzky a prístupov")},
+        {QStringLiteral("strRefWeekFund"), QT_TRANSLATE_NOOP("AttenCard", "Referenčný týždenný fond")},
+        {QStringLiteral("strRefMonthFund"), QT_TRANSLATE_NOOP("AttenCard", "Referenčný mesačný fond")},
+        {QStringLiteral("strPlanSaldo"), QT_TRANSLATE_NOOP("AttenCard", "Plánované saldo")},
+        {QStringLiteral("strWorkDays"), QT_TRANSLATE_NOOP("AttenCard", "Pracovných dní")},
+        {QStringLiteral("strHolidays"), QT_TRANSLATE_NOOP("AttenCard", "Sviatkov")},
+        {QStringLiteral("strValue"), QT_TRANSLATE_NOOP("AttenCard", "Hodnota")},
+        {QStringLiteral("strSaldoP"), QT_TRANSLATE_NOOP("AttenCard", "Preplatené")},
+        {QStringLiteral("strSaldoC"), QT_TRANSLATE_NOOP("AttenCard", "Zrušené")}};
     if (name == QLatin1String("strShift")) {
         //: Zmena
-        value = QCoreApplication::translate(context, "Zm.");
+        value = tr("Zm.");
         return;
     }
     if (name == QLatin1String("strInters")) {

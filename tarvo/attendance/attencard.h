@@ -33,13 +33,16 @@ public:
     void clear();
     // Reads the day rows and interruption sums from these loaded models instead of its own.
     void setSource(AttendanceSqlModel *days, InterSumModel *inters);
-    // Appends the person's day list and sums; the number of stored day rows. `group` (else the
-    // month record's group) sets the recalculation and the reference-fund flag.
+    // Appends the person's day list and sums; the number of stored day rows, or -1 (nothing
+    // appended) when `fake` is given but cannot recalculate. `group` (else the month record's
+    // group) sets the recalculation and the reference-fund flag.
     int load(const Person &person, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake,
              const GroupRecord *group = nullptr);
     // The card template with the person's footer rows, its page numbered `pageNo`; null on failure.
     QDomElement adaptedPage(int pageNo, QDomDocument &into) const;
     void value(int recNo, const QString &name, QVariant &value, int page) const;
+    // The printed document's title: "Mesačný prehľad dochádzky – <month>" in the program's language.
+    QString documentTitle() const;
     int dayCount(int page) const { return page >= 0 && page < dayLists.size() ? int(dayLists.at(page).size()) : 0; }
 
     QList<QList<QVariantMap>> dayLists;
@@ -54,7 +57,6 @@ public:
     bool showWta = false; // `wta` and `acardViewWta`
     bool hidePseudoInters = false;
     QString intersLegend;
-    const char *context = "FormDochUzavierka"; // translation context of the texts
 
 private:
     QString tr(const char *text) const;

@@ -44,13 +44,13 @@ FakeAtten::~FakeAtten()
     mRepoIP = nullptr;
 }
 
-void FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
+bool FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
 {
     const quint16 level = Tarvo::debugLevel();
     if (level)
         qDebug() << "FakeAtten::recalc(" << firstMidnight << lastMidnight << ")";
     if (!aCalc || !mRepoIP)
-        return;
+        return false;
     aCalc->setDebugLevel(0);
     bool ok = false;
     uid = uids.trimmed().toUInt(&ok);
@@ -97,7 +97,12 @@ void FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
 
     mockDB->attenRecords.clear();
     mockDB->attenDataRecords.clear();
+    // Connected by name: the engine's class lives in the plug-in.
+    m_started = 0;
+    const QMetaObject::Connection watch =
+        connect(aCalc, SIGNAL(startCalculation(int)), this, SLOT(calculationStarted(int)));
     aCalc->calculateAll();
+    disconnect(watch);
     if (level > 1)
         qDebug() << "*** Atten rows before trim:" << mockDB->attenRecords.size();
     attenModel->trimToRange(firstMidnight, lastMidnight);
@@ -112,6 +117,12 @@ void FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
     }
     interSums->calculate(firstMidnight, lastMidnight);
     summary->calculateSums();
+    return m_started > 0;
+}
+
+void FakeAtten::calculationStarted(int count)
+{
+    m_started = count;
 }
 
 QVariant FakeAtten::getValue(uint dateTs, int attenModelValID)

@@ -26,7 +26,9 @@ public:
     bool hasCalculator() const { return aCalc != nullptr; }
 
 public Q_SLOTS:
-    void recalc(QString uids, uint firstMidnight, uint lastMidnight);
+    // False when the engine calculated nobody (refused the database, failed, or found the
+    // person not due): the results are then empty.
+    bool recalc(QString uids, uint firstMidnight, uint lastMidnight);
     QVariant getValue(uint dateTs, int attenModelValID);
     int getAttenCount();
     QVariant getAttenValue(int row, QString fieldName);
@@ -43,6 +45,9 @@ public Q_SLOTS:
     void endCalc();
     void noCalc();
 
+private Q_SLOTS:
+    void calculationStarted(int count);
+
 public:
     Kalvet *aCalc = nullptr;
     KalvetRepositoryIP *mRepoIP = nullptr;
@@ -51,4 +56,7 @@ public:
     std::unique_ptr<AttendanceSummary> summary;
     std::unique_ptr<InterSumMockModel> interSums;
     uint uid = 0;
+
+private:
+    int m_started = 0;
 };

@@ -1732,9 +1732,11 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     if (!engine->loadReport(QStringLiteral(":/reports/attencard.xml")))
         return fail(tr("Tlačová zostava nebola nájdená!"));
     printCount = loadPrintData(useNoOvertime);
+    if (printCount < 0)
+        return fail(tr("Prepočet dochádzky s limitom nadčasov sa nepodaril, "
+                       "zostava nebola vytvorená!"));
     connect(engine, &RptEngine::setValue, this, &FormDochMesPrehlad::rptAttenCard_SetValue, Qt::DirectConnection);
     connect(engine, &RptEngine::setDSInfo, this, &FormDochMesPrehlad::rptAttenCard_setDSInfo, Qt::DirectConnection);
-    m_card->context = "FormDochMesPrehlad";
     m_card->month = ui->comboMonth->currentText();
     m_card->company = attenCardBranch && filterWidget ? filterWidget->activeBranchText()
                                                       : GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
@@ -1753,6 +1755,7 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     root.appendChild(page);
     if (!engine->loadReport(doc))
         return fail(tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    engine->setReportName(m_card->documentTitle());
     QGuiApplication::restoreOverrideCursor();
     if (pdf.isEmpty())
         engine->openPrintPreview(false, false, QString());

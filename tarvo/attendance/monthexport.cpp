@@ -163,8 +163,9 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << book->errorMessage();
         return MonthExportResult::SaveFailed;
     }
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(false);
+    // One portrait page wide with the column headings repeated; gridlines neither shown nor printed.
+    sheets::setUpPortraitPage(sheet);
+    sheet->setPrintRepeatRows(6, 7);
     const Formats f = makeFormats(book.get());
 
     sheet->setCol(0, 1, 5);

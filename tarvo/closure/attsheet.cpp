@@ -352,11 +352,10 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
             *error = book->errorMessage();
         return false;
     }
+    // One landscape page wide (set up by the layout), centred; no scale of its own and no column
+    // break, which would print the last column on a page of its own.
     ClosureSheets::ReportSheet layout(*book, sheet);
-    if (!sheet->setVerPageBreak(47))
-        qCritical("Nemožný vertikálny zlom strany!");
     sheet->setHCenter(true);
-    sheet->setPrintZoom(83);
 
     const sheets::Color blue = sheets::Book::colorPack(0, 173, 239);
     const sheets::Color white = sheets::Book::colorPack(255, 255, 255);
@@ -517,6 +516,14 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
     else if (o.extraOvertime)
         sheet->writeBlank(t, 47, numberCell);
 
+    // Columns as wide as their values need, never narrower than laid out: times and numbers
+    // neither wrap nor turn into "###".
+    for (int c = 0; c <= sheet->lastCol(); ++c) {
+        const double needed = sheets::contentColumnWidth(sheet, c);
+        const double width = sheet->colWidth(c) < 0 ? 8.43 : sheet->colWidth(c);
+        if (needed > width)
+            sheet->setCol(c, c, needed);
+    }
     sheet->setPrintRepeatRows(0, 9);
     const int e = sheet->lastRow();
     sheet->setRow(e + 1, 50);

@@ -235,6 +235,7 @@ int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEn
         return -2;
     }
     sheets::setUpPortraitPage(sheet, true);
+    sheet->setPrintRepeatRows(0, 0);
     sheets::Font *bold = book->addFont();
     bold->setBold(true);
     sheets::Format *head = book->addFormat();

@@ -820,11 +820,15 @@ int FormDochUzavierka::loadPrintData(bool useNoOvertime)
     FakeAtten *fake = useNoOvertime ? fakeAtten : nullptr;
     if (useNoOvertime && !fake) {
         qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
-        m_card->dayLists.append(QList<QVariantMap>());
-        m_card->sumsList.append(QVariantMap());
-        return 0;
+        return -1;
     }
     return m_card->load(p, m_monthKey, m_monthBegin, m_monthEnd, fake);
+}
+
+QString FormDochUzavierka::noRecalculationText()
+{
+    return tr("Prepočet dochádzky s limitom nadčasov sa nepodaril, "
+              "zostava nebola vytvorená!");
 }
 
 void FormDochUzavierka::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
@@ -939,7 +943,14 @@ void FormDochUzavierka::on_butPrintAll_clicked()
         QCoreApplication::processEvents();
         currentRow = index.row();
         currentUid = proxyModel->index(currentRow, ClosureCol::Uid).data(Qt::EditRole).toUInt();
-        loadPrintData(ui->actionNoOvertime->isChecked());
+        if (loadPrintData(ui->actionNoOvertime->isChecked()) < 0) {
+            // An empty card is no print: say so and write nothing.
+            QApplication::restoreOverrideCursor();
+            UiServices::critical(this, title, noRecalculationText());
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            emit showStatusMessage(QString(), 0);
+            return endRun();
+        }
         const QDomElement page = m_card->adaptedPage(i + 1, doc);
         if (page.isNull())
             qCritical("Preparing report FAILED!");
@@ -966,6 +977,7 @@ void FormDochUzavierka::on_butPrintAll_clicked()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return endRun();
     }
+    engine.setReportName(m_card->documentTitle());
     if (m_printToPdf) {
         if (!engine.printToPdf(pdf, false)) {
             QApplication::restoreOverrideCursor();

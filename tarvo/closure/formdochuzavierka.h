@@ -68,8 +68,11 @@ public:
     void rptVouchers_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     void doVouchersXls(const QString &fileName);
     const Vouchers &vouchers() const { return m_vouchers; }
-    // The attendance card of the person of `currentRow` / `currentUid` (print records).
+    // The attendance card of the person of `currentRow` / `currentUid` (print records); -1 when
+    // the card under the overtime limit cannot be recalculated.
     int loadPrintData(bool useNoOvertime = false);
+    // Why a card under the overtime limit was not printed.
+    static QString noRecalculationText();
     void initFakeAtten();
     void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     const AttenCard &attenCard() const { return *m_card; }

@@ -4,6 +4,8 @@
 Cells: {"row,col": {"type": "number|text|bool|blank|formula|error", "value": ..., "fmt": {...}}}
 """
 import json
+import os
+import shutil
 import sys
 
 H_ALIGN = ["general", "left", "center", "right", "fill", "justify", "centerContinuous", "distributed"]
@@ -182,8 +184,17 @@ def dump_xls(path):
     return out
 
 
+def keep(path):
+    """A copy for the comparison of both kinds (workbook_kinds.py), where the run asks for one."""
+    folder = os.environ.get("TARVO_PRINTS_KEEP")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        shutil.copyfile(path, os.path.join(folder, os.path.basename(path)))
+
+
 def main():
     path = sys.argv[1]
+    keep(path)
     data = dump_xlsx(path) if path.endswith(".xlsx") else dump_xls(path)
     json.dump(data, sys.stdout, default=str)
 

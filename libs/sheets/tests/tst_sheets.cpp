@@ -425,6 +425,7 @@ private slots:
     void formulas();
     void formatCache();
     void oneLayoutInBothFormats();
+    void rowsAndColumnsFitTheirContent();
     void errorValuesSurviveSaving();
 };
 
@@ -1038,6 +1039,78 @@ void TestSheets::oneLayoutInBothFormats()
     QCOMPARE(flags.size(), 8);
     for (auto it = flags.begin(); it != flags.end(); ++it)
         QCOMPARE(it.value().toInt(), it.key() == QLatin1String("5,2") || it.key() == QLatin1String("9,2") ? 1 : 0);
+}
+
+// Without settings of the program both kinds are A4 with Arial 10; a row without a height of its
+// own grows to its larger font or its wrapped lines, the same in both; a column can be measured
+// to show its values on one line.
+void TestSheets::rowsAndColumnsFitTheirContent()
+{
+    QTemporaryDir dir;
+    for (bool xlsx : {false, true}) {
+        BookPtr book(xlsx ? xlCreateXMLBookA() : xlCreateBookA());
+        int size = 0;
+        QCOMPARE(book->defaultFont(&size), QStringLiteral("Arial"));
+        QCOMPARE(size, 10);
+        Sheet* s = book->addSheet(QStringLiteral("Obsah"));
+        Font* big = book->addFont();
+        big->setSize(15);
+        big->setBold();
+        Format* title = book->addFormat();
+        title->setFont(big);
+        Format* wrap = book->addFormat();
+        wrap->setWrap();
+        s->setCol(4, 4, 5);
+        s->writeStr(0, 0, QStringLiteral("Šťastná spoločnosť s.r.o."), title);  // merged over one row
+        s->setMerge(0, 0, 0, 3);
+        s->writeStr(1, 0, QStringLiteral("1.\nPo\n3."), wrap);  // three lines
+        s->writeStr(2, 0, QStringLiteral("veľké"), title);      // a height of its own stays
+        QVERIFY(s->setRow(2, 9));
+        s->writeStr(3, 0, QStringLiteral("dva riadky"), title);  // a merge over two rows shares them
+        s->setMerge(3, 4, 0, 3);
+        s->writeStr(5, 4, QStringLiteral("jeden dva tri štyri"), wrap);  // wrapped by the narrow column
+        s->writeStr(6, 0, QStringLiteral("x"));
+        const QString file = workbookPath(dir, xlsx ? QStringLiteral("content.xlsx") : QStringLiteral("content.xls"));
+        QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+        const QJsonObject js = runDump(file).value(QStringLiteral("sheets")).toArray().at(0).toObject();
+        const QJsonObject heights = js.value(QStringLiteral("rowHeights")).toObject();
+        const QString kind = xlsx ? QStringLiteral("xlsx") : QStringLiteral("xls");
+        QCOMPARE(heights.value(QStringLiteral("0")).toDouble(), 19.5);
+        QCOMPARE(heights.value(QStringLiteral("1")).toDouble(), 38.25);
+        QCOMPARE(heights.value(QStringLiteral("2")).toDouble(), 9.0);
+        for (const char* row : {"3", "4", "6"})
+            QVERIFY2(heights.value(QLatin1String(row)).toDouble(12.75) == 12.75, qPrintable(kind + row));
+        QVERIFY2(heights.value(QStringLiteral("5")).toDouble() >= 38.25, qPrintable(kind));
+        QCOMPARE(cellOf(js, 6, 0).value(QStringLiteral("fmt")).toObject().value(QStringLiteral("font")).toString(),
+                 QStringLiteral("Arial"));
+        if (xlsx)
+            QCOMPARE(js.value(QStringLiteral("print")).toObject().value(QStringLiteral("paper")).toInt(), 9);
+    }
+
+    // Times at 6 points fit a column of about 3.4 characters; a number by its format; a wrapped
+    // heading by its longest word; merged cells and empty columns ask for nothing.
+    BookPtr book(xlCreateBookA());
+    Sheet* s = book->addSheet(QStringLiteral("Šírky"));
+    Font* small = book->addFont();
+    small->setSize(6);
+    Format* time = book->addFormat();
+    time->setFont(small);
+    time->setWrap();
+    Format* decimals = book->addFormat();
+    decimals->setNumFormat(book->addCustomNumFormat(QStringLiteral("#0.00")));
+    Format* wrap = book->addFormat();
+    wrap->setWrap();
+    s->writeStr(0, 0, QStringLiteral("08:00"), time);
+    s->writeNum(0, 1, 1234.5, decimals);
+    s->writeStr(0, 2, QStringLiteral("Prepl. nadčas"), wrap);
+    s->writeStr(1, 3, QStringLiteral("dlhý text cez dva stĺpce"));
+    s->setMerge(1, 1, 3, 4);
+    const double t = contentColumnWidth(s, 0);
+    QVERIFY2(t > 3.0 && t < 4.0, qPrintable(QString::number(t)));
+    QVERIFY2(contentColumnWidth(s, 1) >= 8.0, qPrintable(QString::number(contentColumnWidth(s, 1))));
+    QVERIFY(contentColumnWidth(s, 2) < contentColumnWidth(s, 1));
+    QCOMPARE(contentColumnWidth(s, 3), 0.0);
+    QCOMPARE(contentColumnWidth(s, 5), 0.0);
 }
 
 // Error values read from a workbook (without formulas) are written again as errors.

@@ -20,9 +20,12 @@ bool WebWorker::routeAppPage(const QString &page)
             tplValues.insert(QStringLiteral("body"), ok ? htmlDetailPage(day) : htmlErrorBox(404));
             return true;
         }
-        if (sub == QLatin1String("write") || sub == QLatin1String("pdf") || parts.last() == QLatin1String("pdf")) {
-            tplValues.insert(QStringLiteral("title"), sub == QLatin1String("write") ? t("Zápis dochádzky")
-                                                                                  : t("Mesačný prehľad dochádzky"));
+        if (sub == QLatin1String("write")) {
+            routeClockIn();
+            return true;
+        }
+        if (sub == QLatin1String("pdf") || parts.last() == QLatin1String("pdf")) {
+            tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
             tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
             return true;
         }

@@ -182,4 +182,17 @@ protected:
     QString pidText() const;
     QString dayLabel(uint day) const;
     QString timeText(qint64 secs) const;
+
+    // --- web clock-in (webpages_clockin.cpp) ----------------------------------------------------
+    void routeClockIn();
+    QString htmlInterruptsList();
+    QString htmlEntrance(uint iid);
+    QString htmlWriteEntranceForm(uint iid);
+    QString htmlDisplayEntrance(uint id);
+    QString getClockJS() const;
+    uint dbAddEntrance(uint iid, uint type, double latitude, double longitude, const QByteArray &photoData);
+    bool dbWithdrawEntrance(uint id);
+    bool dbSetAttenToUncalculated(uint uid, qint64 from);
+    QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
+    static QByteArray image2JPGData(const class QImage &image, int quality);
 };

@@ -12,6 +12,7 @@
 #include "dialogeditatten.h"
 #include "dialoggroup.h"
 #include "dialogovertime.h"
+#include "fakeatten.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
@@ -25,12 +26,16 @@
 #include "slovakdesktop.h"
 #include "smalldaydialogs.h"
 #include "testdatabase.h"
+#include "timehelpers.h"
 #include "ui_dialogalldayinter.h"
 #include "ui_dialogovertime.h"
 #include "ui_formdochmesprehlad.h"
 #include "uiservices.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QDateTime>
@@ -101,8 +106,40 @@ class TestFormDochMesPrehlad : public QObject
         return out.join(QLatin1Char(','));
     }
 
+    // The card's text against the stored rows of March 2024: the number and name, one line per
+    // stored day (day label; the stored entry and leave where the print shows stored values),
+    // the worked total over the fund, and the document's title with the month.
+    void cardLinesMatchStoredRows(const QString &pdf, const QString &text, bool recalculated)
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Mesačný prehľad dochádzky – 03 / 2024\n")));
+        QVERIFY(text.contains(QStringLiteral("0007")) && text.contains(QStringLiteral("Eva Adamová")));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT `date`, entry, `leave` FROM atten WHERE uid = 1 AND month = 202403 ORDER BY `date`")));
+        int days = 0;
+        while (q.next()) {
+            ++days;
+            const QDate day = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date();
+            QString line = QStringLiteral("\\n\\s*%1\\.\\s+\\S+").arg(day.day());
+            if (!recalculated && q.value(1).toLongLong() > 0)
+                line += QStringLiteral("\\s+%1\\s+%2").arg(secsToString(q.value(1).toLongLong()), secsToString(q.value(2).toLongLong()));
+            QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(line + QStringLiteral(" :: ") + text));
+        }
+        QCOMPARE(days, 31);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Celkom odpracované: \\d+:\\d\\d / \\d+:\\d\\d"))),
+                 qPrintable(text));
+    }
+
     static QString pdfText(const QString &pdf)
     {
+        if (const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP"); !keep.isEmpty()) {
+            QDir().mkpath(keep);
+            const QString to = QDir(keep).filePath(QFileInfo(pdf).fileName());
+            QFile::remove(to);
+            QFile::copy(pdf, to);
+        }
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         p.waitForFinished(30000);
@@ -516,6 +553,7 @@ private slots:
         QCOMPARE(sums.value(QStringLiteral("workTime")).toString(), QStringLiteral("172:15"));
         QCOMPARE(form->attenCard().dayLists.value(0).value(2).value(QStringLiteral("note")).toString().size(), 50);
         QString text = pdfText(pdf);
+        cardLinesMatchStoredRows(pdf, text, false);
         for (const char *want : {"Mesačný prehľad dochádzky", "03 / 2024", "0007", "Eva Adamová",
                                  "Šťastná spoločnosť s.r.o.", "Výroba", "06:00", "14:00", "172:15", "Prerušenia",
                                  "Prerušenie", "Lekár", "02:00", "Prenášané saldo", "Nadriadený", "LE = Lekár"})
@@ -537,8 +575,21 @@ private slots:
         QVERIFY(form->fakeAtten);
         QCOMPARE(form->printCount, 31);
         text = pdfText(pdf);
+        cardLinesMatchStoredRows(pdf, text, true);
         for (const char *want : {"Poznámka", "poznámka poznámka", "Eva Adamová"})
             QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text));
+
+        // Without the recalculation no card is printed, and the person is told so.
+        Kalvet *calculator = std::exchange(form->fakeAtten->aCalc, nullptr);
+        const QString refused = out.filePath(QStringLiteral("refused.pdf"));
+        ui.clear();
+        ui.fileAnswers << refused;
+        f->tbutPrint->click();
+        QCOMPARE(ui.texts().size(), 1);
+        QVERIFY(ui.texts().first().startsWith(QStringLiteral("Prepočet dochádzky s limitom nadčasov sa nepodaril")));
+        QVERIFY(!QFile::exists(refused));
+        QVERIFY(f->tbutPrint->isEnabled());
+        form->fakeAtten->aCalc = calculator;
         f->actionNoOvertime->setChecked(false);
         QVERIFY(exec(db, "DELETE FROM atten_month"));
         QVERIFY(exec(db, "DELETE FROM atten_data"));

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QSpinBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QSettings>
 #include <QJsonArray>
@@ -461,6 +463,19 @@ print(json.dumps({"name": s.name, "rows": [s.row_values(r) for r in range(s.nrow
         QCOMPARE(rows.at(1).toArray().at(4).toString(), QStringLiteral("248:00"));
         QCOMPARE(book.value("fill1").toArray(), (QJsonArray{242, 242, 242}));
         QVERIFY(book.value("fill2").toArray() != (QJsonArray{242, 242, 242}));
+        // The same plan as XLSX; both kept for the comparison of the two kinds' print set-up.
+        const QString sameXlsx = dir.filePath(QStringLiteral("PlanDochadzky_032024.xlsx"));
+        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), sameXlsx);
+        ui.clear();
+        form->on_butXls_clicked();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Plán dochádzky bol vytvorený. ")});
+        if (const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP"); !keep.isEmpty()) {
+            QVERIFY(QDir().mkpath(keep));
+            for (const QString &f : {file, sameXlsx}) {
+                QFile::remove(QDir(keep).filePath(QFileInfo(f).fileName()));
+                QVERIFY(QFile::copy(f, QDir(keep).filePath(QFileInfo(f).fileName())));
+            }
+        }
 
         // A 28-day month into an .xlsx path, read by openpyxl: an XLSX workbook with 28 day columns.
         for (uint uid : {1u, 2u})

@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,6 +71,19 @@ class TestMonthExport : public QObject
             return {};
         }
         return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    }
+
+    static void keepWorkbooks(const QStringList &files)
+    {
+        const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP");
+        if (keep.isEmpty())
+            return;
+        QDir().mkpath(keep);
+        for (const QString &f : files) {
+            const QString to = QDir(keep).filePath(QFileInfo(f).fileName());
+            QFile::remove(to);
+            QVERIFY(QFile::copy(f, to));
+        }
     }
 
 private slots:
@@ -219,6 +234,11 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("dochadzka_032024.xls"));
         QCOMPARE(writeMonthAttenXls(1, QStringLiteral("0042 - Ján"), QDate(2024, 3, 1), false, file),
                  MonthExportResult::Saved);
+        // The same month as XLSX, both kept for the comparison of the two kinds' print set-up.
+        const QString xlsx = dir.filePath(QStringLiteral("dochadzka_032024.xlsx"));
+        QCOMPARE(writeMonthAttenXls(1, QStringLiteral("0042 - Ján"), QDate(2024, 3, 1), true, xlsx),
+                 MonthExportResult::Saved);
+        keepWorkbooks({file, xlsx});
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(4), QByteArray("\xD0\xCF\x11\xE0", 4)); // a compound document, as its extension says

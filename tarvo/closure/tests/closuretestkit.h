@@ -7,7 +7,9 @@
 #include "programstate.h"
 #include "testdatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,8 +60,22 @@ inline QString runTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// A copy of a written print in $TARVO_PRINTS_KEEP, where the run asks for one (under `name`, else
+// the file's own name).
+inline void keepPrint(const QString &file, const QString &name = QString())
+{
+    const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP");
+    if (keep.isEmpty() || !QFile::exists(file))
+        return;
+    QDir().mkpath(keep);
+    const QString to = QDir(keep).filePath(name.isEmpty() ? QFileInfo(file).fileName() : name);
+    QFile::remove(to);
+    QFile::copy(file, to);
+}
+
 inline QString pdfText(const QString &file)
 {
+    keepPrint(file);
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
 }
 

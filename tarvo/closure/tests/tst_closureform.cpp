@@ -3,6 +3,7 @@
 #include "closurescreens.h"
 #include "closuresqlmodel.h"
 #include "closuretestkit.h"
+#include "fakeatten.h"
 #include "currentadmin.h"
 #include "dialogattsheet.h"
 #include "formdochuzavierka.h"
@@ -11,8 +12,10 @@
 #include "programstate.h"
 #include "schemasetup.h"
 #include "screenregistry.h"
+#include "shellconfig.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
+#include "timehelpers.h"
 #include "ui_dialogattsheet.h"
 #include "ui_formdochuzavierka.h"
 #include "uiservices.h"
@@ -87,6 +90,8 @@ private slots:
     void screenshot();
 
 private:
+    void checkCardText(const QString &pdf, bool recalculated);
+    QString scalarText(const char *sql);
     FormDochUzavierka *makeForm(const QVariantMap &filter = {}, AttenMonthCalculator *calc = nullptr);
     void selectUids(FormDochUzavierka &form, const QList<uint> &uids);
     void fixture();
@@ -95,6 +100,7 @@ private:
     QPluginLoader m_kalvet;
     IKalvetPlugin *m_plugin = nullptr;
     QTemporaryDir m_out;
+    QString m_dbVersion;
 };
 
 void TestClosureForm::initTestCase()
@@ -109,6 +115,15 @@ void TestClosureForm::initTestCase()
     m_kalvet.setFileName(dir.filePath(files.first()));
     m_plugin = qobject_cast<IKalvetPlugin *>(m_kalvet.instance());
     QVERIFY2(m_plugin, qPrintable(m_kalvet.errorString()));
+    // The print's in-memory recalculation loads the plug-in as the program does.
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    m_dbVersion = scalarText("SELECT value FROM vars WHERE name = 'ver_db'");
+}
+
+QString TestClosureForm::scalarText(const char *sql)
+{
+    QSqlQuery q(m_db);
+    return q.exec(QString::fromUtf8(sql)) && q.next() ? q.value(0).toString() : QString();
 }
 
 // People 1 to 3 with every day of last month calculated and a month record; person 2 has a
@@ -670,7 +685,8 @@ void TestClosureForm::attendanceCards()
     exec(m_db, "UPDATE atten SET work = 28800, total = 28800, entry = 28800, `leave` = 57600 WHERE uid = 1");
     exec(m_db, "UPDATE atten SET note = REPEAT('poznámka ', 10) WHERE uid = 1 AND dom = 3");
     exec(m_db, "UPDATE atten_month SET work = 620100, totalSaldo = -9000 WHERE uid = 1");
-    exec(m_db, "INSERT INTO vars (name, value) VALUES ('companyName', 'Šťastná spoločnosť s.r.o.')");
+    exec(m_db, "INSERT INTO vars (name, value) VALUES ('companyName', 'Šťastná spoločnosť s.r.o.'), ('ver_db', ?)",
+         {m_dbVersion});
     std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}, m_plugin->newAttenMonthCalculator(nullptr)));
     RecordingUiServices ui;
     selectUids(*form, {1, 3});
@@ -698,20 +714,80 @@ void TestClosureForm::attendanceCards()
     if (!qEnvironmentVariableIsEmpty("TARVO_CARD_PNG"))
         runTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("TARVO_CARD_PNG")});
 
-    // The in-memory route recalculates and still gives one page per person.
+    checkCardText(pdf, false);
+
+    // The in-memory route recalculates and still gives one full page per person.
     ui.clear();
-    ui.fileAnswers << pdf;
+    const QString limited = m_out.filePath("attencard-limit.pdf");
+    ui.fileAnswers << limited;
     form->form()->actionNoOvertime->setChecked(true);
     form->form()->butPrint->click();
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
     QCOMPARE(form->attenCard().sumsList.size(), 2);
     QCOMPARE(form->attenCard().dayLists.size(), 2);
-    QCOMPARE(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
+    QCOMPARE(runTool("pdfinfo", {limited}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
+    checkCardText(limited, true);
+
+    // Without the recalculation nothing is printed, and the person is told so.
+    auto *fake = form->findChild<FakeAtten *>();
+    QVERIFY(fake && fake->hasCalculator());
+    Kalvet *calculator = std::exchange(fake->aCalc, nullptr);
+    ui.clear();
+    const QString refused = m_out.filePath("attencard-refused.pdf");
+    ui.fileAnswers << refused;
+    form->form()->butPrint->click();
+    QCOMPARE(ui.texts(), QStringList{FormDochUzavierka::noRecalculationText()});
+    QVERIFY(!QFile::exists(refused));
+    QCOMPARE(pause.size(), 6);
+    QVERIFY(form->form()->butPrint->isEnabled());
+    fake->aCalc = calculator;
+    form->form()->actionNoOvertime->setChecked(false);
 
     // A cancelled file dialog prints nothing; more than 1000 people are refused.
     ui.clear();
     form->form()->butPrint->click();
     QVERIFY(ui.messages.isEmpty());
-    QCOMPARE(pause.size(), 4);
+    QCOMPARE(pause.size(), 6);
+}
+
+// The card PDF against the stored rows: per page the person's number and name, the title with
+// the month, one line per stored day (its day label, and the stored entry and leave where the
+// print shows the stored values), the worked total over the fund; the PDF's title names the month.
+void TestClosureForm::checkCardText(const QString &pdf, bool recalculated)
+{
+    ClosureTestKit::keepPrint(pdf);
+    const QString month = LastMonth.toString(QStringLiteral("MM / yyyy"));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(
+        QRegularExpression(QStringLiteral("Title:\\s+Mesačný prehľad dochádzky – %1\\n").arg(QRegularExpression::escape(month)))));
+    const QStringList pages = runTool("pdftotext", {"-layout", pdf, "-"}).split(QLatin1Char('\f'));
+    const QList<std::pair<int, const char *>> people{{1, "Anna Adamová"}, {3, "Cyril Cibula"}};
+    for (int page = 0; page < people.size(); ++page) {
+        const auto [uid, name] = people.at(page);
+        const QString text = pages.value(page);
+        for (const QString &want : {QStringLiteral("Mesačný prehľad dochádzky - dochádzková karta"), QString::fromUtf8(name),
+                                    QStringLiteral("%1").arg(uid, 4, 10, QLatin1Char('0')), month})
+            QVERIFY2(text.contains(want), qPrintable(want + " :: " + text));
+        QSqlQuery q(m_db);
+        q.prepare("SELECT `date`, entry, `leave` FROM atten WHERE uid = ? AND month = ? ORDER BY `date`");
+        q.addBindValue(uid);
+        q.addBindValue(key(LastMonth));
+        QVERIFY(q.exec());
+        int days = 0;
+        while (q.next()) {
+            ++days;
+            const QDate day = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date();
+            // "3. St" and the day's times on one line.
+            QString line = QStringLiteral("\\n\\s*%1\\.\\s+\\S+").arg(day.day());
+            if (!recalculated && q.value(1).toLongLong() > 0)
+                line += QStringLiteral("\\s+%1\\s+%2").arg(secsToString(q.value(1).toLongLong()), secsToString(q.value(2).toLongLong()));
+            QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(line + " :: " + text));
+        }
+        QCOMPARE(days, LastMonth.daysInMonth());
+        // The stored month's fund; the recalculated one follows the group's shifts.
+        const QString fund = recalculated ? QStringLiteral("\\d+:\\d\\d") : secsToString(qint64(LastMonth.daysInMonth()) * 28800);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Celkom odpracované: \\d+:\\d\\d / %1").arg(fund))),
+                 qPrintable(text));
+    }
 }
 
 // docs/screenshot-closure.png: TARVO_CLOSURE_SCREENSHOT=<file> renders the screen there.

@@ -4,7 +4,10 @@
 #include "webfixture.h"
 #include "webclient.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -48,6 +51,9 @@ private slots:
     void personChoiceStaysWithinRights_data();
     void personChoiceStaysWithinRights();
     void dayDetail();
+    void clockIn();
+    void clockInRefusals_data();
+    void clockInRefusals();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass, const QByteArray &query = QByteArray());
@@ -484,6 +490,122 @@ void TestWebHttp::dayDetail()
         QVERIFY(!r.text().contains("door &lt;b&gt;"));
         QVERIFY(!r.text().contains("month-overview"));
     }
+}
+
+static QByteArray noisyJpeg(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    quint32 x = 12345;
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int i = 0; i < w; ++i) {
+            x = x * 1103515245u + 12345u;
+            line[i] = 0xff000000u | (x >> 8);
+        }
+    }
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    return out;
+}
+
+void TestWebHttp::clockIn()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo/attendance/write");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(r.text().contains("href=\"/tarvo/attendance/write/1\""));
+    r = c.get("/tarvo/attendance/write/1");
+    QVERIFY(r.text().contains("id=\"form_write_entrance\""));
+    QVERIFY(r.text().contains("src=\"/tarvo/files/write_entrance.js\""));
+    QVERIFY(!r.text().contains("[#begin-date-js#]"));
+    const QString csrf = csrfOf(r);
+
+    // A camera picture far above the column's limit: stored re-encoded, 640 pixels wide.
+    const QByteArray big = noisyJpeg(1920, 1080);
+    QVERIFY(big.size() > 200000);
+    r = c.post("/tarvo/attendance/write/check",
+               {{"csrf", csrf}, {"iid", "1"}, {"type", "1"}, {"uid", "105"}, {"latitude", "48.1"}, {"longitude", "0"},
+                {"img_data", "data:image/jpeg;base64," + QString::fromLatin1(big.toBase64())}},
+               "application/x-www-form-urlencoded; charset=UTF-8");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QVERIFY(r.header("Location").startsWith("/tarvo/attendance/write/check/"));
+    const qint64 id = r.header("Location").mid(30).toLongLong();
+    QVERIFY(id > 0);
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT uid, iid, type, tid, description, latitude, longitude IS NULL, LENGTH(photo), photo, del "
+                                  "FROM inters_data WHERE id = %1").arg(id)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toUInt(), 101u); // the posted uid does not count
+    QCOMPARE(q.value(3).toUInt(), 50u);
+    QCOMPARE(q.value(4).toString(), QStringLiteral("Tarvo Web"));
+    QCOMPARE(q.value(5).toDouble(), 48.1);
+    QVERIFY(q.value(6).toBool());
+    QVERIFY(q.value(7).toInt() > 0 && q.value(7).toInt() <= 65535);
+    const QImage stored = QImage::fromData(q.value(8).toByteArray(), "JPEG");
+    QCOMPARE(stored.size(), QSize(640, 360));
+
+    r = c.get(r.header("Location"));
+    QVERIFY(r.text().contains("id=\"entrance-photo\""));
+    QVERIFY(!r.text().contains("entrance-position")); // shown only with both coordinates
+    QVERIFY(r.text().contains("Práca - príchod"));
+
+    // A small photo is stored as sent; none gives NULL.
+    const QByteArray small = noisyJpeg(32, 32);
+    r = c.post("/tarvo/attendance/write/check", {{"csrf", csrf}, {"iid", "1"}, {"type", "0"},
+                                                 {"img_data", "data:image/jpeg;base64," + QString::fromLatin1(small.toBase64())}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(TestDb::scalar(db, "SELECT photo = ? FROM inters_data WHERE id = ?", {small, r.header("Location").mid(30).toUInt()}), 1);
+
+    // Withdrawal: only with the form token, only the own web passage.
+    r = c.get("/tarvo/attendance/write/del/" + QByteArray::number(id));
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 403 Forbidden"));
+    QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = ?", {id}), 0);
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (990, 104, 1, 1, 50, 1000, 1000, 0), "
+                             "(991, 101, 1, 1, 7, 1000, 1000, 0)"));
+    for (const QByteArray &foreign : {QByteArray("990"), QByteArray("991")}) {
+        r = c.get("/tarvo/attendance/write/del/" + foreign + "?t=" + csrf.toLatin1());
+        QVERIFY(r.text().contains("Prístup sa nepodarilo zmazať!"));
+        QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = " + QString::fromLatin1(foreign)), 0);
+        QVERIFY(!c.get("/tarvo/attendance/write/check/" + foreign).text().contains("entrance-photo"));
+    }
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET ok = 1 WHERE uid = 101"));
+    r = c.get("/tarvo/attendance/write/del/" + QByteArray::number(id) + "?t=" + csrf.toLatin1());
+    QVERIFY(r.text().contains("Prístup bol zmazaný"));
+    QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = ?", {id}), 1);
+}
+
+void TestWebHttp::clockInRefusals_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QString>("iid");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("alert");
+    QTest::newRow("interruption not on the terminal") << "1001" << "emp-pass1" << "2" << "1" << "Neplatné prerušenie!";
+    QTest::newRow("no interruption") << "1001" << "emp-pass1" << "abc" << "1" << "Neplatné prerušenie!";
+    QTest::newRow("direction 2") << "1001" << "emp-pass1" << "1" << "2" << "Neplatný typ prístupu!";
+    QTest::newRow("person not on the terminal") << "1005" << "other-pass5" << "1" << "1" << "nemá povolený zápis dochádzky cez Tarvo Web!";
+    QTest::newRow("administrator") << "boss" << "Secret-1" << "1" << "1" << "Neplatná požiadavka!";
+}
+
+void TestWebHttp::clockInRefusals()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, pass);
+    QFETCH(QString, iid);
+    QFETCH(QString, type);
+    QFETCH(QString, alert);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, pass).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString csrf = csrfOf(c.get("/tarvo"));
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data");
+    const WebResponse r = c.post("/tarvo/attendance/write/check", {{"csrf", csrf}, {"iid", iid}, {"type", type}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY2(r.text().contains(alert), qPrintable(alert));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data"), before);
 }
 
 QTEST_GUILESS_MAIN(TestWebHttp)

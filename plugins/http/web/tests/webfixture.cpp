@@ -28,6 +28,9 @@ bool WebFixture::start(const QString &name, QString *error, const QByteArray &vi
         "(103, 1003, 'Peter', 'Nopass', 1, 0, NULL, NULL, 1), "
         "(104, 1004, 'Mária', 'Changer', 1, 0, NULL, PASSWORD('old-pass4'), 1), "
         "(105, 1005, 'Oto', 'Other', 1, 0, NULL, PASSWORD('other-pass5'), 1)",
+        "INSERT INTO term (tid, mac, name, type, status, ip) VALUES (50, 'T:R:V:W:E:B', 'Tarvo Web', 'WEB', 1, '0.0.0.0')",
+        "INSERT INTO people_term (uid, tid) VALUES (101, 50), (104, 50)",
+        "INSERT INTO inters_term (iid, tid) VALUES (1, 50)",
         "INSERT INTO admins_people (aid, uid, request) VALUES (5, 101, 1), (5, 104, 0), (6, 101, 0), (9, 101, 0)",
     };
     for (const QString &sql : setup) {

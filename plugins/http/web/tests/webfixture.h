@@ -10,6 +10,7 @@
 //   administrators: boss (aid 5, status 2, perms 3, Secret-1, boss@firma.sk; people 101 with
 //   request right, 104), reader (6, status 1, Reader-1), gone (7, Gone-pass1), limited (8, Limit-1),
 //   noperm (9, perms 1 without the attendance pages, Noperm-1; person 101)
+//   the web terminal (tid 50) takes people 101 and 104 and the interruption 1
 //   employees: 101/pid 1001 emp-pass1 (surname a script payload), 102/1002 employment ended,
 //   103/1003 without password, 104/1004 old-pass4, 105/1005 "Other" (not boss's) other-pass5
 class WebFixture

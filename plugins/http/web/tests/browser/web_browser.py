@@ -117,6 +117,7 @@ def scenario_login(b_emp, b_adm):
     a.go("/tarvo/options")
     a.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=SK]").click()
     a.d.find_element(By.ID, "applyOpt").click()
+    WebDriverWait(a.d, 10).until(lambda d: "Nastavenia boli zmenené" in d.find_element(By.TAG_NAME, "body").text)
     check("no console errors (administrator)", not a.console_errors(), str(a.console_errors()))
     a.d.find_element(By.ID, "logoutLink").click()
     WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.ID, "loginID"))
@@ -154,7 +155,34 @@ def scenario_attendance(b_emp, b_adm):
     check("no console errors (administrator overview)", not a.console_errors(), str(a.console_errors()))
 
 
-SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance}
+def scenario_clockin(b_emp, b_adm):
+    b = b_emp
+    b.login(ARGS.employee, ARGS.employee_pass)
+    b.d.execute_cdp_cmd("Browser.grantPermissions", {"origin": b.base, "permissions": ["geolocation"]})
+    b.d.execute_cdp_cmd("Emulation.setGeolocationOverride",
+                        {"latitude": 48.148598, "longitude": 17.107748, "accuracy": 10})
+    b.go("/tarvo/attendance/write")
+    buttons = b.d.find_elements(By.CSS_SELECTOR, "a.btn-home[href*='/tarvo/attendance/write/']")
+    check("clock-in lists the terminal's interruptions", len(buttons) == 1, str(len(buttons)))
+    b.shot("06-write-list")
+    buttons[0].click()
+    WebDriverWait(b.d, 15).until(lambda d: d.find_element(By.ID, "write-entry2").is_enabled())
+    WebDriverWait(b.d, 15).until(lambda d: d.execute_script(
+        "var v = document.querySelector('#capture video'); return v && v.videoWidth > 0;"))
+    first = b.d.find_element(By.ID, "clock2").text
+    time.sleep(1.2)
+    check("the clock runs", b.d.find_element(By.ID, "clock2").text != first)
+    b.shot("07-write-form")
+    b.d.find_element(By.ID, "write-entry2").click()
+    WebDriverWait(b.d, 20).until(lambda d: "/tarvo/attendance/write/check/" in d.current_url)
+    check("photo shown on the check panel", b.d.find_elements(By.ID, "entrance-photo") != [])
+    check("position shown on the check panel", "48.148598" in b.text(), b.text()[:400])
+    b.shot("08-write-check")
+    check("no console errors (clock-in)", not b.console_errors(), str(b.console_errors()))
+    print("ENTRANCE " + b.d.current_url.rsplit("/", 1)[-1])
+
+
+SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance, "clockin": scenario_clockin}
 
 
 def main():

@@ -1,0 +1,359 @@
+// The web clock-in: interruption buttons, the camera form, the write, the check panel and the
+// withdrawal of the employee's own web passage.
+#include "webworker.h"
+
+#include "webcommon.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrlQuery>
+
+namespace {
+constexpr int maxPhotoBytes = 65535;
+constexpr int lowestQuality = 10;
+}
+
+void WebWorker::routeClockIn()
+{
+    tplValues.insert(QStringLiteral("title"), t("Zápis dochádzky"));
+    // Only an employee writes his own passages through the web terminal.
+    if (session.isAdmin) {
+        addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
+        return;
+    }
+    if (!terminalId && !dbLoadTerminalID()) {
+        addAlert(t("Nepodarilo sa zistiť ID terminálu!"), QStringLiteral("info"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(500));
+        return;
+    }
+    if (!dbCheckPerson(personUid)) {
+        addAlert(t("Zamestnanec %1 nemá povolený zápis dochádzky cez Tarvo Web!").arg(Web::esc(personFullName(person))),
+                 QStringLiteral("warning"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+        return;
+    }
+    const int n = parts.size();
+    const QString arg = parts.value(3);
+    bool ok = false;
+    if (n == 3) {
+        tplValues.insert(QStringLiteral("page-description"), t("Vyberte prerušenie"));
+        tplValues.insert(QStringLiteral("body"), htmlInterruptsList());
+        return;
+    }
+    if (n == 4 && arg == QLatin1String("check")) {
+        const uint iid = post.value(QStringLiteral("iid")).toUInt(&ok);
+        if (method != QLatin1String("POST") || !ok || !iid || !dbCheckInter(iid)) {
+            addAlert(t("Neplatné prerušenie!"), QStringLiteral("error"));
+            tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+            return;
+        }
+        const uint type = post.value(QStringLiteral("type")).toUInt(&ok);
+        if (!ok || type > 1) {
+            addAlert(t("Neplatný typ prístupu!"), QStringLiteral("error"));
+            tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+            return;
+        }
+        const uint id = dbAddEntrance(iid, type, post.value(QStringLiteral("latitude")).toDouble(),
+                                      post.value(QStringLiteral("longitude")).toDouble(),
+                                      post.value(QStringLiteral("img_data")).toLatin1());
+        if (id) {
+            redirectTo = QStringLiteral("/tarvo/attendance/write/check/%1").arg(id);
+            return;
+        }
+        addAlert(t("Prístup sa nepodarilo zapísať!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
+        tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
+        return;
+    }
+    if (n == 4) {
+        const uint iid = arg.toUInt(&ok);
+        if (ok && iid && dbCheckInter(iid)) {
+            tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
+            tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
+        } else {
+            addAlert(t("Neplatné prerušenie!"), QStringLiteral("error"));
+            tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+        }
+        return;
+    }
+    const uint id = parts.value(4).toUInt(&ok);
+    if (n == 5 && arg == QLatin1String("check")) {
+        tplValues.insert(QStringLiteral("page-description"), t("Kontrola zapísaného prístupu"));
+        tplValues.insert(QStringLiteral("body"), htmlDisplayEntrance(ok ? id : 0));
+        return;
+    }
+    if (n == 5 && arg == QLatin1String("del")) {
+        tplValues.insert(QStringLiteral("page-description"), t("Zmazanie prístupu"));
+        // The withdrawal link carries the session's form token.
+        const QString given = method == QLatin1String("POST") ? post.value(QStringLiteral("csrf"))
+                                                              : QUrlQuery(requestUrl).queryItemValue(QStringLiteral("t"));
+        if (!Web::equalSecret(given, session.csrf)) {
+            addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
+            statusCode = 403;
+            tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+            return;
+        }
+        if (ok && dbWithdrawEntrance(id))
+            addAlert(t("Prístup bol zmazaný"), QStringLiteral("info"));
+        else
+            addAlert(t("Prístup sa nepodarilo zmazať!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"),
+                         QStringLiteral("<div class=\"row text-center form-group\"><a class=\"btn btn-info btn-lg btn-home\" href=\"%1/tarvo/attendance/write\">%2</a></div>")
+                             .arg(pathPrefix, t("Ďalší zápis")));
+        return;
+    }
+    addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
+    tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
+}
+
+QString WebWorker::htmlInterruptsList()
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT iid, name FROM inters i JOIN inters_term t USING(iid) WHERE tid = :tid ORDER BY weight"));
+    q.bindValue(QStringLiteral(":tid"), terminalId);
+    if (!q.exec())
+        qCritical().noquote() << "WebWorker::htmlInterruptsList() - SQL ERROR:" << q.lastError().text();
+    QString out = QStringLiteral("<div class=\"row fadeIn animated\">\n");
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        out += QStringLiteral("<div class=\"row text-center form-group\"><a class=\"btn btn-primary btn-lg btn-home\" href=\"%1/tarvo/attendance/write/%2\">%3</a></div>\n")
+                   .arg(pathPrefix).arg(q.value(0).toUInt()).arg(Web::esc(q.value(1).toString()));
+    }
+    if (!rows)
+        addAlert(t("Terminál Tarvo Web nemá priradené žiadne prerušenia - informujte o tomto probléme vášho správcu dochádzky"),
+                 QStringLiteral("warning"));
+    return out + QStringLiteral("</div>\n");
+}
+
+QString WebWorker::getClockJS() const
+{
+    QString js = readResourceText(QStringLiteral(":/web/files/clock.min.js"));
+    const QDateTime now = QDateTime::currentDateTime();
+    js.replace(QLatin1String("[#begin-date-js#]"),
+               now.toString(QStringLiteral("yyyy,%1,d,h,m,s,z")).arg(now.date().month() - 1));
+    return js;
+}
+
+QString WebWorker::htmlEntrance(uint iid)
+{
+    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script>%1</script>\n").arg(getClockJS()));
+    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/write_entrance.js\"></script>\n"));
+    return htmlWriteEntranceForm(iid);
+}
+
+QString WebWorker::htmlWriteEntranceForm(uint iid)
+{
+    QString interName;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name FROM inters WHERE iid = :iid"));
+    q.bindValue(QStringLiteral(":iid"), iid);
+    if (q.exec() && q.next())
+        interName = Web::esc(q.value(0).toString());
+    const QString name = Web::esc(personFullName(person));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString time = now.toString(QStringLiteral("HH:mm:ss"));
+    QString out;
+    out += QStringLiteral("<div class=\"row fadeIn animated text-center\"><div class=\"col-sm-1 col-lg-2\"></div><div class=\"col-sm-10 col-lg-8\">\n");
+    out += QStringLiteral("<h2 class=\"fluid-invisible\">%1</h2>\n").arg(name);
+    out += QStringLiteral("<div class=\"alert alert-danger alert-dismissible video-alert hidden\" role=\"alert\"><button type=\"button\" class=\"close\" data-dismiss=\"alert\" aria-label=\"Close\"><span aria-hidden=\"true\">&times;</span></button><b>%1</b> </div>\n")
+               .arg(t("Chyba inicializácie kamery:"));
+    out += QStringLiteral("<div id=\"capture\" style=\"position: relative\">\n"
+                          "<div class=\"video-container\"><video class=\"videostream img-fluid camera-image hidden\" autoplay playsinline muted></video></div>\n"
+                          "<div class=\"video-overlay\"><h2 class=\"fluid-visible\">%1</h2><h3><span id=\"clock1\" class=\"clock\">%2</span> %3</h3>"
+                          "<div class=\"row\"><i class=\"geo-progress fa fa-spinner fa-spin fa-3x\"></i></div></div>\n"
+                          "<div class=\"video-overlay-bl fluid-visible\"><button type=\"button\" id=\"write-entry1\" class=\"btn btn-success btn-lg btn-overlay write-entry\" disabled>%4</button></div>\n"
+                          "<div class=\"video-overlay-br fluid-visible\"><button type=\"button\" id=\"write-leave1\" class=\"btn btn-danger btn-lg btn-overlay write-leave\" disabled>%5</button></div>\n"
+                          "<img id=\"capture-img\" class=\"img-fluid camera-image hidden video-container\" alt=\"\">\n</div>\n")
+               .arg(name, time, interName, t("Zapísať príchod"), t("Zapísať odchod"));
+    out += QStringLiteral("<div id=\"clock2\" class=\"clock title-style-3 text-bold fluid-invisible\">%1</div><h3 class=\"fluid-invisible\">%2</h3>\n")
+               .arg(time, interName);
+    out += QStringLiteral("<div class=\"row form-group\"><form method=\"post\" name=\"write_entrance\" id=\"form_write_entrance\" action=\"%1/tarvo/attendance/write/check\">\n"
+                          "<input type=\"hidden\" name=\"location_error\" id=\"location_error\" value=\"\">\n"
+                          "<input type=\"hidden\" name=\"error_text\" id=\"error_text\" value=\"\">\n"
+                          "<input type=\"hidden\" name=\"img_data\" id=\"img_data\" value=\"\">\n"
+                          "<input type=\"hidden\" name=\"latitude\" id=\"latitude\" value=\"\">\n"
+                          "<input type=\"hidden\" name=\"longitude\" id=\"longitude\" value=\"\">\n"
+                          "<input type=\"hidden\" name=\"type\" id=\"entrance_type\" value=\"\">\n"
+                          "<input type=\"hidden\" name=\"uid\" value=\"%2\">\n"
+                          "<input type=\"hidden\" name=\"iid\" value=\"%3\">\n"
+                          "<div class=\"row fluid-invisible\"><i class=\"geo-progress fa fa-spinner fa-spin fa-3x\"></i></div>\n"
+                          "<div class=\"col-sm-6\"><button type=\"button\" id=\"write-entry2\" class=\"btn btn-success btn-lg btn-entrance write-entry fluid-invisible\" disabled>%4</button></div>\n"
+                          "<div class=\"col-sm-6\"><button type=\"button\" id=\"write-leave2\" class=\"btn btn-danger btn-lg btn-entrance btn-right-side write-leave fluid-invisible\" disabled>%5</button></div>\n"
+                          "</form></div>\n")
+               .arg(pathPrefix).arg(personUid).arg(iid).arg(t("Zapísať príchod"), t("Zapísať odchod"));
+    out += QStringLiteral("<div class=\"row form-group\"><a class=\"btn btn-default btn-lg\" href=\"%1/tarvo/attendance/write\">%2</a></div>\n")
+               .arg(pathPrefix, t("Zrušiť"));
+    out += QStringLiteral("</div><div class=\"col-sm-1 col-lg-2\"></div></div>\n<p id=\"begin-date-js\" class=\"hidden\">%1</p>\n")
+               .arg(now.toString(QStringLiteral("yyyy,%1,d,h,m,s,z")).arg(now.date().month() - 1));
+    return out;
+}
+
+QByteArray WebWorker::image2JPGData(const QImage &image, int quality)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return out;
+}
+
+QByteArray WebWorker::reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const
+{
+    QImage image = QImage::fromData(photo);
+    if (image.isNull())
+        return QByteArray();
+    if (image.width() > 640 || image.height() > 640)
+        image = image.scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Lower the quality in steps of 5 down to a floor; a photo still too large is not stored.
+    for (int quality = startQuality; quality >= lowestQuality; quality -= 5) {
+        const QByteArray jpeg = image2JPGData(image, quality);
+        if (debugLevel > 1)
+            qDebug("WebWorker::reducePhotoSize(orig. size: %i, max size: %i, start quality: %i) - reduced size: %i",
+                   int(photo.size()), maxSize, startQuality, int(jpeg.size()));
+        if (!jpeg.isEmpty() && jpeg.size() <= maxSize)
+            return jpeg;
+    }
+    return QByteArray();
+}
+
+uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longitude, const QByteArray &photoData)
+{
+    QByteArray photo;
+    if (!photoData.isEmpty()) {
+        const int marker = photoData.indexOf(";base64,");
+        photo = marker < 0 ? photoData : QByteArray::fromBase64(photoData.mid(marker + 8));
+        if (photo.size() > maxPhotoBytes)
+            photo = reducePhotoSize(photo, maxPhotoBytes, 85);
+    }
+    const qint64 now = nowSecs();
+    QSqlQuery q(db);
+    // A row that meets the unique key of an earlier one gives that row's id.
+    q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created, description, tid, del, aid, latitude, longitude, photo) "
+                             "VALUES (:uid, :iid, :type, :date, :created, 'Tarvo Web', :tid, 0, 0, :lat, :lon, :photo) "
+                             "ON DUPLICATE KEY UPDATE id = LAST_INSERT_ID(id), latitude = VALUES(latitude), "
+                             "longitude = VALUES(longitude), photo = VALUES(photo)"));
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    q.bindValue(QStringLiteral(":iid"), iid);
+    q.bindValue(QStringLiteral(":type"), type);
+    q.bindValue(QStringLiteral(":date"), now);
+    q.bindValue(QStringLiteral(":created"), now);
+    q.bindValue(QStringLiteral(":tid"), terminalId);
+    q.bindValue(QStringLiteral(":lat"), latitude != 0 ? QVariant(latitude) : QVariant(QMetaType(QMetaType::Double)));
+    q.bindValue(QStringLiteral(":lon"), longitude != 0 ? QVariant(longitude) : QVariant(QMetaType(QMetaType::Double)));
+    q.bindValue(QStringLiteral(":photo"), photo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(photo));
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbAddEntrance() SQL ERROR:" << q.lastError().text();
+        qWarning("WebWorker::dbAddEntrance() FAILED!");
+        return 0;
+    }
+    const uint id = q.lastInsertId().toUInt();
+    if (!id)
+        return 0;
+    emit recordCreated(QStringLiteral("inters_data"), id, tenantToken, uchar(photo.isEmpty() ? 2 : 3));
+    return id;
+}
+
+QString WebWorker::htmlDisplayEntrance(uint id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT d.`date`, d.type, i.name, d.latitude, d.longitude, d.photo FROM inters_data d "
+                             "LEFT JOIN inters i USING(iid) WHERE d.id = :id AND d.uid = :uid AND d.del = 0"));
+    q.bindValue(QStringLiteral(":id"), id);
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    if (!q.exec())
+        qCritical().noquote() << "WebWorker::htmlDisplayEntrance() SQL ERROR:" << q.lastError().text();
+    if (!q.next()) {
+        addAlert(t("Neplatný prístup!"), QStringLiteral("error"));
+        return QString();
+    }
+    const uint type = q.value(1).toUInt();
+    const QString direction = type == 0 ? t("odchod") : type == 1 ? t("príchod") : QStringLiteral("?");
+    QString out = QStringLiteral("<div class=\"row text-center fadeIn animated\"><h2>%1</h2>\n").arg(Web::esc(personFullName(person)));
+    const QByteArray photo = q.value(5).toByteArray();
+    if (!photo.isEmpty())
+        out += QStringLiteral("<p class=\"text-center\"><img id=\"entrance-photo\" class=\"camera-image\" src=\"data:image/jpeg;base64,%1\" alt=\"\"></p>\n")
+                   .arg(QString::fromLatin1(photo.toBase64()));
+    const double lat = q.value(3).toDouble();
+    const double lon = q.value(4).toDouble();
+    if (lat != 0 && lon != 0)
+        out += QStringLiteral("<div class=\"row\" id=\"entrance-position\">%1: <a href=\"https://www.google.com/maps?q=%2,%3\" target=\"_blank\" rel=\"noopener noreferrer\" title=\"%4\">%2, %3</a></div>\n")
+                   .arg(t("Zemepisná poloha")).arg(lat, 0, 'f', 6).arg(lon, 0, 'f', 6)
+                   .arg(t("Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)"));
+    out += QStringLiteral("<div id=\"clock\" class=\"clock title-style-3 text-bold\">%1</div>\n")
+               .arg(QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).toString(QStringLiteral("d. M. yyyy HH:mm:ss")));
+    out += QStringLiteral("<h3 class=\"title-style-1 text-bold\">%1 - %2</h3>\n").arg(Web::esc(q.value(2).toString()), direction);
+    out += QStringLiteral("<a class=\"btn btn-info btn-lg btn-home\" href=\"%1/tarvo/attendance/write\">%2</a> "
+                          "<a class=\"btn btn-danger btn-lg\" id=\"withdrawEntrance\" href=\"%1/tarvo/attendance/write/del/%3?%4\">%5</a>\n</div>\n")
+               .arg(pathPrefix, t("Ďalší zápis")).arg(id).arg(csrfQuery(), t("Zmazať"));
+    return out;
+}
+
+bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from)
+{
+    const qint64 day = QDateTime::fromSecsSinceEpoch(from).date().startOfDay().toSecsSinceEpoch();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE atten SET ok = -1 WHERE uid = :uid AND `date` >= :day AND `lock` = 0"));
+    q.bindValue(QStringLiteral(":uid"), uid);
+    q.bindValue(QStringLiteral(":day"), day);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    QSqlQuery p(db);
+    p.prepare(QStringLiteral("UPDATE people SET lastCalc = :before WHERE uid = :uid AND lastCalc >= :day"));
+    p.bindValue(QStringLiteral(":before"), day - 1);
+    p.bindValue(QStringLiteral(":uid"), uid);
+    p.bindValue(QStringLiteral(":day"), day);
+    if (!p.exec()) {
+        qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQL ERROR:" << p.lastError().text();
+        return false;
+    }
+    emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
+    return true;
+}
+
+bool WebWorker::dbWithdrawEntrance(uint id)
+{
+    // Only the employee's own, live passage of the web terminal; marked deleted, the day marked
+    // for recalculation, in one transaction.
+    if (!db.transaction())
+        return false;
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("SELECT `date` FROM inters_data WHERE id = :id AND uid = :uid AND tid = :tid AND del = 0 FOR UPDATE"));
+    find.bindValue(QStringLiteral(":id"), id);
+    find.bindValue(QStringLiteral(":uid"), personUid);
+    find.bindValue(QStringLiteral(":tid"), terminalId);
+    if (!find.exec() || !find.next()) {
+        db.rollback();
+        return false;
+    }
+    const qint64 at = find.value(0).toLongLong();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE inters_data SET del = 1 WHERE id = :id"));
+    q.bindValue(QStringLiteral(":id"), id);
+    if (!q.exec()) {
+        // A deleted twin under the same key: the row goes for good.
+        QSqlQuery d(db);
+        d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id"));
+        d.bindValue(QStringLiteral(":id"), id);
+        if (!d.exec()) {
+            qCritical().noquote() << "WebWorker::dbWithdrawEntrance() SQL ERROR:" << d.lastError().text();
+            db.rollback();
+            return false;
+        }
+    }
+    if (!dbSetAttenToUncalculated(personUid, at) || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    emit recordCreated(QStringLiteral("atten_data"), id, tenantToken, 2);
+    return true;
+}

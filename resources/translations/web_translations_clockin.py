@@ -1,0 +1,32 @@
+# Texts of the web clock-in: Slovak source -> (English, German).
+T = {
+    "Chyba inicializácie kamery:": ("Camera could not be started:", "Die Kamera konnte nicht gestartet werden:"),
+    "Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)":
+        ("Geolocation - coordinates (click to show the position on Google Maps)",
+         "Geolokalisierung - Koordinaten (Klick zeigt die Position auf Google Maps)"),
+    "Kontrola zapísaného prístupu": ("Check of the written passage", "Kontrolle der erfassten Buchung"),
+    "Neplatná požiadavka!": ("Invalid request!", "Ungültige Anfrage!"),
+    "Neplatné prerušenie!": ("Invalid interruption!", "Ungültige Unterbrechung!"),
+    "Neplatný prístup!": ("Invalid passage!", "Ungültige Buchung!"),
+    "Neplatný typ prístupu!": ("Invalid passage direction!", "Ungültige Buchungsrichtung!"),
+    "Nepodarilo sa zistiť ID terminálu!": ("The terminal could not be found!", "Das Terminal wurde nicht gefunden!"),
+    "Prístup bol zmazaný": ("The passage was deleted", "Die Buchung wurde gelöscht"),
+    "Prístup sa nepodarilo zapísať!": ("The passage could not be written!", "Die Buchung konnte nicht gespeichert werden!"),
+    "Prístup sa nepodarilo zmazať!": ("The passage could not be deleted!", "Die Buchung konnte nicht gelöscht werden!"),
+    "Terminál Tarvo Web nemá priradené žiadne prerušenia - informujte o tomto probléme vášho správcu dochádzky":
+        ("The Tarvo Web terminal has no interruptions assigned - tell your attendance administrator",
+         "Dem Terminal Tarvo Web sind keine Unterbrechungen zugeordnet - informieren Sie Ihren Administrator"),
+    "Vyberte prerušenie": ("Choose an interruption", "Wählen Sie eine Unterbrechung"),
+    "Zamestnanec %1 nemá povolený zápis dochádzky cez Tarvo Web!": ("Employee %1 may not clock in through Tarvo Web!",
+                                                                    "Mitarbeiter %1 darf nicht über Tarvo Web buchen!"),
+    "Zapísať odchod": ("Write leave", "Gehen buchen"),
+    "Zapísať príchod": ("Write entry", "Kommen buchen"),
+    "Zapíšte prístup": ("Write a passage", "Buchung erfassen"),
+    "Zemepisná poloha": ("Position", "Position"),
+    "Zmazanie prístupu": ("Deletion of a passage", "Löschen einer Buchung"),
+    "Zmazať": ("Delete", "Löschen"),
+    "Zrušiť": ("Cancel", "Abbrechen"),
+    "odchod": ("leave", "Gehen"),
+    "príchod": ("entry", "Kommen"),
+    "Ďalší zápis": ("Next passage", "Nächste Buchung"),
+}
