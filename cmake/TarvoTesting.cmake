@@ -1,12 +1,14 @@
 # Test helpers.
 #
-# tarvo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [DB] [DST] [GUI]
+# tarvo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [DB] [DST] [GUI] [XVFB]
 #                [ENV <VAR=value...>] [TIMEOUT <s>])
 #   Builds a Qt Test program and registers it with CTest.
 #   DB   the test uses the private MariaDB server of the run (fixture TarvoDb).
 #   DST  the test also runs a second time as <name>_utc under UTC; the default zone of
 #        every test is Europe/Bratislava, which has daylight-saving changes.
 #   GUI  the test runs with the offscreen platform.
+#   XVFB the test runs on a real X server: xvfb-run starts Xvfb with one 1280 x 800 screen, the
+#        test uses the xcb platform, English and no desktop settings of the machine.
 
 set(TARVO_TEST_DB_DIR ${CMAKE_BINARY_DIR}/testdb)
 set(TARVO_TEST_TZ "Europe/Bratislava")
@@ -20,7 +22,7 @@ add_test(NAME tarvo_db_stop
 set_tests_properties(tarvo_db_stop PROPERTIES FIXTURES_CLEANUP TarvoDb)
 
 function(tarvo_add_test name)
-  cmake_parse_arguments(T "DB;DST;GUI" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "DB;DST;GUI;XVFB" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   if(T_DB)
@@ -30,8 +32,14 @@ function(tarvo_add_test name)
   set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR "."
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(env "TARVO_PLUGIN_DIR=${TARVO_PLUGIN_DIR}" "TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${T_ENV})
+  set(command ${name})
   if(T_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  elseif(T_XVFB)
+    find_program(TARVO_XVFB_RUN xvfb-run REQUIRED)
+    list(APPEND env "QT_QPA_PLATFORM=xcb" "LANG=C.UTF-8" "LANGUAGE=" "LC_ALL=C.UTF-8" "QT_SCALE_FACTOR=1"
+         "QT_AUTO_SCREEN_SCALE_FACTOR=0" "QT_QPA_PLATFORMTHEME=" "XDG_CURRENT_DESKTOP=")
+    set(command ${TARVO_XVFB_RUN} -a -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${name}>)
   endif()
   if(T_DB)
     list(APPEND env "TARVO_TEST_DB_ENV=${TARVO_TEST_DB_DIR}/server.env")
@@ -49,7 +57,7 @@ function(tarvo_add_test name)
     string(REPLACE "|" ";" parts "${v}")
     list(GET parts 0 tname)
     list(GET parts 1 tz)
-    add_test(NAME ${tname} COMMAND ${name})
+    add_test(NAME ${tname} COMMAND ${command})
     # Workbooks and PDFs the test reads back are kept there (the comparison of both workbook
     # kinds, the print check under benchmarks/).
     set_tests_properties(${tname} PROPERTIES ENVIRONMENT

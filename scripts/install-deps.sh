@@ -4,10 +4,10 @@ set -euo pipefail
 
 PACKAGES=(
   qt6-base-dev qt6-base-private-dev libqt6sql6-mysql libqt6sql6-sqlite qt6-charts-dev
-  qt6-declarative-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  qt6-declarative-dev qt6-5compat-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev mariadb-server mariadb-client libopencv-dev libopencv-contrib-dev opencv-data
   libqrencode-dev libxlsxwriter-dev libfreexl-dev nginx openssl curl xvfb xauth poppler-utils
-  fonts-dejavu-core ccache cmake ninja-build pkg-config g++ tzdata python3
+  fonts-dejavu-core breeze-icon-theme ccache cmake ninja-build pkg-config g++ tzdata python3
   python3-openpyxl
   python3-xlrd
   python3-xlwt

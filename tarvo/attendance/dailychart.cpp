@@ -10,6 +10,7 @@
 #include <QGraphicsTextItem>
 #include <QListView>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -74,6 +75,7 @@ DailyChart::DailyChart(QWidget *parent)
     m_cursorLabel->adjustSize();
     m_cursorLabel->setVisible(false);
     m_cursorLabel->setZValue(1000);
+    m_cursorLabel->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     m_overlay = new DCOverlay(QRectF(0, 0, 1460, 160), false, tr("Manuálna úprava"));
     m_scene->addItem(m_overlay);
 }
@@ -375,13 +377,20 @@ void DailyChart::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_selectedInterId < 0)
         return;
-    const int d = qMax(22, int((width() - 1460) / 2) + 15);
-    const int x = qRound(event->position().x()) - d;
+    const int x = qRound(mapToScene(event->position().toPoint()).x());
     const int f = x < 10 ? 10 : x > 1450 ? 1450 : x;
     m_cursorTime = int((f + m_adjustMinutes - 10) * 60);
     m_cursorLine->setLine(f, 0, f, height());
     m_cursorLabel->setPos(f, -10);
     m_cursorLabel->setPlainText(secsToStringWrapped(m_cursorTime));
+}
+
+void DailyChart::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    const qreal available = viewport()->width() - 2;
+    const qreal sx = available > 0 && available < m_scene->width() ? available / m_scene->width() : 1.0;
+    setTransform(QTransform::fromScale(sx, 1.0));
 }
 
 void DailyChart::mousePressEvent(QMouseEvent *event)
@@ -403,8 +412,11 @@ DailyChartMain::DailyChartMain(QWidget *parent)
     m_colorsList->setMovement(QListView::Static);
     m_colorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_colorsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_colorsList->setMinimumSize(0, 25);
-    m_colorsList->setMaximumSize(100000, 30);
+    // The legend wraps into a second row on narrow dialogs.
+    m_colorsList->setWrapping(true);
+    m_colorsList->setResizeMode(QListView::Adjust);
+    m_colorsList->setMinimumSize(0, 52);
+    m_colorsList->setMaximumSize(100000, 56);
     m_colorsList->setBaseSize(0, 25);
     m_colorsList->setSelectionMode(QAbstractItemView::NoSelection);
     m_colorsList->setSelectionBehavior(QAbstractItemView::SelectRows);

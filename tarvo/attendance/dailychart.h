@@ -96,6 +96,8 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // The whole day in the view's width: narrower views squeeze the time axis.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     DCBar *createPlanBar(int start, int end, const QColor &colour);

@@ -264,8 +264,16 @@ void DCNotches::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
             if (red)
                 painter->setPen(dayBoundary);
             painter->drawLine(x, 0, x, 12);
-            if (i != 1440)
-                painter->drawText(QPointF(k < 10 ? x - 8 : x - 15, 25), QStringLiteral("%1:00").arg(k));
+            if (i != 1440) {
+                // The hours keep their letters' width when the view squeezes the day.
+                const qreal sx = painter->worldTransform().m11();
+                painter->save();
+                painter->translate(QPointF(k < 10 ? x - 8 : x - 15, 25));
+                if (sx > 0 && sx < 1)
+                    painter->scale(1 / sx, 1);
+                painter->drawText(QPointF(0, 0), QStringLiteral("%1:00").arg(k));
+                painter->restore();
+            }
             if (red)
                 painter->setPen(normal);
             continue;

@@ -125,7 +125,6 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     connect(ui->tableRequests->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             qOverload<const QModelIndex &>(&DialogAtten::selectRequest));
     ui->panelRequests->setVisible(false);
-    connect(chart, &DailyChartMain::doubleClicked, this, &DialogAtten::colorInterDoubleClicked);
     auto *refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refresh, &QShortcut::activated, this, &DialogAtten::refreshData);
 }
@@ -176,6 +175,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     connect(chart->chart(), qOverload<uint>(&DailyChart::pinActivated), this, qOverload<uint>(&DialogAtten::selectInter));
     connect(chart->chart(), &DailyChart::newInterRequest, this, &DialogAtten::on_newInterRequest);
     connect(chart->chart(), qOverload<int>(&DailyChart::requestBarActivated), this, qOverload<int>(&DialogAtten::selectRequest));
+    connect(chart, &DailyChartMain::doubleClicked, this, &DialogAtten::colorInterDoubleClicked);
     ui->verticalLayout_7->insertWidget(2, chart);
     attenDataModel->uid = uid;
     DBHelper::loadInterruptAttributes(interAttributes);
@@ -576,7 +576,7 @@ void DialogAtten::refreshDays()
             foreground = QColor(QStringLiteral("#cccccc"));
         else if (r.dow >= 1 && (freeRefDays & 0xff & (1u << (r.dow - 1))))
             foreground = QColor(QStringLiteral("gray"));
-        QFont font(QStringLiteral("Arial"), 15);
+        QFont font(QStringLiteral("Arial"), 11);
         font.setWeight(r.hid ? QFont::Bold : QFont::Weight(570));
         if (r.hid)
             item->setToolTip(r.holiday);
@@ -601,6 +601,9 @@ void DialogAtten::refreshDays()
         if (d == day)
             ui->listCalendar->setCurrentIndex(item->index());
     }
+    // The whole month in one row.
+    const int pitch = ui->listCalendar->sizeHintForColumn(0) + 2 * ui->listCalendar->spacing();
+    ui->listCalendar->setMinimumWidth(calendarModel->rowCount() * pitch + 2 * ui->listCalendar->frameWidth() + 2);
     ui->listCalendar->adjustSize();
 }
 

@@ -1,4 +1,6 @@
 #include "formdochplan.h"
+
+#include <QHeaderView>
 #include "ui_formdochplan.h"
 
 #include "attenrepository.h"
@@ -296,9 +298,16 @@ void FormDochPlan::applyDayColumnWidths()
         return;
     const int width = daysViewMode != PlanModel::DVMode_COMPACT ? 70 : 32;
     const int first = planModel->firstDayColumn();
+    QHeaderView *header = tablePlan->horizontalHeader();
+    // The columns before the days are at least as wide as their titles.
+    for (int col = 0; col < first; ++col) {
+        if (!tablePlan->isColumnHidden(col) && tablePlan->columnWidth(col) < header->sectionSizeHint(col))
+            tablePlan->setColumnWidth(col, header->sectionSizeHint(col));
+    }
     for (int col = first, k = 1; col < planModel->columnCount(); ++col, ++k) {
-        tablePlan->setColumnWidth(col, width);
-        tablePlan->footer()->resizeSection(k, width);
+        const int dayWidth = daysViewMode != PlanModel::DVMode_COMPACT ? qMax(width, header->sectionSizeHint(col)) : width;
+        tablePlan->setColumnWidth(col, dayWidth);
+        tablePlan->footer()->resizeSection(k, dayWidth);
         sumsModel->setHeaderData(k, Qt::Horizontal, planModel->headerData(col, Qt::Horizontal, Qt::ToolTipRole),
                                  Qt::ToolTipRole);
     }

@@ -541,7 +541,7 @@ void FormDochUzavierka::on_butSettingSumInt_clicked()
 }
 void FormDochUzavierka::on_butPrint_clicked()
 {
-    on_butPrintAll_clicked();
+    printAll();
 }
 
 void FormDochUzavierka::specialReportNotAvailable()
@@ -863,10 +863,10 @@ void FormDochUzavierka::reportNewPage(int page)
     lastNewPage = page;
 }
 
-void FormDochUzavierka::on_butPrintAll_clicked()
+void FormDochUzavierka::printAll()
 {
     if (Tarvo::debugLevel())
-        qDebug("FormDochUzavierka::on_butPrintAll_clicked() - AttenCard report");
+        qDebug("FormDochUzavierka::printAll() - AttenCard report");
     m_card->clear();
     ui->butPrint->setEnabled(false);
     QCoreApplication::processEvents();

@@ -124,7 +124,7 @@ private slots:
     void on_butSettingSumRepMN_clicked();
     void on_butExport_clicked();
     void on_butPrint_clicked();
-    void on_butPrintAll_clicked();
+    void printAll();
     void reportNewPage(int page);
     void on_butVouchers_clicked();
     void on_butAttSheet_clicked();

@@ -71,6 +71,10 @@ void FormGroups::init()
 {
     if (shiftsWidget)
         return;
+    // The group tree keeps a narrow column; the group's summary takes the rest.
+    ui->splitter->setStretchFactor(0, 0);
+    ui->splitter->setStretchFactor(1, 1);
+    ui->splitter->setSizes({230, 10000});
     shiftsWidget = new ShiftsGroupsWidget(this);
     shiftsWidget->setReadOnly(true);
     ui->layoutBasic->insertWidget(1, shiftsWidget, 4);
@@ -80,7 +84,7 @@ void FormGroups::init()
     ui->treeGroups->setModel(tgModel);
     connect(ui->treeGroups->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { setCurrentId(current); });
-    connect(ui->treeGroups, &QTreeView::doubleClicked, this, &FormGroups::on_listGroups_doubleClicked);
+    connect(ui->treeGroups, &QTreeView::doubleClicked, this, &FormGroups::groupDoubleClicked);
 
     freePeopleModel = new QSqlQueryModel(this);
     freePeopleProxy = new PeopleFreeGroupsFilterProxyModel(this);
@@ -447,7 +451,7 @@ void FormGroups::on_tableUsed_doubleClicked(const QModelIndex &)
         on_butDel_clicked();
 }
 
-void FormGroups::on_listGroups_doubleClicked(const QModelIndex &index)
+void FormGroups::groupDoubleClicked(const QModelIndex &index)
 {
     const int gid = int(index.sibling(index.row(), 2).data(Qt::EditRole).toUInt());
     if (gid == curGid && ui->butUpravit->isEnabled())

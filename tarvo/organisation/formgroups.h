@@ -46,7 +46,7 @@ public slots:
     void restrictGUI();
     void on_tableFree_doubleClicked(const QModelIndex &index);
     void on_tableUsed_doubleClicked(const QModelIndex &index);
-    void on_listGroups_doubleClicked(const QModelIndex &index);
+    void groupDoubleClicked(const QModelIndex &index);
     void on_butClone_clicked();
     void refreshData();
     void freePeopleSelChanged(const QItemSelection &selected, const QItemSelection &deselected);

@@ -47,7 +47,11 @@ ShiftRecord ShiftsGroupsWidget::shift(const QString &key) const
 
 void ShiftsGroupsWidget::applyMinimumWidth()
 {
-    setMinimumWidth(!m_compact ? 800 : (m_flexibleTime ? 550 : 350));
+    // A read-only summary scrolls sideways instead of widening its screen.
+    if (m_model->readOnly())
+        setMinimumWidth(300);
+    else
+        setMinimumWidth(!m_compact ? 800 : (m_flexibleTime ? 550 : 350));
 }
 
 void ShiftsGroupsWidget::setCompactMode(bool on)
@@ -127,6 +131,7 @@ void ShiftsGroupsWidget::setReadOnly(bool on)
 {
     m_model->setReadOnly(on);
     m_view->setSelectionMode(on ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+    applyMinimumWidth();
 }
 
 void ShiftsGroupsWidget::refresh()

@@ -86,7 +86,7 @@ void FormOverview::init()
         }
     }
     if (ui->comboMonth->currentIndex() >= 0)
-        on_comboMonth_activated(ui->comboMonth->currentText());
+        applyMonth(ui->comboMonth->currentText());
     connect(ui->dateFrom, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
     connect(ui->dateTo, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
     connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &FormOverview::onFilterChanged);
@@ -162,10 +162,15 @@ void FormOverview::refreshData()
     QApplication::restoreOverrideCursor();
 }
 
-void FormOverview::on_comboMonth_activated(const QString &month)
+void FormOverview::on_comboMonth_activated(int index)
+{
+    applyMonth(ui->comboMonth->itemText(index));
+}
+
+void FormOverview::applyMonth(const QString &month)
 {
     if (Tarvo::debugLevel() >= 1)
-        qDebug() << "FormOverview::on_comboMonth_activated()";
+        qDebug() << "FormOverview::applyMonth()" << month;
     m_monthChanging = true;
     const QDate first = QDate::fromString(month, QStringLiteral("MM / yyyy"));
     if (first.isValid()) {
@@ -205,7 +210,7 @@ void FormOverview::resetFilter()
     QApplication::processEvents();
     ui->comboPerson->setCurrentIndex(m_people && m_people->rowCount() > 0 ? 0 : -1);
     ui->comboMonth->setCurrentIndex(int(m_attenPlusMonths));
-    on_comboMonth_activated(ui->comboMonth->currentText());
+    applyMonth(ui->comboMonth->currentText());
     ui->butResetFilter->setEnabled(false);
 }
 

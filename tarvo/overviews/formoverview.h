@@ -34,7 +34,8 @@ public slots:
     void onGroupChanged();
     void saveFilter();
     void on_butPersonFilter_clicked();
-    void on_comboMonth_activated(const QString &month);
+    void on_comboMonth_activated(int index);
+    void applyMonth(const QString &month);
     void setCustomDate(bool updateFilter);
     void setCustomDate();
 

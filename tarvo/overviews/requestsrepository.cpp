@@ -170,6 +170,23 @@ qint8 RequestsRepository::updateRequest(const RequestRecord &rec, bool asAdmin)
     return qint8(qMin(changed, 1));
 }
 
+void RequestsRepository::setGlobalEmail(const QString &email)
+{
+    if (isValidEmail(email)) {
+        m_globalEmail = email;
+        return;
+    }
+    m_globalEmail.clear();
+    if (debugLevel)
+        qDebug("RequestsRepository::setGlobalEmail('%s') - email is not valid, using default email %s",
+               qPrintable(email), qPrintable(TarvoGlobals::emailSender));
+}
+
+QString RequestsRepository::globalEmail() const
+{
+    return m_globalEmail.isEmpty() ? TarvoGlobals::emailSender : m_globalEmail;
+}
+
 bool RequestsRepository::isClosedAttendance(quint32 uid, qint64 from, qint64 to)
 {
     if (debugLevel >= 2)
@@ -831,7 +848,7 @@ void RequestsRepository::sendRequestMail(bool toPerson, quint32 rid, int action,
         return;
     }
     if (!isValidEmail(mail.from))
-        mail.from = TarvoGlobals::emailSender;
+        mail.from = globalEmail();
     if (m_attachInvitation && action == 2)
         mail.data = makeInvitation(mail, rec, recipients, fullName, interName);
     MailRepository repo;

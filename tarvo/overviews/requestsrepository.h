@@ -51,6 +51,10 @@ public:
     QSqlDatabase database() const;
     void setUrl(const QUrl &url);
     QUrl url() const { return m_url; }
+    // Sender of notification mails that have no valid sender of their own (the web's "globalEmail"
+    // setting); an invalid address keeps the built-in default.
+    void setGlobalEmail(const QString &email);
+    QString globalEmail() const;
     void setAttachInvitation(bool on) { m_attachInvitation = on; }
     bool attachInvitation() const { return m_attachInvitation; }
     void setDateTimeFormat(const QString &format) { m_dateTimeFormat = format; }
@@ -109,5 +113,6 @@ private:
     QUrl m_url;
     QString m_urlPrefix;
     bool m_attachInvitation = false;
+    QString m_globalEmail;
     QString m_dateTimeFormat = QStringLiteral("yyyyMMdd'T'HHmmss");
 };

@@ -221,7 +221,7 @@ void FormLudia::on_cbDeleted_clicked(bool checked)
     refreshData();
 }
 
-void FormLudia::on_butResetFilter_clicked()
+void FormLudia::resetFilter()
 {
     ui->editSearch->setText(QString());
     m_proxy->setFilterText(QString());
@@ -387,6 +387,7 @@ void FormLudia::on_butPridat_clicked()
 {
     if (!canWrite())
         return;
+    init(); // a click before the deferred start
     auto *dlg = new DialogClovek(m_repo, this);
     dlg->setPerson(0, false);
     connect(dlg, &DialogClovek::changeLastCalc, this, &FormLudia::changeLastCalc);

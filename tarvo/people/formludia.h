@@ -65,7 +65,7 @@ public Q_SLOTS:
     void on_butSaveQR_clicked();
     void on_butRegistrovat_clicked();
     void on_butDeleteCard_clicked();
-    void on_butResetFilter_clicked();
+    void resetFilter();
     void on_editSearch_textChanged(const QString &text);
     void refreshData();
     void on_cbActive_clicked(bool checked);

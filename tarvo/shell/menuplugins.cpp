@@ -213,7 +213,7 @@ QToolBar *TarvoWindow::showMenuPluginBar(const QString &name)
     bar->setObjectName(name + QStringLiteral("Bar"));
     bar->setIconSize(QSize(32, 32));
     bar->setOrientation(Qt::Vertical);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setToolButtonStyle(m_sidebar->entryStyle());
     QMenu *menu = menuPluginMenus.value(name);
     if (!menu) {
         qCritical("TarvoWindow::showMenuPluginBar() - invalid menu!");

@@ -12,7 +12,9 @@
 #include <QParallelAnimationGroup>
 #include <QProgressBar>
 #include <QPropertyAnimation>
+#include <QActionEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -42,6 +44,48 @@ Sidebar::Sidebar(QWidget *parent) : QToolBar(parent)
     m_toggle->setIcon(ShellIcons::icon(QStringLiteral("toggle")));
     connect(m_toggle, &QPushButton::clicked, this, &Sidebar::toggleWidth);
     addWidget(m_toggle);
+
+    // The entries: a vertical bar that never folds items into an extension menu (it keeps its
+    // full height), scrolled when the window is lower than the bar.
+    m_items = new QToolBar(this);
+    m_items->setObjectName(QStringLiteral("sidebarItems"));
+    m_items->setOrientation(Qt::Vertical);
+    m_items->setMovable(false);
+    m_items->setFloatable(false);
+    m_items->setIconSize(iconSize());
+    m_items->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_items->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_items->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("sidebarScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_scroll->setWidget(m_items);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    addWidget(m_scroll);
+    m_routeActions = true;
+}
+
+void Sidebar::actionEvent(QActionEvent *event)
+{
+    // Everything added after the toggle button and the scroll area goes into the scrolled bar.
+    if (!m_routeActions || !m_items) {
+        QToolBar::actionEvent(event);
+        return;
+    }
+    switch (event->type()) {
+    case QEvent::ActionAdded:
+        m_items->insertAction(event->before(), event->action());
+        break;
+    case QEvent::ActionRemoved:
+        m_items->removeAction(event->action());
+        break;
+    default:
+        break;
+    }
 }
 
 void Sidebar::toggleWidth()
@@ -57,8 +101,28 @@ void Sidebar::toggleWidth()
     auto *group = new QParallelAnimationGroup(this);
     group->addAnimation(minAnim);
     group->addAnimation(maxAnim);
-    group->start(QAbstractAnimation::DeleteWhenStopped);
     m_wide = !m_wide;
+    // The texts appear as the bar widens and go once it is narrow.
+    if (m_wide)
+        applyEntryStyle();
+    else
+        connect(group, &QAbstractAnimation::finished, this, &Sidebar::applyEntryStyle);
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+Qt::ToolButtonStyle Sidebar::entryStyle() const
+{
+    return m_wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+}
+
+void Sidebar::applyEntryStyle()
+{
+    if (!m_items)
+        return;
+    m_items->setToolButtonStyle(entryStyle());
+    const QList<QToolBar *> bars = m_items->findChildren<QToolBar *>();
+    for (QToolBar *bar : bars)
+        bar->setToolButtonStyle(entryStyle());
 }
 
 void Sidebar::toggle()

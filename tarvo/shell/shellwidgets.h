@@ -4,10 +4,14 @@
 #include <QToolBar>
 #include <QWidget>
 
+class QActionEvent;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 
-// The navigation bar on the left edge: narrow (icons) or wide (icons and texts).
+// The navigation bar on the left edge: narrow (icons) or wide (icons and texts). Below the toggle
+// button its entries (actions and widgets added to the bar) lie in a vertical scroll area, so
+// that every entry stays reachable on a low window.
 class Sidebar : public QToolBar
 {
     Q_OBJECT
@@ -15,6 +19,12 @@ public:
     explicit Sidebar(QWidget *parent = nullptr);
     bool isWide() const { return m_wide; }
     QPushButton *toggleButton() const { return m_toggle; }
+    // The bar that holds the entries, and the scroll area around it.
+    QToolBar *itemsBar() const { return m_items; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+    // Icons only while narrow, icons and texts while wide; for the entries' bars.
+    Qt::ToolButtonStyle entryStyle() const;
+    void applyEntryStyle();
     static constexpr int narrowWidth = 57;
     static constexpr int wideWidth = 190;
 public Q_SLOTS:
@@ -23,9 +33,13 @@ public Q_SLOTS:
     void refreshStyleSheet();
 protected:
     void changeEvent(QEvent *event) override;
+    void actionEvent(QActionEvent *event) override;
 private:
     bool m_wide = false;
+    bool m_routeActions = false;
     QPushButton *m_toggle;
+    QToolBar *m_items = nullptr;
+    QScrollArea *m_scroll = nullptr;
 };
 
 namespace Ui {

@@ -18,6 +18,7 @@
 #include "screenregistry.h"
 #include "servicecontrol.h"
 #include "shellconfig.h"
+#include "dialogplacement.h"
 #include "shellicons.h"
 #include "shellwidgets.h"
 #include "stylesheeteditor.h"
@@ -169,6 +170,8 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
 
     setSkin(QStringLiteral("tarvo_win"));
     actionPagefold->setChecked(true);
+    // Every dialog of the program opens centred on its parent, inside the screen.
+    DialogPlacement::install();
     m_styleSheetEditor = new StyleSheetEditor(this);
     Tarvo::setSecondPrecision(m_ini->value(QStringLiteral("global/secondPrecision"), false).toBool());
 
@@ -668,11 +671,17 @@ void TarvoWindow::resizeWindow()
         setGeometry(g);
 }
 
+QSize TarvoWindow::smallestSize()
+{
+    return QSize(960, 600);
+}
+
 void TarvoWindow::fitMinimumSize()
 {
-    // Never smaller than the sidebar and the bars need, never larger than the screen.
+    // Never smaller than the screen's widgets need (nor than a usable window), never larger
+    // than the screen.
     const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMinimumSize(minimumSizeHint().boundedTo(screenSize));
+    setMinimumSize(minimumSizeHint().expandedTo(smallestSize()).boundedTo(screenSize));
 }
 
 void TarvoWindow::showStatusMessage(const QString &message, int timeout, bool error)
@@ -1199,7 +1208,7 @@ void TarvoWindow::showGroupBar(const QString &group)
     bar->setObjectName(group + QStringLiteral("Bar"));
     bar->setOrientation(Qt::Vertical);
     bar->setIconSize(QSize(24, 24));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setToolButtonStyle(m_sidebar->entryStyle());
     auto *header = bar->addAction(m_groupButtons.value(group)->icon(), menu->title().toUpper());
     header->setObjectName(group + QStringLiteral("Header"));
     QFont f = header->font();

@@ -172,6 +172,10 @@ public Q_SLOTS:
     void checkConfig();
     void resizeWindow();
     void fitMinimumSize();
+public:
+    // The smallest window offered (within a 1280 x 800 screen), whatever the screen's widgets need less.
+    static QSize smallestSize();
+public Q_SLOTS:
     void showStatusMessage(const QString &message, int timeout = 0, bool error = false);
     void on_actionQuit_triggered();
 

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void failingWriteRollsBack();
     void concurrentApprovalsSucceedOnce();
     void createAndEditMails();
+    void globalEmailIsTheFallbackSender();
     void customAddresses();
     void invitationIsValidICalendar();
     void foldingKeepsUtf8();
@@ -369,6 +370,33 @@ void TestRequestsRepository::createAndEditMails()
                     "AND `from` = 'boss@firma.sk' AND aid = 5"), qint64(1));
     QCOMPARE(scalar("SELECT COUNT(*) FROM emails WHERE subject LIKE '%zamietnutá%' AND body LIKE '%Vyjadrenie:\nnedá sa%'"),
              qint64(1));
+}
+
+void TestRequestsRepository::globalEmailIsTheFallbackSender()
+{
+    // An employee without an address: his request's mails come from the configured sender, or
+    // from the built-in default when the configured one is no address.
+    QVERIFY(exec("UPDATE people SET email = NULL WHERE uid = 1"));
+    RequestRecord rec;
+    rec.uid = 1;
+    rec.type = 1;
+    rec.from = quint32(at("2026-09-02 00:00"));
+    rec.to = quint32(at("2026-09-02 23:59"));
+    rec.iid = 900;
+    const QList<QPair<QString, QString>> cases = {{"podpora@firma.sk", "podpora@firma.sk"},
+                                                  {"nie je adresa", "tarvo@firma.sk"}};
+    for (const auto &c : cases) {
+        QVERIFY(exec("DELETE FROM emails"));
+        RequestsRepository repo;
+        repo.setGlobalEmail(c.first);
+        QCOMPARE(repo.globalEmail(), c.second);
+        QVERIFY(repo.addRequest(rec, false) > 0);
+        QVERIFY(scalar("SELECT COUNT(*) FROM emails") > 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM emails WHERE `from` <> '%1'").arg(c.second)), qint64(0));
+        rec.from += 86400;
+        rec.to += 86400;
+    }
+    QVERIFY(exec("UPDATE people SET email = 'jan@firma.sk' WHERE uid = 1"));
 }
 
 void TestRequestsRepository::customAddresses()

@@ -95,7 +95,8 @@ private slots:
         const QRect avail = m_window->screen()->availableGeometry();
         QVERIFY2(m_window->width() >= avail.width() * 9 / 10 && m_window->height() >= avail.height() * 9 / 10,
                  qPrintable(QStringLiteral("%1 x %2").arg(m_window->width()).arg(m_window->height())));
-        QCOMPARE(m_window->minimumSize(), m_window->minimumSizeHint().boundedTo(avail.size()));
+        QCOMPARE(m_window->minimumSize(),
+                 m_window->minimumSizeHint().expandedTo(TarvoWindow::smallestSize()).boundedTo(avail.size()));
         QVERIFY(m_window->height() >= qMin(m_window->sidebarWidget()->minimumSizeHint().height(), avail.height()));
         QVERIFY(!m_window->emergencyMode());
         QVERIFY(m_window->modeLabel()->text().isEmpty());

@@ -1,0 +1,41 @@
+# The program's pictures (:/images/...): the icon table resources/images/icons.txt, baked at build
+# time from the Breeze icon theme (breeze-icon-theme, see scripts/install-deps.sh) and the
+# program's own drawings, with the theme's copyright file (:/images/COPYING.breeze).
+#
+# tarvo_add_images(<target>) adds them to <target>'s resources.
+
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+set(TARVO_ICON_THEME_DIR /usr/share/icons/breeze CACHE PATH "The Breeze icon theme's folder")
+set(TARVO_ICON_THEME_COPYRIGHT /usr/share/doc/breeze-icon-theme/copyright CACHE FILEPATH
+    "The Breeze icon theme's copyright file")
+if(NOT EXISTS ${TARVO_ICON_THEME_DIR}/index.theme OR NOT EXISTS ${TARVO_ICON_THEME_COPYRIGHT})
+  message(FATAL_ERROR "No icon theme in ${TARVO_ICON_THEME_DIR}: run scripts/install-deps.sh")
+endif()
+
+add_executable(tarvo_iconbake ${CMAKE_SOURCE_DIR}/tarvo/shell/iconbake/main.cpp
+               ${CMAKE_SOURCE_DIR}/tarvo/shell/shellicons.cpp ${CMAKE_SOURCE_DIR}/tarvo/shell/shellicons.h)
+target_include_directories(tarvo_iconbake PRIVATE ${CMAKE_SOURCE_DIR}/tarvo/shell)
+target_link_libraries(tarvo_iconbake PRIVATE Qt6::Gui Qt6::Svg)
+set_target_properties(tarvo_iconbake PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+function(tarvo_add_images target)
+  set(table ${CMAKE_SOURCE_DIR}/resources/images/icons.txt)
+  set(outdir ${CMAKE_CURRENT_BINARY_DIR}/images)
+  # The names come from the table at configure time, so a changed table configures again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(STRINGS ${table} lines REGEX "^[^#]")
+  set(outputs)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^[^ \t]+" name "${line}")
+    if(name)
+      list(APPEND outputs ${outdir}/${name})
+    endif()
+  endforeach()
+  list(APPEND outputs ${outdir}/COPYING.breeze)
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND tarvo_iconbake ${table} ${TARVO_ICON_THEME_DIR} ${TARVO_ICON_THEME_COPYRIGHT} ${outdir}
+    DEPENDS tarvo_iconbake ${table}
+    COMMENT "Baking the program's icons"
+    VERBATIM)
+  qt_add_resources(${target} tarvo_images PREFIX /images BASE ${outdir} FILES ${outputs})
+endfunction()

@@ -1,0 +1,173 @@
+#include "paminlineexport.h"
+
+#include "pamoutputfile.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+PamInlineExport::PamInlineExport(QObject *parent) : PamExportFrame(parent) {}
+
+QString PamInlineExport::outputFileName(const QVariantHash &in) const
+{
+    const QString month = QStringLiteral("%1").arg(exportMonth, 2, 10, QLatin1Char('0'));
+    const QString id = QString::number(in.value(QStringLiteral("pamSettingsId")).toUInt());
+    return monthFirst() ? fileNamePattern().arg(month, exportYear, id) : fileNamePattern().arg(exportYear, month, id);
+}
+
+QString PamInlineExport::exportColumns() const
+{
+    QStringList cols;
+    for (int i = 0; i < exportWidth(); ++i)
+        cols << QStringLiteral("item%1 TEXT").arg(i);
+    return cols.join(QLatin1Char(','));
+}
+
+QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid)
+{
+    struct ItemSql
+    {
+        const char *column;
+        const char *condition;
+    };
+    static const ItemSql fixed[] = {
+        {"diff", "AND diff < 0"},
+        {"work", "AND work > 0 AND dow = 6"},
+        {"work", "AND work > 0 AND dow = 7"},
+        {"night", "AND night > 0"},
+        {nullptr, nullptr}, // 4, 5: by the overtime setting
+        {nullptr, nullptr},
+        {"work", "AND work > 0 AND hid > 0"},
+        {"bonus", "AND bonus > 0 AND shift = 2"},
+        {"readBegin, readEnd", "AND readBegin > 0"},
+        {"vouchers", "AND vouchers > 0 AND tom = 0"},
+        {"vouchers", "AND vouchers > 0 AND tom = 1"},
+    };
+    QMap<int, double> out;
+    if (item < 0 || item > 10)
+        return out;
+    QString column, condition;
+    if (item == 4 || item == 5) {
+        column = advancedOvertime ? QStringLiteral("saldo_p") : QStringLiteral("diff");
+        condition = QStringLiteral("AND %1 > 0 AND %2").arg(column, item == 4 ? QStringLiteral("dow < 6") : QStringLiteral("dow > 5"));
+    } else {
+        column = QLatin1String(fixed[item].column);
+        condition = QLatin1String(fixed[item].condition);
+    }
+    const int domColumn = item == 8 ? 2 : 1;
+    QSqlQuery &q = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qWarning().noquote() << logHead("getItemDaily() ::: SQLite ERROR: (SELECT %1 FROM latten ) :: ").arg(column)
+                                    + q.lastError().text();
+        return out;
+    }
+    while (q.next()) {
+        double value = 0;
+        if (item == 8) {
+            // Whole hours of standby; an end below the begin lies on the next day.
+            const qint64 b = q.value(0).toLongLong(), e = q.value(1).toLongLong();
+            const qint64 secs = b < e ? e - b : (b > e ? e + 86400 - b : 0);
+            value = double(secs / 3600);
+        } else if (item == 9 || item == 10) {
+            value = q.value(0).toDouble();
+        } else if (item == 0) {
+            value = -q.value(0).toDouble() / 3600.0;
+        } else {
+            value = q.value(0).toDouble() / 3600.0;
+        }
+        if (value > 0)
+            out.insert(q.value(domColumn).toInt(), value);
+    }
+    return out;
+}
+
+QString PamInlineExport::droppedText() const
+{
+    if (skippedIds.isEmpty())
+        return QString();
+    const char *context = "PamInlineExport";
+    const bool one = skippedIds.size() == 1;
+    return QStringLiteral("\n")
+        + QCoreApplication::translate(context, "%1 s ID: %2 %3 z dôvodu neuzavretých dní.")
+              .arg(one ? QCoreApplication::translate(context, "Zamestnanec") : QCoreApplication::translate(context, "Zamestnanci"),
+                   skippedIds.join(QLatin1Char(',')),
+                   one ? QCoreApplication::translate(context, "bol vyradený")
+                       : QCoreApplication::translate(context, "boli vyradení"));
+}
+
+QString PamInlineExport::emptyListText()
+{
+    return QCoreApplication::translate("PamInlineExport",
+                                       "Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia "
+                                       "boli možno vyradení z dôvodu neuzavretých dní.   \nPrekontrolujte prosím "
+                                       "nastavenia a spustite export znovu.");
+}
+
+QString PamInlineExport::noDataText()
+{
+    return QCoreApplication::translate("PamInlineExport",
+                                       "Export neprebehol, pretože neexistujú žiadne data pre export! \nPrekontrolujte "
+                                       "prosím nastavenia a spustite export znovu.");
+}
+
+QString PamInlineExport::openFailedText()
+{
+    return QCoreApplication::translate("PamInlineExport",
+                                       "Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je otvorený "
+                                       "v inom programe.");
+}
+
+QByteArray PamInlineExport::crlf(const QByteArray &lf)
+{
+    QByteArray out = lf;
+    out.replace("\r\n", "\n");
+    out.replace("\n", "\r\n");
+    return out;
+}
+
+QString PamInlineExport::dayText(int dom, const QString &format) const
+{
+    const QDate day(exportDate.year(), exportDate.month(), dom);
+    return day.isValid() ? day.toString(format) : QString();
+}
+
+int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
+{
+    const QString name = outputFileName(in);
+    // Nobody left: nothing to write, the previous file stays.
+    if (selectedUids.isEmpty()) {
+        out.insert(QStringLiteral("doneString"), emptyListText() + droppedText());
+        return 0;
+    }
+    QByteArray content;
+    int count = 0;
+    QStringList notes;
+    QString error;
+    if (!writeContent(content, count, notes, error)) {
+        qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + error;
+        out.insert(QStringLiteral("errorString"),
+                   QCoreApplication::translate("PamInlineExport", "Exportné záznamy sa nepodarilo načítať (%1)!").arg(error));
+        return -1;
+    }
+    QString done = droppedText();
+    for (const QString &n : notes)
+        done += QStringLiteral("\n") + n;
+    if (count <= 0) {
+        out.insert(QStringLiteral("doneString"), noDataText() + done);
+        return 0;
+    }
+    QSaveFile file(PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << file.fileName() << file.errorString();
+        file.cancelWriting();
+        out.insert(QStringLiteral("errorString"), openFailedText());
+        return -1;
+    }
+    out.insert(QStringLiteral("doneString"), done);
+    out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
+    out.insert(QStringLiteral("fileName"), name);
+    return count;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pamexportframe.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The run shared by the XML and text payroll plug-ins. The export core does the checks, the
+// staging and the record loop; this class adds what these plug-ins have in common: one output
+// file named from a pattern, the per-day item values, and the result texts. A plug-in supplies
+// its records (exportPerson) and turns the export table into the file's bytes (writeContent).
+class PamInlineExport : public PamExportFrame
+{
+    Q_OBJECT
+
+public:
+    explicit PamInlineExport(QObject *parent = nullptr);
+
+    // "Brenvo-%1%2-ID%3.xml" filled with year, month (two digits) and the setting's id.
+    QString outputFileName(const QVariantHash &in) const;
+
+    // Day of month -> value of one computed item of one person, days above 0 only. Hours for
+    // items 0 to 8, meal vouchers for 9 and 10.
+    QMap<int, double> getItemDaily(int item, uint uid);
+
+    // "\n<n> s ID: ... z dôvodu neuzavretých dní." for the dropped people ("" for none).
+    QString droppedText() const;
+    static QString emptyListText();
+    static QString noDataText();
+    static QString openFailedText();
+
+    // Text-mode line ends: every LF becomes CR LF.
+    static QByteArray crlf(const QByteArray &lf);
+    // A day of the export month written "yyyyMMdd 00:00:00:000"; empty for a day the month lacks.
+    QString dayText(int dom, const QString &format) const;
+
+protected:
+    // File-name pattern; %1 and %2 are year and month, swapped when monthFirst().
+    virtual QString fileNamePattern() const = 0;
+    virtual bool monthFirst() const { return false; }
+    // Number of item columns of the export table.
+    virtual int exportWidth() const = 0;
+    QString exportColumns() const override;
+
+    // The file's bytes from the export table. `count` is what the file holds (the run's result);
+    // `notes` go into "doneString". False with `error` when the export table cannot be read.
+    virtual bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) = 0;
+
+    int createFiles(const QVariantHash &in, QVariantHash &out) override;
+};

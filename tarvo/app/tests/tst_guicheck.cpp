@@ -1,0 +1,716 @@
+// The desktop program as people see it, on a 1280 x 800 screen in English under the program's
+// style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
+// registered screen, each page of its tabs and stacks, and every dialog its buttons open (and
+// the dialogs listed below) are checked for
+//   - warnings of unmatched auto-connected slots, missing pictures and invalid connects;
+//   - every visible widget inside its parent, the window inside the screen;
+//   - visible siblings that overlap;
+//   - buttons without a text and an icon;
+//   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip);
+//   - check boxes that look the same checked and unchecked;
+//   - texts left in the source language (checkSourceLanguage).
+// What is known and accepted stands in the exception table, each entry with its reason.
+#include "currentadmin.h"
+#include "dialogatten.h"
+#include "funds/fundsrepository.h"
+#include "processglobals.h"
+#include "screenregistry.h"
+#include "screens.h"
+#include "shellconfig.h"
+#include "shellwidgets.h"
+#include "tarvowindow.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtTest>
+
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// One accepted finding: the window (class name of the screen's form or of the dialog, "*" for
+// any), the widget (object name, "*" for any), the check ("inside", "overlap", "button",
+// "clipped", "checkbox", "language", "screen"), and why it is accepted.
+struct Exception
+{
+    const char *window;
+    const char *widget;
+    const char *check;
+    const char *reason;
+};
+
+const Exception kExceptions[] = {
+    // Qt's own parts of composite widgets.
+    {"*", "qt_scrollarea_*", "*", "the scroll bars' containers belong to Qt"},
+    // Still to mend (each removed once its form is laid out anew).
+    {"FormGroups", "label_77", "clipped", "to mend: the group summary's first row is wider than its panel"},
+};
+
+bool wildMatch(const char *pattern, const QString &text)
+{
+    const QString p = QString::fromLatin1(pattern);
+    if (p == QLatin1String("*"))
+        return true;
+    if (p.endsWith(QLatin1Char('*')))
+        return text.startsWith(p.chopped(1));
+    return text == p;
+}
+
+QSet<int> &exceptionsUsed()
+{
+    static QSet<int> used;
+    return used;
+}
+
+bool excepted(const QString &window, const QWidget *w, const QString &check)
+{
+    for (int i = 0; i < int(std::size(kExceptions)); ++i) {
+        const Exception &e = kExceptions[i];
+        if (!wildMatch(e.window, window) || !wildMatch(e.check, check))
+            continue;
+        // The widget or one of its parents inside the window.
+        for (const QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+            if (wildMatch(e.widget, p->objectName()) || wildMatch(e.widget, QString::fromLatin1(p->metaObject()->className()))) {
+                exceptionsUsed().insert(i);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString describe(const QWidget *w)
+{
+    QStringList path;
+    for (const QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        path.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+    return path.join(QLatin1Char('/'));
+}
+
+// Widgets that Qt lays out inside composite widgets, and windows of their own.
+bool internal(const QWidget *w)
+{
+    const QString name = w->objectName();
+    return name.startsWith(QLatin1String("qt_")) || w->isWindow() || w->size().isEmpty()
+        || w->inherits("QTableCornerButton") || w->inherits("QSizeGrip");
+}
+
+bool inScrolledContent(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    return parent && qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
+        && static_cast<const QAbstractScrollArea *>(parent->parentWidget())->viewport() == parent;
+}
+
+class GuiChecker
+{
+public:
+    QStringList findings;
+    QSet<QString> seen; // every finding once
+
+    void add(const QString &window, const QWidget *w, const QString &check, const QString &text)
+    {
+        if (w && excepted(window, w, check))
+            return;
+        const QString line = QStringLiteral("%1: %2 [%3] %4").arg(window, w ? describe(w) : QString(), check, text);
+        if (!seen.contains(line)) {
+            seen.insert(line);
+            findings << line;
+        }
+    }
+
+    void checkWindow(QWidget *window, const QString &name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QScreen *screen = window->screen();
+        const QRect avail = screen->availableGeometry();
+        if (!avail.contains(window->frameGeometry()))
+            add(name, window, QStringLiteral("screen"),
+                QStringLiteral("window %1 outside the screen %2").arg(rectText(window->frameGeometry()), rectText(avail)));
+        const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            if (!w->isVisible() || w->window() != window)
+                continue;
+            checkInside(w, name);
+            checkOverlap(w, name);
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                checkButton(b, name);
+            if (auto *l = qobject_cast<QLabel *>(w))
+                checkLabel(l, name);
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                checkCombo(c, name);
+            if (auto *h = qobject_cast<QHeaderView *>(w))
+                checkHeader(h, name);
+            if (auto *c = qobject_cast<QCheckBox *>(w))
+                checkCheckBox(c, name);
+            if (auto *v = qobject_cast<QAbstractItemView *>(w))
+                checkItemView(v, name);
+        }
+        checkSourceLanguage(window, name);
+    }
+
+    // Hook: no visible text left in the source language (Slovak). To be filled in.
+    void checkSourceLanguage(QWidget *window, const QString &name)
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(name);
+    }
+
+private:
+    static QString rectText(const QRect &r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    void checkInside(QWidget *w, const QString &name)
+    {
+        QWidget *parent = w->parentWidget();
+        if (!parent || w->isWindow() || inScrolledContent(w) || internal(w))
+            return;
+        // Tool bars move what does not fit into their extension; splitters size their children.
+        const QRect g = w->geometry();
+        if (!parent->rect().adjusted(-1, -1, 1, 1).contains(g))
+            add(name, w, QStringLiteral("inside"),
+                QStringLiteral("%1 outside its parent (%2x%3)").arg(rectText(g)).arg(parent->width()).arg(parent->height()));
+    }
+
+    void checkOverlap(QWidget *w, const QString &name)
+    {
+        QWidget *parent = w->parentWidget();
+        if (!parent || internal(w) || qobject_cast<QAbstractScrollArea *>(parent) || qobject_cast<QComboBox *>(parent))
+            return;
+        const QList<QWidget *> siblings = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *s : siblings) {
+            if (s == w || !s->isVisible() || internal(s) || s->isWindow())
+                continue;
+            // Each pair once, from the earlier sibling.
+            if (siblings.indexOf(s) < siblings.indexOf(w))
+                continue;
+            const QRect common = w->geometry() & s->geometry();
+            if (common.width() > 2 && common.height() > 2 && !excepted(name, s, QStringLiteral("overlap")))
+                add(name, w, QStringLiteral("overlap"),
+                    QStringLiteral("overlaps %1 (%2)").arg(describe(s), rectText(common)));
+        }
+    }
+
+    void checkButton(QAbstractButton *b, const QString &name)
+    {
+        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b) || internal(b))
+            return;
+        auto *tool = qobject_cast<QToolButton *>(b);
+        if (tool && tool->arrowType() != Qt::NoArrow)
+            return;
+        const bool hasIcon = !b->icon().isNull() && !b->icon().pixmap(16, 16).isNull();
+        QString text = b->text();
+        text.remove(QLatin1Char('&'));
+        const bool textShown = !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly || !hasIcon;
+        const bool hasText = textShown && !text.trimmed().isEmpty() && text.trimmed() != QLatin1String("...");
+        if (!hasIcon && !hasText)
+            add(name, b, QStringLiteral("button"), QStringLiteral("no text and no icon (\"%1\")").arg(b->text()));
+        // The whole text: the button's size hint covers text, icon and the style's margins.
+        if (hasText && b->width() + 1 < b->sizeHint().width() && !elidedWithTip(text, b->toolTip()))
+            add(name, b, QStringLiteral("clipped"),
+                QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(b->sizeHint().width()).arg(b->width()));
+    }
+
+    static bool elidedWithTip(const QString &text, const QString &tip)
+    {
+        return text.contains(QChar(0x2026)) && !tip.isEmpty();
+    }
+
+    void checkLabel(QLabel *l, const QString &name)
+    {
+        const QString text = l->text();
+        if (text.isEmpty() || !l->pixmap().isNull() || l->movie())
+            return;
+        const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        int needW = 0;
+        int needH = 0;
+        if (Qt::mightBeRichText(text) && l->textFormat() != Qt::PlainText) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(text);
+            if (l->wordWrap()) {
+                doc.setTextWidth(cr.width());
+                needH = int(doc.size().height());
+            } else {
+                needW = int(doc.idealWidth());
+            }
+        } else if (l->wordWrap()) {
+            needH = l->heightForWidth(l->width()) - (l->height() - cr.height()) - 2 * l->margin();
+        } else {
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (const QString &line : lines)
+                needW = qMax(needW, l->fontMetrics().horizontalAdvance(line));
+            needH = l->fontMetrics().height() * int(lines.size());
+        }
+        const int indent = l->indent() > 0 ? l->indent() : 0;
+        if ((needW > cr.width() - indent + 1 || needH > cr.height() + 2) && !elidedWithTip(text, l->toolTip()))
+            add(name, l, QStringLiteral("clipped"),
+                QStringLiteral("\"%1\" needs %2x%3, has %4x%5").arg(text.left(60)).arg(needW).arg(needH).arg(cr.width()).arg(cr.height()));
+    }
+
+    void checkCombo(QComboBox *c, const QString &name)
+    {
+        if (c->currentText().isEmpty() || internal(c))
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        int need = c->fontMetrics().horizontalAdvance(c->currentText());
+        if (!c->itemIcon(c->currentIndex()).isNull())
+            need += c->iconSize().width() + 4;
+        if (field.width() < need && !(c->toolTip().contains(c->currentText())))
+            add(name, c, QStringLiteral("clipped"),
+                QStringLiteral("\"%1\" needs %2 px, has %3").arg(c->currentText()).arg(need).arg(field.width()));
+    }
+
+    void checkHeader(QHeaderView *h, const QString &name)
+    {
+        QAbstractItemModel *model = h->model();
+        if (!model || h->orientation() != Qt::Horizontal)
+            return;
+        for (int v = 0; v < h->count(); ++v) {
+            const int logical = h->logicalIndex(v);
+            if (h->isSectionHidden(logical) || h->sectionSize(logical) == 0)
+                continue;
+            // Sections outside the view are seen after scrolling: count only the ones shown.
+            const int pos = h->sectionViewportPosition(logical);
+            if (pos < 0 || pos + h->sectionSize(logical) > h->viewport()->width())
+                continue;
+            const QString text = model->headerData(logical, Qt::Horizontal).toString();
+            if (text.isEmpty())
+                continue;
+            const QString tip = model->headerData(logical, Qt::Horizontal, Qt::ToolTipRole).toString();
+            const int need = h->sectionSizeHint(logical);
+            if (h->sectionSize(logical) + 1 < need && tip.isEmpty())
+                add(name, h, QStringLiteral("clipped"),
+                    QStringLiteral("header \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(h->sectionSize(logical)));
+        }
+    }
+
+    // A view that shows no scroll bar shows all its items.
+    void checkItemView(QAbstractItemView *v, const QString &name)
+    {
+        if (internal(v) || !v->model() || v->model()->rowCount() == 0)
+            return;
+        if (v->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && v->horizontalScrollBar()->maximum() > 0)
+            add(name, v, QStringLiteral("clipped"),
+                QStringLiteral("items cut off on the right (%1 px more, no scroll bar)").arg(v->horizontalScrollBar()->maximum()));
+        if (v->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && v->verticalScrollBar()->maximum() > 0)
+            add(name, v, QStringLiteral("clipped"),
+                QStringLiteral("items cut off below (%1 more, no scroll bar)").arg(v->verticalScrollBar()->maximum()));
+    }
+
+    void checkCheckBox(QCheckBox *c, const QString &name)
+    {
+        if (internal(c))
+            return;
+        const QSignalBlocker block(c);
+        const Qt::CheckState state = c->checkState();
+        c->setCheckState(Qt::Unchecked);
+        const QImage off = c->grab().toImage();
+        c->setCheckState(Qt::Checked);
+        const QImage on = c->grab().toImage();
+        c->setCheckState(state);
+        if (off == on)
+            add(name, c, QStringLiteral("checkbox"), QStringLiteral("looks the same checked and unchecked"));
+    }
+};
+
+// The file names of the screens' pictures (docs/screen-<name>.png).
+QString screenFileName(int state)
+{
+    switch (state) {
+    case GuiHome: return QStringLiteral("home");
+    case GuiEmployees: return QStringLiteral("employees");
+    case GuiGroups: return QStringLiteral("groups");
+    case GuiOldBranches: return QStringLiteral("branches-old");
+    case GuiInterruptions: return QStringLiteral("interruption-types");
+    case GuiAdministrators: return QStringLiteral("administrators");
+    case GuiMonthlyOverview: return QStringLiteral("monthly-overview");
+    case GuiPassages: return QStringLiteral("passages");
+    case GuiClosure: return QStringLiteral("closure");
+    case GuiTerminals: return QStringLiteral("terminals");
+    case GuiSettings: return QStringLiteral("settings");
+    case GuiInfo: return QStringLiteral("support-info");
+    case GuiHolidays: return QStringLiteral("holidays");
+    case GuiFunds: return QStringLiteral("funds");
+    case GuiOverviews: return QStringLiteral("overviews");
+    case GuiTimeZones: return QStringLiteral("timezones");
+    case GuiTimeZoneAssignment: return QStringLiteral("timezone-assignment");
+    case GuiPlanning: return QStringLiteral("planning");
+    case GuiBranches: return QStringLiteral("branches");
+    default: return QString::number(state);
+    }
+}
+
+// Buttons whose click opens a dialog (by their names); adding to lists, deleting, printing and
+// exporting are not clicked.
+const QRegularExpression kOpener(QStringLiteral(
+    "^but(Add|Pridat|New|Edit|Upravit|Detail|Setting|Set[A-Z]|Sections|Regions|RPP|Attributes|Departs|"
+    "ColorsGrp|Farba|MasterGroup|Clone|Plan(Shift|Inter|Custom|Cycle|Free|Section)|AdvancedPresent|"
+    "ManualSettings|Person|Change)"));
+const QRegularExpression kNotOpener(QStringLiteral("All|People|Del|Term|Branch$|Inters$|Admin$|Section$"));
+
+} // namespace
+
+class TestGuiCheck : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    std::unique_ptr<RecordingUiServices> m_ui;
+    std::unique_ptr<TarvoWindow> m_window;
+    GuiChecker m_checker;
+    QString m_current;            // the screen whose buttons are being clicked
+    QStringList m_dialogsSeen;    // class names of the dialogs checked
+    bool m_inDialog = false;
+
+    // Checks every dialog the program shows while a button is clicked, then closes it; pop-up
+    // menus are closed unchecked.
+    class WindowWatch : public QObject
+    {
+    public:
+        TestGuiCheck *test;
+        explicit WindowWatch(TestGuiCheck *t) : test(t) {}
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() != QEvent::Show)
+                return false;
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || !w->isWindow() || w == test->m_window.get())
+                return false;
+            if (auto *menu = qobject_cast<QMenu *>(w)) {
+                QTimer::singleShot(0, menu, &QMenu::close);
+                return false;
+            }
+            if (auto *dialog = qobject_cast<QDialog *>(w)) {
+                QPointer<QDialog> d(dialog);
+                QTimer::singleShot(0, test, [this, d]() {
+                    QCoreApplication::processEvents();
+                    if (!d)
+                        return;
+                    const QString cls = QString::fromLatin1(d->metaObject()->className());
+                    // Qt's own dialogs (file, print, colour) are not the program's.
+                    if (!cls.startsWith(QLatin1Char('Q'))) {
+                        test->m_dialogsSeen << cls;
+                        test->checkDialogPages(d, cls);
+                        shoot(d, cls);
+                    }
+                    if (d)
+                        d->reject();
+                });
+            }
+            return false;
+        }
+    };
+    std::unique_ptr<WindowWatch> m_watch;
+
+public:
+    // With TARVO_SCREENSHOT_DIR set, the window is saved there as <name>.png.
+    static void shoot(QWidget *window, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+        QDir().mkpath(QFileInfo(path).path());
+        window->grab().save(path);
+    }
+
+    void checkDialogPages(QWidget *dialog, const QString &name) { checkPages(dialog, name); }
+
+    // The window as it is, then each page of every tab widget and stack in it.
+    void checkPages(QWidget *window, const QString &name)
+    {
+        m_checker.checkWindow(window, name);
+        const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
+        for (QTabWidget *t : tabs) {
+            if (!t->isVisible())
+                continue;
+            const int keep = t->currentIndex();
+            for (int i = 0; i < t->count(); ++i) {
+                if (i == keep || !t->isTabEnabled(i) || !t->isTabVisible(i))
+                    continue;
+                t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                m_checker.checkWindow(window, name);
+                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
+            }
+            t->setCurrentIndex(keep);
+        }
+        const QList<QStackedWidget *> stacks = window->findChildren<QStackedWidget *>();
+        for (QStackedWidget *s : stacks) {
+            if (!s->isVisible() || qobject_cast<QTabWidget *>(s->parentWidget()))
+                continue;
+            const int keep = s->currentIndex();
+            for (int i = 0; i < s->count(); ++i) {
+                if (i == keep)
+                    continue;
+                s->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                m_checker.checkWindow(window, name);
+                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
+            }
+            s->setCurrentIndex(keep);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+                 "run under Xvfb with the xcb platform (xvfb-run)");
+        WindowTest::useDataDirectory(m_data.path());
+        m_ui = std::make_unique<RecordingUiServices>();
+        TARVO_TEST_DATABASE(db, "guicheck");
+        QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("guicheck")),
+                                     {{QStringLiteral("global/language"), QStringLiteral("EN")}}));
+        registerScreens();
+    }
+
+    void init()
+    {
+        if (qEnvironmentVariableIsSet("TARVO_GUICHECK_LIST"))
+            return; // lists the warnings instead of failing on them
+        // Auto-connected slots without a signal, pictures that are missing, invalid connects.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not create pixmap")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect.*(invalid|Cannot connect|No such)")));
+    }
+
+    // Every picture the sources name is in the resources.
+    void everyPictureExists()
+    {
+        const QString root = qEnvironmentVariable("TARVO_SOURCE_DIR");
+        QVERIFY(!root.isEmpty());
+        static const QRegularExpression ref(QStringLiteral(":/+images/([A-Za-z0-9_./-]+\\.(?:png|jpg|gif))"));
+        QStringList missing;
+        int names = 0;
+        QDirIterator it(root + QStringLiteral("/tarvo"), {QStringLiteral("*.ui"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QLatin1String("/tests/")))
+                continue;
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = ref.globalMatch(text); m.hasNext();) {
+                const QString name = m.next().captured(1);
+                ++names;
+                if (QPixmap(QStringLiteral(":/images/") + name).isNull())
+                    missing << QStringLiteral("%1 (%2)").arg(name, QFileInfo(path).fileName());
+            }
+        }
+        QVERIFY(names > 50);
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+        QVERIFY(QFile::exists(QStringLiteral(":/images/COPYING.breeze")));
+    }
+
+    // The style sheet draws a check box, a radio button and a checkable list item differently
+    // checked and unchecked.
+    void indicatorsShowTheirState()
+    {
+        QFile skin(QStringLiteral(":/skin/tarvo_win.qss"));
+        QVERIFY(skin.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+        QWidget box;
+        auto *check = new QCheckBox(QStringLiteral("Saturday"), &box);
+        auto *radio = new QRadioButton(QStringLiteral("Sunday"), &box);
+        radio->move(0, 30);
+        auto *list = new QListWidget(&box);
+        list->move(0, 60);
+        list->resize(150, 60);
+        auto *item = new QListWidgetItem(QStringLiteral("Monday"), list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        box.resize(200, 140);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto looks = [](QWidget *w) { return w->grab().toImage(); };
+        check->setChecked(false);
+        const QImage checkOff = looks(check);
+        check->setChecked(true);
+        QVERIFY(looks(check) != checkOff);
+        radio->setChecked(false);
+        const QImage radioOff = looks(radio);
+        radio->setChecked(true);
+        QVERIFY(looks(radio) != radioOff);
+        item->setCheckState(Qt::Unchecked);
+        const QImage itemOff = list->viewport()->grab(list->visualItemRect(item)).toImage();
+        item->setCheckState(Qt::Checked);
+        QVERIFY(list->viewport()->grab(list->visualItemRect(item)).toImage() != itemOff);
+        // Not a solid square: the unchecked box is mostly light.
+        int dark = 0;
+        for (int y = 0; y < checkOff.height(); ++y)
+            for (int x = 0; x < qMin(16, checkOff.width()); ++x)
+                dark += qGray(checkOff.pixel(x, y)) < 60;
+        QVERIFY2(dark < 40, qPrintable(QString::number(dark)));
+    }
+
+    void everyScreenAndDialog()
+    {
+        m_window = std::make_unique<TarvoWindow>(QStringLiteral("en"));
+        TarvoWindow &window = *m_window;
+        WindowTest::prepare(&window);
+        window.execDialog = [](QDialog *d) { return d->exec(); };
+        QVERIFY(WindowTest::start(&window));
+        curAdmin.status = 2;
+        curAdmin.perms = 0xffff;
+        QScreen *screen = window.screen();
+        QCOMPARE(screen->size(), QSize(1280, 800));
+        // The sidebar opens wide a moment after the start.
+        QTRY_COMPARE_WITH_TIMEOUT(window.sidebarWidget()->width(), int(Sidebar::wideWidth), 5000);
+        m_watch = std::make_unique<WindowWatch>(this);
+        qApp->installEventFilter(m_watch.get());
+
+        // One employee, so that the lists have a row and the dialogs of a person open.
+        const qint64 since = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+        QSqlQuery q(window.database());
+        QVERIFY2(q.exec(QStringLiteral("INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Office', 0)")),
+                 qPrintable(q.lastError().text()));
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, begin, status) "
+                                         "VALUES (1, 1, 'Ada', 'Nová', 1, ?, 1)")));
+        q.addBindValue(since);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+
+        int screens = 0;
+        for (int state = GuiHome; state <= GuiBranches; ++state) {
+            if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
+                continue;
+            window.setGuiState(GUIStates(state));
+            // The forms load their data on a short timer after they are shown (up to 100 ms).
+            QTest::qWait(150);
+            QWidget *form = window.centralWidget();
+            QVERIFY(form);
+            ++screens;
+            const QString name = QString::fromLatin1(form->metaObject()->className());
+            // The window's smallest size with this screen fits the screen; checked at that size
+            // and at the full screen.
+            const QSize min = window.minimumSizeHint().expandedTo(window.minimumSize());
+            if (min.width() > 1280 || min.height() > 800)
+                m_checker.add(name, &window, QStringLiteral("screen"),
+                              QStringLiteral("the window needs %1x%2").arg(min.width()).arg(min.height()));
+            window.setGeometry(screen->availableGeometry());
+            QCoreApplication::processEvents();
+            checkPages(&window, name);
+            shoot(&window, QStringLiteral("screen-") + screenFileName(state));
+            // The buttons that open dialogs.
+            const QList<QAbstractButton *> buttons = form->findChildren<QAbstractButton *>();
+            for (QAbstractButton *b : buttons) {
+                const QString bn = b->objectName();
+                if (!b->isVisible() || !b->isEnabled() || b->isCheckable() || !kOpener.match(bn).hasMatch()
+                    || kNotOpener.match(bn).hasMatch())
+                    continue;
+                m_current = name + QLatin1Char('/') + bn;
+                b->click();
+                QCoreApplication::processEvents();
+                if (window.centralWidget() != form)
+                    break; // the button went to another screen
+            }
+        }
+        QVERIFY2(screens >= 15, qPrintable(QString::number(screens)));
+
+        // Dialogs no button of a screen opens by itself: the day of a person.
+        window.setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+        {
+            QPointer<DialogAtten> day = new DialogAtten(window.fundsRepository(), &window);
+            day->setAttribute(Qt::WA_DeleteOnClose);
+            day->personName = QStringLiteral("Nová Ada");
+            day->setPersonDay(uint(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch()), 1, uint(since), 0);
+            day->show();
+            QTRY_VERIFY_WITH_TIMEOUT(!day || !day->isVisible(), 20000);
+        }
+        QVERIFY2(m_dialogsSeen.contains(QStringLiteral("DialogAtten")), qPrintable(m_dialogsSeen.join(QLatin1Char(' '))));
+
+        // Every entry of the sidebar can be reached with each group open, at the window's
+        // smallest size.
+        window.setGuiState(GuiHome);
+        QCOMPARE(window.minimumSize(), TarvoWindow::smallestSize());
+        window.resize(window.minimumSize());
+        QCoreApplication::processEvents();
+        Sidebar *sidebar = window.sidebarWidget();
+        QVERIFY(sidebar->scrollArea());
+        for (const char *group : {"atten", "access", "list"}) {
+            QAction *button = window.findChild<QAction *>(QLatin1String(group) + QStringLiteral("GroupButton"));
+            QVERIFY(button);
+            button->trigger();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto *bar = window.findChild<QToolBar *>(QLatin1String(group) + QStringLiteral("Bar"));
+            QVERIFY(bar);
+            for (QAction *a : bar->actions()) {
+                QWidget *entry = bar->widgetForAction(a);
+                if (!entry || !entry->isVisible()) {
+                    m_checker.add(QStringLiteral("Sidebar"), bar, QStringLiteral("reach"),
+                                  QStringLiteral("\"%1\" not shown").arg(a->text()));
+                    continue;
+                }
+                sidebar->scrollArea()->ensureWidgetVisible(entry);
+                QCoreApplication::processEvents();
+                const QRect inView(entry->mapTo(sidebar->scrollArea()->viewport(), QPoint(0, 0)), entry->size());
+                if (!sidebar->scrollArea()->viewport()->rect().contains(inView))
+                    m_checker.add(QStringLiteral("Sidebar"), entry, QStringLiteral("reach"),
+                                  QStringLiteral("\"%1\" cannot be scrolled to").arg(a->text()));
+            }
+            shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
+        }
+        window.setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+        m_dialogsSeen.removeDuplicates();
+        qInfo().noquote() << "dialogs checked:" << m_dialogsSeen.join(QLatin1String(", "));
+        for (const QString &f : qAsConst(m_checker.findings))
+            qInfo().noquote() << "FINDING" << f;
+        // Exceptions that no longer match anything are to be removed from the table.
+        for (int i = 0; i < int(std::size(kExceptions)); ++i) {
+            if (!exceptionsUsed().contains(i))
+                qInfo().noquote() << "UNUSED EXCEPTION" << kExceptions[i].window << kExceptions[i].widget
+                                  << kExceptions[i].check;
+        }
+        QVERIFY2(m_checker.findings.isEmpty(),
+                 qPrintable(QStringLiteral("%1 findings (the lines FINDING above)").arg(m_checker.findings.size())));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_watch)
+            qApp->removeEventFilter(m_watch.get());
+        m_window.reset();
+        m_ui.reset();
+    }
+};
+
+QTEST_MAIN(TestGuiCheck)
+#include "tst_guicheck.moc"

@@ -1,0 +1,66 @@
+#include "dialogplacement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace DialogPlacement {
+
+void fitAndCentre(QWidget *dialog)
+{
+    if (!dialog)
+        return;
+    QWidget *parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (parent && !parent->isVisible())
+        parent = nullptr;
+    QScreen *screen = parent ? parent->screen() : dialog->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    // The window manager's frame, where it is known already.
+    const QRect frame = dialog->frameGeometry();
+    const QRect inner = dialog->geometry();
+    const int frameW = qMax(0, frame.width() - inner.width());
+    const int frameH = qMax(0, frame.height() - inner.height());
+    const QSize fit(avail.width() - frameW, avail.height() - frameH);
+    const QSize size = dialog->size().boundedTo(fit).expandedTo(dialog->minimumSize());
+    if (size != dialog->size())
+        dialog->resize(size);
+    QRect target(QPoint(0, 0), QSize(size.width() + frameW, size.height() + frameH));
+    target.moveCenter(parent ? parent->frameGeometry().center() : avail.center());
+    if (target.right() > avail.right())
+        target.moveRight(avail.right());
+    if (target.bottom() > avail.bottom())
+        target.moveBottom(avail.bottom());
+    if (target.left() < avail.left())
+        target.moveLeft(avail.left());
+    if (target.top() < avail.top())
+        target.moveTop(avail.top());
+    dialog->move(target.topLeft());
+}
+
+bool Watcher::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        auto *dialog = qobject_cast<QDialog *>(object);
+        if (dialog && dialog->isWindow() && !dialog->property("_tarvo_placed").toBool()) {
+            dialog->setProperty("_tarvo_placed", true);
+            fitAndCentre(dialog);
+        }
+    }
+    return QObject::eventFilter(object, event);
+}
+
+void install()
+{
+    if (!qApp || qApp->property("_tarvo_dialog_placement").toBool())
+        return;
+    qApp->setProperty("_tarvo_dialog_placement", true);
+    qApp->installEventFilter(new Watcher(qApp));
+}
+
+} // namespace DialogPlacement
