@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QVariantList>
 
+#include <limits>
+
 #include "repository/sqlhelpers.h"
 
 using namespace KalvetSql;
@@ -17,6 +19,27 @@ bool varTruth(const QVariant &v)
 {
     const QString s = v.toString().trimmed();
     return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s.toLongLong() != 0;
+}
+
+// Seconds of a day's standby, stored as offsets from the day's midnight. An end before the
+// begin wraps at midnight: it lies on the next day, after this day's own length (23 or 25
+// hours on a clock change), as the calculation places the window. Equal offsets are no standby.
+quint64 standbySeconds(qint64 date, quint32 begin, quint32 end)
+{
+    if (end > begin)
+        return end - begin;
+    if (end == begin)
+        return 0;
+    const QDateTime midnight = QDateTime::fromSecsSinceEpoch(date);
+    const qint64 length = midnight.date().addDays(1).startOfDay().toSecsSinceEpoch() - date;
+    const qint64 secs = length + qint64(end) - qint64(begin);
+    return secs > 0 ? quint64(secs) : 0;
+}
+
+// The largest value of an unsigned INT column.
+quint32 clampUInt(quint64 v)
+{
+    return v > std::numeric_limits<quint32>::max() ? std::numeric_limits<quint32>::max() : quint32(v);
 }
 
 
@@ -142,7 +165,8 @@ struct AttenMonthCalculator::MonthSums {
     quint32 night = 0, fundHolidays = 0, workedFundHolidays = 0, weekdayCredits = 0, weekendCredits = 0;
     quint32 refHolidays = 0, holidays = 0, day6 = 0, day7 = 0, bonus = 0;
     double vouchers = 0;
-    qint32 closingSaldo = 0, curSaldo = 0, saldoP = 0, saldoC = 0, readiness = 0, readWorked = 0;
+    qint32 closingSaldo = 0, curSaldo = 0, saldoP = 0, saldoC = 0;
+    quint64 readiness = 0, readWorked = 0;
     qint32 wta = 0, wtaPlus = 0, wtaMinus = 0;
     quint32 editorMin = std::numeric_limits<quint32>::max(), editorMax = 0, edited = 0;
     bool grpHoliday = false, grpHwFund = false, grpNoHolidays = false, grpHAWD = false;
@@ -279,8 +303,8 @@ void AttenMonthCalculator::addDay(MonthSums &m, const Columns &columns, qint64 t
     }
     m.saldoP += sp;
     m.saldoC += sc;
-    m.readiness += qint32(v("readEnd").toUInt() - v("readBegin").toUInt());
-    m.readWorked += v("wore").toInt();
+    m.readiness += standbySeconds(v("date").toLongLong(), v("readBegin").toUInt(), v("readEnd").toUInt());
+    m.readWorked += v("wore").toULongLong();
     m.bonus += v("bonus").toUInt();
 
     const qint32 dayWta = v("wta").toInt() + ((v("manOvertime").toUInt() & 8) ? v("acWta").toInt() : 0);
@@ -363,8 +387,8 @@ QVariantMap AttenMonthCalculator::monthRecord(const MonthSums &m, uint uid, uint
     rec.insert("wta", m.wta);
     rec.insert("wtaPlus", m.wtaPlus);
     rec.insert("wtaMinus", m.wtaMinus);
-    rec.insert("readiness", m.readiness);
-    rec.insert("readWorked", m.readWorked);
+    rec.insert("readiness", clampUInt(m.readiness));
+    rec.insert("readWorked", clampUInt(m.readWorked));
     return rec;
 }
 

@@ -1398,11 +1398,13 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
     }
     lock.unlock();
 
+    // A month record that cannot be written fails the save too, so that the person stays marked.
+    bool monthsStored = true;
     if (stored && !months.isEmpty()) {
         createGroupsMonthRecords(months);
-        createAttenMonthRecords(months, false);
+        monthsStored = createAttenMonthRecords(months, false) >= 0 && !m_amc->lastError().isValid();
     }
-    return stored && !unitBroken();
+    return stored && monthsStored && !unitBroken();
 }
 
 void KalvetRepository::savePlans(const QMap<uint, PlanRecord> &plans)

@@ -18,6 +18,8 @@ private slots:
     void totalSaldoModes_data();
     void totalSaldoModes();
     void closedMonthOnlyWhenForced();
+    void standbyAcrossMidnight_data();
+    void standbyAcrossMidnight();
     void workListAndRefusals();
     void absentMonths();
     void openWtaTotals();
@@ -160,6 +162,46 @@ void TestAttenMonth::closedMonthOnlyWhenForced()
     const QVariantMap r = row(m_db, "SELECT days, status FROM atten_month WHERE uid=1 AND month=202402");
     QCOMPARE(r.value("days").toInt(), 7);
     QCOMPARE(r.value("status").toInt(), 1);
+}
+
+// A standby whose end is before its begin runs over midnight: it is the day's standby up to
+// its end on the next day, measured from the stored day's midnight as the calculation places
+// it (so a day of 23 or 25 hours gives one hour less or more).
+void TestAttenMonth::standbyAcrossMidnight_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<uint>("begin");
+    QTest::addColumn<uint>("end");
+    QTest::addColumn<uint>("readiness");
+
+    QTest::newRow("same day") << QDate(2024, 2, 2) << 3600u << 7200u << 3600u;
+    QTest::newRow("22:00-06:00") << QDate(2024, 2, 2) << 79200u << 21600u << 28800u;
+    QTest::newRow("22:00-30:00") << QDate(2024, 2, 2) << 79200u << 108000u << 28800u;
+    QTest::newRow("to midnight") << QDate(2024, 2, 2) << 79200u << 0u << 7200u;
+    QTest::newRow("night before spring change") << QDate(2024, 3, 30) << 79200u << 21600u << 28800u;
+    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 79200u << 21600u << 25200u;
+    QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 79200u << 21600u << 32400u;
+    QTest::newRow("empty") << QDate(2024, 2, 2) << 0u << 0u << 0u;
+    QTest::newRow("begin equals end") << QDate(2024, 2, 2) << 3600u << 3600u << 0u;
+}
+
+void TestAttenMonth::standbyAcrossMidnight()
+{
+    QFETCH(QDate, date);
+    QFETCH(uint, begin);
+    QFETCH(uint, end);
+    QFETCH(uint, readiness);
+    addGroup(m_db, 1);
+    addPerson(m_db, 1, 1, day(2023, 1, 1));
+    const uint midnight = day(date.year(), date.month(), date.day());
+    addDay(m_db, 1, midnight, {{"readBegin", begin}, {"readEnd", end}, {"wore", 1800}, {"ok", 1}});
+    // A same-day standby on another day of the month adds to it.
+    addDay(m_db, 1, day(date.year(), date.month(), 10), {{"readBegin", 3600}, {"readEnd", 5400}, {"ok", 1}});
+    const uint month = uint(date.year() * 100 + date.month());
+    QVERIFY2(m_calc->createAttenMonthRecord(1, month, false), qPrintable(m_calc->lastError().text()));
+    const QVariantMap r = row(m_db, "SELECT readiness, readWorked FROM atten_month WHERE uid=1 AND month=?", {month});
+    QCOMPARE(r.value("readiness").toUInt(), readiness + 1800);
+    QCOMPARE(r.value("readWorked").toUInt(), 1800u);
 }
 
 void TestAttenMonth::workListAndRefusals()

@@ -23,6 +23,7 @@ private slots:
     void calcLockIsTakenAtomically();
     void saveRules();
     void failingStatementLeavesNothing();
+    void nightStandbyAndRefusedMonth();
     void groupMonthsFromPlan();
     void deleteOverTimeAtContractEnd();
     void deleteUnderTimeAtContractBegin();
@@ -386,6 +387,40 @@ void TestKalvetRepository::failingStatementLeavesNothing()
     QCOMPARE(count("SELECT work FROM atten WHERE uid=1"), 5);
     QCOMPARE(count("SELECT COUNT(*) FROM atten_month"), 0);
     QCOMPARE(count("SELECT COUNT(*) FROM groups_month"), 0);
+}
+
+// A night standby (end before begin) is saved with its month; a month record that cannot be
+// written fails the save instead of passing unnoticed.
+void TestKalvetRepository::nightStandbyAndRefusedMonth()
+{
+    addGroup(m_db, 1);
+    addPerson(m_db, 1, 1, day(2023, 1, 1));
+    QScopedPointer<KalvetRepository> r(newRepo());
+    QMap<uint, AttenRecord> m;
+    for (int d : {5, 6}) {
+        AttenRecord a;
+        a.uid = 1;
+        a.date = day(2024, 2, d);
+        a.dayDate = QDate(2024, 2, d);
+        a.dom = quint8(d);
+        a.dow = quint8(a.dayDate.dayOfWeek());
+        a.fond = a.work = a.total = 28800;
+        a.ok = 1;
+        a.readBegin = 79200;
+        a.readEnd = 21600;
+        m.insert(a.date, a);
+    }
+    QDate first;
+    QVERIFY(r->saveAttenRecords(m, &first));
+    QCOMPARE(scalar(m_db, "SELECT readiness FROM atten_month WHERE uid=1 AND month=202402").toUInt(), 2 * 28800u);
+
+    QVERIFY(exec(m_db, "CREATE TRIGGER t_test_fail BEFORE UPDATE ON atten_month FOR EACH ROW "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"));
+    m[day(2024, 2, 6)].readEnd = 25200;
+    const bool saved = r->saveAttenRecords(m, &first);
+    exec(m_db, "DROP TRIGGER t_test_fail");
+    QVERIFY(!saved);
+    QCOMPARE(scalar(m_db, "SELECT readiness FROM atten_month WHERE uid=1 AND month=202402").toUInt(), 2 * 28800u);
 }
 
 void TestKalvetRepository::groupMonthsFromPlan()
