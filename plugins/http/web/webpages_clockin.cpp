@@ -249,7 +249,17 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
     q.bindValue(QStringLiteral(":lat"), latitude != 0 ? QVariant(latitude) : QVariant(QMetaType(QMetaType::Double)));
     q.bindValue(QStringLiteral(":lon"), longitude != 0 ? QVariant(longitude) : QVariant(QMetaType(QMetaType::Double)));
     q.bindValue(QStringLiteral(":photo"), photo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(photo));
-    if (!q.exec()) {
+    // The insert's triggers meet the service's calculation of the same person: a deadlock or a
+    // lock timeout rolls the statement back, and it is tried again.
+    bool done = q.exec();
+    for (int attempt = 1; !done && attempt < 4; ++attempt) {
+        const QString code = q.lastError().nativeErrorCode();
+        if (code != QLatin1String("1213") && code != QLatin1String("1205"))
+            break;
+        qWarning("WebWorker::dbAddEntrance() - tried again after error %s", qPrintable(code));
+        done = q.exec();
+    }
+    if (!done) {
         qCritical().noquote() << "WebWorker::dbAddEntrance() SQL ERROR:" << q.lastError().text();
         qWarning("WebWorker::dbAddEntrance() FAILED!");
         return 0;
@@ -296,7 +306,7 @@ QString WebWorker::htmlDisplayEntrance(uint id)
     return out;
 }
 
-bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from)
+bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from, QString *error)
 {
     const qint64 day = QDateTime::fromSecsSinceEpoch(from).date().startOfDay().toSecsSinceEpoch();
     QSqlQuery q(db);
@@ -305,6 +315,8 @@ bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from)
     q.bindValue(QStringLiteral(":day"), day);
     if (!q.exec()) {
         qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQL ERROR:" << q.lastError().text();
+        if (error)
+            *error = q.lastError().nativeErrorCode() + QLatin1Char(' ') + q.lastError().text();
         return false;
     }
     QSqlQuery p(db);
@@ -314,6 +326,8 @@ bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from)
     p.bindValue(QStringLiteral(":day"), day);
     if (!p.exec()) {
         qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQL ERROR:" << p.lastError().text();
+        if (error)
+            *error = p.lastError().nativeErrorCode() + QLatin1Char(' ') + p.lastError().text();
         return false;
     }
     emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
@@ -321,6 +335,22 @@ bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from)
 }
 
 bool WebWorker::dbWithdrawEntrance(uint id)
+{
+    // A deadlock or lock timeout beside the service's calculation rolls the whole unit back: tried
+    // again a few times.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QString error;
+        if (withdrawEntranceOnce(id, &error))
+            return true;
+        if (!error.contains(QLatin1String("1213")) && !error.contains(QLatin1String("1205"))
+            && !error.contains(QLatin1String("Deadlock")) && !error.contains(QLatin1String("Lock wait")))
+            return false;
+        qWarning("WebWorker::dbWithdrawEntrance(%u) - tried again after: %s", id, qPrintable(error));
+    }
+    return false;
+}
+
+bool WebWorker::withdrawEntranceOnce(uint id, QString *error)
 {
     // Only the employee's own, live passage of the web terminal; marked deleted, the day marked
     // for recalculation, in one transaction.
@@ -332,6 +362,7 @@ bool WebWorker::dbWithdrawEntrance(uint id)
     find.bindValue(QStringLiteral(":uid"), personUid);
     find.bindValue(QStringLiteral(":tid"), terminalId);
     if (!find.exec() || !find.next()) {
+        *error = find.lastError().nativeErrorCode() + QLatin1Char(' ') + find.lastError().text();
         db.rollback();
         return false;
     }
@@ -340,17 +371,25 @@ bool WebWorker::dbWithdrawEntrance(uint id)
     q.prepare(QStringLiteral("UPDATE inters_data SET del = 1 WHERE id = :id"));
     q.bindValue(QStringLiteral(":id"), id);
     if (!q.exec()) {
+        if (q.lastError().nativeErrorCode() != QLatin1String("1062")) {
+            *error = q.lastError().nativeErrorCode() + QLatin1Char(' ') + q.lastError().text();
+            db.rollback();
+            return false;
+        }
         // A deleted twin under the same key: the row goes for good.
         QSqlQuery d(db);
         d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id"));
         d.bindValue(QStringLiteral(":id"), id);
         if (!d.exec()) {
             qCritical().noquote() << "WebWorker::dbWithdrawEntrance() SQL ERROR:" << d.lastError().text();
+            *error = d.lastError().nativeErrorCode() + QLatin1Char(' ') + d.lastError().text();
             db.rollback();
             return false;
         }
     }
-    if (!dbSetAttenToUncalculated(personUid, at) || !db.commit()) {
+    if (!dbSetAttenToUncalculated(personUid, at, error) || !db.commit()) {
+        if (error->isEmpty())
+            *error = db.lastError().nativeErrorCode() + QLatin1Char(' ') + db.lastError().text();
         db.rollback();
         return false;
     }

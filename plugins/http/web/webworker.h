@@ -192,7 +192,8 @@ protected:
     QString getClockJS() const;
     uint dbAddEntrance(uint iid, uint type, double latitude, double longitude, const QByteArray &photoData);
     bool dbWithdrawEntrance(uint id);
-    bool dbSetAttenToUncalculated(uint uid, qint64 from);
+    bool withdrawEntranceOnce(uint id, QString *error);
+    bool dbSetAttenToUncalculated(uint uid, qint64 from, QString *error = nullptr);
     QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
     static QByteArray image2JPGData(const class QImage &image, int quality);
 };

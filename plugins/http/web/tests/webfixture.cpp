@@ -31,6 +31,8 @@ bool WebFixture::start(const QString &name, QString *error, const QByteArray &vi
         "INSERT INTO term (tid, mac, name, type, status, ip) VALUES (50, 'T:R:V:W:E:B', 'Tarvo Web', 'WEB', 1, '0.0.0.0')",
         "INSERT INTO people_term (uid, tid) VALUES (101, 50), (104, 50)",
         "INSERT INTO inters_term (iid, tid) VALUES (1, 50)",
+        // Calculated up to a few days ago, as in a live database: the service's jobs stay short.
+        "UPDATE people SET lastCalc = UNIX_TIMESTAMP(CURDATE() - INTERVAL 3 DAY)",
         "INSERT INTO admins_people (aid, uid, request) VALUES (5, 101, 1), (5, 104, 0), (6, 101, 0), (9, 101, 0)",
     };
     for (const QString &sql : setup) {
