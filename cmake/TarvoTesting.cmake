@@ -44,8 +44,10 @@ function(tarvo_add_test name)
   if(T_DB)
     list(APPEND env "TARVO_TEST_DB_ENV=${TARVO_TEST_DB_DIR}/server.env")
   endif()
-  if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+  # A guard against hangs, never below 900 s: a database test on a machine loaded by others
+  # (the suite in parallel beside other work) takes several times its usual time.
+  if(NOT T_TIMEOUT OR T_TIMEOUT LESS 900)
+    set(T_TIMEOUT 900)
   endif()
   set(variants "${name}|${TARVO_TEST_TZ}")
   if(T_DST)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -32,6 +33,16 @@ QString VirtoProcess::programPath()
 
 quint16 VirtoProcess::freePort()
 {
+    // Below the range the system takes ports for outgoing connections from (32768 and up): no
+    // connection of another test takes the port before the service listens on it.
+    static quint16 next = quint16(20000 + QRandomGenerator::global()->bounded(12000));
+    for (int tries = 0; tries < 12000; ++tries) {
+        const quint16 candidate = next;
+        next = next >= 31999 ? 20000 : quint16(next + 1);
+        QTcpServer s;
+        if (s.listen(QHostAddress::Any, candidate))
+            return candidate;
+    }
     QTcpServer s;
     s.listen(QHostAddress::LocalHost, 0);
     return s.serverPort();

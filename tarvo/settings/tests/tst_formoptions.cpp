@@ -22,6 +22,7 @@
 #include "servicecontrol.h"
 
 #include <QPluginLoader>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -1168,10 +1169,16 @@ void TstFormOptions::gatewayGroup()
 {
     if (!NginxGateway(QStringLiteral("/x")).isInstalled() && !QFileInfo(NginxGateway(QStringLiteral("/x")).program()).isExecutable())
         QSKIP("nginx is not installed");
-    auto freePort = [] {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        return s.serverPort();
+    // Below the range the system takes ports for outgoing connections from (32768 and up): no
+    // connection of a test running beside this one takes the port before nginx listens on it.
+    quint16 next = quint16(20000 + QRandomGenerator::global()->bounded(11000));
+    auto freePort = [&next] {
+        for (; next < 32000; ++next) {
+            QTcpServer s;
+            if (s.listen(QHostAddress::Any, next))
+                return next++;
+        }
+        return quint16(0);
     };
     QTemporaryDir data;
     Tarvo::setDataDirectory(data.path());

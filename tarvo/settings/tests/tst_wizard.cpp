@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -65,14 +66,15 @@ public:
 // `n` different free loopback ports.
 QList<quint16> freePorts(int n)
 {
-    QList<QTcpServer *> servers;
+    // Below the range the system takes ports for outgoing connections from (32768 and up): no
+    // connection of a test running beside this one takes them before they are used.
     QList<quint16> ports;
-    for (int i = 0; i < n; ++i) {
-        servers << new QTcpServer;
-        servers.last()->listen(QHostAddress::LocalHost, 0);
-        ports << servers.last()->serverPort();
+    quint16 candidate = quint16(20000 + QRandomGenerator::global()->bounded(11000));
+    for (; ports.size() < n && candidate < 32000; ++candidate) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::Any, candidate))
+            ports << candidate;
     }
-    qDeleteAll(servers);
     return ports;
 }
 

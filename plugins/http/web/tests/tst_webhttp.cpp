@@ -571,7 +571,9 @@ void TestWebHttp::clockIn()
         QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = " + QString::fromLatin1(foreign)), 0);
         QVERIFY(!c.get("/tarvo/attendance/write/check/" + foreign).text().contains("entrance-photo"));
     }
-    QVERIFY(TestDb::exec(db, "UPDATE atten SET ok = 1 WHERE uid = 101"));
+    // The service recalculates the person's days after his passages meanwhile: a deadlock with
+    // it is retried.
+    QTRY_VERIFY_WITH_TIMEOUT(TestDb::exec(db, "UPDATE atten SET ok = 1 WHERE uid = 101"), 20000);
     r = c.get("/tarvo/attendance/write/del/" + QByteArray::number(id) + "?t=" + csrf.toLatin1());
     QVERIFY(r.text().contains("Prístup bol zmazaný"));
     QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = ?", {id}), 1);

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -19,9 +20,17 @@ namespace {
 
 quint16 freePort()
 {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
+    // Below the range the system takes ports for outgoing connections from (32768 and up): no
+    // connection of a test running beside this one takes the port before it is used.
+    static quint16 next = quint16(20000 + QRandomGenerator::global()->bounded(12000));
+    for (int tries = 0; tries < 12000; ++tries) {
+        const quint16 candidate = next;
+        next = next >= 31999 ? 20000 : quint16(next + 1);
+        QTcpServer s;
+        if (s.listen(QHostAddress::Any, candidate))
+            return candidate;
+    }
+    return 0;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,9 +26,17 @@ namespace {
 
 quint16 freePort()
 {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
+    // Below the range the system takes ports for outgoing connections from (32768 and up): no
+    // connection of a test running beside this one takes the port before it is used.
+    static quint16 next = quint16(20000 + QRandomGenerator::global()->bounded(12000));
+    for (int tries = 0; tries < 12000; ++tries) {
+        const quint16 candidate = next;
+        next = next >= 31999 ? 20000 : quint16(next + 1);
+        QTcpServer s;
+        if (s.listen(QHostAddress::Any, candidate))
+            return candidate;
+    }
+    return 0;
 }
 
 } // namespace
