@@ -110,10 +110,10 @@ bool calculate(QSqlDatabase &db, const QDate &from, const QDate &today, QString 
     return true;
 }
 
-bool close(QSqlDatabase &db, const Month &m, const QJsonObject &spec, QString *error)
+bool close(QSqlDatabase &db, const Month &m, const QJsonObject &closing, QString *error)
 {
     ClosureStateChanger::Request r;
-    for (const QJsonValue &v : spec.value(QStringLiteral("people")).toArray()) {
+    for (const QJsonValue &v : closing.value(QStringLiteral("people")).toArray()) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT id, locks, days, oks, checks, fond, ref_fond, saldo FROM atten_month WHERE uid = "
                                  "? AND month = ?"));
@@ -135,7 +135,7 @@ bool close(QSqlDatabase &db, const Month &m, const QJsonObject &spec, QString *e
         row.saldo = q.value(7).toInt();
         r.rows << row;
     }
-    r.target = spec.value(QStringLiteral("state")).toInt(ClosureStates::Locked);
+    r.target = closing.value(QStringLiteral("state")).toInt(ClosureStates::Locked);
     r.level = 3;
     r.settings.continuousClosing = false;
     r.monthBegin = m.beginDay;
