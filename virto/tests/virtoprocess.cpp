@@ -1,5 +1,7 @@
 #include "virtoprocess.h"
 
+#include "testports.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -33,16 +35,8 @@ QString VirtoProcess::programPath()
 
 quint16 VirtoProcess::freePort()
 {
-    // Below the range the system takes ports for outgoing connections from (32768 and up): no
-    // connection of another test takes the port before the service listens on it.
-    static quint16 next = quint16(20000 + QRandomGenerator::global()->bounded(12000));
-    for (int tries = 0; tries < 12000; ++tries) {
-        const quint16 candidate = next;
-        next = next >= 31999 ? 20000 : quint16(next + 1);
-        QTcpServer s;
-        if (s.listen(QHostAddress::Any, candidate))
-            return candidate;
-    }
+    if (const quint16 port = testFreePort())
+        return port;
     QTcpServer s;
     s.listen(QHostAddress::LocalHost, 0);
     return s.serverPort();

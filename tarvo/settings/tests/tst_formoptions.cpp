@@ -20,6 +20,7 @@
 #include "programstate.h"
 #include "serversetup.h"
 #include "servicecontrol.h"
+#include "testports.h"
 
 #include <QPluginLoader>
 #include <QRandomGenerator>
@@ -1169,25 +1170,14 @@ void TstFormOptions::gatewayGroup()
 {
     if (!NginxGateway(QStringLiteral("/x")).isInstalled() && !QFileInfo(NginxGateway(QStringLiteral("/x")).program()).isExecutable())
         QSKIP("nginx is not installed");
-    // Below the range the system takes ports for outgoing connections from (32768 and up): no
-    // connection of a test running beside this one takes the port before nginx listens on it.
-    quint16 next = quint16(20000 + QRandomGenerator::global()->bounded(11000));
-    auto freePort = [&next] {
-        for (; next < 32000; ++next) {
-            QTcpServer s;
-            if (s.listen(QHostAddress::Any, next))
-                return next++;
-        }
-        return quint16(0);
-    };
     QTemporaryDir data;
     Tarvo::setDataDirectory(data.path());
     MainAdminOnServer admin;
     ServerSetup setup(data.filePath(QStringLiteral("server")), data.path());
     QVERIFY(QDir().mkpath(setup.gatewayFolder() + QStringLiteral("/conf")));
-    QVERIFY(setup.setNginxListenPort(freePort(), false));
-    QVERIFY(setup.setNginxListenPort(freePort(), true));
-    QVERIFY(setup.instalNginxGateway(freePort(), QStringLiteral("Virto")));
+    QVERIFY(setup.setNginxListenPort(testFreePort(), false));
+    QVERIFY(setup.setNginxListenPort(testFreePort(), true));
+    QVERIFY(setup.instalNginxGateway(testFreePort(), QStringLiteral("Virto")));
     QVERIFY(setup.isNginxRunning());
 
     RecordingUiServices ui_;
@@ -1211,7 +1201,7 @@ void TstFormOptions::gatewayGroup()
     QVERIFY(setup.isNginxRunning());
     QVERIFY(!var(QStringLiteral("stopSslProxy.time")).isValid());
 
-    const quint16 https = freePort();
+    const quint16 https = testFreePort();
     ui_.textAnswers << QString::number(https);
     ui_.buttonAnswers << QMessageBox::Yes;
     ui->butChangePortNginxHttps->click();

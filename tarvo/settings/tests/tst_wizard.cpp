@@ -16,6 +16,7 @@
 #include "testhttpserver.h"
 #include "ui_dialogwizard.h"
 #include "wizardupdate.h"
+#include "testports.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,21 +63,6 @@ public:
         return true;
     }
 };
-
-// `n` different free loopback ports.
-QList<quint16> freePorts(int n)
-{
-    // Below the range the system takes ports for outgoing connections from (32768 and up): no
-    // connection of a test running beside this one takes them before they are used.
-    QList<quint16> ports;
-    quint16 candidate = quint16(20000 + QRandomGenerator::global()->bounded(11000));
-    for (; ports.size() < n && candidate < 32000; ++candidate) {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::Any, candidate))
-            ports << candidate;
-    }
-    return ports;
-}
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -186,7 +172,7 @@ void TstWizard::integratedServer()
     auto *setup = new ServerSetup(dir.filePath(QStringLiteral("server")), dir.path());
     QTcpServer busy;
     QVERIFY(busy.listen(QHostAddress::Any, 0));
-    const QList<quint16> ports = freePorts(4);
+    const QList<quint16> ports = testFreePorts(4);
     const quint16 dbPort = ports.at(0), httpPort = ports.at(1);
     setup->dbPorts = {busy.serverPort(), dbPort};
     setup->httpPorts = {busy.serverPort(), httpPort};

@@ -1,6 +1,7 @@
 // The service layer through a systemctl stub, the units checked by systemd-analyze, Debian's
 // nginx as the TLS gateway written from the template, and the certificate request.
 #include "nginxgateway.h"
+#include "testports.h"
 #include "serversetup.h"
 #include "servicecontrol.h"
 
@@ -17,21 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-quint16 freePort()
-{
-    // Below the range the system takes ports for outgoing connections from (32768 and up): no
-    // connection of a test running beside this one takes the port before it is used.
-    static quint16 next = quint16(20000 + QRandomGenerator::global()->bounded(12000));
-    for (int tries = 0; tries < 12000; ++tries) {
-        const quint16 candidate = next;
-        next = next >= 31999 ? 20000 : quint16(next + 1);
-        QTcpServer s;
-        if (s.listen(QHostAddress::Any, candidate))
-            return candidate;
-    }
-    return 0;
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
 {
@@ -216,7 +202,7 @@ void TstGateway::gatewayFromTemplate()
         QSKIP("nginx, openssl, curl or python3 is not installed");
     }
     QTemporaryDir dir;
-    const quint16 backendPort = freePort();
+    const quint16 backendPort = testFreePort();
     QProcess backend;
     backend.setProcessChannelMode(QProcess::ForwardedChannels);
     backend.start(QStringLiteral("python3"),
@@ -238,8 +224,8 @@ void TstGateway::gatewayFromTemplate()
                              10000);
 
     ServerSetup setup(dir.filePath(QStringLiteral("server")), dir.path());
-    const quint16 http = freePort();
-    quint16 https = freePort();
+    const quint16 http = testFreePort();
+    quint16 https = testFreePort();
     QVERIFY(QDir().mkpath(setup.gatewayFolder() + QStringLiteral("/conf")));
     // A reinstallation keeps the ports (and the loopback address) of the fragments there.
     QVERIFY(writeFile(setup.gatewayFolder() + QStringLiteral("/conf/listen.conf"),
@@ -269,7 +255,7 @@ void TstGateway::gatewayFromTemplate()
     QVERIFY(tls.second.contains(QStringLiteral("X-Forwarded-Port: %1\n").arg(https).toUtf8()));
 
     // A changed HTTPS port is served after the restart; the redirect follows it.
-    https = freePort();
+    https = testFreePort();
     QVERIFY(setup.setNginxListenPort(https, true));
     QVERIFY(setup.setNginxVirtoPort(backendPort, https));
     QVERIFY(setup.restartNginxProxy());

@@ -3,6 +3,7 @@
 #include "dbupdater.h"
 #include "processservices.h"
 #include "serversetup.h"
+#include "testports.h"
 #include "serverprograms.h"
 #include "servicecontrol.h"
 #include "testdatabase.h"
@@ -23,21 +24,6 @@
 #include <QtTest>
 
 namespace {
-
-quint16 freePort()
-{
-    // Below the range the system takes ports for outgoing connections from (32768 and up): no
-    // connection of a test running beside this one takes the port before it is used.
-    static quint16 next = quint16(20000 + QRandomGenerator::global()->bounded(12000));
-    for (int tries = 0; tries < 12000; ++tries) {
-        const quint16 candidate = next;
-        next = next >= 31999 ? 20000 : quint16(next + 1);
-        QTcpServer s;
-        if (s.listen(QHostAddress::Any, candidate))
-            return candidate;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -218,7 +204,7 @@ void TstInstall::databaseServiceFromNothing()
     ServerSetup setup(dir.filePath(QStringLiteral("bin/server")), dir.path());
     QTcpServer busy;
     QVERIFY(busy.listen(QHostAddress::Any, 0));
-    const quint16 port = freePort();
+    const quint16 port = testFreePort();
     setup.dbPorts = {busy.serverPort(), port};
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("conf.d"))));
     {
