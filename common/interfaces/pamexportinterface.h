@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QtPlugin>
 
+#include <functional>
+
 // The options page a payroll export plug-in may offer; the host stores `options` unread.
 class PamOptionsWidget : public QWidget
 {
@@ -15,6 +17,10 @@ public:
     virtual void setOptions(const QVariantHash &values) { options = values; }
 
     QVariantHash options;
+    // Set by the host's settings dialog: whether the administrator may change shared data (full
+    // rights, normal mode), and how an information message is shown (its message services).
+    bool mayWriteShared = false;
+    std::function<void(QWidget *parent, const QString &title, const QString &text)> showInformation;
 };
 
 // The interface of every payroll export plug-in: one configured export per makeExport call,

@@ -10,6 +10,7 @@
 #include "pamtargets.h"
 #include "peoplesqlmodel.h"
 #include "processglobals.h"
+#include "programstate.h"
 #include "uiservices.h"
 
 #include <QApplication>
@@ -157,6 +158,10 @@ void DialogPamSettingsNew::placeOptionsWidget(PamOptionsWidget *widget)
         optWidget->deleteLater();
     }
     optWidget = widget;
+    widget->mayWriteShared = !restricted() && ProgramState::writable();
+    widget->showInformation = [](QWidget *parent, const QString &title, const QString &text) {
+        UiServices::information(parent, title, text);
+    };
     widget->setParent(this);
     ui->vLayoutPamOpt->insertWidget(0, widget);
     ui->tabPluginOpt->setEnabled(true);

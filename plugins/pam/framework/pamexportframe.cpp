@@ -218,14 +218,15 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
 int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
 {
     const TarvoDbSettings settings(central());
-    const QMap<QString, QVariant> flags =
-        settings.variableGetMultiple(QStringList{QStringLiteral("advancedOvertime"), QStringLiteral("groupsPlanEnabled")});
+    const QMap<QString, QVariant> flags = settings.variableGetMultiple(
+        QStringList{QStringLiteral("advancedOvertime"), QStringLiteral("groupsPlanEnabled")} + extraSettings());
     const auto flag = [&flags](const char *name) {
         const QString v = flags.value(QLatin1String(name)).toString().trimmed();
         return !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
     };
     advancedOvertime = flag("advancedOvertime");
     groupsPlanEnabled = flag("groupsPlanEnabled");
+    applySettings(flags);
     qDebug() << "widgetOptions:" << optWidget;
     fileName = QStringLiteral("%1_%2_ID-%3.dat")
                    .arg(exportMonth, 2, 10, QLatin1Char('0'))
@@ -240,10 +241,11 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
     getAllPeopleSelected();
     if (!checkPeople(selPeople, in, QSqlQuery(central()), results))
         return -1;
-    const QString separators = checkSeparators();
-    if (!separators.isEmpty()) {
-        results.insert(QStringLiteral("errorString"), separators);
-        return -1;
+    for (const QString &refusal : {checkSeparators(), checkRun()}) {
+        if (!refusal.isEmpty()) {
+            results.insert(QStringLiteral("errorString"), refusal);
+            return -1;
+        }
     }
     openStaging();
     createSQLiteTables(QSqlQuery(ldb), false);
@@ -292,13 +294,16 @@ int PamExportFrame::testRun(const QVariantHash &in, QVariantHash &results)
     QSqlQuery lquery(ldb);
     if (lquery.exec(QStringLiteral("SELECT name, value FROM lvars WHERE name='advancedOvertime' OR name= "
                                    "'groupsPlanEnabled' OR name= 'exportUseXLSX'"))) {
+        QMap<QString, QVariant> stored;
         while (lquery.next()) {
             const QString name = lquery.value(0).toString();
+            stored.insert(name, lquery.value(1).toInt() == 1);
             if (name == QLatin1String("advancedOvertime"))
                 advancedOvertime = lquery.value(1).toInt() == 1;
             else if (name == QLatin1String("groupsPlanEnabled"))
                 groupsPlanEnabled = lquery.value(1).toInt() == 1;
         }
+        applySettings(stored);
     } else {
         qWarning().noquote() << logHead("initExportVariables() ::: SQLite ERROR: (SELECT name, value FROM lvars ) :: ")
                                     + lquery.lastError().text();
@@ -314,12 +319,20 @@ QString PamExportFrame::checkExportFolder(const QVariantHash &in) const
     return PamOutputFile::folderError(in.value(QStringLiteral("exportPath")).toString());
 }
 
-QString PamExportFrame::checkSeparators() const
+QStringList PamExportFrame::refusedSeparators() const
 {
-    // A separator inside a field would shift every later field of the record.
     QStringList separators{QStringLiteral(";")};
     if (!fileSeparator().isEmpty() && !separators.contains(fileSeparator()))
         separators << fileSeparator();
+    return separators;
+}
+
+QString PamExportFrame::checkSeparators() const
+{
+    // A separator inside a field would shift every later field of the record.
+    const QStringList separators = refusedSeparators();
+    if (separators.isEmpty())
+        return QString();
     const auto holds = [&separators](const QString &text) {
         for (const QString &s : separators)
             if (text.contains(s))
@@ -497,14 +510,26 @@ int PamExportFrame::runExport(const QVariantHash &in, QVariantHash &out)
     return createFiles(in, out);
 }
 
-bool PamExportFrame::insertToExport(QSqlQuery, const QString &record, const QString &separator, int)
+bool PamExportFrame::insertToExport(QSqlQuery, const QString &record, const QString &separator, int personPid)
 {
     if (separator.isEmpty())
         return true;
+    return insertFields(record.split(separator, Qt::KeepEmptyParts), personPid);
+}
+
+bool PamExportFrame::insertFields(const QStringList &fields, int personPid)
+{
     // The export table of the staging database, in a test run that of the output database; one
     // prepared statement per number of fields serves every record.
-    const QStringList fields = record.split(separator, Qt::KeepEmptyParts);
+    const bool withPid = exportWithPid();
     const QString key = QStringLiteral("%1:%2").arg(testMode ? 1 : 0).arg(fields.size());
+    const auto failed = [this, &fields](const QSqlQuery &q) {
+        qWarning().noquote() << logHead("insertToExport() ::: SQLite ERROR: (INSERT INTO [export]) :: ") + q.lastError().text();
+        if (exportError.isEmpty())
+            exportError = tr("Záznam '%1' sa nepodarilo zapísať do exportnej tabuľky (%2)!")
+                              .arg(fields.join(QLatin1Char(';')), q.lastError().text());
+        return false;
+    };
     auto it = m_inserts.find(key);
     if (it == m_inserts.end()) {
         QStringList cols, marks;
@@ -512,25 +537,24 @@ bool PamExportFrame::insertToExport(QSqlQuery, const QString &record, const QStr
             cols << QStringLiteral("item%1").arg(i);
             marks << QStringLiteral("?");
         }
+        if (withPid) {
+            cols << QStringLiteral("pid");
+            marks << QStringLiteral("?");
+        }
         QSqlQuery q(testMode ? ldbOut : ldb);
         if (!q.prepare(QStringLiteral("INSERT INTO export (%1) VALUES (%2)")
-                           .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))))) {
-            qWarning().noquote() << logHead("insertToExport() ::: SQLite ERROR: (INSERT INTO [export]) :: ") + q.lastError().text();
-            if (exportError.isEmpty())
-                exportError = tr("Záznam '%1' sa nepodarilo zapísať do exportnej tabuľky (%2)!").arg(record, q.lastError().text());
-            return false;
-        }
+                           .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
+            return failed(q);
         it = m_inserts.insert(key, q);
     }
     QSqlQuery &insert = it.value();
     for (const QString &f : fields)
         insert.addBindValue(f);
+    if (withPid)
+        insert.addBindValue(personPid);
     if (insert.exec())
         return true;
-    qWarning().noquote() << logHead("insertToExport() ::: SQLite ERROR: (INSERT INTO [export]) :: ") + insert.lastError().text();
-    if (exportError.isEmpty())
-        exportError = tr("Záznam '%1' sa nepodarilo zapísať do exportnej tabuľky (%2)!").arg(record, insert.lastError().text());
-    return false;
+    return failed(insert);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -67,6 +67,8 @@ public:
     // One record split at `separator` into item0...; false (and the run fails) when it cannot
     // be stored. An empty separator stores nothing.
     bool insertToExport(QSqlQuery query, const QString &record, const QString &separator, int personPid);
+    // The same with the fields kept apart: a field may hold any character.
+    bool insertFields(const QStringList &fields, int personPid);
 
     // --- Item values ------------------------------------------------------------------------
     double getItemSummary(QSqlQuery query, int item, int uid);
@@ -97,6 +99,29 @@ protected:
     virtual QString fileSeparator() const { return QStringLiteral(";"); }
     // Column list of the export table after the id ("item0 TEXT,...").
     virtual QString exportColumns() const;
+    // Whether the export table has a "pid" column after its items (filled by insertFields).
+    virtual bool exportWithPid() const { return false; }
+    // Texts that no code or payroll id may hold: ";" of the export records and the file's
+    // separator, unless a format keeps its fields apart.
+    virtual QStringList refusedSeparators() const;
+    // A format's own check of the run before anything is staged; an error text or empty.
+    virtual QString checkRun() const { return QString(); }
+
+    // What the staging copies. The reference run takes every type below 1000 with the day's work
+    // on its work records, the branch history and the shifts; the staged family only the coded
+    // absences (types 2 to 999), and Lumera also the lock levels and its group columns.
+    struct StagingVariant
+    {
+        bool workRecords = true;
+        bool branchHistory = true;
+        bool shifts = true;
+        bool lockColumns = false;
+    };
+    virtual StagingVariant stagingVariant() const { return StagingVariant(); }
+    // Settings read from `vars` beside advancedOvertime and groupsPlanEnabled, and what a format
+    // makes of them (in a test run: the flags of the test database's lvars).
+    virtual QStringList extraSettings() const { return QStringList(); }
+    virtual void applySettings(const QMap<QString, QVariant> &) {}
 
     // Writes `file` as `name` into the export folder and fills the result map ("fileName",
     // "peopleCount", "doneString" with the skipped people and replaced characters); nothing is

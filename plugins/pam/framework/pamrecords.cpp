@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString recordFormat = QStringLiteral("%1;%2;%3;%4;%5;%6;%7;");
-
 QString twoDecimals(double v)
 {
     return QString::number(v, 'f', 2);
@@ -43,8 +41,9 @@ void PamExportFrame::exportWorkDaily(const QVariantHash &, uint uid)
         if (worked <= 0)
             continue;
         const QString day = QDate(exportDate.year(), exportDate.month(), q.value(1).toInt()).toString(QStringLiteral("dd.MM.yyyy"));
-        row = recordFormat.arg(exportNumber, code, day, day, zeroField(), twoDecimals(worked), zeroField());
-        if (!insertToExport(QSqlQuery(ldb), row, QStringLiteral(";"), pid))
+        const QStringList fields{exportNumber, code, day, day, zeroField(), twoDecimals(worked), zeroField(), QString()};
+        row = fields.join(QLatin1Char(';'));
+        if (!insertFields(fields, pid))
             return;
     }
 }
@@ -74,10 +73,12 @@ void PamExportFrame::exportWorkSummary(const QVariantHash &, uint uid)
     if (total <= 0)
         return;
     const QDate first(exportDate.year(), exportDate.month(), 1);
-    row = recordFormat.arg(exportYear, QString(), exportNumber, code, twoDecimals(total),
-                           first.toString(QStringLiteral("ddMMyyyy")),
-                           QDate(first.year(), first.month(), first.daysInMonth()).toString(QStringLiteral("ddMMyyyy")));
-    insertToExport(QSqlQuery(ldb), row, QStringLiteral(";"), pid);
+    const QStringList fields{exportYear, QString(), exportNumber, code, twoDecimals(total),
+                             first.toString(QStringLiteral("ddMMyyyy")),
+                             QDate(first.year(), first.month(), first.daysInMonth()).toString(QStringLiteral("ddMMyyyy")),
+                             QString()};
+    row = fields.join(QLatin1Char(';'));
+    insertFields(fields, pid);
 }
 
 void PamExportFrame::exportPNOCRspans(const QVariantHash &, uint uid)
@@ -129,8 +130,9 @@ void PamExportFrame::exportPNOCRspans(const QVariantHash &, uint uid)
         }
         if (sum <= 0)
             continue;
-        row = recordFormat.arg(exportNumber, kod, first, last, twoDecimals(sumDays), twoDecimals(sum), zeroField());
-        if (!insertToExport(QSqlQuery(ldb), row, QStringLiteral(";"), pid))
+        const QStringList fields{exportNumber, kod, first, last, twoDecimals(sumDays), twoDecimals(sum), zeroField(), QString()};
+        row = fields.join(QLatin1Char(';'));
+        if (!insertFields(fields, pid))
             return;
     }
 }

@@ -18,26 +18,28 @@ struct Table
 {
     const char *name;
     const char *create;
+    const char *lockColumns; // appended in the variant with lock levels
 };
 
 const Table stagingTables[] = {
     {"latten_data", "CREATE TABLE IF NOT EXISTS latten_data (id INTEGER PRIMARY KEY, uid INT, iid INT, duration INT, "
-                    "fund INT, kod TEXT, dom INT, month INT, dow INT, hol INT, timestamp INT)"},
+                    "fund INT, kod TEXT, dom INT, month INT, dow INT, hol INT, timestamp INT", ", lock INT"},
     {"latten", "CREATE TABLE IF NOT EXISTS latten (id INTEGER PRIMARY KEY, uid INT, datum INT, dom INT, dow INT, hid "
                "INT, fond INT, work INT, shift INT, vouchers REAL, tom INT, lunch INT, diff INT, saldo INT, saldo_p "
                "INT, saldo_c INT, freeDay INT, night INT, readBegin INT, readEnd INT, wore INT, expFund INT, bonus INT, "
-               "wta INT, ok INT, overtimeNote TEXT )"},
+               "wta INT, ok INT, overtimeNote TEXT", ", lock INT, flags INT, total INT"},
     {"lpeople", "CREATE TABLE IF NOT EXISTS lpeople (id INTEGER PRIMARY KEY, uid INT, pid INT, pamId TEXT, gid INT, "
-                "bid INT, did INT, refFund INT, fullName TEXT,  grpName TEXT,  branchName TEXT,  depName TEXT )"},
-    {"lholidays", "CREATE TABLE IF NOT EXISTS lholidays (id INTEGER PRIMARY KEY, date INT, hid INT)"},
-    {"lvars", "CREATE TABLE IF NOT EXISTS lvars (id INTEGER PRIMARY KEY, name TEXT, value BLOB)"},
+                "bid INT, did INT, refFund INT, fullName TEXT,  grpName TEXT,  branchName TEXT,  depName TEXT",
+                ", irrTime INT, hwFund INT, rFund INT, holiday INT"},
+    {"lholidays", "CREATE TABLE IF NOT EXISTS lholidays (id INTEGER PRIMARY KEY, date INT, hid INT", ""},
+    {"lvars", "CREATE TABLE IF NOT EXISTS lvars (id INTEGER PRIMARY KEY, name TEXT, value BLOB", ""},
     {"latten_data_around", "CREATE TABLE IF NOT EXISTS latten_data_around (id INTEGER PRIMARY KEY, uid INT, iid INT, "
-                           "duration INT, kod TEXT, dom INT, month INT, dow INT, fund INT, timestamp INT)"},
+                           "duration INT, kod TEXT, dom INT, month INT, dow INT, fund INT, timestamp INT", ""},
     {"linters_data", "CREATE TABLE IF NOT EXISTS linters_data (id INTEGER PRIMARY KEY, uid INT, iid INT, type INT, "
-                     "tid INT, date INT)"},
+                     "tid INT, date INT", nullptr},
     {"lshifts", "CREATE TABLE IF NOT EXISTS lshifts (id INTEGER PRIMARY KEY, shift INT, gid INT, gtype INT, "
                 "fixed_entry INT, fixed_leave INT, dow INT, break_len INT, break_begin INT, break_end INT, break_auto "
-                "INT)"},
+                "INT", nullptr},
 };
 
 // Lookups by person and day run once per day record and per span; without these the load
@@ -70,8 +72,14 @@ void PamExportFrame::createSQLiteTables(QSqlQuery query, bool onlyExport)
                                         + query.lastError().text();
     };
     if (!onlyExport) {
-        for (const Table &t : stagingTables)
-            run(QLatin1String(t.name), QLatin1String(t.create));
+        const StagingVariant variant = stagingVariant();
+        for (const Table &t : stagingTables) {
+            if (!t.lockColumns && !variant.shifts)
+                continue; // the time-event and shift tables of the reference run
+            run(QLatin1String(t.name), QLatin1String(t.create)
+                                           + QLatin1String(variant.lockColumns && t.lockColumns ? t.lockColumns : "")
+                                           + QLatin1Char(')'));
+        }
         for (const char *index : stagingIndexes)
             query.exec(QLatin1String(index));
     }
@@ -87,6 +95,7 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
         return;
     }
     const QString inList = idPlaceholders(ids.size());
+    const StagingVariant variant = stagingVariant();
     QSqlDatabase c = central();
     const bool own = ldb.transaction();
     const QString head = logHead("loadDataToSQLiteTables()");
@@ -109,7 +118,7 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
 
     // 1. Branch history: the latest assignment of each person.
     QHash<uint, QPair<uint, QString>> history;
-    {
+    if (variant.branchHistory) {
         QSqlQuery q = centralQuery(QStringLiteral("SELECT bp.uid, bp.bid, b.name, bp.since FROM brape bp LEFT JOIN "
                                                   "branches b ON bp.bid=b.bid  WHERE bp.uid IN (%1) ORDER BY bp.since")
                                        .arg(inList),
@@ -127,15 +136,21 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
         QSqlQuery q = centralQuery(
             QStringLiteral("SELECT p.uid, p.pid, p.pamId, CONCAT_WS(' ', p.surname, p.name, p.title,  p.title2) person, "
                            "p.gid, p.bid, p.did, g.name grp, b.name branch, d.name depart, g.refFund, g.refFundValue, "
-                           "g.refFundAllDay FROM people p LEFT JOIN `groups` g ON p.gid=g.gid LEFT JOIN branches b ON "
+                           "g.refFundAllDay%2 FROM people p LEFT JOIN `groups` g ON p.gid=g.gid LEFT JOIN branches b ON "
                            "p.bid=b.bid LEFT JOIN departs d ON p.did=d.did WHERE p.uid IN (%1) ")
-                .arg(inList),
+                .arg(inList, variant.lockColumns ? QStringLiteral(", g.irregularTime, g.hwFund, IF(g.refFund <> 0, "
+                                                                  "g.refFundValue, 0) rFund, g.holiday")
+                                                 : QString()),
             {}, ids, {});
         if (q.lastError().isValid())
             qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT ... FROM people ...)") << q.lastError().text();
         QSqlQuery ins(ldb);
-        ins.prepare(QStringLiteral("INSERT INTO lpeople (uid, pid, pamId, gid, bid, did, refFund, fullName, grpName, "
-                                   "branchName, depName) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+        ins.prepare(variant.lockColumns
+                        ? QStringLiteral("INSERT INTO lpeople (uid, pid, pamId, gid, bid, did, refFund, fullName, grpName, "
+                                         "branchName, depName, irrTime, hwFund, rFund, holiday) VALUES "
+                                         "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                        : QStringLiteral("INSERT INTO lpeople (uid, pid, pamId, gid, bid, did, refFund, fullName, grpName, "
+                                         "branchName, depName) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
         while (q.next()) {
             const uint uid = q.value(0).toUInt();
             uint bid = q.value(5).toUInt();
@@ -152,12 +167,16 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
                                       QVariant(bid), QVariant(q.value(6).toInt()), QVariant(refFund), q.value(3),
                                       q.value(7), QVariant(branch), q.value(9)})
                 ins.addBindValue(v);
+            if (variant.lockColumns)
+                for (int i = 13; i < 17; ++i)
+                    ins.addBindValue(q.value(i).toLongLong());
             if (!ins.exec())
                 sqliteError(QStringLiteral("INSERT INTO [lpeople]"), ins);
         }
     }
 
-    // 3. Holidays of the period.
+    // 3. Holidays of the period (their days mark the period's records).
+    QHash<QDate, bool> periodHolidays;
     {
         QSqlQuery q(c);
         q.prepare(QStringLiteral("SELECT h.date, hid FROM holidays h WHERE (h.date >= ? AND h.date < ?) "));
@@ -169,6 +188,7 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
         QSqlQuery ins(ldb);
         ins.prepare(QStringLiteral("INSERT INTO lholidays (date, hid) VALUES (?, ?)"));
         while (q.next()) {
+            periodHolidays.insert(localDate(q.value(0).toLongLong()), q.value(1).toInt() > 0);
             ins.addBindValue(q.value(0).toLongLong());
             ins.addBindValue(q.value(1).toInt());
             if (!ins.exec())
@@ -215,14 +235,20 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
         if (q.lastError().isValid())
             qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
         QSqlQuery ins(ldb);
+        const bool withLock = withHoliday && variant.lockColumns;
         ins.prepare(withHoliday ? QStringLiteral("INSERT INTO latten_data (dom, month, duration, kod, uid, iid, timestamp, "
-                                                 "dow, hol) VALUES (?,?,?,?,?,?,?,?,?)")
+                                                 "dow, hol%1) VALUES (?,?,?,?,?,?,?,?,?%2)")
+                                      .arg(withLock ? QStringLiteral(", lock") : QString(),
+                                           withLock ? QStringLiteral(",?") : QString())
                                 : QStringLiteral("INSERT INTO latten_data_around (dom, month, duration, kod, uid, iid, "
                                                  "timestamp, dow) VALUES (?,?,?,?,?,?,?,?)"));
         while (q.next()) {
             const qint64 from = q.value(2).toLongLong();
             const QDate d = localDate(from);
             const int iid = q.value(1).toInt();
+            // The staged family takes the period's absences only where they have a code.
+            if (withHoliday && !variant.workRecords && codeOf(iid).isEmpty())
+                continue;
             ins.addBindValue(d.day());
             ins.addBindValue(d.month());
             ins.addBindValue(q.value(3).toLongLong());
@@ -232,15 +258,18 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
             ins.addBindValue(from);
             ins.addBindValue(d.dayOfWeek());
             if (withHoliday)
-                ins.addBindValue(holidayMap.value(d) ? 1 : 0);
+                ins.addBindValue(periodHolidays.value(d) ? 1 : 0);
+            if (withLock)
+                ins.addBindValue(q.value(4).toInt());
             if (!ins.exec())
                 sqliteError(QStringLiteral("INSERT INTO [%1]").arg(QLatin1String(table)), ins);
         }
     };
     insertData("latten_data",
-               QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
-                              "AND (del=0) AND ad.uid IN (%1) AND (iid < 1000) ORDER BY ad.from")
-                   .arg(inList),
+               QStringLiteral("SELECT uid, iid, ad.from, duration%2 FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                              "AND (del=0) AND ad.uid IN (%1) AND (iid < 1000%3) ORDER BY ad.from")
+                   .arg(inList, variant.lockColumns ? QStringLiteral(", ad.lock") : QString(),
+                        variant.workRecords ? QString() : QStringLiteral(" AND iid > 1")),
                {beginDay, endDay}, {}, true);
 
     // 6. Day records of the period, with the day's fund and worked time on their data rows.
@@ -248,17 +277,19 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
         QSqlQuery q = centralQuery(
             QStringLiteral("SELECT a.uid, a.date, dom, dow, hid, fond, work, shift, vouchers, lunch, diff, a.saldo, "
                            "saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, bonus, a.wta, a.ok, "
-                           "overtimeNote, p.tom  FROM atten a LEFT JOIN people p ON p.uid = a.uid WHERE (a.date >= ? AND "
+                           "overtimeNote, p.tom%2 FROM atten a LEFT JOIN people p ON p.uid = a.uid WHERE (a.date >= ? AND "
                            "a.date < ?) AND a.uid IN (%1) ORDER BY a.dom")
-                .arg(inList),
+                .arg(inList, variant.lockColumns ? QStringLiteral(", a.lock, a.flags & 1, a.total") : QString()),
             {beginDay, endDay}, ids, {});
         if (q.lastError().isValid())
             qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
         QSqlQuery ins(ldb), fund(ldb);
         ins.prepare(QStringLiteral("INSERT INTO latten (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
                                    "diff, saldo, saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, "
-                                   "bonus, wta, ok, overtimeNote, tom) VALUES "
-                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+                                   "bonus, wta, ok, overtimeNote, tom%1) VALUES "
+                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?%2)")
+                        .arg(variant.lockColumns ? QStringLiteral(", lock, flags, total") : QString(),
+                             variant.lockColumns ? QStringLiteral(",?,?,?") : QString()));
         // The day's fund on all its rows and the day's worked time on its work rows, in one pass.
         fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET fund=?, duration=CASE WHEN iid=1 THEN ? ELSE "
                                     "duration END WHERE uid=? AND dom=? AND month=?"));
@@ -279,6 +310,9 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
                 else
                     ins.addBindValue(q.value(i).toLongLong());
             }
+            if (variant.lockColumns)
+                for (int i = 25; i < 28; ++i)
+                    ins.addBindValue(q.value(i).toLongLong());
             if (!ins.exec())
                 sqliteError(QStringLiteral("INSERT INTO [latten]"), ins);
             const QDate d = localDate(q.value(1).toLongLong());
@@ -333,7 +367,7 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
     }
 
     // 10. Shifts.
-    {
+    if (variant.shifts) {
         QSqlQuery q(c);
         if (!q.exec(QStringLiteral("SELECT shift, s.gid, g.type gtype, fixed_entry, fixed_leave, dow, break_len, "
                                    "break_begin, break_end, break_auto FROM shifts s LEFT JOIN `groups` g ON g.gid=s.gid")))

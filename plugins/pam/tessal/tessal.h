@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pamstagedexport.h"
+
+// Payroll export plug-in "Tessal": per person the month's worked hours, the sickness-benefit
+// spans, the other absences by day and the payroll items, as a text file with "|" between the
+// fields.
+class Tessal : public PamStagedExport
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.zelvano.tarvo.PamExportInterface.Tessal" FILE "tessal.json")
+    Q_INTERFACES(PamExportInterface VerInfoInterface)
+
+public:
+    explicit Tessal(QObject *parent = nullptr);
+
+    QVariantHash getOptionsData() const override;
+    PamOptionsWidget *getOptionsWidget() const override;
+    QString getType() const override { return QStringLiteral("Tessal"); }
+    QString getVersion() const override { return QStringLiteral("1.1.0.0"); }
+
+    // The records of one person (public for the tests on small staging tables).
+    void exportWorkSummary(uint uid);
+    void exportPNOCRspans(uint uid);
+    void exportInterupts(uint uid);
+    void exportBonusItems(uint uid);
+
+protected:
+    QString ostrelType() const override { return QStringLiteral("PLG.PAM.TESSAL"); }
+    QString fileNamePattern() const override { return QStringLiteral("ds%1%2_ID-%3.txt"); }
+    int exportWidth() const override { return 8; }
+    bool exportWithPid() const override { return true; }
+    QString fileSeparator() const override { return QStringLiteral("|"); }
+    QStringList refusedSeparators() const override { return {fileSeparator()}; }
+    QStringList extraSettings() const override;
+    void applySettings(const QMap<QString, QVariant> &settings) override;
+    void exportPerson(const QVariantHash &in, uint uid) override;
+    bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) override;
+
+private:
+    QString monthText() const;
+    QString dayOf(int dom) const { return dayText(dom, QStringLiteral("ddMMyyyy")); }
+    void store(const QString &code, double value, const QString &from, const QString &to, const QString &type = QString());
+    int option(const char *key) const { return optWidget.value(QLatin1String(key)).toInt(); }
+};
