@@ -1,0 +1,50 @@
+#pragma once
+
+#include "pamstagedexport.h"
+
+// Payroll export plug-in "Lumera": per person (personal number and legal relationship from the
+// payroll id "1234.2") the month's worked hours, one row per absence code and the payroll items,
+// as an XLSX workbook.
+class Lumera : public PamStagedExport
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.zelvano.tarvo.PamExportInterface.Lumera" FILE "lumera.json")
+    Q_INTERFACES(PamExportInterface VerInfoInterface)
+
+public:
+    explicit Lumera(QObject *parent = nullptr);
+
+    QVariantHash getOptionsData() const override;
+    PamOptionsWidget *getOptionsWidget() const override;
+    QString getType() const override { return QStringLiteral("Lumera"); }
+    QString getVersion() const override { return QStringLiteral("1.2.0.0"); }
+
+    // "1234.2.9" -> personal number "1234", legal relationship "2" ("1" when there is none).
+    static QPair<QString, QString> splitPayrollId(const QString &payrollId);
+
+    // The records of one person (public for the tests on small staging tables).
+    void exportWorkSummary(uint uid);
+    void exportInterupts(uint uid);
+    void exportBonusItems(uint uid);
+    double getItemSummary(int item, uint uid);
+
+    QString personalNumber;
+    QString legalRelation;
+
+protected:
+    QString ostrelType() const override { return QStringLiteral("PLG.PAM.LUMERA"); }
+    QString fileNamePattern() const override { return QStringLiteral("%1_%2_Lumera-%3_PAM.xlsx"); }
+    int exportWidth() const override { return 7; }
+    // The workbook keeps every field in a cell of its own.
+    QStringList refusedSeparators() const override { return {}; }
+    StagingVariant stagingVariant() const override;
+    QString checkRun() const override;
+    void exportPerson(const QVariantHash &in, uint uid) override;
+    bool writeContent(QByteArray &, int &, QStringList &, QString &) override { return false; }
+    int createFiles(const QVariantHash &in, QVariantHash &out) override;
+
+private:
+    uint closType() const { return optWidget.value(QStringLiteral("closType"), 0).toUInt() & 0xFF; }
+    void store(const QString &code, double value, const QString &unit);
+    double holidayCompensation(uint uid);
+};
