@@ -1,0 +1,476 @@
+#include "ulvar.h"
+
+#include "pamoutputfile.h"
+#include "ulvaroptwidget.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtDebug>
+
+#include <memory>
+
+namespace {
+
+struct CatalogueItem
+{
+    const char *name;
+    const char *code;
+};
+
+const CatalogueItem catalogue[] = {
+    {QT_TRANSLATE_NOOP("Ulvar", "Plat nadčas PD (sudca)"), "1L60"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Plat nadčas SoNeSv (sudca)"), "1L61"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Poh.neak.prac. 50% (sudca)"), "1L62"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Poh.neak.prac.SN100% (sudca)"), "1L63"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Poh.neak.mimo pr.15% (sudca)"), "1L64"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Poh.neak.mimo pr.25% (sudca)"), "1L65"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Príplatok noc (ŠS, VS)"), "1B68"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Príplatok sobota (ŠS, VS)"), "1B69"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Príplatok nedeľa (ŠS, VS)"), "1B70"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Príplatok sviatok (ŠS, VS)"), "1B71"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Plat nadčas PD (ŠS, VS)"), "1B60"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Plat nadčas SoNe (ŠS, VS)"), "1B61"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Zvýh. práca noc (ZP)"), "1Z65"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Zvýh. práca sviatok (ZP)"), "1Z68"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Zvýh. práca nadčas (ZP)"), "1Z60"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Zvýh.práca nadčas So (ZP)"), "1Z61"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Zvýh.práca nadčas Ne (ZP)"), "1Z62"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Zvýh.práca nadčas Sv (ZP)"), "1Z63"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Zvýh. práca sobota (ZP)"), "1Z69"},
+    {QT_TRANSLATE_NOOP("Ulvar", "Zvýh. práca nedeľa (ZP)"), "1Z71"},
+};
+
+// Kind of the daily item reading -> item number, in calling order, per category.
+using ItemMap = QList<QPair<int, int>>;
+const ItemMap zpItems{{2, 12}, {7, 13}, {3, 14}, {4, 15}, {5, 16}, {6, 17}, {0, 18}, {1, 19}};
+const ItemMap stateItems{{2, 6}, {0, 7}, {1, 8}, {7, 9}, {3, 10}, {4, 11}, {5, 11}};
+const ItemMap judgeItems{{3, 0}, {4, 1}, {5, 1}, {6, 1}, {8, 4}, {9, 5}, {10, 2}, {11, 3}};
+
+QString last(QSqlQuery &q, int column = 0)
+{
+    QString value;
+    while (q.next())
+        value = q.value(column).toString();
+    return value;
+}
+
+} // namespace
+
+Ulvar::Ulvar(QObject *parent) : PamStagedExport(parent) {}
+
+QVariantHash Ulvar::getOptionsData() const
+{
+    installTranslations();
+    QStringList names, defaults;
+    for (const CatalogueItem &item : catalogue) {
+        names << tr(item.name);
+        defaults << QLatin1String(item.code);
+    }
+    const QHash<int, QString> codes{{3, QStringLiteral("0100")},  {4, QStringLiteral("9504")},  {6, QStringLiteral("0120")},
+                                    {7, QStringLiteral("0110")},  {8, QStringLiteral("0112")},  {10, QStringLiteral("9022")},
+                                    {11, QStringLiteral("0130")}, {13, QStringLiteral("0113")}};
+    QVariantHash inters;
+    for (int iid = 3; iid <= 15; ++iid)
+        inters.insert(QString::number(iid), codes.value(iid));
+    return {{QStringLiteral("items"), names},
+            {QStringLiteral("itemsDefaults"), defaults},
+            {QStringLiteral("intersDefaults"), inters},
+            {QStringLiteral("excludeInters"), QStringLiteral("1,2")},
+            {QStringLiteral("needIid_PN"), true},
+            {QStringLiteral("needIid_OCR"), true},
+            {QStringLiteral("CI_TEST_COMPATIBLE"), true}};
+}
+
+PamOptionsWidget *Ulvar::getOptionsWidget() const
+{
+    installTranslations();
+    return new UlvarOptWidget();
+}
+
+QList<QPair<QString, int>> Ulvar::infotypes()
+{
+    return {{QStringLiteral("IT2001"), 5}, {QStringLiteral("IT2010"), 4}, {QStringLiteral("IT2011"), 7}, {QStringLiteral("IT2003"), 3}};
+}
+
+QString Ulvar::infotypeFileName(const QString &infotype) const
+{
+    return QStringLiteral("IMP_%1%2_%3.CSV").arg(exportYear).arg(exportMonth, 2, 10, QLatin1Char('0')).arg(infotype);
+}
+
+void Ulvar::store(const QStringList &fields, const QString &infotype)
+{
+    QStringList all = fields;
+    while (all.size() < 7)
+        all << QString();
+    all << infotype;
+    row = all.join(QLatin1Char(';'));
+    insertFields(all, pid);
+}
+
+void Ulvar::exportPerson(const QVariantHash &, uint uid)
+{
+    exportInterupts(uid);
+    exportBonusItems(uid);
+    exportTimeEvents(uid);
+    exportShiftSchedule(uid);
+}
+
+void Ulvar::exportInterupts(uint uid)
+{
+    QSqlQuery q(ldb);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT kod, sum, begDay, endDay FROM lintersSpans WHERE uid=? ORDER BY begDay, id"));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qWarning().noquote() << logHead("exportInterupts() ::: SQLite ERROR: (SELECT * FROM lintersSpans) :: ") + q.lastError().text();
+        return;
+    }
+    while (q.next()) {
+        const QString kod = q.value(0).toString();
+        const double sum = q.value(1).toDouble();
+        const int begin = q.value(2).toInt(), end = q.value(3).toInt();
+        if (!(sum > 0) || kod.isEmpty())
+            continue;
+        if (begin == end)
+            store({exportNumber, dayOf(begin), dayOf(end), kod, twoDecimals(sum)}, QStringLiteral("IT2001"));
+        else
+            store({exportNumber, dayOf(begin), dayOf(end), kod}, QStringLiteral("IT2001"));
+    }
+}
+
+void Ulvar::exportBonusItems(uint uid)
+{
+    QString department;
+    {
+        QSqlQuery q(ldb);
+        q.prepare(QStringLiteral("SELECT depName FROM lpeople WHERE uid=?"));
+        q.addBindValue(uid);
+        if (q.exec())
+            department = last(q);
+        else
+            qWarning().noquote() << logHead("exportBonusItems() ::: SQLite ERROR: (SELECT depName FROM lpeople) :: ")
+                                        + q.lastError().text();
+    }
+    const ItemMap *map = nullptr;
+    if (department == QLatin1String("ZP"))
+        map = &zpItems;
+    else if (department == QStringLiteral("ŠS") || department == QLatin1String("VS"))
+        map = &stateItems;
+    else if (department == QLatin1String("sudca"))
+        map = &judgeItems;
+    if (!map)
+        return;
+    for (const auto &[kind, item] : *map)
+        doItemsIteration(PamExportFrame::getItemDaily(QSqlQuery(ldb), kind, int(uid)), items.value(item).toString());
+}
+
+void Ulvar::doItemsIteration(const QMap<int, double> &values, const QString &code)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (it.value() != 0 && !code.isEmpty())
+            store({exportNumber, dayOf(it.key()), code, twoDecimals(it.value())}, QStringLiteral("IT2010"));
+}
+
+void Ulvar::insertEvent(uint uid, int iid, int type, qint64 date)
+{
+    QSqlQuery &q = staged(QStringLiteral("INSERT INTO linters_data (uid, iid, type, tid, date) VALUES(?, ?, ?, 0, ?)"));
+    q.addBindValue(uid);
+    q.addBindValue(iid);
+    q.addBindValue(type);
+    q.addBindValue(date);
+    if (!q.exec())
+        qWarning().noquote() << logHead("completeTabLinters_data() ::: SQLite ERROR: (INSERT INTO [linters_data]) :: ")
+                                    + q.lastError().text();
+}
+
+void Ulvar::completeTabLinters_data(uint uid)
+{
+    const QString head = logHead("completeTabLinters_data() ::: SQLite ERROR: ");
+    int gid = 0;
+    {
+        QSqlQuery q(ldb);
+        q.prepare(QStringLiteral("SELECT gid FROM lpeople WHERE uid = ?"));
+        q.addBindValue(uid);
+        if (q.exec())
+            gid = last(q).toInt();
+        else
+            qWarning().noquote() << head + QStringLiteral("(SELECT gid FROM lpeople) :: ") + q.lastError().text();
+    }
+    QSqlQuery dayValues(ldb), groupType(ldb), records(ldb);
+    dayValues.prepare(QStringLiteral("SELECT fond, work, shift, lunch  FROM latten WHERE dom = ? AND uid = ?"));
+    groupType.prepare(QStringLiteral("SELECT gtype FROM lshifts WHERE gid = ? AND shift = ?"));
+    records.prepare(QStringLiteral("SELECT iid, duration, timestamp FROM latten_data WHERE uid = ? AND dom = ? ORDER BY timestamp"));
+    struct Event
+    {
+        int iid, type;
+        qint64 date;
+    };
+    for (int d = 1; d <= exportDate.daysInMonth(); ++d) {
+        const QDate day(exportDate.year(), exportDate.month(), d);
+        qint64 remaining = 0, lunch = 0;
+        int shift = 0;
+        dayValues.addBindValue(d);
+        dayValues.addBindValue(uid);
+        if (dayValues.exec()) {
+            while (dayValues.next()) {
+                remaining = dayValues.value(1).toLongLong();
+                shift = dayValues.value(2).toInt();
+                lunch = dayValues.value(3).toLongLong();
+            }
+        } else {
+            qWarning().noquote() << head + QStringLiteral("SELECT fond, work, shift, lunch  FROM latten...) :: ")
+                                            + dayValues.lastError().text();
+        }
+        // The shift's definition for the whole week or for this weekday.
+        QString weekday = QStringLiteral(" AND dow = 0 ");
+        groupType.addBindValue(gid);
+        groupType.addBindValue(shift);
+        if (groupType.exec()) {
+            bool any = false;
+            int type = 0;
+            while (groupType.next()) {
+                any = true;
+                type = groupType.value(0).toInt();
+            }
+            if (any && type == 1)
+                weekday = QStringLiteral(" AND dow = %1 ").arg(day.dayOfWeek());
+            else if (any && type != 0)
+                weekday.clear();
+        } else {
+            qWarning().noquote() << head + QStringLiteral("(SELECT gtype FROM lshifts ...) :: ") + groupType.lastError().text();
+        }
+        qint64 fixedEntry = 0;
+        {
+            QSqlQuery q(ldb);
+            q.prepare(QStringLiteral("SELECT fixed_entry, fixed_leave FROM lshifts WHERE gid = ? AND shift = ? %1").arg(weekday));
+            q.addBindValue(gid);
+            q.addBindValue(shift);
+            if (q.exec())
+                fixedEntry = last(q).toLongLong();
+            else
+                qWarning().noquote() << head + QStringLiteral("(SELECT fixed_entry, fixed_leave FROM lshifts) :: ")
+                                                + q.lastError().text();
+        }
+        QList<Event> events;
+        bool lunchRecord = false;
+        records.addBindValue(uid);
+        records.addBindValue(d);
+        if (!records.exec()) {
+            qWarning().noquote() << head + QStringLiteral("(SELECT iid, duration, timestamp FROM latten_data) :: ")
+                                            + records.lastError().text();
+        }
+        while (records.isActive() && records.next()) {
+            const int iid = records.value(0).toInt();
+            const qint64 duration = records.value(1).toLongLong(), ts = records.value(2).toLongLong();
+            if (iid == 1) {
+                // Every work record of a day carries the day's worked time: the first takes it all.
+                if (remaining <= 0)
+                    continue;
+                if (duration > 0) {
+                    events.append({1, 1, ts});
+                    events.append({1, 0, ts + duration + lunch});
+                }
+                remaining -= duration;
+            } else if (iid > 1 && duration > 0) {
+                events.append({iid, 0, ts});
+                events.append({iid, 1, ts + duration});
+                if (iid == 2)
+                    lunchRecord = true;
+            }
+        }
+        if (!lunchRecord && lunch > 0) {
+            const qint64 midnight = day.startOfDay().toSecsSinceEpoch();
+            QSqlQuery q(ldb);
+            q.prepare(QStringLiteral("SELECT break_len, break_begin, break_end, break_auto FROM lshifts WHERE gid = ? AND "
+                                     "shift = ? %1")
+                          .arg(weekday));
+            q.addBindValue(gid);
+            q.addBindValue(shift);
+            if (!q.exec())
+                qWarning().noquote() << head
+                        + QStringLiteral("(SELECT break_len, break_begin, break_end, break_auto FROM lshifts) :: ")
+                        + q.lastError().text();
+            while (q.isActive() && q.next()) {
+                const qint64 length = q.value(0).toLongLong(), begin = q.value(1).toLongLong(),
+                             end = q.value(2).toLongLong(), automatic = q.value(3).toLongLong();
+                qint64 start = 0, stop = 0;
+                if (begin > 0) {
+                    start = midnight + begin;
+                    stop = end > 0 ? midnight + end : midnight + begin + length;
+                } else {
+                    start = midnight + fixedEntry + automatic;
+                    stop = start + length;
+                }
+                events.append({2, 0, start});
+                events.append({2, 1, stop});
+            }
+        }
+        for (const Event &e : events)
+            insertEvent(uid, e.iid, e.type, e.date);
+    }
+}
+
+void Ulvar::exportTimeEvents(uint uid)
+{
+    if (!testMode)
+        completeTabLinters_data(uid);
+    QSqlQuery q(testMode ? ldb : ldb);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT iid, type, date FROM linters_data WHERE uid=? ORDER BY date, id"));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qWarning().noquote() << logHead("exportTimeEvents() ::: SQLite ERROR: (SELECT * FROM linters_data) :: ") + q.lastError().text();
+        return;
+    }
+    QList<QStringList> lines;
+    bool referenceSet = false;
+    QTime reference;
+    while (q.next()) {
+        const int iid = q.value(0).toInt(), type = q.value(1).toInt();
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong());
+        QString event, absence;
+        if (iid == 2)
+            event = type == 1 ? QStringLiteral("P25") : type == 0 ? QStringLiteral("P15") : QString();
+        else
+            event = type == 1 ? QStringLiteral("P10") : type == 0 ? QStringLiteral("P20") : QString();
+        if (iid != 1 && iid != 2)
+            absence = codeOf(iid);
+        if (event == QLatin1String("P10") && absence.isEmpty()) {
+            reference = at.time();
+            referenceSet = true;
+        }
+        const QString compare = referenceSet && reference > at.time() ? QStringLiteral("<") : QStringLiteral("=");
+        lines.append({exportNumber, at.toString(QStringLiteral("yyyyMMdd")), at.toString(QStringLiteral("hhmmss")), event,
+                      absence, compare});
+    }
+    for (const QStringList &fields : lines)
+        store(fields, QStringLiteral("IT2011"));
+}
+
+void Ulvar::exportShiftSchedule(uint uid)
+{
+    QSqlQuery q(ldb);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT dom, fond FROM latten WHERE uid=? ORDER BY dom"));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qWarning().noquote() << logHead("exportShiftSchedule() ::: SQLite ERROR: (SELECT dom, fond FROM latten) :: ")
+                                    + q.lastError().text();
+        return;
+    }
+    QList<QStringList> lines;
+    while (q.next()) {
+        const qint64 fund = q.value(1).toLongLong();
+        const qint64 hours = fund / 3600, minutes = (fund - hours * 3600) / 60;
+        lines.append({exportNumber, dayOf(q.value(0).toInt()),
+                      QStringLiteral("%1%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'))});
+    }
+    for (const QStringList &fields : lines)
+        store(fields, QStringLiteral("IT2003"));
+}
+
+int Ulvar::createFiles(const QVariantHash &in, QVariantHash &out)
+{
+    if (selectedUids.isEmpty()) {
+        out.insert(QStringLiteral("doneString"), emptyListText() + droppedText());
+        return 0;
+    }
+    // The four files from the export table, each line the infotype's leading fields.
+    QList<QPair<QString, PamOutputFile>> files;
+    QSqlQuery q(ldb);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM export WHERE item7 = ? ORDER BY item0, item1, id"));
+    int lines = 0;
+    QStringList replaced;
+    for (const auto &[infotype, fieldCount] : infotypes()) {
+        q.addBindValue(infotype);
+        if (!q.exec()) {
+            qWarning().noquote() << logHead("createCSVfile() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + q.lastError().text();
+            out.insert(QStringLiteral("errorString"),
+                       QCoreApplication::translate("PamInlineExport", "Exportné záznamy sa nepodarilo načítať (%1)!")
+                           .arg(q.lastError().text()));
+            return -1;
+        }
+        PamOutputFile file;
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            QStringList fields;
+            for (int i = 0; i < fieldCount; ++i)
+                fields << r.value(QStringLiteral("item%1").arg(i)).toString();
+            file.addLine(fields.join(QLatin1Char(';')), personOf(fields.first()));
+        }
+        lines += file.lineCount();
+        for (const QString &p : file.replacedPeople())
+            if (!replaced.contains(p))
+                replaced << p;
+        files.append({infotypeFileName(infotype), file});
+    }
+    if (lines == 0) {
+        out.insert(QStringLiteral("doneString"), noDataText());
+        return 0;
+    }
+
+    // All four or none: every file is written aside first; the previous files are kept until
+    // each of the new ones is in place, and put back when one cannot be.
+    const QString folder = in.value(QStringLiteral("exportPath")).toString();
+    std::vector<std::unique_ptr<QSaveFile>> saves;
+    const auto fail = [&](const QString &path, const QString &why) {
+        qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << path << why;
+        for (auto &s : saves)
+            s->cancelWriting();
+        out.insert(QStringLiteral("errorString"), openFailedText());
+        return -1;
+    };
+    for (const auto &[name, file] : files) {
+        auto save = std::make_unique<QSaveFile>(PamOutputFile::filePath(folder, name));
+        const QByteArray content = file.content();
+        if (!save->open(QIODevice::WriteOnly) || save->write(content) != content.size()) {
+            const QString path = save->fileName(), why = save->errorString();
+            saves.push_back(std::move(save));
+            return fail(path, why);
+        }
+        saves.push_back(std::move(save));
+    }
+    QList<QPair<QString, QByteArray>> previous;
+    for (const auto &s : saves) {
+        QFile old(s->fileName());
+        if (old.exists() && old.open(QIODevice::ReadOnly))
+            previous.append({s->fileName(), old.readAll()});
+    }
+    for (size_t i = 0; i < saves.size(); ++i) {
+        if (saves[i]->commit())
+            continue;
+        const QString path = saves[i]->fileName(), why = saves[i]->errorString();
+        for (size_t j = i + 1; j < saves.size(); ++j)
+            saves[j]->cancelWriting();
+        // Put back what the committed ones replaced.
+        for (size_t j = 0; j < i; ++j) {
+            const QString done = saves[j]->fileName();
+            const auto it = std::find_if(previous.cbegin(), previous.cend(), [&done](const auto &p) { return p.first == done; });
+            if (it == previous.cend()) {
+                QFile::remove(done);
+                continue;
+            }
+            QSaveFile back(done);
+            if (back.open(QIODevice::WriteOnly))
+                back.write(it->second), back.commit();
+        }
+        qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << path << why;
+        out.insert(QStringLiteral("errorString"), openFailedText());
+        return -1;
+    }
+    QString done = droppedText();
+    if (const QString note = PamOutputFile::replacedMessage(replaced); !note.isEmpty())
+        done += QStringLiteral("\n") + note;
+    out.insert(QStringLiteral("doneString"), done);
+    out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
+    out.insert(QStringLiteral("fileName"), QStringLiteral("%1, %2, %3 a %4")
+                                               .arg(files.at(0).first, files.at(1).first, files.at(2).first, files.at(3).first));
+    return lines;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pamstagedexport.h"
+
+// Payroll export plug-in "Ulvar", the reference run of the export core: per person the absences
+// (IT2001), the bonus items of the person's category (IT2010), the time events (IT2011) and the
+// shift plan (IT2003), as four semicolon-separated files written together.
+class Ulvar : public PamStagedExport
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.zelvano.tarvo.PamExportInterface.Ulvar" FILE "ulvar.json")
+    Q_INTERFACES(PamExportInterface VerInfoInterface)
+
+public:
+    explicit Ulvar(QObject *parent = nullptr);
+
+    QVariantHash getOptionsData() const override;
+    PamOptionsWidget *getOptionsWidget() const override;
+    QString getType() const override { return QStringLiteral("Ulvar"); }
+    QString getVersion() const override { return QStringLiteral("1.0.1.0"); }
+
+    // The infotypes in the order of their files, with the number of fields a line carries.
+    static QList<QPair<QString, int>> infotypes();
+    QString infotypeFileName(const QString &infotype) const;
+
+    // The records of one person (public for the tests on small staging tables).
+    void exportInterupts(uint uid);
+    void exportBonusItems(uint uid);
+    void doItemsIteration(const QMap<int, double> &values, const QString &code);
+    void exportTimeEvents(uint uid);
+    void completeTabLinters_data(uint uid);
+    void exportShiftSchedule(uint uid);
+
+protected:
+    QString ostrelType() const override { return QStringLiteral("PLG.PAM.ULVAR"); }
+    QString fileNamePattern() const override { return QStringLiteral("IMP_%1%2_%3.CSV"); }
+    bool monthFirst() const override { return false; }
+    int exportWidth() const override { return 8; }
+    StagingVariant stagingVariant() const override { return StagingVariant(); }
+    void exportPerson(const QVariantHash &in, uint uid) override;
+    bool writeContent(QByteArray &, int &, QStringList &, QString &) override { return false; }
+    int createFiles(const QVariantHash &in, QVariantHash &out) override;
+
+private:
+    QString dayOf(int dom) const { return dayText(dom, QStringLiteral("yyyyMMdd")); }
+    void store(const QStringList &fields, const QString &infotype);
+    void insertEvent(uint uid, int iid, int type, qint64 date);
+};
