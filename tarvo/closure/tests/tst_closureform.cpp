@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QJsonDocument>
@@ -80,6 +81,7 @@ private slots:
     void setStateFromTheForm();
     void bulkResetRebuildsMonths();
     void payrollExportThroughPlugins();
+    void stagedPayrollExport();
     void attendanceSheetOptions();
     void specialReports();
     void sumOfInterruptions();
@@ -357,6 +359,32 @@ void TestClosureForm::bulkResetRebuildsMonths()
     selectUids(*form, {2});
     form->form()->butBulkResetSaldo->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Označeným zamestnancom nie je možné vynulovať saldo!")});
+}
+
+void TestClosureForm::stagedPayrollExport()
+{
+    // A real staged payroll plug-in from the program's plug-in folder, run by the export button.
+    const QString pam = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/pam");
+    QVERIFY(QFileInfo::exists(pam + QStringLiteral("/Tessal.so")));
+    const QString out = m_out.filePath(QStringLiteral("tessal"));
+    QVERIFY(QDir().mkpath(out));
+    exec(m_db, "UPDATE atten SET work = 28800 WHERE dom <= 2");
+    const QVariantHash data{{"exportPath", out}, {"allPeople", true}, {"inters", QVariantHash{{"1", "W1"}}}, {"items", QStringList{"15"}}};
+    exec(m_db, "INSERT INTO pamsettings (id, active, type, name, data) VALUES (8, 1, 'Tessal', 'Mzdy', ?)",
+         {QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantHash(data)).toJson())});
+    RecordingUiServices ui;
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    form->setPamPluginsPath(pam);
+    form->setUseNewPamExports(true);
+    form->form()->butExport->click();
+    const QString file = QStringLiteral("ds%1%2_ID-8.txt").arg(LastMonth.month(), 2, 10, QLatin1Char('0')).arg(LastMonth.year());
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export bol úspešne dokončený.\nVyexportovaných bolo 3 záznamov "
+                                                    "(zamestnancov: 3) do súboru '%1'\n\n")
+                                         .arg(file)});
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Export do PaM '[8] Mzdy (Tessal 1.1.0.0)'"));
+    QFile f(QDir(out).filePath(file));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().count("|W1|16.00|"), 3);
 }
 
 void TestClosureForm::payrollExportThroughPlugins()

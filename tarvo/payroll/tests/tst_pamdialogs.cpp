@@ -15,6 +15,9 @@
 #include "uiservices.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QPluginLoader>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -86,6 +89,9 @@ private Q_SLOTS:
     void withoutTables();
     void pluginPeople();
     void restricted();
+    void stagedOptionsPages_data();
+    void stagedOptionsPages();
+    void departmentsOnlyWithFullRights();
     void targetPages_data();
     void targetPages();
     void targetSaveReadBack();
@@ -333,6 +339,105 @@ void TstPamDialogs::restricted()
     QVERIFY(builtIn.form()->butUlozit->isHidden());
     QVERIFY(!builtIn.form()->cbActive->isEnabled());
     QVERIFY(!builtIn.form()->tableFree->isEnabled() && !builtIn.form()->tableUsed->isEnabled());
+}
+
+namespace {
+
+// A payroll plug-in from the program's plug-in folder.
+PamPluginInfo realPlugin(const QString &name)
+{
+    PamPluginInfo i;
+    auto *loader = new QPluginLoader(QDir(qEnvironmentVariable("TARVO_PLUGIN_DIR")).filePath(QStringLiteral("pam/%1.so").arg(name)));
+    i.instance = loader->instance();
+    i.iface = qobject_cast<PamExportInterface *>(i.instance);
+    if (i.iface) {
+        i.className = name;
+        i.type = i.iface->getType();
+        i.version = i.iface->getVersion();
+    }
+    return i;
+}
+
+} // namespace
+
+void TstPamDialogs::stagedOptionsPages_data()
+{
+    // The stored options, the widget's class and one control showing them.
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QVariantHash>("options");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("shown");
+    QTest::newRow("Lumera") << "Lumera" << QVariantHash{{"closType", 3}, {"cancelledOvertime", true}} << "comboClosureType"
+                            << QVariant(3);
+    QTest::newRow("Tessal") << "Tessal" << QVariantHash{{"iidMD", 16}} << "spinMD" << QVariant(16);
+    QTest::newRow("Parvi") << "Parvi" << QVariantHash{{"isVouchChecked", true}} << "cbVouch" << QVariant(true);
+    QTest::newRow("Ulvar") << "Ulvar" << QVariantHash{} << "butDepartsCreate" << QVariant(true);
+}
+
+void TstPamDialogs::stagedOptionsPages()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QVariantHash, options);
+    QFETCH(QString, control);
+    QFETCH(QVariant, shown);
+    const PamPluginInfo info = realPlugin(plugin);
+    QVERIFY2(info.isUsable(), qPrintable(plugin));
+    PamSettings stored;
+    stored.id = 5;
+    stored.type = plugin;
+    stored.name = QStringLiteral("Mzdy");
+    stored.data = {{"optWidget", options}, {"allPeople", true}};
+    DialogPamSettingsNew dialog(info, nullptr, stored);
+    PamOptionsWidget *page = dialog.optionsWidget();
+    QVERIFY(page);
+    QCOMPARE(QString::fromLatin1(page->metaObject()->className()), plugin + QStringLiteral("OptWidget"));
+    QVERIFY(dialog.form()->tabPluginOpt->isEnabled());
+    QWidget *w = page->findChild<QWidget *>(control);
+    QVERIFY(w);
+    const QByteArray property = w->inherits("QComboBox") ? "currentIndex"
+        : w->inherits("QSpinBox")                         ? "value"
+        : w->inherits("QCheckBox")                        ? "checked"
+                                                          : "visible";
+    dialog.show();
+    dialog.form()->tabWidget->setCurrentWidget(dialog.form()->tabPluginOpt);
+    QCOMPARE(w->property(property), shown);
+    // A picture of the page, for a look by eye.
+    if (const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP"); !keep.isEmpty() && QDir().mkpath(keep))
+        dialog.grab().save(QDir(keep).filePath(QStringLiteral("options-%1.png").arg(plugin)));
+    dialog.form()->butUlozit->click();
+    QCOMPARE(dialog.getPamSettings().data.value("optWidget").toHash(), options);
+}
+
+void TstPamDialogs::departmentsOnlyWithFullRights()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    exec(db, "DELETE FROM departs");
+    RecordingUiServices boxes;
+    const PamPluginInfo info = realPlugin(QStringLiteral("Ulvar"));
+    QVERIFY(info.isUsable());
+    {
+        curAdmin.status = 1;
+        DialogPamSettingsNew dialog(info, nullptr, PamSettings());
+        dialog.show();
+        dialog.form()->tabWidget->setCurrentWidget(dialog.form()->tabPluginOpt);
+        auto *button = dialog.optionsWidget()->findChild<QPushButton *>(QStringLiteral("butDepartsCreate"));
+        QVERIFY(button && button->isVisible() && !button->isEnabled());
+    }
+    curAdmin.status = 2;
+    DialogPamSettingsNew dialog(info, nullptr, PamSettings());
+    dialog.show();
+    dialog.form()->tabWidget->setCurrentWidget(dialog.form()->tabPluginOpt);
+    auto *button = dialog.optionsWidget()->findChild<QPushButton *>(QStringLiteral("butDepartsCreate"));
+    QVERIFY(button && button->isEnabled());
+    button->click();
+    QCOMPARE(boxes.messages.size(), 1);
+    QCOMPARE(boxes.messages.first().title, QStringLiteral("Vytvorenie Zaradení"));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM departs"), qint64(7));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM departs WHERE name = 'ZP'"), qint64(1));
+    dialog.form()->editExportName->setText(QStringLiteral("Ulvar"));
+    dialog.form()->butUlozit->click();
+    QVERIFY(dialog.getPamSettings().data.value("optWidget").toHash().value("wasDepartsCreate").toBool());
+    exec(db, "DELETE FROM departs");
 }
 
 void TstPamDialogs::targetPages_data()

@@ -21,6 +21,11 @@ private Q_SLOTS:
     void initTestCase();
     void identity();
     void goldenFile();
+    void payrollIds_data();
+    void payrollIds();
+    void items_data();
+    void items();
+    void optionsWidget();
 
 private:
     QSqlDatabase m_db;
@@ -84,6 +89,104 @@ void TstLumera::goldenFile()
         writeFile(QDir::current().filePath(QStringLiteral("lumera-202403.cells.actual")), cells.toUtf8());
     QCOMPARE(cells, golden);
     QCOMPARE(cells.count(QLatin1Char('\n')) - 1, a.result);
+}
+
+void TstLumera::payrollIds_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("relation");
+    QTest::newRow("no relation") << "1234" << "1234" << "1";
+    QTest::newRow("with relation") << "1234.2" << "1234" << "2";
+    QTest::newRow("trailing dot") << "1234." << "1234" << "";
+    QTest::newRow("more parts") << "1234.2.9" << "1234" << "2";
+    QTest::newRow("empty") << "" << "" << "1";
+}
+
+void TstLumera::payrollIds()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, number);
+    QFETCH(QString, relation);
+    const auto [n, r] = Lumera::splitPayrollId(id);
+    QCOMPARE(n, number);
+    QCOMPARE(r, relation);
+}
+
+void TstLumera::items_data()
+{
+    // Day records "dom,dow,hid,work,diff,readBegin,readEnd,lock,expFund,saldo_c", the lowest lock
+    // level, the group's holiday flags "irrTime,hwFund,rFund,holiday", and the month's values
+    // "item=value" of the items that are not 0 (with the work row's hours as "work").
+    QTest::addColumn<QStringList>("days");
+    QTest::addColumn<int>("closType");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("values");
+    QTest::newRow("standby of every day, in whole hours")
+        << QStringList{"4,1,0,0,0,79200,21600,0,0,0", "9,6,0,0,0,28800,35940,0,0,0"} << 0 << "0,0,0,0" << false << "9=9";
+    QTest::newRow("absence as the negative balance of the month")
+        << QStringList{"4,1,0,28800,-7200,0,0,0,0,0", "5,2,0,28800,1800,0,0,0,0,0"} << 0 << "0,0,0,0" << false
+        << "0=1.5 work=16";
+    QTest::newRow("days below the closure level are left out")
+        << QStringList{"2,6,0,28800,0,0,0,1,0,0", "9,6,0,14400,0,0,0,2,0,0"} << 2 << "0,0,0,0" << false << "1=4 work=4";
+    QTest::newRow("holiday compensation of every holiday")
+        << QStringList{"1,5,1,0,0,0,0,0,28800,0", "29,5,2,0,0,0,0,0,21600,0"} << 0 << "0,0,0,0" << false << "7=14";
+    QTest::newRow("holiday compensation on weekdays only")
+        << QStringList{"1,5,1,0,0,0,0,0,28800,0", "30,6,2,0,0,0,0,0,21600,0"} << 0 << "0,0,0,1" << false << "7=8";
+    QTest::newRow("cancelled overtime off the worked time")
+        << QStringList{"4,1,0,576000,0,0,0,0,0,36000"} << 0 << "0,0,0,0" << true << "work=150";
+}
+
+void TstLumera::items()
+{
+    QFETCH(QStringList, days);
+    QFETCH(int, closType);
+    QFETCH(QString, group);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, values);
+    Lumera l;
+    QVERIFY(l.openStaging());
+    l.createSQLiteTables(QSqlQuery(l.ldb), false);
+    l.exportDate = QDate(2024, 3, 1);
+    l.optWidget = {{"closType", closType}, {"cancelledOvertime", cancelled}};
+    l.inters = {{"1", "100"}};
+    QSqlQuery q(l.ldb);
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO lpeople (uid, pid, irrTime, hwFund, rFund, holiday) VALUES (1, 7, %1)").arg(group)));
+    for (const QString &d : days)
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO latten (uid, ok, dom, dow, hid, work, diff, readBegin, readEnd, lock, "
+                                      "expFund, saldo_c) VALUES (1, 1, %1)")
+                           .arg(d)));
+    QStringList got;
+    for (int item = 0; item <= 11; ++item)
+        if (const double v = l.getItemSummary(item, 1); v != 0)
+            got << QStringLiteral("%1=%2").arg(item).arg(v);
+    l.exportWorkSummary(1);
+    QVERIFY(q.exec(QStringLiteral("SELECT item5 FROM export")));
+    if (q.next())
+        got << QStringLiteral("work=%1").arg(q.value(0).toDouble());
+    QCOMPARE(got.join(QLatin1Char(' ')), values);
+}
+
+void TstLumera::optionsWidget()
+{
+    LumeraOptWidget w;
+    auto *combo = w.findChild<QComboBox *>(QStringLiteral("comboClosureType"));
+    auto *box = w.findChild<QCheckBox *>(QStringLiteral("cbCancelledOvertime"));
+    QVERIFY(combo && box);
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->itemText(3), QStringLiteral("zamknutá"));
+    w.setOptions({});
+    QCOMPARE(combo->currentIndex(), 0);
+    QVERIFY(!box->isChecked() && w.getOptions().isEmpty());
+    w.setOptions({{"closType", 2}, {"cancelledOvertime", true}});
+    QCOMPARE(combo->currentIndex(), 2);
+    QVERIFY(box->isChecked());
+    // The user's pick writes the level, also the one already shown.
+    QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 2)));
+    QCOMPARE(w.getOptions().value("closType").toInt(), 2);
+    box->click();
+    QCOMPARE(w.getOptions(), (QVariantHash{{"closType", 2}, {"cancelledOvertime", false}}));
 }
 
 QTEST_MAIN(TstLumera)

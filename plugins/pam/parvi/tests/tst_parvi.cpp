@@ -21,6 +21,11 @@ private Q_SLOTS:
     void identity();
     void goldenFile_data();
     void goldenFile();
+    void fixedWidth_data();
+    void fixedWidth();
+    void overtimeDays_data();
+    void overtimeDays();
+    void optionsWidget();
 
 private:
     QSqlDatabase m_db;
@@ -97,6 +102,81 @@ void TstParvi::goldenFile()
     if (cells != golden)
         writeFile(QDir::current().filePath(QStringLiteral("stravne.cells.actual")), cells.toUtf8());
     QCOMPARE(cells, golden);
+}
+
+void TstParvi::fixedWidth_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("line");
+    const QString zero = QStringLiteral("      0.00");
+    QTest::newRow("usual row, 74 characters")
+        << QStringList{"12345", "ABC", "01.03.2024", "01.03.2024", zero, "7.50", zero, "", "", ""}
+        << QStringLiteral("12345               ABC 01.03.202401.03.2024      0.00      7.50      0.00");
+    QTest::newRow("span continued: ten blanks for the first day")
+        << QStringList{"102", "N2", "", "08.03.2024", "8.00", "64.00", zero, "", "", ""}
+        << QStringLiteral("102                 N2            08.03.2024      8.00     64.00      0.00");
+    QTest::newRow("long id and code written whole, the rest shifted")
+        << QStringList{"ABCDEFGHIJKLMNOPQRSTUVW", "CODE5", "01.03.2024", "01.03.2024", zero, "1234567.50", zero, "", "", ""}
+        << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWCODE501.03.202401.03.2024      0.001234567.50      0.00");
+}
+
+void TstParvi::fixedWidth()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, line);
+    QCOMPARE(Parvi::fixedLine(items), line);
+}
+
+void TstParvi::overtimeDays_data()
+{
+    // Day records "dom,diff,ok"; the option for negative differences; item 4 and 5 rows "code|day|value".
+    QTest::addColumn<QStringList>("days");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList days{"4,-1800,1", "5,3600,1", "6,7200,0"};
+    QTest::newRow("positive differences of approved days") << days << false << QStringList{"140|05.03.2024|1.00", "145|05.03.2024|1.00"};
+    QTest::newRow("negative differences as well")
+        << days << true << QStringList{"140|04.03.2024|-0.50", "140|05.03.2024|1.00", "145|05.03.2024|1.00"};
+}
+
+void TstParvi::overtimeDays()
+{
+    QFETCH(QStringList, days);
+    QFETCH(bool, negative);
+    QFETCH(QStringList, rows);
+    Parvi p;
+    QVERIFY(p.openStaging());
+    p.createSQLiteTables(QSqlQuery(p.ldb), false);
+    p.exportDate = QDate(2024, 3, 1);
+    p.exportNumber = QStringLiteral("42");
+    p.items = {"", "", "", "", "140", "145"};
+    p.optWidget = {{"isNegDiffChecked", negative}};
+    QSqlQuery q(p.ldb);
+    for (const QString &d : days)
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO latten (uid, dom, diff, ok) VALUES (1, %1)").arg(d)));
+    p.exportBonusItems(1);
+    QStringList got;
+    QVERIFY(q.exec(QStringLiteral("SELECT item1, item2, item5, item3, item4, item6 FROM export ORDER BY id")));
+    while (q.next()) {
+        QCOMPARE(q.value(3).toString(), q.value(1).toString());
+        QCOMPARE(q.value(4).toString().size(), 10);
+        got << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}.join(QLatin1Char('|'));
+    }
+    QCOMPARE(got, rows);
+}
+
+void TstParvi::optionsWidget()
+{
+    ParviOptWidget w;
+    auto *vouchers = w.findChild<QCheckBox *>(QStringLiteral("cbVouch"));
+    auto *negative = w.findChild<QCheckBox *>(QStringLiteral("cbNegDiff"));
+    QVERIFY(vouchers && negative);
+    QCOMPARE(vouchers->text(), QStringLiteral("Exportovať aj stravné lístky do \"stravne.xls\""));
+    w.setOptions({{"isNegDiffChecked", true}});
+    QVERIFY(!vouchers->isChecked() && negative->isChecked());
+    vouchers->click();
+    negative->click();
+    QCOMPARE(w.getOptions(), (QVariantHash{{"isVouchChecked", true}, {"isNegDiffChecked", false}}));
 }
 
 QTEST_MAIN(TstParvi)

@@ -20,6 +20,9 @@ private Q_SLOTS:
     void initTestCase();
     void identity();
     void goldenFiles();
+    void timeEvents_data();
+    void timeEvents();
+    void optionsWidget();
 
 private:
     QSqlDatabase m_db;
@@ -96,6 +99,109 @@ void TstUlvar::goldenFiles()
             QVERIFY2(r.count(QLatin1Char('|')) == fields - 1, qPrintable(r));
     }
     QCOMPARE(lines, a.result);
+}
+
+void TstUlvar::timeEvents_data()
+{
+    // One day (Monday 4 March 2024) of uid 1 with a fund, its work record from `start` for
+    // `work` seconds, a lunch and the shift's break; the time events "time|event|compare" and
+    // the shift-plan line's planned time.
+    QTest::addColumn<int>("fund");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("work");
+    QTest::addColumn<int>("breakBegin");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("planned");
+    QTest::newRow("automatic break after the fixed entry")
+        << 29999 << "07:00" << 27000 << 0
+        << QStringList{"070000|P10|=", "110000|P15|=", "113000|P25|=", "150000|P20|="} << "0819";
+    QTest::newRow("break at a fixed time")
+        << 28800 << "07:00" << 27000 << 43200
+        << QStringList{"070000|P10|=", "120000|P15|=", "123000|P25|=", "150000|P20|="} << "0800";
+    QTest::newRow("night work into the next day")
+        << 0 << "22:00" << 28800 << 0
+        << QStringList{"110000|P15|=", "113000|P25|=", "220000|P10|=", "063000|P20|<"} << "0000";
+}
+
+void TstUlvar::timeEvents()
+{
+    QFETCH(int, fund);
+    QFETCH(QString, start);
+    QFETCH(int, work);
+    QFETCH(int, breakBegin);
+    QFETCH(QStringList, events);
+    QFETCH(QString, planned);
+    Ulvar u;
+    QVERIFY(u.openStaging());
+    u.createSQLiteTables(QSqlQuery(u.ldb), false);
+    u.exportDate = QDate(2024, 3, 1);
+    u.exportMonth = 3;
+    u.exportYear = QStringLiteral("2024");
+    u.exportNumber = QStringLiteral("42");
+    const qint64 at = QDateTime(QDate(2024, 3, 4), QTime::fromString(start, QStringLiteral("hh:mm"))).toSecsSinceEpoch();
+    QSqlQuery q(u.ldb);
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO lpeople (uid, gid) VALUES (1, 5)")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO latten (uid, dom, fond, work, shift, lunch) VALUES (1, 4, %1, %2, 1, 1800)")
+                       .arg(fund).arg(work)));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO latten_data (uid, dom, month, iid, duration, timestamp) VALUES (1, 4, 3, 1, %1, %2)")
+                       .arg(work).arg(at)));
+    // A group with one definition per weekday: Monday's is the one that counts.
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO lshifts (gid, shift, gtype, dow, fixed_entry, break_len, break_begin, "
+                                  "break_auto) VALUES (5, 1, 1, 1, 25200, 1800, %1, 14400), (5, 1, 1, 2, 0, 600, 0, 0)")
+                       .arg(breakBegin)));
+    u.exportTimeEvents(1);
+    u.exportShiftSchedule(1);
+    QStringList got;
+    QVERIFY(q.exec(QStringLiteral("SELECT item2, item3, item5 FROM export WHERE item7='IT2011' ORDER BY id")));
+    while (q.next())
+        got << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}.join(QLatin1Char('|'));
+    QCOMPARE(got, events);
+    QVERIFY(q.exec(QStringLiteral("SELECT item1, item2 FROM export WHERE item7='IT2003'")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("20240304"));
+    QCOMPARE(q.value(1).toString(), planned);
+}
+
+void TstUlvar::optionsWidget()
+{
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM departs WHERE name IN ('VS', 'sudca', 'Dohody, zmluvy')")));
+    UlvarOptWidget w;
+    auto *label = w.findChild<QLabel *>(QStringLiteral("labelDepartsCreate"));
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("butDepartsCreate"));
+    QVERIFY(label && button);
+    w.setOptions({});
+    w.show();
+    QVERIFY(!button->isHidden() && !label->isHidden());
+    // Without full rights nothing is created.
+    QVERIFY(!button->isEnabled());
+    QMetaObject::invokeMethod(&w, "on_butDepartsCreate_clicked");
+    QVERIFY(!w.getOptions().value("wasDepartsCreate").toBool());
+
+    QStringList shown;
+    w.mayWriteShared = true;
+    w.showInformation = [&shown](QWidget *, const QString &title, const QString &text) { shown << title << text; };
+    w.hide();
+    w.show();
+    QVERIFY(button->isEnabled());
+    button->click();
+    QVERIFY(w.getOptions().value("wasDepartsCreate").toBool());
+    QVERIFY(button->isHidden() && label->isHidden());
+    QCOMPARE(shown.value(0), QStringLiteral("Vytvorenie Zaradení"));
+    QVERIFY(shown.value(1).startsWith(QStringLiteral("Pripravené sú zaradenia:  \nŠS  | VS  | ZP  | poslanec/minister/úst. činiteľ  | ")));
+    // "ŠS" and "ZP" were there before: their inserts fail, the other five are new and trimmed.
+    QVERIFY(q.exec(QStringLiteral("SELECT name FROM departs WHERE did NOT IN (1, 11, 12) ORDER BY did")));
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    QCOMPARE(names, (QStringList{"VS", "poslanec/minister/úst. činiteľ", "sudca", "verejný ochr. práv a člen rady", "Dohody, zmluvy"}));
+
+    // A stored map with the flag keeps both hidden; one without shows them.
+    UlvarOptWidget again;
+    again.setOptions({{"wasDepartsCreate", true}});
+    QVERIFY(again.findChild<QPushButton *>(QStringLiteral("butDepartsCreate"))->isHidden());
+    again.setOptions({});
+    QVERIFY(!again.findChild<QPushButton *>(QStringLiteral("butDepartsCreate"))->isHidden());
 }
 
 QTEST_MAIN(TstUlvar)
