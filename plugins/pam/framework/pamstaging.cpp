@@ -51,6 +51,7 @@ const char *const stagingIndexes[] = {
     "CREATE INDEX IF NOT EXISTS latten_data_around_type ON latten_data_around (uid, iid)",
     "CREATE INDEX IF NOT EXISTS latten_person ON latten (uid, dom)",
     "CREATE INDEX IF NOT EXISTS lpeople_person ON lpeople (uid)",
+    "CREATE INDEX IF NOT EXISTS linters_data_person ON linters_data (uid, date)",
 };
 
 QDate localDate(qint64 ts)

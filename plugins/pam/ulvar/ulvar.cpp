@@ -247,8 +247,7 @@ void Ulvar::completeTabLinters_data(uint uid)
         }
         qint64 fixedEntry = 0;
         {
-            QSqlQuery q(ldb);
-            q.prepare(QStringLiteral("SELECT fixed_entry, fixed_leave FROM lshifts WHERE gid = ? AND shift = ? %1").arg(weekday));
+            QSqlQuery &q = staged(QStringLiteral("SELECT fixed_entry, fixed_leave FROM lshifts WHERE gid = ? AND shift = ? %1").arg(weekday));
             q.addBindValue(gid);
             q.addBindValue(shift);
             if (q.exec())
@@ -286,10 +285,9 @@ void Ulvar::completeTabLinters_data(uint uid)
         }
         if (!lunchRecord && lunch > 0) {
             const qint64 midnight = day.startOfDay().toSecsSinceEpoch();
-            QSqlQuery q(ldb);
-            q.prepare(QStringLiteral("SELECT break_len, break_begin, break_end, break_auto FROM lshifts WHERE gid = ? AND "
-                                     "shift = ? %1")
-                          .arg(weekday));
+            QSqlQuery &q = staged(QStringLiteral("SELECT break_len, break_begin, break_end, break_auto FROM lshifts WHERE gid = ? "
+                                                 "AND shift = ? %1")
+                                      .arg(weekday));
             q.addBindValue(gid);
             q.addBindValue(shift);
             if (!q.exec())

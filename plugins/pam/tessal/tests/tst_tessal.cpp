@@ -7,6 +7,7 @@
 #include "testdatabase.h"
 #include "verinfointerface.h"
 
+#include <QLabel>
 #include <QSpinBox>
 #include <QSqlQuery>
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void spans_data();
     void spans();
     void optionsWidget();
+    void germanTexts();
 
 private:
     QSqlDatabase m_db;
@@ -172,6 +174,18 @@ void TstTessal::optionsWidget()
     QCOMPARE(w.getOptions().value("iidUr").toInt(), 22);
     w.findChild<QSpinBox *>(QStringLiteral("spinKar"))->setValue(7);
     QCOMPARE(w.getOptions().value("iidKar").toInt(), 7);
+}
+
+void TstTessal::germanTexts()
+{
+    // The program's language decides; Slovak needs no translator.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Tessal t;
+    QCOMPARE(t.getOptionsData().value(QStringLiteral("items")).toStringList().value(3), QStringLiteral("Nacht - Stunden"));
+    std::unique_ptr<PamOptionsWidget> w(t.getOptionsWidget());
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Mutterschaftsurlaub:  "));
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    QCOMPARE(t.getOptionsData().value(QStringLiteral("items")).toStringList().value(3), QStringLiteral("Nočné - hodiny"));
 }
 
 QTEST_MAIN(TstTessal)
