@@ -1,24 +1,20 @@
 #include "deprecatedpamexportsexec.h"
 
+#include "abra/abraexport.h"
+#include "cora/coraexport.h"
 #include "globalsettings.h"
+#include "hour/hourexport.h"
+#include "ketlo/ketloexport.h"
 #include "pamtargets.h"
 #include "taloma/talomaexport.h"
 #include "texthelpers.h"
 #include "uiservices.h"
+#include "zudiv/zudivexport.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QSqlError>
 #include <QtDebug>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DeprecatedPamExportsExec", text);
-}
-
-} // namespace
 
 DeprecatedPamExportsExec::DeprecatedPamExportsExec(QObject *parent) : QObject(parent)
 {
@@ -248,15 +244,15 @@ void DeprecatedPamExportsExec::notBuiltYet(const char *display)
 void DeprecatedPamExportsExec::runExportTaloma() { TalomaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportTessal() { notBuiltYet(" TESSAL"); }
 void DeprecatedPamExportsExec::runExportParvi() { notBuiltYet(" PARVI"); }
-void DeprecatedPamExportsExec::runExportHour() { notBuiltYet(" HOUR"); }
+void DeprecatedPamExportsExec::runExportHour() { HourExport::run(*this); }
 void DeprecatedPamExportsExec::runExportKlemta() { notBuiltYet(" KLEMTA"); }
 void DeprecatedPamExportsExec::runExportKrotel() { notBuiltYet(" Krotel"); }
 void DeprecatedPamExportsExec::runExportMoney() { notBuiltYet(" Money"); }
 void DeprecatedPamExportsExec::runExportVema() { notBuiltYet(" Vema"); }
-void DeprecatedPamExportsExec::runExportAbra() { notBuiltYet(" ABRA"); }
-void DeprecatedPamExportsExec::runExportCora() { notBuiltYet(" CORA GEO"); }
-void DeprecatedPamExportsExec::runExportZudiv() { notBuiltYet(" ZUDIV Software"); }
-void DeprecatedPamExportsExec::runExportKetlo() { notBuiltYet(" KETLO Trenčín"); }
+void DeprecatedPamExportsExec::runExportAbra() { AbraExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportCora() { CoraExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportZudiv() { ZudivExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportKetlo() { KetloExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportKodas() { notBuiltYet(" KODAS-KIS"); }
 void DeprecatedPamExportsExec::runExportReroz() { notBuiltYet(" REROZ"); }
 void DeprecatedPamExportsExec::runExportVarnel() { notBuiltYet(" Varnel"); }
@@ -283,27 +279,30 @@ void DeprecatedPamExportsExec::xlsExportHour(QString, int, int, QList<int>) { no
 void DeprecatedPamExportsExec::getTalomaIpseCode(int keyCode, int selUid) { TalomaExport::items(*this, keyCode, selUid); }
 void DeprecatedPamExportsExec::getTessalIpseCode(int, int) {}
 void DeprecatedPamExportsExec::getParviIpseCode(int, int) {}
-void DeprecatedPamExportsExec::getHourIpseCode(int keyCode, int selUid) {  }
+void DeprecatedPamExportsExec::getHourIpseCode(int keyCode, int selUid) { HourExport::items(*this, keyCode, selUid); }
 void DeprecatedPamExportsExec::getKlemtaIpseCode(int, int) {}
 void DeprecatedPamExportsExec::getKrotelIpseCode(int, int) {}
 QVariantList DeprecatedPamExportsExec::getMoneyIpseCode(int, int) { return {}; }
 void DeprecatedPamExportsExec::getVemaIpseCode(int, int, int, QString) {}
-void DeprecatedPamExportsExec::getAbraIpseCode(int keyCode, int selUid) {  }
+void DeprecatedPamExportsExec::getAbraIpseCode(int keyCode, int selUid) { AbraExport::items(*this, keyCode, selUid); }
 void DeprecatedPamExportsExec::getCoraIpseCode(int keyCode, int selUid, QString firstname, QString surname, QString month)
 {
+    CoraExport::items(*this, keyCode, selUid, firstname, surname, month);
 }
 void DeprecatedPamExportsExec::getZudivIpseCode(int keyCode, int selUid, int gid, QString fullname, QString strPeri,
                                                 QString strPid, QString strGroups)
 {
+    ZudivExport::items(*this, keyCode, selUid, gid, fullname, strPeri, strPid, strGroups);
 }
 void DeprecatedPamExportsExec::getKetloIpseCode(int keyCode, int selUid, QString fullname, QString strPid,
                                                 QString strGroups)
 {
+    KetloExport::items(*this, keyCode, selUid, fullname, strPid, strGroups);
 }
 void DeprecatedPamExportsExec::getKodasIpseCode(int, int) {}
 void DeprecatedPamExportsExec::getRerozIpseCode(int, int) {}
 void DeprecatedPamExportsExec::getVarnelIpseCode(int, int) {}
-double DeprecatedPamExportsExec::getTxtIpseCode(int keyCode, int selUid) { return 0; }
+double DeprecatedPamExportsExec::getTxtIpseCode(int keyCode, int selUid) { return HourExport::txtItem(*this, keyCode, selUid); }
 void DeprecatedPamExportsExec::getOptimalIpseCode(int, int, uint, QString) {}
 void DeprecatedPamExportsExec::getSapIpseCode(int, int, QString, QString) {}
 void DeprecatedPamExportsExec::getLumeraIpseCode(int, int, QString, QDate, uchar) {}

@@ -153,7 +153,10 @@ void BuiltinWriter::run()
     progress->setValue(count);
     progress.reset();
     x.currentUid = 0;
-    finish(cancelled, done);
+    if (!cancelled && x.faultValue.isEmpty())
+        afterPeople();
+    if (writesFile() || cancelled || !x.faultValue.isEmpty())
+        finish(cancelled, done);
     x.separator.clear();
 }
 

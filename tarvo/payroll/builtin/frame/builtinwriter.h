@@ -37,6 +37,10 @@ protected:
     // Runs after the people are known and `exportList` is empty (headers, lookup tables).
     virtual void prepare() {}
     virtual void exportPerson(int uid) = 0;
+    // Runs after a people loop that was neither cancelled nor stopped (a second output).
+    virtual void afterPeople() {}
+    // Whether the writer's own file is written (false: only afterPeople's output).
+    virtual bool writesFile() const { return true; }
     // Text lines in Windows-1250 with CR LF; UTF-8 and LF when false.
     virtual bool codePageText() const { return true; }
     // Whether the file is written even when it holds only lines of `prepare` (a header).

@@ -36,3 +36,25 @@ inline QString day(qint64 secs, const QString &format)
 }
 
 } // namespace ItemValues
+
+class DeprecatedPamExportsExec;
+
+namespace ItemValues {
+
+// One computed item read from `atten`: the value column (or the standby pair) and the
+// item's own condition.
+struct Item
+{
+    enum Kind { Plain, Absolute, Standby };
+    const char *condition;
+    const char *column; // unused for Standby
+    Kind kind = Plain;
+};
+
+// Runs the item's statement for the person's valid days of the period; false (logged) when it
+// fails. Rows: uid, date, then the value column(s).
+bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order = QString());
+// The value of the current row of `x.query` in seconds (standby: the span).
+double itemSeconds(DeprecatedPamExportsExec &x, const Item &item);
+
+} // namespace ItemValues

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 using TestDb::exec;
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void goldenFiles();
     void writerOutcomes_data();
     void writerOutcomes();
+    void sameFileTwice();
     void sharedOperations();
     void summarising_data();
     void summarising();
@@ -277,44 +279,65 @@ void TstPamBuiltin::goldenFiles_data()
 {
     QTest::addColumn<QString>("keyWord");
     QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("withWork"); // work (iid 1) coded "PR"
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<bool>("quoted");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("Taloma") << QStringLiteral("Taloma")
-                            << QStringList{"ABS", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH", "ODP"}
-                            << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false;
+    auto done = [](int n) { return QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(n); };
+    const QStringList nine{"ABS", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"};
+    QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << false
+                            << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(38);
+    QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << false << QStringLiteral("tarvo032024.csv")
+                          << QStringLiteral(";") << false << done(51);
+    QTest::newRow("Abra") << QStringLiteral("Abra") << nine << false << QStringLiteral("abratest032024.txt")
+                          << QStringLiteral("|") << false << done(51);
+    QTest::newRow("Cora") << QStringLiteral("Cora") << nine << false << QStringLiteral("PM202403.txt")
+                          << QStringLiteral("|") << false << done(51);
+    QTest::newRow("Zudiv") << QStringLiteral("Zudiv") << nine << false << QStringLiteral("dochadzka_2024_03.txt")
+                           << QStringLiteral(",") << true << done(52);
+    QTest::newRow("Ketlo") << QStringLiteral("Ketlo") << nine << true << QStringLiteral("dochadzka_2024_03.txt")
+                           << QStringLiteral(";") << false
+                           << done(13) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli "
+                                                        "nahradené znakom \"?\" (Ødegård Søren).");
 }
 
 void TstPamBuiltin::goldenFiles()
 {
     QFETCH(QString, keyWord);
     QFETCH(QStringList, items);
+    QFETCH(bool, withWork);
     QFETCH(QString, file);
     QFETCH(QString, delimiter);
     QFETCH(bool, quoted);
+    QFETCH(QString, message);
 
     QTemporaryDir out;
-    storeTarget(keyWord, QStringLiteral("101,102,103,104"), out.path(), StdInters, items);
+    QMap<int, QString> inters = StdInters;
+    if (withWork)
+        inters.insert(1, QStringLiteral("PR"));
+    storeTarget(keyWord, QStringLiteral("101,102,103,104"), out.path(), inters, items);
     RecordingUiServices ui;
     DeprecatedPamExportsExec x;
     runMonth(x);
-    const QByteArray golden = readAll(goldenDir() + QLatin1Char('/') + file);
+    const QByteArray golden = readAll(goldenDir() + QLatin1Char('/') + keyWord + QLatin1Char('-') + file);
     const QByteArray written = readAll(out.filePath(file));
     if (written != golden && qEnvironmentVariableIsSet("TARVO_GOLDEN_DUMP")) {
-        QFile dump(qEnvironmentVariable("TARVO_GOLDEN_DUMP") + QLatin1Char('/') + file);
+        QFile dump(qEnvironmentVariable("TARVO_GOLDEN_DUMP") + QLatin1Char('/') + keyWord + QLatin1Char('-') + file);
         if (dump.open(QIODevice::WriteOnly))
             dump.write(written);
     }
     QCOMPARE(written, golden);
     QCOMPARE(ui.messages.last().icon, QMessageBox::Information);
+    QCOMPARE(ui.messages.last().text, message);
 
     // The independent reader sees the same fields.
     QString expectedRows;
     for (const QByteArray &line : golden.split('\n')) {
         if (line.isEmpty())
             continue;
-        QString text = QString::fromUtf8(line.chopped(1)); // golden files are ASCII
+        QString text = QTextCodec::codecForName("Windows-1250")->toUnicode(line.chopped(1));
         if (quoted)
             text.remove(QLatin1Char('"'));
         expectedRows += text.split(delimiter).join(QLatin1Char('\t')) + QLatin1Char('\n');
@@ -396,6 +419,25 @@ void TstPamBuiltin::writerOutcomes()
     QCOMPARE(ui.messages.last().text, message);
     QCOMPARE(ui.messages.last().title, QStringLiteral("Tarvo PaM Export Taloma"));
     QCOMPARE(QString::fromLatin1(readAll(dir.filePath(name))), fileText == QLatin1String("<old>") ? QStringLiteral("old\r\n") : fileText);
+}
+
+// Zudiv and Ketlo write the same name: in one folder the later one keeps the first file.
+void TstPamBuiltin::sameFileTwice()
+{
+    QTemporaryDir dir;
+    storeTarget(QStringLiteral("Zudiv"), QStringLiteral("101"), dir.path(), StdInters, {});
+    storeTarget(QStringLiteral("Ketlo"), QStringLiteral("101"), dir.path(), StdInters, {});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    QCOMPARE(ui.messages.size(), 2);
+    QCOMPARE(ui.messages.at(0).text, QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 7"));
+    QCOMPARE(ui.messages.at(1).title, QStringLiteral("Tarvo PaM Export KETLO Trenčín"));
+    QCOMPARE(ui.messages.at(1).text,
+             QStringLiteral("Súbor %1 už v tomto behu zapísal Tarvo PaM Export ZUDIV Software, preto nebol prepísaný. "
+                            "\nNastavte tomuto exportu iný priečinok.")
+                 .arg(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))));
+    QVERIFY(readAll(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))).startsWith("os_cislo,"));
 }
 
 void TstPamBuiltin::sharedOperations()
