@@ -101,7 +101,9 @@ void TestScrivo::mailsQueuedOncePerRecipient()
     QTRY_COMPARE_WITH_TIMEOUT(mails(), 4LL, 150000);
     QCOMPARE(scalar(db, "SELECT COUNT(DISTINCT `to`) FROM emails"), 2);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM emails WHERE `from` = 'dochadzka@firma.sk' AND type = 'E' AND status = 'N'"), 4);
-    QVERIFY(scalar(db, "SELECT value FROM vars WHERE name = 'scrivo.DailyAtten.lastGenerated'") > 0);
+    // Booked once the mails are queued.
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'scrivo.DailyAtten.lastGenerated' AND value > 0") == 1,
+                             10000);
     // The next activation finds both reports made today.
     const qint64 activations = service.log().count("ScrivoWorker - activateReports()");
     QTRY_VERIFY_WITH_TIMEOUT(service.log().count("ScrivoWorker - activateReports()") > activations, 150000);
