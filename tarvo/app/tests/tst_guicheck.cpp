@@ -1,5 +1,5 @@
-// The desktop program as people see it, on a 1280 x 800 screen in English under the program's
-// style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
+// The desktop program as people see it, on a 1280 x 800 screen in English (in German with
+// TARVO_GUICHECK_LANGUAGE=de, see CMakeLists.txt) under the program's style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
 // registered screen, each page of its tabs and stacks, and every dialog its buttons open (and
 // the dialogs listed below) are checked for
 //   - warnings of unmatched auto-connected slots, missing pictures and invalid connects;
@@ -56,6 +56,13 @@
 
 namespace {
 
+// The language of the run: "en", or "de" from TARVO_GUICHECK_LANGUAGE.
+QString language()
+{
+    const QString lang = qEnvironmentVariable("TARVO_GUICHECK_LANGUAGE").toLower();
+    return lang.isEmpty() ? QStringLiteral("en") : lang;
+}
+
 // One accepted finding: the window (class name of the screen's form or of the dialog, "*" for
 // any), the widget (object name, "*" for any), the check ("inside", "overlap", "button",
 // "clipped", "checkbox", "language", "screen"), and why it is accepted.
@@ -80,8 +87,6 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_5", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"DialogSumRepMN", "label_6", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
-    // Still to mend (each removed once its form is laid out anew).
-    {"FormGroups", "label_77", "clipped", "to mend: the group summary's first row is wider than its panel"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -187,11 +192,11 @@ public:
         checkSourceLanguage(window, name);
     }
 
-    // No visible text left in the source language (Slovak) under English: labels, buttons, titles,
+    // No visible text left in the source language (Slovak): labels, buttons, titles,
     // tabs, headers, placeholders and the items a form or its code built (not the database's data).
     void checkSourceLanguage(QWidget *window, const QString &name)
     {
-        for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(window, QStringLiteral("en")))
+        for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(window, language()))
             add(name, f.widget, QStringLiteral("language"), f.text);
     }
 
@@ -507,9 +512,9 @@ private Q_SLOTS:
         m_ui = std::make_unique<RecordingUiServices>();
         TARVO_TEST_DATABASE(db, "guicheck");
         QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("guicheck")),
-                                     {{QStringLiteral("global/language"), QStringLiteral("EN")}}));
+                                     {{QStringLiteral("global/language"), language().toUpper()}}));
         registerScreens();
-        QVERIFY(SourceLanguage::loadCatalogue(QStringLiteral("en")));
+        QVERIFY(SourceLanguage::loadCatalogue(language()));
     }
 
     void init()
@@ -594,7 +599,7 @@ private Q_SLOTS:
 
     void everyScreenAndDialog()
     {
-        m_window = std::make_unique<TarvoWindow>(QStringLiteral("en"));
+        m_window = std::make_unique<TarvoWindow>(language());
         TarvoWindow &window = *m_window;
         WindowTest::prepare(&window);
         window.execDialog = [](QDialog *d) { return d->exec(); };
