@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 using BenchCompany::scalar;
 
@@ -112,9 +113,13 @@ int main(int argc, char **argv)
         in.insert(QStringLiteral("inters"), inters);
         QVariantHash out;
         timer.restart();
+        const std::clock_t cpu = std::clock();
         const int result = plugin->makeExport(in, &out);
         const qint64 ms = timer.elapsed();
-        std::printf("%-7s %6lld ms, result %d, %s\n", name, ms, result,
+        // The program's own processor time beside the wall time: on a shared machine the wall time
+        // also holds the waits for the processor (the database server's work is in neither).
+        const qint64 cpuMs = qint64(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC;
+        std::printf("%-7s %6lld ms (processor %6lld ms), result %d, %s\n", name, ms, cpuMs, result,
                     qPrintable(out.value(QStringLiteral("fileName")).toString()));
         if (result <= 0) {
             std::fprintf(stderr, "%s: %s %s\n", name, qPrintable(out.value(QStringLiteral("errorString")).toString()),
