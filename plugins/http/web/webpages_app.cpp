@@ -33,7 +33,11 @@ bool WebWorker::routeAppPage(const QString &page)
         tplValues.insert(QStringLiteral("body"), htmlOverviewPage());
         return true;
     }
-    if (page == QLatin1String("requests") || page == QLatin1String("plan") || page == QLatin1String("catering")) {
+    if (page == QLatin1String("requests")) {
+        routeRequests();
+        return true;
+    }
+    if (page == QLatin1String("plan") || page == QLatin1String("catering")) {
         tplValues.insert(QStringLiteral("title"), page == QLatin1String("requests") ? t("Žiadanky")
                                                    : page == QLatin1String("plan") ? t("Plán dochádzky") : t("Strava"));
         tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());

@@ -15,6 +15,12 @@
 #include <memory>
 
 class TarvoDbSettings;
+class RequestsRepository;
+struct AdminRecord;
+struct GroupRecord;
+struct PlanRecord;
+struct RequestRecord;
+class QDate;
 class QTemporaryFile;
 class QTimer;
 
@@ -196,4 +202,41 @@ protected:
     bool dbSetAttenToUncalculated(uint uid, qint64 from, QString *error = nullptr);
     QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
     static QByteArray image2JPGData(const class QImage &image, int quality);
+
+    // --- requests (webpages_requests.cpp) ------------------------------------------------------
+    void routeRequests();
+    QString htmlRequestsPage();
+    QString htmlRequestForm(const QString &ridText, const QString &action, const QVariantMap &values);
+    QString htmlRequestsDetail(uint rid);
+    QString htmlRequestStatementForm(uint rid, const QString &letter);
+    bool processRequestForm();
+    bool processRequestStatementForm();
+    int dbSaveRequest(const QVariantHash &request, short &fundState);
+    // 1 the fund check passed or is not needed, 0 the fund would go negative, -1 no check possible.
+    short requestFundState(RequestsRepository *repo, const RequestRecord &rec, const char *caller);
+    QString htmlShiftSelect(const QString &selected, const QString &elementId, bool readOnly);
+    QByteArray htmlShiftsCallback(const QString &day, bool raw, const QString &selected, bool readOnly);
+    QByteArray htmlIntersCallback(uint uid, bool requestOnly);
+    QString htmlInterSelect(uint selected, bool requestOnly, bool disabled, int *segment, const QString &id, uint uid);
+    QMap<uint, QString> loadFundStatuses(uint uid);
+    QString htmlPersonSelect(uint selected, bool disabled, bool requestOnly);
+    QString htmlRequestStatusSelect(const QString &status, bool disabled, bool allRow) const;
+    QString htmlRequestsFilterForm(uint uid, const QString &status);
+    static bool processRequestsFilter(const QMap<QString, QString> &posted, QVariantHash &filter);
+    QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const;
+    QString htmlShiftHalfSelect(int selected, bool disabled) const;
+    AdminRecord adminRecord() const;
+    void setupRequestsRepository(RequestsRepository *repo);
+    RequestsRepository *createRequestsRepository();
+    QVariantHash loadRequest(uint rid);
+    bool handlesRequestsOf(uint uid) const;
+    bool mayDecide(uint uid, const QString &letter) const;
+    QString dbAdminName(uint aid);
+    PlanRecord dbLoadPlan(uint uid, uint day);
+    GroupRecord loadPersonGroup(uint uid, uint month);
+    bool calculateHalfDayInterrupt(const QDate &day, const QString &shiftKey, uint half, uint iid, uint &from, uint &to,
+                                   uchar &shiftNo);
 };
+
+QVariantHash requestRecordToHash(const RequestRecord &record);
+RequestRecord requestRecordFromMap(const QVariantHash &map);
