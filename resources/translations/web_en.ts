@@ -535,5 +535,323 @@
         <source>Žiadanky</source>
         <translation>Requests</translation>
     </message>
+    <message>
+        <source> - zostatok: %1</source>
+        <translation> - balance: %1</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku #%2</source>
+        <translation>%1 request #%2</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku</source>
+        <translation>%1 request</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
+        <translation>&apos;Date - to&apos; cannot be earlier than &apos;Date - from&apos;!</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - od&apos; nemôže byť zadaný do minulosti!</source>
+        <translation>&apos;Date - from&apos; cannot lie in the past!</translation>
+    </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- everybody -</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- all -</translation>
+    </message>
+    <message>
+        <source>Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah
+(celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!</source>
+        <translation>Without a daily fund in the shift a request can only be made for a time range
+(neither a whole-day nor a half-day interruption can be calculated without a daily fund)!</translation>
+    </message>
+    <message>
+        <source>Detail žiadanky</source>
+        <translation>Request detail</translation>
+    </message>
+    <message>
+        <source>Dátum od - do</source>
+        <translation>Date from - to</translation>
+    </message>
+    <message>
+        <source>Dôvod žiadosti - text sa odošle nadriadenému</source>
+        <translation>Reason of the request - the text is sent to the superior</translation>
+    </message>
+    <message>
+        <source>E-mailové adresy</source>
+        <translation>E-mail addresses</translation>
+    </message>
+    <message>
+        <source>Kedy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Možnosti</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte dostatočné oprávnenia</source>
+        <translation>You do not have sufficient rights to view this page</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte oprávnenia!</source>
+        <translation>You do not have the rights to view this page!</translation>
+    </message>
+    <message>
+        <source>Neplatný dátum alebo čas!</source>
+        <translation>Invalid date or time!</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Potvrdená</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka nebola nájdená</source>
+        <translation>The requested page was not found</translation>
+    </message>
+    <message>
+        <source>Pridať žiadanku</source>
+        <translation>Add request</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Stornovaná</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Stornovať</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stránka nebola nájdená!</source>
+        <translation>Page not found!</translation>
+    </message>
+    <message>
+        <source>Text žiadosti</source>
+        <translation>Request text</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Upraviť žiadanku</source>
+        <translation>Edit request</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Uzavrel</source>
+        <translation>Closed by</translation>
+    </message>
+    <message>
+        <source>Uzavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Zamietnutá</source>
+        <translation>Denied</translation>
+    </message>
+    <message>
+        <source>Zamietnuť</source>
+        <translation>Deny</translation>
+    </message>
+    <message>
+        <source>Zoznam žiadaniek</source>
+        <translation>List of requests</translation>
+    </message>
+    <message>
+        <source>celý deň</source>
+        <translation>whole day</translation>
+    </message>
+    <message>
+        <source>druhá polovica</source>
+        <translation>second half</translation>
+    </message>
+    <message>
+        <source>fond</source>
+        <translation>fund</translation>
+    </message>
+    <message>
+        <source>overenie záporného stavu fondu zlyhalo</source>
+        <translation>the check of a negative fund balance failed</translation>
+    </message>
+    <message>
+        <source>pol dňa</source>
+        <translation>half a day</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>potvrdiť</source>
+        <translation>approve</translation>
+    </message>
+    <message>
+        <source>prvá polovica</source>
+        <translation>first half</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný!</source>
+        <translation>the fund balance cannot be negative!</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný</source>
+        <translation>the fund balance cannot be negative</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>stornovať</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>denied</translation>
+    </message>
+    <message>
+        <source>zamietnuť</source>
+        <translation>deny</translation>
+    </message>
+    <message>
+        <source>Čas od - do</source>
+        <translation>Time from - to</translation>
+    </message>
+    <message>
+        <source>Časový úsek</source>
+        <translation>Time segment</translation>
+    </message>
+    <message>
+        <source>Časť zmeny</source>
+        <translation>Part of the shift</translation>
+    </message>
+    <message>
+        <source>časový rozsah</source>
+        <translation>time range</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola %1</source>
+        <translation>The request was %1</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola aktualizovaná</source>
+        <translation>The request was updated</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola vytvorená</source>
+        <translation>The request was created</translation>
+    </message>
+    <message>
+        <source>Žiadanka je už uzavretá</source>
+        <translation>The request is already closed</translation>
+    </message>
+    <message>
+        <source>Žiadanka nebola zmenená</source>
+        <translation>The request was not changed</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1 (už je uzavretá)!</source>
+        <translation>The request could not be %1 (it is already closed)!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1</source>
+        <translation>Could not %1 the request</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo aktualizovať</source>
+        <translation>The request could not be updated</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo načítať z databázy!</source>
+        <translation>The request could not be read from the database!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo vytvoriť</source>
+        <translation>The request could not be created</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Vytvorené</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Uzavreté</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>nová</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>interruption</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>časový úsek</source>
+        <translation>time range</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
+        <translation>A request cannot be cancelled once it has begun or lies in the past.</translation>
+    </message>
+    <message>
+        <source>Dochádzka v časovom rozsahu žiadanky je uzavretá</source>
+        <translation>The attendance in the request&apos;s time range is closed</translation>
+    </message>
+    <message>
+        <source>Zlyhal zápis do databázy</source>
+        <translation>Writing to the database failed</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie zápisu do databázy</source>
+        <translation>The check of the database write failed</translation>
+    </message>
 </context>
 </TS>

@@ -144,6 +144,12 @@ RequestRecord requestRecordFromMap(const QVariantHash &m)
 // ---------------------------------------------------------------------------------------------
 // Repository and shared pieces
 
+QString WebWorker::modelText(const QString &slovak) const
+{
+    const QByteArray source = slovak.toUtf8();
+    return t(source.constData());
+}
+
 AdminRecord WebWorker::adminRecord() const
 {
     AdminRecord a;
@@ -635,7 +641,7 @@ QString WebWorker::htmlRequestsPage()
             columns << c;
     QString table = QStringLiteral("<table id=\"requests\" class=\"grid fullWidth clickable\">\n<thead><tr>");
     for (int c : columns)
-        table += QStringLiteral("<td>%1</td>").arg(Web::esc(model.headerData(c, Qt::Horizontal).toString()));
+        table += QStringLiteral("<td>%1</td>").arg(Web::esc(modelText(model.headerData(c, Qt::Horizontal).toString())));
     table += QStringLiteral("<td class=\"no-js\"></td></tr></thead>\n<tbody>\n");
     for (int row = 0; query && row < model.rowCount(); ++row) {
         const QModelIndex first = model.index(row, 0);
@@ -650,7 +656,16 @@ QString WebWorker::htmlRequestsPage()
         table += QStringLiteral("<tr id=\"%1\" style=\"%2\">").arg(rid).arg(style);
         for (int c : columns) {
             const QModelIndex idx = model.index(row, c);
-            QString cell = Web::esc(model.data(idx).toString());
+            QString cell = model.data(idx).toString();
+            if (c == RequestsModel::ColType) {
+                QStringList words = cell.split(QStringLiteral(" | "));
+                for (QString &w : words)
+                    w = modelText(w);
+                cell = words.join(QStringLiteral(" | "));
+            } else if (c == RequestsModel::ColStatus) {
+                cell = modelText(cell);
+            }
+            cell = Web::esc(cell);
             if (c == RequestsModel::ColInter) {
                 const QVariant deco = model.data(idx, Qt::DecorationRole);
                 QImage image;
@@ -688,7 +703,7 @@ QString WebWorker::htmlRequestsPage()
     QString legend = QStringLiteral("<div class=\"legend\">");
     for (int i = 0; i < colours.size() && i < texts.size(); ++i)
         legend += QStringLiteral("<span class=\"item\"><span class=\"colorIcon\" style=\"background-color: %1;\">&nbsp;</span> %2</span> ")
-                      .arg(colours.at(i).name(), Web::esc(t(texts.at(i).toUtf8().constData())));
+                      .arg(colours.at(i).name(), Web::esc(modelText(texts.at(i))));
     legend += QStringLiteral("</div>\n");
     return htmlRequestsFilterForm(filterUid, status.isEmpty() ? QStringLiteral("-") : status)
            + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\">%1</div><div class=\"col-md-2\">%2</div></div>\n"
@@ -1183,7 +1198,7 @@ bool WebWorker::processRequestStatementForm()
     }
     text = Web::esc(text + QLatin1Char('!'));
     if (!message.isEmpty()) {
-        text += QStringLiteral("<br/>\n") + Web::esc(message);
+        text += QStringLiteral("<br/>\n") + Web::esc(modelText(message));
         reason = true;
     }
     addAlert(text, QStringLiteral("error"));

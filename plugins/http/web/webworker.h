@@ -226,6 +226,8 @@ protected:
     QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const;
     QString htmlShiftHalfSelect(int selected, bool disabled) const;
     AdminRecord adminRecord() const;
+    // A text of a shared model or repository (Slovak) in the page's language.
+    QString modelText(const QString &slovak) const;
     void setupRequestsRepository(RequestsRepository *repo);
     RequestsRepository *createRequestsRepository();
     QVariantHash loadRequest(uint rid);

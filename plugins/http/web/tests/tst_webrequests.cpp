@@ -45,6 +45,7 @@ private slots:
     void closedRequestsStayClosed();
     void listAndCallbacksStayWithinRights();
     void clockInShowsTodaysEntry();
+    void pagesShowNoSlovak();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -412,6 +413,27 @@ void TestWebRequests::clockInShowsTodaysEntry()
     r = c.get("/tarvo/attendance/read");
     const QString row = QRegularExpression(QStringLiteral("<tr id=\"%1\"[^>]*>(.*?)</tr>").arg(today)).match(r.text()).captured(1);
     QVERIFY2(row.contains(QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("HH:mm"))), qPrintable(row));
+}
+
+void TestWebRequests::pagesShowNoSlovak()
+{
+    const QStringList slovak = {"Zamestnanec", "Prerušenie", "Časový úsek", "Stav", "Vytvoriť", "Zoznam žiadaniek", "Nová",
+                                "celý deň", "pol dňa", "Vyjadrenie", "Potvrdiť", "Možnosti", "Upraviť", "Text žiadosti",
+                                "Dátum od - do", "Typ", "Vytvorené", "prerušenie", "E-mailové adresy", "Zamietnutá"};
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO requests (rid, uid, iid, type, `from`, `to`, reason, created) VALUES "
+                             "(970, 101, 3, 1, UNIX_TIMESTAMP(CURDATE() + INTERVAL 9 DAY), UNIX_TIMESTAMP(CURDATE() + INTERVAL 10 DAY) - 1, 'lng', 0)"));
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng;
+        QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        for (const QByteArray &path : {QByteArray("/tarvo/requests"), QByteArray("/tarvo/requests/add"), QByteArray("/tarvo/requests/970"),
+                                       QByteArray("/tarvo/requests/970/edit"), QByteArray("/tarvo/requests/970/d")}) {
+            const QString text = c.get(path).text();
+            for (const QString &s : slovak)
+                QVERIFY2(!text.contains(">" + s + "<") && !text.contains(s + ":") && !text.contains(">" + s + " |"),
+                         qPrintable(lng + " " + path + " " + s));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebRequests)
