@@ -853,5 +853,277 @@
         <source>Zlyhalo overenie zápisu do databázy</source>
         <translation>Die Prüfung des Datenbankeintrags ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!</source>
+        <translation>Die ganztägige Unterbrechung kann nicht erstellt werden - der Saldo darf nicht negativ sein (Mitarbeiter mit negativem Saldo: %1)!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete označené dni naplánovať ako voľné</source>
+        <translation>Möchten Sie die markierten Tage wirklich als frei planen</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete v označených dňoch naplánovať zmenu &lt;/br&gt;%1</source>
+        <translation>Möchten Sie an den markierten Tagen wirklich die Schicht planen &lt;/br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete zmazať plán v označených dňoch</source>
+        <translation>Möchten Sie den Plan der markierten Tage wirklich löschen</translation>
+    </message>
+    <message>
+        <source>Naplánovanie prerušenia zlyhalo!</source>
+        <translation>Die Planung der Unterbrechung ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Naplánovanie zmeny zlyhalo!</source>
+        <translation>Die Planung der Schicht ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Naplánovať prerušenie</source>
+        <translation>Unterbrechung planen</translation>
+    </message>
+    <message>
+        <source>Naplánovať voľný deň</source>
+        <translation>Freien Tag planen</translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu</source>
+        <translation>Schicht planen</translation>
+    </message>
+    <message>
+        <source>Plán bol zmazaný</source>
+        <translation>Der Plan wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Plánované voľno bolo zapísané</source>
+        <translation>Die geplanten freien Tage wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>Plánovať</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo naplánované</source>
+        <translation>Die Unterbrechung wurde geplant</translation>
+    </message>
+    <message>
+        <source>Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!</source>
+        <translation>Die Unterbrechung wurde nicht erstellt - sie muss über das Antragssystem beantragt werden!</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Zapísať</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Zmazanie plánu zlyhalo!</source>
+        <translation>Das Löschen des Plans ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Zmazať plán</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>Zmena %1 (%2 - %3)</source>
+        <translation>Schicht %1 (%2 - %3)</translation>
+    </message>
+    <message>
+        <source>Zmena bola naplánovaná</source>
+        <translation>Die Schicht wurde geplant</translation>
+    </message>
+    <message>
+        <source>Zápis plánovaného voľna zlyhal!</source>
+        <translation>Das Speichern der geplanten freien Tage ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>zmazať plán</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>zmenu</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Sekcie</source>
+        <translation>Sektionen</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Vertrag</translation>
+    </message>
+    <message>
+        <source>R. fond</source>
+        <translation>Ref.-Soll</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>nenaplánovaný deň</source>
+        <translation>ungeplanter Tag</translation>
+    </message>
+    <message>
+        <source>neukončený deň</source>
+        <translation>unvollständiger Tag</translation>
+    </message>
+    <message>
+        <source>neprepočítaný deň</source>
+        <translation>nicht neu berechneter Tag</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>außerhalb des Arbeitsverhältnisses</translation>
+    </message>
+    <message>
+        <source>Chyba v plánovaní</source>
+        <translation>Planungsfehler</translation>
+    </message>
+    <message>
+        <source>mimoevidenčný stav</source>
+        <translation>außer Evidenz</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>Sie dürfen diese Unterbrechung nicht löschen!</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>Sie dürfen diese Buchung nicht löschen!</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>Sie dürfen diese Unterbrechung nicht ändern!</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>Sie dürfen diese Buchung nicht ändern!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prerušenie &apos;%1&apos; ?</source>
+        <translation>Möchten Sie die Unterbrechung &apos;%1&apos; wirklich entfernen ?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prístup &apos;%1&apos; ?</source>
+        <translation>Möchten Sie die Buchung &apos;%1&apos; wirklich entfernen ?</translation>
+    </message>
+    <message>
+        <source>Načítanie prerušenia zlyhalo!</source>
+        <translation>Die Unterbrechung konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prerušenia!</source>
+        <translation>Ungültige Unterbrechungs-ID!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prístupu!</source>
+        <translation>Ungültige Buchungs-ID!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vypočítať dĺžku celodenného prerušenia</source>
+        <translation>Die Dauer der ganztägigen Unterbrechung konnte nicht berechnet werden</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo aktualizované</source>
+        <translation>Die Unterbrechung wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo vytvorené</source>
+        <translation>Die Unterbrechung wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo zmazané</source>
+        <translation>Die Unterbrechung wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!</source>
+        <translation>Die Unterbrechung kann nicht gelöscht werden - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo aktualizovať</source>
+        <translation>Die Unterbrechung konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo vytvoriť</source>
+        <translation>Die Unterbrechung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo zmazať</source>
+        <translation>Die Unterbrechung konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Pridať celodenné prerušenie</source>
+        <translation>Ganztägige Unterbrechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pridať prerušenie</source>
+        <translation>Unterbrechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pridať prístup</source>
+        <translation>Buchung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Prístup bol aktualizovaný</source>
+        <translation>Die Buchung wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Prístup bol vytvorený</source>
+        <translation>Die Buchung wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Prístup nemôže byť zmazaný - neplatné ID zamestnanca!</source>
+        <translation>Die Buchung kann nicht gelöscht werden - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo aktualizovať</source>
+        <translation>Die Buchung konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo vytvoriť</source>
+        <translation>Die Buchung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať</source>
+        <translation>Die Buchung konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Upraviť prerušenie</source>
+        <translation>Unterbrechung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Upraviť prístup</source>
+        <translation>Buchung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazať prerušenie?</source>
+        <translation>Unterbrechung löschen?</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup?</source>
+        <translation>Buchung löschen?</translation>
+    </message>
+    <message>
+        <source>Zápis prerušenia zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Speichern der Unterbrechung fehlgeschlagen - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Zápis prístupu zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Speichern der Buchung fehlgeschlagen - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Čas (od - do)</source>
+        <translation>Zeit (von - bis)</translation>
+    </message>
 </context>
 </TS>

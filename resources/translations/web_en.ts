@@ -853,5 +853,277 @@
         <source>Zlyhalo overenie zápisu do databázy</source>
         <translation>The check of the database write failed</translation>
     </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!</source>
+        <translation>The all-day interruption cannot be created - the fund balance cannot be negative (employees whose fund would become negative: %1)!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete označené dni naplánovať ako voľné</source>
+        <translation>Do you really want to plan the selected days as free</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete v označených dňoch naplánovať zmenu &lt;/br&gt;%1</source>
+        <translation>Do you really want to plan the shift on the selected days &lt;/br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete zmazať plán v označených dňoch</source>
+        <translation>Do you really want to delete the plan of the selected days</translation>
+    </message>
+    <message>
+        <source>Naplánovanie prerušenia zlyhalo!</source>
+        <translation>Planning the interruption failed!</translation>
+    </message>
+    <message>
+        <source>Naplánovanie zmeny zlyhalo!</source>
+        <translation>Planning the shift failed!</translation>
+    </message>
+    <message>
+        <source>Naplánovať prerušenie</source>
+        <translation>Plan an interruption</translation>
+    </message>
+    <message>
+        <source>Naplánovať voľný deň</source>
+        <translation>Plan a free day</translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu</source>
+        <translation>Plan a shift</translation>
+    </message>
+    <message>
+        <source>Plán bol zmazaný</source>
+        <translation>The plan was deleted</translation>
+    </message>
+    <message>
+        <source>Plánované voľno bolo zapísané</source>
+        <translation>The planned free days were saved</translation>
+    </message>
+    <message>
+        <source>Plánovať</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo naplánované</source>
+        <translation>The interruption was planned</translation>
+    </message>
+    <message>
+        <source>Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!</source>
+        <translation>The interruption was not created - it has to be requested through the request system!</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Zapísať</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zmazanie plánu zlyhalo!</source>
+        <translation>Deleting the plan failed!</translation>
+    </message>
+    <message>
+        <source>Zmazať plán</source>
+        <translation>Delete the plan</translation>
+    </message>
+    <message>
+        <source>Zmena %1 (%2 - %3)</source>
+        <translation>Shift %1 (%2 - %3)</translation>
+    </message>
+    <message>
+        <source>Zmena bola naplánovaná</source>
+        <translation>The shift was planned</translation>
+    </message>
+    <message>
+        <source>Zápis plánovaného voľna zlyhal!</source>
+        <translation>Saving the planned free days failed!</translation>
+    </message>
+    <message>
+        <source>zmazať plán</source>
+        <translation>delete plan</translation>
+    </message>
+    <message>
+        <source>zmenu</source>
+        <translation>shift</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Sekcie</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>R. fond</source>
+        <translation>Ref. fund</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fund</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>nenaplánovaný deň</source>
+        <translation>unplanned day</translation>
+    </message>
+    <message>
+        <source>neukončený deň</source>
+        <translation>unfinished day</translation>
+    </message>
+    <message>
+        <source>neprepočítaný deň</source>
+        <translation>day not recalculated</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>outside employment</translation>
+    </message>
+    <message>
+        <source>Chyba v plánovaní</source>
+        <translation>Planning error</translation>
+    </message>
+    <message>
+        <source>mimoevidenčný stav</source>
+        <translation>off the register</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have the rights to delete this interruption!</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have the rights to delete this passage!</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have the rights to change this interruption!</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have the rights to change this passage!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prerušenie &apos;%1&apos; ?</source>
+        <translation>Do you really want to remove the interruption &apos;%1&apos; ?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prístup &apos;%1&apos; ?</source>
+        <translation>Do you really want to remove the passage &apos;%1&apos; ?</translation>
+    </message>
+    <message>
+        <source>Načítanie prerušenia zlyhalo!</source>
+        <translation>The interruption could not be read!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prerušenia!</source>
+        <translation>Invalid interruption ID!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prístupu!</source>
+        <translation>Invalid passage ID!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vypočítať dĺžku celodenného prerušenia</source>
+        <translation>The length of the all-day interruption could not be calculated</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo aktualizované</source>
+        <translation>The interruption was updated</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo vytvorené</source>
+        <translation>The interruption was created</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo zmazané</source>
+        <translation>The interruption was deleted</translation>
+    </message>
+    <message>
+        <source>Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!</source>
+        <translation>The interruption cannot be deleted - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo aktualizovať</source>
+        <translation>The interruption could not be updated</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo vytvoriť</source>
+        <translation>The interruption could not be created</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo zmazať</source>
+        <translation>The interruption could not be deleted</translation>
+    </message>
+    <message>
+        <source>Pridať celodenné prerušenie</source>
+        <translation>Add an all-day interruption</translation>
+    </message>
+    <message>
+        <source>Pridať prerušenie</source>
+        <translation>Add an interruption</translation>
+    </message>
+    <message>
+        <source>Pridať prístup</source>
+        <translation>Add a passage</translation>
+    </message>
+    <message>
+        <source>Prístup bol aktualizovaný</source>
+        <translation>The passage was updated</translation>
+    </message>
+    <message>
+        <source>Prístup bol vytvorený</source>
+        <translation>The passage was created</translation>
+    </message>
+    <message>
+        <source>Prístup nemôže byť zmazaný - neplatné ID zamestnanca!</source>
+        <translation>The passage cannot be deleted - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo aktualizovať</source>
+        <translation>The passage could not be updated</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo vytvoriť</source>
+        <translation>The passage could not be created</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať</source>
+        <translation>The passage could not be deleted</translation>
+    </message>
+    <message>
+        <source>Upraviť prerušenie</source>
+        <translation>Edit the interruption</translation>
+    </message>
+    <message>
+        <source>Upraviť prístup</source>
+        <translation>Edit the passage</translation>
+    </message>
+    <message>
+        <source>Zmazať prerušenie?</source>
+        <translation>Delete the interruption?</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup?</source>
+        <translation>Delete the passage?</translation>
+    </message>
+    <message>
+        <source>Zápis prerušenia zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Saving the interruption failed - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Zápis prístupu zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Saving the passage failed - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Čas (od - do)</source>
+        <translation>Time (from - to)</translation>
+    </message>
 </context>
 </TS>

@@ -31,25 +31,38 @@
 #include <QSqlRecord>
 #include <QSqlQuery>
 
-namespace {
+IKalvetPlugin *webKalvetPlugin();
+void webLockDbHelper(const QSqlDatabase &db);
+void webUnlockDbHelper();
 
-// DBHelper works on one process-wide handle: a worker sets its own connection and makes the
-// calls that rely on it under this lock, and hands the handle back before it is released.
-QMutex &dbHelperLock()
-{
-    static QMutex lock;
-    return lock;
-}
+namespace {
 
 struct DbHelperScope
 {
-    QMutexLocker<QMutex> locker;
-    explicit DbHelperScope(const QSqlDatabase &db) : locker(&dbHelperLock()) { DBHelper::setDatabase(db); }
-    ~DbHelperScope() { DBHelper::resetDatabase(); }
+    explicit DbHelperScope(const QSqlDatabase &db) { webLockDbHelper(db); }
+    ~DbHelperScope() { webUnlockDbHelper(); }
 };
 
+} // namespace
+
+// DBHelper works on one process-wide handle: a worker sets its own connection and makes the
+// calls that rely on it under this lock, and hands the handle back before it is released.
+static QMutex dbHelperLock;
+
+void webLockDbHelper(const QSqlDatabase &db)
+{
+    dbHelperLock.lock();
+    DBHelper::setDatabase(db);
+}
+
+void webUnlockDbHelper()
+{
+    DBHelper::resetDatabase();
+    dbHelperLock.unlock();
+}
+
 // The calculation plug-in the service loaded (one instance per process), for its funds repository.
-IKalvetPlugin *kalvetPlugin()
+IKalvetPlugin *webKalvetPlugin()
 {
     static QMutex lock;
     static QPointer<QObject> instance;
@@ -75,6 +88,8 @@ IKalvetPlugin *kalvetPlugin()
     }
     return qobject_cast<IKalvetPlugin *>(instance.data());
 }
+
+namespace {
 
 QString padded(uint rid)
 {
@@ -383,6 +398,8 @@ QByteArray WebWorker::htmlIntersCallback(uint uid, bool requestOnly)
 QString WebWorker::htmlPersonSelect(uint selected, bool disabled, bool requestOnly)
 {
     ComboModelPeople people(nullptr, true, false);
+    people.setWithoutPamId(true);
+    people.debugLevel = debugLevel;
     people.setDB(db, false);
     people.setUseGroupsPlan(groupsPlanEnabled);
     people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
@@ -425,6 +442,8 @@ QString WebWorker::htmlRequestsFilterForm(uint uid, const QString &status)
                        .arg(pathPrefix);
     if (session.isAdmin) {
         ComboModelPeople people(nullptr, true, false);
+        people.setWithoutPamId(true);
+        people.debugLevel = debugLevel;
         people.setDB(db, false);
         people.setUseGroupsPlan(groupsPlanEnabled);
         people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
@@ -526,7 +545,7 @@ short WebWorker::requestFundState(RequestsRepository *repo, const RequestRecord 
     }
     if (!repo->makeAttenDataFromRequest(rec, false, &items) || items.isEmpty())
         return -1;
-    IKalvetPlugin *plugin = kalvetPlugin();
+    IKalvetPlugin *plugin = webKalvetPlugin();
     std::unique_ptr<FundsRepository> funds(plugin ? plugin->newFundsRepository(false, nullptr) : nullptr);
     if (!funds)
         return -1;
@@ -850,27 +869,27 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                .arg(t("Prerušenie"), interSelect);
     out += formRow(t("Časový úsek"), htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view));
     out += QStringLiteral("<div class=\"row segment\" id=\"segment0\">")
-           + formRow(t("Dátum od - do"),
-                     QStringLiteral("<input type=\"date\" class=\"form-control\" name=\"dateFrom\" value=\"%1\" required %3> "
-                                    "<input type=\"date\" class=\"form-control\" name=\"dateTo\" value=\"%2\" required %3>")
-                         .arg(Web::esc(dateFrom), Web::esc(dateTo), readonly))
+           + QStringLiteral("<div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
+                            "<div class=\"col-sm-4 form-group\"><input type=\"date\" class=\"form-control\" name=\"dateFrom\" value=\"%2\" required %4></div>"
+                            "<div class=\"col-sm-4 form-group\"><input type=\"date\" class=\"form-control\" name=\"dateTo\" value=\"%3\" required %4></div>")
+                 .arg(t("Dátum od - do"), Web::esc(dateFrom), Web::esc(dateTo), readonly)
            + QStringLiteral("</div>\n");
-    out += QStringLiteral("<div class=\"row segment\" id=\"segment1\"><h4>%1</h4>").arg(t("Kedy"))
+    out += QStringLiteral("<div class=\"row segment\" id=\"segment1\"><div class=\"col-sm-12\"><h4>%1</h4>").arg(t("Kedy"))
            + formRow(t("Deň"), QStringLiteral("<input type=\"date\" class=\"form-control\" name=\"day1\" id=\"dateday1\" value=\"%1\" required %2>")
                                    .arg(Web::esc(dateFrom), readonly))
            + QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                             "<div class=\"col-sm-8 form-group\" id=\"shifts-container\">%2</div></div>\n")
                  .arg(t("Zmena"), QString::fromUtf8(htmlShiftsCallback(dateFrom, false, QString::number(shift & 0xff), view)))
            + formRow(t("Časť zmeny"), htmlShiftHalfSelect((shift & 0x8000) ? 2 : 1, view))
-           + QStringLiteral("</div>\n");
-    out += QStringLiteral("<div class=\"row segment\" id=\"segment2\"><h4>%1</h4>").arg(t("Kedy"))
+           + QStringLiteral("</div></div>\n");
+    out += QStringLiteral("<div class=\"row segment\" id=\"segment2\"><div class=\"col-sm-12\"><h4>%1</h4>").arg(t("Kedy"))
            + formRow(t("Deň"), QStringLiteral("<input type=\"date\" class=\"form-control\" name=\"day2\" value=\"%1\" required %2>")
                                    .arg(Web::esc(dateFrom), readonly))
-           + formRow(t("Čas od - do"),
-                     QStringLiteral("<input type=\"time\" class=\"form-control\" name=\"timeFrom\" value=\"%1\" required %3> - "
-                                    "<input type=\"time\" class=\"form-control\" name=\"timeTo\" value=\"%2\" required %3>")
-                         .arg(Web::esc(timeFrom), Web::esc(timeTo), readonly))
-           + QStringLiteral("</div>\n");
+           + QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
+                            "<div class=\"col-sm-4 form-group\"><input type=\"time\" class=\"form-control\" name=\"timeFrom\" value=\"%2\" required %4></div>"
+                            "<div class=\"col-sm-4 form-group\"><input type=\"time\" class=\"form-control\" name=\"timeTo\" value=\"%3\" required %4></div></div>\n")
+                 .arg(t("Čas od - do"), Web::esc(timeFrom), Web::esc(timeTo), readonly)
+           + QStringLiteral("</div></div>\n");
     out += formRow(t("Text žiadosti"), QStringLiteral("<textarea class=\"form-control\" name=\"reason\" rows=\"5\" title=\"%1\" %2>%3</textarea>")
                                            .arg(t("Dôvod žiadosti - text sa odošle nadriadenému"), readonly, Web::esc(reason)));
     if (view && status != QLatin1String("N")) {

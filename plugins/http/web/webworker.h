@@ -19,6 +19,7 @@ class RequestsRepository;
 struct AdminRecord;
 struct GroupRecord;
 struct PlanRecord;
+struct PlanDayCell;
 struct RequestRecord;
 class QDate;
 class QTemporaryFile;
@@ -238,6 +239,48 @@ protected:
     GroupRecord loadPersonGroup(uint uid, uint month);
     bool calculateHalfDayInterrupt(const QDate &day, const QString &shiftKey, uint half, uint iid, uint &from, uint &to,
                                    uchar &shiftNo);
+
+    // --- plan (webpages_plan.cpp) --------------------------------------------------------------
+    bool mayViewPlan() const;
+    bool mayEditPlan() const;
+    void routePlan();
+    QString htmlPlanPage();
+    QString htmlPlanFilterForm();
+    QString htmlPlanToolbar();
+    QString htmlPlanConfirmModal(const QString &suffix, const QString &title, const QString &question) const;
+    QString htmlPlanEntranceModal(const QString &shiftOptions);
+    void processPlanEditForm();
+    void processPlanEntranceForm();
+    int dbMakePlanFromShift(uint gid, uchar shift, const QString &days);
+    int dbDeletePlan(const QString &days);
+    int dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days);
+    // The posted day selection: the administrator's own people, days at their local midnight.
+    QList<PlanDayCell> planCells(const QString &days, const char *caller);
+    GroupRecord loadGroupById(uint gid);
+
+    // --- day detail forms (webpages_dayforms.cpp) -------------------------------------------------
+    bool mayEditDay() const;
+    QString dayPagePath() const;
+    void routeDayForms();
+    QVariantMap dbGetEntrance(uint id);
+    QVariantMap dbGetADR(uint id);
+    QString pseudoName(uint iid) const;
+    QString entranceText(const QVariantMap &entrance) const;
+    QString adrText(const QVariantMap &record) const;
+    QString htmlEntranceTypeSelect(int type) const;
+    bool dbSaveADR(QVariantMap &adr);
+    bool dbDelADR(uint id);
+    bool dbAddPlan(uint uid, uint day, const PlanRecord &plan);
+    QString dayFormButtons(const QString &deleteLink) const;
+    QString htmlEntranceForm(uint entId, const QVariantMap &posted);
+    QString htmlDeleteForm(bool entrance, uint id);
+    QString htmlInterForm(uint adrId, const QVariantMap &posted, bool allDay);
+    bool checkDayPost(const char *wrongPerson, const char *noRight);
+    uint postedDay() const;
+    bool processEntranceForm();
+    bool processDeleteEntranceForm();
+    bool processDeleteInterForm();
+    bool processInterForm();
 };
 
 QVariantHash requestRecordToHash(const RequestRecord &record);

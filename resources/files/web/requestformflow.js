@@ -19,6 +19,9 @@ jQuery(document).ready(function ($) {
             $('#segment1, #segment2').hide();
         } else if (level === 2) {
             select.find('option').prop('disabled', false);
+            if (select.val() === null) {
+                select.val('0');
+            }
         } else {
             select.find('option').prop('disabled', true);
         }
