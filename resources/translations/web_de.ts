@@ -1125,5 +1125,25 @@
         <source>Čas (od - do)</source>
         <translation>Zeit (von - bis)</translation>
     </message>
+    <message>
+        <source>Referenčný fond</source>
+        <translation>Referenzsoll</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Dní pre plánovanie</source>
+        <translation>Tage zur Planung</translation>
+    </message>
+    <message>
+        <source>Naplánovaných pracovných dní</source>
+        <translation>Geplante Arbeitstage</translation>
+    </message>
 </context>
 </TS>

@@ -1125,5 +1125,25 @@
         <source>Čas (od - do)</source>
         <translation>Time (from - to)</translation>
     </message>
+    <message>
+        <source>Referenčný fond</source>
+        <translation>Reference fund</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Dní pre plánovanie</source>
+        <translation>Days to plan</translation>
+    </message>
+    <message>
+        <source>Naplánovaných pracovných dní</source>
+        <translation>Planned working days</translation>
+    </message>
 </context>
 </TS>

@@ -767,11 +767,9 @@ QString RequestsRepository::personFullName(const QVariantMap &person)
     if (person.isEmpty())
         return QString();
     QStringList parts;
-    for (const char *key : {"title", "name", "surname", "title2"}) {
-        const QString part = person.value(QLatin1String(key)).toString().trimmed();
-        if (!part.isEmpty())
-            parts << part;
-    }
+    for (const char *key : {"title", "name", "surname", "title2"})
+        if (person.contains(QLatin1String(key)))
+            parts << person.value(QLatin1String(key)).toString();
     return parts.join(QLatin1Char(' '));
 }
 

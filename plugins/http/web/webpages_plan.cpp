@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QJsonArray>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -77,6 +78,22 @@ QString pngTag(const QImage &image)
 }
 
 } // namespace
+
+QString WebWorker::modelTip(const QString &html) const
+{
+    // "Label: <b>value</b><br />..." of the model as plain lines with the labels translated.
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QStringList lines = html.split(lineBreak);
+    for (QString &line : lines) {
+        line.remove(tag);
+        line = line.trimmed();
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            line = modelText(line.left(colon)) + line.mid(colon);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 bool WebWorker::mayViewPlan() const
 {
@@ -271,7 +288,7 @@ QString WebWorker::htmlPlanPage()
         grid += QStringLiteral("<tr id=\"%1\" style=\"\" title=\"%2 (%4)\" class=\"%3\">\n")
                     .arg(uid)
                     .arg(Web::esc(model.data(person).toString()), r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd"),
-                         Web::esc(model.data(person, Qt::ToolTipRole).toString()));
+                         Web::esc(modelTip(model.data(person, Qt::ToolTipRole).toString())));
         for (int c = 0; c < model.columnCount(); ++c) {
             if (!shown(c))
                 continue;
@@ -290,7 +307,7 @@ QString WebWorker::htmlPlanPage()
             if (align & Qt::AlignHCenter)
                 cls += QStringLiteral(" alCenter");
             const QString text = Web::esc(model.data(idx).toString());
-            const QString tip = model.data(idx, Qt::ToolTipRole).toString();
+            const QString tip = modelTip(model.data(idx, Qt::ToolTipRole).toString());
             if (c < firstDay) {
                 if (!tip.isEmpty())
                     grid += QStringLiteral("  <td style=\"%1\" class=\"%3\" title=\"%4\">%2</td>\n").arg(style, text, cls, Web::esc(tip));
@@ -298,9 +315,9 @@ QString WebWorker::htmlPlanPage()
                     grid += QStringLiteral("  <td style=\"%1\" class=\"%3\">%2</td>\n").arg(style, text, cls);
             } else {
                 const QImage picture = pictureOf(model.data(idx, Qt::DecorationRole));
-                grid += QStringLiteral("  <td id=\"%1\" style=\"%2\" class=\"%3 selectable\" title=\"%5\">%4</td>\n")
+                grid += QStringLiteral("  <td id=\"%1\" style=\"%2\" class=\"%3 selectable\">%4</td>\n")
                             .arg(model.data(idx, Qt::UserRole + 1).toUInt())
-                            .arg(style, cls, (picture.isNull() ? QString() : pngTag(picture)) + text, Web::esc(tip));
+                            .arg(style, cls, (picture.isNull() ? QString() : pngTag(picture)) + text);
             }
         }
         grid += QStringLiteral("</tr>\n");

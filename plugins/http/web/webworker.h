@@ -229,6 +229,8 @@ protected:
     AdminRecord adminRecord() const;
     // A text of a shared model or repository (Slovak) in the page's language.
     QString modelText(const QString &slovak) const;
+    // A model's tool tip (HTML lines "Label: value") as plain text in the page's language.
+    QString modelTip(const QString &html) const;
     void setupRequestsRepository(RequestsRepository *repo);
     RequestsRepository *createRequestsRepository();
     QVariantHash loadRequest(uint rid);

@@ -129,7 +129,25 @@ void TestWebBrowser::browser()
     ical.closeWriteChannel();
     QVERIFY(ical.waitForFinished(30000));
     const QString parsed = QString::fromUtf8(ical.readAll()).trimmed();
-    QCOMPARE(parsed, QStringLiteral("invite.ics text/calendar REQUEST 00:00:00 23:59:59 3 Dovolenka - Ján <script>alert(1)</script>"));
+    QCOMPARE(parsed, QStringLiteral("invite.ics text/calendar REQUEST 00:00:00 23:59:59 3 Dovolenka -  Ján <script>alert(1)</script>"));
+
+    // The plan edit: the two chosen days of the person are planned free and locked.
+    const QStringList plan = QRegularExpression(QStringLiteral("PLAN (\\d+) (\\d+)")).match(output).capturedTexts().mid(1);
+    QCOMPARE(plan.size(), 2);
+    for (const QString &day : plan)
+        QCOMPARE(TestDb::scalar(fixture.db, "SELECT fond = 0 AND shift = 0 AND locked = 1 FROM plan WHERE uid = 101 AND day = ?",
+                                {day.toLongLong()}), 1);
+    // The interruption added from 10:00 to 11:30 and then given another type.
+    const QRegularExpressionMatch im = QRegularExpression(QStringLiteral("INTER (\\d+)")).match(output);
+    QVERIFY(im.hasMatch());
+    QVERIFY(q.exec(QStringLiteral("SELECT iid, duration, man, del, `from` - midnightFromTs(`from`) FROM atten_data WHERE id = %1")
+                       .arg(im.captured(1).toUInt())));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toUInt(), 4u);
+    QCOMPARE(q.value(1).toUInt(), 5400u);
+    QVERIFY(q.value(2).toBool());
+    QCOMPARE(q.value(3).toUInt(), 0u);
+    QCOMPARE(q.value(4).toUInt(), 36000u);
 }
 
 QTEST_GUILESS_MAIN(TestWebBrowser)

@@ -57,6 +57,7 @@ private slots:
     void passageAddedCorrectedDeleted();
     void interruptionRecords();
     void allDayInterruption();
+    void formsShowNoSlovak();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -250,6 +251,24 @@ void TestWebDayForms::allDayInterruption()
     r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
                                       {"day", QString::number(day + 86400 * 0)}, {"shift", "7_0"}});
     QVERIFY(r.text().contains("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
+}
+
+void TestWebDayForms::formsShowNoSlovak()
+{
+    const QStringList slovak = {"Prerušenie", "Typ", "Čas", "Odchod", "Príchod", "Zrušiť", "Potvrdiť", "Pridať prístup",
+                                "Pridať prerušenie", "Pridať celodenné prerušenie", "Čas (od - do)", "Zmena", "Zmazať prerušenie?"};
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (800, 101, 3, ?, 3600, 1)", {day + 3600}));
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng;
+        QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        for (const QByteArray &path : {dayPath(), dayPath("/add/ent"), dayPath("/add/ad"), dayPath("/add/adf"), dayPath("/del/ad/800")}) {
+            const QString text = c.get(path).text();
+            for (const QString &s : slovak)
+                QVERIFY2(!text.contains(">" + s + "<") && !text.contains(s + ":"), qPrintable(lng + " " + path + " " + s));
+        }
+    }
+    QVERIFY(execRetried(db, "DELETE FROM atten_data"));
 }
 
 QTEST_GUILESS_MAIN(TestWebDayForms)

@@ -36,6 +36,7 @@ private slots:
     void shiftsFreeDaysAndDeletion();
     void selectionStaysWithinPeople();
     void allDayInterruptions();
+    void pageShowsNoSlovak();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -106,6 +107,9 @@ void TestWebPlan::pageRights()
     QCOMPARE(r.text().contains("id=\"planToolbar\""), toolbar);
     QCOMPARE(r.text().contains("id=\"planEditForm\""), toolbar);
     QCOMPARE(r.text().contains("id=\"planEditModalDelete\""), toolbar);
+    // The dialogs' forms carry the session's form token too.
+    QCOMPARE(r.text().contains(QRegularExpression(QStringLiteral("id=\"planEditForm\"[^>]*><input type=\"hidden\" name=\"csrf\" value=\"[0-9a-f]{64}\">"))),
+             toolbar);
     if (!grid)
         QVERIFY(r.text().contains("Na zobrazenie stránky nemáte dostatočné oprávnenia"));
     if (grid) {
@@ -236,6 +240,24 @@ void TestWebPlan::allDayInterruptions()
                           {"days", QStringLiteral("{\"u101\": [\"%1\"]}").arg(dayAt(22))}});
     QVERIFY(r.text().contains("Na zobrazenie stránky nemáte dostatočné oprávnenia"));
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ?", {dayAt(22)}), 0);
+}
+
+void TestWebPlan::pageShowsNoSlovak()
+{
+    const QStringList slovak = {"Zamestnanec", "Stredisko", "Skupina", "Plánovať", "voľný deň", "zmazať plán", "zmenu",
+                                "prerušenie", "Naplánovať voľný deň", "Zmazať plán", "Potvrdiť", "Zrušiť", "Sviatok",
+                                "nenaplánovaný deň", "Naplánovať prerušenie"};
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng;
+        QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        WebResponse r = c.get("/tarvo/plan");
+        r = c.post("/tarvo/plan", {{"csrf", csrfOf(r)}, {"groupId", "1"}});
+        QVERIFY(r.text().contains("id=\"planEntranceModal\""));
+        for (const QString &s : slovak)
+            QVERIFY2(!r.text().contains(">" + s + "<") && !r.text().contains(s + ":") && !r.text().contains(">" + s + " "),
+                     qPrintable(lng + " " + s + " " + r.text().mid(qMax(0, int(r.text().indexOf(s)) - 200), 300)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebPlan)

@@ -245,8 +245,68 @@ def scenario_requests(b_emp, b_adm):
     print("REQUEST " + rid)
 
 
+def scenario_plan(b_emp, b_adm):
+    a = b_adm
+    a.login(ARGS.admin, ARGS.admin_pass)
+    a.go("/tarvo/plan")
+    wait_ready(a.d)
+    cells = a.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
+    check("the plan lists the person's days", len(cells) >= 28, str(len(cells)))
+    check("toolbar waits for a selection", not a.d.find_element(By.ID, "planFreeDayBtn").is_enabled())
+    picked = [cells[9].get_attribute("id"), cells[10].get_attribute("id")]
+    cells[9].click()
+    cells[10].click()
+    check("selected cells are marked", "selected" in (cells[9].get_attribute("class") or ""))
+    check("toolbar follows the selection", a.d.find_element(By.ID, "planFreeDayBtn").is_enabled())
+    a.shot("14-plan-selected")
+    a.d.find_element(By.ID, "planFreeDayBtn").click()
+    button = a.d.find_element(By.CSS_SELECTOR, "#planEditModalFreeDay #submit")
+    WebDriverWait(a.d, 10).until(lambda d: button.is_displayed())
+    a.shot("15-plan-confirm")
+    button.click()
+    WebDriverWait(a.d, 10).until(lambda d: "Plánované voľno bolo zapísané" in d.find_element(By.TAG_NAME, "body").text)
+    check("free days planned", True)
+    a.shot("16-plan-done")
+    check("no console errors (plan)", not a.console_errors(), str(a.console_errors()))
+    print("PLAN " + " ".join(picked))
+
+
+def scenario_dayforms(b_emp, b_adm):
+    a = b_adm
+    a.login(ARGS.admin, ARGS.admin_pass)
+    a.go("/tarvo/attendance/read")
+    wait_ready(a.d)
+    Select(a.d.find_element(By.ID, "personSel")).select_by_value("101")
+    WebDriverWait(a.d, 10).until(lambda d: "alert(1)" in d.find_element(By.ID, "person-info").text)
+    day = a.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")[0].get_attribute("id")
+    a.go("/tarvo/attendance/detail/" + day)
+    a.d.find_element(By.ID, "addInter").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.NAME, "time1"))
+    wait_ready(a.d)
+    a.d.execute_script("document.querySelector('input[name=time1]').value = '10:00';"
+                       "document.querySelector('input[name=time2]').value = '11:30';")
+    Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("3")
+    a.shot("17-inter-form")
+    a.d.find_element(By.ID, "formApply").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    check("interruption added", "Prerušenie bolo vytvorené" in a.text(), a.text()[:400])
+    edits = a.d.find_elements(By.CSS_SELECTOR, "#day-inters a.edit-ad")
+    check("the record offers its edit link", len(edits) >= 1, str(len(edits)))
+    record = edits[-1].get_attribute("href").rsplit("/", 1)[-1]
+    edits[-1].click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#interForm select[name=iid]"))
+    wait_ready(a.d)
+    Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("4")
+    a.d.find_element(By.ID, "formApply").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    check("interruption corrected", "Prerušenie bolo aktualizované" in a.text(), a.text()[:400])
+    a.shot("18-inter-corrected")
+    check("no console errors (day forms)", not a.console_errors(), str(a.console_errors()))
+    print("INTER " + record)
+
+
 SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance, "clockin": scenario_clockin,
-             "requests": scenario_requests}
+             "requests": scenario_requests, "plan": scenario_plan, "dayforms": scenario_dayforms}
 
 
 def main():
