@@ -35,6 +35,11 @@ QString brushName(const QVariant &v)
 
 } // namespace
 
+QLocale WebWorker::pageLocale() const
+{
+    return localeOf(language);
+}
+
 bool WebWorker::mayReadAttendance()
 {
     if (!session.isAdmin || admin.isSystem() || (admin.perms & 2))

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QDateTime>
+#include <QLocale>
 #include <QDebug>
 #include <QIcon>
 #include <QImage>
@@ -273,11 +274,19 @@ QString WebWorker::htmlPlanPage()
         QString cls = c < 2 ? QString() : QStringLiteral("alCenter");
         if (c >= firstDay)
             cls += QStringLiteral(" small-text dayCol");
-        QString head = Web::esc(c < firstDay ? modelText(model.headerData(c, Qt::Horizontal).toString())
-                                             : model.headerData(c, Qt::Horizontal).toString());
+        QString head;
+        QString tip;
+        if (c < firstDay) {
+            head = Web::esc(modelText(model.headerData(c, Qt::Horizontal).toString()));
+            tip = modelTip(model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString());
+        } else {
+            // Day and weekday in the page's language.
+            const QDate d = QDateTime::fromSecsSinceEpoch(model.dayTimestamps().value(c - firstDay)).date();
+            head = Web::esc(pageLocale().toString(d, QStringLiteral("d.\nddd")));
+            tip = pageLocale().toString(d, QLocale::LongFormat);
+        }
         head.replace(QLatin1String("\n"), QLatin1String("</br>"));
-        grid += QStringLiteral("<td title=\"%1\" class=\"%3\">%2</td>\n")
-                    .arg(Web::esc(model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString()), head, cls);
+        grid += QStringLiteral("<td title=\"%1\" class=\"%3\">%2</td>\n").arg(Web::esc(tip), head, cls);
     }
     grid += QStringLiteral("</tr></thead><tbody class=\"small-text\">\n");
     const int uidColumn = model.record().indexOf(QStringLiteral("uid"));

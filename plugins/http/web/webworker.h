@@ -231,6 +231,8 @@ protected:
     QString modelText(const QString &slovak) const;
     // A model's tool tip (HTML lines "Label: value") as plain text in the page's language.
     QString modelTip(const QString &html) const;
+    // Dates and weekday names of the page's language.
+    class QLocale pageLocale() const;
     void setupRequestsRepository(RequestsRepository *repo);
     RequestsRepository *createRequestsRepository();
     QVariantHash loadRequest(uint rid);
