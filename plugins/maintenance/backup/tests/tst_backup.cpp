@@ -5,6 +5,7 @@
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "verinfointerface.h"
+#include "virtoprocess.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,7 @@ private slots:
     void slotOfTheCheckIsBooked();
     void rotation_data();
     void rotation();
+    void serviceDumpsOnItsSchedule();
 
 private:
     bool needAt(const QDateTime &now);
@@ -367,6 +369,36 @@ void TestBackup::rotation()
     expected.sort();
     left.sort();
     QCOMPARE(left, expected);
+}
+
+void TestBackup::serviceDumpsOnItsSchedule()
+{
+    // The service alone runs the schedule now.
+    delete plugin;
+    plugin = nullptr;
+    const QString folder = tmp.filePath("service");
+    setVars({{"maintenance.backup.days", 127}, {"maintenance.backup.time", "00:00"},
+             {"maintenance.backup.path", folder}, {"maintenance.backuprotate.type", 2},
+             {"maintenance.backuprotate.value", 1}});
+    QTemporaryDir plugins;
+    QVERIFY(QFile::link(qEnvironmentVariable("TARVO_PLUGIN_DIR") + "/Backup.so", plugins.filePath("Backup.so")));
+    VirtoProcess service;
+    service.writeFile("tarvo.ini", QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                                       .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile("virto.ini", "[global]\ndebugLevel=1\n[Virto]\ninterval=0\nmaintenanceEnabled=false\n"
+                                   "[HTTP]\nsslProxy=false\n");
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(service.start({QString::number(port), "--no-service"}, plugins.path(), port), qPrintable(service.log()));
+    // The first check comes a minute after the start.
+    QTRY_VERIFY_WITH_TIMEOUT(!vars("maintenance.backup.done").isEmpty(), 150000);
+    const QString file = vars("maintenance.backup.file");
+    QVERIFY(QFile::exists(folder + QLatin1Char('/') + file));
+    QCOMPARE(mode(folder + QLatin1Char('/') + file), 0600u);
+    service.stop();
+    const QString log = service.log();
+    QVERIFY2(log.contains("Virto::maintenancePluginFinished"), qPrintable(log.right(3000)));
+    QVERIFY(!log.contains(server.password));
+    QVERIFY(!log.contains("does not belong to the calling thread"));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
