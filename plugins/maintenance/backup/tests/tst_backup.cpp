@@ -8,6 +8,7 @@
 #include "virtoprocess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPluginLoader>
 #include <QProcess>
@@ -45,6 +46,7 @@ private slots:
     void pluginAnswersTheServiceInterfaces();
     void schedule_data();
     void schedule();
+    void slowDumpIsCutOff();
     void dumpRestoresToTheSameTables();
     void failedDumpLeavesNoFileAndNoRecord();
     void slotOfTheCheckIsBooked();
@@ -76,6 +78,13 @@ void TestBackup::initTestCase()
     QVERIFY(TestDb::server(&server));
     QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES "
                      "(1, 11, 'Ján', 'Šťastný', 1), (2, 12, 'Eva', 'Nová', 1)"));
+
+    // The time limit of a dump is a setting of the service's virto.ini.
+    QFile ini(tmp.filePath("virto.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Backup]\ntimeout=20\n");
+    ini.close();
+    qputenv("VIRTO_DATA_DIR", tmp.path().toUtf8());
 
     QPluginLoader loader(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Backup.so"));
     plugin = loader.instance();
@@ -232,6 +241,20 @@ QMap<QString, QString> TestBackup::checksums(QSqlDatabase &d)
         out.insert(QString::fromLatin1(kind), q.next() ? q.value(0).toString() : QString());
     }
     return out;
+}
+
+void TestBackup::slowDumpIsCutOff()
+{
+    const QString dir = tmp.filePath("slow");
+    qputenv("TARVO_MARIADB_DUMP", writeScript("dumpslow.sh", "exec sleep 120\n").toUtf8());
+    setVars({{"maintenance.backup.path", dir}});
+    QElapsedTimer took;
+    took.start();
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Backuper failed! Error:.*Backuper timeout!"));
+    QVERIFY(runDump());
+    QVERIFY(took.elapsed() < 100000);
+    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList());
+    QVERIFY(vars("maintenance.backup.done").isEmpty());
 }
 
 void TestBackup::dumpRestoresToTheSameTables()
