@@ -152,7 +152,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
     m_date = QDateTime::fromSecsSinceEpoch(m_begin).date();
     const uint monthKey = uint(m_date.year() * 100 + m_date.month());
     m_advancedOvertime =
-        flagOf(TarvoDbSettings(central()).variableGetMultiple({QStringLiteral("advancedOvertime")}).value(QStringLiteral("advancedOvertime")));
+        flagOf(TarvoDbSettings(central()).variableGetMultiple(QStringList{QStringLiteral("advancedOvertime")}).value(QStringLiteral("advancedOvertime")));
 
     const QString exportPath = in.value(QStringLiteral("exportPath")).toString();
     const QString name = QStringLiteral("AM%1%2-ID%3.%4")

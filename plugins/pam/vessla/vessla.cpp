@@ -112,7 +112,7 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
                               .arg(date.month(), 2, 10, QLatin1Char('0'))
                               .arg(in.value(QStringLiteral("pamSettingsId")).toUInt());
     const bool advancedOvertime =
-        flagOf(TarvoDbSettings(central()).variableGetMultiple({QStringLiteral("advancedOvertime")}).value(QStringLiteral("advancedOvertime")));
+        flagOf(TarvoDbSettings(central()).variableGetMultiple(QStringList{QStringLiteral("advancedOvertime")}).value(QStringLiteral("advancedOvertime")));
 
     const QString exportPath = in.value(QStringLiteral("exportPath")).toString();
     if (const QString folder = PamOutputFile::folderError(exportPath); !folder.isEmpty()) {
