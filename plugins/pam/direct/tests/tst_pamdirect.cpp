@@ -101,6 +101,7 @@ private Q_SLOTS:
     void sickSpans_data();
     void sickSpans();
     void codeMaps();
+    void sickLeaveAcrossYearEnd();
 
 private:
     QSqlDatabase m_db;
@@ -451,6 +452,29 @@ void TstPamDirect::codeMaps()
                               {QStringLiteral("0"), QStringLiteral("?")}}));
     QCOMPARE(listToIndexHash({QStringLiteral("a"), QString(), QStringLiteral("c")}),
              (QVariantHash{{QStringLiteral("0"), QStringLiteral("a")}, {QStringLiteral("1"), QString()}, {QStringLiteral("2"), QStringLiteral("c")}}));
+}
+
+void TstPamDirect::sickLeaveAcrossYearEnd()
+{
+    // Ødegård sick from 29 December 2023 to 5 January 2024: the January span has no first day.
+    for (QDate d(2023, 12, 29); d <= QDate(2024, 1, 5); d = d.addDays(1))
+        QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (3, 15, ?, 28800, 0)",
+                     {QDateTime(d, QTime(8, 0)).toSecsSinceEpoch()}));
+    const QString folder = m_dir.filePath(QStringLiteral("yearend"));
+    QVERIFY(QDir().mkpath(folder));
+    PamFixture::Month january = m_month;
+    january.beginDay = uint(QDate(2024, 1, 1).startOfDay().toSecsSinceEpoch());
+    january.endDay = uint(QDate(2024, 2, 1).startOfDay().toSecsSinceEpoch());
+    january.month = 202401;
+    QVariantHash in = PamFixture::exportInput(january, folder, QStringLiteral("3"));
+    in.insert(QStringLiteral("items"), QVariantList{});
+    in.insert(QStringLiteral("inters"), QVariantHash{{QStringLiteral("15"), QStringLiteral("01")}});
+    QVariantHash out;
+    const int got = loadPlugin(QStringLiteral("Vessla"))->makeExport(in, &out);
+    exec(m_db, "DELETE FROM atten_data WHERE uid=3 AND iid=15");
+    QCOMPARE(got, 1);
+    QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("vessla_PN_202401_ID-7.csv"))),
+             QByteArray("OC;MENO;TYP_NEMOCI_KOD;OD;DO;\r\nN-3;;01;;05.01.2024;\r\n"));
 }
 
 QTEST_MAIN(TstPamDirect)
