@@ -9,16 +9,18 @@
 #include "../common/benchcompany.h"
 #include "deprecatedpamexportsexec.h"
 #include "engine/kalvet.h"
+#include "plugin/ikalvetplugin.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
 #include "pamprogress.h"
 #include "repository/kalvetrepository.h"
-#include "repository/sqlhelpers.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPluginLoader>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -62,15 +64,29 @@ int main(int argc, char **argv)
     timer.start();
     BenchCompany::create(db, people, month);
     {
-        Kalvet engine;
-        auto *repo = qobject_cast<KalvetRepository *>(engine.ownRepository());
+        // The calculation plug-in, as the program loads it.
+        const QString pluginDir = qEnvironmentVariableIsSet("TARVO_PLUGIN_DIR")
+                                      ? qEnvironmentVariable("TARVO_PLUGIN_DIR")
+                                      : QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+        const QDir dir(pluginDir + QStringLiteral("/Kalvet"));
+        const QStringList files = dir.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
+        QPluginLoader loader(files.isEmpty() ? QString() : dir.filePath(files.first()));
+        auto *plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
+        if (!plugin) {
+            std::fprintf(stderr, "no calculation plug-in in %s\n", qPrintable(dir.path()));
+            return 1;
+        }
+        Kalvet *engine = plugin->newCalculator();
+        auto *repo = static_cast<KalvetRepository *>(engine->ownRepository());
         repo->setDatabase(db, true);
-        FundsRepository funds(false);
-        funds.setDatabase(repo->database(), false);
-        funds.init();
-        funds.attachToCalculation(&engine, repo);
-        engine.settings.todayMidnight = quint32(KalvetSql::midnightOf(QDate(2024, 3, 1)));
-        engine.calculateAll();
+        QObject owner;
+        FundsRepository *funds = plugin->newFundsRepository(false, &owner);
+        funds->setDatabase(repo->database(), false);
+        funds->init();
+        funds->attachToCalculation(engine, repo);
+        engine->settings.todayMidnight = quint32(QDate(2024, 3, 1).startOfDay().toSecsSinceEpoch());
+        engine->calculateAll();
+        delete engine;
     }
     // The month is closed: no day is left open.
     BenchCompany::run(db, QStringLiteral("UPDATE atten SET man = 1 WHERE ok = 0"));

@@ -38,7 +38,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, int cicin, cons
     const QString code = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Vema"), keyCode)).toString();
     if (code.isEmpty())
         return;
-    const int advanced = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt();
+    const int advanced = keyCode == 3 ? GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() : 0;
     Item item;
     switch (keyCode) {
     case 0: item = {"dow = 6 AND work > 0", "work"}; break;

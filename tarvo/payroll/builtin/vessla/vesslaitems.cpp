@@ -16,7 +16,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     const QString code = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Vessla"), keyCode)).toString();
     if (code.isEmpty())
         return;
-    const bool advanced = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() != 0;
+    const bool advanced = (keyCode == 4 || keyCode == 5) &&
+                          GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() != 0;
     static const Item items[] = {
         {"saldo < 0", "saldo", Item::Absolute},
         {"dow = 6 AND work > 0", "work"},
