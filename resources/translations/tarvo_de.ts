@@ -11702,6 +11702,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
 <context>
     <name>FormLudia</name>
     <message>
+        <source>QR karty</source>
+        <translation>QR-Karten</translation>
+    </message>
+    <message>
         <source>Zamestnanci</source>
         <translation>Mitarbeiter</translation>
     </message>
@@ -16839,11 +16843,11 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 <context>
     <name>StyleSheetEditor</name>
     <message>
-        <source>Style Editor</source>
+        <source>Editor vzhľadu</source>
         <translation>Stil-Editor</translation>
     </message>
     <message>
-        <source>&amp;Apply</source>
+        <source>&amp;Použiť</source>
         <translation>&amp;Anwenden</translation>
     </message>
 </context>
@@ -17031,7 +17035,218 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
 </context>
 <context>
+    <name>TarvoMigrate</name>
+    <message>
+        <source>obnovujem nastavenia</source>
+        <translation>Einstellungen werden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>všetko je hotové</source>
+        <translation>alles erledigt</translation>
+    </message>
+    <message>
+        <source>Deaktivácia starých služieb (%1)</source>
+        <translation>Alte Dienste werden deaktiviert (%1)</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu</source>
+        <translation>Datenbankdienst wird installiert</translation>
+    </message>
+    <message>
+        <source>Štarujem databázovú službu</source>
+        <translation>Datenbankdienst wird gestartet</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu %1</source>
+        <translation>Datenbankdienst %1 wird installiert</translation>
+    </message>
+    <message>
+        <source>Kontrolujem službu Virto</source>
+        <translation>Dienst Virto wird geprüft</translation>
+    </message>
+    <message>
+        <source>Inštalujem službu %1</source>
+        <translation>Dienst %1 wird installiert</translation>
+    </message>
+    <message>
+        <source>Službu %1 sa nepodarilo nainštalovať!</source>
+        <translation>Der Dienst %1 konnte nicht installiert werden!</translation>
+    </message>
+    <message>
+        <source>Štarujem službu %1</source>
+        <translation>Dienst %1 wird gestartet</translation>
+    </message>
+    <message>
+        <source>Službu %1 sa nepodarilo naštartovať!</source>
+        <translation>Der Dienst %1 konnte nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>Importujem predvolené prerušenia</source>
+        <translation>Standard-Unterbrechungen werden importiert</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať predvolené prerušenia!</source>
+        <translation>Die Standard-Unterbrechungen konnten nicht importiert werden!</translation>
+    </message>
+    <message>
+        <source>Predvolené prerušenia boli vytvorené</source>
+        <translation>Die Standard-Unterbrechungen wurden angelegt</translation>
+    </message>
+    <message>
+        <source>Importujem predvolené údaje stravovacieho systému</source>
+        <translation>Standarddaten des Verpflegungssystems werden importiert</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať predvolené údaje stravovacieho systému!</source>
+        <translation>Die Standarddaten des Verpflegungssystems konnten nicht importiert werden!</translation>
+    </message>
+    <message>
+        <source>Predvolené údaje stravovacieho systému boli vytvorené</source>
+        <translation>Die Standarddaten des Verpflegungssystems wurden angelegt</translation>
+    </message>
+    <message>
+        <source>Spúšťam migračný postproces %1/%2..</source>
+        <translation>Migrations-Nachbearbeitung %1/%2 läuft..</translation>
+    </message>
+    <message>
+        <source>Migračný postproces %1 zlyhal!</source>
+        <translation>Migrations-Nachbearbeitung %1 ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Migračný postproces je dokončený, úspešne vykonaných úloh: %1</source>
+        <translation>Die Migrations-Nachbearbeitung ist abgeschlossen, erfolgreich ausgeführte Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>Kontrolujem databázovú službu</source>
+        <translation>Datenbankdienst wird geprüft</translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo nainicializovať, migrácia je prerušená</source>
+        <translation>Der Datenbankdienst konnte nicht initialisiert werden, die Migration wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>Kontrolujem databázu</source>
+        <translation>Datenbank wird geprüft</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databázovému serveru!</source>
+        <translation>Verbindung zum Datenbankserver fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Vytváram databázu</source>
+        <translation>Datenbank wird angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa aktivovať databázu, migrácia je prerušená!</source>
+        <translation>Die Datenbank konnte nicht aktiviert werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Vytváram štruktúru tabuliek</source>
+        <translation>Tabellenstruktur wird angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť štruktúru tabuliek, migrácia je prerušená!</source>
+        <translation>Die Tabellenstruktur konnte nicht angelegt werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Vytváram rutiny</source>
+        <translation>Routinen werden angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť rutiny, migrácia je prerušená!</source>
+        <translation>Die Routinen konnten nicht angelegt werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Vytváram databázové spúšťače</source>
+        <translation>Datenbank-Trigger werden angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť spúšťače, migrácia je prerušená!</source>
+        <translation>Die Trigger konnten nicht angelegt werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Databázové spúšťače boli vytvorené</source>
+        <translation>Die Datenbank-Trigger wurden angelegt</translation>
+    </message>
+    <message>
+        <source>Vytváram administrátorské prístupy</source>
+        <translation>Administratorzugänge werden angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť administrátorské prístupy, migrácia je prerušená!</source>
+        <translation>Die Administratorzugänge konnten nicht angelegt werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Administrátorské prístupy boli vytvorené</source>
+        <translation>Die Administratorzugänge wurden angelegt</translation>
+    </message>
+    <message>
+        <source>Aktualizujem štruktúru databázy</source>
+        <translation>Datenbankstruktur wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!</source>
+        <translation>Die Datenbankstruktur konnte nicht aktualisiert werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Spúšťam migračný postproces..</source>
+        <translation>Migrations-Nachbearbeitung läuft..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa obnoviť spojenie s databázový serverom, migračný postproces je prerušený!</source>
+        <translation>Die Verbindung zum Datenbankserver konnte nicht wiederhergestellt werden, die Migrations-Nachbearbeitung wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pokračovať v inicializácii čistej databázy?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Stlačením &quot;Áno&quot; bude Tarvo pokračovať bez importu dát zo staršej verzie&lt;/li&gt;&lt;li&gt;Stlačením &quot;Nie&quot; sa zastaví inicializácia Tarvo a po odstránení problému bude možné v migrácii dát pokračovať&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;b&gt;Mit der Initialisierung einer leeren Datenbank fortfahren?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&quot;Ja&quot;: Tarvo fährt ohne Import der Daten der älteren Version fort&lt;/li&gt;&lt;li&gt;&quot;Nein&quot;: die Initialisierung von Tarvo wird angehalten; nach Behebung des Problems kann die Datenmigration fortgesetzt werden&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Tarvo - import dát zo staršej verzie programu</source>
+        <translation>Tarvo - Import der Daten aus einer älteren Programmversion</translation>
+    </message>
+    <message>
+        <source>Kontrolujem dostupnoť dát pre migráciu</source>
+        <translation>Verfügbarkeit der Daten für die Migration wird geprüft</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!</source>
+        <translation>Der Datenbankserver für die Datenmigration konnte nicht gestartet werden, die Datenmigration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k serveru pre migráciu dát, migrácia je prerušená!</source>
+        <translation>Verbindung zum Server für die Datenmigration fehlgeschlagen, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Nekompatibilné verzie databáz pre migráciu dát (%1 a %2), migrácia je prerušená!</source>
+        <translation>Inkompatible Datenbankversionen für die Datenmigration (%1 und %2), die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Získavam data pre migráciu..</source>
+        <translation>Daten für die Migration werden gelesen..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa získať data pre migráciu, migrácia je prerušená!</source>
+        <translation>Die Daten für die Migration konnten nicht gelesen werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Importujem data..</source>
+        <translation>Daten werden importiert..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať data!</source>
+        <translation>Die Daten konnten nicht importiert werden!</translation>
+    </message>
+    <message>
+        <source>Data boli úspešne naimportované</source>
+        <translation>Die Daten wurden erfolgreich importiert</translation>
+    </message>
+</context>
+<context>
     <name>TarvoWindow</name>
+    <message>
+        <source>Upraviť vzhľad</source>
+        <translation>Stylesheet bearbeiten</translation>
+    </message>
     <message>
         <source>Domov</source>
         <translation>Start</translation>

@@ -11702,6 +11702,10 @@ Check that the file is not used by another application and try again.</translati
 <context>
     <name>FormLudia</name>
     <message>
+        <source>QR karty</source>
+        <translation>QR cards</translation>
+    </message>
+    <message>
         <source>Zamestnanci</source>
         <translation>Employees</translation>
     </message>
@@ -16839,11 +16843,11 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 <context>
     <name>StyleSheetEditor</name>
     <message>
-        <source>Style Editor</source>
+        <source>Editor vzhľadu</source>
         <translation>Style Editor</translation>
     </message>
     <message>
-        <source>&amp;Apply</source>
+        <source>&amp;Použiť</source>
         <translation>&amp;Apply</translation>
     </message>
 </context>
@@ -17031,7 +17035,218 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
 </context>
 <context>
+    <name>TarvoMigrate</name>
+    <message>
+        <source>obnovujem nastavenia</source>
+        <translation>restoring the settings</translation>
+    </message>
+    <message>
+        <source>všetko je hotové</source>
+        <translation>all done</translation>
+    </message>
+    <message>
+        <source>Deaktivácia starých služieb (%1)</source>
+        <translation>Deactivating old services (%1)</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu</source>
+        <translation>Installing the database service</translation>
+    </message>
+    <message>
+        <source>Štarujem databázovú službu</source>
+        <translation>Starting the database service</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu %1</source>
+        <translation>Installing the database service %1</translation>
+    </message>
+    <message>
+        <source>Kontrolujem službu Virto</source>
+        <translation>Checking the Virto service</translation>
+    </message>
+    <message>
+        <source>Inštalujem službu %1</source>
+        <translation>Installing the service %1</translation>
+    </message>
+    <message>
+        <source>Službu %1 sa nepodarilo nainštalovať!</source>
+        <translation>The service %1 could not be installed!</translation>
+    </message>
+    <message>
+        <source>Štarujem službu %1</source>
+        <translation>Starting the service %1</translation>
+    </message>
+    <message>
+        <source>Službu %1 sa nepodarilo naštartovať!</source>
+        <translation>The service %1 could not be started!</translation>
+    </message>
+    <message>
+        <source>Importujem predvolené prerušenia</source>
+        <translation>Importing the default interruptions</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať predvolené prerušenia!</source>
+        <translation>The default interruptions could not be imported!</translation>
+    </message>
+    <message>
+        <source>Predvolené prerušenia boli vytvorené</source>
+        <translation>The default interruptions were created</translation>
+    </message>
+    <message>
+        <source>Importujem predvolené údaje stravovacieho systému</source>
+        <translation>Importing the default data of the catering system</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať predvolené údaje stravovacieho systému!</source>
+        <translation>The default data of the catering system could not be imported!</translation>
+    </message>
+    <message>
+        <source>Predvolené údaje stravovacieho systému boli vytvorené</source>
+        <translation>The default data of the catering system were created</translation>
+    </message>
+    <message>
+        <source>Spúšťam migračný postproces %1/%2..</source>
+        <translation>Running migration post-process %1/%2..</translation>
+    </message>
+    <message>
+        <source>Migračný postproces %1 zlyhal!</source>
+        <translation>Migration post-process %1 failed!</translation>
+    </message>
+    <message>
+        <source>Migračný postproces je dokončený, úspešne vykonaných úloh: %1</source>
+        <translation>The migration post-process is finished, tasks done: %1</translation>
+    </message>
+    <message>
+        <source>Kontrolujem databázovú službu</source>
+        <translation>Checking the database service</translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo nainicializovať, migrácia je prerušená</source>
+        <translation>The database service could not be initialised, the migration is stopped</translation>
+    </message>
+    <message>
+        <source>Kontrolujem databázu</source>
+        <translation>Checking the database</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databázovému serveru!</source>
+        <translation>Could not connect to the database server!</translation>
+    </message>
+    <message>
+        <source>Vytváram databázu</source>
+        <translation>Creating the database</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa aktivovať databázu, migrácia je prerušená!</source>
+        <translation>The database could not be activated, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Vytváram štruktúru tabuliek</source>
+        <translation>Creating the table structure</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť štruktúru tabuliek, migrácia je prerušená!</source>
+        <translation>The table structure could not be created, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Vytváram rutiny</source>
+        <translation>Creating the routines</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť rutiny, migrácia je prerušená!</source>
+        <translation>The routines could not be created, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Vytváram databázové spúšťače</source>
+        <translation>Creating the database triggers</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť spúšťače, migrácia je prerušená!</source>
+        <translation>The triggers could not be created, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Databázové spúšťače boli vytvorené</source>
+        <translation>The database triggers were created</translation>
+    </message>
+    <message>
+        <source>Vytváram administrátorské prístupy</source>
+        <translation>Creating the administrator accounts</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť administrátorské prístupy, migrácia je prerušená!</source>
+        <translation>The administrator accounts could not be created, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Administrátorské prístupy boli vytvorené</source>
+        <translation>The administrator accounts were created</translation>
+    </message>
+    <message>
+        <source>Aktualizujem štruktúru databázy</source>
+        <translation>Updating the database structure</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!</source>
+        <translation>The database structure could not be updated, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Spúšťam migračný postproces..</source>
+        <translation>Running the migration post-process..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa obnoviť spojenie s databázový serverom, migračný postproces je prerušený!</source>
+        <translation>The connection to the database server could not be restored, the migration post-process is stopped!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pokračovať v inicializácii čistej databázy?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Stlačením &quot;Áno&quot; bude Tarvo pokračovať bez importu dát zo staršej verzie&lt;/li&gt;&lt;li&gt;Stlačením &quot;Nie&quot; sa zastaví inicializácia Tarvo a po odstránení problému bude možné v migrácii dát pokračovať&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;b&gt;Continue initialising a clean database?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&quot;Yes&quot;: Tarvo continues without importing the data of the older version&lt;/li&gt;&lt;li&gt;&quot;No&quot;: the initialisation of Tarvo stops; once the problem is removed, the data migration can go on&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Tarvo - import dát zo staršej verzie programu</source>
+        <translation>Tarvo - import of data from an older version of the program</translation>
+    </message>
+    <message>
+        <source>Kontrolujem dostupnoť dát pre migráciu</source>
+        <translation>Checking that the data for the migration are available</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!</source>
+        <translation>The database server for the data migration could not be started, the data migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k serveru pre migráciu dát, migrácia je prerušená!</source>
+        <translation>Could not connect to the server for the data migration, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Nekompatibilné verzie databáz pre migráciu dát (%1 a %2), migrácia je prerušená!</source>
+        <translation>Incompatible database versions for the data migration (%1 and %2), the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Získavam data pre migráciu..</source>
+        <translation>Reading the data for the migration..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa získať data pre migráciu, migrácia je prerušená!</source>
+        <translation>The data for the migration could not be read, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Importujem data..</source>
+        <translation>Importing the data..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať data!</source>
+        <translation>The data could not be imported!</translation>
+    </message>
+    <message>
+        <source>Data boli úspešne naimportované</source>
+        <translation>The data were imported</translation>
+    </message>
+</context>
+<context>
     <name>TarvoWindow</name>
+    <message>
+        <source>Upraviť vzhľad</source>
+        <translation>Edit Style Sheet</translation>
+    </message>
     <message>
         <source>Domov</source>
         <translation>Home</translation>
