@@ -119,7 +119,9 @@ void TestNimbra::readerBecomesTerminalWithTheRightCards()
                                          "AND type = 'CV96' AND name = 'Main gate'", {kMac}), qint64(1), 30000);
     // Without assignments the reader is emptied.
     QTRY_COMPARE_WITH_TIMEOUT(sim.cards(0), QStringList(), 30000);
-    QVERIFY(qAbs(sim.cmd(0, QStringLiteral("clock")).value(0).toLongLong() - QDateTime::currentSecsSinceEpoch()) < 30);
+    // The clock is set later in the same turn.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        qAbs(sim.cmd(0, QStringLiteral("clock")).value(0).toLongLong() - QDateTime::currentSecsSinceEpoch()) < 30, 30000);
     for (int uid : {1, 2, 3})
         QVERIFY(exec(db, "INSERT INTO people_term (uid, tid) VALUES (?, ?)", {uid, tid()}));
     // The lower-case card once, as the reader writes it; the departed person's card stays off.
