@@ -8,16 +8,21 @@
 
 #include "plugin/ikalvetplugin.h"
 
+// The settings screen changes the window's own behaviour (language, intervals, database mode),
+// so the program wires it to the window here rather than through the screens' host.
 void registerSettingsScreens()
 {
-    Shell::registerScreen(GuiSettings, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
+    Shell::registerScreen(GuiSettings, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
         FormOptions::forceServer = Shell::forceServer();
         QVariantMap options = filter;
         options.insert(QStringLiteral("pamPluginsPath"), Shell::pluginRoot() + QStringLiteral("/pam"));
         // A funds repository of the form's own (the form owns it), made by the calculation plug-in.
-        IKalvetPlugin *plugin = window->kalvetPlugin();
-        auto *form = new FormOptions(window->iniSettings(), plugin ? plugin->newFundsRepository(true, nullptr) : nullptr,
-                                     window, options);
+        IKalvetPlugin *plugin = host->kalvetPlugin();
+        auto *form = new FormOptions(host->iniSettings(), plugin ? plugin->newFundsRepository(true, nullptr) : nullptr,
+                                     host->hostWidget(), options);
+        auto *window = dynamic_cast<TarvoWindow *>(host);
+        if (!window)
+            return form;
         QObject::connect(form, &FormOptions::databaseModeChanged, window, [window](int mode, bool active) {
             window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
         });

@@ -2,8 +2,8 @@
 
 #include "formdochmesprehlad.h"
 #include "formdochplan.h"
+#include "screenhost.h"
 #include "screenregistry.h"
-#include "tarvowindow.h"
 
 #include "funds/fundsrepository.h"
 
@@ -11,29 +11,35 @@
 
 void registerAttendanceScreens()
 {
-    Shell::registerScreen(GuiMonthlyOverview, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
-        auto *form = new FormDochMesPrehlad(window->attenMonthCalculator(), window->fundsRepository(), window, filter);
-        QSettings *settings = window->iniSettings();
+    Shell::registerScreen(GuiMonthlyOverview, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+        QWidget *window = host->hostWidget();
+        auto *form = new FormDochMesPrehlad(host->attenMonthCalculator(), host->fundsRepository(), window, filter);
+        QSettings *settings = host->iniSettings();
         form->centerChartToShift = settings->value(QStringLiteral("GUI/centerChartToShift"), true).toBool();
         form->setShowBonus(settings->value(QStringLiteral("GUI/showBonus"), false).toBool());
-        QObject::connect(form, &FormDochMesPrehlad::filterChanged, window, &TarvoWindow::setFilter);
-        QObject::connect(form, &FormDochMesPrehlad::forceCalculateAttendance, window, &TarvoWindow::calculateAttendance);
+        QObject::connect(form, &FormDochMesPrehlad::filterChanged, window,
+                         [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
+        QObject::connect(form, &FormDochMesPrehlad::forceCalculateAttendance, window, [host] { host->calculateAttendance(); });
         QObject::connect(form, &FormDochMesPrehlad::changeLastCalc, window,
-                         [window](LastCalcModes mode, uint id) { window->doChangeLastCalc(mode, id); });
-        QObject::connect(form, &FormDochMesPrehlad::commitDB, window, &TarvoWindow::commitDB);
-        QObject::connect(form, &FormDochMesPrehlad::sigCalculateFrom, window, &TarvoWindow::slotCalculateAttenFrom);
+                         [host](LastCalcModes mode, uint id) { host->changeLastCalc(mode, id); });
+        QObject::connect(form, &FormDochMesPrehlad::commitDB, window, [host] { host->commitDB(); });
+        QObject::connect(form, &FormDochMesPrehlad::sigCalculateFrom, window,
+                         [host](uint uid, uint day, bool force) { host->calculateFrom(uid, day, force); });
         // The periodic check and the end of a calculation run.
-        QObject::connect(window, &TarvoWindow::sigAutoRefresh, form, &FormDochMesPrehlad::checkLCT);
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::autoRefresh, form, &FormDochMesPrehlad::checkLCT);
         return form;
     });
-    Shell::registerScreen(GuiPlanning, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
-        auto *form = new FormDochPlan(window->attenMonthCalculator(), window->fundsRepository(),
-                                      window->iniSettings(), window, filter);
-        QObject::connect(form, &FormDochPlan::filterChanged, window, &TarvoWindow::setFilter);
-        QObject::connect(form, &FormDochPlan::forceCalculateAttendance, window, &TarvoWindow::calculateAttendance);
-        QObject::connect(form, &FormDochPlan::sigCalculateFrom, window, &TarvoWindow::slotCalculateAttenFrom);
+    Shell::registerScreen(GuiPlanning, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+        QWidget *window = host->hostWidget();
+        auto *form = new FormDochPlan(host->attenMonthCalculator(), host->fundsRepository(),
+                                      host->iniSettings(), window, filter);
+        QObject::connect(form, &FormDochPlan::filterChanged, window,
+                         [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
+        QObject::connect(form, &FormDochPlan::forceCalculateAttendance, window, [host] { host->calculateAttendance(); });
+        QObject::connect(form, &FormDochPlan::sigCalculateFrom, window,
+                         [host](uint uid, uint day, bool force) { host->calculateFrom(uid, day, force); });
         // The periodic check and the end of a calculation run.
-        QObject::connect(window, &TarvoWindow::sigAutoRefresh, form, qOverload<>(&FormDochPlan::checkLCT));
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::autoRefresh, form, qOverload<>(&FormDochPlan::checkLCT));
         return form;
     });
 }

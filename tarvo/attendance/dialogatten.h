@@ -2,7 +2,7 @@
 
 #include "dailychart.h"
 #include "records.h"
-#include "tarvowindow.h"
+#include "screenhost.h"
 
 #include <QDialog>
 #include <QMap>

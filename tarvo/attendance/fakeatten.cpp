@@ -3,7 +3,7 @@
 #include "attendancemockmodel.h"
 #include "engine/kalvet.h"
 #include "globalsettings.h"
-#include "kalvetbinding.h"
+#include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
 #include "preview/kalvetrepositoryip.h"
 #include "preview/mockdb.h"

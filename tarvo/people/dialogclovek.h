@@ -2,7 +2,7 @@
 
 #include "groupsplan.h"
 #include "personrecord.h"
-#include "tarvowindow.h"
+#include "screenhost.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,16 +1,16 @@
 #include "peoplescreens.h"
 
 #include "formludia.h"
+#include "screenhost.h"
 #include "screenregistry.h"
-#include "tarvowindow.h"
 
 void registerPeopleScreens()
 {
-    Shell::registerScreen(GuiEmployees, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
-        auto *form = new FormLudia(window);
-        QObject::connect(form, &FormLudia::changeLastCalc, window,
-                         [window](LastCalcModes mode, uint id) { window->doChangeLastCalc(mode, id); });
-        QObject::connect(form, &FormLudia::needCalculateAttendance, window, &TarvoWindow::calculateAttendance);
+    Shell::registerScreen(GuiEmployees, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
+        auto *form = new FormLudia(host->hostWidget());
+        QObject::connect(form, &FormLudia::changeLastCalc, host->hostWidget(),
+                         [host](LastCalcModes mode, uint id) { host->changeLastCalc(mode, id); });
+        QObject::connect(form, &FormLudia::needCalculateAttendance, host->hostWidget(), [host] { host->calculateAttendance(); });
         return form;
     });
 }

@@ -181,6 +181,10 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
         store->endGroup();
     }
 
+    m_hostSignals = new ScreenHostSignals(this);
+    connect(this, &TarvoWindow::sigAutoRefresh, m_hostSignals, &ScreenHostSignals::autoRefresh);
+    connect(this, &TarvoWindow::kalvetActiveChanged, m_hostSignals, &ScreenHostSignals::calculationActiveChanged);
+
     setWindowIcon(ShellIcons::icon(QStringLiteral("logo")));
     setWindowTitle(QStringLiteral("Tarvo"));
     createActions();

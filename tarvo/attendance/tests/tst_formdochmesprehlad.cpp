@@ -15,7 +15,7 @@
 #include "fakeatten.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
-#include "kalvetbinding.h"
+#include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
 #include "programstate.h"
 #include "rptengine.h"

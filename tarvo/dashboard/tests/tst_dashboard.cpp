@@ -8,7 +8,7 @@
 #include "formpresencedetail.h"
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
-#include "kalvetbinding.h"
+#include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
 #include "presentpeoplemodel.h"
 #include "requestsmodel.h"
