@@ -10,8 +10,8 @@
 #include "peoplescreens.h"
 #include "settingsscreens.h"
 
-// Each area's library offers one registration function; add a line here when an area gains a
-// screen. The shell itself knows no form.
+// Each area's library offers one registration function for its screens, and one for the dialogs
+// other areas open; add a line here when an area gains one. The shell itself knows no form.
 void registerScreens()
 {
     registerPeopleScreens();
@@ -23,4 +23,10 @@ void registerScreens()
     registerAccessScreens();
     registerClosureScreens();
     registerDashboardScreens();
+
+    registerAttendanceDialogs();
+    registerPeopleDialogs();
+    registerOrganisationDialogs();
+    registerCodebookDialogs();
+    registerOverviewDialogs();
 }

@@ -1,5 +1,9 @@
 #include "attendancescreens.h"
 
+#include "dialogatten.h"
+#include "dialogatteneditent.h"
+#include "dialogmultipleaddentrance.h"
+#include "dialogregistry.h"
 #include "formdochmesprehlad.h"
 #include "formdochplan.h"
 #include "screenhost.h"
@@ -41,5 +45,38 @@ void registerAttendanceScreens()
         // The periodic check and the end of a calculation run.
         QObject::connect(host->hostSignals(), &ScreenHostSignals::autoRefresh, form, qOverload<>(&FormDochPlan::checkLCT));
         return form;
+    });
+}
+
+void registerAttendanceDialogs()
+{
+    // A person's day: "day", "uid", the contract's "begin" and "end", "personName" and
+    // "centerChartToShift"; the funds repository of the request.
+    Dialogs::registerDialog(QStringLiteral("DialogAtten"), [](const Dialogs::Request &request) -> QDialog * {
+        auto *dialog = new DialogAtten(request.funds, request.parent);
+        Dialogs::prepare(dialog, request);
+        const QVariantMap &a = request.arguments;
+        dialog->centerChartToShift = a.value(QStringLiteral("centerChartToShift")).toBool();
+        dialog->personName = a.value(QStringLiteral("personName")).toString();
+        dialog->setPersonDay(a.value(QStringLiteral("day")).toUInt(), a.value(QStringLiteral("uid")).toUInt(),
+                             a.value(QStringLiteral("begin")).toUInt(), a.value(QStringLiteral("end")).toUInt());
+        return dialog;
+    });
+    // A new passage of person "uid": "noRequest", the interruption "iid", the "direction" row
+    // and the "time".
+    Dialogs::registerDialog(QStringLiteral("DialogAttenEditEnt"), [](const Dialogs::Request &request) -> QDialog * {
+        const QVariantMap &a = request.arguments;
+        auto *dialog = new DialogAttenEditEnt(a.value(QStringLiteral("uid")).toUInt(), request.parent);
+        Dialogs::prepare(dialog, request);
+        dialog->setNoRequest(a.value(QStringLiteral("noRequest")).toBool());
+        dialog->initGUI(true, 0, a.value(QStringLiteral("iid")).toUInt(), a.value(QStringLiteral("direction")).toInt(),
+                        a.value(QStringLiteral("time")).toInt(), true);
+        return dialog;
+    });
+    // Passages of several people at once; the property "saved" tells whether any was written.
+    Dialogs::registerDialog(QStringLiteral("DialogMultipleAddEntrance"), [](const Dialogs::Request &request) -> QDialog * {
+        auto *dialog = new DialogMultipleAddEntrance(request.parent);
+        Dialogs::prepare(dialog, request);
+        return dialog;
     });
 }

@@ -1,5 +1,7 @@
 #include "codebookscreens.h"
 
+#include "dialogprerus.h"
+#include "dialogregistry.h"
 #include "formholidays.h"
 #include "formprerusenia.h"
 #include "screenhost.h"
@@ -23,5 +25,13 @@ void registerCodebookScreens()
     });
     Shell::registerScreen(GuiHolidays, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
         return new FormHolidays(host->hostWidget());
+    });
+}
+
+void registerCodebookDialogs()
+{
+    // Interruption type "iid" for editing; none when the type cannot be loaded (told).
+    Dialogs::registerDialog(QStringLiteral("DialogPrerus"), [](const Dialogs::Request &request) -> QDialog * {
+        return DialogPrerus::forEditing(request.parent, request.arguments.value(QStringLiteral("iid")).toInt());
     });
 }

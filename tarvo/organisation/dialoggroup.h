@@ -22,6 +22,8 @@ class TimeValidator;
 class DialogGroup : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool dataSaved READ dataSaved)
+    Q_PROPERTY(bool needRecalculate READ needRecalculate)
 public:
     explicit DialogGroup(QWidget *parent = nullptr);
     ~DialogGroup() override;

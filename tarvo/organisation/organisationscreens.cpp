@@ -1,6 +1,8 @@
 #include "organisationscreens.h"
 
 #include "codebookforms.h"
+#include "dialoggroup.h"
+#include "dialogregistry.h"
 #include "formbranches.h"
 #include "formgroups.h"
 #include "screenhost.h"
@@ -20,5 +22,21 @@ void registerOrganisationScreens()
     // The old entry's own form is an empty placeholder: the entry opens the branches screen.
     Shell::registerScreen(GuiOldBranches, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
         return new FormBranches(host->hostWidget());
+    });
+}
+
+void registerOrganisationDialogs()
+{
+    // Group "gid", with "disableDelete"; the properties "dataSaved" and "needRecalculate" tell
+    // what the dialog changed.
+    Dialogs::registerDialog(QStringLiteral("DialogGroup"), [](const Dialogs::Request &request) -> QDialog * {
+        auto *dialog = new DialogGroup(request.parent);
+        Dialogs::prepare(dialog, request);
+        dialog->initGUI(request.arguments.value(QStringLiteral("gid")).toInt(), false);
+        if (request.changeLastCalc)
+            QObject::connect(dialog, &DialogGroup::changeLastCalc, dialog, request.changeLastCalc);
+        if (request.arguments.value(QStringLiteral("disableDelete")).toBool())
+            dialog->disableDelete();
+        return dialog;
     });
 }

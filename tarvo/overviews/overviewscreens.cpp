@@ -1,7 +1,9 @@
 #include "overviewscreens.h"
 
+#include "dialogregistry.h"
 #include "formfunds.h"
 #include "formoverview.h"
+#include "formpresencedetail.h"
 #include "plugin/ikalvetplugin.h"
 #include "screenhost.h"
 #include "screenregistry.h"
@@ -19,5 +21,17 @@ void registerOverviewScreens()
         QObject::connect(form, &FormOverview::filterChanged, host->hostWidget(),
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         return form;
+    });
+}
+
+void registerOverviewDialogs()
+{
+    // The presence in detail, for the "presence" value shown.
+    Dialogs::registerDialog(QStringLiteral("FormPresenceDetail"), [](const Dialogs::Request &request) -> QDialog * {
+        auto *detail = new FormPresenceDetail(request.parent);
+        Dialogs::prepare(detail, request);
+        detail->init();
+        detail->setPresenceValue(request.arguments.value(QStringLiteral("presence")).toUInt());
+        return detail;
     });
 }

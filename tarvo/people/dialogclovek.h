@@ -40,6 +40,8 @@ private:
 class DialogClovek : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool saved MEMBER saved)
+    Q_PROPERTY(bool needRecalculate MEMBER needRecalculate)
 public:
     DialogClovek(IPeopleRepository *repository, QWidget *parent = nullptr);
     ~DialogClovek() override;

@@ -39,6 +39,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "attendancescreens.h"
+#include "overviewscreens.h"
+
 namespace {
 
 QSqlDatabase db()
@@ -143,6 +146,8 @@ private:
 
 void TestDashboard::initTestCase()
 {
+    registerAttendanceDialogs();
+    registerOverviewDialogs();
     TARVO_TEST_DATABASE(d, QStringLiteral("dashboard"));
     QString err;
     QVERIFY2(SchemaSetup::createCurrent(d, &err), qPrintable(err));

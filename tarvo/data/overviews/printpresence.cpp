@@ -10,7 +10,7 @@
 #include "uiservices.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QUrl>
@@ -53,10 +53,10 @@ void PrintPresence::print(bool toPdf)
         if (fileName.isEmpty())
             return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     auto engine = std::make_unique<RptEngine>(m_parentWidget.data());
     if (!engine->loadReport(QLatin1String(reportPath))) {
-        QApplication::restoreOverrideCursor();
+        QGuiApplication::restoreOverrideCursor();
         UiServices::critical(m_parentWidget, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return;
     }
@@ -65,7 +65,7 @@ void PrintPresence::print(bool toPdf)
     connect(engine.get(), &RptEngine::setDSInfo, this, &PrintPresence::rpt_setDSInfo, Qt::DirectConnection);
     m_recordCount = m_model->rowCount();
     engine->loadReport(xml.document);
-    QApplication::restoreOverrideCursor();
+    QGuiApplication::restoreOverrideCursor();
     if (!toPdf) {
         engine->openPrintPreview(false, false, QString());
         return;
@@ -135,9 +135,9 @@ void PrintPresence::exportXls()
         xlsx = false;
     else
         fileName += QLatin1Char('.') + ext;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool saved = writeWorkbook(fileName, xlsx);
-    QApplication::restoreOverrideCursor();
+    QGuiApplication::restoreOverrideCursor();
     const QString title = tr("Tarvo - Export prítomnosti");
     if (saved)
         UiServices::information(nullptr, title, tr("Export prítomnosti do XLS prebehol úspešne. \n "));
