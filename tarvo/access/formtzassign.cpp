@@ -4,7 +4,6 @@
 #include "currentadmin.h"
 #include "dialogregistry.h"
 #include "peoplecombo.h"
-#include "peoplerepository.h"
 #include "programstate.h"
 #include "timezonemodels.h"
 #include "timezonerepository.h"

@@ -1,7 +1,8 @@
 #include "formdochplanperson.h"
 
-#include "dialogclovek.h"
-#include "peoplerepository.h"
+#include "dialogregistry.h"
+
+#include <QDialog>
 
 int editPlanPerson(QWidget *parent, uint uid, const std::function<int(QDialog *)> &execDialog,
                    const std::function<void(LastCalcModes, uint)> &changeLastCalc)
