@@ -25,7 +25,7 @@ QString PamInlineExport::exportColumns() const
     return cols.join(QLatin1Char(','));
 }
 
-QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid)
+QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
 {
     struct ItemSql
     {
@@ -67,16 +67,16 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid)
     while (q.next()) {
         double value = 0;
         if (item == 8) {
-            // Whole hours of standby; an end below the begin lies on the next day.
+            // Whole units of standby; an end below the begin lies on the next day.
             const qint64 b = q.value(0).toLongLong(), e = q.value(1).toLongLong();
             const qint64 secs = b < e ? e - b : (b > e ? e + 86400 - b : 0);
-            value = double(secs / 3600);
+            value = double(secs / qint64(unit));
         } else if (item == 9 || item == 10) {
             value = q.value(0).toDouble();
         } else if (item == 0) {
-            value = -q.value(0).toDouble() / 3600.0;
+            value = -q.value(0).toDouble() / unit;
         } else {
-            value = q.value(0).toDouble() / 3600.0;
+            value = q.value(0).toDouble() / unit;
         }
         if (value > 0)
             out.insert(q.value(domColumn).toInt(), value);

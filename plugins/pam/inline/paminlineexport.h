@@ -22,8 +22,9 @@ public:
     QString outputFileName(const QVariantHash &in) const;
 
     // Day of month -> value of one computed item of one person, days above 0 only. Hours for
-    // items 0 to 8, meal vouchers for 9 and 10.
-    QMap<int, double> getItemDaily(int item, uint uid);
+    // items 0 to 8 (standby in whole hours), meal vouchers for 9 and 10; another `unit` (60:
+    // minutes) divides the seconds by it instead.
+    QMap<int, double> getItemDaily(int item, uint uid, double unit = 3600.0);
 
     // "\n<n> s ID: ... z dôvodu neuzavretých dní." for the dropped people ("" for none).
     QString droppedText() const;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pamtextexport.h"
+
+#include <QMap>
+
+// Payroll export plug-in "Krotel": one fixed-width line per interruption span and per day of a
+// computed item.
+class Krotel : public PamTextExport
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.zelvano.tarvo.PamExportInterface.Krotel" FILE "krotel.json")
+    Q_INTERFACES(PamExportInterface VerInfoInterface)
+
+public:
+    explicit Krotel(QObject *parent = nullptr);
+
+    QVariantHash getOptionsData() const override;
+    QString getType() const override { return QStringLiteral("Krotel"); }
+    QString getVersion() const override { return QStringLiteral("1.0.1.0"); }
+
+    // Widths of the seven fields; the first two are aligned to the left.
+    static constexpr int fieldWidths[7] = {7, 5, 1, 8, 8, 6, 4};
+    // The line of one record's seven fields.
+    static QString fixedLine(const QStringList &fields);
+    // Hours in the hours field: two decimals, right-aligned in five.
+    static QString hoursField(double value);
+
+    // Day of month -> value of one of Krotel's ten kinds (0 absence ... 7 second shift, 8 and 9
+    // meal vouchers) for one person.
+    QMap<int, double> krotelItemDaily(int kind, uint uid);
+
+protected:
+    QString ostrelType() const override { return QStringLiteral("PLG.PAM.KROTEL"); }
+    QString fileNamePattern() const override { return QStringLiteral("oddox_%1%2-ID%3.txt"); }
+    bool monthFirst() const override { return true; }
+    int exportWidth() const override { return 7; }
+    void buildRecords(const QVariantHash &in, uint uid) override;
+    QString readBackSql() const override;
+    QString lineOf(const QSqlQuery &row) const override;
+};
