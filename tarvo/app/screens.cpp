@@ -1,12 +1,14 @@
 #include "screens.h"
 
 #include "accessscreens.h"
+#include "adminscreens.h"
 #include "attendancescreens.h"
 #include "closurescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
 #include "organisationscreens.h"
 #include "overviewscreens.h"
+#include "payrolldialogs.h"
 #include "peoplescreens.h"
 #include "settingsscreens.h"
 
@@ -15,6 +17,7 @@
 void registerScreens()
 {
     registerPeopleScreens();
+    registerAdministratorScreens();
     registerOrganisationScreens();
     registerOverviewScreens();
     registerCodebookScreens();
@@ -29,4 +32,5 @@ void registerScreens()
     registerOrganisationDialogs();
     registerCodebookDialogs();
     registerOverviewDialogs();
+    registerPayrollDialogs();
 }

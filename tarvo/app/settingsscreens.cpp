@@ -3,6 +3,7 @@
 #include "databasemode.h"
 #include "formoptions.h"
 #include "screenregistry.h"
+#include "setupwizard.h"
 #include "shellconfig.h"
 #include "tarvowindow.h"
 
@@ -12,6 +13,7 @@
 // so the program wires it to the window here rather than through the screens' host.
 void registerSettingsScreens()
 {
+    setSetupWizardHook(runSetupWizard);
     Shell::registerScreen(GuiSettings, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
         FormOptions::forceServer = Shell::forceServer();
         QVariantMap options = filter;

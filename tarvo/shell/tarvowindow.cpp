@@ -4,9 +4,7 @@
 #include "currentadmin.h"
 #include "dbchecker.h"
 #include "dbhelper.h"
-#include "dialoglogin.h"
 #include "filelog.h"
-#include "formadmini.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "migratepostprocess.h"
@@ -19,6 +17,7 @@
 #include "servicecontrol.h"
 #include "shellconfig.h"
 #include "dialogplacement.h"
+#include "dialogregistry.h"
 #include "shellicons.h"
 #include "shellwidgets.h"
 #include "stylesheeteditor.h"
@@ -156,6 +155,25 @@ qint64 nowSecs()
 }
 
 } // namespace
+
+namespace {
+SetupWizardHook &setupWizardHook()
+{
+    static SetupWizardHook hook;
+    return hook;
+}
+} // namespace
+
+void setSetupWizardHook(SetupWizardHook hook)
+{
+    setupWizardHook() = std::move(hook);
+}
+
+bool runSetupWizardHook(QWidget *parent, ushort page, const QString &iniPath, const QSqlDatabase &db,
+                        const QString &minDbVersion, const std::function<void(const QString &)> &languageChanged)
+{
+    return setupWizardHook() && setupWizardHook()(parent, page, iniPath, db, minDbVersion, languageChanged);
+}
 
 void setInstallationUpgradeHook(InstallationUpgradeHook hook)
 {
@@ -580,8 +598,10 @@ bool TarvoWindow::doLogin()
 {
     if (loginFunction)
         return loginFunction();
-    DialogLogin dialog(this);
-    return dialog.exec() == QDialog::Accepted;
+    Dialogs::Request request;
+    request.parent = this;
+    QScopedPointer<QDialog> dialog(Dialogs::create(QStringLiteral("DialogLogin"), request));
+    return dialog && dialog->exec() == QDialog::Accepted;
 }
 
 void TarvoWindow::initGUI()
@@ -1092,8 +1112,6 @@ QWidget *TarvoWindow::buildScreen(GUIStates state, const QVariantMap &filter)
 {
     if (const Shell::ScreenFactory factory = Shell::screenFactory(int(state)))
         return factory(this, filter);
-    if (state == GuiAdministrators)
-        return new FormAdmini(this);
     if (state == GuiHome)
         return createHomePanel();
     const ScreenInfo *info = screenInfo(state);

@@ -50,6 +50,13 @@ enum CheckDatabaseResult {
 using InstallationUpgradeHook = std::function<bool(QWidget *parent, bool serverInstallation)>;
 void setInstallationUpgradeHook(InstallationUpgradeHook hook);
 
+// The set-up wizard from `page` for the settings file `iniPath` and the database; true when the
+// user finished it. Installed by the program; absent, the wizard counts as abandoned.
+using SetupWizardHook = std::function<bool(QWidget *parent, ushort page, const QString &iniPath, const QSqlDatabase &db,
+                                           const QString &minDbVersion,
+                                           const std::function<void(const QString &)> &languageChanged)>;
+void setSetupWizardHook(SetupWizardHook hook);
+
 // The desktop program's main window: start-up checks, login, navigation, background
 // recalculation and the watch of the service and the database.
 class TarvoWindow : public QMainWindow, public ScreenHost

@@ -21,6 +21,7 @@ struct PamPluginInfo
 
     bool isUsable() const { return iface && instance && !className.isEmpty() && !type.isEmpty(); }
 };
+Q_DECLARE_METATYPE(PamPluginInfo)
 
 // The payroll export plug-ins of one folder, as a one-column list.
 class PamPluginsModel : public QAbstractListModel

@@ -18,6 +18,10 @@ struct PamSettings
     bool clone = false;
     QVector<uint> uids;
 };
+Q_DECLARE_METATYPE(PamSettings)
+
+// The settings dialog's result that asks to remove the shown export.
+inline constexpr int PamSettingsResultDelete = 10;
 
 // Every statement on `pamsettings` and `people_pam`, on the default connection.
 class PamSettingsRepository : public QObject
