@@ -1,8 +1,8 @@
 #include "dbbackuper.h"
 
+#include "clientoptionfile.h"
 #include "globalsettings.h"
 #include "ownerfile.h"
-#include "serverprograms.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,18 +11,32 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+namespace {
+
+// Ends a dump that still runs; its signals no longer reach `receiver`.
+void stopProcess(QProcess *process, QObject *receiver)
+{
+    if (!process)
+        return;
+    process->disconnect(receiver);
+    process->kill();
+    process->waitForFinished(5000);
+}
+
+} // namespace
+
 DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() {
-        ServerPrograms::stopClientProcess(m_process, this);
+        stopProcess(m_process, this);
         finish(false, QStringLiteral("Backuper timeout!"));
     });
 }
 
 DBBackuper::~DBBackuper()
 {
-    ServerPrograms::stopClientProcess(m_process, this);
+    stopProcess(m_process, this);
 }
 
 void DBBackuper::setOptions(const QString &options)
