@@ -20,6 +20,7 @@
 #include "globaldefaults.h"
 #include "globalsettings.h"
 #include "pampluginsmodel.h"
+#include "pamsettingsrepository.h"
 #include "programstate.h"
 #include "uiservices.h"
 
