@@ -49,6 +49,8 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QtTest>
+
+#include "organisationscreens.h"
 #include <memory>
 
 using TestDb::exec;
@@ -181,6 +183,7 @@ class TestFormDochMesPrehlad : public QObject
 private slots:
     void initTestCase()
     {
+        registerOrganisationDialogs();
         TARVO_TEST_DATABASE(created, "formdochmesprehlad");
         db = created;
         QString error;
