@@ -12,6 +12,7 @@ PACKAGES=(
   python3-xlrd
   python3-xlwt
   python3-icalendar
+  python3-aiosmtpd
   libical-dev
   zbar-tools
   wrk

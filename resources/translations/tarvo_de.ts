@@ -1132,6 +1132,91 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
     </message>
 </context>
 <context>
+    <name>DeprecatedPamExportsExec</name>
+    <message>
+        <source>Tarvo PaM Export</source>
+        <translation>Tarvo PaM-Export</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exportujem %1...</source>
+        <translation>Exportiere %1...</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgeschlossen.   
+Bitte prüfen Sie die Einstellungen und starten Sie den Export erneut.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen. 
+Anzahl geschriebener Datensätze: %1</translation>
+    </message>
+    <message>
+        <source>Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.</source>
+        <translation>Die Personenliste konnte nicht aus der Datenbank gelesen werden. Der Export wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er das Trennzeichen enthält. 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Export bol prerušený po %1 ľuďoch. 
+Súbor nebol zapísaný.</source>
+        <translation>Der Export wurde nach %1 Personen abgebrochen. 
+Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. 
+Nastavte tomuto exportu iný priečinok.</source>
+        <translation>Die Datei %1 wurde in diesem Lauf bereits von %2 geschrieben und daher nicht ersetzt. 
+Legen Sie für diesen Export einen anderen Ordner fest.</translation>
+    </message>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Zeichen, die die Codepage Windows-1250 nicht kennt, wurden durch &quot;?&quot; ersetzt (%1).</translation>
+    </message>
+    <message>
+        <source>V nastavení PAM nie je aktivovaný ani jeden export. 
+Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
+        <translation>In den PaM-Einstellungen ist kein Export aktiviert. 
+Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten PaM.</translation>
+    </message>
+    <message>
+        <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
+Počet ľudí vynechaných z exportu = %1 %2</source>
+        <translation>Personen, deren Tage nicht alle abgeschlossen sind, werden nicht exportiert! 
+Anzahl der vom Export ausgeschlossenen Personen = %1 %2</translation>
+    </message>
+    <message>
+        <source>Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. 
+
+Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
+        <translation>Die PaM-Einstellungen %1 sind aktiviert, aber es sind keine zu exportierenden Personen zugeordnet. 
+
+Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten PaM abwählen.</translation>
+    </message>
+    <message>
+        <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
+        <translation>Dieser eingebaute Export ist noch nicht verfügbar. Verwenden Sie den Export über das Plug-in.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAcceptUnrecognized</name>
     <message>
         <source>Uznať časový úsek</source>
@@ -11702,6 +11787,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
 <context>
     <name>FormLudia</name>
     <message>
+        <source>QR karty</source>
+        <translation>QR-Karten</translation>
+    </message>
+    <message>
         <source>Zamestnanci</source>
         <translation>Mitarbeiter</translation>
     </message>
@@ -16839,11 +16928,11 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 <context>
     <name>StyleSheetEditor</name>
     <message>
-        <source>Style Editor</source>
+        <source>Editor vzhľadu</source>
         <translation>Stil-Editor</translation>
     </message>
     <message>
-        <source>&amp;Apply</source>
+        <source>&amp;Použiť</source>
         <translation>&amp;Anwenden</translation>
     </message>
 </context>
@@ -17031,7 +17120,218 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
 </context>
 <context>
+    <name>TarvoMigrate</name>
+    <message>
+        <source>obnovujem nastavenia</source>
+        <translation>Einstellungen werden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>všetko je hotové</source>
+        <translation>alles erledigt</translation>
+    </message>
+    <message>
+        <source>Deaktivácia starých služieb (%1)</source>
+        <translation>Alte Dienste werden deaktiviert (%1)</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu</source>
+        <translation>Datenbankdienst wird installiert</translation>
+    </message>
+    <message>
+        <source>Štarujem databázovú službu</source>
+        <translation>Datenbankdienst wird gestartet</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu %1</source>
+        <translation>Datenbankdienst %1 wird installiert</translation>
+    </message>
+    <message>
+        <source>Kontrolujem službu Virto</source>
+        <translation>Dienst Virto wird geprüft</translation>
+    </message>
+    <message>
+        <source>Inštalujem službu %1</source>
+        <translation>Dienst %1 wird installiert</translation>
+    </message>
+    <message>
+        <source>Službu %1 sa nepodarilo nainštalovať!</source>
+        <translation>Der Dienst %1 konnte nicht installiert werden!</translation>
+    </message>
+    <message>
+        <source>Štarujem službu %1</source>
+        <translation>Dienst %1 wird gestartet</translation>
+    </message>
+    <message>
+        <source>Službu %1 sa nepodarilo naštartovať!</source>
+        <translation>Der Dienst %1 konnte nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>Importujem predvolené prerušenia</source>
+        <translation>Standard-Unterbrechungen werden importiert</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať predvolené prerušenia!</source>
+        <translation>Die Standard-Unterbrechungen konnten nicht importiert werden!</translation>
+    </message>
+    <message>
+        <source>Predvolené prerušenia boli vytvorené</source>
+        <translation>Die Standard-Unterbrechungen wurden angelegt</translation>
+    </message>
+    <message>
+        <source>Importujem predvolené údaje stravovacieho systému</source>
+        <translation>Standarddaten des Verpflegungssystems werden importiert</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať predvolené údaje stravovacieho systému!</source>
+        <translation>Die Standarddaten des Verpflegungssystems konnten nicht importiert werden!</translation>
+    </message>
+    <message>
+        <source>Predvolené údaje stravovacieho systému boli vytvorené</source>
+        <translation>Die Standarddaten des Verpflegungssystems wurden angelegt</translation>
+    </message>
+    <message>
+        <source>Spúšťam migračný postproces %1/%2..</source>
+        <translation>Migrations-Nachbearbeitung %1/%2 läuft..</translation>
+    </message>
+    <message>
+        <source>Migračný postproces %1 zlyhal!</source>
+        <translation>Migrations-Nachbearbeitung %1 ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Migračný postproces je dokončený, úspešne vykonaných úloh: %1</source>
+        <translation>Die Migrations-Nachbearbeitung ist abgeschlossen, erfolgreich ausgeführte Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>Kontrolujem databázovú službu</source>
+        <translation>Datenbankdienst wird geprüft</translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo nainicializovať, migrácia je prerušená</source>
+        <translation>Der Datenbankdienst konnte nicht initialisiert werden, die Migration wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>Kontrolujem databázu</source>
+        <translation>Datenbank wird geprüft</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databázovému serveru!</source>
+        <translation>Verbindung zum Datenbankserver fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Vytváram databázu</source>
+        <translation>Datenbank wird angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa aktivovať databázu, migrácia je prerušená!</source>
+        <translation>Die Datenbank konnte nicht aktiviert werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Vytváram štruktúru tabuliek</source>
+        <translation>Tabellenstruktur wird angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť štruktúru tabuliek, migrácia je prerušená!</source>
+        <translation>Die Tabellenstruktur konnte nicht angelegt werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Vytváram rutiny</source>
+        <translation>Routinen werden angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť rutiny, migrácia je prerušená!</source>
+        <translation>Die Routinen konnten nicht angelegt werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Vytváram databázové spúšťače</source>
+        <translation>Datenbank-Trigger werden angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť spúšťače, migrácia je prerušená!</source>
+        <translation>Die Trigger konnten nicht angelegt werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Databázové spúšťače boli vytvorené</source>
+        <translation>Die Datenbank-Trigger wurden angelegt</translation>
+    </message>
+    <message>
+        <source>Vytváram administrátorské prístupy</source>
+        <translation>Administratorzugänge werden angelegt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť administrátorské prístupy, migrácia je prerušená!</source>
+        <translation>Die Administratorzugänge konnten nicht angelegt werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Administrátorské prístupy boli vytvorené</source>
+        <translation>Die Administratorzugänge wurden angelegt</translation>
+    </message>
+    <message>
+        <source>Aktualizujem štruktúru databázy</source>
+        <translation>Datenbankstruktur wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!</source>
+        <translation>Die Datenbankstruktur konnte nicht aktualisiert werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Spúšťam migračný postproces..</source>
+        <translation>Migrations-Nachbearbeitung läuft..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa obnoviť spojenie s databázový serverom, migračný postproces je prerušený!</source>
+        <translation>Die Verbindung zum Datenbankserver konnte nicht wiederhergestellt werden, die Migrations-Nachbearbeitung wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pokračovať v inicializácii čistej databázy?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Stlačením &quot;Áno&quot; bude Tarvo pokračovať bez importu dát zo staršej verzie&lt;/li&gt;&lt;li&gt;Stlačením &quot;Nie&quot; sa zastaví inicializácia Tarvo a po odstránení problému bude možné v migrácii dát pokračovať&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;b&gt;Mit der Initialisierung einer leeren Datenbank fortfahren?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&quot;Ja&quot;: Tarvo fährt ohne Import der Daten der älteren Version fort&lt;/li&gt;&lt;li&gt;&quot;Nein&quot;: die Initialisierung von Tarvo wird angehalten; nach Behebung des Problems kann die Datenmigration fortgesetzt werden&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Tarvo - import dát zo staršej verzie programu</source>
+        <translation>Tarvo - Import der Daten aus einer älteren Programmversion</translation>
+    </message>
+    <message>
+        <source>Kontrolujem dostupnoť dát pre migráciu</source>
+        <translation>Verfügbarkeit der Daten für die Migration wird geprüft</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!</source>
+        <translation>Der Datenbankserver für die Datenmigration konnte nicht gestartet werden, die Datenmigration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k serveru pre migráciu dát, migrácia je prerušená!</source>
+        <translation>Verbindung zum Server für die Datenmigration fehlgeschlagen, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Nekompatibilné verzie databáz pre migráciu dát (%1 a %2), migrácia je prerušená!</source>
+        <translation>Inkompatible Datenbankversionen für die Datenmigration (%1 und %2), die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Získavam data pre migráciu..</source>
+        <translation>Daten für die Migration werden gelesen..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa získať data pre migráciu, migrácia je prerušená!</source>
+        <translation>Die Daten für die Migration konnten nicht gelesen werden, die Migration wird abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Importujem data..</source>
+        <translation>Daten werden importiert..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať data!</source>
+        <translation>Die Daten konnten nicht importiert werden!</translation>
+    </message>
+    <message>
+        <source>Data boli úspešne naimportované</source>
+        <translation>Die Daten wurden erfolgreich importiert</translation>
+    </message>
+</context>
+<context>
     <name>TarvoWindow</name>
+    <message>
+        <source>Upraviť vzhľad</source>
+        <translation>Stylesheet bearbeiten</translation>
+    </message>
     <message>
         <source>Domov</source>
         <translation>Start</translation>

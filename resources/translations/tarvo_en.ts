@@ -1132,6 +1132,91 @@ Try again later or contact technical support.</translation>
     </message>
 </context>
 <context>
+    <name>DeprecatedPamExportsExec</name>
+    <message>
+        <source>Tarvo PaM Export</source>
+        <translation>Tarvo PaM Export</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportujem %1...</source>
+        <translation>Exporting %1...</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file could not be opened for writing! 
+Make sure it is not open in another program.</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>The export did not run because the list of people is empty!  
+All requested people may have been left out because of unclosed days.   
+Please check the settings and run the export again.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>The export finished successfully. 
+Number of records written: %1</translation>
+    </message>
+    <message>
+        <source>Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.</source>
+        <translation>The list of people could not be read from the database. The export did not run.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The value &quot;%1&quot; (%2) cannot be written to the file because it contains the separator. 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
+        <source>Export bol prerušený po %1 ľuďoch. 
+Súbor nebol zapísaný.</source>
+        <translation>The export was cancelled after %1 people. 
+No file was written.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. 
+Nastavte tomuto exportu iný priečinok.</source>
+        <translation>The file %1 was already written in this run by %2, so it was not replaced. 
+Set another folder for this export.</translation>
+    </message>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Characters that the Windows-1250 code page lacks were replaced by &quot;?&quot; (%1).</translation>
+    </message>
+    <message>
+        <source>V nastavení PAM nie je aktivovaný ani jeden export. 
+Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
+        <translation>No export is activated in the PaM settings. 
+Tick the &quot;Active&quot; box in the form of the desired PaM.</translation>
+    </message>
+    <message>
+        <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
+Počet ľudí vynechaných z exportu = %1 %2</source>
+        <translation>People who do not have all days closed will not be exported! 
+Number of people left out of the export = %1 %2</translation>
+    </message>
+    <message>
+        <source>Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. 
+
+Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
+        <translation>The PaM settings %1 are activated, but no people to be exported are assigned. 
+
+Click the PaM button concerned and add employees on the &quot;Assigned employees&quot; tab,  or deactivate the export by unticking the &quot;Active&quot; box in the form of the desired PaM.</translation>
+    </message>
+    <message>
+        <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
+        <translation>This built-in export is not available yet. Use the plug-in export.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAcceptUnrecognized</name>
     <message>
         <source>Uznať časový úsek</source>
@@ -11702,6 +11787,10 @@ Check that the file is not used by another application and try again.</translati
 <context>
     <name>FormLudia</name>
     <message>
+        <source>QR karty</source>
+        <translation>QR cards</translation>
+    </message>
+    <message>
         <source>Zamestnanci</source>
         <translation>Employees</translation>
     </message>
@@ -16839,11 +16928,11 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 <context>
     <name>StyleSheetEditor</name>
     <message>
-        <source>Style Editor</source>
+        <source>Editor vzhľadu</source>
         <translation>Style Editor</translation>
     </message>
     <message>
-        <source>&amp;Apply</source>
+        <source>&amp;Použiť</source>
         <translation>&amp;Apply</translation>
     </message>
 </context>
@@ -17031,7 +17120,218 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
 </context>
 <context>
+    <name>TarvoMigrate</name>
+    <message>
+        <source>obnovujem nastavenia</source>
+        <translation>restoring the settings</translation>
+    </message>
+    <message>
+        <source>všetko je hotové</source>
+        <translation>all done</translation>
+    </message>
+    <message>
+        <source>Deaktivácia starých služieb (%1)</source>
+        <translation>Deactivating old services (%1)</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu</source>
+        <translation>Installing the database service</translation>
+    </message>
+    <message>
+        <source>Štarujem databázovú službu</source>
+        <translation>Starting the database service</translation>
+    </message>
+    <message>
+        <source>Inštalujem databázovú službu %1</source>
+        <translation>Installing the database service %1</translation>
+    </message>
+    <message>
+        <source>Kontrolujem službu Virto</source>
+        <translation>Checking the Virto service</translation>
+    </message>
+    <message>
+        <source>Inštalujem službu %1</source>
+        <translation>Installing the service %1</translation>
+    </message>
+    <message>
+        <source>Službu %1 sa nepodarilo nainštalovať!</source>
+        <translation>The service %1 could not be installed!</translation>
+    </message>
+    <message>
+        <source>Štarujem službu %1</source>
+        <translation>Starting the service %1</translation>
+    </message>
+    <message>
+        <source>Službu %1 sa nepodarilo naštartovať!</source>
+        <translation>The service %1 could not be started!</translation>
+    </message>
+    <message>
+        <source>Importujem predvolené prerušenia</source>
+        <translation>Importing the default interruptions</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať predvolené prerušenia!</source>
+        <translation>The default interruptions could not be imported!</translation>
+    </message>
+    <message>
+        <source>Predvolené prerušenia boli vytvorené</source>
+        <translation>The default interruptions were created</translation>
+    </message>
+    <message>
+        <source>Importujem predvolené údaje stravovacieho systému</source>
+        <translation>Importing the default data of the catering system</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať predvolené údaje stravovacieho systému!</source>
+        <translation>The default data of the catering system could not be imported!</translation>
+    </message>
+    <message>
+        <source>Predvolené údaje stravovacieho systému boli vytvorené</source>
+        <translation>The default data of the catering system were created</translation>
+    </message>
+    <message>
+        <source>Spúšťam migračný postproces %1/%2..</source>
+        <translation>Running migration post-process %1/%2..</translation>
+    </message>
+    <message>
+        <source>Migračný postproces %1 zlyhal!</source>
+        <translation>Migration post-process %1 failed!</translation>
+    </message>
+    <message>
+        <source>Migračný postproces je dokončený, úspešne vykonaných úloh: %1</source>
+        <translation>The migration post-process is finished, tasks done: %1</translation>
+    </message>
+    <message>
+        <source>Kontrolujem databázovú službu</source>
+        <translation>Checking the database service</translation>
+    </message>
+    <message>
+        <source>Databázovú službu sa nepodarilo nainicializovať, migrácia je prerušená</source>
+        <translation>The database service could not be initialised, the migration is stopped</translation>
+    </message>
+    <message>
+        <source>Kontrolujem databázu</source>
+        <translation>Checking the database</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k databázovému serveru!</source>
+        <translation>Could not connect to the database server!</translation>
+    </message>
+    <message>
+        <source>Vytváram databázu</source>
+        <translation>Creating the database</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa aktivovať databázu, migrácia je prerušená!</source>
+        <translation>The database could not be activated, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Vytváram štruktúru tabuliek</source>
+        <translation>Creating the table structure</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť štruktúru tabuliek, migrácia je prerušená!</source>
+        <translation>The table structure could not be created, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Vytváram rutiny</source>
+        <translation>Creating the routines</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť rutiny, migrácia je prerušená!</source>
+        <translation>The routines could not be created, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Vytváram databázové spúšťače</source>
+        <translation>Creating the database triggers</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť spúšťače, migrácia je prerušená!</source>
+        <translation>The triggers could not be created, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Databázové spúšťače boli vytvorené</source>
+        <translation>The database triggers were created</translation>
+    </message>
+    <message>
+        <source>Vytváram administrátorské prístupy</source>
+        <translation>Creating the administrator accounts</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vytvoriť administrátorské prístupy, migrácia je prerušená!</source>
+        <translation>The administrator accounts could not be created, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Administrátorské prístupy boli vytvorené</source>
+        <translation>The administrator accounts were created</translation>
+    </message>
+    <message>
+        <source>Aktualizujem štruktúru databázy</source>
+        <translation>Updating the database structure</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!</source>
+        <translation>The database structure could not be updated, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Spúšťam migračný postproces..</source>
+        <translation>Running the migration post-process..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa obnoviť spojenie s databázový serverom, migračný postproces je prerušený!</source>
+        <translation>The connection to the database server could not be restored, the migration post-process is stopped!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pokračovať v inicializácii čistej databázy?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Stlačením &quot;Áno&quot; bude Tarvo pokračovať bez importu dát zo staršej verzie&lt;/li&gt;&lt;li&gt;Stlačením &quot;Nie&quot; sa zastaví inicializácia Tarvo a po odstránení problému bude možné v migrácii dát pokračovať&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;b&gt;Continue initialising a clean database?&lt;/b&gt;&lt;ul&gt;&lt;li&gt;&quot;Yes&quot;: Tarvo continues without importing the data of the older version&lt;/li&gt;&lt;li&gt;&quot;No&quot;: the initialisation of Tarvo stops; once the problem is removed, the data migration can go on&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Tarvo - import dát zo staršej verzie programu</source>
+        <translation>Tarvo - import of data from an older version of the program</translation>
+    </message>
+    <message>
+        <source>Kontrolujem dostupnoť dát pre migráciu</source>
+        <translation>Checking that the data for the migration are available</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!</source>
+        <translation>The database server for the data migration could not be started, the data migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pripojiť k serveru pre migráciu dát, migrácia je prerušená!</source>
+        <translation>Could not connect to the server for the data migration, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Nekompatibilné verzie databáz pre migráciu dát (%1 a %2), migrácia je prerušená!</source>
+        <translation>Incompatible database versions for the data migration (%1 and %2), the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Získavam data pre migráciu..</source>
+        <translation>Reading the data for the migration..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa získať data pre migráciu, migrácia je prerušená!</source>
+        <translation>The data for the migration could not be read, the migration is stopped!</translation>
+    </message>
+    <message>
+        <source>Importujem data..</source>
+        <translation>Importing the data..</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa naimportovať data!</source>
+        <translation>The data could not be imported!</translation>
+    </message>
+    <message>
+        <source>Data boli úspešne naimportované</source>
+        <translation>The data were imported</translation>
+    </message>
+</context>
+<context>
     <name>TarvoWindow</name>
+    <message>
+        <source>Upraviť vzhľad</source>
+        <translation>Edit Style Sheet</translation>
+    </message>
     <message>
         <source>Domov</source>
         <translation>Home</translation>

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -39,9 +40,24 @@ double round2(double value)
     return std::floor(value * 100.0 + 0.5) / 100.0;
 }
 
+// Decimal numbers are written in the program's locale, without group separators.
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString twoDecimals(double value)
 {
-    return QString::number(value, 'f', 2);
+    return numberLocale().toString(value, 'f', 2);
+}
+
+// A number of the sheet's texts, in the program's locale or as written in C.
+double parseNumber(const QString &text, bool *ok)
+{
+    const double x = numberLocale().toDouble(text, ok);
+    return *ok ? x : text.toDouble(ok);
 }
 
 QString hm(qint64 secs)
@@ -328,8 +344,14 @@ void AttenSheet::value(int recNo, const QString &name, QVariant &value, int page
     static const QRegularExpression recordName(QStringLiteral(
         "^(id|name|group|workSumH|saldo|workSumD|notWorkD|totalWorkAll|vouchers|monthSaldoP|totalExtraOvrtm|"
         "int[1-8]|dt?([1-9]|[12][0-9]|3[01]))$"));
-    if (recordName.match(name).hasMatch())
-        value = m_pages.at(page).at(recNo).value(name);
+    if (!recordName.match(name).hasMatch())
+        return;
+    value = m_pages.at(page).at(recNo).value(name);
+    // Decimal numbers as text in the program's locale; whole ones without decimals.
+    if (value.typeId() == QMetaType::Double) {
+        const double x = value.toDouble();
+        value = numberLocale().toString(x, 'f', x == std::floor(x) ? 0 : 2);
+    }
 }
 
 bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *error) const
@@ -337,7 +359,9 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
     const auto get = [this](const QString &name, int recNo = 0) {
         QVariant v;
         value(recNo, name, v, 0);
-        return v;
+        // Numbers go in as calculated, not as the print shows them.
+        const QVariant calculated = m_pages.value(0).value(recNo).value(name);
+        return calculated.typeId() == QMetaType::Double ? calculated : v;
     };
     const auto text = [&get](const QString &name, int recNo = 0) { return get(name, recNo).toString(); };
     auto book = ClosureSheets::createBook(fileName, useXlsx);
@@ -445,7 +469,7 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
     // A number when it is above 0, else a blank cell of the same format.
     const auto number = [sheet](int row, int col, const QVariant &v, sheets::Format *fmt) {
         bool ok = false;
-        const double x = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+        const double x = v.typeId() == QMetaType::QString ? parseNumber(v.toString().trimmed(), &ok) : v.toDouble(&ok);
         if (ok && x > 0)
             sheet->writeNum(row, col, x, fmt);
         else

@@ -118,11 +118,12 @@ FormDashboard::~FormDashboard()
     if (m_initialized) {
         if (panelOn(PanelPassages))
             saveColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
-        if (panelOn(PanelPresence))
+        // Widths are kept only once the table was sized to its rows or to kept widths.
+        if (panelOn(PanelPresence) && m_sizedPresent)
             saveColumnWidths(ui->tablePresent, QLatin1String(keyPresent));
-        if (panelOn(PanelRequests))
+        if (panelOn(PanelRequests) && m_sizedRequests)
             saveColumnWidths(ui->tableRequests, QLatin1String(keyRequests));
-        if (panelOn(PanelDayIssues))
+        if (panelOn(PanelDayIssues) && m_sizedIssues)
             saveColumnWidths(ui->tableIssues, QLatin1String(keyIssues));
     }
     m_bgfPresent->deleteLater();
@@ -713,7 +714,8 @@ void FormDashboard::sizeIssueColumns()
 {
     if (!m_sizedIssues && m_issuesModel->columnCount() > 0) {
         m_sizedIssues = applyColumnWidths(ui->tableIssues, QLatin1String(keyIssues));
-        if (!m_sizedIssues) {
+        // Sized to the contents once there are rows to measure.
+        if (!m_sizedIssues && m_issuesModel->rowCount() > 0) {
             for (int c = 0; c <= 4; ++c)
                 ui->tableIssues->resizeColumnToContents(c);
             m_sizedIssues = true;

@@ -186,7 +186,9 @@ void FormLudia::rptQRCards_SetValue(int recNo, QString parName, QVariant &parVal
 {
     const QAbstractItemModel *m = ui->tableLudia->model();
     const int row = qrRow(recNo);
-    if (parName == QLatin1String("entrance")) {
+    if (parName == QLatin1String("strTitle")) {
+        parVal = tr("QR karty");
+    } else if (parName == QLatin1String("entrance")) {
         parVal = tr("príchod").toUpper();
     } else if (parName == QLatin1String("leave")) {
         parVal = tr("odchod").toUpper();

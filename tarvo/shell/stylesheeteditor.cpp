@@ -2,6 +2,7 @@
 #include "ui_stylesheeteditor.h"
 
 #include <QApplication>
+#include <QEvent>
 
 StyleSheetEditor::StyleSheetEditor(QWidget *parent) : QDialog(parent), ui(new Ui::StyleSheetEditor)
 {
@@ -26,3 +27,10 @@ void StyleSheetEditor::on_applyButton_clicked()
     ui->applyButton->setEnabled(false);
 }
 
+// The editor lives as long as the window: it follows a change of the program's language.
+void StyleSheetEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}

@@ -18,6 +18,9 @@ public Q_SLOTS:
     void on_styleTextEdit_textChanged();
     void on_applyButton_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Ui::StyleSheetEditor *ui;
 };

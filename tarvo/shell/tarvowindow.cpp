@@ -373,6 +373,7 @@ void TarvoWindow::createActions()
     actionBegining->setEnabled(false);
 
     actionQuit = new QAction(ShellIcons::icon(QStringLiteral("quit")), QString(), this);
+    actionQuit->setObjectName(QStringLiteral("actionQuit"));
     actionQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(actionQuit, &QAction::triggered, this, &TarvoWindow::on_actionQuit_triggered);
     addAction(actionQuit);
@@ -407,7 +408,7 @@ void TarvoWindow::createActions()
     addAction(actionToggleMenu);
 
     menuSystem->addAction(actionPagefold);
-    auto *actionEditStyleSheet = new QAction(QStringLiteral("Edit Style Sheet"), this);
+    auto *actionEditStyleSheet = new QAction(this);
     actionEditStyleSheet->setObjectName(QStringLiteral("actionEditStyleSheet"));
     connect(actionEditStyleSheet, &QAction::triggered, this, &TarvoWindow::on_actionEditStyleSheet_triggered);
     menuSystem->addAction(actionEditStyleSheet);
@@ -440,6 +441,8 @@ void TarvoWindow::retranslate()
     actionLngEnglish->setText(tr("English"));
     actionLngGerman->setText(tr("Deutsch"));
     actionToggleMenu->setText(tr("Zobraziť/skryť menu"));
+    if (auto *editStyle = findChild<QAction *>(QStringLiteral("actionEditStyleSheet"), Qt::FindDirectChildrenOnly))
+        editStyle->setText(tr("Upraviť vzhľad"));
     menuSystem->setTitle(tr("Systém"));
     menuDochadzka->setTitle(tr("Dochádzka"));
     menuAccess->setTitle(tr("Prístupový systém"));

@@ -18,6 +18,8 @@ import dump_workbook  # noqa: E402
 # and the first sheet's page set-up as it must be in both kinds.
 LANDSCAPE_WIDE = {"landscape": True, "fit": True, "fitWidth": 1, "fitHeight": 0}
 PORTRAIT_WIDE = {"landscape": False, "fit": True, "fitWidth": 1, "fitHeight": 0}
+PRESENCE = {}
+PEOPLE = {}
 CASES = [
     ("tst_closureform", "vouchers", [], LANDSCAPE_WIDE),
     ("tst_closureform", "sumint", [3], LANDSCAPE_WIDE),
@@ -28,7 +30,15 @@ CASES = [
     ("tst_closuresumrepmn", "branches", [], LANDSCAPE_WIDE),
     ("tst_monthexport", "dochadzka_032024", [], PORTRAIT_WIDE),
     ("tst_formdochplan", "PlanDochadzky_032024", [0], LANDSCAPE_WIDE),
+    ("tst_presencedetail", "presence", [], PRESENCE),
+    ("tst_dashboard", "presence", [], PRESENCE),
+    ("tst_peopleworkbook", "people", [], PEOPLE),
 ]
+# Written only as XLS: the page set-up and the default font as both kinds have them.
+SINGLE = [
+    ("tst_formdochpristupy", "passages", PORTRAIT_WIDE),
+]
+DEFAULT_FONT = ("Arial", 10.0)
 
 WIDTH_TOLERANCE = 0.15  # characters
 HEIGHT_TOLERANCE = 0.05  # points
@@ -140,9 +150,34 @@ def compare(case, xls, xlsx):
     return problems
 
 
+def check_single(case, xls):
+    test, stem, setup = case
+    sheets, font = xls_setup(xls)
+    problems = []
+    if font != DEFAULT_FONT:
+        problems.append("default font %s, %s wanted" % (font, DEFAULT_FONT))
+    if sheets[0]["paper"] != 9:
+        problems.append("sheet 1: paper %s (A4 is 9)" % sheets[0]["paper"])
+    for key, want in setup.items():
+        if sheets[0][key] != want:
+            problems.append("sheet 1: %s %s, %s wanted" % (key, sheets[0][key], want))
+    return problems
+
+
 def main():
     root = sys.argv[1]
     failed = passed = 0
+    for case in SINGLE:
+        xls = os.path.join(root, case[0], case[1] + ".xls")
+        problems = check_single(case, xls) if os.path.exists(xls) else ["not written by the test: " + xls]
+        if problems:
+            failed += 1
+            print("FAIL %s/%s" % (case[0], case[1]))
+            for p in problems:
+                print("     " + p)
+        else:
+            passed += 1
+            print("PASS %s/%s" % (case[0], case[1]))
     for case in CASES:
         test, stem = case[0], case[1]
         xls = os.path.join(root, test, stem + ".xls")

@@ -2,6 +2,7 @@
 #include "currentadmin.h"
 #include "entrancesqlmodel.h"
 #include "formdochpristupy.h"
+#include "keptprints.h"
 #include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -382,6 +383,7 @@ void TestFormDochPristupy::exportXls()
     form.xlsAction()->setChecked(true);
     ui->butExport->click();
     QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Export prístupov do XLS prebehol úspešne. \n ")});
+    TestPrints::keep(xls, QStringLiteral("passages.xls"));
     const char *script = "import json, sys, xlrd\n"
                          "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
                          "s = b.sheet_by_index(0)\n"

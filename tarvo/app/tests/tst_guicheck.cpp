@@ -1,5 +1,5 @@
-// The desktop program as people see it, on a 1280 x 800 screen in English under the program's
-// style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
+// The desktop program as people see it, on a 1280 x 800 screen in English (in German with
+// TARVO_GUICHECK_LANGUAGE=de, see CMakeLists.txt) under the program's style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
 // registered screen, each page of its tabs and stacks, and every dialog its buttons open (and
 // the dialogs listed below) are checked for
 //   - warnings of unmatched auto-connected slots, missing pictures and invalid connects;
@@ -10,8 +10,32 @@
 //   - check boxes that look the same checked and unchecked;
 //   - texts left in the source language (checkSourceLanguage).
 // What is known and accepted stands in the exception table, each entry with its reason.
+#include "codebookforms.h"
 #include "currentadmin.h"
+#include "cycledialogs.h"
+#include "departs.h"
+#include "dialogadmin.h"
+#include "dialogalldayinter.h"
 #include "dialogatten.h"
+#include "dialogattendata.h"
+#include "dialogcloserequest.h"
+#include "dialogcolorgroups.h"
+#include "dialogcsrsubject.h"
+#include "dialogcustomshift.h"
+#include "dialogdeparts.h"
+#include "dialoggroupsplan.h"
+#include "dialoglogin.h"
+#include "dialogmastergroups.h"
+#include "dialogovertime.h"
+#include "dialogpamsettings.h"
+#include "dialogpass.h"
+#include "dialogrealoperation.h"
+#include "dialogrequest.h"
+#include "dialogsendmerko.h"
+#include "dialogsendtestemail.h"
+#include "formpresencedetail.h"
+#include "mastergroups.h"
+#include "smalldaydialogs.h"
 #include "funds/fundsrepository.h"
 #include "processglobals.h"
 #include "screenregistry.h"
@@ -35,6 +59,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -45,16 +70,26 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 
 namespace {
+
+// The language of the run: "en", or "de" from TARVO_GUICHECK_LANGUAGE.
+QString language()
+{
+    const QString lang = qEnvironmentVariable("TARVO_GUICHECK_LANGUAGE").toLower();
+    return lang.isEmpty() ? QStringLiteral("en") : lang;
+}
 
 // One accepted finding: the window (class name of the screen's form or of the dialog, "*" for
 // any), the widget (object name, "*" for any), the check ("inside", "overlap", "button",
@@ -80,8 +115,11 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_5", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"DialogSumRepMN", "label_6", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
+    {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
+    {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
     // Still to mend (each removed once its form is laid out anew).
-    {"FormGroups", "label_77", "clipped", "to mend: the group summary's first row is wider than its panel"},
+    {"DialogPamSettings", "butSelExportDir*", "button", "to mend: the folder choice buttons show only \"...\""},
+    {"DialogCustomShiftOptions", "groupBox_2", "clipped", "to mend: the break prefill rows are squeezed in height"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -150,6 +188,16 @@ public:
     {
         if (w && excepted(window, w, check))
             return;
+        // Under German only the language fails the run; the layout is judged in English, and
+        // German layout findings are listed for mending.
+        if (language() != QLatin1String("en") && check != QLatin1String("language")) {
+            const QString line = QStringLiteral("%1: %2 [%3] %4").arg(window, w ? describe(w) : QString(), check, text);
+            if (!seen.contains(line)) {
+                seen.insert(line);
+                qInfo().noquote() << "LAYOUT IN" << language() << line;
+            }
+            return;
+        }
         const QString line = QStringLiteral("%1: %2 [%3] %4").arg(window, w ? describe(w) : QString(), check, text);
         if (!seen.contains(line)) {
             seen.insert(line);
@@ -187,11 +235,11 @@ public:
         checkSourceLanguage(window, name);
     }
 
-    // No visible text left in the source language (Slovak) under English: labels, buttons, titles,
+    // No visible text left in the source language (Slovak): labels, buttons, titles,
     // tabs, headers, placeholders and the items a form or its code built (not the database's data).
     void checkSourceLanguage(QWidget *window, const QString &name)
     {
-        for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(window, QStringLiteral("en")))
+        for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(window, language()))
             add(name, f.widget, QStringLiteral("language"), f.text);
     }
 
@@ -341,6 +389,35 @@ private:
         if (v->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && v->verticalScrollBar()->maximum() > 0)
             add(name, v, QStringLiteral("clipped"),
                 QStringLiteral("items cut off below (%1 more, no scroll bar)").arg(v->verticalScrollBar()->maximum()));
+        checkCells(qobject_cast<QTableView *>(v), name);
+    }
+
+    // The cells of a table in view hold their texts, unless a tool tip shows the whole text.
+    void checkCells(QTableView *table, const QString &name)
+    {
+        if (!table)
+            return;
+        const QAbstractItemModel *model = table->model();
+        const QHeaderView *h = table->horizontalHeader();
+        const int width = table->viewport()->width();
+        for (int r = 0; r < qMin(model->rowCount(), 40); ++r) {
+            if (table->isRowHidden(r))
+                continue;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const int pos = h->sectionViewportPosition(c);
+                if (table->isColumnHidden(c) || h->sectionSize(c) == 0 || pos < 0 || pos + h->sectionSize(c) > width
+                    || table->columnSpan(r, c) > 1)
+                    continue;
+                const QModelIndex index = model->index(r, c);
+                const QString text = index.data().toString();
+                if (text.isEmpty() || table->indexWidget(index) || !index.data(Qt::ToolTipRole).toString().isEmpty())
+                    continue;
+                const int need = table->sizeHintForIndex(index).width();
+                if (need > h->sectionSize(c) + 1)
+                    add(name, table, QStringLiteral("clipped"),
+                        QStringLiteral("cell \"%1\" needs %2 px, has %3").arg(text.left(40)).arg(need).arg(h->sectionSize(c)));
+            }
+        }
     }
 
     void checkCheckBox(QCheckBox *c, const QString &name)
@@ -507,9 +584,9 @@ private Q_SLOTS:
         m_ui = std::make_unique<RecordingUiServices>();
         TARVO_TEST_DATABASE(db, "guicheck");
         QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("guicheck")),
-                                     {{QStringLiteral("global/language"), QStringLiteral("EN")}}));
+                                     {{QStringLiteral("global/language"), language().toUpper()}}));
         registerScreens();
-        QVERIFY(SourceLanguage::loadCatalogue(QStringLiteral("en")));
+        QVERIFY(SourceLanguage::loadCatalogue(language()));
     }
 
     void init()
@@ -594,7 +671,7 @@ private Q_SLOTS:
 
     void everyScreenAndDialog()
     {
-        m_window = std::make_unique<TarvoWindow>(QStringLiteral("en"));
+        m_window = std::make_unique<TarvoWindow>(language());
         TarvoWindow &window = *m_window;
         WindowTest::prepare(&window);
         window.execDialog = [](QDialog *d) { return d->exec(); };
@@ -608,7 +685,8 @@ private Q_SLOTS:
         m_watch = std::make_unique<WindowWatch>(this);
         qApp->installEventFilter(m_watch.get());
 
-        // One employee, so that the lists have a row and the dialogs of a person open.
+        // One employee, so that the lists have a row and the dialogs of a person open; the home
+        // panels show his days, request and presence.
         const qint64 since = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
         QSqlQuery q(window.database());
         QVERIFY2(q.exec(QStringLiteral("INSERT INTO `groups` (gid, name, flexi) VALUES (1, 'Office', 0)")),
@@ -617,6 +695,28 @@ private Q_SLOTS:
                                          "VALUES (1, 1, 'Ada', 'Nová', 1, ?, 1)")));
         q.addBindValue(since);
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        // Rows for the home panels: days to check, a request and the person present.
+        const QDate today = QDate::currentDate();
+        for (int d = 1; d <= 3; ++d) {
+            const qint64 day = today.addDays(-d).startOfDay().toSecsSinceEpoch();
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO atten (id, uid, date, ok, entry, `leave`, total, checked, man, `lock`, "
+                                             "shift, diff, note, freeDay, fond, flags) "
+                                             "VALUES (?, 1, ?, 0, ?, NULL, 0, 0, 0, 0, 1, -1800, '', 0, 28800, 0)")));
+            q.addBindValue(d);
+            q.addBindValue(day);
+            q.addBindValue(day + 8 * 3600);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        const qint64 from = today.addDays(7).startOfDay().toSecsSinceEpoch();
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO requests (uid, iid, `from`, `to`, created) VALUES (1, 3, ?, ?, ?)")));
+        q.addBindValue(from);
+        q.addBindValue(from + 86399);
+        q.addBindValue(QDateTime::currentSecsSinceEpoch());
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (1, 1, 1, 1, ?, 0)")));
+        q.addBindValue(QDateTime::currentSecsSinceEpoch() - 3600);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY2(q.exec(QStringLiteral("UPDATE people SET present = 1, presentID = 1 WHERE uid = 1")), qPrintable(q.lastError().text()));
 
         int screens = 0;
         for (int state = GuiHome; state <= GuiBranches; ++state) {
@@ -667,6 +767,87 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!day || !day->isVisible(), 20000);
         }
         QVERIFY2(m_dialogsSeen.contains(QStringLiteral("DialogAtten")), qPrintable(m_dialogsSeen.join(QLatin1Char(' '))));
+
+        // Dialogs that the context menus of the lists and the buttons of other dialogs open.
+        MasterGroupsRepo masterGroups;
+        DepartsRepository departs;
+        const QList<std::function<QDialog *()>> nested = {
+            [&]() { return new DialogCustomShift(false, &window); },
+            [&]() { return new DialogCustomShiftOptions(&window); },
+            [&]() { return new DialogReadiness(&window); },
+            [&]() { return new DialogOvertime(&window); },
+            [&]() { return new DialogAllDayInter(&window); },
+            [&]() { return new DialogNote(&window); },
+            [&]() { return new DialogAcceptUnrecognized(&window); },
+            [&]() { return new DialogAttenData(&window); },
+            [&]() { return new DialogCloseRequest(QLatin1Char('A'), &window); },
+            [&]() { return new FormPresenceDetail(&window); },
+            [&]() { return new DialogRequest(&window); },
+            [&]() { return new DialogAdmin(&window); },
+            [&]() { return new DialogPass(&window); },
+            [&]() { return new DialogCycle(&window); },
+            [&]() { return new DialogColorGroups(&window); },
+            [&]() { return new DialogSection(SectionRecord(), &window); },
+            [&]() { return new DialogAttribute(AttributeRecord(), &window); },
+            [&]() { return new DialogMasterGroups(&masterGroups, &window); },
+            [&]() { return new DialogDeparts(&departs, &window); },
+            [&]() { return new DialogGroupsPlan(1, &window); },
+            [&]() { return new DialogCSRSubject(&window); },
+            [&]() { return new DialogSendTestEmail(QStringLiteral("tarvo@example.com"), &window); },
+            [&]() { return new DialogRealOperation(0, &window); },
+            [&]() { return new DialogPamSettings(&window); },
+            [&]() { return new DialogSendMerko(&window); },
+            [&]() { return new DialogLogin(&window); },
+        };
+        for (const auto &make : nested) {
+            QPointer<QDialog> d = make();
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            m_current = QString::fromLatin1(d->metaObject()->className());
+            d->show();
+            QTRY_VERIFY_WITH_TIMEOUT(!d || !d->isVisible(), 20000);
+            delete d;
+        }
+
+        // The menu bar: every entry's text, and the windows and messages of the entries that
+        // are not screens (the style sheet editor, the about box).
+        window.setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+        QList<QAction *> entries;
+        std::function<void(QMenu *)> collect = [&](QMenu *menu) {
+            for (QAction *a : menu->actions()) {
+                if (a->menu())
+                    collect(a->menu());
+                else if (!a->isSeparator())
+                    entries << a;
+            }
+            if (SourceLanguage::isSourceLanguage(menu->title(), language()))
+                m_checker.add(QStringLiteral("MenuBar"), window.menuBar(), QStringLiteral("language"), menu->title());
+        };
+        for (QAction *a : window.menuBar()->actions())
+            if (a->menu())
+                collect(a->menu());
+        QVERIFY(entries.size() > 20);
+        int opened = 0;
+        for (QAction *a : qAsConst(entries)) {
+            if (SourceLanguage::isSourceLanguage(a->text(), language()))
+                m_checker.add(QStringLiteral("MenuBar"), window.menuBar(), QStringLiteral("language"), a->text());
+            // Screens, languages and looks are switches; quitting ends the run.
+            if (a->isCheckable() || !a->isEnabled() || a->objectName() == QLatin1String("actionQuit"))
+                continue;
+            m_current = QStringLiteral("menu ") + a->text();
+            a->trigger();
+            QCoreApplication::processEvents();
+            ++opened;
+        }
+        QVERIFY(opened >= 3);
+        QVERIFY2(m_dialogsSeen.contains(QStringLiteral("StyleSheetEditor")), qPrintable(m_dialogsSeen.join(QLatin1Char(' '))));
+        // The message boxes of the whole run, the about box among them.
+        QVERIFY(!m_ui->messages.isEmpty());
+        for (const RecordingUiServices::Message &m : qAsConst(m_ui->messages)) {
+            for (const QString &text : {m.title, m.text})
+                if (SourceLanguage::isSourceLanguage(QTextDocumentFragment::fromHtml(text).toPlainText(), language()))
+                    m_checker.add(QStringLiteral("MessageBox"), nullptr, QStringLiteral("language"), text);
+        }
 
         // Every entry of the sidebar can be reached with each group open, at the window's
         // smallest size.

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(ui->tableAtten->columnWidth(12) > 0);
         QVERIFY(ui->tableAtten->isColumnHidden(13));
         QVERIFY(!ui->butApplyManChanges->isEnabled());
-        // docs/screenshot-day.png: TARVO_DAY_SCREENSHOT=<file> renders the dialog there.
+        // TARVO_DAY_SCREENSHOT=<file> renders the dialog into that file.
         const QString shot = qEnvironmentVariable("TARVO_DAY_SCREENSHOT");
         if (!shot.isEmpty()) {
             dialog.resize(1500, 760);

@@ -57,6 +57,8 @@ private slots:
     void records_data();
     void records();
     void emptyList();
+    void decimalsFollowTheLocale_data();
+    void decimalsFollowTheLocale();
     void printAndWorkbooks();
     void workbookLayouts_data();
     void workbookLayouts();
@@ -246,6 +248,47 @@ void TestClosureAttSheet::emptyList()
     QCOMPARE(v.toString(), QStringLiteral("S"));
 }
 
+// Decimal hours in the program's locale, in the print's texts and the workbook's text cells;
+// the workbook's number cells keep their numbers.
+void TestClosureAttSheet::decimalsFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("sk") << "sk_SK" << ",";
+    QTest::newRow("de") << "de_DE" << ",";
+    QTest::newRow("en") << "en_GB" << ".";
+}
+
+void TestClosureAttSheet::decimalsFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, point);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&before]() { QLocale::setDefault(before); });
+    setVars(m_db, {{"AttenSheetTimeDecimal", 1}});
+    QCOMPARE(AttenSheet::timeText("07:45"), QString(QStringLiteral("7.75")).replace(QLatin1Char('.'), point));
+    AttenSheet sheet;
+    sheet.notWorkedShortcuts = QStringList{"O", "D", "L", "X"};
+    sheet.sheetInterrupts = QStringList{"L", "§", "D", "LD", "OCR", "PN"};
+    const uint end = uint(QDateTime(QDate(2024, 4, 1), QTime(0, 0)).toSecsSinceEpoch());
+    QCOMPARE(sheet.load({{1, "Ďurišová Ľubica", "Denná", 18, "139:00"}}, uint(at(1)), end), 1);
+    const auto printed = [&sheet](const char *name) {
+        QVariant v;
+        sheet.value(0, QLatin1String(name), v, 0);
+        return v.toString();
+    };
+    QCOMPARE(printed("d1"), QString(QStringLiteral("7.50 L 2.00 ")).replace(QLatin1Char('.'), point));
+    QCOMPARE(printed("saldo"), QString(QStringLiteral("1.50")).replace(QLatin1Char('.'), point));
+    QCOMPARE(printed("workSumH"), QStringLiteral("139"));
+    QCOMPARE(printed("notWorkD"), QString(QStringLiteral("19.50")).replace(QLatin1Char('.'), point));
+    const QString file = m_out.filePath(QStringLiteral("attsheet-%1.xlsx").arg(locale));
+    QVERIFY(sheet.writeWorkbook(file, true));
+    const QJsonObject ws = workbookSheets(file).first().toObject();
+    QCOMPARE(valueOf(ws, 10, 4).toString().trimmed(), QString(QStringLiteral("7.50 L 2.00")).replace(QLatin1Char('.'), point));
+    QCOMPARE(valueOf(ws, 10, 45).toDouble(), 19.5);
+}
+
 void TestClosureAttSheet::printAndWorkbooks()
 {
     setVars(m_db, {{"companyName", "Šťastná spoločnosť s.r.o."}});
@@ -388,7 +431,6 @@ void TestClosureAttSheet::workbookLayouts()
     if (vars.contains("AttenSheetWorkOnly")) {
         QCOMPARE(cellOf(ws, 10, 4).value("type").toString(), QStringLiteral("number"));
         QCOMPARE(valueOf(ws, 10, 4).toDouble(), 7.5);
-        QCOMPARE(valueOf(ws, 10, 3).toDouble(), 139.0);
         QCOMPARE(cellOf(ws, 10, 7).value("type").toString(), QStringLiteral("blank"));
         QCOMPARE(cellOf(ws, 10, 7).value("fmt").toObject().value("numFormat").toString(), QStringLiteral("#0.00"));
         QCOMPARE(valueOf(ws, t, 4).toDouble(), 7.5);

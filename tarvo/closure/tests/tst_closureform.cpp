@@ -791,7 +791,7 @@ void TestClosureForm::checkCardText(const QString &pdf, bool recalculated)
     }
 }
 
-// docs/screenshot-closure.png: TARVO_CLOSURE_SCREENSHOT=<file> renders the screen there.
+// TARVO_CLOSURE_SCREENSHOT=<file> renders the screen with a closed month into that file.
 void TestClosureForm::screenshot()
 {
     const QString file = qEnvironmentVariable("TARVO_CLOSURE_SCREENSHOT");

@@ -9,6 +9,7 @@
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
 #include "kalvetloader.h"
+#include "keptprints.h"
 #include "plugin/ikalvetplugin.h"
 #include "presentpeoplemodel.h"
 #include "requestsmodel.h"
@@ -939,6 +940,15 @@ void TestDashboard::presenceDetailAndPrint()
     const QString cells = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     QVERIFY2(cells.startsWith(QStringLiteral("ID|Zamestnanec|Skupina|Príchod|12345|Benko  Jan|Sklad|")), qPrintable(cells));
     QCOMPARE(cells.count(QLatin1Char('|')), 7);
+    TestPrints::keep(file, QStringLiteral("presence.xlsx"));
+    // The same rows as XLS, chosen by the name.
+    m_ui->clear();
+    const QString xls = dir.filePath(QStringLiteral("present.xls"));
+    m_ui->fileAnswers << xls;
+    ui->tbutPrint->click();
+    QCOMPARE(m_ui->texts(), QStringList{"Export prítomnosti do XLS prebehol úspešne. \n "});
+    QVERIFY(QFile::exists(xls));
+    TestPrints::keep(xls, QStringLiteral("presence.xls"));
     delete form;
 }
 

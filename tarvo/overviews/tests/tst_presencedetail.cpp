@@ -1,5 +1,6 @@
 #include "currentadmin.h"
 #include "formpresencedetail.h"
+#include "keptprints.h"
 #include "presentpeoplemodel.h"
 #include "schemadatabase.h"
 #include "testdatabase.h"
@@ -288,6 +289,7 @@ void TestPresenceDetail::exportWorkbook()
     const QString file = m_dir.filePath(written);
     QVERIFY(QFile::exists(file));
     const bool xlsx = written.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive);
+    TestPrints::keep(file, xlsx ? QStringLiteral("presence.xlsx") : QStringLiteral("presence.xls"));
     const QString copy = m_dir.filePath(QStringLiteral("read_%1.%2").arg(QTest::currentDataTag()).replace(' ', '_')
                                             .arg(xlsx ? "xlsx" : "xls"));
     QFile::remove(copy);

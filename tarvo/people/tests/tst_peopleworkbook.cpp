@@ -1,6 +1,7 @@
 #include "currentadmin.h"
 #include "dialogimportpeople.h"
 #include "formludia.h"
+#include "keptprints.h"
 #include "peopleimporter.h"
 #include "peoplerepository.h"
 #include "peopletypes.h"
@@ -446,6 +447,7 @@ void TestPeopleWorkbook::exportReadBack()
     ui.fileAnswers = {file};
     form.doExportPeople();
     QCOMPARE(ui.texts(), QStringList({QStringLiteral("Export prebehol úspešne. \n Počet zapísaných záznamov: 2")}));
+    TestPrints::keep(file, QStringLiteral("people.") + QFileInfo(file).suffix());
     const QJsonArray sheets = readBook(file);
     QCOMPARE(sheets.size(), 2);
     const QJsonArray people = sheets.at(0).toObject().value(QStringLiteral("rows")).toArray();
@@ -525,6 +527,9 @@ void TestPeopleWorkbook::qrFilesAndCards()
     QVERIFY(printed.contains(QStringLiteral("Ján Novák")));
     QVERIFY(printed.contains(QStringLiteral("A 12")));
     QVERIFY(printed.contains(QStringLiteral("0008")));
+    // The document's title names the cards, not the template.
+    QVERIFY2(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Title:\\s+QR karty\\n"))),
+             qPrintable(run(QStringLiteral("pdfinfo"), {pdf})));
 }
 
 QTEST_MAIN(TestPeopleWorkbook)

@@ -364,7 +364,7 @@ bool TarvoMigrate::doMigrate()
         if (!doMigrateVirto())
             return false;
     }
-    emit migrateProgress(m_steps, QStringLiteral("všetko je hotové"), false);
+    emit migrateProgress(m_steps, tr("všetko je hotové"), false);
     pause(2000);
     return true;
 }
@@ -386,7 +386,7 @@ bool TarvoMigrate::copyFile(const QString &source, const QString &target)
 void TarvoMigrate::doMigrateIniFiles()
 {
     TM_DEBUG("doMigrateIniFiles");
-    emit migrateProgress(1, QStringLiteral("obnovujem nastavenia"));
+    emit migrateProgress(1, tr("obnovujem nastavenia"));
     pause(1000);
     const QFileInfoList files =
         QDir(m_oldDataDir).entryInfoList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden);
@@ -445,7 +445,7 @@ void TarvoMigrate::deactivateOldServices()
     const QStringList old = findOldServices({m_dbServiceName, m_virtoServiceName});
     if (old.isEmpty())
         return;
-    emit migrateProgress(2, QStringLiteral("Deaktivácia starých služieb (%1)").arg(old.join(QStringLiteral(", "))));
+    emit migrateProgress(2, tr("Deaktivácia starých služieb (%1)").arg(old.join(QStringLiteral(", "))));
     stopServices(old);
     // The old background service is removed only when its successor is installed: a plan that
     // stops at the database step starts it again and leaves the older installation working.
@@ -519,13 +519,13 @@ bool TarvoMigrate::prepareTARVODBService()
 {
     TM_DEBUG("prepareTARVODBService");
     if (!isServiceInstalled(m_dbServiceName)) {
-        emit migrateProgress(3, QStringLiteral("Inštalujem databázovú službu"));
+        emit migrateProgress(3, tr("Inštalujem databázovú službu"));
         if (installTARVODBService() == 0)
             return false;
         waitSeconds(3);
     }
     if (!isServiceRunning(m_dbServiceName)) {
-        emit migrateProgress(3, QStringLiteral("Štarujem databázovú službu"));
+        emit migrateProgress(3, tr("Štarujem databázovú službu"));
         startService(m_dbServiceName);
         waitSeconds(5);
     }
@@ -535,7 +535,7 @@ bool TarvoMigrate::prepareTARVODBService()
 quint16 TarvoMigrate::installTARVODBService()
 {
     TM_DEBUG("installTARVODBService");
-    emit migrateProgress(3, QStringLiteral("Inštalujem databázovú službu %1").arg(m_dbServiceName));
+    emit migrateProgress(3, tr("Inštalujem databázovú službu %1").arg(m_dbServiceName));
     ServerSetup *setup = createServerSetup();
     // A server this object initialises gets the account of the running installation.
     QSettings tarvoIni(m_dataDir + QStringLiteral("/tarvo.ini"), QSettings::IniFormat);
@@ -565,23 +565,23 @@ quint16 TarvoMigrate::installTARVODBService()
 bool TarvoMigrate::doMigrateVirto()
 {
     TM_DEBUG("doMigrateVirto");
-    emit migrateProgress(14, QStringLiteral("Kontrolujem službu Virto"));
+    emit migrateProgress(14, tr("Kontrolujem službu Virto"));
     if (!isServiceInstalled(m_virtoServiceName)) {
-        emit migrateProgress(14, QStringLiteral("Inštalujem službu %1").arg(m_virtoServiceName));
+        emit migrateProgress(14, tr("Inštalujem službu %1").arg(m_virtoServiceName));
         waitSeconds(1);
         if (installVirtoService() == 0) {
-            emit migrateProgress(14, QStringLiteral("Službu %1 sa nepodarilo nainštalovať!").arg(m_virtoServiceName),
+            emit migrateProgress(14, tr("Službu %1 sa nepodarilo nainštalovať!").arg(m_virtoServiceName),
                                  true);
             return false;
         }
     }
     if (!isServiceRunning(m_virtoServiceName)) {
-        emit migrateProgress(14, QStringLiteral("Štarujem službu %1").arg(m_virtoServiceName));
+        emit migrateProgress(14, tr("Štarujem službu %1").arg(m_virtoServiceName));
         waitSeconds(1);
         if (startService(m_virtoServiceName)) {
             waitSeconds(5);
         } else {
-            emit migrateProgress(14, QStringLiteral("Službu %1 sa nepodarilo naštartovať!").arg(m_virtoServiceName),
+            emit migrateProgress(14, tr("Službu %1 sa nepodarilo naštartovať!").arg(m_virtoServiceName),
                                  true);
             return false;
         }
@@ -822,23 +822,23 @@ void TarvoMigrate::importDefaultData()
 {
     TM_DEBUG("importDefaultData");
     QString error;
-    emit migrateProgress(13, QStringLiteral("Importujem predvolené prerušenia"));
+    emit migrateProgress(13, tr("Importujem predvolené prerušenia"));
     if (!mysqlImport(QStringLiteral(":/sql/inters_sk.sql"), error, true)) {
         qCritical("TarvoMigrate::importDefaultData() mysql import 'inters_sk.sql' failed! Error: %s", qPrintable(error));
-        emit migrateProgress(13, QStringLiteral("Nepodarilo sa naimportovať predvolené prerušenia!"), true);
+        emit migrateProgress(13, tr("Nepodarilo sa naimportovať predvolené prerušenia!"), true);
         return;
     }
-    emit migrateProgress(13, QStringLiteral("Predvolené prerušenia boli vytvorené"));
+    emit migrateProgress(13, tr("Predvolené prerušenia boli vytvorené"));
     waitSeconds(1);
-    emit migrateProgress(13, QStringLiteral("Importujem predvolené údaje stravovacieho systému"));
+    emit migrateProgress(13, tr("Importujem predvolené údaje stravovacieho systému"));
     if (!mysqlImport(QStringLiteral(":/sql/catering_sk.sql"), error, true)) {
         qCritical("TarvoMigrate::importDefaultData() mysql import 'catering_sk.sql' failed! Error: %s",
                   qPrintable(error));
-        emit migrateProgress(13, QStringLiteral("Nepodarilo sa naimportovať predvolené údaje stravovacieho systému!"),
+        emit migrateProgress(13, tr("Nepodarilo sa naimportovať predvolené údaje stravovacieho systému!"),
                              true);
         return;
     }
-    emit migrateProgress(13, QStringLiteral("Predvolené údaje stravovacieho systému boli vytvorené"));
+    emit migrateProgress(13, tr("Predvolené údaje stravovacieho systému boli vytvorené"));
     waitSeconds(1);
 }
 
@@ -864,30 +864,30 @@ void TarvoMigrate::onRunningPostprocessTask(int taskNo, QString name)
 {
     if (Tarvo::debugLevel() >= 2)
         qDebug("TarvoMigrate::onRunningPostprocessTask(%i, %s)", taskNo, qPrintable(name));
-    emit migrateProgress(13, QStringLiteral("Spúšťam migračný postproces %1/%2..").arg(taskNo).arg(m_postprocessTaskCount));
+    emit migrateProgress(13, tr("Spúšťam migračný postproces %1/%2..").arg(taskNo).arg(m_postprocessTaskCount));
 }
 
 void TarvoMigrate::onFailedPostprocessTask(int taskNo, QString name)
 {
-    emit migrateProgress(13, QStringLiteral("Migračný postproces %1 zlyhal!").arg(taskNo), true);
+    emit migrateProgress(13, tr("Migračný postproces %1 zlyhal!").arg(taskNo), true);
 }
 
 void TarvoMigrate::onEndPostprocess(int successCount)
 {
-    emit migrateProgress(13, QStringLiteral("Migračný postproces je dokončený, úspešne vykonaných úloh: %1").arg(successCount));
+    emit migrateProgress(13, tr("Migračný postproces je dokončený, úspešne vykonaných úloh: %1").arg(successCount));
 }
 
 bool TarvoMigrate::doMigrateTARVODB()
 {
     TM_DEBUG("doMigrateTARVODB");
-    emit migrateProgress(3, QStringLiteral("Kontrolujem databázovú službu"));
+    emit migrateProgress(3, tr("Kontrolujem databázovú službu"));
     if (!prepareTARVODBService()) {
-        emit migrateProgress(3, QStringLiteral("Databázovú službu sa nepodarilo nainicializovať, migrácia je prerušená"),
+        emit migrateProgress(3, tr("Databázovú službu sa nepodarilo nainicializovať, migrácia je prerušená"),
                              true);
         return false;
     }
 
-    emit migrateProgress(4, QStringLiteral("Kontrolujem databázu"));
+    emit migrateProgress(4, tr("Kontrolujem databázu"));
     const QString settingsFile = m_dataDir + QStringLiteral("/tarvo.ini");
     QSettings ini(settingsFile, QSettings::IniFormat);
     ini.sync();
@@ -906,17 +906,17 @@ bool TarvoMigrate::doMigrateTARVODB()
 
     if (!SchemaSetup::isValidSchemaName(schema)) {
         qCritical("TarvoMigrate::doMigrateTARVODB - invalid database name '%s'", qPrintable(schema));
-        emit migrateProgress(4, QStringLiteral("Nepodarilo sa pripojiť k databázovému serveru!"), true);
+        emit migrateProgress(4, tr("Nepodarilo sa pripojiť k databázovému serveru!"), true);
         return false;
     }
     if (!openDbRepeat(db, 3)) {
         qCritical("TarvoMigrate::doMigrateTARVODB - can not open database '%s'! ERROR: %s", qPrintable(schema),
                   qPrintable(db.lastError().text()));
-        emit migrateProgress(4, QStringLiteral("Nepodarilo sa pripojiť k databázovému serveru!"), true);
+        emit migrateProgress(4, tr("Nepodarilo sa pripojiť k databázovému serveru!"), true);
         return false;
     }
     if (!schemaExists(db, schema)) {
-        emit migrateProgress(5, QStringLiteral("Vytváram databázu"));
+        emit migrateProgress(5, tr("Vytváram databázu"));
         if (!createSchema(db, schema))
             return false;
     }
@@ -924,71 +924,71 @@ bool TarvoMigrate::doMigrateTARVODB()
     QString error;
     if (!mysqlImportData(QStringLiteral("USE %1;").arg(SchemaSetup::quoteIdentifier(schema)).toUtf8(), error)) {
         qCritical("TarvoMigrate::doMigrateTARVODB() USE DB '%s' failed! Error: %s", qPrintable(schema), qPrintable(error));
-        emit migrateProgress(5, QStringLiteral("Nepodarilo sa aktivovať databázu, migrácia je prerušená!"), true);
+        emit migrateProgress(5, tr("Nepodarilo sa aktivovať databázu, migrácia je prerušená!"), true);
         return false;
     }
 
     if (schemaIsEmpty(db, schema)) {
         // The first schema version with its routines, triggers and the migration record.
-        emit migrateProgress(6, QStringLiteral("Vytváram štruktúru tabuliek"));
+        emit migrateProgress(6, tr("Vytváram štruktúru tabuliek"));
         auto context = TarvoDbMigrator::prepareManager(db);
         if (!context || !context->apply(QLatin1String(kInitMigration))) {
             qCritical("TarvoMigrate::doMigrateTARVODB() mysql import 'TARVODB.sql' failed! Error: %s",
                       qPrintable(context ? context->lastError() : db.lastError().text()));
-            emit migrateProgress(5, QStringLiteral("Nepodarilo sa vytvoriť štruktúru tabuliek, migrácia je prerušená!"),
+            emit migrateProgress(5, tr("Nepodarilo sa vytvoriť štruktúru tabuliek, migrácia je prerušená!"),
                                  true);
             return false;
         }
     }
     if (routinesMissing(db, schema)) {
-        emit migrateProgress(7, QStringLiteral("Vytváram rutiny"));
+        emit migrateProgress(7, tr("Vytváram rutiny"));
         if (!mysqlImport(QStringLiteral(":/sql/TARVODB_f.sql"), error, true)) {
             qCritical("TarvoMigrate::doMigrateTARVODB() mysql import 'TARVODB_f.sql' failed! Error: %s", qPrintable(error));
-            emit migrateProgress(5, QStringLiteral("Nepodarilo sa vytvoriť rutiny, migrácia je prerušená!"), true);
+            emit migrateProgress(5, tr("Nepodarilo sa vytvoriť rutiny, migrácia je prerušená!"), true);
             return false;
         }
     }
     if (m_oldServerExists && !doMigrateData(db, schema, settingsFile))
         return false;
     if (triggersMissing(db, schema)) {
-        emit migrateProgress(11, QStringLiteral("Vytváram databázové spúšťače"));
+        emit migrateProgress(11, tr("Vytváram databázové spúšťače"));
         if (!createDbTriggers()) {
-            emit migrateProgress(11, QStringLiteral("Nepodarilo sa vytvoriť spúšťače, migrácia je prerušená!"), true);
+            emit migrateProgress(11, tr("Nepodarilo sa vytvoriť spúšťače, migrácia je prerušená!"), true);
             return false;
         }
-        emit migrateProgress(11, QStringLiteral("Databázové spúšťače boli vytvorené"));
+        emit migrateProgress(11, tr("Databázové spúšťače boli vytvorené"));
         waitSeconds(3);
     }
     if (noAdmins(db, schema)) {
-        emit migrateProgress(12, QStringLiteral("Vytváram administrátorské prístupy"));
+        emit migrateProgress(12, tr("Vytváram administrátorské prístupy"));
         if (!mysqlImport(QStringLiteral(":/sql/TARVODB_a.sql"), error, true)) {
             qCritical("TarvoMigrate::doMigrateTARVODB() mysql import 'TARVODB_a.sql' failed! Error: %s", qPrintable(error));
-            emit migrateProgress(12, QStringLiteral("Nepodarilo sa vytvoriť administrátorské prístupy, migrácia je prerušená!"),
+            emit migrateProgress(12, tr("Nepodarilo sa vytvoriť administrátorské prístupy, migrácia je prerušená!"),
                                  true);
             return false;
         }
-        emit migrateProgress(12, QStringLiteral("Administrátorské prístupy boli vytvorené"));
+        emit migrateProgress(12, tr("Administrátorské prístupy boli vytvorené"));
         waitSeconds(3);
     }
 
     // The schema is brought to this program's version here, so the moved data are migrated
     // before the post-migration tasks see them and a new server is complete.
-    emit migrateProgress(13, QStringLiteral("Aktualizujem štruktúru databázy"));
+    emit migrateProgress(13, tr("Aktualizujem štruktúru databázy"));
     QStringList applied;
     if (!SchemaSetup::applyPendingMigrations(db, &applied, &error)) {
         qCritical("TarvoMigrate::doMigrateTARVODB() schema migration failed! Error: %s", qPrintable(error));
-        emit migrateProgress(13, QStringLiteral("Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!"),
+        emit migrateProgress(13, tr("Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!"),
                              true);
         return false;
     }
 
     if (m_oldServerExists) {
-        emit migrateProgress(13, QStringLiteral("Spúšťam migračný postproces.."));
+        emit migrateProgress(13, tr("Spúšťam migračný postproces.."));
         db.close();
         if (!openDbRepeat(db, 3)) {
             qCritical("TarvoMigrate::doMigrateTARVODB - can not open database '%s'! ERROR: %s", qPrintable(schema),
                       qPrintable(db.lastError().text()));
-            emit migrateProgress(13, QStringLiteral("Nepodarilo sa obnoviť spojenie s databázový serverom, migračný "
+            emit migrateProgress(13, tr("Nepodarilo sa obnoviť spojenie s databázový serverom, migračný "
                                                     "postproces je prerušený!"),
                                  true);
             return false;
@@ -1175,11 +1175,11 @@ bool TarvoMigrate::askContinueWithCleanDatabase(const QString &text)
     QString message = text;
     if (!message.isEmpty())
         message += QStringLiteral("<br /><br />");
-    message += QStringLiteral("<b>Pokračovať v inicializácii čistej databázy?</b><ul><li>Stlačením \"Áno\" bude Tarvo "
-                              "pokračovať bez importu dát zo staršej verzie</li><li>Stlačením \"Nie\" sa zastaví "
-                              "inicializácia Tarvo a po odstránení problému bude možné v migrácii dát pokračovať</li></ul>");
+    message += tr("<b>Pokračovať v inicializácii čistej databázy?</b><ul><li>Stlačením \"Áno\" bude Tarvo "
+                   "pokračovať bez importu dát zo staršej verzie</li><li>Stlačením \"Nie\" sa zastaví "
+                   "inicializácia Tarvo a po odstránení problému bude možné v migrácii dát pokračovať</li></ul>");
     return UiServices::instance()->message(m_parentWidget, QMessageBox::Warning,
-                                           QStringLiteral("Tarvo - import dát zo staršej verzie programu"), message,
+                                           tr("Tarvo - import dát zo staršej verzie programu"), message,
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
@@ -1240,14 +1240,14 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
     }
     if (m_oldServerProgram.isEmpty())
         m_oldServerProgram = ServerPrograms::serverProgram();
-    emit migrateProgress(8, QStringLiteral("Kontrolujem dostupnoť dát pre migráciu"));
+    emit migrateProgress(8, tr("Kontrolujem dostupnoť dát pre migráciu"));
     const quint16 port = temporaryPort(quint16(db.port() > 0 ? db.port() : DBHelper::defaultPort()));
 
     if (!startMysqldProcess(m_oldServerProgram, port)) {
         qWarning("TarvoMigrate::doMigrateData - can not start DB server '%s' on port %u", qPrintable(m_oldServerProgram),
                  unsigned(port));
         const QString text =
-            QStringLiteral("Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!");
+            tr("Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!");
         emit migrateProgress(8, text, true);
         return askContinueWithCleanDatabase(text);
     }
@@ -1269,7 +1269,7 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
         if (!oldDb.open()) {
             qCritical("TarvoMigrate::doMigrateData - can not open temporay database! ERROR: %s",
                       qPrintable(oldDb.lastError().text()));
-            failure = QStringLiteral("Nepodarilo sa pripojiť k serveru pre migráciu dát, migrácia je prerušená!");
+            failure = tr("Nepodarilo sa pripojiť k serveru pre migráciu dát, migrácia je prerušená!");
         }
         QString why;
         if (failure.isEmpty()) {
@@ -1278,7 +1278,7 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
             if (!compatibleVersions4migrate(oldVersion, newVersion) || !bringToLevelOf(oldDb, db, &why)) {
                 qCritical("TarvoMigrate::doMigrateData - Incompatible versions for data migration (%s and %s) %s",
                           qPrintable(oldVersion), qPrintable(newVersion), qPrintable(why));
-                failure = QStringLiteral("Nekompatibilné verzie databáz pre migráciu dát (%1 a %2), migrácia je prerušená!")
+                failure = tr("Nekompatibilné verzie databáz pre migráciu dát (%1 a %2), migrácia je prerušená!")
                               .arg(oldVersion, newVersion);
             }
         }
@@ -1288,7 +1288,7 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
             emit migrateProgress(8, failure, true);
             answer = askContinueWithCleanDatabase(failure);
         } else {
-            emit migrateProgress(9, QStringLiteral("Získavam data pre migráciu.."));
+            emit migrateProgress(9, tr("Získavam data pre migráciu.."));
             QCoreApplication::processEvents();
             // Private, owner-only folder for the dump; removed with everything in it.
             QTemporaryDir dumpDir(QDir::tempPath() + QStringLiteral("/tarvo-migrate.XXXXXX"));
@@ -1297,11 +1297,11 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
             stopMysqldProcess();
             if (!dumped) {
                 qCritical("TarvoMigrate::doMigrateData - makeDataDump FAILED %s", qPrintable(m_dumpMessage));
-                const QString text = QStringLiteral("Nepodarilo sa získať data pre migráciu, migrácia je prerušená!");
+                const QString text = tr("Nepodarilo sa získať data pre migráciu, migrácia je prerušená!");
                 emit migrateProgress(9, text, true);
                 answer = askContinueWithCleanDatabase(text);
             } else {
-                emit migrateProgress(10, QStringLiteral("Importujem data.."));
+                emit migrateProgress(10, tr("Importujem data.."));
                 QCoreApplication::processEvents();
                 // The old rows must not fire the triggers: they are set aside for the import.
                 bool triggersRead = false;
@@ -1321,11 +1321,11 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
                 if (!imported) {
                     qCritical("TarvoMigrate::doMigrateData() mysql import '%s' failed! Error: %s",
                               qPrintable(m_dumpMessage), qPrintable(error));
-                    const QString text = QStringLiteral("Nepodarilo sa naimportovať data!");
+                    const QString text = tr("Nepodarilo sa naimportovať data!");
                     emit migrateProgress(10, text, true);
                     answer = askContinueWithCleanDatabase(text);
                 } else {
-                    emit migrateProgress(10, QStringLiteral("Data boli úspešne naimportované"));
+                    emit migrateProgress(10, tr("Data boli úspešne naimportované"));
                     waitSeconds(5);
                 }
             }

@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -132,6 +133,8 @@ private Q_SLOTS:
     void detection_data();
     void detection();
     void settingsAndGatewayFiles();
+    void progressInProgramLanguage_data();
+    void progressInProgramLanguage();
     void versionsCompatibility_data();
     void versionsCompatibility();
     void newServerFromNothing();
@@ -282,6 +285,46 @@ void TstTarvoMigrate::settingsAndGatewayFiles()
     m.doMigrateNginx();
     QCOMPARE(read(data + QStringLiteral("/gateway/conf/listen.conf")), QByteArray("old listen"));
     QCOMPARE(read(data + QStringLiteral("/gateway/conf/virto.conf")), QByteArray("new virto.conf"));
+}
+
+// The progress texts come in the program's language, through the program's translations.
+void TstTarvoMigrate::progressInProgramLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("sk") << "sk" << QStringList{QStringLiteral("obnovujem nastavenia"), QStringLiteral("všetko je hotové")};
+    QTest::newRow("en") << "en" << QStringList{QStringLiteral("restoring the settings"), QStringLiteral("all done")};
+    QTest::newRow("de") << "de"
+                        << QStringList{QStringLiteral("Einstellungen werden wiederhergestellt"), QStringLiteral("alles erledigt")};
+}
+
+void TstTarvoMigrate::progressInProgramLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tarvo_") + language, qEnvironmentVariable("TARVO_QM_DIR")));
+    QCoreApplication::installTranslator(&translator);
+    const auto uninstall = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old"));
+    touchExecutable(old + QStringLiteral("/Tarvo"));
+    QFile ini(old + QStringLiteral("/tarvo.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    const QString settingsFile = dir.filePath(QStringLiteral("platform.ini"));
+    PlatformSettings::setFile(settingsFile);
+    {
+        QSettings reg(settingsFile, QSettings::IniFormat);
+        reg.setValue(QStringLiteral("Path"), old + QStringLiteral("/Tarvo"));
+        reg.setValue(QStringLiteral("Version"), QStringLiteral("1.1.4.0"));
+    }
+    TarvoMigrate m(dir.filePath(QStringLiteral("prog/Tarvo")), dir.filePath(QStringLiteral("new")), false);
+    QVERIFY(m.migrateAvailable());
+    Progress p;
+    record(m, &p);
+    QVERIFY(m.doMigrate());
+    QCOMPARE(p.texts, texts);
 }
 
 void TstTarvoMigrate::versionsCompatibility_data()

@@ -1,0 +1,55 @@
+// Both deliverables of the mail source, loaded as the service loads them.
+#include "serverinterface.h"
+#include "verinfointerface.h"
+
+#include <QPluginLoader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMailPlugins : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deliverables_data();
+    void deliverables();
+};
+
+void TestMailPlugins::deliverables_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Mailing") << "Mailing.so" << "MailingPlugin" << "1.1.1" << "PLG.ML";
+    QTest::newRow("Mandrill") << "Mandrill.so" << "Mandrill" << "1.5.5" << "PLG.MD";
+}
+
+void TestMailPlugins::deliverables()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, className);
+    QFETCH(QString, version);
+    QFETCH(QString, code);
+    QTemporaryDir data;
+    qputenv("VIRTO_DATA_DIR", data.path().toUtf8());
+    QPluginLoader loader(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QLatin1Char('/') + file);
+    QCOMPARE(loader.metaData().value("IID").toString(), QStringLiteral("com.zelvano.virto.ServerInterface"));
+    QCOMPARE(loader.metaData().value("className").toString(), className);
+    QObject *object = loader.instance();
+    QVERIFY2(object, qPrintable(loader.errorString()));
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    auto *server = qobject_cast<ServerInterface *>(object);
+    QVERIFY(server);
+    QCOMPARE(server->getVersion(), version);
+    const auto info = qobject_cast<VerInfoInterface *>(object)->getVerInfo();
+    QCOMPARE(info.value("ostrelType"), code);
+    QCOMPARE(info.value("TARVODB"), QStringLiteral("20.03.05"));
+    // A host that hands over no tenant database manager cannot run it.
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("!!! %1: Database manager not initialized !!!")
+                                                       .arg(className == "Mandrill" ? "Mandrill" : "MailingPlugin")));
+    QVERIFY(!server->start());
+}
+
+QTEST_GUILESS_MAIN(TestMailPlugins)
+#include "tst_mailplugins.moc"

@@ -1,0 +1,84 @@
+#include "orvane.h"
+
+#include "datadirhelper.h"
+#include "orvaneworker.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QtDebug>
+
+Orvane::Orvane(QObject *parent) : QObject(parent)
+{
+    QSettings ini(DataDirHelper::getDataDir(true) + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    interval = intervalFromSetting(ini.value(QStringLiteral("Quenlo/interval"), 60));
+    qDebug() << "Orvane interval =" << interval;
+}
+
+Orvane::~Orvane()
+{
+    thread.quit();
+    thread.wait(5000);
+}
+
+quint32 Orvane::intervalFromSetting(const QVariant &seconds)
+{
+    const quint64 ms = quint64(seconds.toUInt()) * 1000;
+    return ms < kMinimumIntervalMs ? kMinimumIntervalMs : quint32(qMin<quint64>(ms, 0x7fffffff));
+}
+
+QString Orvane::getVersion() const
+{
+    return QStringLiteral("1.3.3");
+}
+
+QMap<QString, QString> Orvane::getVerInfo() const
+{
+    QMap<QString, QString> info;
+    info.insert(QStringLiteral("VER"), getVersion());
+    info.insert(QStringLiteral("ostrelType"), QStringLiteral("PLG.Orvane"));
+    const QDateTime built = QLocale(QLocale::English, QLocale::UnitedStates)
+                                .toDateTime(QString::fromLatin1(__DATE__ " " __TIME__).simplified(),
+                                            QStringLiteral("MMM d yyyy hh:mm:ss"));
+    if (built.isValid())
+        info.insert(QStringLiteral("BUILD"), built.toString(QStringLiteral("yyMMddhhmm")));
+    info.insert(QStringLiteral("TARVODB"), QStringLiteral("20.03.05"));
+    return info;
+}
+
+bool Orvane::start()
+{
+    if (debugLevel)
+        qDebug("Orvane::start()");
+    auto *worker = new OrvaneWorker(int(interval), quint8(debugLevel));
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::started, worker, &OrvaneWorker::start);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(this, &Orvane::sigPause, worker, &OrvaneWorker::pause);
+    connect(this, &Orvane::sigResume, worker, &OrvaneWorker::resume);
+    thread.start();
+    return thread.isRunning();
+}
+
+void Orvane::stop()
+{
+    if (debugLevel)
+        qDebug("Orvane::stop()");
+    if (thread.isRunning()) {
+        thread.quit();
+        thread.wait(5000);
+    }
+}
+
+void Orvane::pause()
+{
+    if (debugLevel)
+        qDebug("Orvane::pause()");
+    emit sigPause();
+}
+
+void Orvane::resume()
+{
+    if (debugLevel)
+        qDebug("Orvane::resume()");
+    emit sigResume();
+}

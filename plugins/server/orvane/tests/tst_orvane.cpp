@@ -1,0 +1,221 @@
+// The service with the import plug-in only: the foreign attendance database on a second
+// private MariaDB server, read through a read-only account, imported into the central one.
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "virtoprocess.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace TestDb;
+
+class TestOrvane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void peopleAndPassagesArrive();
+    void secondPollAddsNothing();
+    void countMismatchWritesNothing();
+    void failingPassageStopsBatchAndIsRetried();
+
+private:
+    int lastID();
+    qint64 polls() { return service.log().count(QStringLiteral("*** QuenloClient::mTimeOut() ***")); }
+    void waitPolls(int more);
+    bool history(int id, int idDoch, int pr, int typ, const QString &datum, const QString &vlozil);
+
+    QTemporaryDir dir;
+    QString serverDir;
+    Server quenlo;
+    QSqlDatabase central, foreign;
+    QTemporaryDir plugins;
+    VirtoProcess service;
+    int inters = 0;
+};
+
+void TestOrvane::initTestCase()
+{
+    TARVO_TEST_DATABASE(created, "orvane");
+    central = created;
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(central, &error), qPrintable(error));
+    Server main;
+    QVERIFY(TestDb::server(&main));
+    inters = int(scalar(central, "SELECT COUNT(iid) FROM inters"));
+    QVERIFY(inters > 2);
+    // A person the central database knows already (pid 503).
+    QVERIFY(exec(central, "INSERT INTO people (pid, name, surname, status) VALUES (503, 'Eva', 'Stará', 1)"));
+
+    // The foreign system's server.
+    serverDir = dir.filePath("quenlo");
+    QProcess start;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVO_DB_NAME", "dochadzka");
+    env.insert("TARVO_DB_USER", "quenlo");
+    start.setProcessEnvironment(env);
+    start.setProcessChannelMode(QProcess::ForwardedChannels);
+    start.start(QStringLiteral("bash"), {qEnvironmentVariable("TARVO_SOURCE_DIR") + "/scripts/mariadb.sh", "start", serverDir});
+    QVERIFY(start.waitForFinished(120000) && start.exitCode() == 0);
+    const QByteArray mainEnv = qgetenv("TARVO_TEST_DB_ENV");
+    qputenv("TARVO_TEST_DB_ENV", (serverDir + "/server.env").toUtf8());
+    QVERIFY(TestDb::server(&quenlo));
+    qputenv("TARVO_TEST_DB_ENV", mainEnv);
+    QVERIFY(quenlo.port != main.port);
+    foreign = QSqlDatabase::addDatabase("QMYSQL", "foreign");
+    foreign.setHostName("127.0.0.1");
+    foreign.setPort(quenlo.port);
+    foreign.setUserName(quenlo.user);
+    foreign.setPassword(quenlo.password);
+    foreign.setDatabaseName("dochadzka");
+    QVERIFY2(foreign.open(), qPrintable(foreign.lastError().text()));
+    QVERIFY(execScript(foreign,
+                       "CREATE TABLE history (id INT PRIMARY KEY, id_doch INT, pr INT, typ INT, datum CHAR(14), "
+                       "vlozil VARCHAR(40), pozn VARCHAR(80), pridane DATETIME NULL);\n"
+                       "CREATE TABLE clovek (id_doch INT PRIMARY KEY, meno VARCHAR(30), priez VARCHAR(30), "
+                       "titl VARCHAR(15), zam_od CHAR(8), zam_do CHAR(8));\n"
+                       "CREATE TABLE cards (id_doch VARCHAR(10), iclockmf BIGINT);\n"
+                       "CREATE TABLE prerusenia (id INT PRIMARY KEY);\n"
+                       "CREATE USER 'reader'@'127.0.0.1' IDENTIFIED BY 'r3ad-only';\n"
+                       "GRANT SELECT ON dochadzka.* TO 'reader'@'127.0.0.1';\n"));
+    for (int i = 1; i <= inters; ++i)
+        QVERIFY(exec(foreign, "INSERT INTO prerusenia (id) VALUES (?)", {i}));
+    QVERIFY(exec(foreign, "INSERT INTO clovek VALUES (501, 'Ján', 'Nový', 'Ing.', '20200115', ''), "
+                          "(503, 'Eva', 'Stará-Nová', '', '20190101', '20301231')"));
+    QVERIFY(exec(foreign, "INSERT INTO cards VALUES ('501', 11259375), ('', 99)"));
+    // Person 502 is missing from `clovek`; the row before the from-date is never imported.
+    QVERIFY(history(1, 501, 0, 0, "20231231235959", "old"));
+    QVERIFY(history(2, 501, 0, 0, "20240301073000", "term1"));
+    QVERIFY(history(3, 501, 0, 1, "20240301160000", "term1"));
+    QVERIFY(history(4, 502, 1, 0, "20240301080000", "term2"));
+    QVERIFY(history(5, 503, 2, 0, "20240301081500", "ručne"));
+
+    QVERIFY(QFile::link(qEnvironmentVariable("TARVO_PLUGIN_DIR") + "/Orvane.so", plugins.filePath("Orvane.so")));
+    service.writeFile("tarvo.ini", QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                                       .arg(main.port).arg(central.databaseName(), main.user, main.password).toUtf8());
+    service.writeFile("virto.ini", QStringLiteral("[global]\ndebugLevel=3\n[Virto]\ninterval=0\nmaintenanceEnabled=false\n"
+                                                  "[HTTP]\nsslProxy=false\n"
+                                                  "[Quenlo]\ninterval=1\nhost=127.0.0.1\nport=%1\ndbName=dochadzka\n"
+                                                  "user=reader\npass=r3ad-only\nfromDate=\" 20240101 \"\n")
+                                       .arg(quenlo.port).toUtf8());
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(service.start({QString::number(port), "--no-service"}, plugins.path(), port), qPrintable(service.log()));
+    // A poll interval below 10 s is raised to 10 s.
+    QVERIFY(service.log().contains("Orvane interval = 10000"));
+}
+
+void TestOrvane::cleanupTestCase()
+{
+    service.stop();
+    QVERIFY(!service.log().contains("r3ad-only"));
+    QVERIFY(!service.log().contains("does not belong to the calling thread"));
+    foreign = QSqlDatabase();
+    QSqlDatabase::removeDatabase("foreign");
+    QProcess::execute("bash", {qEnvironmentVariable("TARVO_SOURCE_DIR") + "/scripts/mariadb.sh", "stop", serverDir});
+}
+
+bool TestOrvane::history(int id, int idDoch, int pr, int typ, const QString &datum, const QString &vlozil)
+{
+    return exec(foreign, "INSERT INTO history VALUES (?, ?, ?, ?, ?, ?, 'x', '2024-03-01 09:00:00')",
+                {id, idDoch, pr, typ, datum, vlozil});
+}
+
+int TestOrvane::lastID()
+{
+    QSettings ini(service.dataDir() + "/virto.ini", QSettings::IniFormat);
+    return ini.value("Quenlo/lastID", -1).toInt();
+}
+
+void TestOrvane::waitPolls(int more)
+{
+    const qint64 target = polls() + more;
+    QTRY_VERIFY_WITH_TIMEOUT(polls() >= target, 15000 * more);
+}
+
+void TestOrvane::peopleAndPassagesArrive()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 5, 40000);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 4);
+    // New people: the one in `clovek` with card and employment, the unknown one without.
+    QSqlQuery p(central);
+    QVERIFY(p.exec("SELECT pid, name, surname, title, card, begin, end, description FROM people "
+                   "WHERE pid IN (501, 502) ORDER BY pid"));
+    QVERIFY(p.next());
+    QCOMPARE(p.value(1).toString(), QStringLiteral("Ján"));
+    QCOMPARE(p.value(2).toString(), QStringLiteral("Nový"));
+    QCOMPARE(p.value(3).toString(), QStringLiteral("Ing."));
+    QCOMPARE(p.value(4).toString(), QStringLiteral("ABCDEF"));
+    QCOMPARE(p.value(5).toLongLong(), QDateTime(QDate(2020, 1, 15), QTime(0, 0)).toSecsSinceEpoch());
+    QCOMPARE(p.value(6).toLongLong(), 4294967295LL);
+    QCOMPARE(p.value(7).toString(), QStringLiteral("Orvane"));
+    QVERIFY(p.next());
+    QCOMPARE(p.value(1).toString(), QString());
+    QCOMPARE(p.value(4).toString(), QString());
+    QVERIFY(!p.next());
+    // The known person keeps its row.
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM people WHERE pid = 503"), 1);
+
+    QSqlQuery d(central);
+    QVERIFY(d.exec("SELECT p.pid, i.iid, i.type, i.date, i.description, i.created FROM inters_data i "
+                   "JOIN people p ON p.uid = i.uid ORDER BY i.date"));
+    const qint64 created = QDateTime(QDate(2024, 3, 1), QTime(9, 0)).toSecsSinceEpoch();
+    const QList<QVariantList> expected{
+        {501, 1, 0, QDateTime(QDate(2024, 3, 1), QTime(7, 30)).toSecsSinceEpoch(), "term1 {Quenlo [history].id:2} "},
+        {502, 2, 0, QDateTime(QDate(2024, 3, 1), QTime(8, 0)).toSecsSinceEpoch(), "term2 {Quenlo [history].id:4} "},
+        {503, 3, 0, QDateTime(QDate(2024, 3, 1), QTime(8, 15)).toSecsSinceEpoch(), "ručne {Quenlo [history].id:5} "},
+        {501, 1, 1, QDateTime(QDate(2024, 3, 1), QTime(16, 0)).toSecsSinceEpoch(), "term1 {Quenlo [history].id:3} "}};
+    for (const QVariantList &e : expected) {
+        QVERIFY(d.next());
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(d.value(c).toString(), e.at(c).toString());
+        QCOMPARE(d.value(5).toLongLong(), created);
+    }
+    QVERIFY(!d.next());
+}
+
+void TestOrvane::secondPollAddsNothing()
+{
+    waitPolls(2);
+    QVERIFY(service.log().contains("QuenloClient::mTimeOut() ::: No new records"));
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 4);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM people WHERE pid IN (501, 502)"), 2);
+    QCOMPARE(lastID(), 5);
+}
+
+void TestOrvane::countMismatchWritesNothing()
+{
+    QVERIFY(exec(foreign, "INSERT INTO prerusenia (id) VALUES (999)"));
+    QVERIFY(history(6, 501, 0, 0, "20240302073000", "term1"));
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains("Interupts number mismatch"), 30000);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 4);
+    QCOMPARE(lastID(), 5);
+    // Once the counts agree the row arrives.
+    QVERIFY(exec(foreign, "DELETE FROM prerusenia WHERE id = 999"));
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 6, 30000);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 5);
+}
+
+void TestOrvane::failingPassageStopsBatchAndIsRetried()
+{
+    // Code `inters` maps to no interruption type: row 7 fails, row 8 waits behind it.
+    const qint64 errorsBefore = service.log().count("MySQL ERROR in \"INSERT INTO inters_data");
+    QVERIFY(history(7, 502, inters, 0, "20240303073000", "term2"));
+    QVERIFY(history(8, 501, 0, 1, "20240303160000", "term1"));
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().count("MySQL ERROR in \"INSERT INTO inters_data") >= errorsBefore + 2, 40000);
+    QCOMPARE(lastID(), 6);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 5);
+    QVERIFY(service.log().contains("Estimated cause: id_doch=502 -> pid=502"));
+    // Mended at the source, the next poll writes both.
+    QVERIFY(exec(foreign, "UPDATE history SET pr = 1 WHERE id = 7"));
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 8, 30000);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 7);
+}
+
+QTEST_GUILESS_MAIN(TestOrvane)
+#include "tst_orvane.moc"

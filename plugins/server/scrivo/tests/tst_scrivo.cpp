@@ -1,0 +1,185 @@
+// The service with the report plug-in only, on a seeded company of the private MariaDB: both
+// workbooks queued once per recipient, read back with python's openpyxl and xlrd.
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "virtoprocess.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace TestDb;
+
+class TestScrivo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void mailsQueuedOncePerRecipient();
+    void dailyWorkbook();
+    void monthlyWorkbook();
+
+private:
+    QJsonObject workbook(const QString &subjectStart, QString *fileName);
+    qint64 mails() { return scalar(db, "SELECT COUNT(*) FROM emails"); }
+
+    QSqlDatabase db;
+    QTemporaryDir tmp;
+    QTemporaryDir plugins;
+    VirtoProcess service;
+};
+
+void TestScrivo::initTestCase()
+{
+    TARVO_TEST_DATABASE(created, "scrivo");
+    db = created;
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    Server server;
+    QVERIFY(TestDb::server(&server));
+
+    const QDate today = QDate::currentDate();
+    const qint64 midnight = QDateTime(today, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 begin = QDateTime(today.addYears(-2), QTime(0, 0)).toSecsSinceEpoch();
+    const int month = today.year() * 100 + today.month();
+    QVERIFY(exec(db, "INSERT INTO groups (gid, name, flexi) VALUES (5, 'Výroba', 0)"));
+    QVERIFY(exec(db, "INSERT INTO departs (did, name) VALUES (6, 'Montáž')"));
+    QVERIFY(exec(db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
+    QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, title, status, begin, gid, did, bid) VALUES "
+                     "(1, 101, 'Jana', 'Nováková', 'Ing.', 1, ?, 5, 6, 7), (2, 102, 'Peter', 'Bývalý', NULL, 1, ?, 5, 6, 7)",
+                 {begin, begin}));
+    QVERIFY(exec(db, "UPDATE people SET end = ? WHERE uid = 2", {midnight - 1}));
+    QVERIFY(exec(db, "INSERT INTO brape (uid, bid, since) VALUES (1, 7, ?), (1, 8, ?)", {begin, begin + 86400}));
+    QVERIFY(exec(db, "INSERT INTO atten (uid, date, month, fond, work, diff, ok) VALUES (1, ?, ?, 28800, 25200, -3600, 1)",
+                 {midnight, month}));
+    QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1001, ?, 120), (1, 3, ?, 1800), "
+                     "(1, 3, ?, 1800), (1, 8, ?, 7200)",
+                 {midnight + 3600, midnight + 7200, midnight + 9000, midnight + 10000}));
+    QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, fond, work, totalSaldo, saldo_p, holidayFond, night) "
+                     "VALUES (1, ?, 576000, 540000, 7200, 3600, 28800, 0)",
+                 {month}));
+    const QMap<QString, QString> vars{{"scrivo.DailyAtten.enabled", "1"},
+                                      {"scrivo.DailyAtten.emails", "boss@firma.sk,,hr@firma.sk"},
+                                      {"scrivo.DailyAtten.time", "00:00:00"},
+                                      {"scrivo.MonthlyAtten.enabled", "1"},
+                                      {"scrivo.MonthlyAtten.emails", "boss@firma.sk,hr@firma.sk"},
+                                      {"scrivo.MonthlyAtten.time", "00:00"},
+                                      {"exportUseXLSX", "0"},
+                                      {"dattenIsMinusSign", "1"},
+                                      {"dattenInters", "1"},
+                                      {"globalEmail", "dochadzka@firma.sk"}};
+    for (auto it = vars.begin(); it != vars.end(); ++it)
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES (?, ?)", {it.key(), it.value()}));
+
+    // Workbooks are written below the service's temporary folder.
+    qputenv("TMPDIR", tmp.path().toUtf8());
+    QVERIFY(QFile::link(qEnvironmentVariable("TARVO_PLUGIN_DIR") + "/Scrivo.so", plugins.filePath("Scrivo.so")));
+    service.writeFile("tarvo.ini", QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                                       .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile("virto.ini", "[global]\ndebugLevel=1\n[Virto]\ninterval=0\nmaintenanceEnabled=false\n[HTTP]\nsslProxy=false\n");
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(service.start({QString::number(port), "--no-service"}, plugins.path(), port), qPrintable(service.log()));
+    qunsetenv("TMPDIR");
+}
+
+void TestScrivo::cleanupTestCase()
+{
+    service.stop();
+    QVERIFY(!service.log().contains("does not belong to the calling thread"));
+}
+
+void TestScrivo::mailsQueuedOncePerRecipient()
+{
+    // The first activation comes a minute after the start.
+    QTRY_COMPARE_WITH_TIMEOUT(mails(), 4LL, 150000);
+    QCOMPARE(scalar(db, "SELECT COUNT(DISTINCT `to`) FROM emails"), 2);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM emails WHERE `from` = 'dochadzka@firma.sk' AND type = 'E' AND status = 'N'"), 4);
+    // Booked once the mails are queued.
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'scrivo.DailyAtten.lastGenerated' AND value > 0") == 1,
+                             10000);
+    // The next activation finds both reports made today.
+    const qint64 activations = service.log().count("ScrivoWorker - activateReports()");
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().count("ScrivoWorker - activateReports()") > activations, 150000);
+    QCOMPARE(mails(), 4LL);
+    // The run's folder is gone once the mails are queued.
+    QCOMPARE(QDir(tmp.path()).entryList({"scrivo-*"}, QDir::Dirs | QDir::Files | QDir::Hidden), QStringList());
+}
+
+QJsonObject TestScrivo::workbook(const QString &subjectStart, QString *fileName)
+{
+    QSqlQuery q(db);
+    q.prepare("SELECT data, subject, body FROM emails WHERE subject LIKE ? ORDER BY mid LIMIT 1");
+    q.addBindValue(subjectStart + "%");
+    if (!q.exec() || !q.next())
+        return {};
+    const QJsonObject attachment = QJsonDocument::fromJson(q.value(0).toByteArray()).object()["attachments"].toArray().at(0).toObject();
+    *fileName = attachment["name"].toString();
+    const QString path = tmp.filePath(*fileName);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray::fromBase64(attachment["content"].toString().toLatin1()));
+    f.close();
+    QProcess p;
+    p.start("/usr/bin/python3", {SCRIVO_TEST_DIR "/readbook.py", path});
+    p.waitForFinished(30000);
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+void TestScrivo::dailyWorkbook()
+{
+    QString name;
+    const QJsonObject book = workbook(QStringLiteral("Denný report dochádzky za %1").arg(QDate::currentDate().toString("d. M. yyyy")), &name);
+    QCOMPARE(name, QStringLiteral("DailyAttenReport.xls"));
+    QCOMPARE(book["name"].toString(), QStringLiteral("Denný report doch. %1").arg(QDate::currentDate().toString("MM-yyyy")));
+    const QJsonArray rows = book["rows"].toArray();
+    QCOMPARE(rows.size(), 2);  // the person who left yesterday is not listed
+    QCOMPARE(rows.at(0).toArray().at(13).toString(), QStringLiteral("PRERUSENIA"));
+    const QJsonArray r = rows.at(1).toArray();
+    QCOMPARE(r.at(0).toDouble(), 101.0);
+    QCOMPARE(r.at(1).toString(), QStringLiteral("Nováková Jana Ing."));
+    QCOMPARE(r.at(2).toString(), QStringLiteral("Výroba"));
+    QCOMPARE(r.at(4).toString(), QStringLiteral("Nitra"));  // the latest assignment
+    QCOMPARE(r.at(5).toDouble(), double(QDate::currentDate().day()));
+    QCOMPARE(r.at(6).toString(), QStringLiteral("07:00:00"));
+    QCOMPARE(r.at(7).toString(), QStringLiteral("-01:00:00"));
+    QCOMPARE(r.at(8).toString(), QString());
+    QCOMPARE(r.at(10).toString(), QStringLiteral("00:02:00"));
+    QVERIFY2(r.at(13).toString().contains(QLatin1String(" 01:00:00-2x]")), qPrintable(r.at(13).toString()));
+}
+
+void TestScrivo::monthlyWorkbook()
+{
+    QString name;
+    const QDate today = QDate::currentDate();
+    const QJsonObject book = workbook(QStringLiteral("Mesačný report dochádzky za %1 / %2").arg(today.month()).arg(today.year()), &name);
+    QCOMPARE(name, QStringLiteral("MesReportDochadzky.xlsx"));
+    QCOMPARE(book["name"].toString(), QStringLiteral("Mes. report dochádzky"));
+    const QJsonArray rows = book["rows"].toArray();
+    QCOMPARE(rows.size(), 2);
+    const QJsonArray h = rows.at(0).toArray();
+    QCOMPARE(h.at(2).toString(), QStringLiteral("Plánovaný mesačný fond"));
+    QCOMPARE(h.at(20).toString(), QStringLiteral("Nočná"));
+    const QJsonArray r = rows.at(1).toArray();
+    QCOMPARE(r.at(0).toDouble(), 101.0);
+    QCOMPARE(r.at(1).toString(), QStringLiteral("Nováková Jana Ing."));
+    QCOMPARE(r.at(2).toDouble(), 160.0);
+    QCOMPARE(r.at(3).toDouble(), 1.0);   // holiday: two rows of half an hour
+    QCOMPARE(r.at(4).toDouble(), 2.0);   // doctor
+    QCOMPARE(r.at(9).toDouble(), 2.0);   // total balance
+    QCOMPARE(r.at(10).toDouble(), 150.0);
+    QCOMPARE(r.at(11).toString(), QStringLiteral("=K2-C2"));
+    QCOMPARE(r.at(12).toString(), QStringLiteral("=K2/(C2/100)"));
+    QCOMPARE(r.at(14).toString(), QStringLiteral("=N2*(K2/100)"));
+    QCOMPARE(r.at(15).toDouble(), 8.0);
+    QVERIFY(r.at(20).isNull());
+}
+
+QTEST_GUILESS_MAIN(TestScrivo)
+#include "tst_scrivo.moc"
