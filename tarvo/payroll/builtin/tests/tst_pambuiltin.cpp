@@ -69,6 +69,17 @@ QString pythonRows(const QString &path, const QString &delimiter, bool quoted)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The element tree python's XML parser reads from `path`.
+QString pythonXml(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/tarvo/payroll/builtin/tests/readers/readxml.py"), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("reader failed: ") + QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 void set(const QString &key, const QVariant &value)
 {
     QVERIFY(GlobalSettings::variableSet(key, value));
@@ -114,6 +125,8 @@ private Q_SLOTS:
     void writerOutcomes();
     void sameFileTwice();
     void sharedOperations();
+    void partBItems_data();
+    void partBItems();
     void summarising_data();
     void summarising();
 
@@ -279,45 +292,59 @@ void TstPamBuiltin::goldenFiles_data()
 {
     QTest::addColumn<QString>("keyWord");
     QTest::addColumn<QStringList>("items");
-    QTest::addColumn<bool>("withWork"); // work (iid 1) coded "PR"
+    QTest::addColumn<QStringList>("inters"); // "iid=code"
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<bool>("quoted");
     QTest::addColumn<QString>("message");
 
     auto done = [](int n) { return QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(n); };
+    const QStringList std{"3=D", "8=L", "15=PN"};
     const QStringList nine{"ABS", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"};
-    QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << false
+    QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << std
                             << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(38);
-    QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << false << QStringLiteral("tarvo032024.csv")
+    QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << std << QStringLiteral("tarvo032024.csv")
                           << QStringLiteral(";") << false << done(51);
-    QTest::newRow("Abra") << QStringLiteral("Abra") << nine << false << QStringLiteral("abratest032024.txt")
+    QTest::newRow("Abra") << QStringLiteral("Abra") << nine << std << QStringLiteral("abratest032024.txt")
                           << QStringLiteral("|") << false << done(51);
-    QTest::newRow("Cora") << QStringLiteral("Cora") << nine << false << QStringLiteral("PM202403.txt")
+    QTest::newRow("Cora") << QStringLiteral("Cora") << nine << std << QStringLiteral("PM202403.txt")
                           << QStringLiteral("|") << false << done(51);
-    QTest::newRow("Zudiv") << QStringLiteral("Zudiv") << nine << false << QStringLiteral("dochadzka_2024_03.txt")
+    QTest::newRow("Zudiv") << QStringLiteral("Zudiv") << nine << std << QStringLiteral("dochadzka_2024_03.txt")
                            << QStringLiteral(",") << true << done(52);
-    QTest::newRow("Ketlo") << QStringLiteral("Ketlo") << nine << true << QStringLiteral("dochadzka_2024_03.txt")
+    QTest::newRow("Ketlo") << QStringLiteral("Ketlo") << nine << (std + QStringList{"1=PR"}) << QStringLiteral("dochadzka_2024_03.txt")
                            << QStringLiteral(";") << false
                            << done(13) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli "
                                                         "nahradené znakom \"?\" (Ødegård Søren).");
+    QTest::newRow("Tessal") << QStringLiteral("Tessal") << nine << std << QStringLiteral("ds032024.txt")
+                            << QStringLiteral("|") << false << done(31);
+    QTest::newRow("Krotel") << QStringLiteral("Krotel") << nine << std << QStringLiteral("oddox.txt")
+                            << QString() << false << done(40);
+    QTest::newRow("Vema") << QStringLiteral("Vema")
+                          << QStringList{"1,25,", "1,50,", "1,20,", "1,30,", "1,100,", "1,40,", "1,41,"}
+                          << QStringList{"3=4,,95", "8=3,,60", "15=7,,100"} << QStringLiteral("dmeszm.csv")
+                          << QStringLiteral(",") << false << done(10);
+    QTest::newRow("KLEMTA") << QStringLiteral("KLEMTA") << nine << std << QStringLiteral("Klemta-202403.XML")
+                            << QStringLiteral("xml") << false << done(51);
+    QTest::newRow("Money") << QStringLiteral("Money") << QStringList{"5", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"}
+                           << QStringList{"3=7", "8=SP", "15=8", "1=X"} << QStringLiteral("Dochadzka-202403.XML")
+                           << QStringLiteral("xml") << false << QStringLiteral("Export prebehol úspešne.");
 }
 
 void TstPamBuiltin::goldenFiles()
 {
     QFETCH(QString, keyWord);
     QFETCH(QStringList, items);
-    QFETCH(bool, withWork);
+    QFETCH(QStringList, inters);
     QFETCH(QString, file);
     QFETCH(QString, delimiter);
     QFETCH(bool, quoted);
     QFETCH(QString, message);
 
     QTemporaryDir out;
-    QMap<int, QString> inters = StdInters;
-    if (withWork)
-        inters.insert(1, QStringLiteral("PR"));
-    storeTarget(keyWord, QStringLiteral("101,102,103,104"), out.path(), inters, items);
+    QMap<int, QString> codes;
+    for (const QString &c : inters)
+        codes.insert(c.section(QLatin1Char('='), 0, 0).toInt(), c.section(QLatin1Char('='), 1));
+    storeTarget(keyWord, QStringLiteral("101,102,103,104"), out.path(), codes, items);
     RecordingUiServices ui;
     DeprecatedPamExportsExec x;
     runMonth(x);
@@ -332,7 +359,14 @@ void TstPamBuiltin::goldenFiles()
     QCOMPARE(ui.messages.last().icon, QMessageBox::Information);
     QCOMPARE(ui.messages.last().text, message);
 
-    // The independent reader sees the same fields.
+    // The independent reader sees the same fields (XML: the same elements).
+    if (delimiter == QLatin1String("xml")) {
+        QCOMPARE(pythonXml(out.filePath(file)), pythonXml(goldenDir() + QLatin1Char('/') + keyWord + QLatin1Char('-') + file));
+        QVERIFY(!pythonXml(out.filePath(file)).startsWith(QLatin1String("reader failed")));
+        return;
+    }
+    if (delimiter.isEmpty()) // fixed width
+        return;
     QString expectedRows;
     for (const QByteArray &line : golden.split('\n')) {
         if (line.isEmpty())
@@ -491,6 +525,72 @@ void TstPamBuiltin::sharedOperations()
     QVERIFY(exec(m_db, QStringLiteral("UPDATE `groups` SET refFund = 0, refFundValue = 0, refFundAllDay = 0 WHERE gid = 1")));
 }
 
+// Item functions of targets whose writers come later, on Ďurčová's month (uid 2, payroll id
+// 102): standby 22:00 to 06:00 on the 26th and 08:00 to 09:30 on the 30th, night work 1.5 h on
+// the 22nd and 8 h on Sunday the 24th.
+void TstPamBuiltin::partBItems_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Vozor standby minutes") << "Vozor" << 8 << QStringList{"102|P|480|26", "102|P|90|30"};
+    QTest::newRow("Vessla standby h:mm") << "Vessla" << 8 << QStringList{"102;26.03.2024;P;8:00", "102;30.03.2024;P;1:00"};
+    QTest::newRow("Kodas standby") << "Kodas" << 8 << QStringList{"102;P;8.00;26;26", "102;P;1.00;30;30"};
+    QTest::newRow("Sotrak running night total") << "Sotrak" << 3 << QStringList{"1;32024;102;0;P;1.50;0;0", "1;32024;102;0;P;9.50;0;0"};
+    QTest::newRow("Lumera standby") << "Lumera" << 8 << QStringList{"102,P,8.00", "102,P,1.00"};
+    QTest::newRow("Optimal standby") << "Optimal" << 9 << QStringList{"102;;P;;8.00;;0;;;;2024;03;", "102;;P;;1.00;;0;;;;2024;03;"};
+    QTest::newRow("Nugget standby sum") << "Nugget" << 7 << QStringList{"1;32024;102;0;P;9.00;0;0"};
+    QTest::newRow("Elall standby") << "Elall" << 8
+                                   << QStringList{"   102  P26.03.202426.03.2024 0.0  8.00", "   102  P30.03.202430.03.2024 0.0  1.00"};
+    QTest::newRow("Spin night") << "Spin" << 3
+                                << QStringList{"102\tP\t22.03.2024\t22.03.2024\t1\t1\t1.50\t0\t0\t0\t0",
+                                               "102\tP\t24.03.2024\t24.03.2024\t1\t1\t8.00\t0\t0\t0\t0"};
+    QTest::newRow("Qi night day lines") << "Qi" << 3
+                                        << QStringList{"102\tmarec 2024\tP\t\t\t\t\t\t0.00\t1.50\t\t\t\t6",
+                                                       "102\tmarec 2024\tP\t\t\t\t\t\t0.00\t8.00\t\t\t\t6"};
+}
+
+void TstPamBuiltin::partBItems()
+{
+    QFETCH(QString, target);
+    QFETCH(int, keyCode);
+    QFETCH(QStringList, lines);
+    DeprecatedPamExportsExec x;
+    x.beginD = int(m_month.beginDay);
+    x.endD = int(m_month.endDay);
+    x.uid2pidMap.insert(2, QStringLiteral("102"));
+    x.itemCodes.insert(QStringLiteral("exportPam.%1.QtwIpse.%2").arg(target).arg(keyCode), QStringLiteral("P"));
+    const QString pid = QStringLiteral("102");
+    const QDate when = m_month.first;
+    if (target == QLatin1String("Vozor"))
+        x.getVozorIpseCode(keyCode, 2, pid);
+    else if (target == QLatin1String("Vessla"))
+        x.getVesslaIpseCode(keyCode, 2);
+    else if (target == QLatin1String("Kodas"))
+        x.getKodasIpseCode(keyCode, 2);
+    else if (target == QLatin1String("Sotrak"))
+        x.getSotrakIpseCode(keyCode, 2, pid, 0);
+    else if (target == QLatin1String("Lumera"))
+        x.getLumeraIpseCode(keyCode, 2, pid, when, 0);
+    else if (target == QLatin1String("Optimal"))
+        x.getOptimalIpseCode(keyCode, 2, 102, QStringLiteral("exportPam.Optimal."));
+    else if (target == QLatin1String("Nugget"))
+        x.getNuggetIpseCode(keyCode, 2, pid);
+    else if (target == QLatin1String("Elall"))
+        x.getElallIpseCode(keyCode, 2);
+    else if (target == QLatin1String("Spin"))
+        x.getSpinIpseCode(keyCode, 2, pid);
+    else if (target == QLatin1String("Qi"))
+        x.getQiIpseCode(keyCode, 2, pid, when, {}, {});
+    QCOMPARE(x.exportList, lines);
+
+    // Without a code nothing is produced.
+    x.exportList.clear();
+    x.itemCodes.clear();
+    x.getVozorIpseCode(keyCode, 2, pid);
+    QVERIFY(x.exportList.isEmpty());
+}
+
 void TstPamBuiltin::summarising_data()
 {
     QTest::addColumn<bool>("sotrak");
@@ -506,6 +606,10 @@ void TstPamBuiltin::summarising_data()
     QTest::newRow("sotrak vouchers")
         << true << QStringLiteral("SL") << QStringList{"7|1|SL|||20.00|H|", "7|1|N|||1.00|K|", "6|1|SL|||1.00|H|"}
         << QStringList{"6|1|SL|||1.00|K|", "7|1|N|||1.00|H|", "7|1|SL|||20.00|K|"};
+    QTest::newRow("ifs same day and code") << false << QStringLiteral("ifs")
+                                           << QStringList{"2026-03-05;A1;2.00", "2026-03-05;A1;1.50", "2026-03-04;B2;1.00",
+                                                          "2026-03-05;B0;1.00"}
+                                           << QStringList{"2026-03-04;B2;1.00", "2026-03-05;A1;3.50", "2026-03-05;B0;1.00"};
     QTest::newRow("sotrak other lines kept") << true << QString() << QStringList{"7;SL;2.00", "7|1|N|||1.00|H|"}
                                              << QStringList{"7|1|N|||1.00|H|", "7;SL;2.00"};
 }
@@ -517,6 +621,11 @@ void TstPamBuiltin::summarising()
     QFETCH(QStringList, in);
     QFETCH(QStringList, out);
     DeprecatedPamExportsExec x;
+    if (vouchers == QLatin1String("ifs")) {
+        x.exportList = in;
+        QCOMPARE(x.solveSameCodeInDay(), out);
+        return;
+    }
     if (!vouchers.isEmpty())
         x.itemCodes.insert(QStringLiteral("exportPam.Sotrak.QtwIpse.10"), vouchers);
     QCOMPARE(sotrak ? x.expListSumarizeSotrak(in) : x.expListSumarizeLumera(in), out);
