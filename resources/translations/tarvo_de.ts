@@ -1132,6 +1132,91 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
     </message>
 </context>
 <context>
+    <name>DeprecatedPamExportsExec</name>
+    <message>
+        <source>Tarvo PaM Export</source>
+        <translation>Tarvo PaM-Export</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exportujem %1...</source>
+        <translation>Exportiere %1...</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgeschlossen.   
+Bitte prüfen Sie die Einstellungen und starten Sie den Export erneut.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen. 
+Anzahl geschriebener Datensätze: %1</translation>
+    </message>
+    <message>
+        <source>Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.</source>
+        <translation>Die Personenliste konnte nicht aus der Datenbank gelesen werden. Der Export wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er das Trennzeichen enthält. 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Export bol prerušený po %1 ľuďoch. 
+Súbor nebol zapísaný.</source>
+        <translation>Der Export wurde nach %1 Personen abgebrochen. 
+Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. 
+Nastavte tomuto exportu iný priečinok.</source>
+        <translation>Die Datei %1 wurde in diesem Lauf bereits von %2 geschrieben und daher nicht ersetzt. 
+Legen Sie für diesen Export einen anderen Ordner fest.</translation>
+    </message>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Zeichen, die die Codepage Windows-1250 nicht kennt, wurden durch &quot;?&quot; ersetzt (%1).</translation>
+    </message>
+    <message>
+        <source>V nastavení PAM nie je aktivovaný ani jeden export. 
+Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
+        <translation>In den PaM-Einstellungen ist kein Export aktiviert. 
+Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten PaM.</translation>
+    </message>
+    <message>
+        <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
+Počet ľudí vynechaných z exportu = %1 %2</source>
+        <translation>Personen, deren Tage nicht alle abgeschlossen sind, werden nicht exportiert! 
+Anzahl der vom Export ausgeschlossenen Personen = %1 %2</translation>
+    </message>
+    <message>
+        <source>Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. 
+
+Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
+        <translation>Die PaM-Einstellungen %1 sind aktiviert, aber es sind keine zu exportierenden Personen zugeordnet. 
+
+Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten PaM abwählen.</translation>
+    </message>
+    <message>
+        <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
+        <translation>Dieser eingebaute Export ist noch nicht verfügbar. Verwenden Sie den Export über das Plug-in.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAcceptUnrecognized</name>
     <message>
         <source>Uznať časový úsek</source>

@@ -1132,6 +1132,91 @@ Try again later or contact technical support.</translation>
     </message>
 </context>
 <context>
+    <name>DeprecatedPamExportsExec</name>
+    <message>
+        <source>Tarvo PaM Export</source>
+        <translation>Tarvo PaM Export</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportujem %1...</source>
+        <translation>Exporting %1...</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file could not be opened for writing! 
+Make sure it is not open in another program.</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>The export did not run because the list of people is empty!  
+All requested people may have been left out because of unclosed days.   
+Please check the settings and run the export again.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>The export finished successfully. 
+Number of records written: %1</translation>
+    </message>
+    <message>
+        <source>Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.</source>
+        <translation>The list of people could not be read from the database. The export did not run.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The value &quot;%1&quot; (%2) cannot be written to the file because it contains the separator. 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
+        <source>Export bol prerušený po %1 ľuďoch. 
+Súbor nebol zapísaný.</source>
+        <translation>The export was cancelled after %1 people. 
+No file was written.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. 
+Nastavte tomuto exportu iný priečinok.</source>
+        <translation>The file %1 was already written in this run by %2, so it was not replaced. 
+Set another folder for this export.</translation>
+    </message>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Characters that the Windows-1250 code page lacks were replaced by &quot;?&quot; (%1).</translation>
+    </message>
+    <message>
+        <source>V nastavení PAM nie je aktivovaný ani jeden export. 
+Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
+        <translation>No export is activated in the PaM settings. 
+Tick the &quot;Active&quot; box in the form of the desired PaM.</translation>
+    </message>
+    <message>
+        <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
+Počet ľudí vynechaných z exportu = %1 %2</source>
+        <translation>People who do not have all days closed will not be exported! 
+Number of people left out of the export = %1 %2</translation>
+    </message>
+    <message>
+        <source>Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. 
+
+Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
+        <translation>The PaM settings %1 are activated, but no people to be exported are assigned. 
+
+Click the PaM button concerned and add employees on the &quot;Assigned employees&quot; tab,  or deactivate the export by unticking the &quot;Active&quot; box in the form of the desired PaM.</translation>
+    </message>
+    <message>
+        <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
+        <translation>This built-in export is not available yet. Use the plug-in export.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAcceptUnrecognized</name>
     <message>
         <source>Uznať časový úsek</source>

@@ -80,6 +80,7 @@ private slots:
     void setStateFromTheForm();
     void bulkResetRebuildsMonths();
     void payrollExportThroughPlugins();
+    void payrollExportWithTaloma();
     void attendanceSheetOptions();
     void specialReports();
     void sumOfInterruptions();
@@ -420,6 +421,40 @@ void TestClosureForm::payrollExportThroughPlugins()
     form->setPamPluginsPath(m_out.path());
     form->form()->butExport->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!")});
+}
+
+void TestClosureForm::payrollExportWithTaloma()
+{
+    // A real payroll plug-in from the build: Anna's vacation day of last month in a csv file,
+    // announced in the host's box.
+    const QString pam = qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/pam");
+    QVERIFY(QFileInfo::exists(QDir(pam).filePath(QStringLiteral("Taloma.so"))));
+    const QString out = m_out.filePath(QStringLiteral("taloma"));
+    QVERIFY(QDir().mkpath(out));
+    const QVariantHash data{{"exportPath", out},
+                            {"allPeople", true},
+                            {"inters", QVariantHash{{"3", "1009"}}},
+                            {"items", QVariantList{}},
+                            {"optWidget", QVariantHash{{"fileTypeCSV", true}}}};
+    exec(m_db, "INSERT INTO pamsettings (id, active, type, name, data) VALUES (9, 1, 'Taloma', 'Mzdy', ?)",
+         {QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantHash(data)).toJson())});
+    const QDate day = LastMonth.addDays(4);
+    exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 27000, 0)",
+         {QDateTime(day, QTime(8, 0)).toSecsSinceEpoch()});
+    RecordingUiServices ui;
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    form->setPamPluginsPath(pam);
+    form->setUseNewPamExports(true);
+    form->form()->butExport->click();
+    const QString path = QDir(out).filePath(QStringLiteral("AM%1-ID9.csv").arg(key(LastMonth)));
+    QVERIFY2(ui.texts().value(0).startsWith(QStringLiteral("Export bol úspešne dokončený.\nVyexportovaných bolo 1 záznamov "
+                                                           "(zamestnancov: 3) do súboru '%1'")
+                                                .arg(path)),
+             qPrintable(ui.texts().join(QLatin1Char('|'))));
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Export do PaM '[9] Mzdy (Taloma 1.1.1)'"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QStringLiteral("1,1009,%1,7.50\r\n").arg(day.toString(QStringLiteral("dd.MM.yyyy"))).toLatin1());
 }
 
 void TestClosureForm::attendanceSheetOptions()

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPluginLoader>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void peopleFilters();
     void weekendRepair_data();
     void weekendRepair();
+    void pluginOptionWidgets();
 
 private:
     int interCount = 0;
@@ -701,6 +704,49 @@ void TstPamDialogs::weekendRepair()
         QCOMPARE(after.value(it.key()).toString(), it.value().toString());
     // Once only.
     QCOMPARE(PamTargets::fixWeekendItemCodes(), 0);
+}
+
+void TstPamDialogs::pluginOptionWidgets()
+{
+    // The options widgets of the Vessla and Taloma plug-ins on the dialog's options page: the
+    // stored choice is shown and a click is saved under "optWidget".
+    struct Case
+    {
+        const char *plugin, *button;
+        QVariantHash stored, saved;
+    };
+    const Case cases[] = {
+        {"Vessla", "rbTimeDec", {}, {{"isTimeDec", true}}},
+        {"Taloma", "rbCSV", {{"fileTypeTXT", true}}, {{"fileTypeCSV", true}, {"fileTypeTXT", false}}},
+    };
+    for (const Case &c : cases) {
+        QPluginLoader loader(QDir(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/pam"))
+                                 .filePath(QLatin1String(c.plugin) + QStringLiteral(".so")));
+        QObject *root = loader.instance();
+        QVERIFY2(root, qPrintable(loader.errorString()));
+        PamPluginInfo info;
+        info.iface = qobject_cast<PamExportInterface *>(root);
+        info.instance = root;
+        info.className = QLatin1String(root->metaObject()->className());
+        info.type = info.iface->getType();
+        info.version = info.iface->getVersion();
+        PamSettings stored;
+        stored.id = 7;
+        stored.type = info.type;
+        stored.name = QStringLiteral("Mzdy");
+        stored.data = {{"optWidget", c.stored}};
+        DialogPamSettingsNew dialog(info, nullptr, stored);
+        QVERIFY(dialog.form()->tabPluginOpt->isEnabled());
+        auto *button = dialog.optionsWidget()->findChild<QRadioButton *>(QLatin1String(c.button));
+        QVERIFY(button && !button->isChecked());
+        dialog.form()->tabWidget->setCurrentWidget(dialog.form()->tabPluginOpt);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        button->click();
+        dialog.grab().save(QDir::current().filePath(QStringLiteral("dialogpam-%1.png").arg(QLatin1String(c.plugin))));
+        dialog.form()->butUlozit->click();
+        QCOMPARE(dialog.getPamSettings().data.value("optWidget").toHash(), c.saved);
+    }
 }
 
 QTEST_MAIN(TstPamDialogs)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "pamexportinterface.h"
+#include "verinfointerface.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QTranslator>
+
+#include <memory>
+
+// Base of the payroll plug-ins that query the central database without staging it.
+class PamDirectExport : public QObject, public PamExportInterface, public VerInfoInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(PamExportInterface VerInfoInterface)
+
+public:
+    explicit PamDirectExport(QObject *parent = nullptr);
+
+    QMap<QString, QString> getVerInfo() const override;
+
+    // Texts of the plug-in's options widget in the program's language (":/<type>/<type>_<lng>.qm").
+    void loadTranslation() const;
+
+    // Codes or payroll ids that hold the file's separator, as the error text of the run ("" when
+    // none does).
+    static QString separatorError(const QString &separator, const QStringList &codes, const QHash<QString, QString> &ids);
+
+protected:
+    virtual QString ostrelType() const = 0;
+    QSqlDatabase central() const;
+
+    bool allPeople = false;
+    QVariantHash options;
+
+private:
+    mutable std::unique_ptr<QTranslator> m_translator;
+};

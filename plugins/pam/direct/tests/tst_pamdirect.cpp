@@ -1,0 +1,481 @@
+// The payroll plug-ins that read the central database directly (Vessla, Taloma): the fixture
+// month through the plug-in runner against golden files read back by python's csv module, the
+// run's outcomes, their options widgets, and the rules a golden file cannot show.
+#include "pamexportinterface.h"
+#include "pamfixture.h"
+#include "pammaps.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "verinfointerface.h"
+#include "vesslarules.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <tuple>
+
+using TestDb::exec;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList pythonRead(const QString &kind, const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"), {qEnvironmentVariable("PAM_READER"), kind, path});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
+}
+
+QString pluginPath(const QString &name)
+{
+    const QDir dir(qEnvironmentVariable("PAM_PLUGINS"));
+    const QStringList files = dir.entryList({name + QStringLiteral(".*")}, QDir::Files);
+    return files.isEmpty() ? QString() : dir.filePath(files.first());
+}
+
+PamExportInterface *loadPlugin(const QString &name)
+{
+    QPluginLoader loader(pluginPath(name));
+    return qobject_cast<PamExportInterface *>(loader.instance());
+}
+
+// The fixture month with the plug-in's default codes; Vessla's sick leave under "01" and its
+// work under "ODPR", Taloma as csv.
+QVariantHash input(const PamFixture::Month &month, const QString &plugin, const QString &folder, const QString &people)
+{
+    QVariantHash in = PamFixture::exportInput(month, folder, people);
+    const QVariantHash o = loadPlugin(plugin)->getOptionsData();
+    QVariantHash inters = o.value(QStringLiteral("intersDefaults")).toHash();
+    if (plugin == QLatin1String("Vessla")) {
+        inters.insert(QStringLiteral("1"), QStringLiteral("ODPR"));
+        inters.insert(QStringLiteral("015"), QStringLiteral("01"));
+        inters.remove(QStringLiteral("15"));
+    } else {
+        in.insert(QStringLiteral("optWidget"), QVariantHash{{QStringLiteral("fileTypeCSV"), true}});
+    }
+    in.insert(QStringLiteral("items"), o.value(QStringLiteral("itemsDefaults")).toList());
+    in.insert(QStringLiteral("inters"), inters);
+    return in;
+}
+
+} // namespace
+
+class TstPamDirect : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void identity();
+    void goldenFiles_data();
+    void goldenFiles();
+    void outcomes_data();
+    void outcomes();
+    void timeFormat();
+    void optionWidgets();
+    void durationToStr_data();
+    void durationToStr();
+    void sickSpans_data();
+    void sickSpans();
+    void codeMaps();
+    void sickLeaveAcrossYearEnd();
+
+private:
+    QSqlDatabase m_db;
+    PamFixture::Month m_month;
+    QTemporaryDir m_dir;
+};
+
+void TstPamDirect::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("pamdirect"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    m_db = db;
+    QVERIFY2(PamFixture::load(db, &m_month, &err), qPrintable(err));
+}
+
+void TstPamDirect::identity()
+{
+    struct Expected
+    {
+        const char *name, *version;
+        int items;
+        const char *firstDefault, *code15;
+    };
+    for (const Expected &e : {Expected{"Vessla", "1.2.7", 8, "SO_HOD", ""}, Expected{"Taloma", "1.1.1", 10, "1015", "2"}}) {
+        const QString name = QLatin1String(e.name);
+        QPluginLoader loader(pluginPath(name));
+        QObject *root = loader.instance();
+        QVERIFY2(root, qPrintable(loader.errorString()));
+        QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(),
+                 QStringLiteral("com.zelvano.tarvo.PamExportInterface.") + name);
+        auto *pam = qobject_cast<PamExportInterface *>(root);
+        auto *ver = qobject_cast<VerInfoInterface *>(root);
+        QVERIFY(pam && ver);
+        QCOMPARE(pam->getType(), name);
+        QCOMPARE(pam->getVersion(), QLatin1String(e.version));
+        QCOMPARE(ver->getVerInfo().value(QStringLiteral("ostrelType")), QStringLiteral("PLG.PAM.") + name.toUpper());
+        QCOMPARE(ver->getVerInfo().value(QStringLiteral("TARVODB")), QStringLiteral("20.03.17"));
+        const QVariantHash o = pam->getOptionsData();
+        QCOMPARE(o.value(QStringLiteral("items")).toStringList().size(), e.items);
+        QCOMPARE(o.value(QStringLiteral("itemsDefaults")).toStringList().size(), e.items);
+        QCOMPARE(o.value(QStringLiteral("itemsDefaults")).toStringList().first(), QLatin1String(e.firstDefault));
+        const QVariantHash inters = o.value(QStringLiteral("intersDefaults")).toHash();
+        QVERIFY(!inters.contains(QStringLiteral("2")));
+        QCOMPARE(inters.value(QStringLiteral("15")).toString(), QLatin1String(e.code15));
+    }
+}
+
+void TstPamDirect::goldenFiles_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QStringList>("files"); // name, reader kind, ...
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("Vessla") << "Vessla"
+                            << QStringList{"vessla202403_ID-7.csv", "vessla", "vessla_PN_202403_ID-7.csv", "vesslapn"}
+                            << "102 /  / 01 /  / 08.03.2024";
+    QTest::newRow("Taloma") << "Taloma" << QStringList{"AM202403-ID7.csv", "taloma"} << "A17 / 4 / 06.03.2024 / 4.00";
+}
+
+void TstPamDirect::goldenFiles()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QStringList, files);
+    QFETCH(QString, sample);
+    const QString folder = m_dir.filePath(QStringLiteral("golden-") + plugin);
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = m_dir.filePath(plugin + QStringLiteral(".json"));
+    writeFile(file, QJsonDocument(QJsonObject::fromVariantHash(input(m_month, plugin, folder, QStringLiteral("1,2,3,4,5")))).toJson());
+    QProcess p;
+    p.start(qEnvironmentVariable("PAM_RUNNER"), {pluginPath(plugin), file, QStringLiteral("--db"), m_db.databaseName()});
+    QVERIFY(p.waitForFinished(120000));
+    const QByteArray stderrText = p.readAllStandardError();
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonObject answer = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QVariantHash out = answer.value(QStringLiteral("output")).toObject().toVariantHash();
+    const int result = answer.value(QStringLiteral("result")).toInt();
+    int lines = 0;
+    QStringList read;
+    for (int i = 0; i < files.size(); i += 2) {
+        const QString path = QDir(folder).filePath(files.at(i));
+        const QByteArray written = readAll(path);
+        const QByteArray golden = readAll(QDir(qEnvironmentVariable("PAM_GOLDEN")).filePath(files.at(i)));
+        if (written != golden)
+            writeFile(QDir::current().filePath(files.at(i) + QStringLiteral(".actual")), written);
+        QVERIFY2(written == golden, stderrText.right(2000).constData());
+        const QStringList r = pythonRead(files.at(i + 1), path);
+        QVERIFY2(r.first().startsWith(QStringLiteral("lines=")), qPrintable(r.join(QLatin1Char('\n'))));
+        lines += r.first().mid(6).toInt();
+        read += r;
+    }
+    QCOMPARE(result, lines);
+    QVERIFY2(read.contains(sample), qPrintable(read.join(QLatin1Char('\n'))));
+    if (plugin == QLatin1String("Taloma")) {
+        // Novák's unclosed month is named; Kováčová left before March.
+        QCOMPARE(out.value(QStringLiteral("peopleCount")).toInt(), 3);
+        QVERIFY2(out.value(QStringLiteral("doneString")).toString().endsWith(QStringLiteral("(ID: 104)")),
+                 qPrintable(out.value(QStringLiteral("doneString")).toString()));
+    } else {
+        QCOMPARE(out.value(QStringLiteral("doneString")).toString(),
+                 QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(result));
+    }
+}
+
+void TstPamDirect::outcomes_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("errorPart");
+    QTest::addColumn<QString>("donePart");
+    QTest::addColumn<bool>("oldKept");
+    const QString openFailed = QStringLiteral("Výstupný súbor sa nepodarilo otvoriť pre zápis!");
+    const QString check = QStringLiteral("Zoznam zamestnancov pre export nebolo možné načítať");
+    for (const char *plugin : {"Vessla", "Taloma"}) {
+        const QByteArray p(plugin);
+        QTest::newRow(p + " unwritable folder") << plugin << "unwritable" << -1 << openFailed << "" << true;
+        QTest::newRow(p + " relative folder") << plugin << "relative" << -1 << "nie je úplná cesta" << "" << true;
+        QTest::newRow(p + " failed people check") << plugin << "check" << -1 << check << "" << true;
+        QTest::newRow(p + " separator in a code") << plugin << "code" << -1 << "oddeľovač" << "" << true;
+        QTest::newRow(p + " code outside Windows-1250") << plugin << "unicode" << 1 << "" << "(A17)" << false;
+    }
+    QTest::newRow("Vessla cancel after two people") << "Vessla" << "cancel" << 0 << "" << "Export bol prerušený" << true;
+    QTest::newRow("Vessla nobody with data") << "Vessla" << "nodata" << 0 << "" << "neexistujú žiadne data" << true;
+    QTest::newRow("Taloma all people skipped") << "Taloma" << "skipped" << 0 << "" << "" << true;
+}
+
+void TstPamDirect::outcomes()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+    QFETCH(QString, errorPart);
+    QFETCH(QString, donePart);
+    QFETCH(bool, oldKept);
+    const bool vessla = plugin == QLatin1String("Vessla");
+    const QString folder = m_dir.filePath(QStringLiteral("outcome-%1-%2").arg(plugin, kind));
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList names = vessla ? QStringList{QStringLiteral("vessla202403_ID-7.csv"), QStringLiteral("vessla_PN_202403_ID-7.csv")}
+                                     : QStringList{QStringLiteral("AM202403-ID7.csv")};
+    const QByteArray old("old payroll file\r\n");
+    for (const QString &n : names)
+        writeFile(QDir(folder).filePath(n), old);
+
+    QVariantHash in = input(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"));
+    QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
+    std::unique_ptr<QTimer> canceller;
+    bool locked = false;
+    QString undo;
+    if (kind == QLatin1String("unwritable")) {
+        locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+        if (!locked)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("the folder cannot be made read-only here");
+        }
+    } else if (kind == QLatin1String("relative")) {
+        in.insert(QStringLiteral("exportPath"), QStringLiteral("payroll"));
+    } else if (kind == QLatin1String("check")) {
+        const char *table = vessla ? "people" : "atten_month";
+        exec(m_db, QStringLiteral("RENAME TABLE %1 TO %1_away").arg(QLatin1String(table)));
+        undo = QStringLiteral("RENAME TABLE %1_away TO %1").arg(QLatin1String(table));
+    } else if (kind == QLatin1String("code")) {
+        inters.insert(QStringLiteral("8"), vessla ? QStringLiteral("L;Z") : QStringLiteral("L,Z"));
+    } else if (kind == QLatin1String("unicode")) {
+        // Šťastný alone, only his doctor's visit under a code the code page lacks in part.
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
+        in.insert(QStringLiteral("items"), QVariantList{});
+        inters = QVariantHash{{QStringLiteral("8"), QStringLiteral("LĚKAŘ€Ø")}};
+    } else if (kind == QLatin1String("cancel")) {
+        canceller = std::make_unique<QTimer>();
+        QObject::connect(canceller.get(), &QTimer::timeout, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->value() >= 2)
+                    p->cancel();
+        });
+        canceller->start(0);
+    } else if (kind == QLatin1String("nodata")) {
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("5"));
+    } else if (kind == QLatin1String("skipped")) {
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("4,5"));
+    }
+    in.insert(QStringLiteral("inters"), inters);
+
+    PamExportInterface *pam = loadPlugin(plugin);
+    QVERIFY(pam);
+    QVariantHash out;
+    const int got = pam->makeExport(in, &out);
+    if (!undo.isEmpty())
+        exec(m_db, undo);
+    if (locked)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(got, result);
+    QVERIFY2(out.value(QStringLiteral("errorString")).toString().contains(errorPart),
+             qPrintable(out.value(QStringLiteral("errorString")).toString()));
+    QVERIFY2(out.value(QStringLiteral("doneString")).toString().contains(donePart),
+             qPrintable(out.value(QStringLiteral("doneString")).toString()));
+    QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
+    if (oldKept) {
+        for (const QString &n : names)
+            QCOMPARE(readAll(QDir(folder).filePath(n)), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), names.size());
+        return;
+    }
+    const QByteArray now = readAll(QDir(folder).filePath(names.first()));
+    QCOMPARE(now, vessla ? QByteArray("OC;DATUM;KOD;HOD;\r\nA17;06.03.2024;L\xcc" "KA\xd8\x80?;4:00;\r\n")
+                         : QByteArray("A17,L\xcc" "KA\xd8\x80?,06.03.2024,4.00\r\n"));
+}
+
+void TstPamDirect::timeFormat()
+{
+    // The same doctor's visit in decimal hours.
+    const QString folder = m_dir.filePath(QStringLiteral("decimal"));
+    QVERIFY(QDir().mkpath(folder));
+    QVariantHash in = input(m_month, QStringLiteral("Vessla"), folder, QStringLiteral("1"));
+    in.insert(QStringLiteral("items"), QVariantList{});
+    in.insert(QStringLiteral("inters"), QVariantHash{{QStringLiteral("8"), QStringLiteral("LZ")}});
+    in.insert(QStringLiteral("optWidget"), QVariantHash{{QStringLiteral("isTimeDec"), true}});
+    QVariantHash out;
+    QCOMPARE(loadPlugin(QStringLiteral("Vessla"))->makeExport(in, &out), 1);
+    QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("vessla202403_ID-7.csv"))),
+             QByteArray("OC;DATUM;KOD;HOD;\r\nA17;06.03.2024;LZ;4.00;\r\n"));
+    QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("vessla_PN_202403_ID-7.csv"))),
+             QByteArray("OC;MENO;TYP_NEMOCI_KOD;OD;DO;\r\n"));
+}
+
+void TstPamDirect::optionWidgets()
+{
+    // Vessla: a new setting shows text hours; a click stores the choice.
+    std::unique_ptr<PamOptionsWidget> v(loadPlugin(QStringLiteral("Vessla"))->getOptionsWidget());
+    QVERIFY(v);
+    v->setOptions({});
+    auto *dec = v->findChild<QRadioButton *>(QStringLiteral("rbTimeDec"));
+    auto *str = v->findChild<QRadioButton *>(QStringLiteral("rbTimeStr"));
+    QVERIFY(dec && str);
+    QVERIFY(str->isChecked());
+    QVERIFY(v->getOptions().isEmpty());
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    dec->click();
+    QCOMPARE(v->getOptions(), (QVariantHash{{QStringLiteral("isTimeDec"), true}}));
+    str->click();
+    QCOMPARE(v->getOptions(), (QVariantHash{{QStringLiteral("isTimeDec"), false}}));
+    v->setOptions({{QStringLiteral("isTimeDec"), true}, {QStringLiteral("other"), 1}});
+    QVERIFY(dec->isChecked());
+    QCOMPARE(v->getOptions().value(QStringLiteral("other")).toInt(), 1);
+    v->grab().save(QDir::current().filePath(QStringLiteral("vesslaoptwidget.png")));
+
+    // Taloma: txt until csv is chosen; both buttons write their state.
+    std::unique_ptr<PamOptionsWidget> t(loadPlugin(QStringLiteral("Taloma"))->getOptionsWidget());
+    QVERIFY(t);
+    t->setOptions({});
+    auto *csv = t->findChild<QRadioButton *>(QStringLiteral("rbCSV"));
+    auto *txt = t->findChild<QRadioButton *>(QStringLiteral("rbTXT"));
+    QVERIFY(csv && txt && txt->isChecked());
+    QVERIFY(t->getOptions().isEmpty());
+    t->setOptions({{QStringLiteral("fileTypeCSV"), true}});
+    QVERIFY(csv->isChecked());
+    QCOMPARE(t->getOptions(),
+             (QVariantHash{{QStringLiteral("fileTypeCSV"), true}, {QStringLiteral("fileTypeTXT"), false}}));
+    t->setOptions({{QStringLiteral("fileTypeCSV"), false}, {QStringLiteral("fileTypeTXT"), false}});
+    QVERIFY(csv->isChecked());
+    t->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+    txt->click();
+    QCOMPARE(t->getOptions(),
+             (QVariantHash{{QStringLiteral("fileTypeCSV"), false}, {QStringLiteral("fileTypeTXT"), true}}));
+    t->grab().save(QDir::current().filePath(QStringLiteral("talomaoptwidget.png")));
+
+    // The program's language decides the widgets' texts.
+    for (const auto &[language, vessla, taloma] :
+         {std::tuple{QLocale::German, "Zeitformat:", "Endung (Typ) der Exportdatei:"},
+          std::tuple{QLocale::English, "Time format:", "Extension (type) of the export file:"},
+          std::tuple{QLocale::Slovak, "Formát času:", "Prípona (typ) exportného súboru:"}}) {
+        QLocale::setDefault(QLocale(language));
+        std::unique_ptr<PamOptionsWidget> vw(loadPlugin(QStringLiteral("Vessla"))->getOptionsWidget());
+        std::unique_ptr<PamOptionsWidget> tw(loadPlugin(QStringLiteral("Taloma"))->getOptionsWidget());
+        QCOMPARE(vw->findChild<QLabel *>(QStringLiteral("label"))->text(), QString::fromUtf8(vessla));
+        QCOMPARE(tw->findChild<QLabel *>(QStringLiteral("label_75"))->text(), QString::fromUtf8(taloma));
+    }
+}
+
+void TstPamDirect::durationToStr_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("7:30") << qint64(27000) << "7:30";
+    QTest::newRow("under an hour") << qint64(3599) << "0:59";
+    QTest::newRow("over a day") << qint64(90000) << "25:00";
+    QTest::newRow("under a minute") << qint64(59) << "0:00";
+}
+
+void TstPamDirect::durationToStr()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(VesslaRules::durationToStr(seconds), text);
+}
+
+void TstPamDirect::sickSpans_data()
+{
+    // Records "dom.month:duration:code" of June 2024 (30 days) with the days around it.
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("spans");
+    QTest::newRow("a gap splits") << QStringList{"3.6:1:01", "4.6:1:01", "5.6:1:01", "8.6:1:01"}
+                                  << QStringList{"03.06.2024-05.06.2024 01", "08.06.2024-08.06.2024 01"};
+    QTest::newRow("a second record of a day splits") << QStringList{"5.6:1:01", "5.6:1:01", "6.6:1:01"}
+                                                     << QStringList{"05.06.2024-05.06.2024 01", "05.06.2024-06.06.2024 01"};
+    QTest::newRow("the first day's code stays") << QStringList{"10.6:1:02", "11.6:1:03"}
+                                                << QStringList{"10.06.2024-11.06.2024 02"};
+    QStringList wholeMonth{"31.5:1:01"};
+    for (int d = 1; d <= 30; ++d)
+        wholeMonth << QStringLiteral("%1.6:1:01").arg(d);
+    QTest::newRow("through the whole month and beyond") << (wholeMonth << "1.7:1:01") << QStringList{"- 01"};
+    QTest::newRow("across both borders with a gap")
+        << QStringList{"31.5:1:01", "1.6:1:01", "2.6:1:01", "29.6:1:01", "30.6:1:01", "1.7:1:01"}
+        << QStringList{"-02.06.2024 01", "29.06.2024- 01"};
+    QTest::newRow("a day before without length") << QStringList{"31.5:0:01", "1.6:1:01"} << QStringList{"01.06.2024-01.06.2024 01"};
+    QTest::newRow("other months only") << QStringList{"31.5:1:01", "1.7:1:01"} << QStringList{};
+}
+
+void TstPamDirect::sickSpans()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, spans);
+    QVector<VesslaRules::SickDay> days;
+    for (const QString &r : records) {
+        const QStringList p = r.split(QLatin1Char(':'));
+        const QStringList d = p.at(0).split(QLatin1Char('.'));
+        days.append({d.at(0).toInt(), d.at(1).toInt(), p.at(1).toLongLong(), p.at(2)});
+    }
+    QStringList got;
+    for (const VesslaRules::SickSpan &s : VesslaRules::sickSpans(days, 2024, 6))
+        got << QStringLiteral("%1-%2 %3").arg(s.from, s.to, s.kod);
+    QCOMPARE(got, spans);
+}
+
+void TstPamDirect::codeMaps()
+{
+    const QVariantHash n = normalizeIntersKeys({{QStringLiteral("03"), QStringLiteral("D")},
+                                                {QStringLiteral("8"), QStringLiteral("L")},
+                                                {QStringLiteral("x"), QStringLiteral("?")}});
+    QCOMPARE(n, (QVariantHash{{QStringLiteral("3"), QStringLiteral("D")},
+                              {QStringLiteral("8"), QStringLiteral("L")},
+                              {QStringLiteral("0"), QStringLiteral("?")}}));
+    QCOMPARE(listToIndexHash({QStringLiteral("a"), QString(), QStringLiteral("c")}),
+             (QVariantHash{{QStringLiteral("0"), QStringLiteral("a")}, {QStringLiteral("1"), QString()}, {QStringLiteral("2"), QStringLiteral("c")}}));
+}
+
+void TstPamDirect::sickLeaveAcrossYearEnd()
+{
+    // Ødegård sick from 29 December 2023 to 5 January 2024: the January span has no first day.
+    for (QDate d(2023, 12, 29); d <= QDate(2024, 1, 5); d = d.addDays(1))
+        QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (3, 15, ?, 28800, 0)",
+                     {QDateTime(d, QTime(8, 0)).toSecsSinceEpoch()}));
+    const QString folder = m_dir.filePath(QStringLiteral("yearend"));
+    QVERIFY(QDir().mkpath(folder));
+    PamFixture::Month january = m_month;
+    january.beginDay = uint(QDate(2024, 1, 1).startOfDay().toSecsSinceEpoch());
+    january.endDay = uint(QDate(2024, 2, 1).startOfDay().toSecsSinceEpoch());
+    january.month = 202401;
+    QVariantHash in = PamFixture::exportInput(january, folder, QStringLiteral("3"));
+    in.insert(QStringLiteral("items"), QVariantList{});
+    in.insert(QStringLiteral("inters"), QVariantHash{{QStringLiteral("15"), QStringLiteral("01")}});
+    QVariantHash out;
+    const int got = loadPlugin(QStringLiteral("Vessla"))->makeExport(in, &out);
+    exec(m_db, "DELETE FROM atten_data WHERE uid=3 AND iid=15");
+    QCOMPARE(got, 1);
+    QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("vessla_PN_202401_ID-7.csv"))),
+             QByteArray("OC;MENO;TYP_NEMOCI_KOD;OD;DO;\r\nN-3;;01;;05.01.2024;\r\n"));
+}
+
+QTEST_MAIN(TstPamDirect)
+#include "tst_pamdirect.moc"

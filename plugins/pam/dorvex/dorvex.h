@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pamtextexport.h"
+
+// Payroll export plug-in "Dorvex": one line of 28 ";"-separated fields per person, the hours of
+// eleven fixed payroll codes in their own columns, in Windows-1250.
+class Dorvex : public PamTextExport
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.zelvano.tarvo.PamExportInterface.Dorvex" FILE "dorvex.json")
+    Q_INTERFACES(PamExportInterface VerInfoInterface)
+
+public:
+    explicit Dorvex(QObject *parent = nullptr);
+
+    QVariantHash getOptionsData() const override;
+    PamOptionsWidget *getOptionsWidget() const override;
+    QString getType() const override { return QStringLiteral("Dorvex"); }
+    QString getVersion() const override { return QStringLiteral("1.0.0.0"); }
+
+    // The codes with a column of their own, in the order of their columns.
+    static const QStringList &fixedCodes();
+    // Hours of one of the seven items over the staged month.
+    double dorvexItemSummary(int type, uint uid);
+
+protected:
+    QString ostrelType() const override { return QStringLiteral("PLG.PAM.DORVEX"); }
+    QString fileNamePattern() const override { return QStringLiteral("tarvo%1%2-ID%3.csv"); }
+    bool monthFirst() const override { return true; }
+    int exportWidth() const override { return 28; }
+    void buildRecords(const QVariantHash &in, uint uid) override;
+    QString readBackSql() const override;
+    QString lineOf(const QSqlQuery &row) const override;
+    QString headerLine() const override;
+    int idColumn() const override { return 3; }
+};

@@ -1,0 +1,315 @@
+#include "taloma.h"
+
+#include "pamexportframe.h"
+#include "pammaps.h"
+#include "pamoutputfile.h"
+#include "tarvodbsettings.h"
+#include "talomaoptwidget.h"
+#include "texthelpers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMap>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char *const itemNames[] = {
+    QT_TRANSLATE_NOOP("Taloma", "Záporné saldo (Absencia)"),
+    QT_TRANSLATE_NOOP("Taloma", "Práca v sobotu"),
+    QT_TRANSLATE_NOOP("Taloma", "Práca v nedeľu"),
+    QT_TRANSLATE_NOOP("Taloma", "Práca v noci"),
+    QT_TRANSLATE_NOOP("Taloma", "Nadčas 25%"),
+    QT_TRANSLATE_NOOP("Taloma", "Nadčas 0-100% (víkendy)"),
+    QT_TRANSLATE_NOOP("Taloma", "Práca vo sviatok"),
+    QT_TRANSLATE_NOOP("Taloma", "Práca na II. zmene"),
+    QT_TRANSLATE_NOOP("Taloma", "Pohotovosť"),
+    QT_TRANSLATE_NOOP("Taloma", "Odpracovaný čas"),
+};
+
+struct Record
+{
+    QString kod;
+    QDate date;
+    double dur = 0;
+};
+
+bool flagOf(const QVariant &v)
+{
+    const QString t = v.toString().trimmed();
+    return !t.isEmpty() && t != QLatin1String("0") && t.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+} // namespace
+
+Taloma::Taloma(QObject *parent) : PamDirectExport(parent) {}
+
+QVariantHash Taloma::getOptionsData() const
+{
+    loadTranslation();
+    QStringList names;
+    for (const char *name : itemNames)
+        names << tr(name);
+    const QStringList defaults{QStringLiteral("1015"), QStringLiteral("1031"), QStringLiteral("1031"), QStringLiteral("1038"),
+                               QStringLiteral("1033"), QStringLiteral("1034"), QStringLiteral("1035"), QStringLiteral("1042"),
+                               QStringLiteral("1032"), QStringLiteral("100")};
+    const QVariantHash inters{{QStringLiteral("1"), QString()},              {QStringLiteral("3"), QStringLiteral("1009")},
+                              {QStringLiteral("4"), QString()},              {QStringLiteral("5"), QString()},
+                              {QStringLiteral("6"), QString()},              {QStringLiteral("7"), QStringLiteral("1010")},
+                              {QStringLiteral("8"), QStringLiteral("4")},    {QStringLiteral("9"), QStringLiteral("13")},
+                              {QStringLiteral("10"), QStringLiteral("1012")}, {QStringLiteral("11"), QString()},
+                              {QStringLiteral("12"), QString()},             {QStringLiteral("13"), QString()},
+                              {QStringLiteral("14"), QStringLiteral("3")},   {QStringLiteral("15"), QStringLiteral("2")}};
+    return {{QStringLiteral("items"), names}, {QStringLiteral("itemsDefaults"), defaults}, {QStringLiteral("intersDefaults"), inters}};
+}
+
+PamOptionsWidget *Taloma::getOptionsWidget() const
+{
+    loadTranslation();
+    return new TalomaOptWidget;
+}
+
+int Taloma::makeExport(const QVariantHash &in, QVariantHash *out)
+{
+    if (debug)
+        qDebug() << "Taloma::makeExport()";
+    const QVariant opt = in.value(QStringLiteral("optWidget"));
+    options = opt.typeId() == QMetaType::QVariantMap ? QVariantHash() : opt.toHash();
+    if (opt.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap m = opt.toMap();
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            options.insert(it.key(), it.value());
+    }
+    allPeople = in.value(QStringLiteral("allPeople")).toBool();
+    QVariantHash result;
+    const int r = runExport(in, result);
+    if (out)
+        *out = result;
+    return r;
+}
+
+bool Taloma::checkPeople(QString &uids, const QVariantHash &in, QSqlQuery query, QVariantHash &out)
+{
+    const QList<uint> ids = numericIds(uids);
+    QString sql = QStringLiteral(
+        "SELECT p.uid, IF(pamId IS NULL OR pamId = '' OR pamId='0', pid, pamId) pamPid, IF(am.days IS NULL OR "
+        "am.days=0 OR am.checks + am.oks < am.days, 1, 0) notClose, p.begin, p.end, p.rsBegin, p.rsEnd FROM people p "
+        "LEFT JOIN atten_month am ON am.uid=p.uid AND am.month =? WHERE p.status>0");
+    if (!allPeople) {
+        if (ids.isEmpty()) {
+            uids.clear();
+            return true; // nobody chosen: no statement
+        }
+        sql += QStringLiteral(" AND p.uid IN (%1)").arg(idPlaceholders(ids.size()));
+    }
+    query.prepare(sql);
+    query.addBindValue(in.value(QStringLiteral("month")).toUInt());
+    if (!allPeople)
+        bindIds(query, ids);
+    if (!query.exec()) {
+        qCritical().noquote() << QStringLiteral("Taloma::runExport() - SQL ERROR [%1]: %2")
+                                     .arg(query.lastError().nativeErrorCode(), query.lastError().text());
+        out.insert(QStringLiteral("errorString"),
+                   tr("Zoznam zamestnancov pre export nebolo možné načítať z databázy (interná chyba SQL: %1)!")
+                       .arg(query.lastError().nativeErrorCode()));
+        return false;
+    }
+    while (query.next()) {
+        const uint uid = query.value(0).toUInt();
+        const QString pamPid = query.value(1).toString();
+        if (!query.value(2).toBool()) {
+            m_admitted << uid;
+            m_pamPid.insert(uid, pamPid);
+            continue;
+        }
+        const QVariant end = query.value(4), rsBegin = query.value(5), rsEnd = query.value(6);
+        if (!end.isNull() && end.toLongLong() < qint64(m_begin))
+            continue; // left before the period
+        if (!rsBegin.isNull() && rsBegin.toLongLong() < qint64(m_begin) && (rsEnd.isNull() || rsEnd.toLongLong() > qint64(m_end)))
+            continue; // registry state over the whole period
+        m_skipped << pamPid;
+    }
+    QStringList admitted;
+    for (uint uid : m_admitted)
+        admitted << QString::number(uid);
+    uids = admitted.join(QLatin1Char(','));
+    return true;
+}
+
+int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
+{
+    if (debug)
+        qDebug() << "Taloma::runExport()";
+    m_begin = in.value(QStringLiteral("beginDay")).toUInt();
+    m_end = in.value(QStringLiteral("endDay")).toUInt();
+    m_date = QDateTime::fromSecsSinceEpoch(m_begin).date();
+    const uint monthKey = uint(m_date.year() * 100 + m_date.month());
+    m_advancedOvertime =
+        flagOf(TarvoDbSettings(central()).variableGetMultiple(QStringList{QStringLiteral("advancedOvertime")}).value(QStringLiteral("advancedOvertime")));
+
+    const QString exportPath = in.value(QStringLiteral("exportPath")).toString();
+    const QString name = QStringLiteral("AM%1%2-ID%3.%4")
+                             .arg(m_date.year())
+                             .arg(m_date.month(), 2, 10, QLatin1Char('0'))
+                             .arg(in.value(QStringLiteral("pamSettingsId")).toUInt())
+                             .arg(options.value(QStringLiteral("fileTypeCSV")).toBool() ? QStringLiteral("csv")
+                                                                                         : QStringLiteral("txt"));
+    const QString path = PamOutputFile::filePath(exportPath, name);
+    out.insert(QStringLiteral("fileName"), path);
+    if (const QString folder = PamOutputFile::folderError(exportPath); !folder.isEmpty()) {
+        out.insert(QStringLiteral("errorString"), folder);
+        return -1;
+    }
+
+    const QVariantHash inters = normalizeIntersKeys(in.value(QStringLiteral("inters")).toHash());
+    const QVariantHash items = listToIndexHash(in.value(QStringLiteral("items")).toList());
+    qDebug() << "Taloma::runExport() - mapItems:" << items;
+    m_admitted.clear();
+    m_skipped.clear();
+    m_pamPid.clear();
+
+    QString selection = in.value(QStringLiteral("selPeople")).toString();
+    if (selection.isEmpty())
+        selection = QStringLiteral("0");
+    if (!checkPeople(selection, in, QSqlQuery(central()), out))
+        return -1;
+    out.insert(QStringLiteral("peopleCount"), int(m_admitted.size()));
+
+    QStringList codes;
+    for (const QVariant &v : inters)
+        codes << v.toString();
+    for (const QVariant &v : items)
+        codes << v.toString();
+    QHash<QString, QString> ids;
+    for (uint uid : m_admitted)
+        ids.insert(QString::number(uid), m_pamPid.value(uid));
+    if (const QString bad = separatorError(QStringLiteral(","), codes, ids); !bad.isEmpty()) {
+        out.insert(QStringLiteral("errorString"), bad);
+        return -1;
+    }
+
+    QMap<uint, QVector<Record>> interruptions, computed;
+    QHash<uint, double> monthWork;
+    if (!m_admitted.isEmpty()) {
+        const QList<uint> admitted(m_admitted.cbegin(), m_admitted.cend());
+        const QString inList = idPlaceholders(admitted.size());
+        const auto failed = [](const QSqlQuery &q) {
+            qCritical().noquote() << QStringLiteral("Taloma::runExport() - SQL ERROR [%1]: %2")
+                                         .arg(q.lastError().nativeErrorCode(), q.lastError().text());
+        };
+        QSqlQuery q(central());
+        q.setForwardOnly(true);
+
+        q.prepare(QStringLiteral("SELECT uid, work FROM atten_month am WHERE am.month = ? AND am.uid IN (%1) ORDER BY uid ")
+                      .arg(inList));
+        q.addBindValue(monthKey);
+        bindIds(q, admitted);
+        if (!q.exec())
+            failed(q);
+        while (q.next())
+            monthWork.insert(q.value(0).toUInt(), q.value(1).toDouble() / 3600.0);
+
+        q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                                 "AND del != 1 AND iid < 1000 AND ad.uid IN (%1) ORDER BY uid, ad.from")
+                      .arg(inList));
+        q.addBindValue(m_begin);
+        q.addBindValue(m_end);
+        bindIds(q, admitted);
+        if (!q.exec())
+            failed(q);
+        while (q.next()) {
+            const QString code = inters.value(QString::number(q.value(1).toUInt())).toString();
+            if (!code.isEmpty())
+                interruptions[q.value(0).toUInt()].append(
+                    {code, QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date(), q.value(3).toDouble() / 3600.0});
+        }
+
+        q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid IN (%1) ORDER BY a.uid, a.date")
+                      .arg(inList));
+        q.addBindValue(monthKey);
+        bindIds(q, admitted);
+        if (!q.exec())
+            failed(q);
+        const QSqlRecord r = q.record();
+        const int cUid = r.indexOf(QStringLiteral("uid")), cDate = r.indexOf(QStringLiteral("date")),
+                  cSaldo = r.indexOf(QStringLiteral("saldo")), cWork = r.indexOf(QStringLiteral("work")),
+                  cDow = r.indexOf(QStringLiteral("dow")), cNight = r.indexOf(QStringLiteral("night")),
+                  cSaldoP = r.indexOf(QStringLiteral("saldo_p")), cSaldoC = r.indexOf(QStringLiteral("saldo_c")),
+                  cHid = r.indexOf(QStringLiteral("hid")), cDiff = r.indexOf(QStringLiteral("diff")),
+                  cShift = r.indexOf(QStringLiteral("shift")), cReadBegin = r.indexOf(QStringLiteral("readBegin")),
+                  cReadEnd = r.indexOf(QStringLiteral("readEnd"));
+        QSet<uint> monthWorkWritten;
+        while (q.next()) {
+            const uint uid = q.value(cUid).toUInt();
+            const QDate day = QDateTime::fromSecsSinceEpoch(q.value(cDate).toLongLong()).date();
+            const auto num = [&q](int c) { return c < 0 ? 0.0 : q.value(c).toDouble(); };
+            const double saldo = num(cSaldo), work = num(cWork), night = num(cNight), saldoP = num(cSaldoP),
+                         saldoC = num(cSaldoC), diff = num(cDiff);
+            const int dow = int(num(cDow)), hid = int(num(cHid)), shift = int(num(cShift));
+            QVector<Record> &list = computed[uid];
+            const auto add = [&](int index, bool when, double hours, const QDate &date) {
+                const QString code = items.value(QString::number(index)).toString();
+                if (when && !code.isEmpty())
+                    list.append({code, date, hours});
+            };
+            add(0, saldo < 0, std::abs(saldo) / 3600.0, day);
+            add(1, work > 0 && dow == 6, work / 3600.0, day);
+            add(2, work > 0 && dow == 7, work / 3600.0, day);
+            add(3, night > 0, night / 3600.0, day);
+            if (m_advancedOvertime) {
+                add(4, saldoP > 0 && dow <= 5 && hid == 0, (saldoP - saldoC) / 3600.0, day);
+                add(5, saldoP > 0 && dow >= 6 && hid == 0, (saldoP - saldoC) / 3600.0, day);
+            } else {
+                add(4, diff != 0 && dow <= 5 && hid == 0, diff / 3600.0, day);
+                add(5, diff != 0 && dow >= 6 && hid == 0, diff / 3600.0, day);
+            }
+            add(6, work > 0 && hid > 0, work / 3600.0, day);
+            add(7, work > 0 && shift == 2, work / 3600.0, day);
+            const qint64 b = qint64(num(cReadBegin)), e = qint64(num(cReadEnd));
+            const qint64 d = e > b ? e - b : (e < b ? e + 86400 - b : 0);
+            add(8, d > 0, d / 3600.0, day);
+            if (monthWork.value(uid) > 0 && !monthWorkWritten.contains(uid)) {
+                monthWorkWritten.insert(uid);
+                add(9, true, monthWork.value(uid), QDate(day.year(), day.month(), 1));
+            }
+        }
+    }
+
+    // People by uid; interruptions first, then the computed items.
+    QVector<uint> order = m_admitted;
+    std::sort(order.begin(), order.end());
+    PamOutputFile file;
+    for (uint uid : order) {
+        const QString pamPid = m_pamPid.value(uid);
+        for (const QVector<Record> *list : {&interruptions[uid], &computed[uid]})
+            for (const Record &rec : *list)
+                if (rec.dur > 0)
+                    file.addLine(QStringLiteral("%1,%2,%3,%4")
+                                     .arg(pamPid, rec.kod, rec.date.toString(QStringLiteral("dd.MM.yyyy")),
+                                          QString::number(rec.dur, 'f', 2)),
+                                 pamPid);
+    }
+    if (file.lineCount() == 0)
+        return 0;
+    QString error;
+    if (!file.write(path, &error)) {
+        qCritical() << "Vystupny subor sa nepodarilo otvorit!" << error;
+        out.insert(QStringLiteral("errorString"),
+                   tr("Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je otvorený v inom programe."));
+        return -1;
+    }
+    QStringList done;
+    if (!m_skipped.isEmpty())
+        done << skippedPeopleMessage(m_skipped);
+    if (const QString replaced = PamOutputFile::replacedMessage(file.replacedPeople()); !replaced.isEmpty())
+        done << replaced;
+    out.insert(QStringLiteral("doneString"), done.join(QStringLiteral("\n\n")));
+    return file.lineCount();
+}

@@ -1,0 +1,404 @@
+// The CSV and spreadsheet payroll plug-ins (Ketlo, Reroz, Dorvex, Ulvet): the fixture month
+// through the plug-in runner against golden files read back by python's csv module, openpyxl and
+// xlrd, the run's outcomes on the same month, and the sick-leave day codes.
+#include "pamexportinterface.h"
+#include "pamfixture.h"
+#include "rerozrules.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "verinfointerface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using TestDb::exec;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList pythonRead(const QString &script, const QStringList &args)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("PAM_PYTHON", QStringLiteral("python3")),
+            QStringList{QDir(qEnvironmentVariable("PAM_READERS")).filePath(script)} + args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
+}
+
+QString pluginPath(const QString &name)
+{
+    const QDir dir(qEnvironmentVariable("PAM_PLUGINS"));
+    const QStringList files = dir.entryList({name + QStringLiteral(".*")}, QDir::Files);
+    return files.isEmpty() ? QString() : dir.filePath(files.first());
+}
+
+PamExportInterface *loadPlugin(const QString &name)
+{
+    QPluginLoader loader(pluginPath(name));
+    return qobject_cast<PamExportInterface *>(loader.instance());
+}
+
+QVariantHash defaultInput(const PamFixture::Month &month, const QString &plugin, const QString &folder, const QString &people)
+{
+    QVariantHash in = PamFixture::exportInput(month, folder, people);
+    const QVariantHash o = loadPlugin(plugin)->getOptionsData();
+    in.insert(QStringLiteral("items"), o.value(QStringLiteral("itemsDefaults")).toList());
+    in.insert(QStringLiteral("inters"), o.value(QStringLiteral("intersDefaults")).toHash());
+    return in;
+}
+
+QString fileOf(const QString &plugin, bool xlsx = true)
+{
+    static const QHash<QString, QString> names{{QStringLiteral("Ketlo"), QStringLiteral("dochadzka_2024_03-ID7.csv")},
+                                               {QStringLiteral("Reroz"), QStringLiteral("dochadzka-032024-ID7.csv")},
+                                               {QStringLiteral("Dorvex"), QStringLiteral("tarvo032024-ID7.csv")}};
+    if (plugin == QLatin1String("Ulvet"))
+        return xlsx ? QStringLiteral("032024_ULVET-ID7.xlsx") : QStringLiteral("032024_ULVET-ID7.xls");
+    return names.value(plugin);
+}
+
+} // namespace
+
+class TstPamCsv : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void identity_data();
+    void identity();
+    void goldenFile_data();
+    void goldenFile();
+    void outcomes_data();
+    void outcomes();
+    void sickDayCodes_data();
+    void sickDayCodes();
+    void sickLeaveAcrossYearEnd();
+
+private:
+    QSqlDatabase m_db;
+    PamFixture::Month m_month;
+    QTemporaryDir m_dir;
+};
+
+void TstPamCsv::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("pamcsv"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    m_db = db;
+    QVERIFY2(PamFixture::load(db, &m_month, &err), qPrintable(err));
+}
+
+void TstPamCsv::identity_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QStringList>("defaults"); // the first four item codes
+    QTest::addColumn<QStringList>("codes");    // of types 3, 8, 15
+    QTest::addColumn<bool>("widget");
+    QTest::newRow("Ketlo") << "Ketlo" << "1.2.0.0" << 12 << QStringList{"", "3124", "3123", "3132"}
+                           << QStringList{"2111", "2141", ""} << true;
+    QTest::newRow("Reroz") << "Reroz" << "1.0.0.0" << 11 << QStringList{"306", "120", "124", "233"}
+                           << QStringList{"230", "235", "380"} << false;
+    QTest::newRow("Dorvex") << "Dorvex" << "1.0.0.0" << 7 << QStringList{"DM295", "DM234", "DM235", "DM232"}
+                            << QStringList{"DM281", "DM284", ""} << true;
+    QTest::newRow("Ulvet") << "Ulvet" << "1.0.0.0" << 1 << QStringList{"A"} << QStringList{"R", "OPP1", "PN"} << false;
+}
+
+void TstPamCsv::identity()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QString, version);
+    QFETCH(int, items);
+    QFETCH(QStringList, defaults);
+    QFETCH(QStringList, codes);
+    QFETCH(bool, widget);
+    QPluginLoader loader(pluginPath(plugin));
+    QObject *root = loader.instance();
+    QVERIFY2(root, qPrintable(loader.errorString()));
+    QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(), QStringLiteral("com.zelvano.tarvo.PamExportInterface.") + plugin);
+    auto *pam = qobject_cast<PamExportInterface *>(root);
+    auto *ver = qobject_cast<VerInfoInterface *>(root);
+    QVERIFY(pam && ver);
+    QCOMPARE(pam->getType(), plugin);
+    QCOMPARE(pam->getVersion(), version);
+    QCOMPARE(ver->getVerInfo().value(QStringLiteral("ostrelType")), QStringLiteral("PLG.PAM.") + plugin.toUpper());
+    const QVariantHash o = pam->getOptionsData();
+    QCOMPARE(o.value(QStringLiteral("items")).toStringList().size(), items);
+    QCOMPARE(o.value(QStringLiteral("itemsDefaults")).toStringList().mid(0, defaults.size()), defaults);
+    const QVariantHash inters = o.value(QStringLiteral("intersDefaults")).toHash();
+    QCOMPARE((QStringList{inters.value("3").toString(), inters.value("8").toString(), inters.value("15").toString()}), codes);
+    std::unique_ptr<PamOptionsWidget> w(pam->getOptionsWidget());
+    QCOMPARE(bool(w), widget);
+    if (w) {
+        // The check box sets nothing: the widget gives back what it was given.
+        w->setOptions({{QStringLiteral("a"), 1}});
+        w->findChild<QCheckBox *>(QStringLiteral("cbXXX"))->click();
+        QCOMPARE(w->getOptions(), (QVariantHash{{QStringLiteral("a"), 1}}));
+    }
+}
+
+void TstPamCsv::goldenFile_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<bool>("xlsx");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("Ketlo") << "Ketlo" << true << "ketlo" << fileOf("Ketlo");
+    QTest::newRow("Reroz") << "Reroz" << true << "reroz" << fileOf("Reroz");
+    QTest::newRow("Dorvex") << "Dorvex" << true << "dorvex" << fileOf("Dorvex");
+    QTest::newRow("Ulvet XLSX") << "Ulvet" << true << "book" << "ulvet-032024.cells";
+    QTest::newRow("Ulvet XLS") << "Ulvet" << false << "book" << "ulvet-032024.cells";
+}
+
+void TstPamCsv::goldenFile()
+{
+    QFETCH(QString, plugin);
+    QFETCH(bool, xlsx);
+    QFETCH(QString, reader);
+    QFETCH(QString, golden);
+    const QString folder = m_dir.filePath(QStringLiteral("golden-%1-%2").arg(plugin).arg(xlsx));
+    QVERIFY(QDir().mkpath(folder));
+    exec(m_db, "DELETE FROM vars WHERE name='exportUseXLSX'");
+    if (!xlsx)
+        exec(m_db, "INSERT INTO vars (name, value) VALUES ('exportUseXLSX', 'false')");
+    const QString input = m_dir.filePath(plugin + QStringLiteral(".json"));
+    writeFile(input, QJsonDocument(QJsonObject::fromVariantHash(defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"))))
+                         .toJson());
+    QProcess p;
+    p.start(qEnvironmentVariable("PAM_RUNNER"), {pluginPath(plugin), input, QStringLiteral("--db"), m_db.databaseName()});
+    QVERIFY(p.waitForFinished(120000));
+    exec(m_db, "DELETE FROM vars WHERE name='exportUseXLSX'");
+    const QByteArray stderrText = p.readAllStandardError();
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonObject answer = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QVariantHash out = answer.value(QStringLiteral("output")).toObject().toVariantHash();
+    const int result = answer.value(QStringLiteral("result")).toInt();
+    const QString name = fileOf(plugin, xlsx);
+    QCOMPARE(out.value(QStringLiteral("fileName")).toString(), name);
+    QString done = QStringLiteral("\nZamestnanec s ID: 104 bol vyradený z dôvodu neuzavretých dní.");
+    if (plugin == QLatin1String("Dorvex"))
+        done += QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).");
+    QCOMPARE(out.value(QStringLiteral("doneString")).toString(), done);
+    // Ulvet counts the workbook's rows (Ødegård has no coded day), the others everybody.
+    QCOMPARE(out.value(QStringLiteral("peopleCount")).toInt(), plugin == QLatin1String("Ulvet") ? 2 : 3);
+
+    const QString path = QDir(folder).filePath(name);
+    if (reader == QLatin1String("book")) {
+        const QStringList cells = pythonRead(QStringLiteral("readbook.py"), {path});
+        const QByteArray got = cells.join(QLatin1Char('\n')).toUtf8() + '\n';
+        const QByteArray expected = readAll(QDir(qEnvironmentVariable("PAM_GOLDEN")).filePath(golden));
+        if (got != expected)
+            writeFile(QDir::current().filePath(golden + (xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls")) + QStringLiteral(".actual")), got);
+        QVERIFY2(got == expected, stderrText.right(2000).constData());
+        QCOMPARE(result, int(cells.filter(QRegularExpression(QStringLiteral("^[12],([4-9]|[1-3][0-9]),[A-Z]"))).size()));
+        return;
+    }
+    const QByteArray written = readAll(path);
+    const QByteArray expected = readAll(QDir(qEnvironmentVariable("PAM_GOLDEN")).filePath(golden));
+    if (written != expected)
+        writeFile(QDir::current().filePath(golden + QStringLiteral(".actual")), written);
+    QVERIFY2(written == expected, stderrText.right(2000).constData());
+    const QStringList read = pythonRead(QStringLiteral("readcsv.py"), {reader, path});
+    QCOMPARE(read.first(), QStringLiteral("lines=%1").arg(result));
+}
+
+void TstPamCsv::outcomes_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("errorPart");
+    QTest::addColumn<QString>("donePart");
+    QTest::addColumn<bool>("oldKept");
+    const QString openFailed = QStringLiteral("Výstupný súbor sa nepodarilo otvoriť pre zápis!");
+    const QString cancelled = QStringLiteral("Export bol prerušený, výstupný súbor nebol zapísaný.");
+    const QString empty = QStringLiteral("zoznam ľudí je prázdny");
+    const QString check = QStringLiteral("Zoznam zamestnancov pre export nebolo možné načítať");
+    for (const char *plugin : {"Ketlo", "Reroz", "Dorvex", "Ulvet"}) {
+        const QByteArray p(plugin);
+        QTest::newRow(p + " unwritable folder") << plugin << "unwritable" << -1 << openFailed << "" << true;
+        QTest::newRow(p + " cancel after two people") << plugin << "cancel" << 0 << "" << cancelled << true;
+        QTest::newRow(p + " all people skipped") << plugin << "skipped" << 0 << "" << empty << true;
+        QTest::newRow(p + " failed people check") << plugin << "check" << -1 << check << "" << true;
+    }
+    QTest::newRow("Ketlo semicolon in a name") << "Ketlo" << "name" << -1 << "'Šťastný; st. Ľubomír'" << "" << true;
+    QTest::newRow("Dorvex semicolon in a name") << "Dorvex" << "name" << -1 << "'Šťastný; st. Ľubomír'" << "" << true;
+    QTest::newRow("Reroz comma in a code") << "Reroz" << "code" << -1 << "'3,80'" << "" << true;
+    QTest::newRow("Dorvex two interruptions under one code add up") << "Dorvex" << "samecode" << 1 << "" << "" << false;
+    QTest::newRow("Ulvet two codes on one day named") << "Ulvet" << "twocodes" << 7 << "" << "prepísané: Šťastný Ľubomír 6. OPP1 4"
+                                                      << false;
+}
+
+void TstPamCsv::outcomes()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+    QFETCH(QString, errorPart);
+    QFETCH(QString, donePart);
+    QFETCH(bool, oldKept);
+    const QString folder = m_dir.filePath(QStringLiteral("outcome-%1-%2").arg(plugin, kind));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(fileOf(plugin));
+    const QByteArray old("old payroll file\r\n");
+    writeFile(path, old);
+
+    QVariantHash in = defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"));
+    QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
+    std::unique_ptr<QTimer> canceller;
+    bool locked = false;
+    QStringList undo;
+    if (kind == QLatin1String("unwritable")) {
+        locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+        if (!locked)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("the folder cannot be made read-only here");
+        }
+    } else if (kind == QLatin1String("cancel")) {
+        canceller = std::make_unique<QTimer>();
+        QObject::connect(canceller.get(), &QTimer::timeout, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->value() >= 2)
+                    p->cancel();
+        });
+        canceller->start(0);
+    } else if (kind == QLatin1String("skipped")) {
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("4,5"));
+    } else if (kind == QLatin1String("check")) {
+        exec(m_db, "RENAME TABLE atten_month TO atten_month_away");
+        undo << "RENAME TABLE atten_month_away TO atten_month";
+    } else if (kind == QLatin1String("name")) {
+        exec(m_db, "UPDATE people SET surname='Šťastný;' , name='st. Ľubomír' WHERE uid=1");
+        undo << "UPDATE people SET surname='Šťastný', name='Ľubomír' WHERE uid=1";
+    } else if (kind == QLatin1String("code")) {
+        inters.insert(QStringLiteral("15"), QStringLiteral("3,80"));
+    } else if (kind == QLatin1String("samecode")) {
+        // Šťastný's doctor's visit and his vacation under one code: 4 + 40 hours.
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
+        inters.insert(QStringLiteral("3"), QStringLiteral("DM284"));
+    } else if (kind == QLatin1String("twocodes")) {
+        // A paragraph hour on the doctor's day.
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("1"));
+        inters.insert(QStringLiteral("7"), QStringLiteral("PAR"));
+        exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 7, ?, 3600, 0)",
+             {QDateTime(QDate(2024, 3, 6), QTime(16, 0)).toSecsSinceEpoch()});
+        undo << "DELETE FROM atten_data WHERE uid=1 AND iid=7";
+    }
+    in.insert(QStringLiteral("inters"), inters);
+
+    PamExportInterface *pam = loadPlugin(plugin);
+    QVERIFY(pam);
+    QVariantHash out;
+    const int got = pam->makeExport(in, &out);
+    for (const QString &sql : undo)
+        exec(m_db, sql);
+    if (locked)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(got, result);
+    QVERIFY2(out.value(QStringLiteral("errorString")).toString().contains(errorPart),
+             qPrintable(out.value(QStringLiteral("errorString")).toString()));
+    QVERIFY2(out.value(QStringLiteral("doneString")).toString().contains(donePart),
+             qPrintable(out.value(QStringLiteral("doneString")).toString()));
+    QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
+    if (oldKept) {
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{fileOf(plugin)});
+        return;
+    }
+    if (kind == QLatin1String("samecode")) {
+        const QStringList read = pythonRead(QStringLiteral("readcsv.py"), {QStringLiteral("dorvex"), path});
+        QVERIFY2(read.value(1).startsWith(QStringLiteral(" /  / A17 / Šťastný Ľubomír / 119.00 / 0.00 / 44.00 / ")),
+                 qPrintable(read.join(QLatin1Char('\n'))));
+    }
+}
+
+void TstPamCsv::sickDayCodes_data()
+{
+    // Days of sickness carried from the month before, the month's whole-day sick spans, and the
+    // day codes of the month's first days (or of the listed days).
+    QTest::addColumn<int>("carried");
+    QTest::addColumn<QString>("spans");
+    QTest::addColumn<QString>("codes");
+    QTest::newRow("starts on the 1st") << 0 << "1-12" << "1:380 3:380 4:381 10:381 11:411 12:411";
+    QTest::newRow("four days of January before") << 4 << "1-10" << "1:381 6:381 7:411 10:411";
+    QTest::newRow("across the year end: 29 to 31 December") << 3 << "1-5" << "1:381 5:381";
+    QTest::newRow("two spans count apart") << 0 << "3-5,20-25" << "3:380 5:380 20:380 22:380 23:381 25:381";
+    QTest::newRow("carried days only from the 1st") << 9 << "2-4" << "2:380 4:380";
+}
+
+void TstPamCsv::sickDayCodes()
+{
+    QFETCH(int, carried);
+    QFETCH(QString, spans);
+    QFETCH(QString, codes);
+    QList<QPair<int, int>> list;
+    for (const QString &s : spans.split(QLatin1Char(','))) {
+        const QStringList d = s.split(QLatin1Char('-'));
+        list << qMakePair(d.at(0).toInt(), d.at(1).toInt());
+    }
+    const QMap<int, QString> got = RerozRules::pnDayCodes(carried, list);
+    for (const QString &c : codes.split(QLatin1Char(' '))) {
+        const QStringList p = c.split(QLatin1Char(':'));
+        QCOMPARE(got.value(p.at(0).toInt()), p.at(1));
+    }
+}
+
+void TstPamCsv::sickLeaveAcrossYearEnd()
+{
+    // Ødegård sick from 29 December 2023 to 5 January 2024, January closed: the first of January
+    // is the fourth day of the sickness.
+    for (QDate d(2023, 12, 29); d <= QDate(2024, 1, 5); d = d.addDays(1))
+        QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (3, 15, ?, 28800, 0)",
+                     {QDateTime(d, QTime(8, 0)).toSecsSinceEpoch()}));
+    QVERIFY(exec(m_db, "INSERT INTO atten_month (uid, month, days, oks, checks) VALUES (3, 202401, 31, 31, 0)"));
+    const QString folder = m_dir.filePath(QStringLiteral("yearend"));
+    QVERIFY(QDir().mkpath(folder));
+    PamFixture::Month january = m_month;
+    january.beginDay = uint(QDate(2024, 1, 1).startOfDay().toSecsSinceEpoch());
+    january.endDay = uint(QDate(2024, 2, 1).startOfDay().toSecsSinceEpoch());
+    january.month = 202401;
+    QVariantHash in = PamFixture::exportInput(january, folder, QStringLiteral("3"));
+    in.insert(QStringLiteral("items"), QVariantList{});
+    in.insert(QStringLiteral("inters"), QVariantHash{{QStringLiteral("15"), QStringLiteral("380")}});
+    QVariantHash out;
+    const int got = loadPlugin(QStringLiteral("Reroz"))->makeExport(in, &out);
+    exec(m_db, "DELETE FROM atten_data WHERE uid=3 AND iid=15");
+    exec(m_db, "DELETE FROM atten_month WHERE uid=3 AND month=202401");
+    QCOMPARE(got, 5);
+    QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("dochadzka-012024-ID7.csv"))),
+             QByteArray("N-3,381,8.00,01.01.2024\r\nN-3,381,8.00,02.01.2024\r\nN-3,381,8.00,03.01.2024\r\n"
+                        "N-3,381,8.00,04.01.2024\r\nN-3,381,8.00,05.01.2024\r\n"));
+}
+
+QTEST_MAIN(TstPamCsv)
+#include "tst_pamcsv.moc"

@@ -1,0 +1,203 @@
+#include "ulvet.h"
+
+#include "pamoutputfile.h"
+#include "sheets.h"
+#include "tarvodbsettings.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QtDebug>
+
+#include <memory>
+
+namespace {
+
+QString general(double hours)
+{
+    return PamTextExport::general(hours);
+}
+
+struct BookDeleter
+{
+    void operator()(sheets::Book *book) const { book->release(); }
+};
+
+} // namespace
+
+Ulvet::Ulvet(QObject *parent) : PamTextExport(parent) {}
+
+QVariantHash Ulvet::getOptionsData() const
+{
+    QVariantHash inters;
+    for (int iid = 2; iid <= 15; ++iid)
+        inters.insert(QString::number(iid), QString());
+    const QList<QPair<int, QString>> codes{{2, QStringLiteral("DPS")},  {3, QStringLiteral("R")},     {4, QStringLiteral("SC")},
+                                           {8, QStringLiteral("OPP1")}, {9, QStringLiteral("NahV")},  {10, QStringLiteral("SV")},
+                                           {13, QStringLiteral("OPP2")}, {14, QStringLiteral("OČR")}, {15, QStringLiteral("PN")}};
+    for (const auto &[iid, code] : codes)
+        inters.insert(QString::number(iid), code);
+    return {{QStringLiteral("items"), QStringList{tr("Záporné saldo (Absencia)")}},
+            {QStringLiteral("itemsDefaults"), QStringList{QStringLiteral("A")}},
+            {QStringLiteral("intersDefaults"), inters}};
+}
+
+QString Ulvet::fileNamePattern() const
+{
+    return m_xlsx ? QStringLiteral("%1%2_ULVET-ID%3.xlsx") : QStringLiteral("%1%2_ULVET-ID%3.xls");
+}
+
+void Ulvet::buildRecords(const QVariantHash &, uint uid)
+{
+    QString name, group, department;
+    {
+        QSqlQuery &q = staged(QStringLiteral("SELECT fullName, grpName, depName FROM lpeople WHERE uid=?"));
+        q.addBindValue(uid);
+        if (!q.exec())
+            qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT gid, fullName, grpName FROM lpeople  ) :: ")
+                                        + q.lastError().text();
+        else if (q.next()) {
+            name = q.value(0).toString().trimmed();
+            group = q.value(1).toString();
+            department = q.value(2).toString();
+        }
+    }
+    const auto row = [&](int dom, const QString &code, const QString &hours) {
+        store({group, name, exportNumber, department, QString::number(dom), code, hours});
+    };
+    {
+        QSqlQuery &q = staged(QStringLiteral("SELECT kod, duration, fund, dom FROM latten_data WHERE uid=? AND iid > 1 AND "
+                                             "kod <> '' ORDER BY dom, timestamp, id"));
+        q.addBindValue(uid);
+        if (!q.exec())
+            qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT * FROM lintersSpans/latten_data ) :: ")
+                                        + q.lastError().text();
+        while (q.next()) {
+            const double h = q.value(1).toDouble() / 3600.0, f = q.value(2).toDouble() / 3600.0;
+            // A part of the day's fund carries its hours.
+            row(q.value(3).toInt(), q.value(0).toString(), f > h ? general(h) : QString());
+        }
+    }
+    const QString code = items.value(0).toString();
+    if (!code.isEmpty()) {
+        const QMap<int, double> days = getItemDaily(0, uid);
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            if (it.value() > 0)
+                row(it.key(), code, general(it.value()));
+    }
+}
+
+int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
+{
+    const QVariantMap stored = TarvoDbSettings(central()).variableGetMultiple(QStringList{QStringLiteral("exportUseXLSX")});
+    const QString flag = stored.value(QStringLiteral("exportUseXLSX")).toString().trimmed();
+    m_xlsx = !stored.contains(QStringLiteral("exportUseXLSX"))
+             || !(flag.isEmpty() || flag == QLatin1String("0") || flag.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    const QString name = outputFileName(in);
+    if (selectedUids.isEmpty()) {
+        out.insert(QStringLiteral("doneString"), emptyListText() + droppedText());
+        return 0;
+    }
+
+    std::unique_ptr<sheets::Book, BookDeleter> book(m_xlsx ? sheets::xlCreateXMLBookA() : sheets::xlCreateBookA());
+    book->setRgbMode(true);
+    if (book->setLocale(QStringLiteral("UTF-8")))
+        qDebug() << "Ulvet::runExport() ::: setLocale OK";
+    else
+        qWarning() << "Ulvet::runExport() ::: setLocale Fail!";
+    sheets::Sheet *sheet = book->addSheet(QStringLiteral("Tarvo export"));
+    sheet->setDisplayGridlines(false);
+    sheet->setPrintGridlines(false);
+    sheet->setMarginLeft(0.1968);
+    sheet->setMarginRight(0.1968);
+    sheet->setMarginTop(0.1968);
+    sheet->setMarginBottom(0.1968);
+    sheet->setPrintFit(1, 0);
+    sheet->setLandscape(true);
+    sheet->setPaper(sheets::PAPER_A4);
+    const sheets::Color headerFill = sheets::Book::colorPack(240, 240, 240);
+    const sheets::Color border = sheets::Book::colorPack(211, 211, 211);
+    const sheets::Color weekendFill = sheets::Book::colorPack(255, 182, 193);
+    const auto makeFormat = [&](bool filled, sheets::Color fill) {
+        sheets::Format *f = book->addFormat();
+        f->setBorder(sheets::BORDERSTYLE_THIN);
+        f->setBorderColor(border);
+        if (filled) {
+            f->setFillPattern(sheets::FILLPATTERN_SOLID);
+            f->setPatternForegroundColor(fill);
+        }
+        return f;
+    };
+    sheets::Format *header = makeFormat(true, headerFill);
+    sheets::Format *plain = makeFormat(false, 0);
+    sheets::Format *weekend = makeFormat(true, weekendFill);
+    sheet->setCol(0, 0, 16);
+    sheet->setCol(1, 1, 18);
+    sheet->setCol(3, 3, 10);
+
+    const int days = exportDate.daysInMonth();
+    const QStringList heads{QStringLiteral("Stredisko"), QStringLiteral("Zamestnanec"), QStringLiteral("OČ"),
+                            QStringLiteral("Poradie PP")};
+    for (int c = 0; c < heads.size(); ++c)
+        sheet->writeStr(0, c, heads.at(c), header);
+    for (int d = 1; d <= days; ++d)
+        sheet->writeStr(0, d + 3, QStringLiteral("%1.").arg(d), header);
+    const auto dayFormat = [&](int d) { return QDate(exportDate.year(), exportDate.month(), d).dayOfWeek() > 5 ? weekend : plain; };
+
+    QSqlQuery ids(ldb);
+    if (!ids.exec(QStringLiteral("SELECT item2 FROM export GROUP BY item2 ORDER BY MIN(item1), item2"))) {
+        qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT DISTINCT item2 FROM export ) :: ")
+                                    + ids.lastError().text();
+        out.insert(QStringLiteral("errorString"), QCoreApplication::translate("PamInlineExport", "Exportné záznamy sa nepodarilo načítať (%1)!")
+                                                      .arg(ids.lastError().text()));
+        return -1;
+    }
+    int rows = 0, count = 0;
+    QStringList overwritten, replaced;
+    QSqlQuery q(ldb);
+    q.prepare(QStringLiteral("SELECT item0, item1, item2, item3, item4, item5, item6 FROM export WHERE item2 = ? "
+                             "ORDER BY CAST(item4 AS INTEGER), id"));
+    while (ids.next()) {
+        const int r = ++rows;
+        for (int d = 1; d <= days; ++d)
+            sheet->writeBlank(r, d + 3, dayFormat(d));
+        q.addBindValue(ids.value(0));
+        if (!q.exec()) {
+            qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT * FROM export WHERE item2 = '%1' ) :: ")
+                                            .arg(ids.value(0).toString())
+                                        + q.lastError().text();
+            continue;
+        }
+        QHash<int, QString> written;
+        while (q.next()) {
+            ++count;
+            for (int c = 0; c < 4; ++c)
+                sheet->writeStr(r, c, q.value(c).toString(), plain);
+            const int d = q.value(4).toInt();
+            const double h = q.value(6).toString().toDouble();
+            const QString text = h > 0 ? QStringLiteral("%1 %2").arg(q.value(5).toString(), general(h)) : q.value(5).toString();
+            if (written.contains(d))
+                overwritten << QStringLiteral("%1 %2. %3").arg(q.value(1).toString()).arg(d).arg(written.value(d));
+            written.insert(d, text);
+            if (d >= 1 && d <= days)
+                sheet->writeStr(r, d + 3, text, dayFormat(d));
+        }
+    }
+    QString done = droppedText();
+    if (!overwritten.isEmpty())
+        done += QStringLiteral("\n") + tr("Na jeden deň pripadlo viac kódov, zapísaný je posledný; prepísané: %1.")
+                                          .arg(overwritten.join(QStringLiteral(", ")));
+    if (count <= 0) {
+        out.insert(QStringLiteral("doneString"), noDataText() + droppedText());
+        return 0;
+    }
+    const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
+    if (!book->save(path)) {
+        qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << path << book->errorMessage();
+        out.insert(QStringLiteral("errorString"), openFailedText());
+        return -1;
+    }
+    out.insert(QStringLiteral("doneString"), done);
+    out.insert(QStringLiteral("peopleCount"), rows);
+    out.insert(QStringLiteral("fileName"), name);
+    return count;
+}

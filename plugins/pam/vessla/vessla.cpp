@@ -1,0 +1,345 @@
+#include "vessla.h"
+
+#include "pamexportframe.h"
+#include "pammaps.h"
+#include "pamoutputfile.h"
+#include "tarvodbsettings.h"
+#include "texthelpers.h"
+#include "vesslaoptwidget.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMap>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtDebug>
+
+#include <memory>
+
+namespace {
+
+const char *const itemNames[] = {
+    QT_TRANSLATE_NOOP("Vessla", "Práca v sobotu"),
+    QT_TRANSLATE_NOOP("Vessla", "Práca v nedeľu"),
+    QT_TRANSLATE_NOOP("Vessla", "Práca v noci"),
+    QT_TRANSLATE_NOOP("Vessla", "Nadčas 25%"),
+    QT_TRANSLATE_NOOP("Vessla", "Nadčas 0-100% (víkendy)"),
+    QT_TRANSLATE_NOOP("Vessla", "Práca vo sviatok"),
+    QT_TRANSLATE_NOOP("Vessla", "Práca na II. zmene"),
+    QT_TRANSLATE_NOOP("Vessla", "Príplatkový čas"),
+};
+
+bool flagOf(const QVariant &v)
+{
+    const QString t = v.toString().trimmed();
+    return !t.isEmpty() && t != QLatin1String("0") && t.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+QVariantHash asHash(const QVariant &v)
+{
+    if (v.typeId() != QMetaType::QVariantMap)
+        return v.toHash();
+    QVariantHash h;
+    const QVariantMap m = v.toMap();
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        h.insert(it.key(), it.value());
+    return h;
+}
+
+} // namespace
+
+Vessla::Vessla(QObject *parent) : PamDirectExport(parent)
+{
+    debug = 1;
+}
+
+QVariantHash Vessla::getOptionsData() const
+{
+    loadTranslation();
+    QStringList names;
+    for (const char *name : itemNames)
+        names << tr(name);
+    const QStringList defaults{QStringLiteral("SO_HOD"),   QStringLiteral("NE_HOD"),  QStringLiteral("NOC_RIZ_HOD"),
+                               QStringLiteral("NADC_RIZ"), QString(),                 QStringLiteral("SV_PRAC"),
+                               QStringLiteral("2ZM_HOD"),  QStringLiteral("PRIP_HOD")};
+    const QVariantHash inters{{QStringLiteral("3"), QStringLiteral("D")},   {QStringLiteral("4"), QStringLiteral("Q")},
+                              {QStringLiteral("7"), QString()},             {QStringLiteral("8"), QStringLiteral("LZ")},
+                              {QStringLiteral("9"), QString()},             {QStringLiteral("10"), QStringLiteral("ST")},
+                              {QStringLiteral("11"), QStringLiteral("Z")},  {QStringLiteral("13"), QStringLiteral("LS")},
+                              {QStringLiteral("14"), QString()},            {QStringLiteral("15"), QString()}};
+    return {{QStringLiteral("items"), names}, {QStringLiteral("itemsDefaults"), defaults}, {QStringLiteral("intersDefaults"), inters}};
+}
+
+PamOptionsWidget *Vessla::getOptionsWidget() const
+{
+    loadTranslation();
+    return new VesslaOptWidget;
+}
+
+int Vessla::makeExport(const QVariantHash &in, QVariantHash *out)
+{
+    if (debug)
+        qDebug() << "Vessla::makeExport()";
+    allPeople = in.value(QStringLiteral("allPeople")).toBool();
+    options = asHash(in.value(QStringLiteral("optWidget")));
+    m_timeDec = options.value(QStringLiteral("isTimeDec")).toBool();
+    QVariantHash result;
+    const int r = runExport(in, result);
+    if (out)
+        *out = result;
+    return r;
+}
+
+QString Vessla::hours(double seconds) const
+{
+    return m_timeDec ? QString::number(seconds / 3600.0, 'f', 2) : durationToStr(qint64(seconds));
+}
+
+int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
+{
+    if (debug)
+        qDebug() << "Vessla::runExport()";
+    const uint begin = in.value(QStringLiteral("beginDay")).toUInt();
+    const uint end = in.value(QStringLiteral("endDay")).toUInt();
+    const QDate date = QDateTime::fromSecsSinceEpoch(begin).date();
+    const uint monthKey = uint(date.year() * 100 + date.month());
+    const QString stamp = QStringLiteral("%1%2_ID-%3")
+                              .arg(date.year())
+                              .arg(date.month(), 2, 10, QLatin1Char('0'))
+                              .arg(in.value(QStringLiteral("pamSettingsId")).toUInt());
+    const bool advancedOvertime =
+        flagOf(TarvoDbSettings(central()).variableGetMultiple(QStringList{QStringLiteral("advancedOvertime")}).value(QStringLiteral("advancedOvertime")));
+
+    const QString exportPath = in.value(QStringLiteral("exportPath")).toString();
+    if (const QString folder = PamOutputFile::folderError(exportPath); !folder.isEmpty()) {
+        out.insert(QStringLiteral("errorString"), folder);
+        return -1;
+    }
+    const QString mainPath = PamOutputFile::filePath(exportPath, QStringLiteral("vessla%1.csv").arg(stamp));
+    const QString sickPath = PamOutputFile::filePath(exportPath, QStringLiteral("vessla_PN_%1.csv").arg(stamp));
+
+    const QVariantHash inters = normalizeIntersKeys(asHash(in.value(QStringLiteral("inters"))));
+    const QVariantList itemList = in.value(QStringLiteral("items")).toList();
+    QStringList itemCodes;
+    for (int i = 0; i < 8; ++i)
+        itemCodes << itemList.value(i).toString();
+    const QString workCode = inters.value(QStringLiteral("1")).toString();
+
+    // People: every person, or the selection in its order (duplicates kept).
+    QVector<uint> people;
+    QHash<uint, QString> oc;
+    {
+        QSqlQuery q(central());
+        QString sql = QStringLiteral("SELECT uid, IF(pamId IS NULL OR pamId = '' OR pamId = '0', pid, pamId) pid FROM people");
+        const QList<uint> ids = numericIds(in.value(QStringLiteral("selPeople")).toString());
+        if (!allPeople) {
+            for (const QString &part : in.value(QStringLiteral("selPeople")).toString().split(QLatin1Char(',')))
+                people << part.trimmed().toUInt();
+            sql += QStringLiteral(" WHERE uid IN (%1)").arg(idPlaceholders(ids.size()));
+        }
+        if (allPeople || !ids.isEmpty()) {
+            q.prepare(sql);
+            if (!allPeople)
+                bindIds(q, ids);
+            if (!q.exec()) {
+                qWarning().noquote() << (allPeople ? "Vessla::runExport() ERROR (SELECT ... FROM people (allPeople)...)"
+                                                   : "Vessla::runExport() ERROR (SELECT ... FROM people ...)")
+                                     << q.lastError().text();
+                out.insert(QStringLiteral("errorString"),
+                           tr("Zoznam zamestnancov pre export nebolo možné načítať z databázy (interná chyba SQL: %1)!")
+                               .arg(q.lastError().nativeErrorCode()));
+                return -1;
+            }
+            while (q.next()) {
+                oc.insert(q.value(0).toUInt(), q.value(1).toString());
+                if (allPeople)
+                    people << q.value(0).toUInt();
+            }
+        }
+    }
+    {
+        QStringList codes = itemCodes;
+        for (const QVariant &v : inters)
+            codes << v.toString();
+        QHash<QString, QString> ids;
+        for (uint uid : people)
+            ids.insert(QString::number(uid), oc.value(uid));
+        if (const QString bad = separatorError(QStringLiteral(";"), codes, ids); !bad.isEmpty()) {
+            out.insert(QStringLiteral("errorString"), bad);
+            return -1;
+        }
+    }
+
+    QProgressDialog progress(tr("Exportujem VESSLA..."), tr("Prerušiť"), 0, int(people.size()));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    QCoreApplication::processEvents();
+    const auto cancelled = [&progress, &out]() {
+        out.insert(QStringLiteral("doneString"),
+                   QCoreApplication::translate("PamExport", "Export bol prerušený, výstupný súbor nebol zapísaný."));
+        progress.setValue(progress.maximum());
+        return 0;
+    };
+
+    QSqlQuery q(central());
+    q.setForwardOnly(true);
+    PamOutputFile mainFile, sickFile;
+    mainFile.addLine(QStringLiteral("OC;DATUM;KOD;HOD;"));
+    static const char *const keys[] = {"SO", "NE", "NOC", "NAD25", "NAD100", "SV", "2ZM", "PRIP"};
+    for (int k = 0; k < people.size(); ++k) {
+        progress.setValue(k);
+        if (progress.wasCanceled())
+            return cancelled();
+        const uint uid = people.at(k);
+        const QString id = oc.value(uid);
+
+        QHash<int, qint64> holidayWork;
+        q.prepare(QStringLiteral("SELECT dom, work FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ?"));
+        q.addBindValue(monthKey);
+        q.addBindValue(uid);
+        if (!q.exec())
+            qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten - SV_PRAC)" << q.lastError().text();
+        while (q.next())
+            if (q.value(1).toLongLong() > 0)
+                holidayWork.insert(q.value(0).toInt(), q.value(1).toLongLong());
+
+        q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                                 "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
+        q.addBindValue(begin);
+        q.addBindValue(end);
+        q.addBindValue(uid);
+        q.exec();
+        while (q.next()) {
+            const uint iid = q.value(1).toUInt();
+            const QString code = inters.value(QString::number(iid)).toString();
+            const QDate day = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
+            const QString dayText = day.toString(QStringLiteral("dd.MM.yyyy"));
+            if (iid == 1 && holidayWork.value(day.day()) > 0)
+                mainFile.addLine(QStringLiteral("%1;%2;SV_PRAC;%3;").arg(id, dayText, hours(holidayWork.value(day.day()))), id);
+            if (VesslaRules::isSickLeaveCode(code))
+                continue;
+            if (iid > 1 && !code.isEmpty())
+                mainFile.addLine(QStringLiteral("%1;%2;%3;%4;").arg(id, dayText, code, hours(q.value(3).toDouble())), id);
+        }
+
+        q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid=? ORDER BY a.uid, a.date"));
+        q.addBindValue(monthKey);
+        q.addBindValue(uid);
+        if (!q.exec())
+            qCritical().noquote() << "Vessla::runExport() - SQL ERROR :::" << q.lastError().text();
+        QMap<QString, double> totals;
+        double workTotal = 0;
+        const QSqlRecord r = q.record();
+        const auto col = [&q, &r](const char *name) {
+            const int i = r.indexOf(QLatin1String(name));
+            return i < 0 ? 0.0 : q.value(i).toDouble();
+        };
+        while (q.next()) {
+            const double work = col("work"), dow = col("dow"), night = col("night"), hid = col("hid"), shift = col("shift"),
+                         bonus = col("bonus"), saldo = col("saldo"), saldoP = col("saldo_p"), saldoC = col("saldo_c"),
+                         diff = col("diff");
+            const auto on = [&itemCodes](int i) { return !itemCodes.at(i).isEmpty(); };
+            if (on(0) && dow == 6 && work > 0)
+                totals["SO"] += work;
+            if (on(1) && dow == 7 && work > 0)
+                totals["NE"] += work;
+            if (on(2) && night > 0)
+                totals["NOC"] += night;
+            if (on(3)) {
+                if (!advancedOvertime && dow < 6)
+                    totals["NAD25"] = saldo; // the last working day's balance decides
+                else if (advancedOvertime && dow < 6 && saldoP > 0)
+                    totals["NAD25"] += saldoP - saldoC;
+            }
+            if (on(4)) {
+                if (!advancedOvertime && dow > 5 && diff > 0)
+                    totals["NAD100"] += diff;
+                else if (advancedOvertime && dow > 5 && saldoP > 0)
+                    totals["NAD100"] += saldoP - saldoC;
+            }
+            if (on(5) && hid > 0 && work > 0)
+                totals["SV"] += work;
+            if (on(6) && shift == 2 && work > 0)
+                totals["2ZM"] += work;
+            if (on(7) && bonus > 0)
+                totals["PRIP"] += bonus;
+            if (!workCode.isEmpty() && work > 0)
+                workTotal += work;
+        }
+        for (int i = 0; i < 8; ++i)
+            if (totals.value(QLatin1String(keys[i])) > 0)
+                mainFile.addLine(QStringLiteral("%1;;%2;%3;").arg(id, itemCodes.at(i), hours(totals.value(QLatin1String(keys[i])))), id);
+        if (workTotal > 0)
+            mainFile.addLine(QStringLiteral("%1;;%2;%3;").arg(id, workCode, hours(workTotal)), id);
+    }
+    progress.setValue(progress.maximum());
+
+    // Sick leave: the month with the day before it and the day after it.
+    progress.reset();
+    sickFile.addLine(QStringLiteral("OC;MENO;TYP_NEMOCI_KOD;OD;DO;"));
+    const qint64 windowBegin = date.addDays(-1).startOfDay().toSecsSinceEpoch();
+    const qint64 windowEnd = QDateTime::fromSecsSinceEpoch(end).date().addDays(1).startOfDay().toSecsSinceEpoch();
+    for (int k = 0; k < people.size(); ++k) {
+        progress.setValue(k);
+        if (progress.wasCanceled())
+            return cancelled();
+        const uint uid = people.at(k);
+        const QString id = oc.value(uid);
+        q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                                 "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
+        q.addBindValue(windowBegin);
+        q.addBindValue(windowEnd);
+        q.addBindValue(uid);
+        if (!q.exec())
+            qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten_data - PN)" << q.lastError().text();
+        QVector<VesslaRules::SickDay> days;
+        while (q.next()) {
+            const QString code = inters.value(QString::number(q.value(1).toUInt())).toString();
+            if (!VesslaRules::isSickLeaveCode(code))
+                continue;
+            const QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
+            days.append({d.day(), d.month(), q.value(3).toLongLong(), code});
+        }
+        for (const VesslaRules::SickSpan &s : VesslaRules::sickSpans(days, date.year(), date.month()))
+            sickFile.addLine(QStringLiteral("%1;;%2;%3;%4;").arg(id, s.kod, s.from, s.to), id);
+    }
+    progress.setValue(progress.maximum());
+
+    const int records = mainFile.lineCount() - 1 + sickFile.lineCount() - 1;
+    if (records <= 0) {
+        out.insert(QStringLiteral("doneString"),
+                   tr("Export neprebehol, pretože neexistujú žiadne data pre export! \nPrekontrolujte prosím nastavenia a "
+                      "spustite export znovu."));
+        return 0;
+    }
+    // Both files or neither: each is committed only when both were written.
+    QSaveFile mainSave(mainPath), sickSave(sickPath);
+    const QByteArray mainBytes = mainFile.content(), sickBytes = sickFile.content();
+    const bool written = mainSave.open(QIODevice::WriteOnly) && sickSave.open(QIODevice::WriteOnly)
+                         && mainSave.write(mainBytes) == mainBytes.size() && sickSave.write(sickBytes) == sickBytes.size()
+                         && mainSave.commit() && sickSave.commit();
+    if (!written) {
+        qCritical() << "Vystupny subor sa nepodarilo otvorit!" << mainSave.errorString() << sickSave.errorString();
+        mainSave.cancelWriting();
+        sickSave.cancelWriting();
+        out.insert(QStringLiteral("errorString"),
+                   tr("Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je otvorený v inom programe."));
+        return -1;
+    }
+    QString done = tr("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(records);
+    QStringList replaced = mainFile.replacedPeople();
+    for (const QString &p : sickFile.replacedPeople())
+        if (!replaced.contains(p))
+            replaced << p;
+    if (!replaced.isEmpty())
+        done += QStringLiteral("\n\n") + PamOutputFile::replacedMessage(replaced);
+    out.insert(QStringLiteral("doneString"), done);
+    out.insert(QStringLiteral("peopleCount"), int(people.size()));
+    out.insert(QStringLiteral("fileName"), QFileInfo(mainPath).fileName());
+    return records;
+}

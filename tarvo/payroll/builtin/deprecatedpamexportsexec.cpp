@@ -1,0 +1,324 @@
+#include "deprecatedpamexportsexec.h"
+
+#include "abra/abraexport.h"
+#include "cora/coraexport.h"
+#include "globalsettings.h"
+#include "hour/hourexport.h"
+#include "ketlo/ketloexport.h"
+#include "pamtargets.h"
+#include "taloma/talomaexport.h"
+#include "texthelpers.h"
+#include "uiservices.h"
+#include "zudiv/zudivexport.h"
+
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QSqlError>
+#include <QtDebug>
+
+DeprecatedPamExportsExec::DeprecatedPamExportsExec(QObject *parent) : QObject(parent)
+{
+    if (parent && parent->metaObject()->indexOfSlot("gotoPamSettings()") >= 0)
+        connect(this, SIGNAL(gotoPamSettings()), parent, SLOT(gotoPamSettings()));
+    exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
+}
+
+DeprecatedPamExportsExec::~DeprecatedPamExportsExec() = default;
+
+const QList<DeprecatedPamExportsExec::Target> &DeprecatedPamExportsExec::driverOrder()
+{
+    static const QList<Target> targets{
+        {"Taloma", "runExportTaloma", nullptr, " Taloma"},
+        {"Tessal", "runExportTessal", nullptr, " TESSAL"},
+        {"PARVI", "runExportParvi", nullptr, " PARVI"},
+        {"HOUR", "runExportHour", nullptr, " HOUR"},
+        {"KLEMTA", "runExportKlemta", nullptr, " KLEMTA"},
+        {"Krotel", "runExportKrotel", nullptr, " Krotel"},
+        {"Money", "runExportMoney", nullptr, " Money"},
+        {"Vema", "runExportVema", nullptr, " Vema"},
+        {"Abra", "runExportAbra", nullptr, " ABRA"},
+        {"Cora", "runExportCora", nullptr, " CORA GEO"},
+        {"Zudiv", "runExportZudiv", nullptr, " ZUDIV Software"},
+        {"Ketlo", "runExportKetlo", nullptr, " KETLO Trenčín"},
+        {"Kodas", "runExportKodas", nullptr, " KODAS-KIS"},
+        {"Varnel", "runExportVarnel", nullptr, " Varnel"},
+        {"Reroz", "runExportReroz", nullptr, " REROZ"},
+        {"Txt", "runExportTxt", nullptr, " txt sumár"},
+        {"Optimal", "runExportOptimal", "", " OPTIMALsoft"},
+        {"Optimal2", "runExportOptimal", "2", " OPTIMALsoft2"},
+        {"Optimal3", "runExportOptimal", "3", " OPTIMALsoft3"},
+        {"Sap", "runExportSap", nullptr, " SAP"},
+        {"Lumera", "runExportLumera", nullptr, " LUMERA"},
+        {"Vozor", "runExportVozor", nullptr, " VOZOR"},
+        {"Ulvet", "runExportUlvet", nullptr, " ULVET"},
+        {"Prolmy", "runExportProlmy", nullptr, " PROLMY"},
+        {"Spin", "runExportSpin", nullptr, " SPIN"},
+        {"Perm", "runExportPerm", nullptr, " PERM3"},
+        {"Vessla", "runExportVessla", nullptr, " VESSLA"},
+        {"Elall", "runExportElall", nullptr, " ELALL"},
+        {"Datac", "runExportDatac", nullptr, " DATACENTRUM"},
+        {"Nugget", "runExportNugget", nullptr, " NUGGET"},
+        {"Klemtaw", "runExportKlemtaw", nullptr, " KLEMTA W"},
+        {"Ifs", "runExportIfs", nullptr, " IFS"},
+        {"Sotrak", "runExportSotrak", nullptr, " Sotrak"},
+        {"Qi", "runExportQi", nullptr, " QI"},
+    };
+    return targets;
+}
+
+bool DeprecatedPamExportsExec::exec(const QString &sql, const QVariantList &binds)
+{
+    sqlText = sql;
+    query = QSqlQuery(GlobalSettings::database());
+    if (binds.isEmpty())
+        return query.exec(sql);
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &v : binds)
+        query.addBindValue(v);
+    return query.exec();
+}
+
+QString DeprecatedPamExportsExec::field(const QString &value)
+{
+    if (!separator.isEmpty() && faultValue.isEmpty()) {
+        for (const QChar c : separator) {
+            if (value.contains(c)) {
+                faultValue = value;
+                faultUid = currentUid;
+                break;
+            }
+        }
+    }
+    return value;
+}
+
+void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
+{
+    // One run at a time: the writers' dialogs let the event loop deliver a second click.
+    if (m_running) {
+        qWarning("DeprecatedPamExportsExec::runAllActiveExports(): a run is already in progress");
+        return;
+    }
+    m_running = true;
+    struct Reset
+    {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_running};
+
+    const QString title = tr("Tarvo PaM Export");
+    beginD = begin;
+    endD = end;
+    advancedOvertime = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toBool();
+    pnInter = GlobalSettings::variableGet(QStringLiteral("pnInter"), 15).toInt();
+    ocrInter = GlobalSettings::variableGet(QStringLiteral("ocrInter"), 14).toInt();
+    exportList.clear();
+    writtenFiles.clear();
+
+    const QMap<QString, QVariant> all = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam."));
+    QMap<QString, QVariant> selPeople;
+    activeExports.clear();
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        if (it.key().endsWith(QLatin1String(".active")))
+            activeExports.insert(it.key(), it.value());
+        else if (it.key().endsWith(QLatin1String(".selPeople")))
+            selPeople.insert(it.key(), it.value());
+    }
+    if (activeExports.isEmpty()) {
+        UiServices::instance()->message(nullptr, QMessageBox::Warning, title,
+                                        tr("V nastavení PAM nie je aktivovaný ani jeden export. \nZaškrtnite políčko "
+                                           "\"Aktívny\" vo formulári želaného PAM."));
+        emit gotoPamSettings();
+        return;
+    }
+
+    const QList<Target> &targets = driverOrder();
+    QVector<bool> active(targets.size()), withPeople(targets.size());
+    QString allPids;
+    for (int i = 0; i < targets.size(); ++i) {
+        const QString kw = QString::fromUtf8(targets[i].keyWord);
+        active[i] = activeExports.value(PamTargets::key(kw, QStringLiteral("active"))).toBool();
+        if (!active[i])
+            continue;
+        const QString people = selPeople.value(PamTargets::key(kw, QStringLiteral("selPeople"))).toString();
+        withPeople[i] = !people.isEmpty();
+        if (withPeople[i]) {
+            if (!allPids.isEmpty())
+                allPids += QLatin1Char(',');
+            allPids += people;
+        }
+    }
+    QStringList parts = allPids.split(QLatin1Char(','));
+    parts.removeDuplicates();
+    if (!parts.isEmpty() && parts.first() == QLatin1String("0"))
+        parts.removeFirst();
+    allPids = parts.join(QLatin1Char(','));
+
+    // People with unclosed days before today.
+    noClosHuman.clear();
+    const qint64 todayStart = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    QStringList ids;
+    const QList<uint> pids = numericIds(allPids);
+    if (!allPids.isEmpty() && !pids.isEmpty()) {
+        QVariantList binds{beginD, endD};
+        for (uint pid : pids)
+            binds << pid;
+        if (exec(QStringLiteral("SELECT DISTINCT a.uid, p.pid, a.date FROM atten a LEFT JOIN people p ON p.uid = a.uid "
+                                "WHERE a.date >= ? AND a.date < ? AND a.ok = 0 AND a.man = 0 AND p.pid IN (%1)")
+                     .arg(idPlaceholders(pids.size())),
+                 binds)) {
+            while (query.next()) {
+                if (query.value(2).toLongLong() >= todayStart)
+                    continue;
+                noClosHuman << query.value(0).toInt();
+                ids << query.value(1).toString().rightJustified(4, QLatin1Char('0'));
+            }
+        } else {
+            qCritical() << "DeprecatedPamExportsExec::runAllActiveExports() ERROR:" << query.lastError().text();
+        }
+    }
+    if (!noClosHuman.isEmpty()) {
+        ids.removeDuplicates();
+        const int count = int(ids.size());
+        const bool cut = count > 60;
+        if (cut)
+            ids = ids.mid(0, 59);
+        const QString idText = QStringLiteral("\n(ID:") + QStringLiteral("  ") + ids.join(QLatin1Char('|')) +
+                               (cut ? QStringLiteral(" ... ") : QString()) + QStringLiteral(")");
+        UiServices::instance()->message(nullptr, QMessageBox::Warning, title,
+                                        tr("Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! \nPočet "
+                                           "ľudí vynechaných z exportu = %1 %2")
+                                            .arg(count)
+                                            .arg(idText));
+    }
+
+    // Payroll ids.
+    if (exec(QStringLiteral("SELECT uid, pid, pamId FROM people"))) {
+        while (query.next()) {
+            QString id = query.value(2).toString();
+            if (id.isEmpty() || id == QLatin1String("0"))
+                id = query.value(1).toString();
+            uid2pidMap.insert(query.value(0).toUInt(), id);
+        }
+    } else {
+        qCritical() << "DeprecatedPamExportsExec::runAllActiveExports() 'uid2pidMap' MySQL ERROR:"
+                    << query.lastError().text();
+    }
+
+    QStringList noPeople;
+    for (int i = 0; i < targets.size(); ++i) {
+        if (!active[i])
+            continue;
+        if (!withPeople[i]) {
+            noPeople << QString::fromUtf8(targets[i].display);
+            continue;
+        }
+        if (targets[i].clone)
+            QMetaObject::invokeMethod(this, targets[i].slot, Qt::DirectConnection,
+                                      Q_ARG(QString, QString::fromUtf8(targets[i].clone)));
+        else
+            QMetaObject::invokeMethod(this, targets[i].slot, Qt::DirectConnection);
+    }
+    if (!noPeople.isEmpty()) {
+        UiServices::instance()->message(
+            nullptr, QMessageBox::Warning, title,
+            tr("Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. \n\nKliknite "
+               "na príslušné tlačidlo PAM a na karte \"Priradení zamestnanci\" pridajte zamestnancov,  alebo "
+               "deaktivujte export odškrtnutím políčka \"Aktívny\" vo formulári želaného PAM.")
+                .arg(noPeople.join(QLatin1Char(','))));
+        emit gotoPamSettings();
+    }
+}
+
+void DeprecatedPamExportsExec::notBuiltYet(const char *display)
+{
+    qWarning() << "DeprecatedPamExportsExec: no built-in writer for" << display;
+    UiServices::instance()->message(nullptr, QMessageBox::Warning,
+                                    tr("Tarvo PaM Export") + QString::fromUtf8(display),
+                                    tr("Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez "
+                                       "zásuvný modul."));
+}
+
+// Writers.
+void DeprecatedPamExportsExec::runExportTaloma() { TalomaExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportTessal() { notBuiltYet(" TESSAL"); }
+void DeprecatedPamExportsExec::runExportParvi() { notBuiltYet(" PARVI"); }
+void DeprecatedPamExportsExec::runExportHour() { HourExport::run(*this); }
+void DeprecatedPamExportsExec::runExportKlemta() { notBuiltYet(" KLEMTA"); }
+void DeprecatedPamExportsExec::runExportKrotel() { notBuiltYet(" Krotel"); }
+void DeprecatedPamExportsExec::runExportMoney() { notBuiltYet(" Money"); }
+void DeprecatedPamExportsExec::runExportVema() { notBuiltYet(" Vema"); }
+void DeprecatedPamExportsExec::runExportAbra() { AbraExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportCora() { CoraExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportZudiv() { ZudivExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportKetlo() { KetloExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportKodas() { notBuiltYet(" KODAS-KIS"); }
+void DeprecatedPamExportsExec::runExportReroz() { notBuiltYet(" REROZ"); }
+void DeprecatedPamExportsExec::runExportVarnel() { notBuiltYet(" Varnel"); }
+void DeprecatedPamExportsExec::runExportTxt() { notBuiltYet(" txt sumár"); }
+void DeprecatedPamExportsExec::runExportOptimal(QString clonID) { notBuiltYet(clonID.isEmpty() ? " OPTIMALsoft" : clonID == QLatin1String("2") ? " OPTIMALsoft2" : " OPTIMALsoft3"); }
+void DeprecatedPamExportsExec::runExportSap() { notBuiltYet(" SAP"); }
+void DeprecatedPamExportsExec::runExportLumera() { notBuiltYet(" LUMERA"); }
+void DeprecatedPamExportsExec::runExportVozor() { notBuiltYet(" VOZOR"); }
+void DeprecatedPamExportsExec::runExportUlvet() { notBuiltYet(" ULVET"); }
+void DeprecatedPamExportsExec::runExportProlmy() { notBuiltYet(" PROLMY"); }
+void DeprecatedPamExportsExec::runExportSpin() { notBuiltYet(" SPIN"); }
+void DeprecatedPamExportsExec::runExportPerm() { notBuiltYet(" PERM3"); }
+void DeprecatedPamExportsExec::runExportVessla() { notBuiltYet(" VESSLA"); }
+void DeprecatedPamExportsExec::runExportElall() { notBuiltYet(" ELALL"); }
+void DeprecatedPamExportsExec::runExportDatac() { notBuiltYet(" DATACENTRUM"); }
+void DeprecatedPamExportsExec::runExportNugget() { notBuiltYet(" NUGGET"); }
+void DeprecatedPamExportsExec::runExportKlemtaw() { notBuiltYet(" KLEMTA W"); }
+void DeprecatedPamExportsExec::runExportIfs() { notBuiltYet(" IFS"); }
+void DeprecatedPamExportsExec::runExportSotrak() { notBuiltYet(" Sotrak"); }
+void DeprecatedPamExportsExec::runExportQi() { notBuiltYet(" QI"); }
+void DeprecatedPamExportsExec::xlsExportHour(QString, int, int, QList<int>) { notBuiltYet(" HOUR"); }
+
+// Item functions.
+void DeprecatedPamExportsExec::getTalomaIpseCode(int keyCode, int selUid) { TalomaExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getTessalIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getParviIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getHourIpseCode(int keyCode, int selUid) { HourExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getKlemtaIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getKrotelIpseCode(int, int) {}
+QVariantList DeprecatedPamExportsExec::getMoneyIpseCode(int, int) { return {}; }
+void DeprecatedPamExportsExec::getVemaIpseCode(int, int, int, QString) {}
+void DeprecatedPamExportsExec::getAbraIpseCode(int keyCode, int selUid) { AbraExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getCoraIpseCode(int keyCode, int selUid, QString firstname, QString surname, QString month)
+{
+    CoraExport::items(*this, keyCode, selUid, firstname, surname, month);
+}
+void DeprecatedPamExportsExec::getZudivIpseCode(int keyCode, int selUid, int gid, QString fullname, QString strPeri,
+                                                QString strPid, QString strGroups)
+{
+    ZudivExport::items(*this, keyCode, selUid, gid, fullname, strPeri, strPid, strGroups);
+}
+void DeprecatedPamExportsExec::getKetloIpseCode(int keyCode, int selUid, QString fullname, QString strPid,
+                                                QString strGroups)
+{
+    KetloExport::items(*this, keyCode, selUid, fullname, strPid, strGroups);
+}
+void DeprecatedPamExportsExec::getKodasIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getRerozIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getVarnelIpseCode(int, int) {}
+double DeprecatedPamExportsExec::getTxtIpseCode(int keyCode, int selUid) { return HourExport::txtItem(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getOptimalIpseCode(int, int, uint, QString) {}
+void DeprecatedPamExportsExec::getSapIpseCode(int, int, QString, QString) {}
+void DeprecatedPamExportsExec::getLumeraIpseCode(int, int, QString, QDate, uchar) {}
+void DeprecatedPamExportsExec::getVozorIpseCode(int, int, QString) {}
+void DeprecatedPamExportsExec::getUlvetIpseCode(int, int, QVariantMap &) {}
+void DeprecatedPamExportsExec::getProlmyIpseCode(int, int, QString) {}
+void DeprecatedPamExportsExec::getSpinIpseCode(int, int, QString) {}
+void DeprecatedPamExportsExec::getVesslaIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getElallIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getDatacIpseCode(int, int, QString, QString) {}
+void DeprecatedPamExportsExec::getNuggetIpseCode(int, int, QString) {}
+void DeprecatedPamExportsExec::getKlemtawIpseCode(int, int, QString, bool) {}
+void DeprecatedPamExportsExec::getIfsIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getSotrakIpseCode(int, int, QString, uchar) {}
+void DeprecatedPamExportsExec::getQiIpseCode(int, int, QString, QDate, QHash<uint, QHash<QString, QDateTime>>,
+                                             QMap<uint, uint>)
+{
+}
+QStringList DeprecatedPamExportsExec::solveSameCodeInDay() { return exportList; }

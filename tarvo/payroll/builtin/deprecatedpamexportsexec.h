@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The built-in payroll exports: one object per closure form. runAllActiveExports runs the
+// writer of every active target in driver order; writers, item functions and the shared
+// operations work on the members below. Each target's writer and items live in a class of
+// their own (one folder per target); the slots here only delegate. GUI thread only.
+class DeprecatedPamExportsExec : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeprecatedPamExportsExec(QObject *parent = nullptr);
+    ~DeprecatedPamExportsExec() override;
+
+    // One target in driver order.
+    struct Target
+    {
+        const char *keyWord;
+        const char *slot;  // writer slot name
+        const char *clone; // argument of runExportOptimal, null for the others
+        const char *display;
+    };
+    static const QList<Target> &driverOrder();
+
+    bool isRunning() const { return m_running; }
+
+    // Shared state (see the writers and item functions).
+    QString companyName;
+    QDate periodDate;
+    int beginD = 0;
+    int endD = 0;
+    QMap<QString, QVariant> itemCodes;
+    QString sqlText;
+    QSqlQuery query;
+    QStringList exportList;
+    int periodMonth = 0;
+    QString periodYear;
+    QMap<QString, QVariant> activeExports;
+    QMap<int, double> dayFunds;
+    QList<int> selectedUids;
+    QList<int> noClosHuman;
+    QMap<uint, QString> uid2pidMap;
+    int pnInter = 15;
+    int ocrInter = 14;
+    int dInter = 3;
+    bool advancedOvertime = false;
+    QList<QVariantMap> exportRows;
+    bool exportUseXLSX = true;
+
+    // Output files written in the current run (path -> writer title), so that a second writer
+    // of the same run does not replace another target's file.
+    QMap<QString, QString> writtenFiles;
+
+    // Runs `sql` on `query` (a fresh statement on the settings connection) with `binds`.
+    bool exec(const QString &sql, const QVariantList &binds = {});
+
+    // Fields of the running writer's lines: a value holding `separator` cannot be carried; the
+    // first such value and its person stop the writer (empty separator: no check).
+    QString separator;
+    QString faultValue;
+    int faultUid = 0;
+    int currentUid = 0;
+    QString field(const QString &value);
+
+Q_SIGNALS:
+    void gotoPamSettings();
+
+public Q_SLOTS:
+    void runAllActiveExports(int beginD, int endD);
+    void runExportTaloma();
+    void runExportTessal();
+    void runExportParvi();
+    void runExportHour();
+    void runExportKlemta();
+    void runExportKrotel();
+    void runExportMoney();
+    void runExportVema();
+    void runExportAbra();
+    void runExportCora();
+    void runExportZudiv();
+    void runExportKetlo();
+    void runExportKodas();
+    void runExportReroz();
+    void runExportVarnel();
+    void runExportTxt();
+    void runExportOptimal(QString clonID);
+    void runExportSap();
+    void runExportLumera();
+    void runExportVozor();
+    void runExportUlvet();
+    void runExportProlmy();
+    void runExportSpin();
+    void runExportPerm();
+    void runExportVessla();
+    void runExportElall();
+    void runExportDatac();
+    void runExportNugget();
+    void runExportKlemtaw();
+    void runExportIfs();
+    void runExportSotrak();
+    void runExportQi();
+    void xlsExportHour(QString filePathName, int dateOd, int dateTo, QList<int> people);
+    void getTalomaIpseCode(int keyCode, int selUid);
+    void getTessalIpseCode(int keyCode, int selUid);
+    void getParviIpseCode(int keyCode, int selUid);
+    void getHourIpseCode(int keyCode, int selUid);
+    void getKlemtaIpseCode(int keyCode, int selUid);
+    void getKrotelIpseCode(int keyCode, int selUid);
+    QVariantList getMoneyIpseCode(int keyCode, int selUid);
+    void getVemaIpseCode(int keyCode, int selUid, int cicin, QString curPid);
+    void getAbraIpseCode(int keyCode, int selUid);
+    void getCoraIpseCode(int keyCode, int selUid, QString firstname, QString surname, QString month);
+    void getZudivIpseCode(int keyCode, int selUid, int gid, QString fullname, QString strPeri, QString strPid,
+                          QString strGroups);
+    void getKetloIpseCode(int keyCode, int selUid, QString fullname, QString strPid, QString strGroups);
+    void getKodasIpseCode(int keyCode, int selUid);
+    void getRerozIpseCode(int keyCode, int selUid);
+    void getVarnelIpseCode(int keyCode, int selUid);
+    double getTxtIpseCode(int keyCode, int selUid);
+    void getOptimalIpseCode(int keyCode, int selUid, uint curPid, QString gsPatt);
+    void getSapIpseCode(int keyCode, int selUid, QString curPid, QString allname);
+    void getLumeraIpseCode(int keyCode, int selUid, QString curPid, QDate when, uchar closType);
+    void getVozorIpseCode(int keyCode, int selUid, QString curPid);
+    void getUlvetIpseCode(int keyCode, int selUid, QVariantMap &data);
+    void getProlmyIpseCode(int keyCode, int selUid, QString curPid);
+    void getSpinIpseCode(int keyCode, int selUid, QString curPid);
+    void getVesslaIpseCode(int keyCode, int selUid);
+    void getElallIpseCode(int keyCode, int selUid);
+    void getDatacIpseCode(int keyCode, int selUid, QString curPid, QString fname);
+    void getNuggetIpseCode(int keyCode, int selUid, QString curPid);
+    void getKlemtawIpseCode(int keyCode, int selUid, QString lineTail, bool isDays05 = false);
+    void getIfsIpseCode(int keyCode, int selUid);
+    void getSotrakIpseCode(int keyCode, int selUid, QString curPid, uchar closType);
+    void getQiIpseCode(int keyCode, int selUid, QString curPid, QDate when,
+                       QHash<uint, QHash<QString, QDateTime>> mapBeginEnd, QMap<uint, uint> fundMap);
+    QStringList expListSumarizeLumera(QStringList exportList);
+    QStringList expListSumarizeSotrak(QStringList exportList);
+    QList<int> removeNoClosHuman(QList<int> intendedList);
+    int getPrevMonthInter(QDateTime datum, uint uid, uint iid);
+    int getNextMonthInter(QDateTime datum, uint uid, uint iid);
+    QList<QVariantMap> getSpanOfInt(int startDay, QDateTime dat, uint uid, uint iid);
+    QString remove1st0from(QString timeString);
+    QString ts2ISOformat(uint ts);
+    QStringList solveSameCodeInDay();
+    double getRefFund(int uid);
+
+private:
+    void notBuiltYet(const char *display);
+
+    bool m_running = false;
+};

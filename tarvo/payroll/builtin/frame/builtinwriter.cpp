@@ -1,0 +1,235 @@
+#include "builtinwriter.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "pamoutputfile.h"
+#include "pamprogress.h"
+#include "pamtargets.h"
+#include "texthelpers.h"
+#include "uiservices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QtDebug>
+
+BuiltinWriter::BuiltinWriter(DeprecatedPamExportsExec &exec, const QString &key, const QString &displayName)
+    : x(exec), keyWord(key), name(displayName)
+{
+}
+
+QString BuiltinWriter::tr(const char *text)
+{
+    return QCoreApplication::translate("DeprecatedPamExportsExec", text);
+}
+
+QString BuiltinWriter::title() const
+{
+    return tr("Tarvo PaM Export") + QLatin1Char(' ') + name;
+}
+
+QString BuiltinWriter::openFailedText()
+{
+    return tr("Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je otvorený v inom programe.");
+}
+
+QString BuiltinWriter::emptyListText()
+{
+    return tr("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno vyradení z "
+              "dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a spustite export znovu.");
+}
+
+QString BuiltinWriter::successText(int count)
+{
+    return tr("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(count);
+}
+
+QString BuiltinWriter::progressLabel() const
+{
+    return tr("Exportujem %1...").arg(name);
+}
+
+void BuiltinWriter::loadCodes()
+{
+    interCodes = GlobalSettings::variableGetMultiple(PamTargets::key(keyWord, QStringLiteral("QtwI.")));
+    x.itemCodes = GlobalSettings::variableGetMultiple(PamTargets::key(keyWord, QStringLiteral("QtwIpse.")));
+}
+
+QString BuiltinWriter::interCode(int iid) const
+{
+    return interCodes.value(PamTargets::interKey(keyWord, uint(iid))).toString();
+}
+
+QString BuiltinWriter::payrollId(int uid) const
+{
+    return x.uid2pidMap.value(uint(uid));
+}
+
+QString BuiltinWriter::periodCondition(const QString &column) const
+{
+    return QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(column).arg(x.beginD).arg(x.endD);
+}
+
+QString BuiltinWriter::personLabel(int uid)
+{
+    if (!m_labelsLoaded) {
+        m_labelsLoaded = true;
+        if (x.exec(QStringLiteral("SELECT uid, surname, name FROM people"))) {
+            while (x.query.next())
+                m_labels.insert(x.query.value(0).toInt(),
+                                (x.query.value(1).toString() + QLatin1Char(' ') + x.query.value(2).toString()).trimmed());
+        }
+    }
+    return m_labels.value(uid, QString::number(uid));
+}
+
+bool BuiltinWriter::selectPeople()
+{
+    x.selectedUids.clear();
+    const QList<uint> pids = numericIds(GlobalSettings::variableGet(PamTargets::key(keyWord, QStringLiteral("selPeople"))).toString());
+    if (pids.isEmpty())
+        return true;
+    QVariantList binds;
+    for (uint pid : pids)
+        binds << pid;
+    if (!x.exec(QStringLiteral("SELECT uid FROM people WHERE pid IN (%1)").arg(idPlaceholders(pids.size())), binds)) {
+        qWarning() << "DeprecatedPamExportsExec: people of" << keyWord << "ERROR" << x.query.lastError().text();
+        return false;
+    }
+    while (x.query.next())
+        x.selectedUids << x.query.value(0).toInt();
+    x.selectedUids = x.removeNoClosHuman(x.selectedUids);
+    return true;
+}
+
+void BuiltinWriter::run()
+{
+    // W1, W2: period texts.
+    x.periodDate = QDateTime::fromSecsSinceEpoch(x.beginD).date();
+    x.periodMonth = x.periodDate.month();
+    monthText = QStringLiteral("%1").arg(x.periodMonth, 2, 10, QLatin1Char('0'));
+    x.periodYear = QString::number(x.periodDate.year());
+    // W3 to W5.
+    loadCodes();
+    x.exportList.clear();
+    lineOwners.clear();
+    x.faultValue.clear();
+    x.faultUid = 0;
+    x.currentUid = 0;
+    const bool peopleRead = selectPeople();
+    prepare();
+    while (lineOwners.size() < x.exportList.size())
+        lineOwners << 0;
+    if (!peopleRead) {
+        UiServices::instance()->message(nullptr, QMessageBox::Critical, title(),
+                                        tr("Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol."));
+        x.separator.clear();
+        return;
+    }
+
+    // W6 to W8: the people loop.
+    const int count = int(x.selectedUids.size());
+    std::unique_ptr<PamProgress> progress = PamProgress::create();
+    progress->begin(progressLabel(), tr("Prerušiť"), count);
+    bool cancelled = false;
+    int done = 0;
+    for (int i = 0; i < count; ++i) {
+        progress->setValue(i);
+        if (progress->wasCanceled()) {
+            cancelled = true;
+            break;
+        }
+        const int uid = x.selectedUids.at(i);
+        x.currentUid = uid;
+        exportPerson(uid);
+        while (lineOwners.size() < x.exportList.size())
+            lineOwners << uid;
+        ++done;
+        if (!x.faultValue.isEmpty())
+            break;
+    }
+    progress->setValue(count);
+    progress.reset();
+    x.currentUid = 0;
+    if (!cancelled && x.faultValue.isEmpty())
+        afterPeople();
+    if (writesFile() || cancelled || !x.faultValue.isEmpty())
+        finish(cancelled, done);
+    x.separator.clear();
+}
+
+void BuiltinWriter::finish(bool cancelled, int done)
+{
+    UiServices *ui = UiServices::instance();
+    if (!x.faultValue.isEmpty()) {
+        ui->message(nullptr, QMessageBox::Critical, title(),
+                    tr("Hodnotu \"%1\" (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. \nExport "
+                       "bol zastavený, súbor nebol zapísaný.")
+                        .arg(x.faultValue, personLabel(x.faultUid)));
+        return;
+    }
+    if (cancelled) {
+        ui->message(nullptr, QMessageBox::Warning, title(),
+                    tr("Export bol prerušený po %1 ľuďoch. \nSúbor nebol zapísaný.").arg(done));
+        return;
+    }
+    const QString dir = GlobalSettings::variableGet(PamTargets::key(keyWord, QStringLiteral("exportPath"))).toString();
+    if (dir.trimmed().isEmpty() || QDir::isRelativePath(dir) || !QFileInfo(dir).isDir()) {
+        qCritical("Vystupny subor sa nepodarilo otvorit!");
+        ui->message(nullptr, QMessageBox::Critical, title(), openFailedText());
+        return;
+    }
+    if (x.exportList.size() <= headerLines()) {
+        ui->message(nullptr, QMessageBox::Warning, title(), emptyListText());
+        return;
+    }
+    const QString path = PamOutputFile::filePath(dir, fileName());
+    const QString canonical = QFileInfo(path).absoluteFilePath();
+    if (x.writtenFiles.contains(canonical)) {
+        ui->message(nullptr, QMessageBox::Warning, title(),
+                    tr("Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. \nNastavte tomuto exportu iný "
+                       "priečinok.")
+                        .arg(QDir::toNativeSeparators(path), x.writtenFiles.value(canonical)));
+        return;
+    }
+    QString error;
+    QStringList replaced;
+    if (!writeFile(path, &error, &replaced)) {
+        qCritical() << "Vystupny subor sa nepodarilo otvorit!" << error;
+        ui->message(nullptr, QMessageBox::Critical, title(), openFailedText());
+        return;
+    }
+    x.writtenFiles.insert(canonical, title());
+    QString text = successText(int(x.exportList.size()));
+    if (!replaced.isEmpty())
+        text += QStringLiteral("\n") +
+                tr("Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (%1).")
+                    .arg(replaced.join(QStringLiteral(", ")));
+    ui->message(nullptr, QMessageBox::Information, title(), text);
+}
+
+bool BuiltinWriter::writeFile(const QString &path, QString *error, QStringList *replaced)
+{
+    QByteArray content;
+    const QByteArray lineEnd = codePageText() ? QByteArray("\r\n") : QByteArray("\n");
+    for (int i = 0; i < x.exportList.size(); ++i) {
+        if (codePageText()) {
+            bool lost = false;
+            content += PamOutputFile::toCodePage(x.exportList.at(i), &lost);
+            const int owner = lineOwners.value(i);
+            if (lost && owner && !replaced->contains(personLabel(owner)))
+                *replaced << personLabel(owner);
+        } else {
+            content += x.exportList.at(i).toUtf8();
+        }
+        content += lineEnd;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}

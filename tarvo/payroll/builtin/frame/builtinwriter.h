@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class DeprecatedPamExportsExec;
+
+// The steps every built-in writer shares: period texts, code maps, the target's people
+// without those with unclosed days, the people loop with its progress, and the output file.
+// A target supplies its file name, its person step and, where its file is not a text file of
+// the system code page, its own output.
+class BuiltinWriter
+{
+public:
+    BuiltinWriter(DeprecatedPamExportsExec &x, const QString &keyWord, const QString &name);
+    virtual ~BuiltinWriter() = default;
+
+    void run();
+
+    // "Tarvo PaM Export <name>".
+    QString title() const;
+    static QString tr(const char *text);
+
+    // Writer messages shared by the targets.
+    static QString openFailedText();
+    static QString emptyListText();
+    static QString successText(int count);
+
+protected:
+    virtual QString fileName() const = 0;
+    virtual QString progressLabel() const;
+    // Key word of the code maps (default: the target's).
+    virtual void loadCodes();
+    // Runs after the people are known and `exportList` is empty (headers, lookup tables).
+    virtual void prepare() {}
+    virtual void exportPerson(int uid) = 0;
+    // Runs after a people loop that was neither cancelled nor stopped (a second output).
+    virtual void afterPeople() {}
+    // Whether the writer's own file is written (false: only afterPeople's output).
+    virtual bool writesFile() const { return true; }
+    // Text lines in Windows-1250 with CR LF; UTF-8 and LF when false.
+    virtual bool codePageText() const { return true; }
+    // Whether the file is written even when it holds only lines of `prepare` (a header).
+    virtual int headerLines() const { return 0; }
+    // Writes `exportList` to `path`; the default writes text lines. False with `error`.
+    virtual bool writeFile(const QString &path, QString *error, QStringList *replaced);
+
+    // The code of interruption type `iid` ("" when none).
+    QString interCode(int iid) const;
+    // Payroll id of `uid` ("" when the map has none).
+    QString payrollId(int uid) const;
+    // "surname name" of a person, for messages.
+    QString personLabel(int uid);
+    // The period bounds of statements on interruptions: [beginD, endD).
+    QString periodCondition(const QString &column) const;
+
+    DeprecatedPamExportsExec &x;
+    QString keyWord;
+    QString name;
+    QString monthText; // two digits
+    QMap<QString, QVariant> interCodes;
+    // Person of each line of `exportList` (0 for lines of no person).
+    QList<int> lineOwners;
+
+private:
+    bool selectPeople();
+    void finish(bool cancelled, int done);
+
+    QHash<int, QString> m_labels;
+    bool m_labelsLoaded = false;
+};

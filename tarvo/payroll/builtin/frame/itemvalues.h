@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Values and texts shared by the item functions and writers.
+namespace ItemValues {
+
+// Seconds of standby from `begin` to `end` (seconds after midnight); over midnight when the
+// end is earlier, 0 when both are equal.
+inline qint64 standbySpan(qint64 begin, qint64 end)
+{
+    if (begin < end)
+        return end - begin;
+    if (end < begin)
+        return end + 86400 - begin;
+    return 0;
+}
+
+// Whole hours of standby, the remainder dropped.
+inline qint64 standbyWholeHours(double begin, double end)
+{
+    return standbySpan(qint64(begin), qint64(end)) / 3600;
+}
+
+// Two decimals with a point, whatever the locale.
+inline QString fixed2(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// Local date of Unix seconds in `format`.
+inline QString day(qint64 secs, const QString &format)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).date().toString(format);
+}
+
+} // namespace ItemValues
+
+class DeprecatedPamExportsExec;
+
+namespace ItemValues {
+
+// One computed item read from `atten`: the value column (or the standby pair) and the
+// item's own condition.
+struct Item
+{
+    enum Kind { Plain, Absolute, Standby };
+    const char *condition;
+    const char *column; // unused for Standby
+    Kind kind = Plain;
+};
+
+// Runs the item's statement for the person's valid days of the period; false (logged) when it
+// fails. Rows: uid, date, then the value column(s).
+bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order = QString());
+// The value of the current row of `x.query` in seconds (standby: the span).
+double itemSeconds(DeprecatedPamExportsExec &x, const Item &item);
+
+} // namespace ItemValues

@@ -1,0 +1,197 @@
+// The operations several writers share: people with unclosed days, two text conversions, the
+// group's reference fund, the scans of a person's interruptions around the month, and the
+// line summarising of two targets.
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+namespace {
+
+QDateTime monthStartOf(const QDate &d, int addMonths = 0)
+{
+    return QDateTime(QDate(d.year(), d.month(), 1).addMonths(addMonths), QTime(0, 0));
+}
+
+// Day of month -> iid of a person's rows in [from, to); the row returned last wins.
+QMap<int, uint> dayMap(uint uid, qint64 from, qint64 to, const char *who, bool *ok)
+{
+    QMap<int, uint> days;
+    QSqlQuery q(GlobalSettings::database());
+    q.prepare(QStringLiteral("SELECT iid, `from`, duration FROM atten_data WHERE `from` >= ? AND `from` < ? AND uid = ? "
+                             "AND del = 0"));
+    q.addBindValue(from);
+    q.addBindValue(to);
+    q.addBindValue(uid);
+    *ok = q.exec();
+    if (!*ok) {
+        qWarning() << who << q.lastError().text();
+        return days;
+    }
+    while (q.next())
+        days.insert(QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day(), q.value(0).toUInt());
+    return days;
+}
+
+} // namespace
+
+QList<int> DeprecatedPamExportsExec::removeNoClosHuman(QList<int> intendedList)
+{
+    QList<int> out;
+    for (int uid : intendedList)
+        if (!noClosHuman.contains(uid))
+            out << uid;
+    return out;
+}
+
+QString DeprecatedPamExportsExec::remove1st0from(QString timeString)
+{
+    if (timeString.startsWith(QLatin1Char('0')))
+        timeString.remove(0, 1);
+    return timeString;
+}
+
+QString DeprecatedPamExportsExec::ts2ISOformat(uint ts)
+{
+    return QDateTime::fromSecsSinceEpoch(ts).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+double DeprecatedPamExportsExec::getRefFund(int uid)
+{
+    if (!exec(QStringLiteral("SELECT p.gid, refFund, refFundValue, refFundAllDay  FROM people p LEFT JOIN groups g ON "
+                             "p.gid=g.gid WHERE p.uid = ? "),
+              {uid})) {
+        qWarning() << "DeprecatedPamExportsExec::getRefFund() ::: SQL ERROR:" << query.lastError().text();
+        return 0;
+    }
+    double result = 0;
+    while (query.next()) {
+        if (query.value(1).toInt() == 1 && query.value(3).toInt() == 1)
+            result = query.value(2).toLongLong() / 3600.0;
+    }
+    qDebug() << "*** refFund:" << uid << result;
+    return result;
+}
+
+int DeprecatedPamExportsExec::getPrevMonthInter(QDateTime datum, uint uid, uint iid)
+{
+    const QDateTime monthStart = monthStartOf(datum.date());
+    const QDateTime prevStart = monthStartOf(datum.date(), -1);
+    bool ok = false;
+    const QMap<int, uint> days = dayMap(uid, prevStart.toSecsSinceEpoch(), monthStart.toSecsSinceEpoch(),
+                                        "DeprecatedPamExportsExec::getPrevMonthInter() SQL ERROR ", &ok);
+    const int length = prevStart.date().daysInMonth();
+    int count = 0;
+    for (int day = length; day >= 1 && days.value(day, 0) == iid; --day)
+        ++count;
+    return count;
+}
+
+int DeprecatedPamExportsExec::getNextMonthInter(QDateTime datum, uint uid, uint iid)
+{
+    const QDateTime nextStart = monthStartOf(datum.date(), 1);
+    const QDateTime nextEnd = monthStartOf(datum.date(), 2);
+    bool ok = false;
+    const QMap<int, uint> days = dayMap(uid, nextStart.toSecsSinceEpoch(), nextEnd.toSecsSinceEpoch(),
+                                        "DeprecatedPamExportsExec::getNextMonthInter() SQL ERROR ", &ok);
+    const int length = nextStart.date().daysInMonth();
+    int count = 0;
+    for (int day = 1; day <= length && days.value(day, 0) == iid; ++day)
+        ++count;
+    return count;
+}
+
+QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, QDateTime dat, uint uid, uint iid)
+{
+    const QDate first(dat.date().year(), dat.date().month(), 1);
+    const qint64 spanStart = QDateTime(first.addDays(startDay - 1), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 spanEnd = QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch();
+
+    // Holidays of the scanned days; the next month's first day is not one of them.
+    QList<int> holidays;
+    QSqlQuery h(GlobalSettings::database());
+    h.prepare(QStringLiteral("SELECT date FROM holidays WHERE date >= ? AND date < ?"));
+    h.addBindValue(spanStart);
+    h.addBindValue(spanEnd);
+    if (h.exec()) {
+        while (h.next())
+            holidays << QDateTime::fromSecsSinceEpoch(h.value(0).toLongLong()).date().day();
+    } else {
+        qWarning() << "DeprecatedPamExportsExec::getSpanOfInt() ::: holidays: " << h.lastError().text();
+    }
+
+    QList<QVariantMap> spans;
+    QSqlQuery q(GlobalSettings::database());
+    q.prepare(QStringLiteral("SELECT iid, `from`, duration FROM atten_data WHERE `from` >= ? AND `from` < ? AND uid = ? "
+                             "AND del = 0 ORDER BY `from`"));
+    q.addBindValue(spanStart);
+    q.addBindValue(spanEnd);
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        qWarning() << "DeprecatedPamExportsExec::getSpanOfInt() SQL ERROR " << q.lastError().text();
+        return spans;
+    }
+    const bool everyDay = int(iid) == pnInter || int(iid) == ocrInter;
+    bool first1 = true;
+    bool recording = false;
+    int lastDay = 0;
+    while (q.next()) {
+        const QDate day = QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date();
+        if (q.value(0).toUInt() != iid) {
+            if (recording)
+                break;
+            continue;
+        }
+        if (!everyDay && !first1 && day.day() != lastDay + 1) {
+            recording = false;
+            continue;
+        }
+        QVariantMap span;
+        span.insert(QStringLiteral("day"), uint(day.day()));
+        span.insert(QStringLiteral("dur"), q.value(2).toDouble());
+        span.insert(QStringLiteral("isWork"), !(day.dayOfWeek() >= 6 && holidays.contains(day.day())));
+        spans << span;
+        recording = true;
+        first1 = false;
+        lastDay = day.day();
+    }
+    return spans;
+}
+
+QStringList DeprecatedPamExportsExec::expListSumarizeSotrak(QStringList list)
+{
+    // Lines without the "|" form (none of the Sotrak writer's) pass unchanged after the sums.
+    QMap<QString, QMap<QString, double>> sums;
+    QStringList others;
+    for (const QString &line : list) {
+        const QStringList p = line.split(QLatin1Char('|'));
+        if (p.size() < 7) {
+            others << line;
+            continue;
+        }
+        sums[p.value(0)][p.value(2)] += p.value(5).toDouble();
+    }
+    const QString vouchers = itemCodes.value(QStringLiteral("exportPam.Sotrak.QtwIpse.10")).toString();
+    QStringList out;
+    for (auto person = sums.cbegin(); person != sums.cend(); ++person)
+        for (auto code = person->cbegin(); code != person->cend(); ++code)
+            out << QStringLiteral("%1|1|%2|||%3|%4|")
+                       .arg(person.key(), code.key(), QString::number(code.value(), 'f', 2),
+                            code.key() == vouchers ? QStringLiteral("K") : QStringLiteral("H"));
+    return out + others;
+}
+
+QStringList DeprecatedPamExportsExec::expListSumarizeLumera(QStringList list)
+{
+    QMap<QString, QMap<QString, double>> sums;
+    for (const QString &line : list) {
+        const QStringList p = line.split(QLatin1Char(','));
+        sums[p.value(0)][p.value(1)] += p.value(2).toDouble();
+    }
+    QStringList out;
+    for (auto person = sums.cbegin(); person != sums.cend(); ++person)
+        for (auto code = person->cbegin(); code != person->cend(); ++code)
+            out << QStringLiteral("%1,%2,%3").arg(person.key(), code.key(), QString::number(code.value(), 'f', 2));
+    return out;
+}

@@ -1,0 +1,115 @@
+#include "talomaexport.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "itemvalues.h"
+#include "pamtargets.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+namespace TalomaExport {
+
+namespace {
+
+const char *const KeyWord = "Taloma";
+
+} // namespace
+
+void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
+{
+    if (keyCode < 0 || keyCode > 9)
+        return;
+    const QString code = x.itemCodes.value(PamTargets::ipseKey(QLatin1String(KeyWord), keyCode)).toString();
+    if (code.isEmpty())
+        return;
+    const bool advanced = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() != 0;
+    QString sql;
+    switch (keyCode) {
+    case 0:
+        sql = "SELECT uid, at.date, saldo FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo < 0) AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    case 1:
+        sql = "SELECT uid, at.date, work, dow FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 6 AND work > 0) AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    case 2:
+        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 7 AND work > 0) AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    case 3:
+        sql = "SELECT uid, at.date, night FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (night > 0) AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    case 4:
+        sql = advanced ? "SELECT uid, at.date, saldo_p FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo_p > 0) AND (dow < 6)  AND (ok > 0)  AND (at.uid=%3)"
+                       : "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff > 0) AND (dow < 6)  AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    case 5:
+        sql = advanced ? "SELECT uid, at.date, saldo_p FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo_p > 0) AND (dow > 5)  AND (ok > 0)AND (at.uid=%3)"
+                       : "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff > 0) AND (dow > 5)  AND (ok > 0)AND (at.uid=%3)";
+        break;
+    case 6:
+        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (hid > 0) AND (work > 0) AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    case 7:
+        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (shift = 2) AND (work > 0) AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    case 8:
+        sql = "SELECT uid, at.date, readBegin, readEnd FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (readBegin > 0) AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    case 9:
+        sql = "SELECT uid, at.date, SUM(at.work) FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (ok > 0)  AND (at.uid=%3)";
+        break;
+    }
+    if (!x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))) {
+        qWarning().noquote() << x.query.lastError().text();
+        return;
+    }
+    while (x.query.next()) {
+        double hours = 0;
+        if (keyCode == 0)
+            hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
+        else if (keyCode == 8)
+            hours = double(ItemValues::standbyWholeHours(x.query.value(2).toDouble(), x.query.value(3).toDouble()));
+        else
+            hours = x.query.value(2).toDouble() / 3600.0;
+        if (hours <= 0)
+            continue;
+        x.exportList << QStringLiteral("%1,%2,%3,%4")
+                            .arg(x.field(x.uid2pidMap.value(x.query.value(0).toUInt())), x.field(code),
+                                 ItemValues::day(x.query.value(1).toLongLong(), QStringLiteral("dd.MM.yyyy")),
+                                 ItemValues::fixed2(hours));
+    }
+}
+
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QLatin1String(KeyWord), QStringLiteral("Taloma"))
+{
+    x.separator = QStringLiteral(",");
+}
+
+QString Writer::fileName() const
+{
+    return QStringLiteral("AM%1%2.csv").arg(x.periodYear, monthText);
+}
+
+void Writer::exportPerson(int uid)
+{
+    const QString pid = payrollId(uid);
+    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND ad.uid=%2")
+                    .arg(periodCondition(QStringLiteral("ad.from")))
+                    .arg(uid))) {
+        qWarning().noquote() << x.query.lastError().text();
+    } else {
+        while (x.query.next()) {
+            const QString code = interCode(x.query.value(1).toInt());
+            if (code.isEmpty())
+                continue;
+            x.exportList << QStringLiteral("%1,%2,%3,%4")
+                                .arg(x.field(pid), x.field(code),
+                                     ItemValues::day(x.query.value(2).toLongLong(), QStringLiteral("dd.MM.yyyy")),
+                                     ItemValues::fixed2(x.query.value(3).toDouble() / 3600.0));
+        }
+    }
+    for (int keyCode = 0; keyCode <= 9; ++keyCode)
+        x.getTalomaIpseCode(keyCode, uid);
+}
+
+} // namespace TalomaExport

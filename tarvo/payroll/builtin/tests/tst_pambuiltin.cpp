@@ -1,0 +1,526 @@
+// The built-in payroll exports on the shared fixture month (calculated and closed on the
+// database): the driver's messages, each target's file against a golden file written by hand
+// and read back by an independent reader, the writers' outcomes and the shared operations.
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "pamfixture.h"
+#include "pamprogress.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaMethod>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+using TestDb::exec;
+
+namespace {
+
+// Cancels when the loop reaches person `cancelAt` (-1: never); calls `onValue` on each step.
+class ScriptedProgress : public PamProgress
+{
+public:
+    static inline int cancelAt = -1;
+    static inline std::function<void(int)> onValue;
+    static inline QStringList labels;
+    void begin(const QString &label, const QString &, int) override { labels << label; }
+    void setValue(int value) override
+    {
+        if (onValue)
+            onValue(value);
+        if (cancelAt >= 0 && value >= cancelAt)
+            m_cancelled = true;
+    }
+    bool wasCanceled() const override { return m_cancelled; }
+
+private:
+    bool m_cancelled = false;
+};
+
+QString goldenDir()
+{
+    return qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/tarvo/payroll/builtin/tests/golden");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing ") + path.toUtf8() + ">";
+}
+
+// The rows python's csv module reads from `path` (Windows-1250, CR LF), fields joined by tabs.
+QString pythonRows(const QString &path, const QString &delimiter, bool quoted)
+{
+    QProcess p;
+    QStringList args{qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/tarvo/payroll/builtin/tests/readers/readtext.py"),
+                     path, delimiter};
+    if (quoted)
+        args << QStringLiteral("quoted");
+    p.start(QStringLiteral("python3"), args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("reader failed: ") + QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void set(const QString &key, const QVariant &value)
+{
+    QVERIFY(GlobalSettings::variableSet(key, value));
+}
+
+// Removes every built-in target's settings.
+void clearTargets()
+{
+    GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
+}
+
+// One target as the settings dialog stores it: active, people, folder and codes.
+void storeTarget(const QString &kw, const QString &people, const QString &folder, const QMap<int, QString> &inters,
+                 const QStringList &items)
+{
+    set(QStringLiteral("exportPam.%1.active").arg(kw), true);
+    set(QStringLiteral("exportPam.%1.selPeople").arg(kw), people);
+    set(QStringLiteral("exportPam.%1.exportPath").arg(kw), folder);
+    for (auto it = inters.cbegin(); it != inters.cend(); ++it)
+        set(QStringLiteral("exportPam.%1.QtwI.%2").arg(kw).arg(it.key()), it.value());
+    for (int i = 0; i < items.size(); ++i)
+        set(QStringLiteral("exportPam.%1.QtwIpse.%2").arg(kw).arg(i), items.at(i));
+}
+
+const QMap<int, QString> StdInters{{3, "D"}, {8, "L"}, {15, "PN"}};
+
+} // namespace
+
+class TstPamBuiltin : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void metaMethods();
+    void driverMessages_data();
+    void driverMessages();
+    void secondRunIsRefused();
+    void goldenFiles_data();
+    void goldenFiles();
+    void writerOutcomes_data();
+    void writerOutcomes();
+    void sameFileTwice();
+    void sharedOperations();
+    void summarising_data();
+    void summarising();
+
+private:
+    // Runs the driver for the fixture month (or `month` first days from it).
+    void runMonth(DeprecatedPamExportsExec &x, int addMonths = 0);
+
+    QSqlDatabase m_db;
+    PamFixture::Month m_month;
+    QTemporaryDir m_dir;
+};
+
+void TstPamBuiltin::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("pambuiltin"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    m_db = db;
+    QVERIFY2(PamFixture::load(db, &m_month, &err), qPrintable(err));
+    PamProgress::install([] { return std::make_unique<ScriptedProgress>(); });
+}
+
+void TstPamBuiltin::init()
+{
+    clearTargets();
+    ScriptedProgress::cancelAt = -1;
+    ScriptedProgress::onValue = nullptr;
+    ScriptedProgress::labels.clear();
+}
+
+void TstPamBuiltin::cleanup()
+{
+    clearTargets();
+}
+
+void TstPamBuiltin::runMonth(DeprecatedPamExportsExec &x, int addMonths)
+{
+    const QDate first = m_month.first.addMonths(addMonths);
+    x.runAllActiveExports(int(first.startOfDay().toSecsSinceEpoch()), int(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
+}
+
+void TstPamBuiltin::metaMethods()
+{
+    DeprecatedPamExportsExec x;
+    const QMetaObject *mo = x.metaObject();
+    QCOMPARE(mo->methodCount() - mo->methodOffset(), 77);
+    QCOMPARE(mo->method(mo->methodOffset()).name(), QByteArray("gotoPamSettings"));
+    QCOMPARE(mo->method(mo->methodOffset() + 34).name(), QByteArray("xlsExportHour"));
+    QCOMPARE(mo->method(mo->methodOffset() + 63).name(), QByteArray("getKlemtawIpseCode"));
+    QCOMPARE(mo->method(mo->methodOffset() + 63).parameterCount(), 3);
+    QCOMPARE(mo->method(mo->methodOffset() + 76).name(), QByteArray("getRefFund"));
+    QString out;
+    QVERIFY(QMetaObject::invokeMethod(&x, "remove1st0from", Q_RETURN_ARG(QString, out), Q_ARG(QString, "07:30")));
+    QCOMPARE(out, QStringLiteral("7:30"));
+    QCOMPARE(DeprecatedPamExportsExec::driverOrder().size(), 34);
+    for (const auto &t : DeprecatedPamExportsExec::driverOrder())
+        QVERIFY2(mo->indexOfMethod(QMetaObject::normalizedSignature(
+                     (QByteArray(t.slot) + (t.clone ? "(QString)" : "()")).constData())) >= 0,
+                 t.slot);
+}
+
+void TstPamBuiltin::driverMessages_data()
+{
+    QTest::addColumn<int>("unclosed");        // extra people with an unclosed day
+    QTest::addColumn<QString>("activeTargets"); // key word=people;...
+    QTest::addColumn<QStringList>("expected");  // message texts in order
+    QTest::addColumn<int>("settingsSignals");
+
+    const QString none = QStringLiteral("V nastavení PAM nie je aktivovaný ani jeden export. \nZaškrtnite políčko "
+                                        "\"Aktívny\" vo formulári želaného PAM.");
+    auto noPeople = [](const QString &names) {
+        return QStringLiteral("Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. "
+                              "\n\nKliknite na príslušné tlačidlo PAM a na karte \"Priradení zamestnanci\" pridajte "
+                              "zamestnancov,  alebo deaktivujte export odškrtnutím políčka \"Aktívny\" vo formulári "
+                              "želaného PAM.")
+            .arg(names);
+    };
+    auto unclosed = [](int count, int first, int listed, bool cut) {
+        QStringList ids;
+        for (int i = 0; i < listed; ++i)
+            ids << QString::number(first + i);
+        return QStringLiteral("Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! \nPočet ľudí vynechaných "
+                              "z exportu = %1 \n(ID:  %2%3)")
+            .arg(count)
+            .arg(ids.join(QLatin1Char('|')), cut ? QStringLiteral(" ... ") : QString());
+    };
+    const QString empty = QStringLiteral("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia "
+                                         "boli možno vyradení z dôvodu neuzavretých dní.   \nPrekontrolujte prosím "
+                                         "nastavenia a spustite export znovu.");
+    QTest::newRow("nothing active") << 0 << QString() << QStringList{none} << 1;
+    // Novák (104) has an unclosed day: listed as 0104, then the writer has nobody left.
+    QTest::newRow("novak unclosed") << 0 << QStringLiteral("Taloma=104") << QStringList{unclosed(1, 104, 1, false).replace("104", "0104"), empty} << 0;
+    QTest::newRow("60 unclosed") << 60 << QStringLiteral("Taloma=@") << QStringList{unclosed(60, 3001, 60, false), empty} << 0;
+    QTest::newRow("61 unclosed") << 61 << QStringLiteral("Taloma=@") << QStringList{unclosed(61, 3001, 59, true), empty} << 0;
+    // The target without people is named after the others have run.
+    QTest::newRow("active without people") << 0 << QStringLiteral("Abra=;Taloma=104")
+                                           << QStringList{unclosed(1, 104, 1, false).replace("104", "0104"), empty,
+                                                          noPeople(QStringLiteral(" ABRA"))}
+                                           << 1;
+    QTest::newRow("two without people") << 0 << QStringLiteral("Abra=;Ketlo=")
+                                        << QStringList{noPeople(QStringLiteral(" ABRA, KETLO Trenčín"))} << 1;
+}
+
+void TstPamBuiltin::driverMessages()
+{
+    QFETCH(int, unclosed);
+    QFETCH(QString, activeTargets);
+    QFETCH(QStringList, expected);
+    QFETCH(int, settingsSignals);
+
+    QStringList extra;
+    for (int i = 0; i < unclosed; ++i) {
+        const int uid = 3001 + i;
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO people (uid, pid, surname, name) VALUES (?, ?, 'Test', 'X')"), {uid, uid}));
+        // Two unclosed days each: one person counts once.
+        for (int d = 4; d <= 5; ++d)
+            QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten (uid, date, ok, man) VALUES (?, ?, 0, 0)"),
+                         {uid, m_month.first.addDays(d).startOfDay().toSecsSinceEpoch()}));
+        extra << QString::number(uid);
+    }
+    for (const QString &t : activeTargets.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString kw = t.section(QLatin1Char('='), 0, 0);
+        QString people = t.section(QLatin1Char('='), 1);
+        if (people == QLatin1String("@"))
+            people = extra.join(QLatin1Char(','));
+        storeTarget(kw, people, m_dir.path(), StdInters, {});
+    }
+
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    QSignalSpy spy(&x, &DeprecatedPamExportsExec::gotoPamSettings);
+    runMonth(x);
+    QCOMPARE(ui.texts(), expected);
+    for (const auto &m : ui.messages)
+        QVERIFY(m.title.startsWith(QStringLiteral("Tarvo PaM Export")));
+    QCOMPARE(spy.count(), settingsSignals);
+
+    if (unclosed) {
+        QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten WHERE uid > 3000")));
+        QVERIFY(exec(m_db, QStringLiteral("DELETE FROM people WHERE uid > 3000")));
+    }
+}
+
+void TstPamBuiltin::secondRunIsRefused()
+{
+    storeTarget(QStringLiteral("Taloma"), QStringLiteral("101,102"), m_dir.path(), StdInters, {});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    int nested = 0;
+    ScriptedProgress::onValue = [&](int) {
+        ++nested;
+        QVERIFY(x.isRunning());
+        runMonth(x); // a second click while the progress dialog is open
+    };
+    runMonth(x);
+    QVERIFY(nested > 0);
+    QVERIFY(!x.isRunning());
+    QCOMPARE(ui.messages.size(), 1); // the one writer's result, no second run
+    QCOMPARE(ui.messages.first().icon, QMessageBox::Information);
+}
+
+void TstPamBuiltin::goldenFiles_data()
+{
+    QTest::addColumn<QString>("keyWord");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("withWork"); // work (iid 1) coded "PR"
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<QString>("message");
+
+    auto done = [](int n) { return QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(n); };
+    const QStringList nine{"ABS", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"};
+    QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << false
+                            << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(38);
+    QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << false << QStringLiteral("tarvo032024.csv")
+                          << QStringLiteral(";") << false << done(51);
+    QTest::newRow("Abra") << QStringLiteral("Abra") << nine << false << QStringLiteral("abratest032024.txt")
+                          << QStringLiteral("|") << false << done(51);
+    QTest::newRow("Cora") << QStringLiteral("Cora") << nine << false << QStringLiteral("PM202403.txt")
+                          << QStringLiteral("|") << false << done(51);
+    QTest::newRow("Zudiv") << QStringLiteral("Zudiv") << nine << false << QStringLiteral("dochadzka_2024_03.txt")
+                           << QStringLiteral(",") << true << done(52);
+    QTest::newRow("Ketlo") << QStringLiteral("Ketlo") << nine << true << QStringLiteral("dochadzka_2024_03.txt")
+                           << QStringLiteral(";") << false
+                           << done(13) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli "
+                                                        "nahradené znakom \"?\" (Ødegård Søren).");
+}
+
+void TstPamBuiltin::goldenFiles()
+{
+    QFETCH(QString, keyWord);
+    QFETCH(QStringList, items);
+    QFETCH(bool, withWork);
+    QFETCH(QString, file);
+    QFETCH(QString, delimiter);
+    QFETCH(bool, quoted);
+    QFETCH(QString, message);
+
+    QTemporaryDir out;
+    QMap<int, QString> inters = StdInters;
+    if (withWork)
+        inters.insert(1, QStringLiteral("PR"));
+    storeTarget(keyWord, QStringLiteral("101,102,103,104"), out.path(), inters, items);
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    const QByteArray golden = readAll(goldenDir() + QLatin1Char('/') + keyWord + QLatin1Char('-') + file);
+    const QByteArray written = readAll(out.filePath(file));
+    if (written != golden && qEnvironmentVariableIsSet("TARVO_GOLDEN_DUMP")) {
+        QFile dump(qEnvironmentVariable("TARVO_GOLDEN_DUMP") + QLatin1Char('/') + keyWord + QLatin1Char('-') + file);
+        if (dump.open(QIODevice::WriteOnly))
+            dump.write(written);
+    }
+    QCOMPARE(written, golden);
+    QCOMPARE(ui.messages.last().icon, QMessageBox::Information);
+    QCOMPARE(ui.messages.last().text, message);
+
+    // The independent reader sees the same fields.
+    QString expectedRows;
+    for (const QByteArray &line : golden.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QString text = QTextCodec::codecForName("Windows-1250")->toUnicode(line.chopped(1));
+        if (quoted)
+            text.remove(QLatin1Char('"'));
+        expectedRows += text.split(delimiter).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QCOMPARE(pythonRows(out.filePath(file), delimiter, quoted), expectedRows);
+}
+
+void TstPamBuiltin::writerOutcomes_data()
+{
+    QTest::addColumn<QString>("folder"); // "@" the test's folder
+    QTest::addColumn<QString>("people");
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<QString>("vacationCode");
+    QTest::addColumn<int>("month"); // months after March
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("fileText"); // expected content, "<old>" the file before the run
+
+    const QString openFailed = QStringLiteral("Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je "
+                                              "otvorený v inom programe.");
+    QTest::newRow("empty folder") << QString() << "101" << -1 << "D" << 0 << openFailed << "<old>";
+    QTest::newRow("relative folder") << "exports" << "101" << -1 << "D" << 0 << openFailed << "<old>";
+    QTest::newRow("missing folder") << "@/missing" << "101" << -1 << "D" << 0 << openFailed << "<old>";
+    QTest::newRow("cancel after two people")
+        << "@" << "101,102,103" << 2 << "D" << 0
+        << QStringLiteral("Export bol prerušený po 2 ľuďoch. \nSúbor nebol zapísaný.") << "<old>";
+    QTest::newRow("all people skipped")
+        << "@" << "104" << -1 << "D" << 0
+        << QStringLiteral("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno "
+                          "vyradení z dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a spustite export "
+                          "znovu.")
+        << "<old>";
+    QTest::newRow("separator in a code")
+        << "@" << "101" << -1 << "D,1" << 0
+        << QStringLiteral("Hodnotu \"D,1\" (Šťastný Ľubomír) nie je možné zapísať do súboru, pretože obsahuje "
+                          "oddeľovač. \nExport bol zastavený, súbor nebol zapísaný.")
+        << "<old>";
+    // A vacation row at 00:00 on 1 April belongs to April only.
+    QTest::newRow("next 1st in March")
+        << "@" << "101" << -1 << "D" << 0 << QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 6")
+        << "A17,L,06.03.2024,4.00\r\nA17,D,11.03.2024,8.00\r\nA17,D,12.03.2024,8.00\r\nA17,D,13.03.2024,8.00\r\n"
+           "A17,D,14.03.2024,8.00\r\nA17,D,15.03.2024,8.00\r\n";
+    QTest::newRow("next 1st in April") << "@" << "101" << -1 << "D" << 1
+                                       << QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 1")
+                                       << "A17,D,01.04.2024,8.00\r\n";
+}
+
+void TstPamBuiltin::writerOutcomes()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, people);
+    QFETCH(int, cancelAt);
+    QFETCH(QString, vacationCode);
+    QFETCH(int, month);
+    QFETCH(QString, message);
+    QFETCH(QString, fileText);
+
+    QTemporaryDir dir;
+    folder.replace(QLatin1String("@"), dir.path());
+    const QString name = month ? QStringLiteral("AM202404.csv") : QStringLiteral("AM202403.csv");
+    QFile old(dir.filePath(name));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    const qint64 nextFirst = m_month.first.addMonths(1).startOfDay().toSecsSinceEpoch();
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 28800, 0)"),
+                 {nextFirst}));
+
+    storeTarget(QStringLiteral("Taloma"), people, folder, {{3, vacationCode}, {8, "L"}}, {});
+    ScriptedProgress::cancelAt = cancelAt;
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    // April is not calculated: its open days would leave the person out.
+    if (month)
+        QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten WHERE date >= ? AND ok = 0"), {nextFirst}));
+    runMonth(x, month);
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE `from` = ?"), {nextFirst}));
+
+    QVERIFY(!ui.messages.isEmpty());
+    QCOMPARE(ui.messages.last().text, message);
+    QCOMPARE(ui.messages.last().title, QStringLiteral("Tarvo PaM Export Taloma"));
+    QCOMPARE(QString::fromLatin1(readAll(dir.filePath(name))), fileText == QLatin1String("<old>") ? QStringLiteral("old\r\n") : fileText);
+}
+
+// Zudiv and Ketlo write the same name: in one folder the later one keeps the first file.
+void TstPamBuiltin::sameFileTwice()
+{
+    QTemporaryDir dir;
+    storeTarget(QStringLiteral("Zudiv"), QStringLiteral("101"), dir.path(), StdInters, {});
+    storeTarget(QStringLiteral("Ketlo"), QStringLiteral("101"), dir.path(), StdInters, {});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    QCOMPARE(ui.messages.size(), 2);
+    QCOMPARE(ui.messages.at(0).text, QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 7"));
+    QCOMPARE(ui.messages.at(1).title, QStringLiteral("Tarvo PaM Export KETLO Trenčín"));
+    QCOMPARE(ui.messages.at(1).text,
+             QStringLiteral("Súbor %1 už v tomto behu zapísal Tarvo PaM Export ZUDIV Software, preto nebol prepísaný. "
+                            "\nNastavte tomuto exportu iný priečinok.")
+                 .arg(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))));
+    QVERIFY(readAll(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))).startsWith("os_cislo,"));
+}
+
+void TstPamBuiltin::sharedOperations()
+{
+    DeprecatedPamExportsExec x;
+    x.pnInter = 15;
+    x.ocrInter = 14;
+    x.noClosHuman = {4, 4, 7};
+    QCOMPARE(x.removeNoClosHuman({1, 4, 2, 1, 7}), (QList<int>{1, 2, 1}));
+    x.noClosHuman.clear();
+    QCOMPARE(x.removeNoClosHuman({3, 3}), (QList<int>{3, 3}));
+
+    const QList<QPair<QString, QString>> zeros{{"07:30", "7:30"}, {"00:15", "0:15"}, {"10:00", "10:00"}, {"", ""}, {"0", ""}};
+    for (const auto &z : zeros)
+        QCOMPARE(x.remove1st0from(z.first), z.second);
+    QCOMPARE(x.ts2ISOformat(uint(QDateTime(QDate(2024, 3, 1), QTime(7, 30)).toSecsSinceEpoch())),
+             QStringLiteral("2024-03-01T07:30:00"));
+
+    // Ďurčová's sick leave runs from 26 February to 8 March; Šťastný's vacation 11 to 15 March.
+    const QDateTime march(m_month.first, QTime(12, 0));
+    QCOMPARE(x.getPrevMonthInter(march, 2, 15), 4);
+    QCOMPARE(x.getPrevMonthInter(march, 2, 3), 0);
+    QCOMPARE(x.getPrevMonthInter(QDateTime(QDate(2024, 4, 10), QTime(0, 0)), 1, 3), 0);
+    QCOMPARE(x.getNextMonthInter(QDateTime(QDate(2024, 2, 10), QTime(0, 0)), 2, 15), 8);
+
+    auto days = [](const QList<QVariantMap> &spans) {
+        QStringList out;
+        for (const QVariantMap &s : spans)
+            out << QStringLiteral("%1:%2:%3").arg(s.value("day").toUInt()).arg(s.value("dur").toDouble()).arg(s.value("isWork").toBool());
+        return out.join(QLatin1Char(' '));
+    };
+    // Sick leave every calendar day 1 to 8; the weekend 2 and 3 is no holiday.
+    QCOMPARE(days(x.getSpanOfInt(1, march, 2, 15)),
+             QStringLiteral("1:28800:1 2:28800:1 3:28800:1 4:28800:1 5:28800:1 6:28800:1 7:28800:1 8:28800:1"));
+    QCOMPARE(days(x.getSpanOfInt(1, march, 1, 3)),
+             QStringLiteral("11:28800:1 12:28800:1 13:28800:1 14:28800:1 15:28800:1"));
+    QCOMPARE(days(x.getSpanOfInt(13, march, 1, 3)), QStringLiteral("13:28800:1 14:28800:1 15:28800:1"));
+    // A holiday on a Saturday gives "isWork" false; the next month's first day is not scanned.
+    const qint64 sat = QDate(2024, 3, 16).startOfDay().toSecsSinceEpoch();
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO holidays (hid, `date`, name, localName, freeDay, country, rid) VALUES (90, ?, 'x', 'x', 1, 'SK', 1)"), {sat}));
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 0, 0)"),
+                 {sat + 8 * 3600}));
+    const QString withSaturday = days(x.getSpanOfInt(1, march, 1, 3));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE `from` = ?"), {sat + 8 * 3600}));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM holidays WHERE hid = 90")));
+    QCOMPARE(withSaturday, QStringLiteral("11:28800:1 12:28800:1 13:28800:1 14:28800:1 15:28800:1 16:0:0"));
+
+    QCOMPARE(x.getRefFund(1), 0.0);
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE `groups` SET refFund = 1, refFundValue = 27000, refFundAllDay = 1 WHERE gid = 1")));
+    QCOMPARE(x.getRefFund(1), 7.5);
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE `groups` SET refFund = 0, refFundValue = 0, refFundAllDay = 0 WHERE gid = 1")));
+}
+
+void TstPamBuiltin::summarising_data()
+{
+    QTest::addColumn<bool>("sotrak");
+    QTest::addColumn<QString>("vouchers");
+    QTest::addColumn<QStringList>("in");
+    QTest::addColumn<QStringList>("out");
+    QTest::newRow("lumera empty") << false << QString() << QStringList{} << QStringList{};
+    QTest::newRow("lumera by text order")
+        << false << QString() << QStringList{"12,N50,1.50", "9,N50,1.00", "12,N50,2.25", "12,A1,x"}
+        << QStringList{"12,A1,0.00", "12,N50,3.75", "9,N50,1.00"};
+    QTest::newRow("sotrak sum") << true << QString() << QStringList{"4711|1|PN|||2.00|H|", "4711|1|PN|||1.50|H|"}
+                                << QStringList{"4711|1|PN|||3.50|H|"};
+    QTest::newRow("sotrak vouchers")
+        << true << QStringLiteral("SL") << QStringList{"7|1|SL|||20.00|H|", "7|1|N|||1.00|K|", "6|1|SL|||1.00|H|"}
+        << QStringList{"6|1|SL|||1.00|K|", "7|1|N|||1.00|H|", "7|1|SL|||20.00|K|"};
+    QTest::newRow("sotrak other lines kept") << true << QString() << QStringList{"7;SL;2.00", "7|1|N|||1.00|H|"}
+                                             << QStringList{"7|1|N|||1.00|H|", "7;SL;2.00"};
+}
+
+void TstPamBuiltin::summarising()
+{
+    QFETCH(bool, sotrak);
+    QFETCH(QString, vouchers);
+    QFETCH(QStringList, in);
+    QFETCH(QStringList, out);
+    DeprecatedPamExportsExec x;
+    if (!vouchers.isEmpty())
+        x.itemCodes.insert(QStringLiteral("exportPam.Sotrak.QtwIpse.10"), vouchers);
+    QCOMPARE(sotrak ? x.expListSumarizeSotrak(in) : x.expListSumarizeLumera(in), out);
+}
+
+QTEST_MAIN(TstPamBuiltin)
+#include "tst_pambuiltin.moc"
