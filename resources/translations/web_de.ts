@@ -535,5 +535,615 @@
         <source>Žiadanky</source>
         <translation>Anträge</translation>
     </message>
+    <message>
+        <source> - zostatok: %1</source>
+        <translation> - Saldo: %1</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku #%2</source>
+        <translation>Antrag #%2: %1</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku</source>
+        <translation>Antrag: %1</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
+        <translation>&apos;Datum - bis&apos; darf nicht vor &apos;Datum - von&apos; liegen!</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - od&apos; nemôže byť zadaný do minulosti!</source>
+        <translation>&apos;Datum - von&apos; darf nicht in der Vergangenheit liegen!</translation>
+    </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah
+(celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!</source>
+        <translation>Ohne Tagessoll in der Schicht kann ein Antrag nur für einen Zeitraum gestellt werden
+(ganztägige und halbtägige Unterbrechungen lassen sich ohne Tagessoll nicht berechnen)!</translation>
+    </message>
+    <message>
+        <source>Detail žiadanky</source>
+        <translation>Antragsdetail</translation>
+    </message>
+    <message>
+        <source>Dátum od - do</source>
+        <translation>Datum von - bis</translation>
+    </message>
+    <message>
+        <source>Dôvod žiadosti - text sa odošle nadriadenému</source>
+        <translation>Begründung - der Text geht an den Vorgesetzten</translation>
+    </message>
+    <message>
+        <source>E-mailové adresy</source>
+        <translation>E-Mail-Adressen</translation>
+    </message>
+    <message>
+        <source>Kedy</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Možnosti</source>
+        <translation>Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte dostatočné oprávnenia</source>
+        <translation>Sie haben keine ausreichenden Rechte für diese Seite</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte oprávnenia!</source>
+        <translation>Sie haben keine Rechte für diese Seite!</translation>
+    </message>
+    <message>
+        <source>Neplatný dátum alebo čas!</source>
+        <translation>Ungültiges Datum oder ungültige Uhrzeit!</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Potvrdená</source>
+        <translation>Genehmigt</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka nebola nájdená</source>
+        <translation>Die angeforderte Seite wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Pridať žiadanku</source>
+        <translation>Antrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Stornovaná</source>
+        <translation>Storniert</translation>
+    </message>
+    <message>
+        <source>Stornovať</source>
+        <translation>Stornieren</translation>
+    </message>
+    <message>
+        <source>Stránka nebola nájdená!</source>
+        <translation>Seite nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Text žiadosti</source>
+        <translation>Antragstext</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Upraviť žiadanku</source>
+        <translation>Antrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Uzavrel</source>
+        <translation>Abgeschlossen von</translation>
+    </message>
+    <message>
+        <source>Uzavrieť</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie</source>
+        <translation>Stellungnahme</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Zamietnutá</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Zamietnuť</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Zoznam žiadaniek</source>
+        <translation>Antragsliste</translation>
+    </message>
+    <message>
+        <source>celý deň</source>
+        <translation>ganzer Tag</translation>
+    </message>
+    <message>
+        <source>druhá polovica</source>
+        <translation>zweite Hälfte</translation>
+    </message>
+    <message>
+        <source>fond</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>overenie záporného stavu fondu zlyhalo</source>
+        <translation>die Prüfung eines negativen Saldos ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>pol dňa</source>
+        <translation>halber Tag</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>genehmigt</translation>
+    </message>
+    <message>
+        <source>potvrdiť</source>
+        <translation>genehmigen</translation>
+    </message>
+    <message>
+        <source>prvá polovica</source>
+        <translation>erste Hälfte</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný!</source>
+        <translation>der Saldo darf nicht negativ sein!</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný</source>
+        <translation>der Saldo darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>stornovať</source>
+        <translation>stornieren</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>zamietnuť</source>
+        <translation>ablehnen</translation>
+    </message>
+    <message>
+        <source>Čas od - do</source>
+        <translation>Zeit von - bis</translation>
+    </message>
+    <message>
+        <source>Časový úsek</source>
+        <translation>Zeitabschnitt</translation>
+    </message>
+    <message>
+        <source>Časť zmeny</source>
+        <translation>Teil der Schicht</translation>
+    </message>
+    <message>
+        <source>časový rozsah</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola %1</source>
+        <translation>Der Antrag wurde %1</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola aktualizovaná</source>
+        <translation>Der Antrag wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola vytvorená</source>
+        <translation>Der Antrag wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Žiadanka je už uzavretá</source>
+        <translation>Der Antrag ist bereits abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Žiadanka nebola zmenená</source>
+        <translation>Der Antrag wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1 (už je uzavretá)!</source>
+        <translation>Der Antrag konnte nicht %1 werden (er ist bereits abgeschlossen)!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1</source>
+        <translation>Antrag: %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo aktualizovať</source>
+        <translation>Der Antrag konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo načítať z databázy!</source>
+        <translation>Der Antrag konnte nicht aus der Datenbank gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo vytvoriť</source>
+        <translation>Der Antrag konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Vytvorené</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Uzavreté</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>nová</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>časový úsek</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
+        <translation>Ein Antrag kann nicht mehr storniert werden, wenn er begonnen hat oder in der Vergangenheit liegt.</translation>
+    </message>
+    <message>
+        <source>Dochádzka v časovom rozsahu žiadanky je uzavretá</source>
+        <translation>Die Anwesenheit im Zeitraum des Antrags ist abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Zlyhal zápis do databázy</source>
+        <translation>Das Schreiben in die Datenbank ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie zápisu do databázy</source>
+        <translation>Die Prüfung des Datenbankeintrags ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!</source>
+        <translation>Die ganztägige Unterbrechung kann nicht erstellt werden - der Saldo darf nicht negativ sein (Mitarbeiter mit negativem Saldo: %1)!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete označené dni naplánovať ako voľné</source>
+        <translation>Möchten Sie die markierten Tage wirklich als frei planen</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete v označených dňoch naplánovať zmenu &lt;/br&gt;%1</source>
+        <translation>Möchten Sie an den markierten Tagen wirklich die Schicht planen &lt;/br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete zmazať plán v označených dňoch</source>
+        <translation>Möchten Sie den Plan der markierten Tage wirklich löschen</translation>
+    </message>
+    <message>
+        <source>Naplánovanie prerušenia zlyhalo!</source>
+        <translation>Die Planung der Unterbrechung ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Naplánovanie zmeny zlyhalo!</source>
+        <translation>Die Planung der Schicht ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Naplánovať prerušenie</source>
+        <translation>Unterbrechung planen</translation>
+    </message>
+    <message>
+        <source>Naplánovať voľný deň</source>
+        <translation>Freien Tag planen</translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu</source>
+        <translation>Schicht planen</translation>
+    </message>
+    <message>
+        <source>Plán bol zmazaný</source>
+        <translation>Der Plan wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Plánované voľno bolo zapísané</source>
+        <translation>Die geplanten freien Tage wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>Plánovať</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo naplánované</source>
+        <translation>Die Unterbrechung wurde geplant</translation>
+    </message>
+    <message>
+        <source>Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!</source>
+        <translation>Die Unterbrechung wurde nicht erstellt - sie muss über das Antragssystem beantragt werden!</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Zapísať</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Zmazanie plánu zlyhalo!</source>
+        <translation>Das Löschen des Plans ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Zmazať plán</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>Zmena %1 (%2 - %3)</source>
+        <translation>Schicht %1 (%2 - %3)</translation>
+    </message>
+    <message>
+        <source>Zmena bola naplánovaná</source>
+        <translation>Die Schicht wurde geplant</translation>
+    </message>
+    <message>
+        <source>Zápis plánovaného voľna zlyhal!</source>
+        <translation>Das Speichern der geplanten freien Tage ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>zmazať plán</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>zmenu</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Sekcie</source>
+        <translation>Sektionen</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Vertrag</translation>
+    </message>
+    <message>
+        <source>R. fond</source>
+        <translation>Ref.-Soll</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>nenaplánovaný deň</source>
+        <translation>ungeplanter Tag</translation>
+    </message>
+    <message>
+        <source>neukončený deň</source>
+        <translation>unvollständiger Tag</translation>
+    </message>
+    <message>
+        <source>neprepočítaný deň</source>
+        <translation>nicht neu berechneter Tag</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>außerhalb des Arbeitsverhältnisses</translation>
+    </message>
+    <message>
+        <source>Chyba v plánovaní</source>
+        <translation>Planungsfehler</translation>
+    </message>
+    <message>
+        <source>mimoevidenčný stav</source>
+        <translation>außer Evidenz</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>Sie dürfen diese Unterbrechung nicht löschen!</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>Sie dürfen diese Buchung nicht löschen!</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>Sie dürfen diese Unterbrechung nicht ändern!</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>Sie dürfen diese Buchung nicht ändern!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prerušenie &apos;%1&apos; ?</source>
+        <translation>Möchten Sie die Unterbrechung &apos;%1&apos; wirklich entfernen ?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prístup &apos;%1&apos; ?</source>
+        <translation>Möchten Sie die Buchung &apos;%1&apos; wirklich entfernen ?</translation>
+    </message>
+    <message>
+        <source>Načítanie prerušenia zlyhalo!</source>
+        <translation>Die Unterbrechung konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prerušenia!</source>
+        <translation>Ungültige Unterbrechungs-ID!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prístupu!</source>
+        <translation>Ungültige Buchungs-ID!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vypočítať dĺžku celodenného prerušenia</source>
+        <translation>Die Dauer der ganztägigen Unterbrechung konnte nicht berechnet werden</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo aktualizované</source>
+        <translation>Die Unterbrechung wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo vytvorené</source>
+        <translation>Die Unterbrechung wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo zmazané</source>
+        <translation>Die Unterbrechung wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!</source>
+        <translation>Die Unterbrechung kann nicht gelöscht werden - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo aktualizovať</source>
+        <translation>Die Unterbrechung konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo vytvoriť</source>
+        <translation>Die Unterbrechung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo zmazať</source>
+        <translation>Die Unterbrechung konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Pridať celodenné prerušenie</source>
+        <translation>Ganztägige Unterbrechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pridať prerušenie</source>
+        <translation>Unterbrechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pridať prístup</source>
+        <translation>Buchung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Prístup bol aktualizovaný</source>
+        <translation>Die Buchung wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Prístup bol vytvorený</source>
+        <translation>Die Buchung wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Prístup nemôže byť zmazaný - neplatné ID zamestnanca!</source>
+        <translation>Die Buchung kann nicht gelöscht werden - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo aktualizovať</source>
+        <translation>Die Buchung konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo vytvoriť</source>
+        <translation>Die Buchung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať</source>
+        <translation>Die Buchung konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Upraviť prerušenie</source>
+        <translation>Unterbrechung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Upraviť prístup</source>
+        <translation>Buchung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazať prerušenie?</source>
+        <translation>Unterbrechung löschen?</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup?</source>
+        <translation>Buchung löschen?</translation>
+    </message>
+    <message>
+        <source>Zápis prerušenia zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Speichern der Unterbrechung fehlgeschlagen - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Zápis prístupu zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Speichern der Buchung fehlgeschlagen - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Čas (od - do)</source>
+        <translation>Zeit (von - bis)</translation>
+    </message>
+    <message>
+        <source>Referenčný fond</source>
+        <translation>Referenzsoll</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Dní pre plánovanie</source>
+        <translation>Tage zur Planung</translation>
+    </message>
+    <message>
+        <source>Naplánovaných pracovných dní</source>
+        <translation>Geplante Arbeitstage</translation>
+    </message>
 </context>
 </TS>

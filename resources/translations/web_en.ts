@@ -535,5 +535,615 @@
         <source>Žiadanky</source>
         <translation>Requests</translation>
     </message>
+    <message>
+        <source> - zostatok: %1</source>
+        <translation> - balance: %1</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku #%2</source>
+        <translation>%1 request #%2</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku</source>
+        <translation>%1 request</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
+        <translation>&apos;Date - to&apos; cannot be earlier than &apos;Date - from&apos;!</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - od&apos; nemôže byť zadaný do minulosti!</source>
+        <translation>&apos;Date - from&apos; cannot lie in the past!</translation>
+    </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- everybody -</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- all -</translation>
+    </message>
+    <message>
+        <source>Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah
+(celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!</source>
+        <translation>Without a daily fund in the shift a request can only be made for a time range
+(neither a whole-day nor a half-day interruption can be calculated without a daily fund)!</translation>
+    </message>
+    <message>
+        <source>Detail žiadanky</source>
+        <translation>Request detail</translation>
+    </message>
+    <message>
+        <source>Dátum od - do</source>
+        <translation>Date from - to</translation>
+    </message>
+    <message>
+        <source>Dôvod žiadosti - text sa odošle nadriadenému</source>
+        <translation>Reason of the request - the text is sent to the superior</translation>
+    </message>
+    <message>
+        <source>E-mailové adresy</source>
+        <translation>E-mail addresses</translation>
+    </message>
+    <message>
+        <source>Kedy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Možnosti</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte dostatočné oprávnenia</source>
+        <translation>You do not have sufficient rights to view this page</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte oprávnenia!</source>
+        <translation>You do not have the rights to view this page!</translation>
+    </message>
+    <message>
+        <source>Neplatný dátum alebo čas!</source>
+        <translation>Invalid date or time!</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Potvrdená</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka nebola nájdená</source>
+        <translation>The requested page was not found</translation>
+    </message>
+    <message>
+        <source>Pridať žiadanku</source>
+        <translation>Add request</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Stornovaná</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Stornovať</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stránka nebola nájdená!</source>
+        <translation>Page not found!</translation>
+    </message>
+    <message>
+        <source>Text žiadosti</source>
+        <translation>Request text</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Upraviť žiadanku</source>
+        <translation>Edit request</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Uzavrel</source>
+        <translation>Closed by</translation>
+    </message>
+    <message>
+        <source>Uzavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Zamietnutá</source>
+        <translation>Denied</translation>
+    </message>
+    <message>
+        <source>Zamietnuť</source>
+        <translation>Deny</translation>
+    </message>
+    <message>
+        <source>Zoznam žiadaniek</source>
+        <translation>List of requests</translation>
+    </message>
+    <message>
+        <source>celý deň</source>
+        <translation>whole day</translation>
+    </message>
+    <message>
+        <source>druhá polovica</source>
+        <translation>second half</translation>
+    </message>
+    <message>
+        <source>fond</source>
+        <translation>fund</translation>
+    </message>
+    <message>
+        <source>overenie záporného stavu fondu zlyhalo</source>
+        <translation>the check of a negative fund balance failed</translation>
+    </message>
+    <message>
+        <source>pol dňa</source>
+        <translation>half a day</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>potvrdiť</source>
+        <translation>approve</translation>
+    </message>
+    <message>
+        <source>prvá polovica</source>
+        <translation>first half</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný!</source>
+        <translation>the fund balance cannot be negative!</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný</source>
+        <translation>the fund balance cannot be negative</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>stornovať</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>denied</translation>
+    </message>
+    <message>
+        <source>zamietnuť</source>
+        <translation>deny</translation>
+    </message>
+    <message>
+        <source>Čas od - do</source>
+        <translation>Time from - to</translation>
+    </message>
+    <message>
+        <source>Časový úsek</source>
+        <translation>Time segment</translation>
+    </message>
+    <message>
+        <source>Časť zmeny</source>
+        <translation>Part of the shift</translation>
+    </message>
+    <message>
+        <source>časový rozsah</source>
+        <translation>time range</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola %1</source>
+        <translation>The request was %1</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola aktualizovaná</source>
+        <translation>The request was updated</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola vytvorená</source>
+        <translation>The request was created</translation>
+    </message>
+    <message>
+        <source>Žiadanka je už uzavretá</source>
+        <translation>The request is already closed</translation>
+    </message>
+    <message>
+        <source>Žiadanka nebola zmenená</source>
+        <translation>The request was not changed</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1 (už je uzavretá)!</source>
+        <translation>The request could not be %1 (it is already closed)!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1</source>
+        <translation>Could not %1 the request</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo aktualizovať</source>
+        <translation>The request could not be updated</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo načítať z databázy!</source>
+        <translation>The request could not be read from the database!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo vytvoriť</source>
+        <translation>The request could not be created</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Vytvorené</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Uzavreté</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>nová</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>interruption</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>časový úsek</source>
+        <translation>time range</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
+        <translation>A request cannot be cancelled once it has begun or lies in the past.</translation>
+    </message>
+    <message>
+        <source>Dochádzka v časovom rozsahu žiadanky je uzavretá</source>
+        <translation>The attendance in the request&apos;s time range is closed</translation>
+    </message>
+    <message>
+        <source>Zlyhal zápis do databázy</source>
+        <translation>Writing to the database failed</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie zápisu do databázy</source>
+        <translation>The check of the database write failed</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!</source>
+        <translation>The all-day interruption cannot be created - the fund balance cannot be negative (employees whose fund would become negative: %1)!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete označené dni naplánovať ako voľné</source>
+        <translation>Do you really want to plan the selected days as free</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete v označených dňoch naplánovať zmenu &lt;/br&gt;%1</source>
+        <translation>Do you really want to plan the shift on the selected days &lt;/br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete zmazať plán v označených dňoch</source>
+        <translation>Do you really want to delete the plan of the selected days</translation>
+    </message>
+    <message>
+        <source>Naplánovanie prerušenia zlyhalo!</source>
+        <translation>Planning the interruption failed!</translation>
+    </message>
+    <message>
+        <source>Naplánovanie zmeny zlyhalo!</source>
+        <translation>Planning the shift failed!</translation>
+    </message>
+    <message>
+        <source>Naplánovať prerušenie</source>
+        <translation>Plan an interruption</translation>
+    </message>
+    <message>
+        <source>Naplánovať voľný deň</source>
+        <translation>Plan a free day</translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu</source>
+        <translation>Plan a shift</translation>
+    </message>
+    <message>
+        <source>Plán bol zmazaný</source>
+        <translation>The plan was deleted</translation>
+    </message>
+    <message>
+        <source>Plánované voľno bolo zapísané</source>
+        <translation>The planned free days were saved</translation>
+    </message>
+    <message>
+        <source>Plánovať</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo naplánované</source>
+        <translation>The interruption was planned</translation>
+    </message>
+    <message>
+        <source>Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!</source>
+        <translation>The interruption was not created - it has to be requested through the request system!</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Zapísať</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zmazanie plánu zlyhalo!</source>
+        <translation>Deleting the plan failed!</translation>
+    </message>
+    <message>
+        <source>Zmazať plán</source>
+        <translation>Delete the plan</translation>
+    </message>
+    <message>
+        <source>Zmena %1 (%2 - %3)</source>
+        <translation>Shift %1 (%2 - %3)</translation>
+    </message>
+    <message>
+        <source>Zmena bola naplánovaná</source>
+        <translation>The shift was planned</translation>
+    </message>
+    <message>
+        <source>Zápis plánovaného voľna zlyhal!</source>
+        <translation>Saving the planned free days failed!</translation>
+    </message>
+    <message>
+        <source>zmazať plán</source>
+        <translation>delete plan</translation>
+    </message>
+    <message>
+        <source>zmenu</source>
+        <translation>shift</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Sekcie</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>R. fond</source>
+        <translation>Ref. fund</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fund</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>nenaplánovaný deň</source>
+        <translation>unplanned day</translation>
+    </message>
+    <message>
+        <source>neukončený deň</source>
+        <translation>unfinished day</translation>
+    </message>
+    <message>
+        <source>neprepočítaný deň</source>
+        <translation>day not recalculated</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>outside employment</translation>
+    </message>
+    <message>
+        <source>Chyba v plánovaní</source>
+        <translation>Planning error</translation>
+    </message>
+    <message>
+        <source>mimoevidenčný stav</source>
+        <translation>off the register</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have the rights to delete this interruption!</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have the rights to delete this passage!</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have the rights to change this interruption!</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have the rights to change this passage!</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prerušenie &apos;%1&apos; ?</source>
+        <translation>Do you really want to remove the interruption &apos;%1&apos; ?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prístup &apos;%1&apos; ?</source>
+        <translation>Do you really want to remove the passage &apos;%1&apos; ?</translation>
+    </message>
+    <message>
+        <source>Načítanie prerušenia zlyhalo!</source>
+        <translation>The interruption could not be read!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prerušenia!</source>
+        <translation>Invalid interruption ID!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prístupu!</source>
+        <translation>Invalid passage ID!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vypočítať dĺžku celodenného prerušenia</source>
+        <translation>The length of the all-day interruption could not be calculated</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo aktualizované</source>
+        <translation>The interruption was updated</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo vytvorené</source>
+        <translation>The interruption was created</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo zmazané</source>
+        <translation>The interruption was deleted</translation>
+    </message>
+    <message>
+        <source>Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!</source>
+        <translation>The interruption cannot be deleted - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo aktualizovať</source>
+        <translation>The interruption could not be updated</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo vytvoriť</source>
+        <translation>The interruption could not be created</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo zmazať</source>
+        <translation>The interruption could not be deleted</translation>
+    </message>
+    <message>
+        <source>Pridať celodenné prerušenie</source>
+        <translation>Add an all-day interruption</translation>
+    </message>
+    <message>
+        <source>Pridať prerušenie</source>
+        <translation>Add an interruption</translation>
+    </message>
+    <message>
+        <source>Pridať prístup</source>
+        <translation>Add a passage</translation>
+    </message>
+    <message>
+        <source>Prístup bol aktualizovaný</source>
+        <translation>The passage was updated</translation>
+    </message>
+    <message>
+        <source>Prístup bol vytvorený</source>
+        <translation>The passage was created</translation>
+    </message>
+    <message>
+        <source>Prístup nemôže byť zmazaný - neplatné ID zamestnanca!</source>
+        <translation>The passage cannot be deleted - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo aktualizovať</source>
+        <translation>The passage could not be updated</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo vytvoriť</source>
+        <translation>The passage could not be created</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať</source>
+        <translation>The passage could not be deleted</translation>
+    </message>
+    <message>
+        <source>Upraviť prerušenie</source>
+        <translation>Edit the interruption</translation>
+    </message>
+    <message>
+        <source>Upraviť prístup</source>
+        <translation>Edit the passage</translation>
+    </message>
+    <message>
+        <source>Zmazať prerušenie?</source>
+        <translation>Delete the interruption?</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup?</source>
+        <translation>Delete the passage?</translation>
+    </message>
+    <message>
+        <source>Zápis prerušenia zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Saving the interruption failed - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Zápis prístupu zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Saving the passage failed - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Čas (od - do)</source>
+        <translation>Time (from - to)</translation>
+    </message>
+    <message>
+        <source>Referenčný fond</source>
+        <translation>Reference fund</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Dní pre plánovanie</source>
+        <translation>Days to plan</translation>
+    </message>
+    <message>
+        <source>Naplánovaných pracovných dní</source>
+        <translation>Planned working days</translation>
+    </message>
 </context>
 </TS>

@@ -42,6 +42,11 @@ QString planUpsert(const QStringList &rows, const QStringList &extra)
     return sql;
 }
 
+QSqlDatabase connectionOf(const QSqlDatabase &db)
+{
+    return db.isValid() ? db : QSqlDatabase::database();
+}
+
 } // namespace
 
 bool PlanWriter::allDayPlan(QSqlDatabase &db, uint uid, uint day, const ShiftRecord &shift, PlanRecord &plan,
@@ -93,7 +98,7 @@ QMap<uint, uint> PlanWriter::earliestDays(const QList<PlanDayCell> &cells)
     return map;
 }
 
-bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay)
+bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDatabase &db)
 {
     if (fromDay.isEmpty())
         return true;
@@ -103,7 +108,7 @@ bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay)
         days << it.value();
     }
     bool ok = true;
-    QSqlQuery q;
+    QSqlQuery q(connectionOf(db));
     q.prepare(QStringLiteral("UPDATE atten SET ok= -1 WHERE `lock`=0 AND `uid`=? AND `date`>=?"));
     q.addBindValue(uids);
     q.addBindValue(days);
@@ -123,7 +128,8 @@ bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay)
     return ok;
 }
 
-int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group)
+int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group,
+                                  const QSqlDatabase &db)
 {
     if (cells.isEmpty())
         return 0;
@@ -143,12 +149,12 @@ int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRe
                     .arg(s.break_len)
                     .arg(s.break_auto);
     }
-    QSqlQuery q;
+    QSqlQuery q(connectionOf(db));
     if (!q.exec(planUpsert(rows, {QStringLiteral("break_len"), QStringLiteral("break_auto")}))) {
         qCritical() << "FormDochPlan::makePlanFromShift() SQL Error:" << q.lastError().text();
         return 0;
     }
-    if (!setLastCalcMulti(earliestDays(cells)))
+    if (!setLastCalcMulti(earliestDays(cells), db))
         qWarning("FormDochPlan::makePlanFromShift() setLastCalcMulti return FALSE!");
     return int(cells.size());
 }
@@ -263,12 +269,13 @@ bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, ui
 
 AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                               const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
-                                              bool systemAdmin, IFundsRepository *funds, uint month)
+                                              bool systemAdmin, IFundsRepository *funds, uint month,
+                                              const QSqlDatabase &connection)
 {
     qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i)",
            qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat));
     AllDayInterResult result;
-    QSqlDatabase db = QSqlDatabase::database();
+    QSqlDatabase db = connectionOf(connection);
     if (!db.transaction()) {
         qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << db.lastError().text();
         return result;
@@ -372,7 +379,7 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
         return result;
     }
     result.written = int(rows.size());
-    if (!setLastCalcMulti(earliest))
+    if (!setLastCalcMulti(earliest, db))
         qWarning("FormDochPlan::makeAllDayInter() setLastCalcMulti return FALSE!");
     return result;
 }

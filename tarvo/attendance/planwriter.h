@@ -21,18 +21,20 @@ struct AllDayInterResult
     QSet<uint> negative;           // people whose fund would go negative
 };
 
-// The writes of the plan window on the default connection: plans of selected cells, cycles,
-// sections and the recalculation marks. Only numbers from the cells reach the statements.
+// The writes of the plan window: plans of selected cells, cycles, sections and the
+// recalculation marks, on the default connection unless one is given. Only numbers from the
+// cells reach the statements.
 class PlanWriter
 {
 public:
     // Marks each person's unlocked days from his day on for recalculation and moves his
     // `lastCalc` back; false when either batch failed.
-    static bool setLastCalcMulti(const QMap<uint, uint> &fromDay);
+    static bool setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDatabase &db = QSqlDatabase());
 
     // `group` resolves shift numbers 1..254 per day (by weekday when its type is not 0).
     // Returns the number of cells written, 0 when none or on failure.
-    static int makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group);
+    static int makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group,
+                                 const QSqlDatabase &db = QSqlDatabase());
     // Deletes the plans and the manual attendance data of the cells' days; -1 on failure.
     static int deletePlans(const QList<PlanDayCell> &cells);
     // Sets the section on planned working days of people that have it; returns rows updated.
@@ -46,7 +48,8 @@ public:
     // when a no-negative fund would go below 0 for anybody.
     static AllDayInterResult makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                              const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
-                                             bool systemAdmin, IFundsRepository *funds, uint month);
+                                             bool systemAdmin, IFundsRepository *funds, uint month,
+                                             const QSqlDatabase &db = QSqlDatabase());
 
     // The plan of `day` for a whole-day interruption: the stored row (`stored` true), else the
     // times of `shift` with a leave before its entry moved into the next day. False when the

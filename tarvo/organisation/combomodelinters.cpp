@@ -22,7 +22,7 @@ void ComboModelInters::refresh()
                   .arg(sql);
     else
         sql += QStringLiteral(" ORDER BY iid");
-    QSqlQuery q;
+    QSqlQuery q(m_db.isValid() ? m_db : QSqlDatabase::database());
     q.prepare(sql);
     if (m_withAllRow)
         q.addBindValue(tr("- všetky -"));

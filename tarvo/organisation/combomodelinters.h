@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QSqlQueryModel>
 
 // Interruption types for choice lists: "[shortcut] name", iid, name, aliasWork, request, durat,
@@ -14,10 +15,13 @@ public:
     void setNoRequest(bool noRequest) { m_noRequest = noRequest; }
     // The next refresh lists only the types that can be requested.
     void setOnlyRequest(bool onlyRequest) { m_onlyRequest = onlyRequest; }
+    // The connection of refresh(); the program's default connection unless set.
+    void setDatabase(const QSqlDatabase &db) { m_db = db; }
     void refresh();
 
 private:
     bool m_withAllRow;
+    QSqlDatabase m_db;
     bool m_noRequest = false;
     bool m_onlyRequest = false;
 };

@@ -26,8 +26,24 @@ ComboModelPeople::ComboModelPeople(QObject *parent, bool measurePid, bool loadGr
         loadUseGroupsPlan();
 }
 
+void ComboModelPeople::setRestrictedAid(const uint &aid)
+{
+    if (debugLevel > 1)
+        qDebug("ComboModelPeople::setRestrictedAid() aid: %u", aid);
+    m_aid = aid;
+}
+
+void ComboModelPeople::setUseGroupsPlan(bool use)
+{
+    if (debugLevel > 1)
+        qDebug("ComboModelPeople::setUseGroupsPlan(%s)", use ? "true" : "false");
+    m_useGroupsPlan = use;
+}
+
 void ComboModelPeople::loadUseGroupsPlan()
 {
+    if (debugLevel > 1)
+        qDebug("ComboModelPeople::loadUseGroupsPlan()");
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT value FROM vars WHERE name='groupsPlanEnabled' LIMIT 1"))) {
         qCritical("ComboModelPeople::loadUseGroupsPlan() - ERROR: %s", qPrintable(q.lastError().text()));
@@ -39,6 +55,8 @@ void ComboModelPeople::loadUseGroupsPlan()
 
 void ComboModelPeople::setDB(const QSqlDatabase &db, bool loadGroupsPlan)
 {
+    if (debugLevel > 1)
+        qDebug("ComboModelPeople::setDB()");
     m_db = db;
     if (loadGroupsPlan)
         loadUseGroupsPlan();
@@ -55,6 +73,8 @@ void ComboModelPeople::setBranch(uint bid, bool refreshNow)
 
 void ComboModelPeople::refresh(bool withAllRow)
 {
+    if (debugLevel > 1)
+        qDebug("ComboModelPeople::refresh(%s)", withAllRow ? "true" : "false");
     m_refreshTime = QDateTime::currentSecsSinceEpoch();
     // Status and administrator first: they alone decide the width of the personal numbers.
     QString conds = QStringLiteral("p.status = 1");
@@ -106,10 +126,10 @@ void ComboModelPeople::refresh(bool withAllRow)
     QString people = QStringLiteral(
         "SELECT CONCAT_WS(' ', NULLIF(p.title, ''), NULLIF(p.name, ''), NULLIF(p.surname, ''), NULLIF(p.title2, '')) name, "
         "p.title, "
-        "p.name firstname, p.surname, p.title2, p.uid, p.pid, p.pamId, p.card, p.admin, g.name grp, g.gid, "
+        "p.name firstname, p.surname, p.title2, p.uid, p.pid, %1p.card, p.admin, g.name grp, g.gid, "
         "p.begin, p.`end`, g.holiday, g.hwFund, g.round_entry + g.round_leave + g.round_work `round`, p.lct, "
         "p.access, p.rsBegin, p.rsEnd, p.rsText, g.type, "
-        "IF(g.refFund && g.refFundAllDay, g.refFundValue, 0) rfadValue");
+        "IF(g.refFund && g.refFundAllDay, g.refFundValue, 0) rfadValue").arg(m_withoutPamId ? QString() : QStringLiteral("p.pamId, "));
     if (m_withOnlyRequest)
         people += QStringLiteral(", COALESCE(b.onlyRequest, 0) onlyRequest");
     if (withAllRow)
@@ -123,11 +143,12 @@ void ComboModelPeople::refresh(bool withAllRow)
     QString sql;
     if (withAllRow) {
         // The union takes its column names from the all-row.
-        sql = QStringLiteral("SELECT ? name, '' title, '' firstname, '' surname, '' title2, 0 uid, 0 pid, '' pamId, "
+        sql = QStringLiteral("SELECT ? name, '' title, '' firstname, '' surname, '' title2, 0 uid, 0 pid, %4"
                              "'' card, 0 admin, '' grp, 0 gid, 0 begin, 0 `end`, 0 holiday, 0 hwFund, 0 `round`, "
                              "0 lct, 0 access, NULL rsBegin, NULL rsEnd, NULL rsText, 0 type, 0 rfadValue%1, 0 ord "
                              "UNION (%2) ORDER BY ord, %3")
-                  .arg(m_withOnlyRequest ? QStringLiteral(", 0 onlyRequest") : QString(), people, m_orderBy);
+                  .arg(m_withOnlyRequest ? QStringLiteral(", 0 onlyRequest") : QString(), people, m_orderBy,
+                       m_withoutPamId ? QString() : QStringLiteral("'' pamId, "));
         values.prepend(QStringLiteral(" %1 ").arg(tr("- všetci -")));
     } else {
         sql = people + QStringLiteral(" ORDER BY ") + m_orderBy;
@@ -141,6 +162,8 @@ void ComboModelPeople::refresh(bool withAllRow)
         clear();
         return;
     }
+    if (debugLevel > 1)
+        qDebug().noquote() << "ComboModelPeople::refresh() SQL:" << sql;
     setQuery(std::move(q));
 }
 
@@ -173,7 +196,7 @@ QVariant ComboModelPeople::data(const QModelIndex &index, int role) const
         const qint64 pid = cell(r, "pid");
         return pid ? QStringLiteral("[%1] %2").arg(pid, m_pidWidth, 10, QLatin1Char('0')).arg(text) : text;
     }
-    if (role == Qt::DisplayRole && index.column() == ColAccess && v.isValid())
+    if (role == Qt::DisplayRole && index.column() == column(ColAccess) && v.isValid())
         return v.toBool() ? tr("áno") : tr("nie");
     if (role == Qt::ForegroundRole && index.isValid()) {
         const QSqlRecord r = record(index.row());

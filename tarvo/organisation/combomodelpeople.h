@@ -20,8 +20,15 @@ public:
 
     ComboModelPeople(QObject *parent = nullptr, bool measurePid = false, bool loadGroupsPlanSetting = false);
 
+    // The web interface's variant: no pamId column, every later column one place to the left.
+    void setWithoutPamId(bool without) { m_withoutPamId = without; }
+    // The column number of `c` in this model's rows.
+    int column(Column c) const { return m_withoutPamId && c > ColPamId ? int(c) - 1 : int(c); }
+    // Above 1, the calls write debug lines.
+    int debugLevel = 0;
+
     // Only the people of that administrator; 0 and 1 mean everybody.
-    void setRestrictedAid(const uint &aid) { m_aid = aid; }
+    void setRestrictedAid(const uint &aid);
     // With a restricting administrator, only the people whose requests he handles.
     void setRequestPeopleOnly(const bool &only) { m_requestPeopleOnly = only; }
     void setWithBranchOnlyRequest(bool with) { m_withOnlyRequest = with; }
@@ -32,7 +39,7 @@ public:
     void setGroup(uint gid) { m_gid = gid; }
     // Reads the "groupsPlanEnabled" setting; an unreadable one keeps the current choice.
     void loadUseGroupsPlan();
-    void setUseGroupsPlan(bool use) { m_useGroupsPlan = use; }
+    void setUseGroupsPlan(bool use);
     void setDB(const QSqlDatabase &db, bool loadGroupsPlan);
     void refresh(bool withAllRow);
 
@@ -62,4 +69,5 @@ private:
     bool m_withOnlyRequest = false;
     bool m_requestPeopleOnly = false;
     bool m_useGroupsPlan = false;
+    bool m_withoutPamId = false;
 };

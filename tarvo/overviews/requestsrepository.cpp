@@ -70,8 +70,11 @@ void RequestsRepository::setUrl(const QUrl &url)
 {
     if (debugLevel)
         qDebug().noquote() << QStringLiteral("RequestsRepository::setUrl(url: %1)").arg(url.toString());
-    if (url != m_url)
-        m_url = url;
+    m_url = url;
+    // The path of the given address leads the links (a hosted tenant's "/cdb/<name>").
+    m_urlPrefix = url.path();
+    while (m_urlPrefix.endsWith(QLatin1Char('/')))
+        m_urlPrefix.chop(1);
 }
 
 RequestRecord RequestsRepository::getRequest(quint32 rid)
@@ -791,7 +794,7 @@ void RequestsRepository::sendRequestMail(bool toPerson, quint32 rid, int action,
                                   .arg(toPerson ? "Person" : "Admin").arg(rid).arg(action);
     MailRecord mail;
     mail.type = QLatin1Char('R');
-    mail.aid = asAdmin ? curAdmin.aid : 0;
+    mail.aid = asAdmin ? actingAdmin().aid : 0;
     QString personMail;
     QString fullName;
     if (rec.uid) {
@@ -831,9 +834,9 @@ void RequestsRepository::sendRequestMail(bool toPerson, quint32 rid, int action,
             recipients = custom;
         else if (!personMail.isEmpty())
             recipients << personMail;
-        mail.from = curAdmin.mail;
+        mail.from = actingAdmin().mail;
         mail.body = tr("Dobrý deň,\nŽiadanka bola %1 administrátorom %2\nZamestnanec: %3\r\nPrerušenie: %4\nDátum: %5 - %6\nPoznámka:\n%7\n\n")
-                        .arg(word, curAdmin.adminDisplayName(), fullName, interName, fromDate, toDate, rec.reason);
+                        .arg(word, actingAdmin().adminDisplayName(), fullName, interName, fromDate, toDate, rec.reason);
         if (action >= 2 && action <= 4)
             mail.body += tr("Vyjadrenie:\n%1\n\n").arg(rec.statement);
         mail.body += tr("Detail žiadanky: %1\r\n").arg(linkText);
@@ -927,8 +930,9 @@ QByteArray RequestsRepository::makeInvitation(const MailRecord &mail, const Requ
         qDebug().noquote() << QStringLiteral("RequestsRepository::makeInvitation(uid: %1, recipients: %2)")
                                   .arg(mail.uid).arg(recipients.join(QLatin1Char(',')));
     QStringList attendees = recipients;
-    if (isValidEmail(curAdmin.mail))
-        attendees << curAdmin.mail;
+    const AdminRecord &admin = actingAdmin();
+    if (isValidEmail(admin.mail))
+        attendees << admin.mail;
     // Read as bytes: the lines end in CR LF.
     QFile file(QStringLiteral(":/files/invite.ics.tpl"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -937,7 +941,7 @@ QByteArray RequestsRepository::makeInvitation(const MailRecord &mail, const Requ
     }
     QString ics = QString::fromUtf8(file.readAll());
     // A parameter value in quotes may hold no quote; an empty SENT-BY is left out.
-    QString organizer = curAdmin.adminDisplayName();
+    QString organizer = admin.adminDisplayName();
     organizer.remove(QLatin1Char('"'));
     organizer.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")));
     if (isValidEmail(mail.to))
@@ -950,7 +954,7 @@ QByteArray RequestsRepository::makeInvitation(const MailRecord &mail, const Requ
     const QString utcFormat = m_dateTimeFormat + QStringLiteral("'Z'");
     ics.replace(QLatin1String("{APP_VERSION}"), QStringLiteral("Tarvo %1").arg(TarvoGlobals::programVersionText));
     ics.replace(QLatin1String("{ORGANIZER}"), organizer);
-    ics.replace(QLatin1String("{ORGANIZER_EMAIL}"), TarvoGlobals::emailSender);
+    ics.replace(QLatin1String("{ORGANIZER_EMAIL}"), globalEmail());
     ics.replace(QLatin1String("{DESCRIPTION}"), escapeIcsText(mail.body));
     ics.replace(QLatin1String("{SUMMARY}"), escapeIcsText(QStringLiteral("%1 - %2").arg(interName, fullName)));
     ics.replace(QLatin1String("{DTSTART}"), QDateTime(from.date(), QTime(0, 0, 0)).toString(m_dateTimeFormat));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "currentadmin.h"
 #include "records.h"
 
 #include <QChar>
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 struct MailRecord;
 
@@ -49,12 +51,17 @@ public:
     void setDB(const QSqlDatabase &db);
     // The connection set, else the application's default connection.
     QSqlDatabase database() const;
+    // Scheme, host and port of the links in mails; its path leads them.
     void setUrl(const QUrl &url);
     QUrl url() const { return m_url; }
     // Sender of notification mails that have no valid sender of their own (the web's "globalEmail"
     // setting); an invalid address keeps the built-in default.
     void setGlobalEmail(const QString &email);
     QString globalEmail() const;
+    // The administrator who acts through this repository (mail sender, organiser of the
+    // invitation, aid of the mails); the desktop's logged-in administrator unless set.
+    void setActingAdmin(const AdminRecord &admin) { m_actingAdmin = admin; }
+    const AdminRecord &actingAdmin() const { return m_actingAdmin ? *m_actingAdmin : curAdmin; }
     void setAttachInvitation(bool on) { m_attachInvitation = on; }
     bool attachInvitation() const { return m_attachInvitation; }
     void setDateTimeFormat(const QString &format) { m_dateTimeFormat = format; }
@@ -114,5 +121,6 @@ private:
     QString m_urlPrefix;
     bool m_attachInvitation = false;
     QString m_globalEmail;
+    std::optional<AdminRecord> m_actingAdmin;
     QString m_dateTimeFormat = QStringLiteral("yyyyMMdd'T'HHmmss");
 };

@@ -14,7 +14,7 @@ bool WebWorker::routeAppPage(const QString &page)
             const uint day = parts.value(3).toUInt(&ok);
             tplValues.insert(QStringLiteral("title"), t("Detail dňa"));
             if (parts.size() >= 6) {
-                tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
+                routeDayForms();
                 return true;
             }
             tplValues.insert(QStringLiteral("body"), ok ? htmlDetailPage(day) : htmlErrorBox(404));
@@ -33,7 +33,15 @@ bool WebWorker::routeAppPage(const QString &page)
         tplValues.insert(QStringLiteral("body"), htmlOverviewPage());
         return true;
     }
-    if (page == QLatin1String("requests") || page == QLatin1String("plan") || page == QLatin1String("catering")) {
+    if (page == QLatin1String("requests")) {
+        routeRequests();
+        return true;
+    }
+    if (page == QLatin1String("plan")) {
+        routePlan();
+        return true;
+    }
+    if (page == QLatin1String("catering")) {
         tplValues.insert(QStringLiteral("title"), page == QLatin1String("requests") ? t("Žiadanky")
                                                    : page == QLatin1String("plan") ? t("Plán dochádzky") : t("Strava"));
         tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());

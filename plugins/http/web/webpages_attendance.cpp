@@ -35,6 +35,11 @@ QString brushName(const QVariant &v)
 
 } // namespace
 
+QLocale WebWorker::pageLocale() const
+{
+    return localeOf(language);
+}
+
 bool WebWorker::mayReadAttendance()
 {
     if (!session.isAdmin || admin.isSystem() || (admin.perms & 2))
@@ -68,6 +73,8 @@ QString WebWorker::htmlMonthForm(const QString &action)
                       .arg(Web::esc(pathPrefix + action));
     if (session.isAdmin) {
         ComboModelPeople people(nullptr, true, false);
+        people.setWithoutPamId(true);
+        people.debugLevel = debugLevel;
         people.setDB(db, false);
         people.setUseGroupsPlan(groupsPlanEnabled);
         people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
@@ -255,14 +262,24 @@ QString WebWorker::htmlDetailPage(uint day)
                .arg(t("Prístupy"), t("Čas"), t("Smer"), t("Prerušenie"), t("Popis"));
     if (!q.exec())
         qCritical().noquote() << "WebWorker::htmlDetailPage() SQL ERROR:" << q.lastError().text();
+    const bool editable = mayEditDay();
+    const QString dayPath = pathPrefix + QStringLiteral("/tarvo/attendance/detail/") + QString::number(day);
+    auto actions = [&](const QString &kind, uint id, bool locked) {
+        if (!editable || locked)
+            return QString();
+        return QStringLiteral(" <a href=\"%1/edit/%2/%3\" title=\"%4\" class=\"edit-%2\"><i class=\"fa fa-pencil\"></i></a>"
+                              " <a href=\"%1/del/%2/%3\" title=\"%5\" class=\"del-%2\"><i class=\"fa fa-trash\"></i></a>")
+            .arg(Web::esc(dayPath), kind).arg(id).arg(t("Upraviť"), t("Zmazať"));
+    };
     while (q.next()) {
         const qint64 at = q.value(1).toLongLong();
-        out += QStringLiteral("<tr id=\"ent%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5%6</td></tr>\n")
+        out += QStringLiteral("<tr id=\"ent%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5%6%7</td></tr>\n")
                    .arg(q.value(0).toUInt())
                    .arg(QDateTime::fromSecsSinceEpoch(at).time().toString(showSecs ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm")),
                         q.value(2).toUInt() == 1 ? t("Príchod") : t("Odchod"),
                         Web::esc(q.value(4).toString()), Web::esc(q.value(5).toString()),
-                        q.value(8).toBool() ? QStringLiteral(" <i class=\"fa fa-camera\"></i>") : QString());
+                        q.value(8).toBool() ? QStringLiteral(" <i class=\"fa fa-camera\"></i>") : QString(),
+                        actions(QStringLiteral("ent"), q.value(0).toUInt(), false));
     }
     out += QStringLiteral("</tbody></table></div>\n");
     // The interruption records that the calculation or an administrator made of the day.
@@ -284,13 +301,19 @@ QString WebWorker::htmlDetailPage(uint day)
         if (iid >= 1000 && name.isEmpty())
             name = iid == 1000 ? t("neuznané") : iid == 1001 ? t("zaokrúhlenie") : iid == 1002 ? t("penalizácia")
                                                                     : iid == 1003 ? t("posun") : QStringLiteral("???");
-        out += QStringLiteral("<tr id=\"ad%1\"><td>%2%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
+        out += QStringLiteral("<tr id=\"ad%1\"><td>%2%3</td><td>%4</td><td>%5</td><td>%6%7</td></tr>\n")
                    .arg(a.value(0).toUInt())
                    .arg(a.value(6).toInt() > 0 ? QStringLiteral("<i class=\"fa fa-lock\"></i> ") : QString(), Web::esc(name),
                         QDateTime::fromSecsSinceEpoch(a.value(3).toLongLong()).time().toString(QStringLiteral("HH:mm")),
-                        timeText(a.value(4).toLongLong()), a.value(5).toBool() ? t("áno") : t("nie"));
+                        timeText(a.value(4).toLongLong()), a.value(5).toBool() ? t("áno") : t("nie"),
+                        actions(QStringLiteral("ad"), a.value(0).toUInt(), a.value(6).toInt() > 0));
     }
     out += QStringLiteral("</tbody></table></div></div>\n");
+    if (editable)
+        out += QStringLiteral("<div class=\"row text-center form-group\"><a class=\"btn btn-primary\" id=\"addEntrance\" href=\"%1/add/ent\">%2</a> "
+                              "<a class=\"btn btn-primary\" id=\"addInter\" href=\"%1/add/ad\">%3</a> "
+                              "<a class=\"btn btn-primary\" id=\"addAllDayInter\" href=\"%1/add/adf\">%4</a></div>\n")
+                   .arg(Web::esc(dayPath), t("Pridať prístup"), t("Pridať prerušenie"), t("Pridať celodenné prerušenie"));
     out += QStringLiteral("<div class=\"row text-center\"><a class=\"btn btn-default\" href=\"%1/tarvo/attendance/read\">%2</a></div>\n")
                .arg(pathPrefix, t("Späť na mesačný prehľad"));
     return out;

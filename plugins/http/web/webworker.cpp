@@ -342,12 +342,14 @@ QByteArray WebWorker::renderPage()
     const QString title = tplValues.value(QStringLiteral("title"));
     QString content = htmlAlerts();
     content += tplValues.contains(QStringLiteral("body")) ? tplValues.value(QStringLiteral("body")) : htmlAlivePage();
-    // Every POST form of a logged-in page carries the session's form token.
+    // Every POST form of a logged-in page, also those of its dialogs, carries the session's form token.
+    QString closure = tplValues.value(QStringLiteral("closure"));
     if (session.isValid() && !session.csrf.isEmpty()) {
         static const QRegularExpression form(QStringLiteral("(<form\\b[^>]*\\bmethod=\"post\"[^>]*>)"),
                                              QRegularExpression::CaseInsensitiveOption);
-        content.replace(form, QStringLiteral("\\1<input type=\"hidden\" name=\"csrf\" value=\"%1\">")
-                                  .arg(session.csrf));
+        const QString field = QStringLiteral("\\1<input type=\"hidden\" name=\"csrf\" value=\"%1\">").arg(session.csrf);
+        content.replace(form, field);
+        closure.replace(form, field);
     }
     // One pass over the template: a value's own text is never read as a tag.
     const QMap<QString, QString> values = {
@@ -367,7 +369,7 @@ QByteArray WebWorker::renderPage()
                                                          "<small>%1: %2</small></div><div class=\"col-sm-6 text-right\">"
                                                          "<a href=\"https://www.zelvano.sk\" target=\"_blank\" rel=\"noopener noreferrer\">Zelvano</a>"
                                                          "</div></div></div>").arg(t("Verzia"), version())},
-        {QStringLiteral("closure"), tplValues.value(QStringLiteral("closure"))},
+        {QStringLiteral("closure"), closure},
         {QStringLiteral("scripts"), tplValues.value(QStringLiteral("scripts"))},
     };
     QString out;

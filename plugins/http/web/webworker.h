@@ -15,6 +15,13 @@
 #include <memory>
 
 class TarvoDbSettings;
+class RequestsRepository;
+struct AdminRecord;
+struct GroupRecord;
+struct PlanRecord;
+struct PlanDayCell;
+struct RequestRecord;
+class QDate;
 class QTemporaryFile;
 class QTimer;
 
@@ -196,4 +203,89 @@ protected:
     bool dbSetAttenToUncalculated(uint uid, qint64 from, QString *error = nullptr);
     QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
     static QByteArray image2JPGData(const class QImage &image, int quality);
+
+    // --- requests (webpages_requests.cpp) ------------------------------------------------------
+    void routeRequests();
+    QString htmlRequestsPage();
+    QString htmlRequestForm(const QString &ridText, const QString &action, const QVariantMap &values);
+    QString htmlRequestsDetail(uint rid);
+    QString htmlRequestStatementForm(uint rid, const QString &letter);
+    bool processRequestForm();
+    bool processRequestStatementForm();
+    int dbSaveRequest(const QVariantHash &request, short &fundState);
+    // 1 the fund check passed or is not needed, 0 the fund would go negative, -1 no check possible.
+    short requestFundState(RequestsRepository *repo, const RequestRecord &rec, const char *caller);
+    QString htmlShiftSelect(const QString &selected, const QString &elementId, bool readOnly);
+    QByteArray htmlShiftsCallback(const QString &day, bool raw, const QString &selected, bool readOnly);
+    QByteArray htmlIntersCallback(uint uid, bool requestOnly);
+    QString htmlInterSelect(uint selected, bool requestOnly, bool disabled, int *segment, const QString &id, uint uid);
+    QMap<uint, QString> loadFundStatuses(uint uid);
+    QString htmlPersonSelect(uint selected, bool disabled, bool requestOnly);
+    QString htmlRequestStatusSelect(const QString &status, bool disabled, bool allRow) const;
+    QString htmlRequestsFilterForm(uint uid, const QString &status);
+    static bool processRequestsFilter(const QMap<QString, QString> &posted, QVariantHash &filter);
+    QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const;
+    QString htmlShiftHalfSelect(int selected, bool disabled) const;
+    AdminRecord adminRecord() const;
+    // A text of a shared model or repository (Slovak) in the page's language.
+    QString modelText(const QString &slovak) const;
+    // A model's tool tip (HTML lines "Label: value") as plain text in the page's language.
+    QString modelTip(const QString &html) const;
+    // Dates and weekday names of the page's language.
+    class QLocale pageLocale() const;
+    void setupRequestsRepository(RequestsRepository *repo);
+    RequestsRepository *createRequestsRepository();
+    QVariantHash loadRequest(uint rid);
+    bool handlesRequestsOf(uint uid) const;
+    bool mayDecide(uint uid, const QString &letter) const;
+    QString dbAdminName(uint aid);
+    PlanRecord dbLoadPlan(uint uid, uint day);
+    GroupRecord loadPersonGroup(uint uid, uint month);
+    bool calculateHalfDayInterrupt(const QDate &day, const QString &shiftKey, uint half, uint iid, uint &from, uint &to,
+                                   uchar &shiftNo);
+
+    // --- plan (webpages_plan.cpp) --------------------------------------------------------------
+    bool mayViewPlan() const;
+    bool mayEditPlan() const;
+    void routePlan();
+    QString htmlPlanPage();
+    QString htmlPlanFilterForm();
+    QString htmlPlanToolbar();
+    QString htmlPlanConfirmModal(const QString &suffix, const QString &title, const QString &question) const;
+    QString htmlPlanEntranceModal(const QString &shiftOptions);
+    void processPlanEditForm();
+    void processPlanEntranceForm();
+    int dbMakePlanFromShift(uint gid, uchar shift, const QString &days);
+    int dbDeletePlan(const QString &days);
+    int dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days);
+    // The posted day selection: the administrator's own people, days at their local midnight.
+    QList<PlanDayCell> planCells(const QString &days, const char *caller);
+    GroupRecord loadGroupById(uint gid);
+
+    // --- day detail forms (webpages_dayforms.cpp) -------------------------------------------------
+    bool mayEditDay() const;
+    QString dayPagePath() const;
+    void routeDayForms();
+    QVariantMap dbGetEntrance(uint id);
+    QVariantMap dbGetADR(uint id);
+    QString pseudoName(uint iid) const;
+    QString entranceText(const QVariantMap &entrance) const;
+    QString adrText(const QVariantMap &record) const;
+    QString htmlEntranceTypeSelect(int type) const;
+    bool dbSaveADR(QVariantMap &adr);
+    bool dbDelADR(uint id);
+    bool dbAddPlan(uint uid, uint day, const PlanRecord &plan);
+    QString dayFormButtons(const QString &deleteLink) const;
+    QString htmlEntranceForm(uint entId, const QVariantMap &posted);
+    QString htmlDeleteForm(bool entrance, uint id);
+    QString htmlInterForm(uint adrId, const QVariantMap &posted, bool allDay);
+    bool checkDayPost(const char *wrongPerson, const char *noRight);
+    uint postedDay() const;
+    bool processEntranceForm();
+    bool processDeleteEntranceForm();
+    bool processDeleteInterForm();
+    bool processInterForm();
 };
+
+QVariantHash requestRecordToHash(const RequestRecord &record);
+RequestRecord requestRecordFromMap(const QVariantHash &map);

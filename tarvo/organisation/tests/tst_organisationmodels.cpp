@@ -324,6 +324,19 @@ void TestOrganisationModels::peopleChoiceRows()
     }
     QCOMPARE(m.rowOfUid(999), -1);
 
+    // The web's variant has no pamId column: the later columns, the yes/no one among them, move left.
+    ComboModelPeople web(nullptr, true, false);
+    web.setWithoutPamId(true);
+    web.refresh(true);
+    QVERIFY2(!web.lastError().isValid(), qPrintable(web.lastError().text()));
+    QCOMPARE(web.record().indexOf(QStringLiteral("pamId")), -1);
+    QCOMPARE(web.columnCount(), m.columnCount() - 2); // neither pamId nor onlyRequest
+    QCOMPARE(web.record().indexOf(QStringLiteral("access")), web.column(ComboModelPeople::ColAccess));
+    const int emaRow = web.rowOfUid(31);
+    QVERIFY(emaRow > 0);
+    QCOMPARE(web.data(web.index(emaRow, web.column(ComboModelPeople::ColAccess))).toString(), QStringLiteral("áno"));
+    QCOMPARE(web.data(web.index(emaRow, ComboModelPeople::ColName)).toString(), QStringLiteral("[00007] Yy1 Ema "));
+
     // The branch it already has does not reload; a new one does, with the all-row.
     QVERIFY(TestDb::exec(m_db, "INSERT INTO brape (bid, uid, since) VALUES (4, 32, 0), (3, 32, 0)"));
     m.setBranch(0, true);

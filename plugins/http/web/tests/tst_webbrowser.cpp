@@ -43,6 +43,12 @@ void TestWebBrowser::initTestCase()
                                          "VALUES (101, ?, ?, ?, ?, 28800, 1, 1, 25200, 55800, 28800)",
                              {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek()}));
     }
+    // A requestable leave, a day fund, the addresses of the approval mails.
+    QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 33 WHERE iid = 3"));
+    QVERIFY(TestDb::exec(fixture.db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"));
+    QVERIFY(TestDb::exec(fixture.db, "UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"));
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO vars (name, value) VALUES ('globalEmail', 'tarvo@firma.sk') "
+                                     "ON DUPLICATE KEY UPDATE value = VALUES(value)"));
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, description, del) "
                                      "VALUES (101, 1, 1, 0, ?, ?, 'door 1', 0)",
                          {first.startOfDay().toSecsSinceEpoch() + 25200, first.startOfDay().toSecsSinceEpoch()}));
@@ -94,6 +100,54 @@ void TestWebBrowser::browser()
     if (!calculated)
         qInfo().noquote() << fixture.service.log().right(6000);
     QVERIFY(calculated);
+
+    // The approved request: one queued mail per address, the invitation read by python3-icalendar.
+    const QRegularExpressionMatch rm = QRegularExpression(QStringLiteral("REQUEST (\\d+)")).match(output);
+    QVERIFY(rm.hasMatch());
+    const uint rid = rm.captured(1).toUInt();
+    QCOMPARE(TestDb::scalar(fixture.db, "SELECT status = 'A' AND aid = 5 FROM requests WHERE rid = ?", {rid}), 1);
+    QVERIFY(q.exec(QStringLiteral("SELECT `to`, data FROM emails WHERE uid = 101 AND subject LIKE '%potvrden%' ORDER BY mid")));
+    QStringList to;
+    QByteArray data;
+    while (q.next()) {
+        to << q.value(0).toString();
+        data = q.value(1).toByteArray();
+    }
+    QCOMPARE(to, QStringList({QStringLiteral("jan@firma.sk"), QStringLiteral("hr@firma.sk")}));
+    QProcess ical;
+    ical.setProcessChannelMode(QProcess::MergedChannels);
+    ical.start(python, {QStringLiteral("-c"), QStringLiteral(
+        "import base64, json, sys, icalendar\n"
+        "doc = json.load(sys.stdin)\n"
+        "att = doc['attachments'][0]\n"
+        "cal = icalendar.Calendar.from_ical(base64.b64decode(att['content']))\n"
+        "ev = [c for c in cal.walk('VEVENT')][0]\n"
+        "print(att['name'], att['type'], cal['METHOD'], ev.decoded('DTSTART').strftime('%H:%M:%S'),\n"
+        "      ev.decoded('DTEND').strftime('%H:%M:%S'), len(ev.get('ATTENDEE')), str(ev['SUMMARY']))\n")});
+    QVERIFY(ical.waitForStarted());
+    ical.write(data);
+    ical.closeWriteChannel();
+    QVERIFY(ical.waitForFinished(30000));
+    const QString parsed = QString::fromUtf8(ical.readAll()).trimmed();
+    QCOMPARE(parsed, QStringLiteral("invite.ics text/calendar REQUEST 00:00:00 23:59:59 3 Dovolenka -  Ján <script>alert(1)</script>"));
+
+    // The plan edit: the two chosen days of the person are planned free and locked.
+    const QStringList plan = QRegularExpression(QStringLiteral("PLAN (\\d+) (\\d+)")).match(output).capturedTexts().mid(1);
+    QCOMPARE(plan.size(), 2);
+    for (const QString &day : plan)
+        QCOMPARE(TestDb::scalar(fixture.db, "SELECT fond = 0 AND shift = 0 AND locked = 1 FROM plan WHERE uid = 101 AND day = ?",
+                                {day.toLongLong()}), 1);
+    // The interruption added from 10:00 to 11:30 and then given another type.
+    const QRegularExpressionMatch im = QRegularExpression(QStringLiteral("INTER (\\d+)")).match(output);
+    QVERIFY(im.hasMatch());
+    QVERIFY(q.exec(QStringLiteral("SELECT iid, duration, man, del, `from` - midnightFromTs(`from`) FROM atten_data WHERE id = %1")
+                       .arg(im.captured(1).toUInt())));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toUInt(), 4u);
+    QCOMPARE(q.value(1).toUInt(), 5400u);
+    QVERIFY(q.value(2).toBool());
+    QCOMPARE(q.value(3).toUInt(), 0u);
+    QCOMPARE(q.value(4).toUInt(), 36000u);
 }
 
 QTEST_GUILESS_MAIN(TestWebBrowser)

@@ -5,8 +5,10 @@
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "verinfointerface.h"
+#include "virtoprocess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPluginLoader>
 #include <QProcess>
@@ -44,11 +46,13 @@ private slots:
     void pluginAnswersTheServiceInterfaces();
     void schedule_data();
     void schedule();
+    void slowDumpIsCutOff();
     void dumpRestoresToTheSameTables();
     void failedDumpLeavesNoFileAndNoRecord();
     void slotOfTheCheckIsBooked();
     void rotation_data();
     void rotation();
+    void serviceDumpsOnItsSchedule();
 
 private:
     bool needAt(const QDateTime &now);
@@ -74,6 +78,13 @@ void TestBackup::initTestCase()
     QVERIFY(TestDb::server(&server));
     QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES "
                      "(1, 11, 'Ján', 'Šťastný', 1), (2, 12, 'Eva', 'Nová', 1)"));
+
+    // The time limit of a dump is a setting of the service's virto.ini.
+    QFile ini(tmp.filePath("virto.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Backup]\ntimeout=20\n");
+    ini.close();
+    qputenv("VIRTO_DATA_DIR", tmp.path().toUtf8());
 
     QPluginLoader loader(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Backup.so"));
     plugin = loader.instance();
@@ -232,6 +243,20 @@ QMap<QString, QString> TestBackup::checksums(QSqlDatabase &d)
     return out;
 }
 
+void TestBackup::slowDumpIsCutOff()
+{
+    const QString dir = tmp.filePath("slow");
+    qputenv("TARVO_MARIADB_DUMP", writeScript("dumpslow.sh", "exec sleep 120\n").toUtf8());
+    setVars({{"maintenance.backup.path", dir}});
+    QElapsedTimer took;
+    took.start();
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Backuper failed! Error:.*Backuper timeout!"));
+    QVERIFY(runDump());
+    QVERIFY(took.elapsed() < 100000);
+    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList());
+    QVERIFY(vars("maintenance.backup.done").isEmpty());
+}
+
 void TestBackup::dumpRestoresToTheSameTables()
 {
     // The empty path is the default folder below the working folder, made owner-only.
@@ -367,6 +392,36 @@ void TestBackup::rotation()
     expected.sort();
     left.sort();
     QCOMPARE(left, expected);
+}
+
+void TestBackup::serviceDumpsOnItsSchedule()
+{
+    // The service alone runs the schedule now.
+    delete plugin;
+    plugin = nullptr;
+    const QString folder = tmp.filePath("service");
+    setVars({{"maintenance.backup.days", 127}, {"maintenance.backup.time", "00:00"},
+             {"maintenance.backup.path", folder}, {"maintenance.backuprotate.type", 2},
+             {"maintenance.backuprotate.value", 1}});
+    QTemporaryDir plugins;
+    QVERIFY(QFile::link(qEnvironmentVariable("TARVO_PLUGIN_DIR") + "/Backup.so", plugins.filePath("Backup.so")));
+    VirtoProcess service;
+    service.writeFile("tarvo.ini", QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                                       .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile("virto.ini", "[global]\ndebugLevel=1\n[Virto]\ninterval=0\nmaintenanceEnabled=false\n"
+                                   "[HTTP]\nsslProxy=false\n");
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(service.start({QString::number(port), "--no-service"}, plugins.path(), port), qPrintable(service.log()));
+    // The first check comes a minute after the start.
+    QTRY_VERIFY_WITH_TIMEOUT(!vars("maintenance.backup.done").isEmpty(), 150000);
+    const QString file = vars("maintenance.backup.file");
+    QVERIFY(QFile::exists(folder + QLatin1Char('/') + file));
+    QCOMPARE(mode(folder + QLatin1Char('/') + file), 0600u);
+    service.stop();
+    const QString log = service.log();
+    QVERIFY2(log.contains("Virto::maintenancePluginFinished"), qPrintable(log.right(3000)));
+    QVERIFY(!log.contains(server.password));
+    QVERIFY(!log.contains("does not belong to the calling thread"));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -47,6 +47,7 @@ private slots:
     void smtpSessions_data();
     void smtpSessions();
     void smtpOutcomes();
+    void failedSettingsReadKeepsTransport();
     void apiQueuedThenSent();
     void apiLateReplySendsOnce();
     void apiServerErrorLeavesRowPending();
@@ -131,7 +132,8 @@ void TestMailing::initTestCase()
                {"codes", 1, "starttls", 1, kPassword, {}}, {"refused", 1, "tls", 0, QStringLiteral("wrong"), {}},
                {"nolistener", 1, "none", 0, kPassword, {}}, {"api", 0, "none", 0, QString(), {}},
                {"api500", 0, "none", 0, QString(), {}},    {"later", 1, "tls", 1, kPassword, {}},
-               {"empty", 1, "tls", 1, kPassword, {}}};
+               {"empty", 1, "tls", 1, kPassword, {}},     {"clearauth", 1, "plain", 0, kPassword, {}},
+               {"badmethod", 1, "tls", 7, kPassword, {}},  {"keeps", 1, "starttls", 0, kPassword, {}}};
     info = create(QStringLiteral("mail_info"), QStringLiteral("info"));
     QVERIFY(info.isOpen());
     QVERIFY(exec(info, "CREATE TABLE `schemas` (sid INT AUTO_INCREMENT PRIMARY KEY, token VARCHAR(64), "
@@ -160,8 +162,12 @@ void TestMailing::initTestCase()
                      {t.token, t.db.databaseName(), server.user, pass}));
     }
 
+    // A password in clear to another host, an unknown login method; settings read again every 10 s.
+    QVERIFY(exec(tenant("clearauth").db, "UPDATE vars SET value = '192.0.2.10' WHERE name = 'smtpHost'"));
+    QVERIFY(exec(tenant("keeps").db, "INSERT INTO vars (name, value) VALUES ('mailingReloadSettingsInterval', '10')"));
+
     // One mail in every SMTP session tenant; the others queue theirs in their tests.
-    for (const char *token : {"p0", "p1", "s0", "s1", "t0", "t1", "refused", "nolistener"})
+    for (const char *token : {"p0", "p1", "s0", "s1", "t0", "t1", "refused", "nolistener", "clearauth", "badmethod", "keeps"})
         queue(tenant(token).db, QStringLiteral("boss@firma.sk"), QString::fromLatin1(token) + "@example.sk", kSubject,
               attachmentData());
     // The codes tenant: a 450 and a 550 reply, a line break in an address and in a subject.
@@ -329,6 +335,27 @@ void TestMailing::smtpOutcomes()
     QTRY_COMPARE_WITH_TIMEOUT(status(tenant("refused").db, 1), QStringLiteral("B 0 done"), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QLatin1String("smtpClientError(0 - Connection timeout)")), 60000);
     QCOMPARE(status(tenant("nolistener").db, 1), QStringLiteral("N 0 open"));
+
+    // No login in clear to another host, no unknown method: refused before any connection.
+    QTRY_COMPARE_WITH_TIMEOUT(status(tenant("clearauth").db, 1), QStringLiteral("E 0 done"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(status(tenant("badmethod").db, 1), QStringLiteral("B 0 done"), 60000);
+    QVERIFY(received("tls", "badmethod@example.sk").isEmpty());
+}
+
+void TestMailing::failedSettingsReadKeepsTransport()
+{
+    auto &db = tenant("keeps").db;
+    QTRY_COMPARE_WITH_TIMEOUT(status(db, 1), QStringLiteral("S 1 done"), 60000);
+    const qint64 empty = service.log().count("loadSettings() - data is empty!");
+    QVERIFY(exec(db, "RENAME TABLE vars TO vars_away"));
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().count("loadSettings() - data is empty!") > empty, 40000);
+    const int mid = queue(db, "boss@firma.sk", "keeps2@example.sk", kSubject);
+    QTRY_COMPARE_WITH_TIMEOUT(status(db, mid), QStringLiteral("S 1 done"), 60000);
+    QVERIFY(exec(db, "RENAME TABLE vars_away TO vars"));
+    // Still SMTP: the message reached the SMTP server, not the API.
+    QVERIFY(!received("starttls", "keeps2@example.sk").isEmpty());
+    for (const QJsonObject &r : apiRequests("send"))
+        QVERIFY(r["message"].toObject()["to"].toArray().at(0).toObject()["email"].toString() != "keeps2@example.sk");
 }
 
 void TestMailing::apiQueuedThenSent()

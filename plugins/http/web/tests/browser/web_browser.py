@@ -19,9 +19,20 @@ from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.common.exceptions import StaleElementReferenceException
+from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import WebDriverWait as _Wait
 
 ARGS = None
+
+
+def WebDriverWait(driver, timeout):
+    # A page that is being replaced while a condition reads it is read again.
+    return _Wait(driver, timeout, ignored_exceptions=(StaleElementReferenceException,))
+
+
+def wait_ready(driver):
+    _Wait(driver, 15).until(lambda d: d.execute_script("return document.readyState") == "complete")
 PASSED = 0
 FAILED = 0
 
@@ -182,7 +193,120 @@ def scenario_clockin(b_emp, b_adm):
     print("ENTRANCE " + b.d.current_url.rsplit("/", 1)[-1])
 
 
-SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance, "clockin": scenario_clockin}
+def scenario_requests(b_emp, b_adm):
+    b = b_emp
+    b.login(ARGS.employee, ARGS.employee_pass)
+    b.go("/tarvo/requests")
+    b.d.find_element(By.ID, "requestAdd").click()
+    WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.ID, "allowTimeSegment"))
+    wait_ready(b.d)
+    Select(b.d.find_element(By.ID, "allowTimeSegment")).select_by_value("3")
+    state = b.d.execute_script("return [$('#timeSegment2').prop('disabled'), $('#segment0').is(':visible'), "
+                               "$('#allowTimeSegment option:selected').data('segment'), $('#seeTimeSegment').val()];")
+    check("the interruption offers its segments", state[0] is False and state[1] is True, str(state))
+    Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("1")
+    check("half a day shows its fields", b.d.find_element(By.ID, "segment1").is_displayed()
+          and not b.d.find_element(By.ID, "segment0").is_displayed())
+    Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("0")
+    b.d.find_element(By.NAME, "reason").send_keys("Lekár <b>a</b> úrad")
+    b.shot("09-request-form")
+    b.d.find_element(By.ID, "requestSave").click()
+    WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    check("request created", "Žiadanka bola vytvorená" in b.text(), b.text()[:400])
+    rows = b.d.find_elements(By.CSS_SELECTOR, "table#requests tbody tr")
+    check("the list shows the new request", len(rows) >= 1, str(len(rows)))
+    check("the reason stays text", "Lekár <b>a</b> úrad" in b.text())
+    rid = rows[0].get_attribute("id") if rows else ""
+    b.shot("10-requests")
+    check("no console errors (request)", not b.console_errors(), str(b.console_errors()))
+
+    a = b_adm
+    a.login(ARGS.admin, ARGS.admin_pass)
+    a.go("/tarvo/requests")
+    wait_ready(a.d)
+    row = a.d.find_element(By.ID, rid)
+    row.click()
+    WebDriverWait(a.d, 10).until(lambda d: d.current_url.endswith("/tarvo/requests/" + rid))
+    a.shot("11-request-detail")
+    a.d.find_element(By.ID, "requestApprove").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.ID, "emails"))
+    wait_ready(a.d)
+    check("the person's address is offered", "jan@firma.sk" in a.d.find_element(By.ID, "emails").get_attribute("value"))
+    a.d.find_element(By.ID, "statement").send_keys("Schválené")
+    a.d.find_element(By.ID, "emails").send_keys(", hr@firma.sk")
+    a.shot("12-request-approve")
+    a.d.find_element(By.ID, "decisionApply").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    check("request approved", "Žiadanka bola potvrdená" in a.text(), a.text()[:400])
+    check("approved detail offers only cancelling", not a.d.find_elements(By.ID, "requestApprove")
+          and a.d.find_elements(By.ID, "requestCancel") != [])
+    a.shot("13-request-approved")
+    check("no console errors (approval)", not a.console_errors(), str(a.console_errors()))
+    print("REQUEST " + rid)
+
+
+def scenario_plan(b_emp, b_adm):
+    a = b_adm
+    a.login(ARGS.admin, ARGS.admin_pass)
+    a.go("/tarvo/plan")
+    wait_ready(a.d)
+    cells = a.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
+    check("the plan lists the person's days", len(cells) >= 28, str(len(cells)))
+    check("toolbar waits for a selection", not a.d.find_element(By.ID, "planFreeDayBtn").is_enabled())
+    picked = [cells[9].get_attribute("id"), cells[10].get_attribute("id")]
+    cells[9].click()
+    cells[10].click()
+    check("selected cells are marked", "selected" in (cells[9].get_attribute("class") or ""))
+    check("toolbar follows the selection", a.d.find_element(By.ID, "planFreeDayBtn").is_enabled())
+    a.shot("14-plan-selected")
+    a.d.find_element(By.ID, "planFreeDayBtn").click()
+    button = a.d.find_element(By.CSS_SELECTOR, "#planEditModalFreeDay #submit")
+    WebDriverWait(a.d, 10).until(lambda d: button.is_displayed())
+    a.shot("15-plan-confirm")
+    button.click()
+    WebDriverWait(a.d, 10).until(lambda d: "Plánované voľno bolo zapísané" in d.find_element(By.TAG_NAME, "body").text)
+    check("free days planned", True)
+    a.shot("16-plan-done")
+    check("no console errors (plan)", not a.console_errors(), str(a.console_errors()))
+    print("PLAN " + " ".join(picked))
+
+
+def scenario_dayforms(b_emp, b_adm):
+    a = b_adm
+    a.login(ARGS.admin, ARGS.admin_pass)
+    a.go("/tarvo/attendance/read")
+    wait_ready(a.d)
+    Select(a.d.find_element(By.ID, "personSel")).select_by_value("101")
+    WebDriverWait(a.d, 10).until(lambda d: "alert(1)" in d.find_element(By.ID, "person-info").text)
+    day = a.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")[0].get_attribute("id")
+    a.go("/tarvo/attendance/detail/" + day)
+    a.d.find_element(By.ID, "addInter").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.NAME, "time1"))
+    wait_ready(a.d)
+    a.d.execute_script("document.querySelector('input[name=time1]').value = '10:00';"
+                       "document.querySelector('input[name=time2]').value = '11:30';")
+    Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("3")
+    a.shot("17-inter-form")
+    a.d.find_element(By.ID, "formApply").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    check("interruption added", "Prerušenie bolo vytvorené" in a.text(), a.text()[:400])
+    edits = a.d.find_elements(By.CSS_SELECTOR, "#day-inters a.edit-ad")
+    check("the record offers its edit link", len(edits) >= 1, str(len(edits)))
+    record = edits[-1].get_attribute("href").rsplit("/", 1)[-1]
+    edits[-1].click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#interForm select[name=iid]"))
+    wait_ready(a.d)
+    Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("4")
+    a.d.find_element(By.ID, "formApply").click()
+    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    check("interruption corrected", "Prerušenie bolo aktualizované" in a.text(), a.text()[:400])
+    a.shot("18-inter-corrected")
+    check("no console errors (day forms)", not a.console_errors(), str(a.console_errors()))
+    print("INTER " + record)
+
+
+SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance, "clockin": scenario_clockin,
+             "requests": scenario_requests, "plan": scenario_plan, "dayforms": scenario_dayforms}
 
 
 def main():

@@ -1,0 +1,275 @@
+// The day detail's forms in the running service: passages and interruption records added,
+// corrected and deleted, with the rights of the person's administrators.
+#include "testdatabase.h"
+#include "webclient.h"
+#include "webfixture.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+QString csrfOf(const WebResponse &r)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\"")).match(r.text());
+    if (m.hasMatch())
+        return m.captured(1);
+    return QRegularExpression(QStringLiteral("logout\\?t=([0-9a-f]{64})")).match(r.text()).captured(1);
+}
+
+const qint64 day = QDate::currentDate().addDays(-2).startOfDay().toSecsSinceEpoch();
+
+QByteArray dayPath(const QByteArray &rest = QByteArray())
+{
+    return "/tarvo/attendance/detail/" + QByteArray::number(day) + rest;
+}
+
+using Fields = QList<QPair<QString, QString>>;
+
+// The service recalculates the person after a passage: a statement of the test that meets that
+// work is tried again after a deadlock.
+bool execRetried(QSqlDatabase &db, const char *sql)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QSqlQuery q(db);
+        if (q.exec(QString::fromLatin1(sql)))
+            return true;
+        const QString code = q.lastError().nativeErrorCode();
+        if (code != QLatin1String("1213") && code != QLatin1String("1205"))
+            return false;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWebDayForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void formsNeedTheEditRight_data();
+    void formsNeedTheEditRight();
+    void passageAddedCorrectedDeleted();
+    void interruptionRecords();
+    void allDayInterruption();
+    void formsShowNoSlovak();
+
+private:
+    WebResponse login(WebClient &c, const QString &id, const QString &pass);
+    WebResponse send(WebClient &c, const QByteArray &path, Fields fields);
+    WebFixture fixture;
+    QSqlDatabase db;
+    quint16 port = 0;
+};
+
+void TestWebDayForms::initTestCase()
+{
+    QString error;
+    if (!fixture.start(QStringLiteral("web_dayforms"), &error)) {
+        if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
+            QSKIP(qPrintable(error));
+        QFAIL(qPrintable(error));
+    }
+    db = fixture.db;
+    port = fixture.port;
+}
+
+void TestWebDayForms::cleanupTestCase()
+{
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << fixture.service.log().right(4000);
+    fixture.stop();
+}
+
+WebResponse TestWebDayForms::login(WebClient &c, const QString &id, const QString &pass)
+{
+    const WebResponse r = c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
+    c.cookies["personUid"] = "101";
+    return r;
+}
+
+WebResponse TestWebDayForms::send(WebClient &c, const QByteArray &path, Fields fields)
+{
+    fields.prepend({QStringLiteral("csrf"), csrfOf(c.get(dayPath()))});
+    return c.post(path, fields);
+}
+
+void TestWebDayForms::formsNeedTheEditRight_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("employee") << "1001" << "emp-pass1" << false;
+    QTest::newRow("read-only administrator") << "reader" << "Reader-1" << false;
+    QTest::newRow("responsible administrator") << "boss" << "Secret-1" << true;
+}
+
+void TestWebDayForms::formsNeedTheEditRight()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(bool, allowed);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(c.get(dayPath()).text().contains("id=\"addEntrance\""), allowed);
+    for (const QByteArray &form : {QByteArray("/add/ent"), QByteArray("/add/ad"), QByteArray("/add/adf")}) {
+        const WebResponse r = c.get(dayPath(form));
+        QCOMPARE(r.text().contains("name=\"formName\""), allowed);
+        if (!allowed)
+            QVERIFY(r.text().contains("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"));
+    }
+    // Posting a new passage or record directly changes nothing without the right.
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data") + TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data");
+    send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"}, {"type", "1"},
+                                  {"day", QString::number(day)}, {"time", "07:00"}});
+    send(c, dayPath("/add/ad"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "0"},
+                                 {"day", QString::number(day)}, {"time1", "08:00"}, {"time2", "09:00"}});
+    const qint64 after = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data") + TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data");
+    QCOMPARE(after - before, allowed ? 2 : 0);
+    QVERIFY(execRetried(db, "DELETE FROM inters_data"));
+    QVERIFY(execRetried(db, "DELETE FROM atten_data"));
+}
+
+void TestWebDayForms::passageAddedCorrectedDeleted()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
+                                                  {"type", "1"}, {"day", QString::number(day)}, {"time", "07:30"}});
+    QVERIFY2(r.text().contains("Prístup bol vytvorený"), qPrintable(r.text().right(2000)));
+    QVERIFY(r.text().contains("id=\"day-entrances\""));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT id, `date`, type, aid, tid, description FROM inters_data WHERE uid = 101 AND del = 0")));
+    QVERIFY(q.next());
+    const uint first = q.value(0).toUInt();
+    QCOMPARE(q.value(1).toLongLong(), day + 27000);
+    QCOMPARE(q.value(3).toUInt(), 5u);
+    QCOMPARE(q.value(4).toUInt(), 0u);
+    QCOMPARE(q.value(5).toString(), QStringLiteral("Tarvo Web"));
+
+    // The form of the passage; a correction replaces it.
+    r = c.get(dayPath("/edit/ent/" + QByteArray::number(first)));
+    QVERIFY(r.text().contains("name=\"time\" value=\"07:30\""));
+    r = send(c, dayPath("/edit/ent/" + QByteArray::number(first)),
+             {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", QString::number(first)}, {"iid", "1"}, {"type", "1"},
+              {"day", QString::number(day)}, {"time", "08:00"}});
+    QVERIFY(r.text().contains("Prístup bol aktualizovaný"));
+    QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = ?", {first}), 1);
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0 AND `date` = ? AND description IS NULL",
+                            {day + 28800}), 1);
+
+    // Another person's passage is neither replaced nor given a twin, a forged uid is refused.
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (700, 105, 1, 1, 0, ?, 0, 0)",
+                         {day + 3600}));
+    const qint64 rows = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data");
+    r = send(c, dayPath("/edit/ent/700"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "700"}, {"iid", "1"},
+                                          {"type", "0"}, {"day", QString::number(day)}, {"time", "09:00"}});
+    QVERIFY(r.text().contains("Prístup sa nepodarilo aktualizovať"));
+    r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "105"}, {"entId", "0"}, {"iid", "1"},
+                                      {"type", "0"}, {"day", QString::number(day)}, {"time", "09:00"}});
+    QVERIFY(r.text().contains("Zápis prístupu zlyhal - neplatné ID zamestnanca!"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data"), rows);
+    QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = 700"), 0);
+
+    // Deletion.
+    const uint second = uint(TestDb::scalar(db, "SELECT id FROM inters_data WHERE uid = 101 AND del = 0"));
+    r = c.get(dayPath("/del/ent/" + QByteArray::number(second)));
+    QVERIFY(r.text().contains("Naozaj si prajete odstrániť prístup"));
+    r = send(c, dayPath("/del/ent/" + QByteArray::number(second)),
+             {{"formName", "deleteEntranceForm"}, {"uid", "101"}, {"entId", QString::number(second)}, {"day", QString::number(day)}});
+    QVERIFY(r.text().contains("Prístup bol zmazaný"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0"), 0);
+    QVERIFY(execRetried(db, "DELETE FROM inters_data"));
+}
+
+void TestWebDayForms::interruptionRecords()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    // A range over midnight ends on the next day.
+    WebResponse r = send(c, dayPath("/add/ad"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"},
+                                                 {"allDay", "0"}, {"day", QString::number(day)}, {"time1", "22:00"}, {"time2", "06:00"}});
+    QVERIFY2(r.text().contains("Prerušenie bolo vytvorené"), qPrintable(r.text().right(2000)));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT id, `from`, duration, man FROM atten_data WHERE uid = 101")));
+    QVERIFY(q.next());
+    const uint id = q.value(0).toUInt();
+    QCOMPARE(q.value(1).toLongLong(), day + 79200);
+    const qint64 next = QDate::currentDate().addDays(-1).startOfDay().toSecsSinceEpoch();
+    QCOMPARE(q.value(2).toLongLong(), next - day - 79200 + 21600);
+    QVERIFY(q.value(3).toBool());
+    // The type changes, the times stay.
+    r = c.get(dayPath("/edit/ad/" + QByteArray::number(id)));
+    QVERIFY(r.text().contains(QStringLiteral("name=\"from\" value=\"%1\"").arg(day + 79200)));
+    QVERIFY(!r.text().contains("name=\"time1\""));
+    r = send(c, dayPath("/edit/ad/" + QByteArray::number(id)),
+             {{"formName", "interForm"}, {"uid", "101"}, {"adrId", QString::number(id)}, {"iid", "4"}, {"allDay", "0"},
+              {"day", QString::number(day)}, {"from", "1"}, {"durat", "1"}});
+    QVERIFY(r.text().contains("Prerušenie bolo aktualizované"));
+    QCOMPARE(TestDb::scalar(db, "SELECT iid * 1000000000 + `from` FROM atten_data WHERE id = ?", {id}), 4000000000LL + day + 79200);
+    // A locked record stays as it is, also through the insert of the same start.
+    QVERIFY(TestDb::exec(db, "UPDATE atten_data SET `lock` = 1 WHERE id = ?", {id}));
+    r = send(c, dayPath("/edit/ad/" + QByteArray::number(id)),
+             {{"formName", "interForm"}, {"uid", "101"}, {"adrId", QString::number(id)}, {"iid", "5"}, {"allDay", "0"},
+              {"day", QString::number(day)}});
+    QVERIFY(r.text().contains("Prerušenie sa nepodarilo aktualizovať"));
+    r = send(c, dayPath("/add/ad"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "5"}, {"allDay", "0"},
+                                     {"day", QString::number(day)}, {"time1", "22:00"}, {"time2", "23:00"}});
+    QVERIFY(r.text().contains("Prerušenie sa nepodarilo vytvoriť"));
+    r = send(c, dayPath("/del/ad/" + QByteArray::number(id)),
+             {{"formName", "deleteInterForm"}, {"uid", "101"}, {"adrId", QString::number(id)}, {"day", QString::number(day)}});
+    QVERIFY(r.text().contains("Prerušenie sa nepodarilo zmazať"));
+    QCOMPARE(TestDb::scalar(db, "SELECT iid * 100 + del FROM atten_data WHERE id = ?", {id}), 400);
+    // Unlocked, it is deleted.
+    QVERIFY(TestDb::exec(db, "UPDATE atten_data SET `lock` = 0 WHERE id = ?", {id}));
+    r = send(c, dayPath("/del/ad/" + QByteArray::number(id)),
+             {{"formName", "deleteInterForm"}, {"uid", "101"}, {"adrId", QString::number(id)}, {"day", QString::number(day)}});
+    QVERIFY(r.text().contains("Prerušenie bolo zmazané"));
+    QCOMPARE(TestDb::scalar(db, "SELECT del FROM atten_data WHERE id = ?", {id}), 1);
+    QVERIFY(execRetried(db, "DELETE FROM atten_data"));
+}
+
+void TestWebDayForms::allDayInterruption()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get(dayPath("/add/adf"));
+    QVERIFY(r.text().contains("<option value=\"1_0\""));
+    // The shift's window centres the record and becomes the day's locked plan.
+    r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
+                                      {"day", QString::number(day)}, {"shift", "1_0"}});
+    QVERIFY2(r.text().contains("Prerušenie bolo vytvorené"), qPrintable(r.text().right(2000)));
+    QCOMPARE(TestDb::scalar(db, "SELECT `from` FROM atten_data WHERE uid = 101 AND iid = 3"), day + 21600);
+    QCOMPARE(TestDb::scalar(db, "SELECT duration FROM atten_data WHERE uid = 101 AND iid = 3"), 28800);
+    QCOMPARE(TestDb::scalar(db, "SELECT shift * 10 + locked FROM plan WHERE uid = 101 AND day = ?", {day}), 11);
+    // An unknown shift gives no length.
+    r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
+                                      {"day", QString::number(day + 86400 * 0)}, {"shift", "7_0"}});
+    QVERIFY(r.text().contains("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
+}
+
+void TestWebDayForms::formsShowNoSlovak()
+{
+    const QStringList slovak = {"Prerušenie", "Typ", "Čas", "Odchod", "Príchod", "Zrušiť", "Potvrdiť", "Pridať prístup",
+                                "Pridať prerušenie", "Pridať celodenné prerušenie", "Čas (od - do)", "Zmena", "Zmazať prerušenie?"};
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (800, 101, 3, ?, 3600, 1)", {day + 3600}));
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng;
+        QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        for (const QByteArray &path : {dayPath(), dayPath("/add/ent"), dayPath("/add/ad"), dayPath("/add/adf"), dayPath("/del/ad/800")}) {
+            const QString text = c.get(path).text();
+            for (const QString &s : slovak)
+                QVERIFY2(!text.contains(">" + s + "<") && !text.contains(s + ":"), qPrintable(lng + " " + path + " " + s));
+        }
+    }
+    QVERIFY(execRetried(db, "DELETE FROM atten_data"));
+}
+
+QTEST_GUILESS_MAIN(TestWebDayForms)
+#include "tst_webdayforms.moc"

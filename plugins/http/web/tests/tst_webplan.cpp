@@ -1,0 +1,264 @@
+// The plan page in the running service: who sees and edits it, planning shifts and free days,
+// deleting plans and planning all-day interruptions of the selected cells.
+#include "testdatabase.h"
+#include "webclient.h"
+#include "webfixture.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+QString csrfOf(const WebResponse &r)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\"")).match(r.text());
+    if (m.hasMatch())
+        return m.captured(1);
+    return QRegularExpression(QStringLiteral("logout\\?t=([0-9a-f]{64})")).match(r.text()).captured(1);
+}
+
+qint64 dayAt(int offset)
+{
+    return QDate::currentDate().addDays(offset).startOfDay().toSecsSinceEpoch();
+}
+
+} // namespace
+
+class TestWebPlan : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pageRights_data();
+    void pageRights();
+    void shiftsFreeDaysAndDeletion();
+    void selectionStaysWithinPeople();
+    void allDayInterruptions();
+    void pageShowsNoSlovak();
+
+private:
+    WebResponse login(WebClient &c, const QString &id, const QString &pass);
+    WebResponse postPlan(WebClient &c, const QList<QPair<QString, QString>> &fields);
+    WebFixture fixture;
+    QSqlDatabase db;
+    quint16 port = 0;
+};
+
+void TestWebPlan::initTestCase()
+{
+    QString error;
+    if (!fixture.start(QStringLiteral("web_plan"), &error)) {
+        if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
+            QSKIP(qPrintable(error));
+        QFAIL(qPrintable(error));
+    }
+    db = fixture.db;
+    port = fixture.port;
+    // The grid lists the people with day rows in the month.
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    for (int uid : {101, 104, 105})
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (?, ?, ?, 1, ?, 28800, 1)",
+                             {uid, first.startOfDay().toSecsSinceEpoch(), first.year() * 100 + first.month(), first.dayOfWeek()}));
+}
+
+void TestWebPlan::cleanupTestCase()
+{
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << fixture.service.log().right(4000);
+    fixture.stop();
+}
+
+WebResponse TestWebPlan::login(WebClient &c, const QString &id, const QString &pass)
+{
+    return c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
+}
+
+WebResponse TestWebPlan::postPlan(WebClient &c, const QList<QPair<QString, QString>> &fields)
+{
+    QList<QPair<QString, QString>> all = fields;
+    all.prepend({QStringLiteral("csrf"), csrfOf(c.get("/tarvo/plan"))});
+    return c.post("/tarvo/plan", all);
+}
+
+void TestWebPlan::pageRights_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<bool>("toolbar");
+    QTest::newRow("employee") << "1001" << "emp-pass1" << false << false;
+    QTest::newRow("without the plan right") << "noperm" << "Noperm-1" << false << false;
+    QTest::newRow("read-only administrator") << "reader" << "Reader-1" << true << false;
+    QTest::newRow("administrator") << "boss" << "Secret-1" << true << true;
+}
+
+void TestWebPlan::pageRights()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(bool, grid);
+    QFETCH(bool, toolbar);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = c.get("/tarvo/plan");
+    QCOMPARE(r.text().contains("<table id=\"plan\""), grid);
+    QCOMPARE(r.text().contains("id=\"planToolbar\""), toolbar);
+    QCOMPARE(r.text().contains("id=\"planEditForm\""), toolbar);
+    QCOMPARE(r.text().contains("id=\"planEditModalDelete\""), toolbar);
+    // The dialogs' forms carry the session's form token too.
+    QCOMPARE(r.text().contains(QRegularExpression(QStringLiteral("id=\"planEditForm\"[^>]*><input type=\"hidden\" name=\"csrf\" value=\"[0-9a-f]{64}\">"))),
+             toolbar);
+    if (!grid)
+        QVERIFY(r.text().contains("Na zobrazenie stránky nemáte dostatočné oprávnenia"));
+    if (grid) {
+        // Only the administrator's people, each day a selectable cell named by its midnight.
+        QVERIFY(r.text().contains("<tr id=\"101\""));
+        QVERIFY(!r.text().contains("<tr id=\"105\""));
+        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        QVERIFY(r.text().contains(QStringLiteral("<td id=\"%1\"").arg(first.startOfDay().toSecsSinceEpoch())));
+        QVERIFY(r.text().contains("src=\"/tarvo/files/plan.js\""));
+        QVERIFY(!r.text().contains("<script>alert(1)</script>"));
+    }
+    // Writing follows the same rule.
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM plan");
+    const WebResponse p = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"gid", "0"}, {"shift", "0"},
+                                       {"days", QStringLiteral("{\"u101\": [\"%1\"]}").arg(dayAt(20))}});
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan"), before + (toolbar ? 1 : 0));
+    if (!toolbar)
+        QVERIFY(p.text().contains("Na zobrazenie stránky nemáte dostatočné oprávnenia"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM plan"));
+}
+
+void TestWebPlan::shiftsFreeDaysAndDeletion()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString days = QStringLiteral("{\"u101\": [\"%1\", \"%2\"], \"u104\": [\"%2\"]}").arg(dayAt(12)).arg(dayAt(10));
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, `lock`) VALUES (101, ?, 0, 1, 1, 1, 0), (101, ?, 0, 1, 1, 1, 1)",
+                         {dayAt(11), dayAt(13)}));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET lastCalc = ? WHERE uid IN (101, 104)", {dayAt(30)}));
+
+    WebResponse r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "shift"}, {"gid", "1"}, {"shift", "1"}, {"days", days}});
+    QVERIFY2(r.text().contains("Zmena bola naplánovaná"), qPrintable(r.text().right(2000)));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT uid, day, fond, fixed_entry, fixed_leave, shift, locked, del FROM plan ORDER BY uid, day")));
+    QList<QList<qint64>> rows;
+    while (q.next())
+        rows << QList<qint64>{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong(),
+                              q.value(4).toLongLong(), q.value(5).toLongLong(), q.value(6).toLongLong(), q.value(7).toLongLong()};
+    const QList<QList<qint64>> expected = {{101, dayAt(10), 28800, 21600, 50400, 1, 1, 0},
+                                           {101, dayAt(12), 28800, 21600, 50400, 1, 1, 0},
+                                           {104, dayAt(10), 28800, 21600, 50400, 1, 1, 0}};
+    QCOMPARE(rows, expected);
+    // The changed days are recalculated: unlocked days from the earliest one, lastCalc before it.
+    QCOMPARE(TestDb::scalar(db, "SELECT ok FROM atten WHERE uid = 101 AND `date` = ?", {dayAt(11)}), -1);
+    QCOMPARE(TestDb::scalar(db, "SELECT ok FROM atten WHERE uid = 101 AND `date` = ?", {dayAt(13)}), 1);
+    QCOMPARE(TestDb::scalar(db, "SELECT lastCalc FROM people WHERE uid = 101"), dayAt(9));
+
+    // The same plan again is no failure.
+    r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "shift"}, {"gid", "1"}, {"shift", "1"}, {"days", days}});
+    QVERIFY(r.text().contains("Zmena bola naplánovaná"));
+
+    // Free days.
+    r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"gid", "1"}, {"shift", "1"},
+                     {"days", QStringLiteral("{\"u104\": [\"%1\"]}").arg(dayAt(10))}});
+    QVERIFY(r.text().contains("Plánované voľno bolo zapísané"));
+    QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {dayAt(10)}), 0);
+
+    // Deletion takes the plan and the manual records of the day; locked ones and those of a
+    // request stay.
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, `from`, `to`, created) VALUES (1, 101, 3, 1, 'A', ?, ?, 0)",
+                         {dayAt(10), dayAt(11) - 1}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man, del, `lock`, request) VALUES "
+                             "(101, 3, ?, 3600, 1, 0, 0, NULL), (101, 4, ?, 3600, 1, 0, 1, NULL), (101, 5, ?, 3600, 1, 0, 0, 1), "
+                             "(101, 6, ?, 3600, 0, 0, 0, NULL)",
+                         {dayAt(10) + 3600, dayAt(10) + 7200, dayAt(10) + 10800, dayAt(10) + 14400}));
+    r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "delete"},
+                     {"days", QStringLiteral("{\"u101\": [\"%1\"]}").arg(dayAt(10))}});
+    QVERIFY(r.text().contains("Plán bol zmazaný"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 101 AND day = ?", {dayAt(10)}), 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND iid = 3"), 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND iid IN (4, 5, 6)"), 3);
+    // Nothing selected: nothing written, a failure shown.
+    r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "delete"}, {"days", "{\"u101\": []}"}});
+    QVERIFY(r.text().contains("Zmazanie plánu zlyhalo!"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten_data"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM plan"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE `date` > ?", {dayAt(0)}));
+}
+
+void TestWebPlan::selectionStaysWithinPeople()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    // Another administrator's person, odd names and elements, a day that is no midnight.
+    const QString days = QStringLiteral("{\"u105\": [\"%1\"], \"x5\": [\"%1\"], \"u0\": [\"%1\"], "
+                                        "\"u101\": [\"0\", \"abc\", \"%2\", \"%1\"]}")
+                             .arg(dayAt(15)).arg(dayAt(16) + 5);
+    const WebResponse r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"days", days}});
+    QVERIFY(r.text().contains("Plánované voľno bolo zapísané"));
+    QCOMPARE(TestDb::scalar(db, "SELECT GROUP_CONCAT(uid) + 0 FROM plan"), 101);
+    QCOMPARE(TestDb::scalar(db, "SELECT day FROM plan"), dayAt(15));
+    // Text that is no selection.
+    QVERIFY(postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"days", "{1, 2"}}).text()
+                .contains("Zápis plánovaného voľna zlyhal!"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM plan"));
+}
+
+void TestWebPlan::allDayInterruptions()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    // A day with an interruption of its own is left out; the others get the shift's time.
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (101, 4, ?, 3600, 1)", {dayAt(21) + 3600}));
+    WebResponse r = c.get("/tarvo/plan");
+    QVERIFY(!r.text().contains("id=\"planEntranceModal\""));   // only with a chosen group
+    r = c.post("/tarvo/plan", {{"csrf", csrfOf(r)}, {"groupId", "1"}, {"monthIdx", "0"}});
+    QVERIFY(r.text().contains("id=\"planEntranceModal\""));
+    QVERIFY(r.text().contains("id=\"dropdownShiftsMenu\""));
+    QVERIFY(r.text().contains("Zmena 1 (06:00 - 14:00)"));
+    r = postPlan(c, {{"formName", "planEntranceForm"}, {"gid", "1"}, {"iid", "3"}, {"shift", "1"},
+                     {"days", QStringLiteral("{\"u101\": [\"%1\", \"%2\"]}").arg(dayAt(20)).arg(dayAt(21))}});
+    QVERIFY2(r.text().contains("Prerušenie bolo naplánované"), qPrintable(r.text().right(2000)));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT iid, `from`, duration, man FROM atten_data WHERE uid = 101 ORDER BY `from`")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toUInt(), 3u);
+    QCOMPARE(q.value(1).toLongLong(), dayAt(20) + 21600);
+    QCOMPARE(q.value(2).toLongLong(), 28800);
+    QVERIFY(q.value(3).toBool());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toUInt(), 4u);
+    QVERIFY(!q.next());
+    // A read-only administrator writes nothing.
+    WebClient reader(port);
+    QCOMPARE(login(reader, "reader", "Reader-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    r = postPlan(reader, {{"formName", "planEntranceForm"}, {"gid", "1"}, {"iid", "3"}, {"shift", "1"},
+                          {"days", QStringLiteral("{\"u101\": [\"%1\"]}").arg(dayAt(22))}});
+    QVERIFY(r.text().contains("Na zobrazenie stránky nemáte dostatočné oprávnenia"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ?", {dayAt(22)}), 0);
+}
+
+void TestWebPlan::pageShowsNoSlovak()
+{
+    const QStringList slovak = {"Zamestnanec", "Stredisko", "Skupina", "Plánovať", "voľný deň", "zmazať plán", "zmenu",
+                                "prerušenie", "Naplánovať voľný deň", "Zmazať plán", "Potvrdiť", "Zrušiť", "Sviatok",
+                                "nenaplánovaný deň", "Naplánovať prerušenie"};
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng;
+        QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        WebResponse r = c.get("/tarvo/plan");
+        r = c.post("/tarvo/plan", {{"csrf", csrfOf(r)}, {"groupId", "1"}});
+        QVERIFY(r.text().contains("id=\"planEntranceModal\""));
+        for (const QString &s : slovak)
+            QVERIFY2(!r.text().contains(">" + s + "<") && !r.text().contains(s + ":") && !r.text().contains(">" + s + " "),
+                     qPrintable(lng + " " + s + " " + r.text().mid(qMax(0, int(r.text().indexOf(s)) - 200), 300)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestWebPlan)
+#include "tst_webplan.moc"

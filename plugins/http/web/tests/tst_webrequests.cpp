@@ -1,0 +1,440 @@
+// Requests in the running service: filing, editing, deciding, the queued mails with the
+// invitation, the rights of employees and administrators; and today's row after a clock-in.
+#include "testdatabase.h"
+#include "webclient.h"
+#include "webfixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+QString csrfOf(const WebResponse &r)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\"")).match(r.text());
+    if (m.hasMatch())
+        return m.captured(1);
+    return QRegularExpression(QStringLiteral("logout\\?t=([0-9a-f]{64})")).match(r.text()).captured(1);
+}
+
+QString day(int offset)
+{
+    return QDate::currentDate().addDays(offset).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+using Fields = QList<QPair<QString, QString>>;
+
+} // namespace
+
+class TestWebRequests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void employeeFilesAndEdits();
+    void refusedRequests_data();
+    void refusedRequests();
+    void approvalQueuesMailsWithInvitation();
+    void decisionRights_data();
+    void decisionRights();
+    void closedRequestsStayClosed();
+    void listAndCallbacksStayWithinRights();
+    void clockInShowsTodaysEntry();
+    void pagesShowNoSlovak();
+
+private:
+    WebResponse login(WebClient &c, const QString &id, const QString &pass);
+    // Files a whole-day request of employee 1001 through the form; its rid.
+    uint fileRequest(WebClient &c, const QString &from, const QString &to, const QString &reason);
+    WebFixture fixture;
+    QSqlDatabase db;
+    quint16 port = 0;
+};
+
+void TestWebRequests::initTestCase()
+{
+    QString error;
+    if (!fixture.start(QStringLiteral("web_requests"), &error)) {
+        if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
+            QSKIP(qPrintable(error));
+        QFAIL(qPrintable(error));
+    }
+    db = fixture.db;
+    port = fixture.port;
+    // A requestable leave (whole days to a time range), the group's day fund, mail addresses and
+    // the sender setting.
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 33 WHERE iid = 3"));
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO vars (name, value) VALUES ('globalEmail', 'tarvo@firma.sk') "
+                             "ON DUPLICATE KEY UPDATE value = VALUES(value)"));
+}
+
+void TestWebRequests::cleanupTestCase()
+{
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << fixture.service.log().right(4000);
+    fixture.stop();
+}
+
+WebResponse TestWebRequests::login(WebClient &c, const QString &id, const QString &pass)
+{
+    return c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
+}
+
+uint TestWebRequests::fileRequest(WebClient &c, const QString &from, const QString &to, const QString &reason)
+{
+    const WebResponse form = c.get("/tarvo/requests/add");
+    const WebResponse r = c.post("/tarvo/requests/add",
+                                 {{"csrf", csrfOf(form)}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
+                                  {"rid", "0"}, {"aid", "0"}, {"status", ""}, {"type", "1"}, {"uid", "101"}, {"iid", "3"},
+                                  {"segment", "0"}, {"dateFrom", from}, {"dateTo", to}, {"reason", reason}});
+    if (!r.text().contains("Žiadanka bola vytvorená"))
+        return 0;
+    return uint(TestDb::scalar(db, "SELECT MAX(rid) FROM requests WHERE uid = 101"));
+}
+
+void TestWebRequests::employeeFilesAndEdits()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo/requests/add");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    // Tomorrow is proposed; the employee posts his own uid, the interruption offers its segments.
+    QVERIFY(r.text().contains(QStringLiteral("name=\"dateFrom\" value=\"%1\"").arg(day(1))));
+    QVERIFY(r.text().contains("<input type=\"hidden\" name=\"uid\" value=\"101\">"));
+    QVERIFY(r.text().contains("value=\"3\" data-type=\"1\" data-segment=\"2\""));
+    QVERIFY(!r.text().contains("id=\"personSel\""));
+
+    const uint rid = fileRequest(c, day(7), day(7), "Rodinná <b>udalosť</b>");
+    QVERIFY(rid > 0);
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT uid, iid, type, status, `from`, `to`, reason, aid FROM requests WHERE rid = %1").arg(rid)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toUInt(), 101u);
+    QCOMPARE(q.value(1).toUInt(), 3u);
+    QCOMPARE(q.value(2).toUInt(), 1u);
+    QCOMPARE(q.value(3).toString(), QStringLiteral("N"));
+    // A whole day from its midnight to one second before the next.
+    const QDate d = QDate::currentDate().addDays(7);
+    QCOMPARE(q.value(4).toLongLong(), d.startOfDay().toSecsSinceEpoch());
+    QCOMPARE(q.value(5).toLongLong(), d.addDays(1).startOfDay().toSecsSinceEpoch() - 1);
+    QCOMPARE(q.value(6).toString(), QStringLiteral("Rodinná <b>udalosť</b>"));
+    // The administrators who decide the person's requests were told, from the person's address.
+    QVERIFY(q.exec(QStringLiteral("SELECT `from`, `to`, subject, type, uid, aid FROM emails WHERE uid = 101 ORDER BY mid")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("jan@firma.sk"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("boss@firma.sk"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("V dochádzkovom systéme bola vytvorená žiadanka"));
+    QCOMPARE(q.value(3).toString(), QStringLiteral("R"));
+    QCOMPARE(q.value(5).toUInt(), 0u);
+    QVERIFY(!q.next());
+
+    // The list and the detail show the reason as text.
+    r = c.get("/tarvo/requests");
+    QVERIFY(r.text().contains(QStringLiteral("<tr id=\"%1\" style=\"background-color: #e0ffe0;\">").arg(rid)));
+    QVERIFY(r.text().contains("Rodinná &lt;b&gt;udalosť&lt;/b&gt;"));
+    QVERIFY(!r.text().contains("Rodinná <b>"));
+    r = c.get("/tarvo/requests/" + QByteArray::number(rid));
+    QVERIFY(r.text().contains("id=\"requestEdit\""));
+    QVERIFY(r.text().contains("id=\"requestCancel\""));
+    QVERIFY(!r.text().contains("id=\"requestApprove\""));
+
+    // Edited while new: the change is stored, the detail follows.
+    r = c.get("/tarvo/requests/" + QByteArray::number(rid) + "/edit");
+    QVERIFY(r.text().contains(QStringLiteral("name=\"dateFrom\" value=\"%1\"").arg(day(7))));
+    const QString csrf = csrfOf(r);
+    const Fields edit = {{"csrf", csrf}, {"formName", "requestForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
+                         {"rid", QString::number(rid)}, {"aid", "0"}, {"status", "A"}, {"type", "1"}, {"uid", "101"},
+                         {"iid", "3"}, {"segment", "0"}, {"dateFrom", day(7)}, {"dateTo", day(8)}, {"reason", "x"}};
+    r = c.post("/tarvo/requests/" + QByteArray::number(rid) + "/edit", edit);
+    QVERIFY2(r.text().contains("Žiadanka bola aktualizovaná"), qPrintable(r.text().right(3000)));
+    QVERIFY(r.text().contains("Detail žiadanky"));
+    QCOMPARE(TestDb::scalar(db, "SELECT `to` FROM requests WHERE rid = ?", {rid}),
+             QDate::currentDate().addDays(9).startOfDay().toSecsSinceEpoch() - 1);
+    // The posted state is not the employee's to give.
+    QCOMPARE(TestDb::scalar(db, "SELECT status = 'N' FROM requests WHERE rid = ?", {rid}), 1);
+    r = c.post("/tarvo/requests/" + QByteArray::number(rid) + "/edit", edit);
+    QVERIFY(r.text().contains("Žiadanka nebola zmenená"));
+}
+
+void TestWebRequests::refusedRequests_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("alert");
+    const Fields base = {{"formName", "requestForm"}, {"url", "/tarvo/requests/"}, {"rid", "0"}, {"type", "1"},
+                         {"uid", "101"}, {"iid", "3"}, {"segment", "0"}, {"dateFrom", day(3)}, {"dateTo", day(3)}};
+    auto with = [&](const QString &key, const QString &value) {
+        Fields f = base;
+        for (auto &p : f)
+            if (p.first == key)
+                p.second = value;
+        if (std::none_of(f.begin(), f.end(), [&](const auto &p) { return p.first == key; }))
+            f.append({key, value});
+        return f;
+    };
+    QTest::newRow("yesterday") << with("dateFrom", day(-1)) << "'Dátum - od' nemôže byť zadaný do minulosti!";
+    QTest::newRow("end before start") << with("dateTo", day(2)) << "'Dátum - do' nemôže byť menší ako 'Dátum - od'!";
+    {
+        Fields f = with("segment", "2");
+        f << qMakePair(QStringLiteral("day2"), day(3)) << qMakePair(QStringLiteral("timeFrom"), QStringLiteral("12:00"))
+          << qMakePair(QStringLiteral("timeTo"), QStringLiteral("10:00"));
+        QTest::newRow("time range backwards") << f << "'Dátum - do' nemôže byť menší ako 'Dátum - od'!";
+    }
+    QTest::newRow("another person") << with("uid", "105") << "Na zobrazenie stránky nemáte oprávnenia!";
+    QTest::newRow("another person's request") << with("rid", "__foreign__") << "Na zobrazenie stránky nemáte oprávnenia!";
+}
+
+void TestWebRequests::refusedRequests()
+{
+    QFETCH(Fields, fields);
+    QFETCH(QString, alert);
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO requests (rid, uid, iid, type, `from`, `to`, reason, created) "
+                             "VALUES (900, 105, 3, 1, UNIX_TIMESTAMP(CURDATE() + INTERVAL 5 DAY), "
+                             "UNIX_TIMESTAMP(CURDATE() + INTERVAL 6 DAY) - 1, 'foreign', 0)"));
+    for (auto &p : fields)
+        if (p.second == QLatin1String("__foreign__"))
+            p.second = QStringLiteral("900");
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM requests");
+    fields.prepend({QStringLiteral("csrf"), csrfOf(c.get("/tarvo/requests/add"))});
+    const WebResponse r = c.post("/tarvo/requests/add", fields);
+    QVERIFY2(r.text().contains(alert), qPrintable(r.text().right(2500)));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM requests"), before);
+    QCOMPARE(TestDb::scalar(db, "SELECT reason = 'foreign' AND uid = 105 FROM requests WHERE rid = 900"), 1);
+}
+
+void TestWebRequests::approvalQueuesMailsWithInvitation()
+{
+    WebClient emp(port);
+    QCOMPARE(login(emp, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    // Monday to Wednesday of a week ahead without holidays.
+    QDate monday = QDate::currentDate().addDays(14);
+    while (monday.dayOfWeek() != 1
+           || TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` >= ? AND `date` < ?",
+                             {monday.startOfDay().toSecsSinceEpoch(), monday.addDays(3).startOfDay().toSecsSinceEpoch()}) != 0)
+        monday = monday.addDays(1);
+    const uint rid = fileRequest(emp, monday.toString(Qt::ISODate), monday.addDays(2).toString(Qt::ISODate), "Dovolenka\tpri mori");
+    QVERIFY(rid > 0);
+    QVERIFY(TestDb::exec(db, "DELETE FROM emails"));
+
+    WebClient boss(port);
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = boss.get("/tarvo/requests/" + QByteArray::number(rid));
+    QVERIFY(r.text().contains("id=\"requestApprove\""));
+    r = boss.get("/tarvo/requests/" + QByteArray::number(rid) + "/a");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(r.text().contains(">jan@firma.sk</textarea>"));
+    r = boss.post("/tarvo/requests/" + QByteArray::number(rid) + "/a",
+                  {{"csrf", csrfOf(r)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
+                   {"rid", QString::number(rid)}, {"status", "A"}, {"aid", "1"}, {"statement", "Schválené"},
+                   {"emails", "jan@firma.sk; hr@firma.sk  not-an-address"}});
+    QVERIFY2(r.text().contains("Žiadanka bola potvrdená"), qPrintable(r.text().right(3000)));
+    QVERIFY(r.text().contains("Detail žiadanky"));
+
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT status, aid, statement, doneTime > 0 FROM requests WHERE rid = %1").arg(rid)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("A"));
+    QCOMPARE(q.value(1).toUInt(), 5u); // the session's administrator, not the posted aid
+    QCOMPARE(q.value(2).toString(), QStringLiteral("Schválené"));
+    QVERIFY(q.value(3).toBool());
+    // One attendance record per working day, bound to the request.
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE request = ? AND uid = 101 AND iid = 3 AND del = 0", {rid}), 3);
+
+    // One mail per valid address, from the administrator's address, with the invitation.
+    QVERIFY(q.exec(QStringLiteral("SELECT `to`, `from`, aid, subject, body, data FROM emails ORDER BY mid")));
+    QStringList to;
+    QByteArray data;
+    while (q.next()) {
+        to << q.value(0).toString();
+        QCOMPARE(q.value(1).toString(), QStringLiteral("boss@firma.sk"));
+        QCOMPARE(q.value(2).toUInt(), 5u);
+        QCOMPARE(q.value(3).toString(), QStringLiteral("V dochádzkovom systéme bola potvrdená žiadanka"));
+        QVERIFY2(q.value(4).toString().contains(QStringLiteral("administrátorom Big <b>Boss</b> (boss)")), qPrintable(q.value(4).toString()));
+        QVERIFY2(q.value(4).toString().contains(QStringLiteral("Detail žiadanky: http://localhost:%1/tarvo/requests/%2").arg(port).arg(rid)), qPrintable(q.value(4).toString()));
+        data = q.value(5).toByteArray();
+    }
+    QCOMPARE(to, QStringList({QStringLiteral("jan@firma.sk"), QStringLiteral("hr@firma.sk")}));
+    const QJsonObject attachment = QJsonDocument::fromJson(data).object().value(QStringLiteral("attachments")).toArray().at(0).toObject();
+    QCOMPARE(attachment.value(QStringLiteral("name")).toString(), QStringLiteral("invite.ics"));
+    QCOMPARE(attachment.value(QStringLiteral("type")).toString(), QStringLiteral("text/calendar"));
+    const QByteArray ics = QByteArray::fromBase64(attachment.value(QStringLiteral("content")).toString().toLatin1());
+    const QString unfolded = QString::fromUtf8(ics).replace(QStringLiteral("\r\n "), QString());
+    QVERIFY(unfolded.contains(QStringLiteral("DTSTART;TZID=\"Central Europe Standard Time\":%1T000000").arg(monday.toString("yyyyMMdd")))
+            || unfolded.contains(QStringLiteral(":%1T000000").arg(monday.toString("yyyyMMdd"))));
+    QVERIFY(unfolded.contains(QStringLiteral("%1T235959").arg(monday.addDays(2).toString("yyyyMMdd"))));
+    QVERIFY(unfolded.contains(QStringLiteral("ORGANIZER;CN=\"Big <b>Boss</b> (boss)\"")));
+    QVERIFY(unfolded.contains(QStringLiteral(":MAILTO:tarvo@firma.sk"), Qt::CaseInsensitive));
+    QVERIFY(unfolded.contains(QStringLiteral("RSVP=TRUE:mailto:boss@firma.sk")));
+    QVERIFY(unfolded.contains(QStringLiteral("RSVP=TRUE:mailto:hr@firma.sk")));
+    QVERIFY(unfolded.contains(QStringLiteral("Dovolenka\\tpri mori")) || unfolded.contains(QStringLiteral("Dovolenka\tpri mori")));
+
+    // The same approval again is refused with the repository's reason.
+    r = boss.get("/tarvo/requests/" + QByteArray::number(rid) + "/a");
+    r = boss.post("/tarvo/requests/" + QByteArray::number(rid) + "/a",
+                  {{"csrf", csrfOf(r)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
+                   {"rid", QString::number(rid)}, {"status", "A"}, {"statement", ""}, {"emails", ""}});
+    QVERIFY(r.text().contains("Žiadanku sa nepodarilo potvrdiť!<br/>\nŽiadanka je už uzavretá"));
+    // An approved request can no longer be edited.
+    r = emp.get("/tarvo/requests/" + QByteArray::number(rid));
+    QVERIFY(!r.text().contains("id=\"requestEdit\""));
+    QVERIFY(r.text().contains("Uzavrel"));
+    QVERIFY(r.text().contains("boss (Big &lt;b&gt;Boss&lt;/b&gt;)"));
+    r = emp.post("/tarvo/requests/" + QByteArray::number(rid) + "/edit",
+                 {{"csrf", csrfOf(r)}, {"formName", "requestForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
+                  {"rid", QString::number(rid)}, {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "0"},
+                  {"dateFrom", day(30)}, {"dateTo", day(30)}, {"reason", "changed"}});
+    QVERIFY(r.text().contains("Žiadanka je už uzavretá"));
+    QCOMPARE(TestDb::scalar(db, "SELECT reason = 'changed' FROM requests WHERE rid = ?", {rid}), 0);
+}
+
+void TestWebRequests::decisionRights_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("requestOf");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("employee approves") << "1001" << "emp-pass1" << "a" << 101 << false;
+    QTest::newRow("employee cancels his own") << "1001" << "emp-pass1" << "s" << 101 << true;
+    QTest::newRow("employee cancels another's") << "1004" << "old-pass4" << "s" << 101 << false;
+    QTest::newRow("reader approves") << "reader" << "Reader-1" << "a" << 101 << false;
+    QTest::newRow("boss without the request right") << "boss" << "Secret-1" << "a" << 104 << false;
+    QTest::newRow("boss outside his people") << "boss" << "Secret-1" << "d" << 105 << false;
+    QTest::newRow("boss denies") << "boss" << "Secret-1" << "d" << 101 << true;
+}
+
+void TestWebRequests::decisionRights()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, letter);
+    QFETCH(int, requestOf);
+    QFETCH(bool, allowed);
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (uid, iid, type, `from`, `to`, reason, created) "
+                             "VALUES (?, 3, 1, UNIX_TIMESTAMP(CURDATE() + INTERVAL 20 DAY), "
+                             "UNIX_TIMESTAMP(CURDATE() + INTERVAL 21 DAY) - 1, 'rights', 0)", {requestOf}));
+    const uint rid = uint(TestDb::scalar(db, "SELECT MAX(rid) FROM requests"));
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QByteArray path = "/tarvo/requests/" + QByteArray::number(rid) + '/' + letter.toLatin1();
+    WebResponse r = c.get(path);
+    QCOMPARE(r.text().contains("name=\"requestStat\""), allowed);
+    if (!allowed)
+        QVERIFY(r.text().contains("Na zobrazenie stránky nemáte dostatočné oprávnenia"));
+    // The post decides the same, whatever the form offered.
+    r = c.post(path, {{"csrf", csrfOf(r)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
+                      {"rid", QString::number(rid)}, {"status", letter.toUpper()}, {"statement", "ok"}, {"emails", ""}});
+    QCOMPARE(TestDb::scalar(db, "SELECT status <> 'N' FROM requests WHERE rid = ?", {rid}), allowed ? 1 : 0);
+}
+
+void TestWebRequests::closedRequestsStayClosed()
+{
+    // A cancelled request takes no decision; an employee cannot cancel once it has begun.
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, `from`, `to`, reason, created) VALUES "
+                             "(950, 101, 3, 1, 'S', UNIX_TIMESTAMP(CURDATE() + INTERVAL 9 DAY), UNIX_TIMESTAMP(CURDATE() + INTERVAL 10 DAY) - 1, 'c', 0), "
+                             "(951, 101, 3, 33, 'N', UNIX_TIMESTAMP() - 3600, UNIX_TIMESTAMP() + 3600, 'begun', 0)"));
+    WebClient boss(port);
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = boss.get("/tarvo/requests/950/a");
+    r = boss.post("/tarvo/requests/950/a", {{"csrf", csrfOf(r)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/950"},
+                                            {"rid", "950"}, {"status", "A"}, {"statement", ""}, {"emails", ""}});
+    QVERIFY(r.text().contains("Žiadanku sa nepodarilo potvrdiť (už je uzavretá)!"));
+    QCOMPARE(TestDb::scalar(db, "SELECT status = 'S' FROM requests WHERE rid = 950"), 1);
+
+    WebClient emp(port);
+    QCOMPARE(login(emp, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    r = emp.get("/tarvo/requests/951");
+    QVERIFY(!r.text().contains("id=\"requestCancel\""));
+    r = emp.get("/tarvo/requests/951/s");
+    r = emp.post("/tarvo/requests/951/s", {{"csrf", csrfOf(r)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/951"},
+                                           {"rid", "951"}, {"status", "S"}, {"statement", "late"}});
+    QVERIFY(r.text().contains("Žiadanku nieje možné dodatočne stornovať"));
+    QCOMPARE(TestDb::scalar(db, "SELECT status = 'N' FROM requests WHERE rid = 951"), 1);
+}
+
+void TestWebRequests::listAndCallbacksStayWithinRights()
+{
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO requests (rid, uid, iid, type, `from`, `to`, reason, created) VALUES "
+                             "(960, 105, 3, 1, UNIX_TIMESTAMP(CURDATE() + INTERVAL 9 DAY), UNIX_TIMESTAMP(CURDATE() + INTERVAL 10 DAY) - 1, 'other person', 0)"));
+    WebClient emp(port);
+    QCOMPARE(login(emp, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = emp.get("/tarvo/requests");
+    QVERIFY(!r.text().contains("other person"));
+    QVERIFY(!r.text().contains("Zamestnanec</td>"));
+    QCOMPARE(emp.get("/tarvo/requests/960").statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(emp.get("/tarvo/requests/960").text().contains("Na zobrazenie stránky nemáte dostatočné oprávnenia"));
+    QVERIFY(!emp.get("/tarvo/requests/960").text().contains("other person"));
+    // The interruption offer of another person is not his to see.
+    QCOMPARE(emp.get("/tarvo/requests/inters/105").statusLine, QByteArray("HTTP/1.1 404 Not found"));
+    r = emp.get("/tarvo/requests/inters/101");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(r.text().startsWith("<select class=\"form-control\" name=\"iid\" required  >"));
+    r = emp.get("/tarvo/requests/shifts/" + day(1).toLatin1());
+    QVERIFY(r.text().contains("<option value=\"1_0\""));
+
+    WebClient boss(port);
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    r = boss.post("/tarvo/requests", {{"csrf", csrfOf(boss.get("/tarvo/requests"))}, {"formName", "requestsFilter"},
+                                      {"rUid", "105"}, {"status", "-"}});
+    QVERIFY(!r.text().contains("other person"));
+    QVERIFY(r.text().contains("Zamestnanec</td>"));
+    QCOMPARE(boss.get("/tarvo/requests/inters/105").statusLine, QByteArray("HTTP/1.1 404 Not found"));
+    QCOMPARE(boss.get("/tarvo/requests/inters/101").statusLine, QByteArray("HTTP/1.1 200 OK"));
+}
+
+void TestWebRequests::clockInShowsTodaysEntry()
+{
+    // After a clock-in and the service's calculation, today's row shows the arrival. The person's
+    // shift spans the whole day: an arrival after a shift's end is unrecognised time for the
+    // calculation, which leaves the day's entry at 0.
+    QVERIFY(TestDb::exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (2, 'Celý deň', 1, 1)"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO shifts (sid, shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                             "VALUES (2, 1, 2, 28800, 0, 86340, 0, 86340)"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 2 WHERE uid = 104"));
+    WebClient c(port);
+    QCOMPARE(login(c, "1004", "old-pass4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo/attendance/write/1");
+    r = c.post("/tarvo/attendance/write/check", {{"csrf", csrfOf(r)}, {"iid", "1"}, {"type", "1"}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const uint id = r.header("Location").mid(30).toUInt();
+    const qint64 at = TestDb::scalar(db, "SELECT `date` FROM inters_data WHERE id = ?", {id});
+    const qint64 today = QDate::currentDate().startOfDay().toSecsSinceEpoch();
+    QVERIFY(QTest::qWaitFor([&] { return TestDb::scalar(db, "SELECT lct >= ? FROM people WHERE uid = 104", {at}) == 1; }, 60000));
+    QCOMPARE(TestDb::scalar(db, "SELECT entry FROM atten WHERE uid = 104 AND `date` = ?", {today}), at - today);
+    // The overview's row of today shows it.
+    r = c.get("/tarvo/attendance/read");
+    const QString row = QRegularExpression(QStringLiteral("<tr id=\"%1\"[^>]*>(.*?)</tr>").arg(today)).match(r.text()).captured(1);
+    QVERIFY2(row.contains(QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("HH:mm"))), qPrintable(row));
+}
+
+void TestWebRequests::pagesShowNoSlovak()
+{
+    const QStringList slovak = {"Zamestnanec", "Prerušenie", "Časový úsek", "Stav", "Vytvoriť", "Zoznam žiadaniek", "Nová",
+                                "celý deň", "pol dňa", "Vyjadrenie", "Potvrdiť", "Možnosti", "Upraviť", "Text žiadosti",
+                                "Dátum od - do", "Typ", "Vytvorené", "prerušenie", "E-mailové adresy", "Zamietnutá"};
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO requests (rid, uid, iid, type, `from`, `to`, reason, created) VALUES "
+                             "(970, 101, 3, 1, UNIX_TIMESTAMP(CURDATE() + INTERVAL 9 DAY), UNIX_TIMESTAMP(CURDATE() + INTERVAL 10 DAY) - 1, 'lng', 0)"));
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng;
+        QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        for (const QByteArray &path : {QByteArray("/tarvo/requests"), QByteArray("/tarvo/requests/add"), QByteArray("/tarvo/requests/970"),
+                                       QByteArray("/tarvo/requests/970/edit"), QByteArray("/tarvo/requests/970/d")}) {
+            const QString text = c.get(path).text();
+            for (const QString &s : slovak)
+                QVERIFY2(!text.contains(">" + s + "<") && !text.contains(s + ":") && !text.contains(">" + s + " |"),
+                         qPrintable(lng + " " + path + " " + s));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestWebRequests)
+#include "tst_webrequests.moc"

@@ -1,0 +1,746 @@
+// The day detail's forms: passages and interruption records added, corrected and deleted by an
+// administrator responsible for the person.
+#include "webworker.h"
+
+#include "dbhelper.h"
+#include "dbloaders.h"
+#include "funds/fundsrepository.h"
+#include "ikalvetplugin.h"
+#include "timehelpers.h"
+#include "webcommon.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+
+IKalvetPlugin *webKalvetPlugin();
+void webLockDbHelper(const QSqlDatabase &db);
+void webUnlockDbHelper();
+
+namespace {
+
+struct DbHelperLock
+{
+    explicit DbHelperLock(const QSqlDatabase &db) { webLockDbHelper(db); }
+    ~DbHelperLock() { webUnlockDbHelper(); }
+};
+
+bool isRetryable(const QSqlError &e)
+{
+    return e.nativeErrorCode() == QLatin1String("1213") || e.nativeErrorCode() == QLatin1String("1205");
+}
+
+} // namespace
+
+bool WebWorker::mayEditDay() const
+{
+    return session.isAdmin && (admin.isSystem() || (admin.status >= 2 && checkCurAdminUid(personUid)));
+}
+
+QString WebWorker::dayPagePath() const
+{
+    return pathPrefix + QStringLiteral("/tarvo/attendance/detail/") + parts.value(3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+QVariantMap WebWorker::dbGetEntrance(uint id)
+{
+    QVariantMap out;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT d.id, d.uid, d.iid, d.`date`, d.type, d.aid, d.tid, i.name, d.latitude, d.longitude, d.photo "
+                             "FROM inters_data d LEFT JOIN inters i USING(iid) WHERE d.del = 0 AND d.id = :id AND d.uid = :uid LIMIT 1"));
+    q.bindValue(QStringLiteral(":id"), id);
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbGetEntrance() - SQL ERROR:" << q.lastError().text();
+        return out;
+    }
+    if (!q.next())
+        return out;
+    const char *keys[] = {"id", "uid", "iid", "date", "type", "aid", "tid"};
+    for (int i = 0; i < 7; ++i)
+        out.insert(QString::fromLatin1(keys[i]), q.value(i).toUInt());
+    out.insert(QStringLiteral("name"), q.value(7).toString());
+    out.insert(QStringLiteral("latitude"), q.value(8));
+    out.insert(QStringLiteral("longitude"), q.value(9));
+    out.insert(QStringLiteral("photo"), q.value(10));
+    return out;
+}
+
+QVariantMap WebWorker::dbGetADR(uint id)
+{
+    QVariantMap out;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT ad.id, ad.iid, ad.`from`, ad.duration, ad.man, i.name, ad.uid, ad.`lock` FROM atten_data ad "
+                             "LEFT JOIN inters i USING(iid) WHERE ad.del = 0 AND ad.id = :id AND ad.uid = :uid LIMIT 1"));
+    q.bindValue(QStringLiteral(":id"), id);
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbGetADR() - SQL ERROR:" << q.lastError().text();
+        return out;
+    }
+    if (!q.next())
+        return out;
+    const uint iid = q.value(1).toUInt();
+    out.insert(QStringLiteral("id"), q.value(0).toUInt());
+    out.insert(QStringLiteral("iid"), iid);
+    out.insert(QStringLiteral("from"), q.value(2).toUInt());
+    out.insert(QStringLiteral("durat"), q.value(3).toUInt());
+    out.insert(QStringLiteral("man"), q.value(4).toBool());
+    out.insert(QStringLiteral("name"), iid < 1000 ? q.value(5).toString() : pseudoName(iid));
+    out.insert(QStringLiteral("uid"), q.value(6).toUInt());
+    out.insert(QStringLiteral("lock"), q.value(7).toBool());
+    return out;
+}
+
+QString WebWorker::pseudoName(uint iid) const
+{
+    switch (iid) {
+    case 1000: return t("neuznané");
+    case 1001: return t("zaokrúhlenie");
+    case 1002: return t("penalizácia");
+    case 1003: return t("posun");
+    default: return QStringLiteral("???");
+    }
+}
+
+QString WebWorker::entranceText(const QVariantMap &e) const
+{
+    const uint type = e.value(QStringLiteral("type")).toUInt();
+    const QString word = !e.contains(QStringLiteral("type")) ? QString() : type == 0 ? t("odchod") : type == 1 ? t("príchod") : QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(e.value(QStringLiteral("name")).toString(), word,
+             e.isEmpty() ? QString()
+                         : QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(QStringLiteral("d. M. yyyy h:mm")));
+}
+
+QString WebWorker::adrText(const QVariantMap &r) const
+{
+    if (r.isEmpty())
+        return QString();
+    const qint64 from = r.value(QStringLiteral("from")).toLongLong();
+    const qint64 durat = r.value(QStringLiteral("durat")).toLongLong();
+    return QStringLiteral("%1 %2-%3 (%4)")
+        .arg(r.value(QStringLiteral("name")).toString(),
+             QDateTime::fromSecsSinceEpoch(from).toString(QStringLiteral("d. M. yyyy hh:mm")),
+             QDateTime::fromSecsSinceEpoch(from + durat).toString(QStringLiteral("hh:mm")), secsToStringWrapped(durat));
+}
+
+QString WebWorker::htmlEntranceTypeSelect(int type) const
+{
+    QString out = QStringLiteral("<select class=\"form-control\" name=\"type\" required>");
+    for (int i = 0; i < 2; ++i)
+        out += QStringLiteral("      <option value=\"%1\" %2>%3</option>\n")
+                   .arg(i).arg(i == type ? QStringLiteral("selected") : QString(), i == 0 ? t("Odchod") : t("Príchod"));
+    return out + QStringLiteral("</select>");
+}
+
+// The upsert returns the id of the row it met, so that every write names its row.
+bool WebWorker::dbSaveADR(QVariantMap &adr)
+{
+    const uint id = adr.value(QStringLiteral("id")).toUInt();
+    QSqlQuery q(db);
+    if (id) {
+        // Only a live, unlocked row of the page's person is changed.
+        QStringList sets;
+        QStringList keys;
+        for (auto it = adr.constBegin(); it != adr.constEnd(); ++it) {
+            static const QStringList allowed = {QStringLiteral("iid"), QStringLiteral("from"), QStringLiteral("duration"),
+                                                QStringLiteral("man")};
+            if (!allowed.contains(it.key()))
+                continue;
+            sets << QStringLiteral("`%1` = :%1").arg(it.key());
+            keys << it.key();
+        }
+        q.prepare(QStringLiteral("UPDATE atten_data SET %1 WHERE id = :id AND uid = :uid AND `lock` = 0 AND del = 0").arg(sets.join(QStringLiteral(", "))));
+        for (const QString &k : keys)
+            q.bindValue(QLatin1Char(':') + k, adr.value(k).toUInt());
+        q.bindValue(QStringLiteral(":id"), id);
+        q.bindValue(QStringLiteral(":uid"), personUid);
+        if (!q.exec()) {
+            qCritical().noquote() << "WebWorker::dbSaveADR() SQl ERROR:" << q.lastError().text();
+            return false;
+        }
+        if (q.numRowsAffected() < 1) {
+            // Unchanged values of a live, unlocked row are no failure.
+            QSqlQuery c(db);
+            c.prepare(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE id = :id AND uid = :uid AND `lock` = 0 AND del = 0"));
+            c.bindValue(QStringLiteral(":id"), id);
+            c.bindValue(QStringLiteral(":uid"), personUid);
+            if (!c.exec() || !c.next() || c.value(0).toInt() == 0)
+                return false;
+        }
+    } else {
+        // A live row of the same start is updated, when it is not locked.
+        q.prepare(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man, del) VALUES (:uid, :iid, :from, :durat, 1, 0) "
+                                 "ON DUPLICATE KEY UPDATE id = LAST_INSERT_ID(id), iid = IF(`lock` = 0, VALUES(iid), iid), "
+                                 "duration = IF(`lock` = 0, VALUES(duration), duration), man = IF(`lock` = 0, 1, man)"));
+        q.bindValue(QStringLiteral(":uid"), personUid);
+        q.bindValue(QStringLiteral(":iid"), adr.value(QStringLiteral("iid")).toUInt());
+        q.bindValue(QStringLiteral(":from"), adr.value(QStringLiteral("from")).toUInt());
+        q.bindValue(QStringLiteral(":durat"), adr.value(QStringLiteral("duration")).toUInt());
+        if (!q.exec()) {
+            qCritical().noquote() << "WebWorker::dbSaveADR() SQl ERROR:" << q.lastError().text();
+            return false;
+        }
+        const uint newId = q.lastInsertId().toUInt();
+        if (!newId)
+            return false;
+        QSqlQuery l(db);
+        l.prepare(QStringLiteral("SELECT `lock` FROM atten_data WHERE id = :id"));
+        l.bindValue(QStringLiteral(":id"), newId);
+        if (!l.exec() || !l.next() || l.value(0).toInt() != 0)
+            return false;
+        adr.insert(QStringLiteral("id"), newId);
+    }
+    emit recordCreated(QStringLiteral("atten_data"), adr.value(QStringLiteral("id")).toUInt(), tenantToken, 2);
+    return true;
+}
+
+bool WebWorker::dbDelADR(uint id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE atten_data SET del = 1 WHERE id = :id AND uid = :uid AND `lock` = 0 AND del = 0"));
+    q.bindValue(QStringLiteral(":id"), id);
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    bool done = q.exec();
+    int affected = done ? q.numRowsAffected() : 0;
+    if (!done && q.lastError().text().contains(QLatin1String("Duplicate entry"))) {
+        // A deleted twin of the same start holds the key: the row goes for real.
+        QSqlQuery d(db);
+        d.prepare(QStringLiteral("DELETE FROM atten_data WHERE id = :id AND uid = :uid AND `lock` = 0 AND del = 0"));
+        d.bindValue(QStringLiteral(":id"), id);
+        d.bindValue(QStringLiteral(":uid"), personUid);
+        done = d.exec();
+        affected = done ? d.numRowsAffected() : 0;
+        if (!done)
+            qCritical().noquote() << "WebWorker::dbDelADR() - SQL ERROR:" << d.lastError().text();
+    } else if (!done) {
+        qCritical().noquote() << "WebWorker::dbDelADR() - SQL ERROR:" << q.lastError().text();
+    }
+    if (affected > 0)
+        emit recordCreated(QStringLiteral("atten_data"), id, tenantToken, 2);
+    return affected > 0;
+}
+
+bool WebWorker::dbAddPlan(uint uid, uint day, const PlanRecord &plan)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO plan (uid, day, fond, flexi_entry, fixed_entry, flexi_leave, fixed_leave, shift, locked, del) "
+                             "VALUES (:uid, :day, :fond, :fe, :xe, :fl, :xl, :shift, 1, 0) ON DUPLICATE KEY UPDATE fond = VALUES(fond), "
+                             "flexi_entry = VALUES(flexi_entry), fixed_entry = VALUES(fixed_entry), flexi_leave = VALUES(flexi_leave), "
+                             "fixed_leave = VALUES(fixed_leave), shift = VALUES(shift), locked = 1, del = 0"));
+    q.bindValue(QStringLiteral(":uid"), uid);
+    q.bindValue(QStringLiteral(":day"), day);
+    q.bindValue(QStringLiteral(":fond"), plan.fond);
+    q.bindValue(QStringLiteral(":fe"), plan.flexi_entry);
+    q.bindValue(QStringLiteral(":xe"), plan.fixed_entry);
+    q.bindValue(QStringLiteral(":fl"), plan.flexi_leave);
+    q.bindValue(QStringLiteral(":xl"), plan.fixed_leave);
+    q.bindValue(QStringLiteral(":shift"), uint(plan.shift));
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbAddPlan() - SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form pages
+
+namespace {
+
+QString labelled(const QString &label, const QString &field)
+{
+    return QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
+                          "<div class=\"col-sm-8 form-group\">%2</div></div>\n")
+        .arg(label, field);
+}
+
+} // namespace
+
+QString WebWorker::dayFormButtons(const QString &deleteLink) const
+{
+    return QStringLiteral("<div class=\"row divider\"></div>\n<div class=\"row\"><div class=\"col-md-4 form-group\">%1</div>"
+                          "<div class=\"col-md-8 form-group text-right\"><a class=\"btn btn-default\" href=\"%2\">%3</a>&nbsp;&nbsp;&nbsp;"
+                          "<button type=\"submit\" class=\"btn btn-primary\" name=\"apply\" id=\"formApply\">%4</button></div></div>\n")
+        .arg(deleteLink, Web::esc(dayPagePath()), t("Zrušiť"), t("Potvrdiť"));
+}
+
+QString WebWorker::htmlEntranceForm(uint entId, const QVariantMap &posted)
+{
+    const QString day = parts.value(3);
+    const QString fullName = Web::esc(personFullName(person));
+    tplValues.insert(QStringLiteral("page-description"),
+                     QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, QDateTime::fromSecsSinceEpoch(day.toLongLong()).toString(QStringLiteral("d. M. yyyy"))));
+    QString time = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"));
+    uint iid = 0;
+    int type = -1;
+    QString deleteLink;
+    if (entId) {
+        const QVariantMap e = dbGetEntrance(entId);
+        tplValues.insert(QStringLiteral("page-description"), QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, Web::esc(entranceText(e))));
+        if (e.value(QStringLiteral("id")).toUInt() == entId) {
+            iid = e.value(QStringLiteral("iid")).toUInt();
+            type = e.value(QStringLiteral("type")).toInt();
+            time = QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(QStringLiteral("hh:mm"));
+            if (!admin.isSystem() && !checkCurAdminUid(e.value(QStringLiteral("uid")).toUInt())) {
+                addAlert(t("Na úpravu tohto prístupu nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
+                return htmlErrorBox(403);
+            }
+        }
+        deleteLink = QStringLiteral("<a class=\"btn btn-danger\" href=\"%1/del/ent/%2\">%3</a>").arg(Web::esc(dayPagePath())).arg(entId).arg(t("Zmazať"));
+    }
+    if (posted.value(QStringLiteral("formName")) == QLatin1String("entranceForm")) {
+        iid = posted.value(QStringLiteral("iid")).toUInt();
+        type = posted.value(QStringLiteral("type")).toInt();
+        time = posted.value(QStringLiteral("time")).toString();
+    }
+    QString out = QStringLiteral("<div class=\"col-md-4 col-sm-6 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
+                                 "<form name=\"entrance\" id=\"entranceForm\" method=\"post\" action=\"%2/%3\">\n")
+                      .arg(entId ? t("Upraviť prístup") : t("Pridať prístup"), pathPrefix, Web::esc(currentPath));
+    out += labelled(t("Prerušenie"), htmlInterSelect(iid, false, false, nullptr, QString(), 0));
+    out += labelled(t("Typ"), htmlEntranceTypeSelect(type));
+    out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-4 form-group\">"
+                          "<input class=\"form-control\" type=\"time\" name=\"time\" value=\"%2\" required></div></div>\n")
+               .arg(t("Čas"), Web::esc(time));
+    out += QStringLiteral("<input type=\"hidden\" name=\"formName\" value=\"entranceForm\"><input type=\"hidden\" name=\"url\" value=\"%1\">"
+                          "<input type=\"hidden\" name=\"day\" value=\"%2\">\n")
+               .arg(Web::esc(dayPagePath()), Web::esc(day));
+    out += dayFormButtons(deleteLink);
+    out += QStringLiteral("<input type=\"hidden\" name=\"entId\" value=\"%1\"><input type=\"hidden\" name=\"uid\" value=\"%2\">\n</form></div>\n")
+               .arg(entId).arg(personUid);
+    return out;
+}
+
+QString WebWorker::htmlDeleteForm(bool entrance, uint id)
+{
+    const QString day = parts.value(3);
+    if (!id) {
+        addAlert(entrance ? t("Neplatné ID prístupu!") : t("Neplatné ID prerušenia!"), QStringLiteral("error"));
+        return htmlErrorBox(404);
+    }
+    const QVariantMap record = entrance ? dbGetEntrance(id) : dbGetADR(id);
+    const QString text = entrance ? entranceText(record) : adrText(record);
+    tplValues.insert(QStringLiteral("page-description"),
+                     QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(Web::esc(personFullName(person)), Web::esc(text)));
+    if (!record.isEmpty() && !admin.isSystem() && !checkCurAdminUid(record.value(QStringLiteral("uid")).toUInt())) {
+        addAlert(entrance ? t("Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!") : t("Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!"),
+                 QStringLiteral("error"));
+        return htmlErrorBox(403);
+    }
+    QString out = QStringLiteral("<div class=\"col-md-6 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
+                                 "<form name=\"deleteEntrance\" id=\"deleteForm\" method=\"post\" action=\"%2/%3\">\n")
+                      .arg(entrance ? t("Zmazať prístup?") : t("Zmazať prerušenie?"), pathPrefix, Web::esc(currentPath));
+    out += QStringLiteral("<div class=\"row\"><div class=\"col-md-12 form-group\"><label>%1</label></div></div>\n")
+               .arg((entrance ? t("Naozaj si prajete odstrániť prístup '%1' ?") : t("Naozaj si prajete odstrániť prerušenie '%1' ?")).arg(Web::esc(text)));
+    out += QStringLiteral("<input type=\"hidden\" name=\"formName\" value=\"%1\"><input type=\"hidden\" name=\"url\" value=\"%2\">"
+                          "<input type=\"hidden\" name=\"%3\" value=\"%4\"><input type=\"hidden\" name=\"uid\" value=\"%5\">"
+                          "<input type=\"hidden\" name=\"day\" value=\"%6\">\n")
+               .arg(entrance ? QStringLiteral("deleteEntranceForm") : QStringLiteral("deleteInterForm"), Web::esc(dayPagePath()),
+                    entrance ? QStringLiteral("entId") : QStringLiteral("adrId"))
+               .arg(id).arg(personUid).arg(Web::esc(day));
+    out += QStringLiteral("<div class=\"row\"><div class=\"col-md-12 form-group text-right\"><a class=\"btn btn-default\" href=\"%1\">%2</a>&nbsp;&nbsp;&nbsp;"
+                          "<button type=\"submit\" class=\"btn btn-danger\" name=\"apply\" id=\"formApply\">%3</button></div></div>\n</form></div>\n")
+               .arg(Web::esc(dayPagePath()), t("Zrušiť"), t("Zmazať"));
+    return out;
+}
+
+QString WebWorker::htmlInterForm(uint adrId, const QVariantMap &posted, bool allDay)
+{
+    const QString day = parts.value(3);
+    const QString fullName = Web::esc(personFullName(person));
+    tplValues.insert(QStringLiteral("page-description"),
+                     QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, QDateTime::fromSecsSinceEpoch(day.toLongLong()).toString(QStringLiteral("d. M. yyyy"))));
+    QString time1 = QStringLiteral("00:00");
+    QString time2 = QStringLiteral("00:00");
+    uint iid = 0;
+    QString hidden;
+    QString deleteLink;
+    if (adrId) {
+        const QVariantMap r = dbGetADR(adrId);
+        if (r.value(QStringLiteral("id")).toUInt() == adrId) {
+            tplValues.insert(QStringLiteral("page-description"), QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, Web::esc(adrText(r))));
+            iid = r.value(QStringLiteral("iid")).toUInt();
+            const uint from = r.value(QStringLiteral("from")).toUInt();
+            const uint durat = r.value(QStringLiteral("durat")).toUInt();
+            hidden = QStringLiteral("<input type=\"hidden\" name=\"from\" value=\"%1\"><input type=\"hidden\" name=\"durat\" value=\"%2\">\n")
+                         .arg(from).arg(durat);
+            if (!checkCurAdminUid(r.value(QStringLiteral("uid")).toUInt())) {
+                addAlert(t("Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
+                return htmlErrorBox(403);
+            }
+        } else {
+            addAlert(t("Načítanie prerušenia zlyhalo!"), QStringLiteral("warning"));
+        }
+        deleteLink = QStringLiteral("<a class=\"btn btn-danger\" href=\"%1/del/ad/%2\">%3</a>").arg(Web::esc(dayPagePath())).arg(adrId).arg(t("Zmazať"));
+    }
+    if (posted.value(QStringLiteral("formName")) == QLatin1String("interForm")) {
+        iid = posted.value(QStringLiteral("iid")).toUInt();
+        time1 = posted.value(QStringLiteral("time1")).toString();
+        time2 = posted.value(QStringLiteral("time2")).toString();
+    }
+    const QString heading = adrId ? t("Upraviť prerušenie") : allDay ? t("Pridať celodenné prerušenie") : t("Pridať prerušenie");
+    QString out = QStringLiteral("<div class=\"col-md-6 col-sm-8 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
+                                 "<form name=\"inter\" id=\"interForm\" method=\"post\" action=\"%2/%3\">\n")
+                      .arg(heading, pathPrefix, Web::esc(currentPath));
+    out += labelled(t("Prerušenie"), htmlInterSelect(iid, false, false, nullptr, QString(), personUid));
+    if (!adrId && !allDay) {
+        out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
+                              "<div class=\"col-sm-4 form-group\"><input class=\"form-control\" type=\"time\" name=\"time1\" value=\"%2\" required></div>"
+                              "<div class=\"col-sm-4 form-group\"><input class=\"form-control\" type=\"time\" name=\"time2\" value=\"%3\" required></div></div>\n")
+                   .arg(t("Čas (od - do)"), Web::esc(time1), Web::esc(time2));
+    } else if (!adrId && allDay) {
+        const QString shift = posted.contains(QStringLiteral("shift")) ? posted.value(QStringLiteral("shift")).toString() : QString();
+        out += labelled(t("Zmena"), htmlShiftSelect(shift, QString(), false));
+    }
+    out += hidden;
+    out += QStringLiteral("<input type=\"hidden\" name=\"formName\" value=\"interForm\"><input type=\"hidden\" name=\"url\" value=\"%1\">"
+                          "<input type=\"hidden\" name=\"day\" value=\"%2\">\n")
+               .arg(Web::esc(dayPagePath()), Web::esc(day));
+    out += dayFormButtons(deleteLink);
+    out += QStringLiteral("<input type=\"hidden\" name=\"adrId\" value=\"%1\"><input type=\"hidden\" name=\"uid\" value=\"%2\">"
+                          "<input type=\"hidden\" name=\"allDay\" value=\"%3\">\n</form></div>\n")
+               .arg(adrId).arg(personUid).arg(allDay ? 1 : 0);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routing below the day page: attendance/detail/<day>/<action>/<kind>[/<id>]
+
+void WebWorker::routeDayForms()
+{
+    tplValues.insert(QStringLiteral("title"), t("Detail dňa"));
+    const QString action = parts.value(4);
+    const QString kind = parts.value(5);
+    const uint id = parts.value(6).toUInt();
+    static const QStringList actions = {QStringLiteral("add"), QStringLiteral("edit"), QStringLiteral("del")};
+    static const QStringList kinds = {QStringLiteral("ent"), QStringLiteral("ad"), QStringLiteral("adf")};
+    if (!actions.contains(action) || !kinds.contains(kind)) {
+        tplValues.insert(QStringLiteral("body"), htmlDetailPage(parts.value(3).toUInt()));
+        return;
+    }
+    tplValues.insert(QStringLiteral("page-description"), t("Stránka je vo výstavbe!"));
+    tplValues.insert(QStringLiteral("body"), QStringLiteral("<i class=\"fa fa-meh-o fa-5x\"></i>"));
+    if (!mayEditDay()) {
+        tplValues.insert(QStringLiteral("page-description"), t("Neoprávnený prístup"));
+        addAlert(t("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+        return;
+    }
+    // A posted form first; on success the day page of the form's address follows.
+    const QString formName = post.value(QStringLiteral("formName"));
+    if (method == QLatin1String("POST") && !formName.isEmpty()) {
+        bool done = false;
+        if (formName == QLatin1String("entranceForm"))
+            done = processEntranceForm();
+        else if (formName == QLatin1String("deleteEntranceForm"))
+            done = processDeleteEntranceForm();
+        else if (formName == QLatin1String("interForm"))
+            done = processInterForm();
+        else if (formName == QLatin1String("deleteInterForm"))
+            done = processDeleteInterForm();
+        if (done) {
+            tplValues.insert(QStringLiteral("page-description"), QString());
+            tplValues.insert(QStringLiteral("body"), htmlDetailPage(parts.value(3).toUInt()));
+            return;
+        }
+    }
+    QVariantMap posted;
+    for (auto it = post.constBegin(); it != post.constEnd(); ++it)
+        posted.insert(it.key(), it.value());
+    QString body;
+    if (kind == QLatin1String("ent")) {
+        if (action == QLatin1String("del"))
+            body = htmlDeleteForm(true, id);
+        else if (action == QLatin1String("edit") || action == QLatin1String("add"))
+            body = htmlEntranceForm(action == QLatin1String("add") ? 0 : id, posted);
+    } else if (kind == QLatin1String("ad")) {
+        if (action == QLatin1String("del"))
+            body = htmlDeleteForm(false, id);
+        else
+            body = htmlInterForm(action == QLatin1String("add") ? 0 : id, posted, false);
+    } else if (action == QLatin1String("add")) {
+        body = htmlInterForm(0, posted, true);
+    } else {
+        tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
+        statusCode = 404;
+        body = htmlErrorBox(404);
+    }
+    tplValues.insert(QStringLiteral("body"), body);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+bool WebWorker::checkDayPost(const char *wrongPerson, const char *noRight)
+{
+    if (post.value(QStringLiteral("uid")).toUInt() != personUid || personUid == 0) {
+        addAlert(t(wrongPerson), QStringLiteral("error"));
+        return false;
+    }
+    if (!mayEditDay()) {
+        addAlert(t(noRight), QStringLiteral("error"));
+        return false;
+    }
+    return true;
+}
+
+uint WebWorker::postedDay() const
+{
+    const qint64 day = post.value(QStringLiteral("day")).toLongLong();
+    // The local midnight that begins a day, nothing else.
+    return day > 0 && tsDayStart(day) == day ? uint(day) : 0;
+}
+
+bool WebWorker::processEntranceForm()
+{
+    if (!checkDayPost("Zápis prístupu zlyhal - neplatné ID zamestnanca!", "Na úpravu tohto prístupu nemáte dostatočné oprávnenia!"))
+        return false;
+    const uint entId = post.value(QStringLiteral("entId")).toUInt();
+    const uint day = postedDay();
+    const uint type = post.value(QStringLiteral("type")).toUInt();
+    const uint iid = post.value(QStringLiteral("iid")).toUInt();
+    const QString failed = entId ? t("Prístup sa nepodarilo aktualizovať") : t("Prístup sa nepodarilo vytvoriť");
+    if (!day || type > 1 || !iid) {
+        addAlert(failed, QStringLiteral("error"));
+        return false;
+    }
+    const uint date = day + uint(qMax(0, timeStringToSecs(post.value(QStringLiteral("time")))));
+    // The corrected passage is replaced by the new one in one transaction: both or neither.
+    uint newId = 0;
+    for (int attempt = 0; attempt < 3 && !newId; ++attempt) {
+        if (!db.transaction()) {
+            qCritical().noquote() << "WebWorker::processEntranceForm() - no transaction:" << db.lastError().text();
+            break;
+        }
+        QSqlError error;
+        bool ok = true;
+        if (entId) {
+            QSqlQuery m(db);
+            m.prepare(QStringLiteral("UPDATE inters_data SET del = 1, aid = :aid WHERE id = :id AND uid = :uid AND del = 0"));
+            m.bindValue(QStringLiteral(":aid"), admin.aid);
+            m.bindValue(QStringLiteral(":id"), entId);
+            m.bindValue(QStringLiteral(":uid"), personUid);
+            ok = m.exec();
+            if (!ok && m.lastError().text().contains(QLatin1String("Duplicate entry"))) {
+                QSqlQuery d(db);
+                d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid AND del = 0"));
+                d.bindValue(QStringLiteral(":id"), entId);
+                d.bindValue(QStringLiteral(":uid"), personUid);
+                ok = d.exec() && d.numRowsAffected() == 1;
+                error = d.lastError();
+            } else if (ok) {
+                ok = m.numRowsAffected() == 1;
+            } else {
+                error = m.lastError();
+            }
+        }
+        if (ok) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created, description, tid, del, aid) "
+                                     "VALUES (:uid, :iid, :type, :date, :created, :desc, 0, 0, :aid) "
+                                     "ON DUPLICATE KEY UPDATE id = LAST_INSERT_ID(id)"));
+            q.bindValue(QStringLiteral(":uid"), personUid);
+            q.bindValue(QStringLiteral(":iid"), iid);
+            q.bindValue(QStringLiteral(":type"), type);
+            q.bindValue(QStringLiteral(":date"), date);
+            q.bindValue(QStringLiteral(":created"), nowSecs());
+            q.bindValue(QStringLiteral(":desc"), entId ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("Tarvo Web")));
+            q.bindValue(QStringLiteral(":aid"), admin.aid);
+            ok = q.exec();
+            if (ok)
+                newId = q.lastInsertId().toUInt();
+            else
+                error = q.lastError();
+        }
+        if (ok && newId && db.commit())
+            break;
+        newId = 0;
+        db.rollback();
+        if (error.isValid())
+            qCritical().noquote() << "WebWorker::processEntranceForm() SQL ERROR:" << error.text();
+        if (!isRetryable(error))
+            break;
+    }
+    if (!newId) {
+        addAlert(failed, QStringLiteral("error"));
+        return false;
+    }
+    emit recordCreated(QStringLiteral("inters_data"), newId, tenantToken, 2);
+    dbSetAttenToUncalculated(personUid, day);
+    addAlert(entId ? t("Prístup bol aktualizovaný") : t("Prístup bol vytvorený"), QStringLiteral("info"));
+    return true;
+}
+
+bool WebWorker::processDeleteEntranceForm()
+{
+    if (!checkDayPost("Prístup nemôže byť zmazaný - neplatné ID zamestnanca!", "Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!"))
+        return false;
+    const uint id = post.value(QStringLiteral("entId")).toUInt();
+    const QVariantMap e = dbGetEntrance(id);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE inters_data SET del = 1, aid = :aid WHERE id = :id AND uid = :uid AND del = 0"));
+    q.bindValue(QStringLiteral(":aid"), admin.aid);
+    q.bindValue(QStringLiteral(":id"), id);
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    bool ok = q.exec() && q.numRowsAffected() > 0;
+    if (!ok && q.lastError().text().contains(QLatin1String("Duplicate entry"))) {
+        QSqlQuery d(db);
+        d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid AND del = 0"));
+        d.bindValue(QStringLiteral(":id"), id);
+        d.bindValue(QStringLiteral(":uid"), personUid);
+        ok = d.exec() && d.numRowsAffected() > 0;
+    }
+    if (!ok) {
+        if (q.lastError().isValid())
+            qCritical().noquote() << "WebWorker::dbDelEntrance() - SQL ERROR:" << q.lastError().text();
+        addAlert(t("Prístup sa nepodarilo zmazať"), QStringLiteral("error"));
+        return false;
+    }
+    emit recordCreated(QStringLiteral("atten_data"), id, tenantToken, 2);
+    const qint64 at = e.value(QStringLiteral("date")).toLongLong();
+    dbSetAttenToUncalculated(personUid, at ? at : postedDay());
+    addAlert(t("Prístup bol zmazaný"), QStringLiteral("info"));
+    return true;
+}
+
+bool WebWorker::processDeleteInterForm()
+{
+    if (!checkDayPost("Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!", "Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!"))
+        return false;
+    const uint id = post.value(QStringLiteral("adrId")).toUInt();
+    const QVariantMap r = dbGetADR(id);
+    if (!dbDelADR(id)) {
+        addAlert(t("Prerušenie sa nepodarilo zmazať"), QStringLiteral("error"));
+        return false;
+    }
+    dbSetAttenToUncalculated(personUid, r.value(QStringLiteral("from")).toLongLong());
+    addAlert(t("Prerušenie bolo zmazané"), QStringLiteral("info"));
+    return true;
+}
+
+bool WebWorker::processInterForm()
+{
+    if (!checkDayPost("Zápis prerušenia zlyhal - neplatné ID zamestnanca!", "Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!"))
+        return false;
+    const uint adrId = post.value(QStringLiteral("adrId")).toUInt();
+    const uint iid = post.value(QStringLiteral("iid")).toUInt();
+    const uint day = postedDay();
+    const QString failed = adrId ? t("Prerušenie sa nepodarilo aktualizovať") : t("Prerušenie sa nepodarilo vytvoriť");
+    if (!day || !iid) {
+        addAlert(failed, QStringLiteral("error"));
+        return false;
+    }
+    QVariantMap adr = {{QStringLiteral("id"), adrId}, {QStringLiteral("iid"), iid}, {QStringLiteral("man"), 1}};
+    const bool allDay = post.value(QStringLiteral("allDay")) == QLatin1String("1") || post.value(QStringLiteral("allDay")) == QLatin1String("true");
+    const qint64 dayLength = tsNextDayStart(day) - day;
+    PlanRecord dayPlan;
+    bool noNegative = false;
+    GroupRecord group;
+    {
+        DbHelperLock lock(db);
+        noNegative = DBHelper::getNoNegaive4Inter(iid);
+        group = DBHelper::loadGroup(personUid, true, 0);
+    }
+    qint64 end = 0;
+    if (!adrId && !allDay) {
+        const qint64 t1 = timeStringToSecs(post.value(QStringLiteral("time1")));
+        qint64 t2 = timeStringToSecs(post.value(QStringLiteral("time2")));
+        if (t2 < t1)
+            t2 += dayLength;
+        adr.insert(QStringLiteral("from"), uint(day + t1));
+        adr.insert(QStringLiteral("duration"), uint(t2 - t1));
+        end = day + t2;
+    }
+    if (!allDay) {
+        if (noNegative) {
+            dayPlan = dbLoadPlan(personUid, day);
+            if (dayPlan.day == 0)
+                dayPlan.fond = group.shiftRecords.isEmpty() ? 0 : group.shiftRecords.first().fond;
+            if (adrId) {
+                // The stored times of the edited record, not the posted ones.
+                const QVariantMap stored = dbGetADR(adrId);
+                adr.insert(QStringLiteral("from"), stored.value(QStringLiteral("from")).toUInt());
+                adr.insert(QStringLiteral("duration"), stored.value(QStringLiteral("durat")).toUInt());
+                end = stored.value(QStringLiteral("from")).toLongLong() + stored.value(QStringLiteral("durat")).toLongLong();
+            }
+        }
+    } else {
+        const ShiftRecord shift = group.shiftRecords.value(post.value(QStringLiteral("shift")));
+        dayPlan.flexi_entry = shift.flexi_entry;
+        dayPlan.flexi_leave = shift.flexi_leave;
+        dayPlan.fixed_entry = shift.fixed_entry;
+        dayPlan.fixed_leave = shift.fixed_leave;
+        dayPlan.fond = shift.fond;
+        dayPlan.shift = shift.shift;
+        if (dayPlan.flexi_leave < dayPlan.flexi_entry)
+            dayPlan.flexi_leave += quint32(dayLength);
+        if (dayPlan.fixed_leave < dayPlan.fixed_entry)
+            dayPlan.fixed_leave += quint32(dayLength);
+        QSqlQuery d(db);
+        d.prepare(QStringLiteral("SELECT durat FROM inters WHERE iid = :iid"));
+        d.bindValue(QStringLiteral(":iid"), iid);
+        const uchar mode = d.exec() && d.next() ? uchar(d.value(0).toUInt()) : 0;
+        const qint64 ref = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
+        qint64 duration;
+        if (mode == 2)
+            duration = dayPlan.fond;
+        else if (mode == 1 && dayPlan.fixed_leave > dayPlan.fixed_entry)
+            duration = qint64(dayPlan.fixed_leave) - dayPlan.fixed_entry;
+        else
+            duration = ref ? ref : dayPlan.fond;
+        if (duration <= 0) {
+            qCritical("No duration!");
+            addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
+            return false;
+        }
+        qint64 start;
+        if (mode != 0) {
+            start = dayPlan.fixed_entry;
+        } else if (dayPlan.fixed_leave > dayPlan.fixed_entry) {
+            const qint64 window = qint64(dayPlan.fixed_leave) - dayPlan.fixed_entry;
+            start = dayPlan.fixed_entry + (window < duration ? duration / 2 : window / 2) - duration / 2;
+        } else {
+            start = 43200 - duration / 2;
+        }
+        start = qMax<qint64>(0, start);
+        adr.insert(QStringLiteral("from"), uint(day + start));
+        adr.insert(QStringLiteral("duration"), uint(duration));
+        end = day + start + duration;
+    }
+    if (noNegative) {
+        QVariantMap item = adr;
+        item.insert(QStringLiteral("uid"), personUid);
+        item.insert(QStringLiteral("del"), 0);
+        item.insert(QStringLiteral("fond"), dayPlan.fond);
+        IKalvetPlugin *plugin = webKalvetPlugin();
+        std::unique_ptr<FundsRepository> funds(plugin ? plugin->newFundsRepository(false, nullptr) : nullptr);
+        bool ok = false;
+        int status = 0;
+        if (funds) {
+            funds->setDebugLevel(uchar(qMin<int>(debugLevel, 255)));
+            funds->setDatabase(db, false);
+            funds->init();
+            const QDate endDate = QDateTime::fromSecsSinceEpoch(end).date();
+            ok = funds->getFundStatus4AttenData({item}, uint(endDate.year() * 100 + 12), status);
+        }
+        if (!ok || status < 0) {
+            addAlert(failed + QStringLiteral(" - ") + t("stav fondu nemôže byť záporný"), QStringLiteral("error"));
+            return false;
+        }
+    }
+    if (!dbSaveADR(adr)) {
+        addAlert(failed, QStringLiteral("error"));
+        return false;
+    }
+    if (allDay && dayPlan.shift != 0)
+        dbAddPlan(personUid, day, dayPlan);
+    dbSetAttenToUncalculated(personUid, day);
+    addAlert(adrId ? t("Prerušenie bolo aktualizované") : t("Prerušenie bolo vytvorené"), QStringLiteral("info"));
+    return true;
+}

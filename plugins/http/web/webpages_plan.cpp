@@ -1,0 +1,605 @@
+// The plan page: the month grid of the administrator's people, planning shifts, free days,
+// deletions and all-day interruptions of the selected cells.
+#include "webworker.h"
+
+#include "dbhelper.h"
+#include "dbloaders.h"
+#include "funds/fundsrepository.h"
+#include "ikalvetplugin.h"
+#include "planmodel.h"
+#include "planwriter.h"
+#include "timehelpers.h"
+#include "webcommon.h"
+
+#include <QBrush>
+#include <QBuffer>
+#include <QColor>
+#include <QDateTime>
+#include <QLocale>
+#include <QDebug>
+#include <QIcon>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonArray>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <memory>
+
+IKalvetPlugin *webKalvetPlugin();
+void webLockDbHelper(const QSqlDatabase &db);
+void webUnlockDbHelper();
+
+namespace {
+
+struct DbHelperHold
+{
+    explicit DbHelperHold(const QSqlDatabase &db) { webLockDbHelper(db); }
+    ~DbHelperHold() { webUnlockDbHelper(); }
+};
+
+QString cssColour(const QVariant &v)
+{
+    if (!v.isValid())
+        return QString();
+    if (v.canConvert<QBrush>()) {
+        const QBrush b = v.value<QBrush>();
+        return b.style() == Qt::NoBrush ? QString() : b.color().name();
+    }
+    const QColor c = v.value<QColor>();
+    return c.isValid() ? c.name() : QString();
+}
+
+QImage pictureOf(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QImage:
+        return v.value<QImage>();
+    case QMetaType::QPixmap:
+        return v.value<QPixmap>().toImage();
+    case QMetaType::QIcon: {
+        const QIcon icon = v.value<QIcon>();
+        return icon.isNull() ? QImage() : icon.pixmap(18, 18).toImage();
+    }
+    default:
+        return QImage();
+    }
+}
+
+QString pngTag(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+}
+
+} // namespace
+
+QString WebWorker::modelTip(const QString &html) const
+{
+    // "Label: <b>value</b><br />..." of the model as plain lines with the labels translated.
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QStringList lines = html.split(lineBreak);
+    for (QString &line : lines) {
+        line.remove(tag);
+        line = line.trimmed();
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            line = modelText(line.left(colon)) + line.mid(colon);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool WebWorker::mayViewPlan() const
+{
+    return session.isAdmin && (admin.isSystem() || ((admin.perms & 2) && admin.status != 0));
+}
+
+bool WebWorker::mayEditPlan() const
+{
+    return session.isAdmin && (admin.isSystem() || ((admin.perms & 2) && admin.status >= 2));
+}
+
+void WebWorker::routePlan()
+{
+    tplValues.insert(QStringLiteral("title"), t("Plán dochádzky"));
+    tplValues.insert(QStringLiteral("page-description"), months.value(monthIdx));
+    const QString formName = post.value(QStringLiteral("formName"));
+    if (method == QLatin1String("POST")) {
+        if (formName == QLatin1String("planEditForm"))
+            processPlanEditForm();
+        else if (formName == QLatin1String("planEntranceForm"))
+            processPlanEntranceForm();
+    }
+    tplValues.insert(QStringLiteral("body"), htmlPlanPage());
+    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/plan.js\"></script>\n"));
+}
+
+QString WebWorker::htmlPlanFilterForm()
+{
+    QString out = QStringLiteral("<form id=\"planfilter\" name=\"planfilter\" method=\"post\" action=\"%1/tarvo/plan\" class=\"form-inline\">\n")
+                      .arg(pathPrefix);
+    out += QStringLiteral("<select name=\"monthIdx\" id=\"monthSel\" title=\"%1\" class=\"form-control input-sm\" onchange=\"this.form.submit()\">\n")
+               .arg(t("Mesiac"));
+    for (int i = 0; i < months.size(); ++i)
+        out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+                   .arg(i).arg(i == monthIdx ? QStringLiteral("selected") : QString(), Web::esc(months.at(i)));
+    out += QStringLiteral("</select>\n<select name=\"groupId\" id=\"groupSel\" title=\"%1\" class=\"form-control input-sm\" onchange=\"this.form.submit()\">\n"
+                          "  <option value=\"0\" %2>%3</option>\n")
+               .arg(t("Skupina"), groupId == 0 ? QStringLiteral("selected") : QString(), t("- všetky -"));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT gid, name FROM `groups` ORDER BY name, gid")))
+        qCritical().noquote() << "WebWorker::htmlPlanFilterForm() SQL ERROR:" << q.lastError().text();
+    while (q.next()) {
+        const uint gid = q.value(0).toUInt();
+        out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+                   .arg(gid).arg(gid == groupId ? QStringLiteral("selected") : QString(), Web::esc(q.value(1).toString()));
+    }
+    return out + QStringLiteral("</select>\n<noscript><button class=\"btn btn-sm btn-info\" type=\"submit\">%1</button></noscript>\n</form>\n")
+                     .arg(t("Potvrdiť"));
+}
+
+QString WebWorker::htmlPlanConfirmModal(const QString &suffix, const QString &title, const QString &question) const
+{
+    const QString body = QStringLiteral("<h3 class=\"title-style-1 text-center\">%1<span class=\"title-under\"></span>  </h3>\n"
+                                        "<h4 class=\"question\"><strong>%2 ?</strong></h4>\n")
+                             .arg(title, question);
+    const QString footer = QStringLiteral("<button type=\"button\" class=\"btn btn-default\" data-dismiss=\"modal\">%1</button>"
+                                          "<button type=\"button\" id=\"submit\" class=\"btn btn-primary\" data-dismiss=\"modal\">%2</button>")
+                               .arg(t("Zrušiť"), t("Potvrdiť"));
+    return htmlModal(QStringLiteral("planEditModal") + suffix, title, body, footer);
+}
+
+QString WebWorker::htmlPlanEntranceModal(const QString &shiftOptions)
+{
+    const QString title = t("Naplánovať prerušenie");
+    QString body = QStringLiteral("<h3 class=\"title-style-1 text-center\">%1<span class=\"title-under\"></span>  </h3>\n").arg(title);
+    body += QStringLiteral("<form id=\"planEntranceForm\" name=\"planEntrance\" method=\"post\" action=\"%1/%2\">\n")
+                .arg(pathPrefix, Web::esc(currentPath));
+    body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">%2</div></div>\n")
+                .arg(t("Prerušenie"), htmlInterSelect(0, false, false, nullptr, QString(), 0));
+    body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">"
+                           "<select class=\"form-control\" name=\"shift\" required %2>\n%3</select></div></div>\n")
+                .arg(t("Zmena"), shiftOptions.isEmpty() ? QStringLiteral("disabled") : QString(), shiftOptions);
+    body += QStringLiteral("<input type=\"hidden\" name=\"formName\" value=\"planEntranceForm\">\n"
+                           "<input type=\"hidden\" name=\"days\" value=\"\">\n<input type=\"hidden\" name=\"gid\" value=\"%1\">\n</form>\n")
+                .arg(groupId);
+    const QString footer = QStringLiteral("<button type=\"button\" class=\"btn btn-default\" data-dismiss=\"modal\">%1</button>"
+                                          "<button type=\"button\" id=\"submit\" class=\"btn btn-primary\">%2</button>")
+                               .arg(t("Zrušiť"), t("Zapísať"));
+    return htmlModal(QStringLiteral("planEntranceModal"), title, body, footer);
+}
+
+QString WebWorker::htmlPlanToolbar()
+{
+    if (!mayEditPlan())
+        return QString();
+    QString out = QStringLiteral("<div class=\"row\"><div class=\"col-xs-2 text-right\">%1:</div>\n"
+                                 "<div class=\"col-xs-9\"><div id=\"planToolbar\" class=\"btn-toolbar\" role=\"toolbar\" aria-label=\"Toolbar with button groups\">\n"
+                                 "<div class=\"btn-group btn-group-xs\" role=\"group\" aria-label=\"First group\">\n")
+                      .arg(t("Plánovať"));
+    if (groupId) {
+        const GroupRecord group = loadGroupById(groupId);
+        const int dow = QDate::currentDate().dayOfWeek();
+        QString items;
+        QString options;
+        for (auto it = group.shiftRecords.constBegin(); it != group.shiftRecords.constEnd(); ++it) {
+            const ShiftRecord &s = it.value();
+            if ((group.type != 0 && s.dow != dow) || s.shift > group.shifts || s.shift == 0)
+                continue;
+            quint32 begin = s.fixed_entry;
+            quint32 end = s.fixed_leave;
+            if (s.flexi_entry != s.flexi_leave) {
+                end = qMax(s.flexi_leave, s.fixed_leave);
+                if (s.flexi_entry < s.fixed_entry)
+                    begin = s.flexi_entry;
+            }
+            const QString label = t("Zmena %1 (%2 - %3)").arg(s.shift).arg(secsToTimeString(begin, 2, true), secsToTimeString(end, 2, true));
+            items += QStringLiteral("    <li><a id=\"%1\" class=\"dropdown-item\" data-toggle=\"modal\" href=\"#planEditModalShift\">%2</a></li>\n")
+                         .arg(s.shift).arg(Web::esc(label));
+            options += QStringLiteral("          <option value=\"%1\" %2>%3</option>\n")
+                           .arg(s.shift).arg(group.shifts < 2 && s.shift == 1 ? QStringLiteral("selected") : QString(), Web::esc(label));
+        }
+        out += QStringLiteral("<div class=\"btn-group btn-group-xs\" role=\"group\"><button id=\"dropdownShiftsBtn\" type=\"button\" "
+                              "class=\"btn dropdown-toggle btn-default\" data-toggle=\"dropdown\" aria-haspopup=\"true\" aria-expanded=\"false\" disabled>"
+                              "%1 <span class=\"caret\"></span></button>\n"
+                              "<ul id=\"dropdownShiftsMenu\" class=\"dropdown-menu\" aria-labelledby=\"dropdownShiftsBtn\">\n%2  </ul></div>\n")
+                   .arg(t("zmenu"), items);
+        appendTpl(QStringLiteral("closure"), htmlPlanEntranceModal(options));
+        out += QStringLiteral("<button type=\"button\" id=\"planEntranceBtn\" class=\"btn btn-default \" data-toggle=\"modal\" data-target=\"#planEntranceModal\" disabled>%1</button>\n")
+                   .arg(t("prerušenie"));
+    }
+    out += QStringLiteral("<button type=\"button\" id=\"planFreeDayBtn\" class=\"btn btn-default \" data-toggle=\"modal\" data-target=\"#planEditModalFreeDay\" disabled>%1</button>\n"
+                          "</div><div class=\"btn-group btn-group-xs\" role=\"group\" aria-label=\"Second group\">"
+                          "<button type=\"button\" id=\"planDeleteBtn\" class=\"btn btn-default \" data-toggle=\"modal\" data-target=\"#planEditModalDelete\" disabled>"
+                          "<i class=\"fa fa-trash\"></i>&nbsp;%2</button></div></div></div>\n")
+               .arg(t("voľný deň"), t("zmazať plán"));
+    out += QStringLiteral("<div class=\"col-xs-1 text-right\"><a href=\"%1/tarvo/plan\" class=\"btn btn-default btn-xs\" title=\"%2\">\n"
+                          "<i class=\"fa fa-refresh \"></i></a></div></div>")
+               .arg(pathPrefix, t("Obnoviť"));
+    return out;
+}
+
+QString WebWorker::htmlPlanPage()
+{
+    if (debugLevel)
+        qDebug("WebWorker::htmlPlanPage()");
+    if (!mayViewPlan()) {
+        addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
+        return htmlErrorBox(403);
+    }
+    QDate first = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
+    if (months.isEmpty() || monthIdx < 0 || monthIdx >= months.size() || !first.isValid())
+        first = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    PlanModel model(this);
+    model.setAdminId(admin.isSystem() ? 0 : admin.aid);
+    model.setPeriod(uint(first.startOfDay().toSecsSinceEpoch()), uint(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
+    model.setGroupId(groupId);
+    model.setDatabase(db);
+    model.setGroupsPlanEnabled(groupsPlanEnabled);
+    model.setShowRequests(true);
+    model.refresh();
+    const int firstDay = model.firstDayColumn();
+
+    auto shown = [&](int c) {
+        if (c >= firstDay)
+            return true;
+        if (c > PlanModel::PM_COL_ONLY_REQUEST)
+            return true; // fund balances
+        switch (c) {
+        case PlanModel::PM_COL_PERSON:
+        case PlanModel::PM_COL_BRANCH:
+        case PlanModel::PM_COL_SECTIONS:
+        case PlanModel::PM_COL_TYPE:
+        case PlanModel::PM_COL_FOND:
+        case PlanModel::PM_COL_PLAN:
+        case PlanModel::PM_COL_DIFF:
+            return true;
+        case PlanModel::PM_COL_GRP:
+            return groupId == 0;
+        default:
+            return false;
+        }
+    };
+    QString grid = QStringLiteral("\n<table id=\"plan\" class=\"grid clickable-cols\"><thead><tr>\n");
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (!shown(c))
+            continue;
+        QString cls = c < 2 ? QString() : QStringLiteral("alCenter");
+        if (c >= firstDay)
+            cls += QStringLiteral(" small-text dayCol");
+        QString head;
+        QString tip;
+        if (c < firstDay) {
+            head = Web::esc(modelText(model.headerData(c, Qt::Horizontal).toString()));
+            tip = modelTip(model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString());
+        } else {
+            // Day and weekday in the page's language.
+            const QDate d = QDateTime::fromSecsSinceEpoch(model.dayTimestamps().value(c - firstDay)).date();
+            head = Web::esc(pageLocale().toString(d, QStringLiteral("d.\nddd")));
+            tip = pageLocale().toString(d, QLocale::LongFormat);
+        }
+        head.replace(QLatin1String("\n"), QLatin1String("</br>"));
+        grid += QStringLiteral("<td title=\"%1\" class=\"%3\">%2</td>\n").arg(Web::esc(tip), head, cls);
+    }
+    grid += QStringLiteral("</tr></thead><tbody class=\"small-text\">\n");
+    const int uidColumn = model.record().indexOf(QStringLiteral("uid"));
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const uint uid = uidColumn >= 0 ? model.record(r).value(uidColumn).toUInt()
+                                        : model.data(model.index(r, PlanModel::PM_COL_UID)).toUInt();
+        const QModelIndex person = model.index(r, PlanModel::PM_COL_PERSON);
+        grid += QStringLiteral("<tr id=\"%1\" style=\"\" title=\"%2 (%4)\" class=\"%3\">\n")
+                    .arg(uid)
+                    .arg(Web::esc(model.data(person).toString()), r % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd"),
+                         Web::esc(modelTip(model.data(person, Qt::ToolTipRole).toString())));
+        for (int c = 0; c < model.columnCount(); ++c) {
+            if (!shown(c))
+                continue;
+            const QModelIndex idx = model.index(r, c);
+            QString style;
+            const QString fg = cssColour(model.data(idx, Qt::ForegroundRole));
+            const QString bg = cssColour(model.data(idx, Qt::BackgroundRole));
+            if (!fg.isEmpty())
+                style += QStringLiteral("color: %1;").arg(fg);
+            if (!bg.isEmpty())
+                style += QStringLiteral("background-color: %1;").arg(bg);
+            QString cls;
+            const int align = model.data(idx, Qt::TextAlignmentRole).toInt();
+            if (align & Qt::AlignRight)
+                cls += QStringLiteral(" alRight");
+            if (align & Qt::AlignHCenter)
+                cls += QStringLiteral(" alCenter");
+            const QString text = Web::esc(model.data(idx).toString());
+            const QString tip = modelTip(model.data(idx, Qt::ToolTipRole).toString());
+            if (c < firstDay) {
+                if (!tip.isEmpty())
+                    grid += QStringLiteral("  <td style=\"%1\" class=\"%3\" title=\"%4\">%2</td>\n").arg(style, text, cls, Web::esc(tip));
+                else
+                    grid += QStringLiteral("  <td style=\"%1\" class=\"%3\">%2</td>\n").arg(style, text, cls);
+            } else {
+                const QImage picture = pictureOf(model.data(idx, Qt::DecorationRole));
+                grid += QStringLiteral("  <td id=\"%1\" style=\"%2\" class=\"%3 selectable\">%4</td>\n")
+                            .arg(model.data(idx, Qt::UserRole + 1).toUInt())
+                            .arg(style, cls, (picture.isNull() ? QString() : pngTag(picture)) + text);
+            }
+        }
+        grid += QStringLiteral("</tr>\n");
+    }
+    grid += QStringLiteral("</tbody></table>\n");
+
+    // Legend in the model's order of keys.
+    const auto legend = model.legend();
+    QStringList keys = legend.keys();
+    keys.sort();
+    QString legendHtml = QStringLiteral("<div>&nbsp;</div><div class=\"legend\">");
+    for (const QString &k : keys)
+        legendHtml += QStringLiteral("<div class=\"item\"><span class=\"colorIcon\" style=\"background-color: %1;\"></span> %2</div>")
+                          .arg(legend.value(k).second.name(), Web::esc(modelText(legend.value(k).first)));
+    legendHtml += QStringLiteral("</div>");
+
+    if (session.isAdmin && (admin.status >= 2 || admin.isSystem())) {
+        QString closure = QStringLiteral("<form id=\"planEditForm\" name=\"planEdit\" method=\"post\" action=\"%1/%2\">"
+                                         "<input type=\"hidden\" name=\"formName\" value=\"planEditForm\">"
+                                         "<input type=\"hidden\" name=\"days\" value=\"\"><input type=\"hidden\" name=\"mode\" value=\"shift\">"
+                                         "<input type=\"hidden\" name=\"shift\" value=\"0\"><input type=\"hidden\" name=\"gid\" value=\"%3\"></form>\n")
+                              .arg(pathPrefix, Web::esc(currentPath))
+                              .arg(groupId);
+        closure += htmlPlanConfirmModal(QStringLiteral("Shift"), t("Naplánovať zmenu"),
+                                        t("Naozaj si prejete v označených dňoch naplánovať zmenu </br>%1")
+                                            .arg(QStringLiteral("<em><span id=\"planShiftTextContainer\"></span></em>")));
+        closure += htmlPlanConfirmModal(QStringLiteral("FreeDay"), t("Naplánovať voľný deň"),
+                                        t("Naozaj si prejete označené dni naplánovať ako voľné"));
+        closure += htmlPlanConfirmModal(QStringLiteral("Delete"), t("Zmazať plán"), t("Naozaj si prejete zmazať plán v označených dňoch"));
+        appendTpl(QStringLiteral("closure"), closure);
+    }
+    return QStringLiteral("<div class=\"row filter\"><div class=\"col-md-6 col-sm12\">%1</div><div class=\"col-md-6 col-sm-12\">%2</div></div>\n"
+                          "<div class=\"row fadeIn animated\">\n<div class=\"col-md-12\"><div class=\"table-container\">%3</div></div></div>\n"
+                          "<div class=\"row\"><div class=\"col-md-12\">%4</div></div>\n"
+                          "<div class=\"col-xs-12 text-right\"><a href=\"%5/tarvo/plan\" class=\"btn btn-default btn-sm\" title=\"%6\">\n"
+                          "<i class=\"fa fa-refresh \"></i></a></div>\n\n")
+        .arg(htmlPlanFilterForm(), htmlPlanToolbar(), grid, legendHtml, pathPrefix, t("Obnoviť"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edits
+
+GroupRecord WebWorker::loadGroupById(uint gid)
+{
+    DbHelperHold hold(db);
+    return DBHelper::loadGroup(gid, false, 0);
+}
+
+QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
+{
+    QList<PlanDayCell> cells;
+    if (days.isEmpty()) {
+        qCritical("WebWorker::%s() - NO days!", caller);
+        return cells;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(days.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        qCritical("WebWorker::%s() - JSON parse ERROR (at: %u): %s", caller, uint(error.offset), qPrintable(error.errorString()));
+        return cells;
+    }
+    const QJsonObject selection = doc.object();
+    for (auto it = selection.constBegin(); it != selection.constEnd(); ++it) {
+        const QString name = it.key();
+        if (name.size() < 2 || !name.startsWith(QLatin1Char('u')))
+            continue;
+        bool ok = false;
+        const uint uid = name.mid(1).toUInt(&ok);
+        // Only the administrator's own people.
+        if (!ok || uid == 0 || !checkCurAdminUid(uid, false))
+            continue;
+        const QJsonArray list = it.value().toArray();
+        for (const QJsonValue &v : list) {
+            const uint day = v.isString() ? v.toString().toUInt() : uint(qMax(0.0, v.toDouble()));
+            // A day is the local midnight that begins it.
+            if (day == 0 || qint64(day) != tsDayStart(day))
+                continue;
+            PlanDayCell cell;
+            cell.uid = uid;
+            cell.date = day;
+            cells << cell;
+        }
+    }
+    return cells;
+}
+
+void WebWorker::processPlanEditForm()
+{
+    if (debugLevel)
+        qDebug("processPlanEditForm()");
+    if (!mayEditPlan()) {
+        addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
+        return;
+    }
+    const QString mode = post.value(QStringLiteral("mode"));
+    const QString days = post.value(QStringLiteral("days"));
+    if (mode == QLatin1String("shift")) {
+        const uint gid = post.value(QStringLiteral("gid")).toUInt();
+        const uchar shift = uchar(post.value(QStringLiteral("shift")).toUInt());
+        if (dbMakePlanFromShift(gid, shift, days) > 0)
+            addAlert(t("Zmena bola naplánovaná"), QStringLiteral("info"));
+        else
+            addAlert(t("Naplánovanie zmeny zlyhalo!"), QStringLiteral("warning"));
+    } else if (mode == QLatin1String("delete")) {
+        if (dbDeletePlan(days) > 0)
+            addAlert(t("Plán bol zmazaný"), QStringLiteral("info"));
+        else
+            addAlert(t("Zmazanie plánu zlyhalo!"), QStringLiteral("warning"));
+    } else {
+        if (dbMakePlanFromShift(0, 0, days) > 0)
+            addAlert(t("Plánované voľno bolo zapísané"), QStringLiteral("info"));
+        else
+            addAlert(t("Zápis plánovaného voľna zlyhal!"), QStringLiteral("warning"));
+    }
+}
+
+int WebWorker::dbMakePlanFromShift(uint gid, uchar shift, const QString &days)
+{
+    if (debugLevel)
+        qDebug("WebWorker::dbMakePlanFromShift(gid: %u, shift: %u)", gid, uint(shift));
+    const QList<PlanDayCell> cells = planCells(days, "dbMakePlanFromShift");
+    if (cells.isEmpty())
+        return 0;
+    const GroupRecord group = gid ? loadGroupById(gid) : GroupRecord();
+    ShiftRecord wanted;
+    wanted.shift = shift;
+    if (shift != 0 && gid == 0)
+        return 0; // a shift number means nothing without its group
+    // Every written row counts, also one that already held the same plan.
+    const int written = PlanWriter::makePlanFromShift(cells, wanted, group, db);
+    if (written > 0)
+        emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
+    return written;
+}
+
+int WebWorker::dbDeletePlan(const QString &days)
+{
+    if (debugLevel)
+        qDebug("WebWorker::dbDeletePlan()");
+    const QList<PlanDayCell> cells = planCells(days, "dbDeletePlan");
+    if (cells.isEmpty())
+        return 0;
+    QVariantList uids, from, to;
+    for (const PlanDayCell &c : cells) {
+        uids << c.uid;
+        from << c.date;
+        to << uint(tsNextDayStart(c.date));
+    }
+    // The plan rows and the manual records of the days go together or not at all; locked
+    // records and those of approved requests stay.
+    if (!db.transaction()) {
+        qCritical().noquote() << "WebWorker::dbDeletePlan() - no transaction:" << db.lastError().text();
+        return 0;
+    }
+    int count = 0;
+    QSqlQuery p(db);
+    p.prepare(QStringLiteral("DELETE FROM plan WHERE `uid`=? AND `day`=?"));
+    p.addBindValue(uids);
+    p.addBindValue(from);
+    if (!p.execBatch()) {
+        qCritical().noquote() << "WebWorker::dbDeletePlan() SQL Error:" << p.lastError().text();
+        db.rollback();
+        return 0;
+    }
+    count += qMax(0, p.numRowsAffected());
+    QSqlQuery a(db);
+    a.prepare(QStringLiteral("DELETE FROM atten_data WHERE man = 1 AND `lock` = 0 AND request IS NULL AND `uid` = ? "
+                             "AND `from` >= ? AND `from` < ?"));
+    a.addBindValue(uids);
+    a.addBindValue(from);
+    a.addBindValue(to);
+    if (!a.execBatch()) {
+        qCritical().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
+        db.rollback();
+        return 0;
+    }
+    count += qMax(0, a.numRowsAffected());
+    if (!db.commit()) {
+        qCritical().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
+        db.rollback();
+        return 0;
+    }
+    if (count > 0) {
+        if (!PlanWriter::setLastCalcMulti(PlanWriter::earliestDays(cells), db))
+            qWarning("WebWorker::dbDeletePlan() setLastCalcMulti return FALSE!");
+        emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
+    }
+    return count;
+}
+
+void WebWorker::processPlanEntranceForm()
+{
+    if (debugLevel)
+        qDebug("processPlanEntranceForm()");
+    if (!mayEditPlan()) {
+        addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
+        return;
+    }
+    const int n = dbMakeAllDayEntrance(post.value(QStringLiteral("gid")).toUInt(), post.value(QStringLiteral("iid")).toUInt(),
+                                       uchar(post.value(QStringLiteral("shift")).toUInt()), post.value(QStringLiteral("days")));
+    if (n > 0)
+        addAlert(t("Prerušenie bolo naplánované"), QStringLiteral("info"));
+    else if (n == 0)
+        addAlert(t("Naplánovanie prerušenia zlyhalo!"), QStringLiteral("warning"));
+}
+
+int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days)
+{
+    if (debugLevel)
+        qDebug("WebWorker::dbMakeAllDayEntrance(gid: %u, iid: %u, shift: %u)", gid, iid, uint(shift));
+    if (!gid) {
+        qCritical("WebWorker::dbMakeAllDayEntrance() - NO group ID!");
+        return 0;
+    }
+    if (!iid) {
+        qCritical("WebWorker::dbMakeAllDayEntrance() - NO interrupt ID!");
+        return 0;
+    }
+    QList<PlanDayCell> cells = planCells(days, "dbMakeAllDayEntrance");
+    if (cells.isEmpty())
+        return 0;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT durat, request FROM inters WHERE iid = ?"));
+    q.addBindValue(iid);
+    if (!q.exec() || !q.next()) {
+        qCritical("WebWorker::dbMakeAllDayEntrance() - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return 0;
+    }
+    const uchar durat = q.value(0).toBool() ? 1 : 0;
+    const bool requestType = q.value(1).toInt() > 0;
+    const GroupRecord group = loadGroupById(gid);
+    ShiftRecord chosen;
+    for (const ShiftRecord &s : group.shiftRecords) {
+        if (s.shift == shift && (group.type == 0 || s.dow == QDate::currentDate().dayOfWeek())) {
+            chosen = s;
+            break;
+        }
+    }
+    if (chosen.shift == 0)
+        chosen.shift = shift ? shift : 1;
+    uint latest = 0;
+    {
+        DbHelperHold hold(db);
+        for (PlanDayCell &c : cells) {
+            c.onlyRequest = DBHelper::getOnlyRequest4Person(c.uid);
+            latest = qMax(latest, c.date);
+        }
+    }
+    IKalvetPlugin *plugin = webKalvetPlugin();
+    std::unique_ptr<FundsRepository> funds(plugin ? plugin->newFundsRepository(false, nullptr) : nullptr);
+    if (funds) {
+        funds->setDebugLevel(uchar(qMin<int>(debugLevel, 255)));
+        funds->setDatabase(db, false);
+        funds->init();
+    }
+    const QDate latestDate = QDateTime::fromSecsSinceEpoch(latest).date();
+    AllDayInterResult result;
+    {
+        DbHelperHold hold(db);
+        result = PlanWriter::makeAllDayInter(cells, chosen, group, iid, durat, requestType, admin.isSystem(), funds.get(),
+                                             uint(latestDate.year() * 100 + 12), db);
+    }
+    if (result.skipped > 0)
+        addAlert(t("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), QStringLiteral("error"));
+    if (result.fundCheckFailed || !result.negative.isEmpty()) {
+        addAlert(t("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!")
+                     .arg(result.negative.size()),
+                 QStringLiteral("error"));
+        return -1;
+    }
+    if (result.written > 0) {
+        emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
+        return result.written;
+    }
+    return result.skipped > 0 ? -1 : 0;
+}

@@ -1,0 +1,55 @@
+// Plan page: day cells are selected by clicks; the toolbar's dialogs post the selection.
+jQuery(document).ready(function ($) {
+    var selection = {};
+    var count = 0;
+
+    $('.no-js').hide();
+
+    function setToolbar() {
+        $('#planToolbar .btn').prop('disabled', count === 0);
+    }
+
+    $('.clickable-cols tbody').on('click', 'td.selectable', function () {
+        var cell = $(this);
+        var key = 'u' + cell.closest('tr').attr('id');
+        var day = cell.attr('id');
+        if (!selection[key]) {
+            selection[key] = [];
+        }
+        cell.toggleClass('selected');
+        if (cell.hasClass('selected')) {
+            selection[key].push(day);
+            count++;
+        } else {
+            selection[key] = selection[key].filter(function (d) { return d !== day; });
+            count--;
+        }
+        console.log('cell ' + key + '/' + day + ' clicked, selected: ' + count);
+        setToolbar();
+    });
+
+    $('#dropdownShiftsMenu').on('click', '.dropdown-item', function () {
+        var form = $('#planEditForm');
+        form.find('input[name=mode]').val('shift');
+        form.find('input[name=shift]').val(this.id);
+        $('#planShiftTextContainer').text($(this).text());
+    });
+
+    function submitEdit(mode) {
+        var form = $('#planEditForm');
+        form.find('input[name=days]').val(JSON.stringify(selection));
+        if (mode) {
+            form.find('input[name=mode]').val(mode);
+        }
+        form.trigger('submit');
+    }
+
+    $('#planEditModalShift #submit').on('click', function () { submitEdit(null); });
+    $('#planEditModalFreeDay #submit').on('click', function () { submitEdit('free'); });
+    $('#planEditModalDelete #submit').on('click', function () { submitEdit('delete'); });
+    $('#planEntranceModal #submit').on('click', function () {
+        var form = $('#planEntranceForm');
+        form.find('input[name=days]').val(JSON.stringify(selection));
+        form.trigger('submit');
+    });
+});

@@ -1,0 +1,56 @@
+// Request form: the interruption type decides the time segments offered; the segment shows its
+// group of date and time fields.
+jQuery(document).ready(function ($) {
+    function applySegmentLevel(level) {
+        var select = $('#seeTimeSegment');
+        if (level === 0) {
+            $('#timeSegment0').prop('disabled', false);
+            $('#timeSegment1, #timeSegment2').prop('disabled', true);
+            select.val('0');
+            $('#segment0').show();
+            $('#segment1, #segment2').hide();
+        } else if (level === 1) {
+            $('#timeSegment0, #timeSegment1').prop('disabled', false);
+            $('#timeSegment2').prop('disabled', true);
+            if (parseInt(select.val(), 10) > 1) {
+                select.val('1');
+            }
+            $('#segment0').show();
+            $('#segment1, #segment2').hide();
+        } else if (level === 2) {
+            select.find('option').prop('disabled', false);
+            if (select.val() === null) {
+                select.val('0');
+            }
+        } else {
+            select.find('option').prop('disabled', true);
+        }
+    }
+
+    $(document).on('change', '#allowTimeSegment', function () {
+        var option = $(this).find('option:selected');
+        $('#formDataType').val(option.data('type'));
+        applySegmentLevel(parseInt(option.data('segment'), 10));
+        $('#seeTimeSegment').trigger('change');
+    });
+
+    $('#seeTimeSegment').on('change', function () {
+        var value = $(this).val();
+        $('.segment').hide();
+        if (value === '0' || value === '1' || value === '2') {
+            $('#segment' + value).show();
+        }
+        // Only the shown group's fields are required and posted as the request's time.
+        $('.segment').each(function () {
+            var shown = $(this).is(':visible');
+            $(this).find('input, select').prop('disabled', !shown);
+        });
+    });
+
+    if ($('#allowTimeSegment').length && !$('#allowTimeSegment').prop('disabled')) {
+        $('#allowTimeSegment').trigger('change');
+    } else {
+        $('#seeTimeSegment').trigger('change');
+        $('.segment').find('input, select').prop('disabled', false).prop('readonly', true);
+    }
+});
