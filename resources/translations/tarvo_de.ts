@@ -1215,6 +1215,50 @@ Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registe
         <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
         <translation>Dieser eingebaute Export ist noch nicht verfügbar. Verwenden Sie den Export über das Plug-in.</translation>
     </message>
+    <message>
+        <source>Export prebehol úspešne.</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Kódy, ktoré nemôžu byť názvom XML prvku, boli vynechané: %1</source>
+        <translation>Codes, die nicht Name eines XML-Elements sein können, wurden ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Záporný denný rozdiel (Absencia)</source>
+        <translation>Negative Tagesdifferenz (Abwesenheit)</translation>
+    </message>
+    <message>
+        <source>Práca v sobotu</source>
+        <translation>Arbeit am Samstag</translation>
+    </message>
+    <message>
+        <source>Práca v nedeľu</source>
+        <translation>Arbeit am Sonntag</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>Kladný denný rozdiel (Nadčas 25%)</source>
+        <translation>Positive Tagesdifferenz (Überstunden 25%)</translation>
+    </message>
+    <message>
+        <source>Kladný denný rozdiel (Nadčas 0-100%)</source>
+        <translation>Positive Tagesdifferenz (Überstunden 0-100%)</translation>
+    </message>
+    <message>
+        <source>Práca vo sviatok</source>
+        <translation>Arbeit an einem Feiertag</translation>
+    </message>
+    <message>
+        <source>Práca na II. zmene</source>
+        <translation>Arbeit in der 2. Schicht</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Bereitschaft</translation>
+    </message>
 </context>
 <context>
     <name>DialogAcceptUnrecognized</name>

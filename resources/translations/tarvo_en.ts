@@ -1215,6 +1215,50 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
         <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
         <translation>This built-in export is not available yet. Use the plug-in export.</translation>
     </message>
+    <message>
+        <source>Export prebehol úspešne.</source>
+        <translation>The export finished successfully.</translation>
+    </message>
+    <message>
+        <source>Kódy, ktoré nemôžu byť názvom XML prvku, boli vynechané: %1</source>
+        <translation>Codes that cannot be the name of an XML element were left out: %1</translation>
+    </message>
+    <message>
+        <source>Záporný denný rozdiel (Absencia)</source>
+        <translation>Negative daily difference (absence)</translation>
+    </message>
+    <message>
+        <source>Práca v sobotu</source>
+        <translation>Work on Saturday</translation>
+    </message>
+    <message>
+        <source>Práca v nedeľu</source>
+        <translation>Work on Sunday</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Night work</translation>
+    </message>
+    <message>
+        <source>Kladný denný rozdiel (Nadčas 25%)</source>
+        <translation>Positive daily difference (overtime 25%)</translation>
+    </message>
+    <message>
+        <source>Kladný denný rozdiel (Nadčas 0-100%)</source>
+        <translation>Positive daily difference (overtime 0-100%)</translation>
+    </message>
+    <message>
+        <source>Práca vo sviatok</source>
+        <translation>Work on a public holiday</translation>
+    </message>
+    <message>
+        <source>Práca na II. zmene</source>
+        <translation>Work on the 2nd shift</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Standby</translation>
+    </message>
 </context>
 <context>
     <name>DialogAcceptUnrecognized</name>

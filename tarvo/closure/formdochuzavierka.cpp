@@ -1,4 +1,6 @@
 #include "formdochuzavierka.h"
+
+#include "deprecatedpamexportsexec.h"
 #include "ui_formdochuzavierka.h"
 
 #include "attencard.h"
@@ -69,6 +71,7 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     : QWidget(parent), ui(new Ui::FormDochUzavierka), savedFilter(filter), monthCalculator(calculator)
 {
     ui->setupUi(this);
+    builtinPam = new DeprecatedPamExportsExec(this);
     if (monthCalculator)
         monthCalculator->setParent(this);
     filterWidget = new BranchGroupFilterWidget(true, this);
@@ -582,7 +585,8 @@ void FormDochUzavierka::on_butExport_clicked()
     if (!checkWriteRight(title))
         return;
     if (!useNewPamExports) {
-        notAvailable(title);
+        builtinPam->companyName = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+        builtinPam->runAllActiveExports(int(m_monthBegin), int(m_monthEnd));
         return;
     }
     const QDate month = QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy"));

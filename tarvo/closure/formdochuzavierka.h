@@ -17,6 +17,7 @@ namespace Ui {
 class FormDochUzavierka;
 }
 class AttenCard;
+class DeprecatedPamExportsExec;
 class AttenMonthCalculator;
 class FakeAtten;
 class QProgressDialog;
@@ -186,6 +187,7 @@ private:
     ClosureSettings m_settings;
     bool useNewPamExports = false;
     QString pamPluginsPath;
+    DeprecatedPamExportsExec *builtinPam = nullptr;
     SumInterrupts m_sumInt;
     Vouchers m_vouchers;
     OvertimeOrder m_order;

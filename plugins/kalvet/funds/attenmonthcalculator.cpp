@@ -751,12 +751,14 @@ int AttenMonthCalculator::calculateAbsentWtaTotal()
     const int n = int(pairs.size());
     QVariantList totals, uids, months;
     int running = 0;
-    uint previous = 0;
+    uint previous = 0, previousMonthDone = 0;
     for (int i = 0; i < n; ++i) {
         const uint uid = pairs.at(i).first;
         const uint month = pairs.at(i).second;
         emit calculateAbsentWtaTotalProgress(i, n, uid, month);
-        if (uid == previous)
+        // The running total goes on only over consecutive missing months; after a gap (a stored
+        // month or none at all) the month starts from what is stored before it.
+        if (uid == previous && previousMonthDone == previousMonth(month))
             running += getMonthWta(uid, month);
         else
             running = calculateWtaTotal(uid, month, getMonthWta(uid, month));
@@ -764,6 +766,7 @@ int AttenMonthCalculator::calculateAbsentWtaTotal()
         uids << uid;
         months << month;
         previous = uid;
+        previousMonthDone = month;
     }
 
     const bool tx = m_db.transaction();

@@ -23,6 +23,7 @@ private slots:
     void workListAndRefusals();
     void absentMonths();
     void openWtaTotals();
+    void openWtaTotalAfterStoredMonth();
     void helpers();
 
 private:
@@ -284,6 +285,28 @@ void TestAttenMonth::openWtaTotals()
     QCOMPARE(m_calc->calculateAbsentWtaTotal(), -3);
     exec(m_db, "DROP TRIGGER t_test_fail");
     QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE wtaTotal IS NULL"), 3);
+}
+
+void TestAttenMonth::openWtaTotalAfterStoredMonth()
+{
+    // September and November open, October stored between them, December open after a month
+    // without a record: each starts from what lies before it.
+    addGroup(m_db, 1);
+    addPerson(m_db, 7, 1, day(2023, 1, 1));
+    exec(m_db, "INSERT INTO atten_month (uid, month, wtaTotal) VALUES (7, 202309, NULL), (7, 202310, 500), "
+               "(7, 202311, NULL), (7, 202401, NULL)");
+    addDay(m_db, 7, day(2023, 9, 6), {{"wta", 40}});
+    addDay(m_db, 7, day(2023, 10, 6), {{"wta", 60}});
+    addDay(m_db, 7, day(2023, 11, 6), {{"wta", 7}});
+    addDay(m_db, 7, day(2023, 12, 6), {{"wta", 11}});
+    addDay(m_db, 7, day(2024, 1, 8), {{"wta", 13}});
+    QCOMPARE(m_calc->calculateAbsentWtaTotal(), 3);
+    const auto total = [this](uint month) {
+        return scalar(m_db, "SELECT wtaTotal FROM atten_month WHERE uid=7 AND month=?", {month}).toInt();
+    };
+    QCOMPARE(total(202309), 40);
+    QCOMPARE(total(202311), 507);
+    QCOMPARE(total(202401), 40 + 60 + 7 + 11 + 13);
 }
 
 void TestAttenMonth::helpers()

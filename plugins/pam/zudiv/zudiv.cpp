@@ -45,6 +45,13 @@ QVariantHash Zudiv::getOptionsData() const
             {QStringLiteral("needIid_OCR"), true}};
 }
 
+int Zudiv::makeExport(const QVariantHash &in, QVariantHash *out)
+{
+    m_interNames.clear();
+    m_namesRead = false;
+    return PamTextExport::makeExport(in, out);
+}
+
 QString Zudiv::paddedId(const QString &id)
 {
     return id.rightJustified(4, QLatin1Char('0'));
@@ -59,14 +66,15 @@ void Zudiv::buildRecords(const QVariantHash &, uint uid)
     if (!fieldFree(fullName, sep, tr("meno")) || !fieldFree(grpName, sep, tr("názov skupiny")))
         return;
 
-    QHash<int, QString> interNames;
-    {
+    if (!m_namesRead) {
+        m_namesRead = true;
         QSqlQuery q(central());
         if (!q.exec(QStringLiteral("SELECT iid, name FROM inters")))
             qWarning().noquote() << logHead("runExport() ERROR (SELECT iid, name FROM inters) :: ") + q.lastError().text();
         while (q.next())
-            interNames.insert(q.value(0).toInt(), q.value(1).toString());
+            m_interNames.insert(q.value(0).toInt(), q.value(1).toString());
     }
+    const QHash<int, QString> &interNames = m_interNames;
     const QString period = exportDate.toString(QStringLiteral("yyyyMM"));
     const QString group = QString::number(gid);
     const auto line = [&](const QString &code, const QString &codeName, double hours, int dom) {

@@ -13,6 +13,7 @@ class Zudiv : public PamTextExport
 public:
     explicit Zudiv(QObject *parent = nullptr);
 
+    int makeExport(const QVariantHash &in, QVariantHash *out) override;
     QVariantHash getOptionsData() const override;
     QString getType() const override { return QStringLiteral("Zudiv"); }
     QString getVersion() const override { return QStringLiteral("1.0.0.0"); }
@@ -30,4 +31,9 @@ protected:
     QString lineOf(const QSqlQuery &row) const override;
     QString headerLine() const override;
     int idColumn() const override { return 4; }
+
+private:
+    // Names of the interruption types, read once per run.
+    QHash<int, QString> m_interNames;
+    bool m_namesRead = false;
 };

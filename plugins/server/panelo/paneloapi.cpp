@@ -16,6 +16,94 @@ PaneloApi::PaneloApi()
     // bad frame can be trusted.
     reconnectCodes = {-2, 10060, 10061, -10053, -10054, -10, -9};
     instance = ++g_apiCount;
+    paramDescriptions = {
+        {QStringLiteral("~SerialNumber"), QStringLiteral("SerialNumber of device (Read only)")},
+        {QStringLiteral("LockCount"), QStringLiteral("Number of doors (locks) on the control board (Read only)")},
+        {QStringLiteral("AuxInCount"), QStringLiteral("Number of auxiliary inputs (Read only)")},
+        {QStringLiteral("AuxOutCount"), QStringLiteral("Number of auxiliary outputs (Read only)")},
+        {QStringLiteral("ComPwd"), QStringLiteral("Communication password of the device (at most 15 characters)")},
+        {QStringLiteral("MAC"), QStringLiteral("MAC address of the device (Read only)")},
+        {QStringLiteral("IPAddress"), QStringLiteral("IP address of the device (factory default: 192.168.1.201)")},
+        {QStringLiteral("GATEIPAddress"), QStringLiteral("Gateway address of the device")},
+        {QStringLiteral("RS232BaudRate"), QStringLiteral("Baud rate of the RS232/RS485 interface")},
+        {QStringLiteral("NetMask"), QStringLiteral("Subnet mask of the device")},
+        {QStringLiteral("AntiPassback"), QStringLiteral("Anti-passback rule (0: none, 1: between doors 1 and 2, 2: between doors 3 and 4, 3: doors 1/2 and 3/4, 4: door 1 against doors 2/3, 5: doors 1/2 against doors 3/4)")},
+        {QStringLiteral("InterLock"), QStringLiteral("Interlock rule (0: none, 1: doors 1 and 2, 2: doors 3 and 4, 3: doors 1, 2 and 3, 4: doors 1/2 and 3/4, 5: doors 1, 2, 3 and 4)")},
+        {QStringLiteral("Door1ForcePassWord"), QStringLiteral("Duress password of Door 1 (at most 8 digits)")},
+        {QStringLiteral("Door2ForcePassWord"), QStringLiteral("Duress password of Door 2 (at most 8 digits)")},
+        {QStringLiteral("Door3ForcePassWord"), QStringLiteral("Duress password of Door 3 (at most 8 digits)")},
+        {QStringLiteral("Door4ForcePassWord"), QStringLiteral("Duress password of Door 4 (at most 8 digits)")},
+        {QStringLiteral("Door1SupperPassWord"), QStringLiteral("Emergency (super) password of Door 1 (at most 8 digits)")},
+        {QStringLiteral("Door2SupperPassWord"), QStringLiteral("Emergency (super) password of Door 2 (at most 8 digits)")},
+        {QStringLiteral("Door3SupperPassWord"), QStringLiteral("Emergency (super) password of Door 3 (at most 8 digits)")},
+        {QStringLiteral("Door4SupperPassWord"), QStringLiteral("Emergency (super) password of Door 4 (at most 8 digits)")},
+        {QStringLiteral("Door1CloseAndLock"), QStringLiteral("Lock Door 1 when it closes (0: no, 1: yes)")},
+        {QStringLiteral("Door2CloseAndLock"), QStringLiteral("Lock Door 2 when it closes (0: no, 1: yes)")},
+        {QStringLiteral("Door3CloseAndLock"), QStringLiteral("Lock Door 3 when it closes (0: no, 1: yes)")},
+        {QStringLiteral("Door4CloseAndLock"), QStringLiteral("Lock Door 4 when it closes (0: no, 1: yes)")},
+        {QStringLiteral("Door1SensorType"), QStringLiteral("Door sensor of Door 1 (0: none, 1: normally open, 2: normally closed)")},
+        {QStringLiteral("Door2SensorType"), QStringLiteral("Door sensor of Door 2 (0: none, 1: normally open, 2: normally closed)")},
+        {QStringLiteral("Door3SensorType"), QStringLiteral("Door sensor of Door 3 (0: none, 1: normally open, 2: normally closed)")},
+        {QStringLiteral("Door4SensorType"), QStringLiteral("Door sensor of Door 4 (0: none, 1: normally open, 2: normally closed)")},
+        {QStringLiteral("Door1Drivertime"), QStringLiteral("Lock drive time of Door 1 in seconds (0: always closed, 255: always open)")},
+        {QStringLiteral("Door2Drivertime"), QStringLiteral("Lock drive time of Door 2 in seconds (0: always closed, 255: always open)")},
+        {QStringLiteral("Door3Drivertime"), QStringLiteral("Lock drive time of Door 3 in seconds (0: always closed, 255: always open)")},
+        {QStringLiteral("Door4Drivertime"), QStringLiteral("Lock drive time of Door 4 in seconds (0: always closed, 255: always open)")},
+        {QStringLiteral("Door1Detectortime"), QStringLiteral("Door-open alarm delay of Door 1 in seconds")},
+        {QStringLiteral("Door2Detectortime"), QStringLiteral("Door-open alarm delay of Door 2 in seconds")},
+        {QStringLiteral("Door3Detectortime"), QStringLiteral("Door-open alarm delay of Door 3 in seconds")},
+        {QStringLiteral("Door4Detectortime"), QStringLiteral("Door-open alarm delay of Door 4 in seconds")},
+        {QStringLiteral("Door1VerifyType"), QStringLiteral("Verify mode for Door 1 (1:Fingerprint, 4: Card, 6:Card or fingerprint, 10:Card and fingerprint, 11: Card and password)")},
+        {QStringLiteral("Door2VerifyType"), QStringLiteral("Verify mode for Door 2 (1:Fingerprint, 4: Card, 6:Card or fingerprint, 10:Card and fingerprint, 11: Card and password)")},
+        {QStringLiteral("Door3VerifyType"), QStringLiteral("Verify mode for Door 3 (1:Fingerprint, 4: Card, 6:Card or fingerprint, 10:Card and fingerprint, 11: Card and password)")},
+        {QStringLiteral("Door4VerifyType"), QStringLiteral("Verify mode for Door 4 (1:Fingerprint, 4: Card, 6:Card or fingerprint, 10:Card and fingerprint, 11: Card and password)")},
+        {QStringLiteral("Door1MultiCardOpenDoor"), QStringLiteral("Multi-card opening of Door 1 (0: off, 1: on)")},
+        {QStringLiteral("Door2MultiCardOpenDoor"), QStringLiteral("Multi-card opening of Door 2 (0: off, 1: on)")},
+        {QStringLiteral("Door3MultiCardOpenDoor"), QStringLiteral("Multi-card opening of Door 3 (0: off, 1: on)")},
+        {QStringLiteral("Door4MultiCardOpenDoor"), QStringLiteral("Multi-card opening of Door 4 (0: off, 1: on)")},
+        {QStringLiteral("Door1FirstCardOpenDoor"), QStringLiteral("First-card normal open of Door 1 (0: off, 1: on)")},
+        {QStringLiteral("Door2FirstCardOpenDoor"), QStringLiteral("First-card normal open of Door 2 (0: off, 1: on)")},
+        {QStringLiteral("Door3FirstCardOpenDoor"), QStringLiteral("First-card normal open of Door 3 (0: off, 1: on)")},
+        {QStringLiteral("Door4FirstCardOpenDoor"), QStringLiteral("First-card normal open of Door 4 (0: off, 1: on)")},
+        {QStringLiteral("Door1ValidTZ"), QStringLiteral("Time zone in which Door 1 is active")},
+        {QStringLiteral("Door2ValidTZ"), QStringLiteral("Time zone in which Door 2 is active")},
+        {QStringLiteral("Door3ValidTZ"), QStringLiteral("Time zone in which Door 3 is active")},
+        {QStringLiteral("Door4ValidTZ"), QStringLiteral("Time zone in which Door 4 is active")},
+        {QStringLiteral("Door1KeepOpenTimeZone"), QStringLiteral("Time zone in which Door 1 stays normally open")},
+        {QStringLiteral("Door2KeepOpenTimeZone"), QStringLiteral("Time zone in which Door 2 stays normally open")},
+        {QStringLiteral("Door3KeepOpenTimeZone"), QStringLiteral("Time zone in which Door 3 stays normally open")},
+        {QStringLiteral("Door4KeepOpenTimeZone"), QStringLiteral("Time zone in which Door 4 stays normally open")},
+        {QStringLiteral("Door1Intertime"), QStringLiteral("Shortest interval between two punches at Door 1 in seconds")},
+        {QStringLiteral("Door2Intertime"), QStringLiteral("Shortest interval between two punches at Door 2 in seconds")},
+        {QStringLiteral("Door3Intertime"), QStringLiteral("Shortest interval between two punches at Door 3 in seconds")},
+        {QStringLiteral("Door4Intertime"), QStringLiteral("Shortest interval between two punches at Door 4 in seconds")},
+        {QStringLiteral("WatchDog"), QStringLiteral("Watchdog of the control board (0: off, 1: on)")},
+        {QStringLiteral("Door4ToDoor2"), QStringLiteral("Run a four-door board as a two-door board (0: no, 1: yes)")},
+        {QStringLiteral("Door1CancelKeepOpenDay"), QStringLiteral("Date on which the normal open of Door 1 is cancelled")},
+        {QStringLiteral("Door2CancelKeepOpenDay"), QStringLiteral("Date on which the normal open of Door 2 is cancelled")},
+        {QStringLiteral("Door3CancelKeepOpenDay"), QStringLiteral("Date on which the normal open of Door 3 is cancelled")},
+        {QStringLiteral("Door4CancelKeepOpenDay"), QStringLiteral("Date on which the normal open of Door 4 is cancelled")},
+        {QStringLiteral("BackupTime"), QStringLiteral("Hour of the daily backup to the SD card (1-24)")},
+        {QStringLiteral("Reboot"), QStringLiteral("Restart the device (write 1) (Write only)")},
+        {QStringLiteral("DateTime"), QStringLiteral("Date and time of the device (packed seconds since 2000)")},
+        {QStringLiteral("InBIOTowWay"), QStringLiteral("Two-way (in and out) readers on the doors (0: one-way, 1: two-way)")},
+        {QStringLiteral("~ZKFPVersion"), QStringLiteral("Version of the fingerprint algorithm (Read only)")},
+        {QStringLiteral("~DSTF"), QStringLiteral("Daylight saving time supported (Read only)")},
+        {QStringLiteral("DaylightSavingTimeOn"), QStringLiteral("Daylight saving time switched on (0: off, 1: on)")},
+        {QStringLiteral("DLSTMode"), QStringLiteral("Daylight saving time mode (0: by date, 1: by week of the month)")},
+        {QStringLiteral("DaylightSavingTime"), QStringLiteral("Start of the daylight saving time")},
+        {QStringLiteral("StandardTime"), QStringLiteral("End of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth1"), QStringLiteral("Week-of-month rule 1 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth2"), QStringLiteral("Week-of-month rule 2 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth3"), QStringLiteral("Week-of-month rule 3 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth4"), QStringLiteral("Week-of-month rule 4 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth5"), QStringLiteral("Week-of-month rule 5 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth6"), QStringLiteral("Week-of-month rule 6 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth7"), QStringLiteral("Week-of-month rule 7 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth8"), QStringLiteral("Week-of-month rule 8 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth9"), QStringLiteral("Week-of-month rule 9 of the daylight saving time")},
+        {QStringLiteral("WeekOfMonth10"), QStringLiteral("Week-of-month rule 10 of the daylight saving time")},
+    };
 }
 
 bool PaneloApi::connect(const QString &ip, quint16 port)
@@ -195,6 +283,66 @@ QStringList PaneloApi::getErrors()
 {
     QStringList out;
     out.swap(errors);
+    return out;
+}
+
+QString PaneloApi::getSdkVersion()
+{
+    QByteArray buffer(256, '\0');
+    const int r = PanelSdk::GetPullSDKVersion(buffer.data(), buffer.size());
+    if (r < 0) {
+        addError(r);
+        return QString();
+    }
+    return QString::fromLatin1(buffer.constData()).trimmed();
+}
+
+bool PaneloApi::searchDevices(const QString &broadcast, QStringList &lines)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloApi::searchDevices(broadcast: '%s') #%u", qPrintable(broadcast), instance);
+    lines.clear();
+    QByteArray buffer(PanelSdk::kSearchBufferSize, '\0');
+    const int r = PanelSdk::SearchDevice("UDP", broadcast.toLatin1().constData(), buffer.data());
+    if (r < 0) {
+        addError(r);
+        return false;
+    }
+    const QByteArray reply(buffer.constData());
+    qInfo("PaneloApi - Searched DATA: %s", reply.constData());
+    for (const QByteArray &part : reply.split('\n'))
+        if (!part.isEmpty())
+            lines << QString::fromLatin1(part).trimmed();
+    return true;
+}
+
+bool PaneloApi::modifyIP(const QString &broadcast, const QString &mac, const QString &newIP, const QString &newMask,
+                         const QString &newGateway)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloApi::modifyIP(broadcast: '%s', mac: %s, new IP: %s, new mask: %s, new gateway: %s) #%u",
+               qPrintable(broadcast), qPrintable(mac), qPrintable(newIP), qPrintable(newMask), qPrintable(newGateway),
+               instance);
+    QString params = QStringLiteral("MAC=") + mac + QStringLiteral(",IPAddress=") + newIP;
+    if (!newMask.isEmpty())
+        params += QStringLiteral(",NetMask=") + newMask;
+    if (!newGateway.isEmpty())
+        params += QStringLiteral(",GATEIPAddress=") + newGateway;
+    const int r = PanelSdk::ModifyIPAddress("UDP", broadcast.toLatin1().constData(), params.toLatin1().constData());
+    if (r < 0) {
+        qWarning("PaneloApi::modifyIP() FAILED! Error No: %i", r);
+        addError(r);
+        return false;
+    }
+    qInfo("PaneloApi::modifyIP() - result: %s", qPrintable(params));
+    return true;
+}
+
+QMap<QString, QString> PaneloApi::getParamsDescriptions() const
+{
+    QMap<QString, QString> out;
+    for (auto it = paramDescriptions.cbegin(); it != paramDescriptions.cend(); ++it)
+        out.insert(it.key(), it.value());
     return out;
 }
 

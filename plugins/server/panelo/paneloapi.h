@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +33,17 @@ public:
     bool deviceControl(int doorID, int doorState);
     QString getRealTimeLog();
 
+    // Without a connection: the library's version, the panels that answer a search (one
+    // key=value record line each) and an address change addressed by MAC (empty mask and
+    // gateway are left out of the request).
+    QString getSdkVersion();
+    bool searchDevices(const QString &broadcast, QStringList &lines);
+    bool modifyIP(const QString &broadcast, const QString &mac, const QString &newIP,
+                  const QString &newMask = QString(), const QString &newGateway = QString());
+
+    QString getParamDescription(const QString &name) const { return paramDescriptions.value(name); }
+    QMap<QString, QString> getParamsDescriptions() const;
+
     void addError(int code);
     void addError(int code, const QString &text);
     QStringList getErrors();
@@ -57,6 +69,7 @@ private:
     QList<int> reconnectCodes;
     bool reconnect = false;
     quint32 instance = 0;
+    QHash<QString, QString> paramDescriptions;
 };
 
 quint32 encodeDeviceTime(const QDateTime &dt);

@@ -406,12 +406,13 @@ void TestClosureForm::payrollExportThroughPlugins()
     QCOMPARE(input.value("userNote").toString(), QStringLiteral("pozn."));
     QCOMPARE(input.value("exportPath").toString(), out);
 
-    // The built-in route is not in this version; no active setting stops the run.
+    // The built-in route with no built-in target active; no active setting stops the run.
     ui.clear();
     std::unique_ptr<FormDochUzavierka> form(makeForm());
     form->setPamPluginsPath(pam);
     form->form()->butExport->click();
-    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Táto funkcia nie je v tejto verzii dostupná.")});
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("V nastavení PAM nie je aktivovaný ani jeden export. \nZaškrtnite "
+                                                    "políčko \"Aktívny\" vo formulári želaného PAM.")});
     exec(m_db, "UPDATE pamsettings SET active = 0");
     ui.clear();
     form->setUseNewPamExports(true);

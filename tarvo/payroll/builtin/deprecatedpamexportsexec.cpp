@@ -5,6 +5,18 @@
 #include "globalsettings.h"
 #include "hour/hourexport.h"
 #include "ketlo/ketloexport.h"
+#include "klemta/klemtaexport.h"
+#include "klemtaw/klemtawitems.h"
+#include "kodas/kodasitems.h"
+#include "krotel/krotelexport.h"
+#include "money/moneyexport.h"
+#include "parvi/parviitems.h"
+#include "simpleitems.h"
+#include "spin/spinitems.h"
+#include "tessal/tessalexport.h"
+#include "varnel/varnelitems.h"
+#include "vema/vemaexport.h"
+#include "vozor/vozoritems.h"
 #include "pamtargets.h"
 #include "taloma/talomaexport.h"
 #include "texthelpers.h"
@@ -242,13 +254,13 @@ void DeprecatedPamExportsExec::notBuiltYet(const char *display)
 
 // Writers.
 void DeprecatedPamExportsExec::runExportTaloma() { TalomaExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportTessal() { notBuiltYet(" TESSAL"); }
+void DeprecatedPamExportsExec::runExportTessal() { TessalExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportParvi() { notBuiltYet(" PARVI"); }
 void DeprecatedPamExportsExec::runExportHour() { HourExport::run(*this); }
-void DeprecatedPamExportsExec::runExportKlemta() { notBuiltYet(" KLEMTA"); }
-void DeprecatedPamExportsExec::runExportKrotel() { notBuiltYet(" Krotel"); }
-void DeprecatedPamExportsExec::runExportMoney() { notBuiltYet(" Money"); }
-void DeprecatedPamExportsExec::runExportVema() { notBuiltYet(" Vema"); }
+void DeprecatedPamExportsExec::runExportKlemta() { KlemtaExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportKrotel() { KrotelExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportMoney() { MoneyExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportVema() { VemaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportAbra() { AbraExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportCora() { CoraExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportZudiv() { ZudivExport::Writer(*this).run(); }
@@ -277,13 +289,16 @@ void DeprecatedPamExportsExec::xlsExportHour(QString, int, int, QList<int>) { no
 
 // Item functions.
 void DeprecatedPamExportsExec::getTalomaIpseCode(int keyCode, int selUid) { TalomaExport::items(*this, keyCode, selUid); }
-void DeprecatedPamExportsExec::getTessalIpseCode(int, int) {}
-void DeprecatedPamExportsExec::getParviIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getTessalIpseCode(int keyCode, int selUid) { TessalExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getParviIpseCode(int keyCode, int selUid) { ParviExport::items(*this, keyCode, selUid); }
 void DeprecatedPamExportsExec::getHourIpseCode(int keyCode, int selUid) { HourExport::items(*this, keyCode, selUid); }
-void DeprecatedPamExportsExec::getKlemtaIpseCode(int, int) {}
-void DeprecatedPamExportsExec::getKrotelIpseCode(int, int) {}
-QVariantList DeprecatedPamExportsExec::getMoneyIpseCode(int, int) { return {}; }
-void DeprecatedPamExportsExec::getVemaIpseCode(int, int, int, QString) {}
+void DeprecatedPamExportsExec::getKlemtaIpseCode(int keyCode, int selUid) { KlemtaExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getKrotelIpseCode(int keyCode, int selUid) { KrotelExport::items(*this, keyCode, selUid); }
+QVariantList DeprecatedPamExportsExec::getMoneyIpseCode(int keyCode, int selUid) { return MoneyExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getVemaIpseCode(int keyCode, int selUid, int cicin, QString curPid)
+{
+    VemaExport::items(*this, keyCode, selUid, cicin, curPid);
+}
 void DeprecatedPamExportsExec::getAbraIpseCode(int keyCode, int selUid) { AbraExport::items(*this, keyCode, selUid); }
 void DeprecatedPamExportsExec::getCoraIpseCode(int keyCode, int selUid, QString firstname, QString surname, QString month)
 {
@@ -299,26 +314,60 @@ void DeprecatedPamExportsExec::getKetloIpseCode(int keyCode, int selUid, QString
 {
     KetloExport::items(*this, keyCode, selUid, fullname, strPid, strGroups);
 }
-void DeprecatedPamExportsExec::getKodasIpseCode(int, int) {}
-void DeprecatedPamExportsExec::getRerozIpseCode(int, int) {}
-void DeprecatedPamExportsExec::getVarnelIpseCode(int, int) {}
+void DeprecatedPamExportsExec::getKodasIpseCode(int keyCode, int selUid) { KodasExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getRerozIpseCode(int keyCode, int selUid) { RerozExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getVarnelIpseCode(int keyCode, int selUid) { VarnelExport::items(*this, keyCode, selUid); }
 double DeprecatedPamExportsExec::getTxtIpseCode(int keyCode, int selUid) { return HourExport::txtItem(*this, keyCode, selUid); }
-void DeprecatedPamExportsExec::getOptimalIpseCode(int, int, uint, QString) {}
-void DeprecatedPamExportsExec::getSapIpseCode(int, int, QString, QString) {}
-void DeprecatedPamExportsExec::getLumeraIpseCode(int, int, QString, QDate, uchar) {}
-void DeprecatedPamExportsExec::getVozorIpseCode(int, int, QString) {}
-void DeprecatedPamExportsExec::getUlvetIpseCode(int, int, QVariantMap &) {}
-void DeprecatedPamExportsExec::getProlmyIpseCode(int, int, QString) {}
-void DeprecatedPamExportsExec::getSpinIpseCode(int, int, QString) {}
-void DeprecatedPamExportsExec::getVesslaIpseCode(int, int) {}
-void DeprecatedPamExportsExec::getElallIpseCode(int, int) {}
-void DeprecatedPamExportsExec::getDatacIpseCode(int, int, QString, QString) {}
-void DeprecatedPamExportsExec::getNuggetIpseCode(int, int, QString) {}
-void DeprecatedPamExportsExec::getKlemtawIpseCode(int, int, QString, bool) {}
-void DeprecatedPamExportsExec::getIfsIpseCode(int, int) {}
-void DeprecatedPamExportsExec::getSotrakIpseCode(int, int, QString, uchar) {}
-void DeprecatedPamExportsExec::getQiIpseCode(int, int, QString, QDate, QHash<uint, QHash<QString, QDateTime>>,
-                                             QMap<uint, uint>)
+void DeprecatedPamExportsExec::getOptimalIpseCode(int keyCode, int selUid, uint curPid, QString gsPatt)
 {
+    OptimalExport::items(*this, keyCode, selUid, curPid, gsPatt);
 }
-QStringList DeprecatedPamExportsExec::solveSameCodeInDay() { return exportList; }
+void DeprecatedPamExportsExec::getSapIpseCode(int keyCode, int selUid, QString curPid, QString allname)
+{
+    SapExport::items(*this, keyCode, selUid, curPid, allname);
+}
+void DeprecatedPamExportsExec::getLumeraIpseCode(int keyCode, int selUid, QString curPid, QDate when, uchar closType)
+{
+    LumeraExport::items(*this, keyCode, selUid, curPid, when, closType);
+}
+void DeprecatedPamExportsExec::getVozorIpseCode(int keyCode, int selUid, QString curPid)
+{
+    VozorExport::items(*this, keyCode, selUid, curPid);
+}
+void DeprecatedPamExportsExec::getUlvetIpseCode(int keyCode, int selUid, QVariantMap &data)
+{
+    UlvetExport::items(*this, keyCode, selUid, data);
+}
+void DeprecatedPamExportsExec::getProlmyIpseCode(int keyCode, int selUid, QString curPid)
+{
+    ProlmyExport::items(*this, keyCode, selUid, curPid);
+}
+void DeprecatedPamExportsExec::getSpinIpseCode(int keyCode, int selUid, QString curPid)
+{
+    SpinExport::items(*this, keyCode, selUid, curPid);
+}
+void DeprecatedPamExportsExec::getVesslaIpseCode(int keyCode, int selUid) { VesslaExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getElallIpseCode(int keyCode, int selUid) { ElallExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getDatacIpseCode(int keyCode, int selUid, QString curPid, QString fname)
+{
+    DatacExport::items(*this, keyCode, selUid, curPid, fname);
+}
+void DeprecatedPamExportsExec::getNuggetIpseCode(int keyCode, int selUid, QString curPid)
+{
+    NuggetExport::items(*this, keyCode, selUid, curPid);
+}
+void DeprecatedPamExportsExec::getKlemtawIpseCode(int keyCode, int selUid, QString lineTail, bool isDays05)
+{
+    KlemtawExport::items(*this, keyCode, selUid, lineTail, isDays05);
+}
+void DeprecatedPamExportsExec::getIfsIpseCode(int keyCode, int selUid) { IfsExport::items(*this, keyCode, selUid); }
+void DeprecatedPamExportsExec::getSotrakIpseCode(int keyCode, int selUid, QString curPid, uchar closType)
+{
+    SotrakExport::items(*this, keyCode, selUid, curPid, closType);
+}
+void DeprecatedPamExportsExec::getQiIpseCode(int keyCode, int selUid, QString curPid, QDate when,
+                                             QHash<uint, QHash<QString, QDateTime>> mapBeginEnd, QMap<uint, uint> fundMap)
+{
+    QiExport::items(*this, keyCode, selUid, curPid, when, mapBeginEnd, fundMap);
+}
+QStringList DeprecatedPamExportsExec::solveSameCodeInDay() { return IfsExport::solveSameCodeInDay(exportList); }

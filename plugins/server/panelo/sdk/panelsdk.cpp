@@ -5,6 +5,13 @@
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QHash>
+#include <QNetworkDatagram>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUdpSocket>
 
 #include <cstring>
 
@@ -231,16 +238,162 @@ int GetRTLog(Handle h, char *buffer, int bufferSize)
     return copied < 0 ? copied : code;
 }
 
-int SearchDevice(const char *, const char *, char *buffer)
+namespace {
+
+struct Target
 {
-    if (buffer)
-        buffer[0] = '\0';
-    return ErrNotAvailable;
+    QHostAddress host;
+    quint16 port;
+};
+
+// "host[:port]" entries separated by commas or blanks; nothing usable gives an empty list.
+QList<Target> searchTargets(const char *address)
+{
+    QList<Target> out;
+    const QStringList entries = QString::fromLatin1(address ? address : "")
+                                    .split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    for (const QString &e : entries) {
+        const int colon = e.lastIndexOf(QLatin1Char(':'));
+        bool ok = true;
+        const quint16 port = colon > 0 ? quint16(e.mid(colon + 1).toUInt(&ok)) : kSearchPort;
+        const QHostAddress host(colon > 0 ? e.left(colon) : e);
+        if (!ok || port == 0 || host.isNull() || host.protocol() != QAbstractSocket::IPv4Protocol)
+            return {};
+        out.append({host, port});
+    }
+    return out;
 }
 
-int ModifyIPAddress(const char *, const char *, const char *)
+QHash<QByteArray, QByteArray> pairs(const QByteArray &text)
 {
-    return ErrNotAvailable;
+    QHash<QByteArray, QByteArray> out;
+    for (const QByteArray &p : text.split(',')) {
+        const int eq = p.indexOf('=');
+        if (eq > 0)
+            out.insert(p.left(eq).trimmed(), p.mid(eq + 1).trimmed());
+    }
+    return out;
+}
+
+// Sends `frame` to every target and hands each valid answer to `take` until the time is up or
+// `take` says it has enough.
+template <typename Take>
+bool udpRound(const QList<Target> &targets, const PanelWire::Frame &frame, int waitMs, Take take)
+{
+    QUdpSocket socket;
+    if (!socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0))
+        return false;
+    const QByteArray bytes = PanelWire::encode(frame);
+    for (const Target &t : targets)
+        socket.writeDatagram(bytes, t.host, t.port);
+    QDeadlineTimer deadline(waitMs);
+    while (!deadline.hasExpired()) {
+        if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            continue;
+        while (socket.hasPendingDatagrams()) {
+            const QNetworkDatagram d = socket.receiveDatagram(PanelWire::MaxBody);
+            QByteArray data = d.data();
+            PanelWire::Frame reply;
+            if (PanelWire::take(data, &reply) != PanelWire::ReadResult::Complete || !data.isEmpty())
+                continue;
+            if (reply.kind != 'A' || reply.op != frame.op || reply.seq != frame.seq)
+                continue;
+            if (take(d, reply))
+                return true;
+        }
+    }
+    return true;
+}
+
+quint32 udpSeq()
+{
+    static QAtomicInteger<quint32> seq(1);
+    return seq.fetchAndAddRelaxed(1) ^ quint32(QDateTime::currentMSecsSinceEpoch() << 8);
+}
+
+} // namespace
+
+int SearchDevice(const char *commType, const char *address, char *buffer)
+{
+    if (!buffer)
+        return ErrDataParameter;
+    buffer[0] = '\0';
+    const QList<Target> targets = searchTargets(address);
+    if (qstricmp(commType, "UDP") != 0 || targets.isEmpty())
+        return ErrDataParameter;
+    PanelWire::Frame req;
+    req.op = PanelWire::OpSearch;
+    req.seq = udpSeq();
+    QByteArray out;
+    QSet<QByteArray> macs;
+    QSet<QString> answered;
+    const bool ok = udpRound(targets, req, kSearchWaitMs, [&](const QNetworkDatagram &d, const PanelWire::Frame &reply) {
+        const QByteArray line = reply.fields.value(0).trimmed();
+        const QByteArray mac = pairs(line).value("MAC").toUpper();
+        if (line.contains('\n') || line.contains('\r') || mac.isEmpty() || macs.contains(mac))
+            return false;
+        if (out.size() + line.size() + 2 >= kSearchBufferSize)
+            return true;
+        macs.insert(mac);
+        out += line + "\r\n";
+        answered.insert(QStringLiteral("%1:%2").arg(QHostAddress(d.senderAddress().toIPv4Address()).toString()).arg(d.senderPort()));
+        // Every panel addressed by itself has answered.
+        for (const Target &t : targets)
+            if (!answered.contains(QStringLiteral("%1:%2").arg(t.host.toString()).arg(t.port)))
+                return false;
+        return true;
+    });
+    if (!ok)
+        return ErrConnectFailed;
+    std::memcpy(buffer, out.constData(), size_t(out.size()));
+    buffer[out.size()] = '\0';
+    return int(macs.size());
+}
+
+int ModifyIPAddress(const char *commType, const char *address, const char *params)
+{
+    const QList<Target> targets = searchTargets(address);
+    const QByteArray text(params ? params : "");
+    const QHash<QByteArray, QByteArray> values = pairs(text);
+    const QByteArray mac = values.value("MAC").toUpper();
+    const auto isAddress = [](const QByteArray &v) {
+        const QHostAddress a(QString::fromLatin1(v));
+        return !a.isNull() && a.protocol() == QAbstractSocket::IPv4Protocol;
+    };
+    // Only these four pairs, each once: nothing else reaches the panel's settings.
+    const QList<QByteArray> pieces = text.split(',');
+    for (const QByteArray &p : pieces)
+        if (!QList<QByteArray>{"MAC", "IPAddress", "NetMask", "GATEIPAddress"}.contains(p.left(p.indexOf('=')))
+            || !p.contains('='))
+            return ErrDataParameter;
+    if (values.size() != pieces.size())
+        return ErrDataParameter;
+    if (qstricmp(commType, "UDP") != 0 || targets.isEmpty() || mac.isEmpty() || !isAddress(values.value("IPAddress"))
+        || (values.contains("NetMask") && !isAddress(values.value("NetMask")))
+        || (values.contains("GATEIPAddress") && !isAddress(values.value("GATEIPAddress"))))
+        return ErrDataParameter;
+    PanelWire::Frame req;
+    req.op = PanelWire::OpModifyIp;
+    req.seq = udpSeq();
+    req.fields = {text};
+    int code = ErrNoResponse;
+    if (!udpRound(targets, req, kSearchWaitMs, [&](const QNetworkDatagram &, const PanelWire::Frame &reply) {
+            if (reply.fields.value(0).toUpper() != mac)
+                return false;
+            code = reply.code;
+            return true;
+        }))
+        return ErrConnectFailed;
+    return code;
+}
+
+int GetPullSDKVersion(char *buffer, int bufferSize)
+{
+    const QByteArray version("2.2.0.220 (panelsdk)");
+    if (!buffer || bufferSize <= version.size())
+        return ErrBufferTooSmall;
+    std::memcpy(buffer, version.constData(), size_t(version.size()) + 1);
+    return 0;
 }
 
 } // namespace PanelSdk

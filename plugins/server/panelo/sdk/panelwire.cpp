@@ -28,6 +28,8 @@ const char *opName(quint8 op)
     case OpDeleteData: return "deletedata";
     case OpControl: return "control";
     case OpRtLog: return "rtlog";
+    case OpSearch: return "search";
+    case OpModifyIp: return "modifyip";
     }
     return "unknown";
 }

@@ -21,6 +21,11 @@ enum Op : quint8 {
     OpDeleteData,
     OpControl,
     OpRtLog,
+    // Over UDP, one frame per datagram, no connection: a search answers with the panel's
+    // record line; an address change carries "MAC=..,IPAddress=..[,NetMask=..][,GATEIPAddress=..]"
+    // and only the panel of that MAC answers.
+    OpSearch,
+    OpModifyIp,
 };
 
 const char *opName(quint8 op);

@@ -40,6 +40,8 @@ public:
         const quint16 control = quint16(parts.value(1).section(QLatin1Char('='), 1).toUInt());
         for (const QString &p : parts.value(2).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
             ports << quint16(p.toUInt());
+        for (const QString &p : parts.value(3).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+            searchPorts << quint16(p.toUInt());
         socket.connectToHost(QHostAddress::LocalHost, control);
         return socket.waitForConnected(5000);
     }
@@ -72,6 +74,7 @@ public:
     }
 
     QList<quint16> ports;
+    QList<quint16> searchPorts;
 
 private:
     QTemporaryDir dir;

@@ -23,6 +23,8 @@ private slots:
     void mirrorPeople();
     void mirrorTerminalsZonesAndRights();
     void clientLibraryAgainstSimulator();
+    void searchAndAddressChange();
+    void parameterDescriptions();
 };
 
 void TestPaneloParts::frames()
@@ -224,6 +226,68 @@ void TestPaneloParts::clientLibraryAgainstSimulator()
     QVERIFY(journal.contains(QStringLiteral("setparam DateTime=1 -> -12")));
     PanelSdk::Disconnect(h);
     QCOMPARE(PanelSdk::GetDeviceDataCount(nullptr, "user", "", ""), int(PanelSdk::ErrNotAuthorized));
+}
+
+void TestPaneloParts::searchAndAddressChange()
+{
+    SimControl sim;
+    QVERIFY(sim.start(R"({"panels": [{"mac": "00:17:61:00:00:0A", "serial": "SNA", "ip": "192.168.1.201"},
+                                      {"mac": "00:17:61:00:00:0B", "serial": "SNB", "ip": "192.168.1.202",
+                                       "params": {"FirmVer": "AC Ver 5.0"}}]})"));
+    QCOMPARE(sim.searchPorts.size(), 2);
+    const QString both = QStringLiteral("127.0.0.1:%1,127.0.0.1:%2").arg(sim.searchPorts.value(0)).arg(sim.searchPorts.value(1));
+    PaneloApi api;
+    QVERIFY(api.getSdkVersion().startsWith(QLatin1String("2.2.0")));
+    QStringList lines;
+    QVERIFY(api.searchDevices(both, lines));
+    QCOMPARE(lines.size(), 2);
+    lines.sort();
+    QCOMPARE(lines.value(0), QStringLiteral("MAC=00:17:61:00:00:0A,IP=192.168.1.201,NetMask=255.255.255.0,"
+                                            "GATEIPAddress=0.0.0.0,SN=SNA,Device=C3-400,Ver=AC Ver 4.3.4 Apr 28 2017"));
+    QVERIFY(lines.value(1).endsWith(QLatin1String("SN=SNB,Device=C3-400,Ver=AC Ver 5.0")));
+
+    // Mask only: no gateway pair; the panel of that MAC takes it, the other stays.
+    QVERIFY(api.modifyIP(both, QStringLiteral("00:17:61:00:00:0B"), QStringLiteral("10.0.0.7"), QStringLiteral("255.255.0.0")));
+    QVERIFY(sim.cmd(1, QStringLiteral("journal")).contains(
+        QStringLiteral("modifyip MAC=00:17:61:00:00:0B,IPAddress=10.0.0.7,NetMask=255.255.0.0")));
+    QCOMPARE(sim.cmd(1, QStringLiteral("param IPAddress")).value(0), QStringLiteral("10.0.0.7"));
+    QCOMPARE(sim.cmd(1, QStringLiteral("param GATEIPAddress")).value(0), QStringLiteral("0.0.0.0"));
+    QCOMPARE(sim.cmd(0, QStringLiteral("param IPAddress")).value(0), QStringLiteral("192.168.1.201"));
+    QVERIFY(!api.hasErrors());
+
+    // A MAC nobody has, an address that is none, a panel that refuses: one queued error each.
+    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:FF"), QStringLiteral("10.0.0.8")));
+    QCOMPARE(api.getErrors(), QStringList{PaneloApi::errorText(PanelSdk::ErrNoResponse)});
+    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:0A"), QStringLiteral("10.0.0.8,Reboot=1")));
+    QCOMPARE(api.getErrors(), QStringList{PaneloApi::errorText(PanelSdk::ErrDataParameter)});
+    QCOMPARE(sim.cmd(0, QStringLiteral("param Reboot")).value(0), QString());
+    sim.cmd(0, QStringLiteral("fault fail modifyip -12"));
+    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:0a"), QStringLiteral("10.0.0.8")));
+    QCOMPARE(api.getErrors().size(), 1);
+    QCOMPARE(sim.cmd(0, QStringLiteral("param IPAddress")).value(0), QStringLiteral("192.168.1.201"));
+
+    // Nobody answers: success with no line; a bad address: an error and no line.
+    sim.cmd(0, QStringLiteral("off"));
+    sim.cmd(1, QStringLiteral("off"));
+    QVERIFY(api.searchDevices(both, lines));
+    QVERIFY(lines.isEmpty());
+    QVERIFY(!api.searchDevices(QStringLiteral("not-an-address"), lines));
+    QCOMPARE(api.getErrors().size(), 1);
+}
+
+void TestPaneloParts::parameterDescriptions()
+{
+    const PaneloApi api;
+    const QMap<QString, QString> all = api.getParamsDescriptions();
+    QCOMPARE(all.size(), 86);
+    QCOMPARE(api.getParamDescription(QStringLiteral("~SerialNumber")), QStringLiteral("SerialNumber of device (Read only)"));
+    QCOMPARE(api.getParamDescription(QStringLiteral("LockCount")),
+             QStringLiteral("Number of doors (locks) on the control board (Read only)"));
+    QCOMPARE(api.getParamDescription(QStringLiteral("Door1VerifyType")),
+             QStringLiteral("Verify mode for Door 1 (1:Fingerprint, 4: Card, 6:Card or fingerprint, 10:Card and fingerprint, 11: Card and password)"));
+    for (const char *name : {"Door4Intertime", "WeekOfMonth10", "InBIOTowWay", "~DSTF", "GATEIPAddress"})
+        QVERIFY2(!api.getParamDescription(QLatin1String(name)).isEmpty(), name);
+    QVERIFY(api.getParamDescription(QStringLiteral("Colour")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPaneloParts)

@@ -181,7 +181,7 @@ void BuiltinWriter::finish(bool cancelled, int done)
         ui->message(nullptr, QMessageBox::Critical, title(), openFailedText());
         return;
     }
-    if (x.exportList.size() <= headerLines()) {
+    if (!hasRecords()) {
         ui->message(nullptr, QMessageBox::Warning, title(), emptyListText());
         return;
     }
@@ -202,7 +202,7 @@ void BuiltinWriter::finish(bool cancelled, int done)
         return;
     }
     x.writtenFiles.insert(canonical, title());
-    QString text = successText(int(x.exportList.size()));
+    QString text = doneText();
     if (!replaced.isEmpty())
         text += QStringLiteral("\n") +
                 tr("Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (%1).")
@@ -226,10 +226,30 @@ bool BuiltinWriter::writeFile(const QString &path, QString *error, QStringList *
         }
         content += lineEnd;
     }
+    return save(path, content, error);
+}
+
+bool BuiltinWriter::save(const QString &path, const QByteArray &content, QString *error)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         *error = file.errorString();
         return false;
     }
     return true;
+}
+
+bool BuiltinWriter::hasRecords() const
+{
+    return x.exportList.size() > headerLines();
+}
+
+int BuiltinWriter::recordCount() const
+{
+    return int(x.exportList.size());
+}
+
+QString BuiltinWriter::doneText() const
+{
+    return successText(recordCount());
 }

@@ -45,6 +45,10 @@ protected:
     virtual bool codePageText() const { return true; }
     // Whether the file is written even when it holds only lines of `prepare` (a header).
     virtual int headerLines() const { return 0; }
+    // Whether there is anything to write, the number of records written and the success text.
+    virtual bool hasRecords() const;
+    virtual int recordCount() const;
+    virtual QString doneText() const;
     // Writes `exportList` to `path`; the default writes text lines. False with `error`.
     virtual bool writeFile(const QString &path, QString *error, QStringList *replaced);
 
@@ -54,6 +58,8 @@ protected:
     QString payrollId(int uid) const;
     // "surname name" of a person, for messages.
     QString personLabel(int uid);
+    // Writes `content` through a save file; false with `error`.
+    static bool save(const QString &path, const QByteArray &content, QString *error);
     // The period bounds of statements on interruptions: [beginD, endD).
     QString periodCondition(const QString &column) const;
 

@@ -23,7 +23,9 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     const QString code = x.itemCodes.value(PamTargets::ipseKey(QLatin1String(KeyWord), keyCode)).toString();
     if (code.isEmpty())
         return;
-    const bool advanced = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() != 0;
+    // Read at every call, by the items that use it only.
+    const bool advanced = (keyCode == 4 || keyCode == 5) &&
+                          GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() != 0;
     QString sql;
     switch (keyCode) {
     case 0:

@@ -69,6 +69,17 @@ QString pythonRows(const QString &path, const QString &delimiter, bool quoted)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The element tree python's XML parser reads from `path`.
+QString pythonXml(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/tarvo/payroll/builtin/tests/readers/readxml.py"), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("reader failed: ") + QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 void set(const QString &key, const QVariant &value)
 {
     QVERIFY(GlobalSettings::variableSet(key, value));
@@ -279,45 +290,59 @@ void TstPamBuiltin::goldenFiles_data()
 {
     QTest::addColumn<QString>("keyWord");
     QTest::addColumn<QStringList>("items");
-    QTest::addColumn<bool>("withWork"); // work (iid 1) coded "PR"
+    QTest::addColumn<QStringList>("inters"); // "iid=code"
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<bool>("quoted");
     QTest::addColumn<QString>("message");
 
     auto done = [](int n) { return QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: %1").arg(n); };
+    const QStringList std{"3=D", "8=L", "15=PN"};
     const QStringList nine{"ABS", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"};
-    QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << false
+    QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << std
                             << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(38);
-    QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << false << QStringLiteral("tarvo032024.csv")
+    QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << std << QStringLiteral("tarvo032024.csv")
                           << QStringLiteral(";") << false << done(51);
-    QTest::newRow("Abra") << QStringLiteral("Abra") << nine << false << QStringLiteral("abratest032024.txt")
+    QTest::newRow("Abra") << QStringLiteral("Abra") << nine << std << QStringLiteral("abratest032024.txt")
                           << QStringLiteral("|") << false << done(51);
-    QTest::newRow("Cora") << QStringLiteral("Cora") << nine << false << QStringLiteral("PM202403.txt")
+    QTest::newRow("Cora") << QStringLiteral("Cora") << nine << std << QStringLiteral("PM202403.txt")
                           << QStringLiteral("|") << false << done(51);
-    QTest::newRow("Zudiv") << QStringLiteral("Zudiv") << nine << false << QStringLiteral("dochadzka_2024_03.txt")
+    QTest::newRow("Zudiv") << QStringLiteral("Zudiv") << nine << std << QStringLiteral("dochadzka_2024_03.txt")
                            << QStringLiteral(",") << true << done(52);
-    QTest::newRow("Ketlo") << QStringLiteral("Ketlo") << nine << true << QStringLiteral("dochadzka_2024_03.txt")
+    QTest::newRow("Ketlo") << QStringLiteral("Ketlo") << nine << (std + QStringList{"1=PR"}) << QStringLiteral("dochadzka_2024_03.txt")
                            << QStringLiteral(";") << false
                            << done(13) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli "
                                                         "nahradené znakom \"?\" (Ødegård Søren).");
+    QTest::newRow("Tessal") << QStringLiteral("Tessal") << nine << std << QStringLiteral("ds032024.txt")
+                            << QStringLiteral("|") << false << done(31);
+    QTest::newRow("Krotel") << QStringLiteral("Krotel") << nine << std << QStringLiteral("oddox.txt")
+                            << QString() << false << done(40);
+    QTest::newRow("Vema") << QStringLiteral("Vema")
+                          << QStringList{"1,25,", "1,50,", "1,20,", "1,30,", "1,100,", "1,40,", "1,41,"}
+                          << QStringList{"3=4,,95", "8=3,,60", "15=7,,100"} << QStringLiteral("dmeszm.csv")
+                          << QStringLiteral(",") << false << done(10);
+    QTest::newRow("KLEMTA") << QStringLiteral("KLEMTA") << nine << std << QStringLiteral("Klemta-202403.XML")
+                            << QStringLiteral("xml") << false << done(51);
+    QTest::newRow("Money") << QStringLiteral("Money") << QStringList{"5", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"}
+                           << QStringList{"3=7", "8=SP", "15=8", "1=X"} << QStringLiteral("Dochadzka-202403.XML")
+                           << QStringLiteral("xml") << false << QStringLiteral("Export prebehol úspešne.");
 }
 
 void TstPamBuiltin::goldenFiles()
 {
     QFETCH(QString, keyWord);
     QFETCH(QStringList, items);
-    QFETCH(bool, withWork);
+    QFETCH(QStringList, inters);
     QFETCH(QString, file);
     QFETCH(QString, delimiter);
     QFETCH(bool, quoted);
     QFETCH(QString, message);
 
     QTemporaryDir out;
-    QMap<int, QString> inters = StdInters;
-    if (withWork)
-        inters.insert(1, QStringLiteral("PR"));
-    storeTarget(keyWord, QStringLiteral("101,102,103,104"), out.path(), inters, items);
+    QMap<int, QString> codes;
+    for (const QString &c : inters)
+        codes.insert(c.section(QLatin1Char('='), 0, 0).toInt(), c.section(QLatin1Char('='), 1));
+    storeTarget(keyWord, QStringLiteral("101,102,103,104"), out.path(), codes, items);
     RecordingUiServices ui;
     DeprecatedPamExportsExec x;
     runMonth(x);
@@ -332,7 +357,14 @@ void TstPamBuiltin::goldenFiles()
     QCOMPARE(ui.messages.last().icon, QMessageBox::Information);
     QCOMPARE(ui.messages.last().text, message);
 
-    // The independent reader sees the same fields.
+    // The independent reader sees the same fields (XML: the same elements).
+    if (delimiter == QLatin1String("xml")) {
+        QCOMPARE(pythonXml(out.filePath(file)), pythonXml(goldenDir() + QLatin1Char('/') + keyWord + QLatin1Char('-') + file));
+        QVERIFY(!pythonXml(out.filePath(file)).startsWith(QLatin1String("reader failed")));
+        return;
+    }
+    if (delimiter.isEmpty()) // fixed width
+        return;
     QString expectedRows;
     for (const QByteArray &line : golden.split('\n')) {
         if (line.isEmpty())

@@ -2,7 +2,9 @@
 //   panelsim FIXTURE.json
 // The fixture holds "panels": one object per panel (port, mac, serial, deviceId, lockCount,
 // password, params, and the rows of "user", "userauthorize", "timezone", "transaction").
-// Prints "READY control=<port> panels=<port>,<port>..." once listening. The control port takes
+// Each panel also answers the search and the address change on a loopback UDP port (fixture
+// "searchPort", 0 or absent: any free one; "ip", "netMask", "gateway" are what it reports).
+// Prints "READY control=<port> panels=<port>,<port>... search=<port>,<port>..." once listening. The control port takes
 // one command per line, "<panel index> <command> [args]", and answers lines ending with ".":
 //   swipe CARD DOOR INOUT [ISO-TIME] | backlog COUNT CARD DOOR FIRST-EPOCH STEP [CARDS]
 //   dump TABLE [FILTER] | count TABLE | journal [clear] | param NAME | off | on
@@ -40,15 +42,20 @@ int main(int argc, char *argv[])
         return 1;
     }
     QList<SimPanel *> panels;
-    QStringList ports;
+    QStringList ports, searchPorts;
     for (const QJsonValue &v : doc.object().value(QStringLiteral("panels")).toArray()) {
         auto *p = new SimPanel(v.toObject(), &app);
         if (!p->listen(quint16(v.toObject().value(QStringLiteral("port")).toInt()))) {
             fprintf(stderr, "panelsim: cannot listen\n");
             return 1;
         }
+        if (!p->listenSearch(quint16(v.toObject().value(QStringLiteral("searchPort")).toInt()))) {
+            fprintf(stderr, "panelsim: cannot listen for searches\n");
+            return 1;
+        }
         panels << p;
         ports << QString::number(p->port());
+        searchPorts << QString::number(p->searchPort());
     }
     QTcpServer control;
     control.listen(QHostAddress::LocalHost, 0);
@@ -78,7 +85,8 @@ int main(int argc, char *argv[])
             }
         });
     });
-    printf("READY control=%u panels=%s\n", control.serverPort(), qPrintable(ports.join(QLatin1Char(','))));
+    printf("READY control=%u panels=%s search=%s\n", control.serverPort(), qPrintable(ports.join(QLatin1Char(','))),
+           qPrintable(searchPorts.join(QLatin1Char(','))));
     fflush(stdout);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QNetworkDatagram>
 #include <QTimer>
 
 namespace {
@@ -53,7 +54,67 @@ SimPanel::SimPanel(const QJsonObject &f, QObject *parent) : QObject(parent)
     load("userauthorize", auths);
     load("timezone", zones);
     load("transaction", events);
+    params["IPAddress"] = f.value(QStringLiteral("ip")).toString(QStringLiteral("127.0.0.1")).toLatin1();
+    params["NetMask"] = f.value(QStringLiteral("netMask")).toString(QStringLiteral("255.255.255.0")).toLatin1();
+    params["GATEIPAddress"] = f.value(QStringLiteral("gateway")).toString(QStringLiteral("0.0.0.0")).toLatin1();
+    udp = new QUdpSocket(this);
     connect(&server, &QTcpServer::newConnection, this, &SimPanel::onConnection);
+    connect(udp, &QUdpSocket::readyRead, this, &SimPanel::onSearchDatagram);
+}
+
+bool SimPanel::listenSearch(quint16 p)
+{
+    return udp->bind(QHostAddress::LocalHost, p);
+}
+
+quint16 SimPanel::searchPort() const
+{
+    return udp->localPort();
+}
+
+void SimPanel::onSearchDatagram()
+{
+    while (udp->hasPendingDatagrams()) {
+        const QNetworkDatagram d = udp->receiveDatagram();
+        QByteArray data = d.data();
+        PanelWire::Frame req;
+        if (off || PanelWire::take(data, &req) != PanelWire::ReadResult::Complete || req.kind != 'Q')
+            continue;
+        if (req.op != PanelWire::OpSearch && req.op != PanelWire::OpModifyIp)
+            continue;
+        const QByteArray op = PanelWire::opName(req.op);
+        PanelWire::Frame a;
+        a.kind = 'A';
+        a.op = req.op;
+        a.seq = req.seq;
+        if (req.op == PanelWire::OpSearch) {
+            journal << QStringLiteral("search");
+            a.fields = {"MAC=" + params.value("MAC") + ",IP=" + params.value("IPAddress") + ",NetMask="
+                        + params.value("NetMask") + ",GATEIPAddress=" + params.value("GATEIPAddress") + ",SN="
+                        + params.value("~SerialNumber") + ",Device=" + params.value("DeviceName", "C3-400")
+                        + ",Ver=" + params.value("FirmVer", "AC Ver 4.3.4 Apr 28 2017")};
+        } else {
+            QHash<QByteArray, QByteArray> values;
+            for (const QByteArray &pair : req.fields.value(0).split(',')) {
+                const int eq = pair.indexOf('=');
+                if (eq > 0)
+                    values.insert(pair.left(eq), pair.mid(eq + 1));
+            }
+            // Only the panel of that MAC answers.
+            if (values.value("MAC").toUpper() != params.value("MAC").toUpper())
+                continue;
+            journal << QStringLiteral("modifyip ") + QString::fromLatin1(req.fields.value(0));
+            a.fields = {params.value("MAC")};
+            if (const Fault *f = matchFault(op, QByteArray(), "fail")) {
+                a.code = f->code;
+            } else {
+                for (const char *key : {"IPAddress", "NetMask", "GATEIPAddress"})
+                    if (values.contains(key))
+                        params[key] = values.value(key);
+            }
+        }
+        udp->writeDatagram(PanelWire::encode(a), d.senderAddress(), quint16(d.senderPort()));
+    }
 }
 
 bool SimPanel::listen(quint16 p)
@@ -66,6 +127,7 @@ bool SimPanel::listen(quint16 p)
 
 void SimPanel::switchOff()
 {
+    off = true;
     server.close();
     for (const QPointer<QTcpSocket> &s : qAsConst(clients))
         if (s)
@@ -75,6 +137,7 @@ void SimPanel::switchOff()
 
 bool SimPanel::switchOn()
 {
+    off = false;
     return server.isListening() || server.listen(QHostAddress::LocalHost, m_port);
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 
 // One simulated access panel on one TCP port: parameters, the four tables, the real-time log,
 // a journal of the calls it answered and faults on demand.
@@ -21,6 +22,9 @@ public:
 
     bool listen(quint16 port);
     quint16 port() const { return m_port; }
+    // The UDP port of the search and the address change (loopback).
+    bool listenSearch(quint16 port);
+    quint16 searchPort() const;
     void switchOff();
     bool switchOn();
 
@@ -39,6 +43,7 @@ private:
     };
 
     void onConnection();
+    void onSearchDatagram();
     void onData(QTcpSocket *s);
     void reply(QTcpSocket *s, const PanelWire::Frame &req, int code, const QList<QByteArray> &fields = {});
     int handle(QTcpSocket *s, const PanelWire::Frame &req, QList<QByteArray> *answer, bool *drop, QByteArray *corrupt);
@@ -54,6 +59,8 @@ private:
     bool zoneAllows(quint64 tzId, const QDateTime &when) const;
 
     QTcpServer server;
+    QUdpSocket *udp;
+    bool off = false;
     QList<QPointer<QTcpSocket>> clients;
     QHash<QTcpSocket *, QByteArray> buffers;
     QSet<QTcpSocket *> authed;

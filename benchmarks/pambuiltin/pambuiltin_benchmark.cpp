@@ -1,0 +1,146 @@
+// Runs each built-in payroll writer on one calculated and closed month of a generated company
+// (every person selected, every code set) and prints the time per target. Reference: reading
+// the same month's day and interruption records from the database alone.
+//
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env QT_QPA_PLATFORM=offscreen pambuiltin_benchmark [people=1000]
+// (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
+
+#include "../common/benchargs.h"
+#include "../common/benchcompany.h"
+#include "deprecatedpamexportsexec.h"
+#include "engine/kalvet.h"
+#include "plugin/ikalvetplugin.h"
+#include "funds/fundsrepository.h"
+#include "globalsettings.h"
+#include "pamprogress.h"
+#include "repository/kalvetrepository.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using BenchCompany::scalar;
+
+namespace {
+
+class SilentProgress : public PamProgress
+{
+public:
+    void begin(const QString &, const QString &, int) override {}
+    void setValue(int) override {}
+    bool wasCanceled() const override { return false; }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 1000;
+    if (argc > 2 || people < 0)
+        return BenchArgs::usage("pambuiltin_benchmark", "[people=1000]");
+    if (!BenchArgs::haveDatabase("pambuiltin_benchmark"))
+        return 2;
+    const QDate month(2024, 2, 1);
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+
+    QSqlDatabase db = TestDb::create(QStringLiteral("pambuiltin_bench"));
+    QString error;
+    if (!db.isOpen() || !SchemaSetup::createCurrent(db, &error)) {
+        std::fprintf(stderr, "no database: %s %s\n", qPrintable(TestDb::lastError()), qPrintable(error));
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    BenchCompany::create(db, people, month);
+    {
+        // The calculation plug-in, as the program loads it.
+        const QString pluginDir = qEnvironmentVariableIsSet("TARVO_PLUGIN_DIR")
+                                      ? qEnvironmentVariable("TARVO_PLUGIN_DIR")
+                                      : QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+        const QDir dir(pluginDir + QStringLiteral("/Kalvet"));
+        const QStringList files = dir.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
+        QPluginLoader loader(files.isEmpty() ? QString() : dir.filePath(files.first()));
+        auto *plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
+        if (!plugin) {
+            std::fprintf(stderr, "no calculation plug-in in %s\n", qPrintable(dir.path()));
+            return 1;
+        }
+        Kalvet *engine = plugin->newCalculator();
+        auto *repo = static_cast<KalvetRepository *>(engine->ownRepository());
+        repo->setDatabase(db, true);
+        QObject owner;
+        FundsRepository *funds = plugin->newFundsRepository(false, &owner);
+        funds->setDatabase(repo->database(), false);
+        funds->init();
+        funds->attachToCalculation(engine, repo);
+        engine->settings.todayMidnight = quint32(QDate(2024, 3, 1).startOfDay().toSecsSinceEpoch());
+        engine->calculateAll();
+        delete engine;
+    }
+    // The month is closed: no day is left open.
+    BenchCompany::run(db, QStringLiteral("UPDATE atten SET man = 1 WHERE ok = 0"));
+    std::printf("people: %d, day records: %lld, interruption records: %lld (prepared in %lld ms)\n", people,
+                scalar(db, "SELECT COUNT(*) FROM atten"), scalar(db, "SELECT COUNT(*) FROM atten_data"), timer.elapsed());
+
+    const int begin = int(month.startOfDay().toSecsSinceEpoch());
+    const int end = int(month.addMonths(1).startOfDay().toSecsSinceEpoch());
+    timer.restart();
+    qint64 rows = 0;
+    for (const char *sql : {"SELECT * FROM atten WHERE `date` >= ? AND `date` < ?",
+                            "SELECT * FROM atten_data WHERE `from` >= ? AND `from` < ?"}) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QLatin1String(sql));
+        q.addBindValue(begin);
+        q.addBindValue(end);
+        q.exec();
+        while (q.next())
+            ++rows;
+    }
+    std::printf("reference, reading the month's %lld rows: %lld ms\n", rows, timer.elapsed());
+
+    QStringList pids;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT pid FROM people"));
+    while (q.next())
+        pids << q.value(0).toString();
+    QTemporaryDir out;
+    RecordingUiServices ui;
+    PamProgress::install([] { return std::make_unique<SilentProgress>(); });
+    const QMap<QString, QString> itemCodes{{"Vema", "1,25,"}, {"KLEMTA", "N"}, {"Money", "N"}};
+    bool failed = false;
+    for (const char *kw : {"Taloma", "Tessal", "HOUR", "KLEMTA", "Krotel", "Money", "Vema", "Abra", "Cora", "Zudiv", "Ketlo"}) {
+        const QString key = QLatin1String(kw);
+        GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
+        auto set = [&](const QString &name, const QVariant &v) { GlobalSettings::variableSet(QStringLiteral("exportPam.%1.%2").arg(key, name), v); };
+        set(QStringLiteral("active"), true);
+        set(QStringLiteral("selPeople"), pids.join(QLatin1Char(',')));
+        set(QStringLiteral("exportPath"), out.path());
+        for (int iid = 1; iid <= 15; ++iid)
+            set(QStringLiteral("QtwI.%1").arg(iid), key == QLatin1String("Vema") ? QStringLiteral("3,,%1").arg(iid)
+                                                  : key == QLatin1String("Money") ? QString::number(iid)
+                                                                                  : QStringLiteral("I%1").arg(iid));
+        for (int k = 0; k <= 9; ++k)
+            set(QStringLiteral("QtwIpse.%1").arg(k), itemCodes.value(key, QStringLiteral("K")) + QString::number(k));
+        ui.clear();
+        DeprecatedPamExportsExec x;
+        timer.restart();
+        x.runAllActiveExports(begin, end);
+        const qint64 ms = timer.elapsed();
+        const QString message = ui.texts().value(ui.texts().size() - 1).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::printf("%-8s %6lld ms  %s\n", kw, ms, qPrintable(message));
+        failed = failed || ui.messages.isEmpty() || ui.messages.last().icon != QMessageBox::Information;
+    }
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "nimbratypes.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// The plug-in's door to the readers: one reader at a time over the reader library's UDP
+// communication. Failures are logged with the library's code text and reported by results.
+class CV96Control
+{
+public:
+    explicit CV96Control(quint8 debugLevel);
+
+    bool initAPI();
+    QString getApiVer();
+    bool isConnected(quint8 tries);
+    bool udpConnect(const QString &ip, quint16 port);
+    bool udpDisconnect();
+    void stopAllUDPCommunications();
+    QString getDevSN();
+    QString getDevVer();
+    int getUsersCount();
+    // The reader's cards by user index; false (map incomplete) when the reader's list could not
+    // be read whole.
+    bool getUsers(QMap<quint32, QString> &users);
+    bool addUser(const QString &card);
+    bool delUser(const QString &card);
+    // Number of event records the reader holds (indices 0 to count - 1); all bits set on failure.
+    quint32 getEventsCount();
+    // Records from `fromIndex` on, oldest first, at most kMaxEvents; a record that cannot be read
+    // ends the list, so the caller's bookmark never passes it.
+    void loadEvents(quint32 fromIndex, QList<ReaderEvent> &events);
+    bool setTime();
+
+    static QString returnCodeText(int code);
+    static quint8 toBcd(int value);
+    static QByteArray clockRecord(const QDateTime &local);
+    static QByteArray cardBytes(const QString &card);
+    static QString cardText(const quint8 *bytes);
+
+    static constexpr quint32 kMaxEvents = 1001;
+    qint32 address = 0;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+// Runs nimbrasim with a fixture and sends it control commands.
+class ReaderSimControl
+{
+public:
+    ~ReaderSimControl() { stop(); }
+
+    static QString programPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/nimbrasim"); }
+
+    bool start(const QByteArray &fixture)
+    {
+        QFile f(dir.filePath(QStringLiteral("fixture.json")));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(fixture);
+        f.close();
+        proc.start(programPath(), {f.fileName()});
+        if (!proc.waitForStarted(5000))
+            return false;
+        QDeadlineTimer deadline(10000);
+        while (!proc.canReadLine() && !deadline.hasExpired())
+            proc.waitForReadyRead(100);
+        const QStringList parts = QString::fromLatin1(proc.readLine()).trimmed().split(QLatin1Char(' '));
+        if (parts.value(0) != QLatin1String("READY"))
+            return false;
+        const quint16 control = quint16(parts.value(1).section(QLatin1Char('='), 1).toUInt());
+        ports.clear();
+        for (const QString &p : parts.value(2).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+            ports << quint16(p.toUInt());
+        socket.connectToHost(QHostAddress::LocalHost, control);
+        return socket.waitForConnected(5000);
+    }
+
+    void stop()
+    {
+        if (proc.state() == QProcess::NotRunning)
+            return;
+        proc.kill();
+        proc.waitForFinished(5000);
+    }
+
+    QStringList cmd(int reader, const QString &command)
+    {
+        socket.write(QStringLiteral("%1 %2\n").arg(reader).arg(command).toUtf8());
+        QStringList out;
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            while (socket.canReadLine()) {
+                const QString line = QString::fromUtf8(socket.readLine()).trimmed();
+                if (line == QLatin1String("."))
+                    return out;
+                out << line;
+            }
+            socket.waitForReadyRead(100);
+        }
+        out << QStringLiteral("ERR timeout");
+        return out;
+    }
+
+    QJsonObject state(int reader) { return QJsonDocument::fromJson(cmd(reader, QStringLiteral("state")).value(0).toUtf8()).object(); }
+
+    // The reader's cards, by index order.
+    QStringList cards(int reader)
+    {
+        QStringList out;
+        for (const QString &line : cmd(reader, QStringLiteral("users")))
+            out << line.section(QLatin1Char(' '), 1);
+        return out;
+    }
+
+    QList<quint16> ports;
+
+private:
+    QTemporaryDir dir;
+    QProcess proc;
+    QTcpSocket socket;
+};

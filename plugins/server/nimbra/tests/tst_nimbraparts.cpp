@@ -1,0 +1,437 @@
+// The reader wrapper, the local cache and the synchronisation run against nimbrasim and the
+// private MariaDB, one worker per case: cards, events, clock, recovery and the readers' faults.
+#include "cv96control.h"
+#include "nimbraworker.h"
+#include "readersimcontrol.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestDb::exec;
+using TestDb::scalar;
+
+namespace {
+const QString kMac = QStringLiteral("00:0A:96:00:00:01");
+
+QStringList sorted(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+qint64 midnight(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0)).toSecsSinceEpoch();
+}
+} // namespace
+
+class TestNimbraParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void codeTextsClockAndCards();
+    void padCardKeys_data();
+    void padCardKeys();
+    void eventWindowOldestFirst_data();
+    void eventWindowOldestFirst();
+
+    void runBringsCardsInLine();
+    void eventsBecomePassages();
+    void backlogReadOverRunsStoredOnce();
+    void unknownCardKeptThenGivenUp();
+    void badFramesLoseNothing_data();
+    void badFramesLoseNothing();
+    void unreachableReaderAndDatabase();
+    void loadDevicesKeepsBookmarks();
+    void cacheFailureFailsInit();
+
+private:
+    void writeIni(const QString &extra = QString(), quint16 port = 0);
+    bool startWorker();
+    void makeDue();
+    qint64 local(const QString &sql);
+    QString logText() const;
+
+    QSqlDatabase db;
+    TestDb::Server server;
+    QScopedPointer<QTemporaryDir> dir;
+    QScopedPointer<ReaderSimControl> sim;
+    QScopedPointer<QSettings> ini;
+    QScopedPointer<NimbraWorker> worker;
+    qint64 tid = 0;
+};
+
+void TestNimbraParts::initTestCase()
+{
+    TARVO_TEST_DATABASE(created, "nimbraparts");
+    db = created;
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QVERIFY(TestDb::server(&server));
+    const qint64 begin = midnight(QDate::currentDate().addYears(-1));
+    QVERIFY(exec(db, "INSERT INTO term (mac, name, type, status, flags) VALUES (?, 'old', 'CV96', 0, 2)", {kMac}));
+    tid = scalar(db, "SELECT tid FROM term WHERE mac = ?", {kMac});
+    // 1 and 2 belong on the reader (2 written in lower case and short), 3 has no access,
+    // 4 has left, 5 is marked deleted, 6 is assigned to no reader, 7 has no card number.
+    struct P { int uid; const char *card; int access; qint64 end; int status; bool assigned; };
+    const P people[] = {{1, "1F2E4D5A", 1, 0, 1, true},  {2, "abc12", 1, 0, 1, true},
+                        {3, "33333333", 0, 0, 1, true},  {4, "44444444", 1, midnight(QDate::currentDate()), 1, true},
+                        {5, "55555555", 1, 0, 0, true},  {6, "66666666", 1, 0, 1, false},
+                        {7, "KARTA-7", 1, 0, 1, true}};
+    for (const P &p : people) {
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, gid, begin, end, status, access, card, lastCalc) "
+                         "VALUES (?, ?, NULL, ?, ?, ?, ?, ?, ?)",
+                     {p.uid, p.uid, begin, p.end ? QVariant(p.end) : QVariant(QVariant::Int), p.status, p.access,
+                      QString::fromLatin1(p.card), begin}));
+        if (p.assigned)
+            QVERIFY(exec(db, "INSERT INTO people_term (uid, tid) VALUES (?, ?)", {p.uid, tid}));
+    }
+}
+
+void TestNimbraParts::init()
+{
+    QVERIFY(exec(db, "DELETE FROM inters_data"));
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+    QFile tarvo(dir->filePath(QStringLiteral("tarvo.ini")));
+    QVERIFY(tarvo.open(QIODevice::WriteOnly));
+    tarvo.write(QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                    .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    tarvo.close();
+    // A stranger's card and card 1 twice; the clock far off.
+    sim.reset(new ReaderSimControl);
+    QVERIFY(sim->start(R"({"readers": [{"serial": "SN4711", "version": "CV96  4.12 x", "clock": "2001-01-01T00:00:00",
+                           "users": ["99999999", "1F2E4D5A", "1F2E4D5A"]}]})"));
+}
+
+void TestNimbraParts::cleanup()
+{
+    worker.reset();
+    ini.reset();
+    sim.reset();
+    dir.reset();
+}
+
+void TestNimbraParts::writeIni(const QString &extra, quint16 port)
+{
+    QFile f(dir->filePath(QStringLiteral("nimbra.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QStringLiteral("[global]\ndebugLevel=0\ninterruptionID=1\nrecoveryInterval=2\n%3\n"
+                           "[device1]\nmac=%1\nip=127.0.0.1\nport=%2\nname=Gate\nCV9=1\nCV5=0\n")
+                .arg(kMac).arg(port ? port : sim->ports.value(0)).arg(extra).toUtf8());
+}
+
+bool TestNimbraParts::startWorker()
+{
+    worker.reset();
+    ini.reset(new QSettings(dir->filePath(QStringLiteral("nimbra.ini")), QSettings::IniFormat));
+    worker.reset(new NimbraWorker(ini.data(), 10));
+    return worker->init();
+}
+
+qint64 TestNimbraParts::local(const QString &sql)
+{
+    QSqlDatabase l = QSqlDatabase::database(QStringLiteral("nimbra_sqlite_loacaldb"));
+    QSqlQuery q(l);
+    if (!q.exec(sql))
+        return -1;
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void TestNimbraParts::makeDue()
+{
+    QVERIFY(local(QStringLiteral("UPDATE devices SET lastSyn = 0")) >= 0);
+}
+
+QString TestNimbraParts::logText() const
+{
+    QFile f(dir->filePath(QStringLiteral("nimbra.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+void TestNimbraParts::codeTextsClockAndCards()
+{
+    QCOMPARE(CV96Control::returnCodeText(4), QStringLiteral("[4] timeout"));
+    QCOMPARE(CV96Control::returnCodeText(54), QStringLiteral("[54] Current card doesn\u2019t exist"));
+    QCOMPARE(CV96Control::returnCodeText(3), QStringLiteral("[3] Unknown error [3]"));
+    QCOMPARE(CV96Control::returnCodeText(-1), QStringLiteral("[-1] Unknown error [-1]"));
+    for (const auto &[v, bcd] : {std::pair{0, 0x00}, {9, 0x09}, {10, 0x10}, {59, 0x59}, {99, 0x99}})
+        QCOMPARE(int(CV96Control::toBcd(v)), bcd);
+    QCOMPARE(CV96Control::clockRecord(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7))).toHex(),
+             QByteArray("24030914050706"));
+    QCOMPARE(CV96Control::cardBytes(QStringLiteral("1F2E4D5A")).toHex(), QByteArray("1f2e4d5a"));
+    QCOMPARE(CV96Control::cardBytes(QStringLiteral("1f2e4d5a")).toHex(), QByteArray("1f2e4d5a"));
+    const quint8 bytes[4] = {0x1F, 0x2E, 0x4D, 0x5A};
+    QCOMPARE(CV96Control::cardText(bytes), QStringLiteral("1F2E4D5A"));
+}
+
+void TestNimbraParts::padCardKeys_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("eight") << "1F2E4D5A" << "1F2E4D5A";
+    QTest::newRow("lower case") << "1f2e4d5a" << "1F2E4D5A";
+    QTest::newRow("seven") << "F2E4D5A" << "0F2E4D5A";
+    QTest::newRow("five") << "abc12" << "000ABC12";
+    QTest::newRow("ten") << "001F2E4D5A" << "1F2E4D5A";
+    QTest::newRow("blanks") << " 1f2e4d5a " << "1F2E4D5A";
+}
+
+void TestNimbraParts::padCardKeys()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, key);
+    QCOMPARE(NimbraWorker::padCard(card), key);
+    QVERIFY(NimbraWorker::isCardNumber(key));
+    QVERIFY(!NimbraWorker::isCardNumber(NimbraWorker::padCard(QStringLiteral("KARTA-7"))));
+}
+
+void TestNimbraParts::eventWindowOldestFirst_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::newRow("eleven") << 21 << 10 << 10 << 11;
+    QTest::newRow("long backlog, oldest first") << 5001 << 0 << 0 << 1001;
+    QTest::newRow("exactly 1001") << 1011 << 10 << 10 << 1001;
+    QTest::newRow("nothing new") << 10 << 10 << 0 << 0;
+    QTest::newRow("empty reader") << 0 << 0 << 0 << 0;
+}
+
+void TestNimbraParts::eventWindowOldestFirst()
+{
+    QFETCH(int, stored);
+    QFETCH(int, from);
+    QFETCH(int, first);
+    QFETCH(int, count);
+    // Record i has the time base + i.
+    const qint64 base = QDateTime(QDate(2024, 3, 9), QTime(6, 0)).toSecsSinceEpoch();
+    if (stored)
+        sim->cmd(0, QStringLiteral("backlog %1 1F2E4D5A 0 %2 1").arg(stored).arg(base));
+    CV96Control api(0);
+    QVERIFY(api.initAPI());
+    QVERIFY(api.udpConnect(QStringLiteral("127.0.0.1"), sim->ports.value(0)));
+    QCOMPARE(api.getEventsCount(), quint32(stored));
+    QList<ReaderEvent> events;
+    api.loadEvents(quint32(from), events);
+    QCOMPARE(events.size(), count);
+    if (count) {
+        QCOMPARE(events.first().ts, qint32(base + first));
+        QCOMPARE(events.last().ts, qint32(base + first + count - 1));
+        QCOMPARE(events.first().card, QStringLiteral("1F2E4D5A"));
+    }
+    QVERIFY(api.udpDisconnect());
+    api.stopAllUDPCommunications();
+}
+
+void TestNimbraParts::runBringsCardsInLine()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM devices WHERE sn = 'SN4711' AND type = 'CV96' AND ver = '4.12'")), 1);
+    worker->run();
+    // Card 1 once, card 2 as eight upper-case digits; nobody else.
+    QCOMPARE(sorted(sim->cards(0)), (QStringList{QStringLiteral("000ABC12"), QStringLiteral("1F2E4D5A")}));
+    // The terminal is the reader's again: allowed, its name and address refreshed.
+    QCOMPARE(scalar(db, "SELECT status FROM term WHERE tid = ?", {tid}), qint64(1));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM term WHERE tid = ? AND name = 'Gate' AND ip = '127.0.0.1' AND online > 0", {tid}),
+             qint64(1));
+    // The clock was far off and is set; the next turn the same day leaves it.
+    QVERIFY(qAbs(sim->cmd(0, QStringLiteral("clock")).value(0).toLongLong() - QDateTime::currentSecsSinceEpoch()) < 5);
+    QCOMPARE(sim->state(0).value(QStringLiteral("timesSet")).toInt(), 1);
+    const QJsonObject before = sim->state(0).value(QStringLiteral("requests")).toObject();
+    makeDue();
+    worker->run();
+    // Nothing to change: no card sent, no clock set.
+    const QJsonObject after = sim->state(0).value(QStringLiteral("requests")).toObject();
+    QCOMPARE(after.value(QStringLiteral("adduser")).toInt(), before.value(QStringLiteral("adduser")).toInt());
+    QCOMPARE(after.value(QStringLiteral("deluser")).toInt(), before.value(QStringLiteral("deluser")).toInt());
+    QCOMPARE(sim->state(0).value(QStringLiteral("timesSet")).toInt(), 1);
+    QVERIFY(logText().contains(QStringLiteral("Synchronizing people (CV96: 3, Tarvo: 2)")));
+    QVERIFY(logText().contains(QStringLiteral("Synchronizing people (CV96: 2, Tarvo: 2)")));
+    // A new reader seen for the first time gets its terminal row.
+    QVERIFY(exec(db, "DELETE FROM people_term WHERE tid = ? AND uid = 2", {tid}));
+    makeDue();
+    worker->run();
+    QCOMPARE(sim->cards(0), QStringList{QStringLiteral("1F2E4D5A")});
+    QVERIFY(exec(db, "INSERT INTO people_term (uid, tid) VALUES (2, ?)", {tid}));
+}
+
+void TestNimbraParts::eventsBecomePassages()
+{
+    writeIni(QString());
+    QVERIFY(exec(db, "UPDATE term SET status = 0 WHERE tid = ?", {tid}));
+    QVERIFY(startWorker());
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-1), QTime(7, 55)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0 %1").arg(t));
+    sim->cmd(0, QStringLiteral("swipe 000ABC12 9 %1").arg(t + 60));
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 3 %1").arg(t + 120)); // no passage
+    worker->run();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND iid = 1 AND type = 1 AND tid = ? AND date = ? "
+                        "AND description = 'Gate'", {tid, t}), qint64(1));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2 AND iid = 1 AND type = 0 AND date = ?", {t + 60}),
+             qint64(1));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(2));
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 3);
+    QVERIFY(logText().contains(QStringLiteral("Skipping event: |%1|1F2E4D5A|3| from device Gate (MAC: %2)").arg(t + 120).arg(kMac)));
+    // The trigger sends the person's calculation back to the day.
+    QVERIFY(scalar(db, "SELECT lastCalc FROM people WHERE uid = 1") <= t);
+    // Read again after a lost bookmark: the same rows, no new ones.
+    QVERIFY(local(QStringLiteral("UPDATE devices SET events = 0, lastSyn = 0")) >= 0);
+    worker->run();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(2));
+}
+
+void TestNimbraParts::backlogReadOverRunsStoredOnce()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 first = QDateTime(QDate::currentDate().addDays(-20), QTime(0, 0)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("backlog 2500 1F2E4D5A 0 %1 60").arg(first));
+    for (int run = 0; run < 3; ++run) {
+        makeDue();
+        worker->run();
+    }
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 2500);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1"), qint64(2500));
+    QCOMPARE(scalar(db, "SELECT COUNT(DISTINCT date) FROM inters_data WHERE uid = 1 AND date >= ? AND date < ?",
+                    {first, first + 2500 * 60}), qint64(2500));
+    QVERIFY(logText().contains(QStringLiteral("Synchronizing events: 1001")));
+    QVERIFY(logText().contains(QStringLiteral("Synchronizing events: 498")));
+}
+
+void TestNimbraParts::unknownCardKeptThenGivenUp()
+{
+    // Recovery on every second run.
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-1), QTime(8, 0)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("swipe 77777777 0 %1").arg(t));
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM events WHERE syn = 0 AND note LIKE '[10] UID not determine%'")), 1);
+    QVERIFY(logText().contains(QStringLiteral("Save event |%1|77777777|0| FAILED!\nError: 10").arg(t)));
+    makeDue();
+    worker->run(); // recovery run: given up
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM events WHERE syn = 1")), 1);
+    makeDue();
+    worker->run();
+    makeDue();
+    worker->run(); // the next recovery run deletes it
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM events")), 0);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(0));
+}
+
+void TestNimbraParts::badFramesLoseNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("record crc") << "badframe record crc" << "ReadRecordFor_V4XX_1() return: [7] command checkout error";
+    QTest::newRow("record magic") << "badframe record magic" << "ReadRecordFor_V4XX_1() return: [5] data packet flow incorrect";
+    QTest::newRow("record cut") << "badframe record length" << "ReadRecordFor_V4XX_1() return: [5] data packet flow incorrect";
+    QTest::newRow("record stale seq") << "badframe record seq" << "ReadRecordFor_V4XX_1() return: [4] timeout";
+    QTest::newRow("record other command") << "badframe record cmd" << "ReadRecordFor_V4XX_1() return: [5] data packet flow incorrect";
+    QTest::newRow("record lost") << "drop record" << "ReadRecordFor_V4XX_1() return: [4] timeout";
+    QTest::newRow("record failed") << "fail record 8" << "ReadRecordFor_V4XX_1() return: [8] Unknown Internal Error";
+    QTest::newRow("index crc") << "badframe recindex crc" << "ReadRecordIndexFor_V4XX() return: [7] command checkout error";
+    QTest::newRow("user list crc") << "badframe readuser crc" << "ReadUserInfo() return: [7] command checkout error";
+    QTest::newRow("user count cut") << "badframe usercount length" << "GetUserNumber() return: [5] data packet flow incorrect";
+    QTest::newRow("add user crc") << "badframe adduser crc" << "RegistryUserInfo() return: [7] command checkout error";
+}
+
+void TestNimbraParts::badFramesLoseNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, logged);
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 first = QDateTime(QDate::currentDate().addDays(-2), QTime(6, 0)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("backlog 3 1F2E4D5A 0 %1 60").arg(first));
+    QStringList lines;
+    static QStringList *sink = nullptr;
+    sink = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        *sink << m;
+    });
+    // The fault strikes the first call of its kind; a fourth record comes after the failed one.
+    if (fault.startsWith(QLatin1String("badframe record")) || fault.startsWith(QLatin1String("drop record"))
+        || fault.startsWith(QLatin1String("fail record")))
+        sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0 %1").arg(first + 3600)); // keeps the order
+    QCOMPARE(sim->cmd(0, QStringLiteral("fault ") + fault).value(0), QStringLiteral("OK"));
+    worker->run();
+    qInstallMessageHandler(previous);
+    QVERIFY2(lines.join(QLatin1Char('\n')).contains(logged), qPrintable(lines.join(QLatin1Char('\n'))));
+    makeDue();
+    worker->run();
+    makeDue();
+    worker->run();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1"), qint64(sim->cmd(0, QStringLiteral("count")).value(0).toInt()));
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), sim->cmd(0, QStringLiteral("count")).value(0).toLongLong());
+    QCOMPARE(sorted(sim->cards(0)), (QStringList{QStringLiteral("000ABC12"), QStringLiteral("1F2E4D5A")}));
+}
+
+void TestNimbraParts::unreachableReaderAndDatabase()
+{
+    writeIni(QString(), sim->ports.value(0));
+    QVERIFY(startWorker());
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0"));
+    sim->cmd(0, QStringLiteral("off"));
+    worker->run();
+    QVERIFY(logText().contains(QStringLiteral("Connect to device 'Gate' FAILED!")));
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 0);
+    QCOMPARE(local(QStringLiteral("SELECT lastSyn FROM devices")), 0);
+    // The database away: the run stops before any reader.
+    sim->cmd(0, QStringLiteral("on"));
+    QFile tarvo(dir->filePath(QStringLiteral("tarvo.ini")));
+    QVERIFY(tarvo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tarvo.write("[DB]\nhost=127.0.0.1\nport=1\n");
+    tarvo.close();
+    QVERIFY(startWorker());
+    worker->run();
+    QVERIFY(logText().contains(QStringLiteral("Reconnect TARVODB FAILED!")));
+    QVERIFY(!worker->running());
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 0);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(0));
+}
+
+void TestNimbraParts::loadDevicesKeepsBookmarks()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0"));
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 1);
+    // A restart keeps the bookmark; a second group without an address is passed over.
+    writeIni(QStringLiteral("devices=2\n[device2]\nmac=00:0A:96:00:00:02\n"));
+    QVERIFY(!startWorker());
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices WHERE mac = '00:0A:96:00:00:01'")), 1);
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM devices")), 1);
+    QVERIFY(logText().contains(QStringLiteral("Loaded devices: 1 / 2")));
+    // No reader at all: every row goes.
+    writeIni(QStringLiteral("devices=0\n"));
+    QVERIFY(!startWorker());
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM devices")), 0);
+}
+
+void TestNimbraParts::cacheFailureFailsInit()
+{
+    writeIni();
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("nimbra.db")));
+    QVERIFY(!startWorker());
+    QVERIFY(logText().contains(QStringLiteral("NimbraWorker::initLocDB() - connectlocDB() FAILED!")));
+}
+
+QTEST_GUILESS_MAIN(TestNimbraParts)
+#include "tst_nimbraparts.moc"

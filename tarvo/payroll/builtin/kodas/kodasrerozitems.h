@@ -1,0 +1,33 @@
+#pragma once
+
+#include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
+
+namespace KodasRerozItems {
+
+using ItemValues::Item;
+
+// Items 0 to 8 of both lists; item 2 differs per target.
+inline const Item &item(int keyCode)
+{
+    static const Item items[] = {
+        {"saldo < 0", "saldo", Item::Absolute},
+        {"night > 0", "night"},
+        {"saldo_p > 0", "saldo_p"},
+        {"hid > 0 AND dow < 6 AND freeDay = 1", "expFund"},
+        {"hid > 0 AND work > 0", "work"},
+        {"shift = 2 AND work > 0", "work"},
+        {"dow = 6 AND work > 0", "work"},
+        {"dow = 7 AND work > 0", "work"},
+        {"readBegin > 0", nullptr, Item::Standby},
+    };
+    return items[keyCode];
+}
+
+inline double hours(DeprecatedPamExportsExec &x, const Item &item)
+{
+    const double secs = ItemValues::itemSeconds(x, item);
+    return item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
+}
+
+} // namespace KodasRerozItems

@@ -1,0 +1,229 @@
+#include "moneyexport.h"
+
+#include "abra/abraexport.h"
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "pamtargets.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+namespace MoneyExport {
+
+using ItemValues::Item;
+
+QVariantList items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
+{
+    QVariantList records;
+    if (keyCode < 0 || keyCode > 8)
+        return records;
+    const QString code = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Money"), keyCode)).toString();
+    if (code.isEmpty())
+        return records;
+    QString sql;
+    if ((keyCode == 4 || keyCode == 5) && x.advancedOvertime) {
+        // The period's paid and cancelled overtime as one record.
+        sql = QStringLiteral("SELECT uid, at.date, SUM(saldo_p), SUM(saldo_c) FROM atten at WHERE (at.date >= %1 AND "
+                             "at.date < %2) AND (ok > 0) AND (at.uid=%3)");
+    } else if (keyCode == 4 || keyCode == 5) {
+        sql = keyCode == 4 ? QStringLiteral("SELECT uid, at.date, diff, 0 FROM atten at WHERE (at.date >= %1 AND at.date < "
+                                            "%2) AND (ok > 0) AND (at.uid=%3)")
+                           : QStringLiteral("SELECT uid, at.date, diff, 0 FROM atten at WHERE (at.date >= %1 AND at.date < "
+                                            "%2) AND (diff > 0) AND (ok > 0) AND (at.uid=%3)");
+    } else {
+        const Item &item = AbraExport::item(keyCode);
+        const QString columns = item.kind == Item::Standby ? QStringLiteral("readBegin, readEnd")
+                                : keyCode == 0                ? QStringLiteral("diff, work")
+                                                              : QString::fromLatin1(item.column);
+        sql = QStringLiteral("SELECT uid, at.date, %4 FROM atten at WHERE (at.date >= %1 AND at.date < %2) AND (%5) AND "
+                             "(ok > 0) AND (at.uid=%3) ORDER BY at.date")
+                  .arg(QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"), columns,
+                       QString::fromLatin1(item.condition));
+    }
+    if (!x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))) {
+        qWarning().noquote() << x.query.lastError().text();
+        return records;
+    }
+    while (x.query.next()) {
+        QVariantMap r;
+        r.insert(QStringLiteral("pid"), x.uid2pidMap.value(x.query.value(0).toUInt()));
+        r.insert(QStringLiteral("date"), x.query.value(1).toLongLong());
+        double hours;
+        if (keyCode == 8)
+            hours = double(ItemValues::standbyWholeHours(x.query.value(2).toDouble(), x.query.value(3).toDouble()));
+        else if (keyCode == 0)
+            hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
+        else
+            hours = x.query.value(2).toDouble() / 3600.0;
+        r.insert(QStringLiteral("durat"), hours);
+        if (keyCode == 0 || keyCode == 4 || keyCode == 5)
+            r.insert(QStringLiteral("work"), x.query.value(3).toLongLong());
+        records << r;
+    }
+    return records;
+}
+
+namespace {
+
+double sum(const QVariantList &records)
+{
+    double s = 0;
+    for (const QVariant &r : records)
+        s += r.toMap().value(QStringLiteral("durat")).toDouble();
+    return s;
+}
+
+QString isoDay(qint64 secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).date().toString(Qt::ISODate);
+}
+
+} // namespace
+
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Money"), QStringLiteral("Money")) {}
+
+QString Writer::fileName() const
+{
+    return QStringLiteral("Dochadzka-%1%2.XML").arg(x.periodYear, monthText);
+}
+
+void Writer::prepare()
+{
+    m_w.setAutoFormatting(true);
+    m_w.writeStartDocument();
+    m_w.writeStartElement(QStringLiteral("MoneyData"));
+    m_w.writeStartElement(QStringLiteral("Obdobi"));
+    m_w.writeTextElement(QStringLiteral("Mesic"), monthText);
+    m_w.writeTextElement(QStringLiteral("Rok"), x.periodYear);
+    m_w.writeEndElement();
+    m_w.writeStartElement(QStringLiteral("SeznamZamestnancu"));
+}
+
+void Writer::exportPerson(int uid)
+{
+    static const QRegularExpression xmlName(QStringLiteral("^[A-Za-z_][A-Za-z0-9._-]*$"));
+    const QString pid = payrollId(uid);
+    m_w.writeStartElement(QStringLiteral("Zamestnanec"));
+
+    struct Day
+    {
+        double work;
+        int holiday;
+        qint64 date;
+    };
+    QList<Day> days;
+    QSqlQuery dq(GlobalSettings::database());
+    if (dq.exec(QStringLiteral("SELECT work, hid, date FROM atten WHERE date >= %1 AND date < %2 AND uid = %3")
+                    .arg(x.beginD)
+                    .arg(x.endD)
+                    .arg(uid))) {
+        while (dq.next())
+            days << Day{dq.value(0).toDouble() / 3600.0, dq.value(1).toInt(), dq.value(2).toLongLong()};
+    } else {
+        qWarning().noquote() << dq.lastError().text();
+    }
+
+    QMap<QString, double> codeHours;
+    m_w.writeTextElement(QStringLiteral("OsobniCislo"), pid);
+    m_w.writeStartElement(QStringLiteral("SeznamNepritomnosti"));
+    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND uid = %2 "
+                               "ORDER BY ad.from")
+                    .arg(periodCondition(QStringLiteral("ad.from")))
+                    .arg(uid))) {
+        qWarning().noquote() << x.query.lastError().text();
+    } else {
+        m_rows += x.query.size() > 0 ? x.query.size() : 0;
+        double dayWork = 0, dayHoliday = 0;
+        while (x.query.next()) {
+            const QString code = interCode(x.query.value(1).toInt());
+            const double hours = x.query.value(3).toDouble() / 3600.0;
+            bool number = false;
+            const int type = code.toInt(&number);
+            if (number) {
+                const QDateTime from = QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong());
+                const qint64 midnight = from.date().startOfDay().toSecsSinceEpoch();
+                if (hours > 0) {
+                    for (const Day &d : days) {
+                        if (d.date == midnight) {
+                            dayWork = d.work;
+                            dayHoliday = d.holiday > 0 ? 1 : 0;
+                        }
+                    }
+                }
+                m_w.writeStartElement(QStringLiteral("Nepritomnost"));
+                m_w.writeTextElement(QStringLiteral("Typ"), QString::number(type));
+                m_w.writeStartElement(QStringLiteral("Zacatek"));
+                m_w.writeTextElement(QStringLiteral("Datum"), isoDay(midnight));
+                m_w.writeTextElement(QStringLiteral("OdpracHodin"), ItemValues::fixed2(dayWork));
+                m_w.writeEndElement();
+                m_w.writeStartElement(QStringLiteral("Konec"));
+                m_w.writeTextElement(QStringLiteral("Datum"), isoDay(midnight));
+                m_w.writeEndElement();
+                m_w.writeTextElement(QStringLiteral("PracHodin"), ItemValues::fixed2(hours));
+                m_w.writeTextElement(QStringLiteral("SvatkyHodin"), ItemValues::fixed2(dayHoliday));
+                m_w.writeEndElement();
+            } else if (code.size() >= 2) {
+                // The code names an element of its own; a code that is no XML name is left out.
+                if (xmlName.match(code).hasMatch())
+                    codeHours[code] += hours;
+                else if (!m_badNames.contains(code))
+                    m_badNames << code;
+            }
+        }
+    }
+    const int absenceType = GlobalSettings::variableGet(QStringLiteral("exportPam.Money.QtwIpse.0")).toInt();
+    for (const QVariant &v : x.getMoneyIpseCode(0, uid)) {
+        const QVariantMap r = v.toMap();
+        m_w.writeStartElement(QStringLiteral("Nepritomnost"));
+        m_w.writeTextElement(QStringLiteral("Typ"), QString::number(absenceType));
+        m_w.writeStartElement(QStringLiteral("Zacatek"));
+        m_w.writeTextElement(QStringLiteral("Datum"), isoDay(r.value(QStringLiteral("date")).toLongLong()));
+        m_w.writeTextElement(QStringLiteral("OdpracHodin"), ItemValues::fixed2(r.value(QStringLiteral("work")).toDouble() / 3600.0));
+        m_w.writeEndElement();
+        m_w.writeTextElement(QStringLiteral("PracHodin"), ItemValues::fixed2(r.value(QStringLiteral("durat")).toDouble()));
+        m_w.writeEndElement();
+    }
+    m_w.writeEndElement(); // SeznamNepritomnosti
+
+    double worked = 0;
+    for (const Day &d : days)
+        worked += d.work;
+    m_w.writeStartElement(QStringLiteral("Odpracovano"));
+    m_w.writeTextElement(QStringLiteral("OdpracHodin"), ItemValues::fixed2(worked));
+    m_w.writeEndElement();
+
+    // Overtime from item 4 when it has a code, else from item 5.
+    const bool item4 = !x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Money"), 4)).toString().isEmpty();
+    m_w.writeStartElement(QStringLiteral("MzdovePriplatky"));
+    m_w.writeTextElement(QStringLiteral("PrescasHodin"), ItemValues::fixed2(sum(x.getMoneyIpseCode(item4 ? 4 : 5, uid))));
+    m_w.writeTextElement(QStringLiteral("SvatkyHodin"), ItemValues::fixed2(sum(x.getMoneyIpseCode(6, uid))));
+    const double weekend = sum(x.getMoneyIpseCode(1, uid)) + sum(x.getMoneyIpseCode(2, uid));
+    m_w.writeTextElement(QStringLiteral("SobotaNedeleHodin"), ItemValues::fixed2(weekend));
+    for (auto it = codeHours.cbegin(); it != codeHours.cend(); ++it)
+        m_w.writeTextElement(it.key(), ItemValues::fixed2(it.value()));
+    m_w.writeTextElement(QStringLiteral("NocHodin"), ItemValues::fixed2(sum(x.getMoneyIpseCode(3, uid))));
+    m_w.writeTextElement(QStringLiteral("PohotovostHodin"), ItemValues::fixed2(sum(x.getMoneyIpseCode(8, uid))));
+    m_w.writeEndElement(); // MzdovePriplatky
+    m_w.writeEndElement(); // Zamestnanec
+}
+
+QString Writer::doneText() const
+{
+    QString text = tr("Export prebehol úspešne.");
+    if (!m_badNames.isEmpty())
+        text += QStringLiteral("\n") +
+                tr("Kódy, ktoré nemôžu byť názvom XML prvku, boli vynechané: %1").arg(m_badNames.join(QStringLiteral(", ")));
+    return text;
+}
+
+bool Writer::writeFile(const QString &path, QString *error, QStringList *)
+{
+    m_w.writeEndElement(); // SeznamZamestnancu
+    m_w.writeEndElement(); // MoneyData
+    m_w.writeEndDocument();
+    return save(path, m_content, error);
+}
+
+} // namespace MoneyExport

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
+
+namespace NuggetDatac {
+
+using ItemValues::Item;
+
+// Items 0 to 7 that Nugget and Datac share.
+inline const Item *item(int keyCode, bool advanced)
+{
+    static const Item items[] = {
+        {"diff < 0", "diff", Item::Absolute},
+        {"dow = 6 AND work > 0", "work"},
+        {"dow = 7 AND work > 0", "work"},
+        {"night > 0", "night"},
+        {"diff > 0", "diff"},
+        {"hid > 0 AND work > 0", "work"},
+        {"shift = 2 AND work > 0", "work"},
+        {"readBegin > 0", nullptr, Item::Standby},
+    };
+    static const Item paid{"saldo_p > 0", "saldo_p"};
+    if (keyCode < 0 || keyCode > 7)
+        return nullptr;
+    return keyCode == 4 && advanced ? &paid : &items[keyCode];
+}
+
+inline double hours(DeprecatedPamExportsExec &x, const Item &item)
+{
+    const double secs = ItemValues::itemSeconds(x, item);
+    return item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
+}
+
+} // namespace NuggetDatac

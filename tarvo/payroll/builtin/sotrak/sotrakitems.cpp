@@ -1,0 +1,47 @@
+#include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
+#include "pamtargets.h"
+#include "simpleitems.h"
+
+namespace SotrakExport {
+
+using ItemValues::Item;
+
+void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &curPid, uchar closType)
+{
+    if (keyCode < 0 || keyCode > 10)
+        return;
+    const QString code = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Sotrak"), keyCode)).toString();
+    if (code.isEmpty())
+        return;
+    static const Item items[] = {
+        {"diff < 0", "diff", Item::Absolute},
+        {"dow = 6 AND work > 0", "work"},
+        {"dow = 7 AND work > 0", "work"},
+        {"night > 0", "night"},
+        {"diff > 0", "diff"},
+        {"hid > 0 AND work > 0", "work"},
+        {"shift = 2 AND work > 0", "work"},
+        {"readBegin > 0", "0"},
+        {"readBegin > 0", "readBegin"},
+        {"1", "work"},
+        {"1", "vouchers"},
+    };
+    static const Item paid{"saldo_p > 0", "saldo_p"};
+    const Item &item = x.advancedOvertime && keyCode == 4 ? paid : items[keyCode];
+    const QByteArray condition = QByteArray(item.condition) + QStringLiteral(" AND lock >= %1").arg(int(closType)).toLatin1();
+    if (!ItemValues::selectItem(x, Item{condition.constData(), item.column, item.kind}, selUid))
+        return;
+    double total = 0;
+    while (x.query.next()) {
+        total += keyCode == 10 ? x.query.value(2).toDouble() : ItemValues::itemSeconds(x, item) / 3600.0;
+        if (total <= 0)
+            continue;
+        const QDate day = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
+        x.exportList << QStringLiteral("1;%1;%2;0;%3;%4;0;0")
+                            .arg(QString::number(day.month()) + QString::number(day.year()), x.field(curPid),
+                                 x.field(code), ItemValues::fixed2(total));
+    }
+}
+
+} // namespace SotrakExport

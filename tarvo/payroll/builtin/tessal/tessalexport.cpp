@@ -1,0 +1,207 @@
+#include "tessalexport.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "itemvalues.h"
+#include "pamtargets.h"
+#include "timehelpers.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace TessalExport {
+
+using ItemValues::Item;
+
+QString value(double v)
+{
+    return QString::number(std::floor(v * 10000 + 0.5) / 10000, 'g', 6);
+}
+
+namespace {
+
+QString dayText(const DeprecatedPamExportsExec &x, int day)
+{
+    return QDate(x.periodDate.year(), x.periodDate.month(), day).toString(QStringLiteral("ddMMyyyy"));
+}
+
+QString line(DeprecatedPamExportsExec &x, const QString &pid, const QString &code, double v, const QString &from,
+             const QString &to)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(x.periodYear)
+        .arg(x.periodMonth)
+        .arg(x.field(pid), x.field(code), value(v), from, to);
+}
+
+} // namespace
+
+void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
+{
+    static const Item table[] = {
+        {"saldo < 0", "saldo", Item::Absolute},
+        {"dow = 6 AND work > 0", "work"},
+        {"dow = 7 AND work > 0", "work"},
+        {"night > 0", "night"},
+        {"diff > 0", "diff"}, // advancedOvertime: saldo_p
+        {"hid > 0 AND dow < 6 AND freeDay = 1", "expFund, inters"},
+        {"hid > 0 AND work > 0", "work"},
+        {"1", "bonus"},
+        {"readBegin > 0", nullptr, Item::Standby},
+    };
+    if (keyCode < 0 || keyCode > 8)
+        return;
+    const QString code = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Tessal"), keyCode)).toString();
+    if (code.isEmpty())
+        return;
+    Item item = table[keyCode];
+    if (keyCode == 4 && x.advancedOvertime)
+        item = {"saldo_p > 0", "saldo_p"};
+    if (!ItemValues::selectItem(x, item, selUid))
+        return;
+    if (keyCode == 2)
+        qDebug() << "dbrows=" << x.query.size() << tsToDateString(x.beginD) << tsToDateString(x.endD);
+    while (x.query.next()) {
+        // A paid holiday during sick leave or family care ends the item for the person.
+        if (keyCode == 5) {
+            const QString inters = x.query.value(3).toString();
+            if (inters.contains(QLatin1String("PN")) || inters.contains(QLatin1String("OCR")))
+                return;
+        }
+        const double secs = ItemValues::itemSeconds(x, item);
+        const double hours = item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
+        if (hours <= 0)
+            continue;
+        const QString day = ItemValues::day(x.query.value(1).toLongLong(), QStringLiteral("ddMMyyyy"));
+        x.exportList << line(x, x.uid2pidMap.value(x.query.value(0).toUInt()), code, hours, day, day);
+    }
+}
+
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Tessal"), QStringLiteral("Tessal"))
+{
+    x.separator = QStringLiteral("|");
+    x.pnInter = GlobalSettings::variableGet(QStringLiteral("pnInter"), 15).toInt();
+    x.ocrInter = GlobalSettings::variableGet(QStringLiteral("ocrInter"), 14).toInt();
+}
+
+QString Writer::fileName() const
+{
+    return QStringLiteral("ds%1%2.txt").arg(monthText, x.periodYear);
+}
+
+void Writer::exportPerson(int uid)
+{
+    const QString pid = payrollId(uid);
+    auto failed = [&] { qWarning().noquote() << "DeprecatedPamExportsExec::runExportTessal() Error:" << x.query.lastError().text(); };
+
+    QHash<int, double> workByDay, fundByDay;
+    if (x.exec(QStringLiteral("SELECT dom, work FROM atten WHERE date >= %1 AND date < %2 AND uid = %3 AND total > 0")
+                   .arg(x.beginD)
+                   .arg(x.endD)
+                   .arg(uid))) {
+        while (x.query.next())
+            if (x.query.value(1).toDouble() > 0)
+                workByDay.insert(x.query.value(0).toInt(), x.query.value(1).toDouble());
+    } else {
+        failed();
+    }
+    bool allDay = false;
+    double refValue = 0;
+    if (x.exec(QStringLiteral("SELECT g.refFund, g.refFundValue, g.refFundAllDay FROM people p JOIN `groups` g ON g.gid = "
+                              "p.gid WHERE p.uid = %1")
+                   .arg(uid))) {
+        if (x.query.next()) {
+            allDay = x.query.value(0).toInt() && x.query.value(2).toInt();
+            refValue = x.query.value(1).toDouble();
+        }
+    } else {
+        failed();
+    }
+    if (x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten WHERE date >= %1 AND date < %2 AND uid = %3")
+                   .arg(x.beginD)
+                   .arg(x.endD)
+                   .arg(uid))) {
+        while (x.query.next()) {
+            const double fond = x.query.value(1).toDouble();
+            fundByDay.insert(x.query.value(0).toInt(), allDay ? refValue : fond > 0 ? fond : x.query.value(2).toDouble());
+        }
+    } else {
+        failed();
+    }
+
+    // An open sick-leave or family-care span is written with its own code when its sum is above 0.
+    QString spanCode;
+    int spanFirst = 0, spanLast = 0;
+    double spanSum = 0;
+    auto closeSpan = [&] {
+        if (spanLast && spanSum > 0)
+            x.exportList << line(x, pid, spanCode, spanSum, dayText(x, spanFirst), dayText(x, spanLast));
+        spanCode.clear();
+        spanFirst = spanLast = 0;
+        spanSum = 0;
+    };
+    int lastWorkDay = 0;
+    if (!x.exec(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND uid = %2 ORDER BY "
+                               "ad.from")
+                    .arg(periodCondition(QStringLiteral("ad.from")))
+                    .arg(uid))) {
+        failed();
+    } else {
+        while (x.query.next()) {
+            const int iid = x.query.value(0).toInt();
+            const QString code = interCode(iid);
+            const QDate date = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
+            const int day = date.day();
+            const double duration = x.query.value(2).toDouble();
+            double v = 0;
+            if (iid == 1) {
+                v = workByDay.value(day) / 3600.0;
+            } else if (iid == 3) {
+                const double fund = fundByDay.value(day);
+                if (fund > 0)
+                    v = duration / fund;
+                else
+                    qWarning() << "DeprecatedPamExportsExec::runExportTessal(): vacation on a day without fund, uid" << uid
+                               << "day" << day << "written as 0";
+            } else if (iid != 0) {
+                v = duration / 3600.0;
+            }
+            if (iid == x.pnInter || iid == x.ocrInter) {
+                if (!spanLast) {
+                    spanFirst = spanLast = day;
+                    spanSum = v;
+                    spanCode = code;
+                    continue;
+                }
+                if (day == spanLast + 1) {
+                    spanSum += v;
+                    spanLast = day;
+                    spanCode = code;
+                } else {
+                    closeSpan();
+                    spanFirst = spanLast = day;
+                    spanSum = v;
+                    spanCode = code;
+                }
+                if (day == date.daysInMonth())
+                    closeSpan();
+                continue;
+            }
+            closeSpan();
+            if (iid == 1) {
+                if (day <= lastWorkDay)
+                    continue;
+                lastWorkDay = day;
+            }
+            if (!code.isEmpty() && v > 0)
+                x.exportList << line(x, pid, code, v, dayText(x, day), dayText(x, day));
+        }
+        closeSpan();
+    }
+    for (int keyCode = 0; keyCode <= 8; ++keyCode)
+        x.getTessalIpseCode(keyCode, uid);
+}
+
+} // namespace TessalExport

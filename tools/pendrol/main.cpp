@@ -1,0 +1,43 @@
+// Pendrol: the monthly records tool; its connection comes from tarvo.ini beside the program.
+#include "pendrolwidget.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace {
+QPointer<PendrolWidget> g_window;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    const char *prefix = "";
+    switch (type) {
+    case QtDebugMsg: prefix = "D: "; break;
+    case QtInfoMsg: prefix = "I: "; break;
+    case QtWarningMsg: prefix = "W: "; break;
+    case QtCriticalMsg: prefix = "C: "; break;
+    case QtFatalMsg: prefix = "F: "; break;
+    }
+    if (g_window)
+        g_window->appendLog(QStringLiteral("%1 %2 %3")
+                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd-hhmmss ")),
+                                     QLatin1String(prefix), text));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("pendrol"), QStringLiteral("_"), QStringLiteral(":/translations")))
+        app.installTranslator(&translator);
+    PendrolWidget window;
+    g_window = &window;
+    qInstallMessageHandler(messageHandler);
+    window.show();
+    const int rc = app.exec();
+    qInstallMessageHandler(nullptr);
+    return rc;
+}

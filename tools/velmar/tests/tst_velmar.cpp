@@ -1,0 +1,173 @@
+// The runner as PaneloVelmar hosting the panel plug-in against panelsim and the private
+// MariaDB: a swipe becomes a passage, SIGTERM ends it cleanly, and the two refusals end it
+// with 101 (no database) and 102 (no plug-in).
+#include "company.h"
+#include "schemasetup.h"
+#include "simcontrol.h"
+#include "testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace JobsCompany;
+
+namespace {
+const QString kMac = QStringLiteral("00:17:61:AA:CC:01");
+const quint64 kCard = 0xD4D4;
+} // namespace
+
+class TestVelmar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusals_data();
+    void refusals();
+    void swipeBecomesPassageAndSigtermStops();
+
+private:
+    // A copy of the runner named `program` in a fresh folder, with Panelo in `pluginFolder`.
+    QString install(QTemporaryDir &dir, const QString &program, const QString &pluginFolder);
+    void writeData(const QString &dbPort);
+    QString readLog(const QString &file) const;
+
+    QSqlDatabase db;
+    TestDb::Server server;
+    QTemporaryDir data;
+    SimControl sim;
+    qint64 tid = 0;
+};
+
+void TestVelmar::initTestCase()
+{
+    TARVO_TEST_DATABASE(created, "velmar");
+    db = created;
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    QVERIFY(setUp(db));
+    QVERIFY(TestDb::server(&server));
+    QVERIFY(exec(db, "INSERT INTO term (mac, type, flags) VALUES (?, 'C3-400', 2)", {kMac + QStringLiteral(".1")}));
+    tid = scalar(db, "SELECT tid FROM term WHERE mac = ?", {kMac + QStringLiteral(".1")});
+    QVERIFY(exec(db, "INSERT INTO people (uid, pid, gid, begin, lastCalc, status, access, card) VALUES (4, 4, 1, ?, ?, 1, 1, 'd4d4')",
+                 {midnight(QDate::currentDate().addYears(-1)), midnight(QDate::currentDate().addDays(-3))}));
+    QVERIFY(exec(db, "INSERT INTO people_term (uid, tid) VALUES (4, ?)", {tid}));
+    QVERIFY(sim.start(QStringLiteral("{\"panels\": [{\"mac\": \"%1\", \"password\": \"pw\","
+                                     " \"user\": [{\"CardNo\": %2, \"Pin\": 4, \"StartTime\": 20200101, \"EndTime\": 29991231}]}]}")
+                          .arg(kMac).arg(kCard).toUtf8()));
+}
+
+QString TestVelmar::install(QTemporaryDir &dir, const QString &program, const QString &pluginFolder)
+{
+    const QString bin = QFileInfo(qEnvironmentVariable("TARVO_PLUGIN_DIR")).absolutePath();
+    const QString exe = dir.filePath(program);
+    if (!QFile::copy(bin + QStringLiteral("/Velmar"), exe))
+        return QString();
+    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(dir.path()).mkpath(pluginFolder);
+    QFile::link(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Panelo.so"),
+                dir.filePath(pluginFolder + QStringLiteral("/Panelo.so")));
+    return exe;
+}
+
+void TestVelmar::writeData(const QString &dbPort)
+{
+    const auto write = [this](const char *name, const QString &text) {
+        QFile f(data.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        f.write(text.toUtf8());
+    };
+    write("tarvo.ini", QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                           .arg(dbPort, db.databaseName(), server.user, server.password));
+    write("virto.ini", QStringLiteral("[global]\ndebugLevel=257\n"));
+    write("panelo.ini", QStringLiteral("[global]\ndebugLevel=1\ndevices=1\nrtInterval=50\nsyncInterval=1\n"
+                                       "[device1]\nip=127.0.0.1\nport=%1\nmac=%2\npassword=pw\n")
+                            .arg(sim.ports.value(0)).arg(kMac));
+}
+
+QString TestVelmar::readLog(const QString &file) const
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+void TestVelmar::refusals_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("pluginFolder");
+    QTest::addColumn<bool>("goodDatabase");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("no database") << "PaneloVelmar" << "plugins" << false << 101
+                                 << "Cannot start Plugin Service - TARVODB not initialized!";
+    QTest::newRow("no plug-in name") << "Velmar" << "plugins" << true << 102
+                                     << "Cannot start Plugin Service - Plugin '' not loaded!";
+    // A library beside the program or two levels up is never taken.
+    QTest::newRow("plug-in outside its folder") << "PaneloVelmar" << "." << true << 102
+                                                << "plugins directory NOT exists!";
+    QTest::newRow("no such plug-in") << "NimbusVelmar" << "plugins" << true << 102
+                                     << "Cannot start Plugin Service - Plugin 'Nimbus' not loaded!";
+}
+
+void TestVelmar::refusals()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, pluginFolder);
+    QFETCH(bool, goodDatabase);
+    QFETCH(int, exitCode);
+    QFETCH(QString, logged);
+    writeData(goodDatabase ? QString::number(server.port) : QStringLiteral("1"));
+    QTemporaryDir dir;
+    const QString exe = install(dir, program, pluginFolder);
+    QVERIFY(!exe.isEmpty());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIRTO_DATA_DIR"), data.path());
+    p.setProcessEnvironment(env);
+    p.start(exe, {});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), exitCode);
+    const QString log = readLog(dir.filePath(program + QStringLiteral(".log")));
+    QVERIFY2(log.contains(logged), qPrintable(log));
+    QVERIFY(!log.contains(server.password));
+}
+
+void TestVelmar::swipeBecomesPassageAndSigtermStops()
+{
+    writeData(QString::number(server.port));
+    QTemporaryDir dir;
+    const QString exe = install(dir, QStringLiteral("PaneloVelmar"), QStringLiteral("plugins"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIRTO_DATA_DIR"), data.path());
+    p.setProcessEnvironment(env);
+    p.start(exe, {});
+    QVERIFY(p.waitForStarted(5000));
+    const QString logFile = dir.filePath(QStringLiteral("PaneloVelmar.log"));
+    QTRY_VERIFY_WITH_TIMEOUT(readLog(logFile).contains(QStringLiteral("Loaded plugin 'PaneloPlugin' (Panelo.so), version:")), 20000);
+    QVERIFY(readLog(logFile).contains(QStringLiteral("Debug level: 1")));
+    const QDateTime when(QDate::currentDate().addDays(-1), QTime(8, 1));
+    // The panel's users are in step once the full synchronisation is through.
+    QTRY_VERIFY_WITH_TIMEOUT(sim.cmd(0, QStringLiteral("dump user")).size() == 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.cmd(0, QStringLiteral("dump userauthorize")).size() == 2, 20000);
+    QCOMPARE(sim.cmd(0, QStringLiteral("swipe %1 1 0 %2").arg(kCard).arg(when.toString(Qt::ISODate))).value(0),
+             QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 4 AND date = ? AND tid = ?",
+                                     {when.toSecsSinceEpoch(), tid}), qint64(1), 30000);
+    p.terminate();
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString log = readLog(logFile);
+    QVERIFY(log.contains(QStringLiteral("Velmar: stop requested by signal")));
+    QVERIFY(log.contains(QStringLiteral("Velmar::stop()")));
+    QVERIFY(!log.contains(server.password));
+    QVERIFY(!log.contains(QStringLiteral("QThread: Destroyed while")));
+}
+
+QTEST_GUILESS_MAIN(TestVelmar)
+#include "tst_velmar.moc"
