@@ -65,7 +65,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
     const QString code = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Lumera"), keyCode)).toString();
     if (code.isEmpty())
         return;
-    const QString lock = QStringLiteral(" AND lock >= %1").arg(int(closType));
+    const QString lock = QStringLiteral(" AND `lock` >= %1").arg(int(closType));
     auto line = [&](double value) {
         if (value != 0)
             x.exportList << QStringLiteral("%1,%2,%3").arg(x.field(curPid), x.field(code), ItemValues::fixed2(value));

@@ -29,7 +29,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
     };
     static const Item paid{"saldo_p > 0", "saldo_p"};
     const Item &item = x.advancedOvertime && keyCode == 4 ? paid : items[keyCode];
-    const QByteArray condition = QByteArray(item.condition) + QStringLiteral(" AND lock >= %1").arg(int(closType)).toLatin1();
+    const QByteArray condition = QByteArray(item.condition) + QStringLiteral(" AND `lock` >= %1").arg(int(closType)).toLatin1();
     if (!ItemValues::selectItem(x, Item{condition.constData(), item.column, item.kind}, selUid))
         return;
     double total = 0;

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void writerOutcomes();
     void sameFileTwice();
     void sharedOperations();
+    void partBItems_data();
+    void partBItems();
     void summarising_data();
     void summarising();
 
@@ -523,6 +525,72 @@ void TstPamBuiltin::sharedOperations()
     QVERIFY(exec(m_db, QStringLiteral("UPDATE `groups` SET refFund = 0, refFundValue = 0, refFundAllDay = 0 WHERE gid = 1")));
 }
 
+// Item functions of targets whose writers come later, on Ďurčová's month (uid 2, payroll id
+// 102): standby 22:00 to 06:00 on the 26th and 08:00 to 09:30 on the 30th, night work 1.5 h on
+// the 22nd and 8 h on Sunday the 24th.
+void TstPamBuiltin::partBItems_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Vozor standby minutes") << "Vozor" << 8 << QStringList{"102|P|480|26", "102|P|90|30"};
+    QTest::newRow("Vessla standby h:mm") << "Vessla" << 8 << QStringList{"102;26.03.2024;P;8:00", "102;30.03.2024;P;1:00"};
+    QTest::newRow("Kodas standby") << "Kodas" << 8 << QStringList{"102;P;8.00;26;26", "102;P;1.00;30;30"};
+    QTest::newRow("Sotrak running night total") << "Sotrak" << 3 << QStringList{"1;32024;102;0;P;1.50;0;0", "1;32024;102;0;P;9.50;0;0"};
+    QTest::newRow("Lumera standby") << "Lumera" << 8 << QStringList{"102,P,8.00", "102,P,1.00"};
+    QTest::newRow("Optimal standby") << "Optimal" << 9 << QStringList{"102;;P;;8.00;;0;;;;2024;03;", "102;;P;;1.00;;0;;;;2024;03;"};
+    QTest::newRow("Nugget standby sum") << "Nugget" << 7 << QStringList{"1;32024;102;0;P;9.00;0;0"};
+    QTest::newRow("Elall standby") << "Elall" << 8
+                                   << QStringList{"   102  P26.03.202426.03.2024 0.0  8.00", "   102  P30.03.202430.03.2024 0.0  1.00"};
+    QTest::newRow("Spin night") << "Spin" << 3
+                                << QStringList{"102\tP\t22.03.2024\t22.03.2024\t1\t1\t1.50\t0\t0\t0\t0",
+                                               "102\tP\t24.03.2024\t24.03.2024\t1\t1\t8.00\t0\t0\t0\t0"};
+    QTest::newRow("Qi night day lines") << "Qi" << 3
+                                        << QStringList{"102\tmarec 2024\tP\t\t\t\t\t\t0.00\t1.50\t\t\t\t6",
+                                                       "102\tmarec 2024\tP\t\t\t\t\t\t0.00\t8.00\t\t\t\t6"};
+}
+
+void TstPamBuiltin::partBItems()
+{
+    QFETCH(QString, target);
+    QFETCH(int, keyCode);
+    QFETCH(QStringList, lines);
+    DeprecatedPamExportsExec x;
+    x.beginD = int(m_month.beginDay);
+    x.endD = int(m_month.endDay);
+    x.uid2pidMap.insert(2, QStringLiteral("102"));
+    x.itemCodes.insert(QStringLiteral("exportPam.%1.QtwIpse.%2").arg(target).arg(keyCode), QStringLiteral("P"));
+    const QString pid = QStringLiteral("102");
+    const QDate when = m_month.first;
+    if (target == QLatin1String("Vozor"))
+        x.getVozorIpseCode(keyCode, 2, pid);
+    else if (target == QLatin1String("Vessla"))
+        x.getVesslaIpseCode(keyCode, 2);
+    else if (target == QLatin1String("Kodas"))
+        x.getKodasIpseCode(keyCode, 2);
+    else if (target == QLatin1String("Sotrak"))
+        x.getSotrakIpseCode(keyCode, 2, pid, 0);
+    else if (target == QLatin1String("Lumera"))
+        x.getLumeraIpseCode(keyCode, 2, pid, when, 0);
+    else if (target == QLatin1String("Optimal"))
+        x.getOptimalIpseCode(keyCode, 2, 102, QStringLiteral("exportPam.Optimal."));
+    else if (target == QLatin1String("Nugget"))
+        x.getNuggetIpseCode(keyCode, 2, pid);
+    else if (target == QLatin1String("Elall"))
+        x.getElallIpseCode(keyCode, 2);
+    else if (target == QLatin1String("Spin"))
+        x.getSpinIpseCode(keyCode, 2, pid);
+    else if (target == QLatin1String("Qi"))
+        x.getQiIpseCode(keyCode, 2, pid, when, {}, {});
+    QCOMPARE(x.exportList, lines);
+
+    // Without a code nothing is produced.
+    x.exportList.clear();
+    x.itemCodes.clear();
+    x.getVozorIpseCode(keyCode, 2, pid);
+    QVERIFY(x.exportList.isEmpty());
+}
+
 void TstPamBuiltin::summarising_data()
 {
     QTest::addColumn<bool>("sotrak");
@@ -538,6 +606,10 @@ void TstPamBuiltin::summarising_data()
     QTest::newRow("sotrak vouchers")
         << true << QStringLiteral("SL") << QStringList{"7|1|SL|||20.00|H|", "7|1|N|||1.00|K|", "6|1|SL|||1.00|H|"}
         << QStringList{"6|1|SL|||1.00|K|", "7|1|N|||1.00|H|", "7|1|SL|||20.00|K|"};
+    QTest::newRow("ifs same day and code") << false << QStringLiteral("ifs")
+                                           << QStringList{"2026-03-05;A1;2.00", "2026-03-05;A1;1.50", "2026-03-04;B2;1.00",
+                                                          "2026-03-05;B0;1.00"}
+                                           << QStringList{"2026-03-04;B2;1.00", "2026-03-05;A1;3.50", "2026-03-05;B0;1.00"};
     QTest::newRow("sotrak other lines kept") << true << QString() << QStringList{"7;SL;2.00", "7|1|N|||1.00|H|"}
                                              << QStringList{"7|1|N|||1.00|H|", "7;SL;2.00"};
 }
@@ -549,6 +621,11 @@ void TstPamBuiltin::summarising()
     QFETCH(QStringList, in);
     QFETCH(QStringList, out);
     DeprecatedPamExportsExec x;
+    if (vouchers == QLatin1String("ifs")) {
+        x.exportList = in;
+        QCOMPARE(x.solveSameCodeInDay(), out);
+        return;
+    }
     if (!vouchers.isEmpty())
         x.itemCodes.insert(QStringLiteral("exportPam.Sotrak.QtwIpse.10"), vouchers);
     QCOMPARE(sotrak ? x.expListSumarizeSotrak(in) : x.expListSumarizeLumera(in), out);
