@@ -192,6 +192,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     ui->tableInters->resizeColumnsToContents();
     for (int c : {2, 3, 4})
         ui->tableDaySum->setColumnHidden(c, true);
+    ui->tableDaySum->resizeColumnsToContents();
     autoCalcDisabled = GlobalSettings::variableGet(QStringLiteral("AutoCalcInterval"), -1).toInt() == -1;
 
     chartMenu = new QMenu(this);

@@ -116,7 +116,7 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
 FormDashboard::~FormDashboard()
 {
     if (m_initialized) {
-        if (panelOn(PanelPassages))
+        if (panelOn(PanelPassages) && m_sizedEntrances)
             saveColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
         // Widths are kept only once the table was sized to its rows or to kept widths.
         if (panelOn(PanelPresence) && m_sizedPresent)
@@ -1036,6 +1036,8 @@ void FormDashboard::refreshEntrances()
         m_loadEntrances->hide();
     if (m_entranceModel->lastError().isValid())
         qCritical("FormDashboard::refreshEntrances() - SQL ERROR: %s", qPrintable(m_entranceModel->lastError().text()));
+    if (!m_sizedEntrances && m_entranceModel->rowCount() == 0)
+        ui->tablePristupy->resizeColumnsToContents(); // the headers' own widths
     if (!m_sizedEntrances && m_entranceModel->rowCount() > 0) {
         m_sizedEntrances = applyColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
         if (!m_sizedEntrances) {

@@ -136,6 +136,9 @@ bool PeopleWorkbook::write(const QString &file, bool xlsx, const QList<ExportRow
     Formats f = formats();
     s->setDisplayGridlines(false);
     s->setPrintGridlines(false);
+    // Printed across, one page wide.
+    s->setLandscape();
+    s->setPrintFit(1, 0);
     const double widths[] = {5, 10, 15, 15, 10, 20, 25, 15, 25, 10, 10, 12, 12, 15, 30};
     for (int c = 0; c < 15; ++c)
         s->setCol(c, c, widths[c]);
