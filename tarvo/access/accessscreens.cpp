@@ -4,25 +4,27 @@
 #include "formterms.h"
 #include "formtimezones.h"
 #include "formtzassign.h"
+#include "screenhost.h"
 #include "screenregistry.h"
-#include "tarvowindow.h"
 
 void registerAccessScreens()
 {
-    Shell::registerScreen(GuiPassages, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
+    Shell::registerScreen(GuiPassages, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+        QWidget *window = host->hostWidget();
         auto *form = new FormDochPristupy(window, filter);
-        QObject::connect(form, &FormDochPristupy::filterChanged, window, &TarvoWindow::setFilter);
+        QObject::connect(form, &FormDochPristupy::filterChanged, window,
+                         [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDochPristupy::showStatusMessage, window,
-                         [window](const QString &message, int timeout) { window->showStatusMessage(message, timeout); });
+                         [host](const QString &message, int timeout) { host->showStatus(message, timeout); });
         return form;
     });
-    Shell::registerScreen(GuiTerminals, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
-        return new FormTerms(window);
+    Shell::registerScreen(GuiTerminals, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
+        return new FormTerms(host->hostWidget());
     });
-    Shell::registerScreen(GuiTimeZones, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
-        return new FormTimezones(window);
+    Shell::registerScreen(GuiTimeZones, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
+        return new FormTimezones(host->hostWidget());
     });
-    Shell::registerScreen(GuiTimeZoneAssignment, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
-        return new FormTZAssign(window, filter);
+    Shell::registerScreen(GuiTimeZoneAssignment, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+        return new FormTZAssign(host->hostWidget(), filter);
     });
 }

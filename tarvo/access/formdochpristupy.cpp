@@ -4,8 +4,7 @@
 #include "combomodelpeople.h"
 #include "currentadmin.h"
 #include "dbhelper.h"
-#include "dialogatteneditent.h"
-#include "dialogmultipleaddentrance.h"
+#include "dialogregistry.h"
 #include "entrancesqlmodel.h"
 #include "globalsettings.h"
 #include "peoplecombo.h"
@@ -448,13 +447,20 @@ bool FormDochPristupy::updateDescription(uint id, const QString &value)
 void FormDochPristupy::on_butAdd_clicked()
 {
     const uint person = currentPerson();
-    auto *dialog = new DialogAttenEditEnt(person, this);
-    dialog->setProperty("editState", QStringLiteral("add"));
-    dialog->setWindowTitle(tr("Vložiť prístup"));
-    dialog->setNoRequest(DBHelper::getOnlyRequest4Person(person));
     const int i = ui->comboPrerusenie->currentIndex();
     const uint iid = i > 0 ? m_prerusModel->record(i).value(QStringLiteral("iid")).toUInt() : 0;
-    dialog->initGUI(true, 0, iid, ui->comboTyp->currentIndex() - 1, int(QDateTime::currentSecsSinceEpoch()), true);
+    Dialogs::Request request;
+    request.parent = this;
+    request.arguments = {{QStringLiteral("uid"), person},
+                         {QStringLiteral("editState"), QStringLiteral("add")},
+                         {QStringLiteral("title"), tr("Vložiť prístup")},
+                         {QStringLiteral("noRequest"), DBHelper::getOnlyRequest4Person(person)},
+                         {QStringLiteral("iid"), iid},
+                         {QStringLiteral("direction"), ui->comboTyp->currentIndex() - 1},
+                         {QStringLiteral("time"), int(QDateTime::currentSecsSinceEpoch())}};
+    QDialog *dialog = Dialogs::create(QStringLiteral("DialogAttenEditEnt"), request);
+    if (!dialog)
+        return;
     if (dialog->exec() == QDialog::Accepted)
         refreshData();
     dialog->deleteLater();
@@ -463,11 +469,14 @@ void FormDochPristupy::on_butAdd_clicked()
 void FormDochPristupy::on_butAddMulti_clicked()
 {
     ui->butAddMulti->setEnabled(false);
-    auto *dialog = new DialogMultipleAddEntrance(this);
-    dialog->exec();
-    if (dialog->isSaved())
-        refreshData();
-    dialog->deleteLater();
+    Dialogs::Request request;
+    request.parent = this;
+    if (QDialog *dialog = Dialogs::create(QStringLiteral("DialogMultipleAddEntrance"), request)) {
+        dialog->exec();
+        if (dialog->property("saved").toBool())
+            refreshData();
+        dialog->deleteLater();
+    }
     ui->butAddMulti->setEnabled(true);
 }
 

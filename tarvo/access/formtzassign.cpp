@@ -2,9 +2,8 @@
 
 #include "combomodelpeople.h"
 #include "currentadmin.h"
-#include "dialogclovek.h"
+#include "dialogregistry.h"
 #include "peoplecombo.h"
-#include "peoplerepository.h"
 #include "programstate.h"
 #include "timezonemodels.h"
 #include "timezonerepository.h"
@@ -233,15 +232,17 @@ void FormTZAssign::on_butPerson_clicked()
 {
     if (!m_currentUid)
         return;
-    auto *repository = new PeopleRepository(this);
-    QPointer<DialogClovek> dialog = new DialogClovek(repository, this);
-    dialog->setPerson(m_currentUid, curAdmin.status >= 2 && ProgramState::writable());
-    dialog->disableDelete();
+    Dialogs::Request request;
+    request.parent = this;
+    request.arguments = {{QStringLiteral("uid"), m_currentUid},
+                         {QStringLiteral("editable"), curAdmin.status >= 2 && ProgramState::writable()}};
+    QPointer<QDialog> dialog = Dialogs::create(QStringLiteral("DialogClovek"), request);
+    if (!dialog)
+        return;
     if (dialog->exec() == QDialog::Accepted)
         refreshData();
     if (dialog)
         dialog->deleteLater();
-    repository->deleteLater();
 }
 
 void FormTZAssign::on_tableTZA_doubleClicked(const QModelIndex &)

@@ -1,20 +1,23 @@
 #include "screens.h"
 
 #include "accessscreens.h"
+#include "adminscreens.h"
 #include "attendancescreens.h"
 #include "closurescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
 #include "organisationscreens.h"
 #include "overviewscreens.h"
+#include "payrolldialogs.h"
 #include "peoplescreens.h"
 #include "settingsscreens.h"
 
-// Each area's library offers one registration function; add a line here when an area gains a
-// screen. The shell itself knows no form.
+// Each area's library offers one registration function for its screens, and one for the dialogs
+// other areas open; add a line here when an area gains one. The shell itself knows no form.
 void registerScreens()
 {
     registerPeopleScreens();
+    registerAdministratorScreens();
     registerOrganisationScreens();
     registerOverviewScreens();
     registerCodebookScreens();
@@ -23,4 +26,11 @@ void registerScreens()
     registerAccessScreens();
     registerClosureScreens();
     registerDashboardScreens();
+
+    registerAttendanceDialogs();
+    registerPeopleDialogs();
+    registerOrganisationDialogs();
+    registerCodebookDialogs();
+    registerOverviewDialogs();
+    registerPayrollDialogs();
 }

@@ -10,8 +10,7 @@
 #include "dcitems.h"
 #include "dialogalldayinter.h"
 #include "dialogattendata.h"
-#include "dialoggroup.h"
-#include "dialogprerus.h"
+#include "dialogregistry.h"
 #include "dialogatteneditentdnd.h"
 #include "dialogatteneditent.h"
 #include "entrancesqlmodel.h"
@@ -193,6 +192,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     ui->tableInters->resizeColumnsToContents();
     for (int c : {2, 3, 4})
         ui->tableDaySum->setColumnHidden(c, true);
+    ui->tableDaySum->resizeColumnsToContents();
     autoCalcDisabled = GlobalSettings::variableGet(QStringLiteral("AutoCalcInterval"), -1).toInt() == -1;
 
     chartMenu = new QMenu(this);
@@ -612,13 +612,16 @@ void DialogAtten::on_butEditGroup_clicked()
 {
     if (group.gid == 0)
         return;
-    auto *dialog = new DialogGroup(this);
+    Dialogs::Request request;
+    request.parent = this;
+    request.arguments = {{QStringLiteral("gid"), int(group.gid)}, {QStringLiteral("title"), tr("Upraviť skupinu")}};
+    request.changeLastCalc = [this](LastCalcModes mode, uint id) { emit changeLastCalc(mode, id); };
+    QDialog *dialog = Dialogs::create(QStringLiteral("DialogGroup"), request);
+    if (!dialog)
+        return;
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->setWindowTitle(tr("Upraviť skupinu"));
-    dialog->initGUI(int(group.gid), false);
-    connect(dialog, &DialogGroup::changeLastCalc, this, &DialogAtten::changeLastCalc);
     const bool accepted = dialog->exec() == QDialog::Accepted;
-    const bool recalculate = dialog->dataSaved() && dialog->needRecalculate();
+    const bool recalculate = dialog->property("dataSaved").toBool() && dialog->property("needRecalculate").toBool();
     dialog->deleteLater();
     if (!accepted)
         return;
@@ -636,7 +639,17 @@ void DialogAtten::colorInterDoubleClicked(const QModelIndex &index)
     const uint iid = index.data(Qt::UserRole + 1).toUInt();
     if (Tarvo::debugLevel())
         qDebug() << "DialogAtten::colorInterDoubleClicked(" << index.row() << ") iid:" << iid;
-    if (iid == 0 || !DialogPrerus::editType(this, int(iid)))
+    if (iid == 0)
+        return;
+    Dialogs::Request request;
+    request.parent = this;
+    request.arguments = {{QStringLiteral("iid"), int(iid)}};
+    QDialog *edit = Dialogs::create(QStringLiteral("DialogPrerus"), request);
+    if (!edit)
+        return;
+    const bool accepted = edit->exec() == QDialog::Accepted;
+    delete edit;
+    if (!accepted)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emit changeLastCalc(LastCalcInter, iid);

@@ -2,7 +2,7 @@
 
 #include "dailychart.h"
 #include "records.h"
-#include "tarvowindow.h"
+#include "screenhost.h"
 
 #include <QDialog>
 #include <QMap>
@@ -27,6 +27,7 @@ class DialogAtten;
 class DialogAtten : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(uint shownDay READ shownDay)
 public:
     explicit DialogAtten(IFundsRepository *fundsRepo, QWidget *parent = nullptr);
     ~DialogAtten() override;

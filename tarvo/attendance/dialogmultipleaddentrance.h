@@ -17,6 +17,7 @@ class DialogMultipleAddEntrance;
 class DialogMultipleAddEntrance : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool saved READ isSaved)
 public:
     explicit DialogMultipleAddEntrance(QWidget *parent = nullptr);
     ~DialogMultipleAddEntrance() override;

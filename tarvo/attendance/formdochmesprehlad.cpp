@@ -15,7 +15,7 @@
 #include "dialogcustomshift.h"
 #include "dialogovertime.h"
 #include "dialogeditatten.h"
-#include "dialoggroup.h"
+#include "dialogregistry.h"
 #include "smalldaydialogs.h"
 #include "fakeatten.h"
 #include "formdochplanperson.h"
@@ -870,14 +870,18 @@ void FormDochMesPrehlad::on_butEditGroup_clicked()
 {
     if (group.gid == 0)
         return;
-    auto *dialog = new DialogGroup(this);
+    Dialogs::Request request;
+    request.parent = this;
+    request.arguments = {{QStringLiteral("gid"), int(group.gid)},
+                         {QStringLiteral("editState"), QStringLiteral("edit")},
+                         {QStringLiteral("title"), tr("Upraviť skupinu")},
+                         {QStringLiteral("disableDelete"), true}};
+    QDialog *dialog = Dialogs::create(QStringLiteral("DialogGroup"), request);
+    if (!dialog)
+        return;
     dialog->setModal(true);
-    dialog->setProperty("editState", QStringLiteral("edit"));
-    dialog->setWindowTitle(tr("Upraviť skupinu"));
-    dialog->initGUI(int(group.gid), false);
-    dialog->disableDelete();
     const bool accepted = execDialog(dialog) == QDialog::Accepted;
-    const bool recalculate = dialog->dataSaved() && dialog->needRecalculate();
+    const bool recalculate = dialog->property("dataSaved").toBool() && dialog->property("needRecalculate").toBool();
     dialog->deleteLater();
     if (!accepted)
         return;

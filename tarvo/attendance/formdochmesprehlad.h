@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records.h"
-#include "tarvowindow.h"
+#include "screenhost.h"
 
 #include <QHash>
 #include <QMap>

@@ -2,7 +2,7 @@
 
 #include "planmodel.h"
 #include "records.h"
-#include "tarvowindow.h"
+#include "screenhost.h"
 
 #include <QDialog>
 #include <QHash>

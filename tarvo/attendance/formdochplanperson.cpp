@@ -1,20 +1,23 @@
 #include "formdochplanperson.h"
 
-#include "dialogclovek.h"
-#include "peoplerepository.h"
+#include "dialogregistry.h"
+
+#include <QDialog>
 
 int editPlanPerson(QWidget *parent, uint uid, const std::function<int(QDialog *)> &execDialog,
                    const std::function<void(LastCalcModes, uint)> &changeLastCalc)
 {
-    auto *repository = new PeopleRepository(parent);
-    auto *dialog = new DialogClovek(repository, parent);
-    dialog->setPerson(uid, true);
-    QObject::connect(dialog, &DialogClovek::changeLastCalc, parent, changeLastCalc);
-    dialog->disableDelete();
+    Dialogs::Request request;
+    request.parent = parent;
+    request.arguments = {{QStringLiteral("uid"), uid}, {QStringLiteral("editable"), true}};
+    request.changeLastCalc = changeLastCalc;
+    QDialog *dialog = Dialogs::create(QStringLiteral("DialogClovek"), request);
+    if (!dialog)
+        return PersonNotEdited;
     int result = PersonNotEdited;
     if (execDialog(dialog) == QDialog::Accepted)
-        result = dialog->saved && dialog->needRecalculate ? PersonNeedsRecalculation : PersonEdited;
+        result = dialog->property("saved").toBool() && dialog->property("needRecalculate").toBool()
+                     ? PersonNeedsRecalculation : PersonEdited;
     dialog->deleteLater();
-    repository->deleteLater();
     return result;
 }

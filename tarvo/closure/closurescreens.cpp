@@ -2,18 +2,19 @@
 
 #include "formdochuzavierka.h"
 #include "funds/attenmonthcalculator.h"
-#include "kalvetbinding.h"
+#include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
 #include "globalsettings.h"
+#include "screenhost.h"
 #include "screenregistry.h"
 #include "shellconfig.h"
-#include "tarvowindow.h"
 
 #include <QSqlDatabase>
 
 void registerClosureScreens()
 {
-    Shell::registerScreen(GuiClosure, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
+    Shell::registerScreen(GuiClosure, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+        QWidget *window = host->hostWidget();
         // The month calculator comes from the calculation plug-in; without it the form works
         // without the saldo reset and the print-time recalculation.
         AttenMonthCalculator *calculator = nullptr;
@@ -25,12 +26,13 @@ void registerClosureScreens()
         auto *form = new FormDochUzavierka(window, filter, calculator);
         form->setPamPluginsPath(Shell::pluginRoot() + QStringLiteral("/pam"));
         form->setUseNewPamExports(GlobalSettings::variableGet(QStringLiteral("newPamExports"), true).toBool());
-        QObject::connect(form, &FormDochUzavierka::filterChanged, window, &TarvoWindow::setFilter);
+        QObject::connect(form, &FormDochUzavierka::filterChanged, window,
+                         [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDochUzavierka::gotoGUI, window,
-                         [window](int state, const QVariantMap &f) { window->gotoGuiState(GUIStates(state), f); });
+                         [host](int state, const QVariantMap &f) { host->openScreen(state, f); });
         QObject::connect(form, &FormDochUzavierka::showStatusMessage, window,
-                         [window](const QString &message, int timeout) { window->showStatusMessage(message, timeout); });
-        QObject::connect(form, &FormDochUzavierka::pauseAutoCalc, window, &TarvoWindow::pauseAutoCalc);
+                         [host](const QString &message, int timeout) { host->showStatus(message, timeout); });
+        QObject::connect(form, &FormDochUzavierka::pauseAutoCalc, window, [host](bool pause) { host->pauseAutoCalc(pause); });
         return form;
     });
 }

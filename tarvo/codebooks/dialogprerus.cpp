@@ -34,15 +34,17 @@ DialogPrerus::~DialogPrerus()
     delete ui;
 }
 
-bool DialogPrerus::editType(QWidget *parent, int iid)
+DialogPrerus *DialogPrerus::forEditing(QWidget *parent, int iid)
 {
-    DialogPrerus dialog(parent);
-    dialog.setModal(true);
-    dialog.setProperty("editState", QStringLiteral("edit"));
-    dialog.setWindowTitle(tr("Upraviť prerušenie"));
-    if (!dialog.initGUI(iid, false))
-        return false;
-    return dialog.exec() == QDialog::Accepted;
+    auto *dialog = new DialogPrerus(parent);
+    dialog->setModal(true);
+    dialog->setProperty("editState", QStringLiteral("edit"));
+    dialog->setWindowTitle(tr("Upraviť prerušenie"));
+    if (!dialog->initGUI(iid, false)) {
+        delete dialog;
+        return nullptr;
+    }
+    return dialog;
 }
 
 bool DialogPrerus::initGUI(int iid, bool copy)

@@ -26,7 +26,8 @@ public:
 
     // Opens the dialog on a stored type in edit mode; true when it stored a change. The day
     // dialog and the interruption-types screen use it.
-    static bool editType(QWidget *parent, int iid);
+    // Opened on type `iid` for editing, or null (told) when it cannot be loaded. Caller owns it.
+    static DialogPrerus *forEditing(QWidget *parent, int iid);
 
     int currentIid = -1;
     QStandardItemModel *termModel = nullptr;

@@ -3,19 +3,20 @@
 #include "formdashboard.h"
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
-#include "kalvetbinding.h"
+#include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
+#include "screenhost.h"
 #include "screenregistry.h"
-#include "tarvowindow.h"
 
 #include <QSettings>
 #include <QSqlDatabase>
 
 void registerDashboardScreens()
 {
-    Shell::registerScreen(GuiHome, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
+    Shell::registerScreen(GuiHome, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+        QWidget *window = host->hostWidget();
         const QVariantMap map = filter.isEmpty()
-                                    ? window->filters().value(QStringLiteral("formdashboard")).toMap()
+                                    ? host->filters().value(QStringLiteral("formdashboard")).toMap()
                                     : filter;
         // The form owns the calculator and the funds repository it gets from the plug-in.
         AttenMonthCalculator *calculator = nullptr;
@@ -31,15 +32,17 @@ void registerDashboardScreens()
         if (funds)
             funds->setParent(form);
         form->setCenterChartToShift(QSettings().value(QStringLiteral("GUI/centerChartToShift"), true).toBool());
-        QObject::connect(form, qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged), window, &TarvoWindow::setFilter);
+        QObject::connect(form, qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged), window,
+                         [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDashboard::changeLastCalc, window,
-                         [window](LastCalcModes mode, uint id) { window->doChangeLastCalc(mode, id); });
-        QObject::connect(form, &FormDashboard::commitDB, window, &TarvoWindow::commitDB);
-        QObject::connect(form, &FormDashboard::sigCalculateFrom, window, &TarvoWindow::slotCalculateAttenFrom);
-        QObject::connect(form, &FormDashboard::sigPauseAutoRefresh, window, &TarvoWindow::pauseAutoRefresh);
-        QObject::connect(window, &TarvoWindow::sigAutoRefresh, form, &FormDashboard::Refresh);
+                         [host](LastCalcModes mode, uint id) { host->changeLastCalc(mode, id); });
+        QObject::connect(form, &FormDashboard::commitDB, window, [host] { host->commitDB(); });
+        QObject::connect(form, &FormDashboard::sigCalculateFrom, window,
+                         [host](uint uid, uint day, bool force) { host->calculateFrom(uid, day, force); });
+        QObject::connect(form, &FormDashboard::sigPauseAutoRefresh, window, [host](bool paused) { host->pauseAutoRefresh(paused); });
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::autoRefresh, form, &FormDashboard::Refresh);
         // The end of a calculation run.
-        QObject::connect(window, &TarvoWindow::kalvetActiveChanged, form, [form](bool active) {
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::calculationActiveChanged, form, [form](bool active) {
             if (!active)
                 form->attendanceRecalculated();
         });

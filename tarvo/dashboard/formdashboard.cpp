@@ -7,10 +7,9 @@
 #include "currentadmin.h"
 #include "dataloadwidget.h"
 #include "dayissuesmodel.h"
-#include "dialogatten.h"
 #include "entrancesqlmodel.h"
 #include "dialogcloserequest.h"
-#include "formpresencedetail.h"
+#include "dialogregistry.h"
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
@@ -117,7 +116,7 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
 FormDashboard::~FormDashboard()
 {
     if (m_initialized) {
-        if (panelOn(PanelPassages))
+        if (panelOn(PanelPassages) && m_sizedEntrances)
             saveColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
         // Widths are kept only once the table was sized to its rows or to kept widths.
         if (panelOn(PanelPresence) && m_sizedPresent)
@@ -585,19 +584,33 @@ void FormDashboard::showDialogAtten(const QSqlRecord &record)
     emit sigPauseAutoRefresh(true);
     m_dialogUid = m_currentUid;
     m_dialogDay = m_currentDay;
-    auto *dialog = new DialogAtten(m_fundsRepo, this);
-    connect(dialog, qOverload<uint, bool>(&DialogAtten::calculateAttenFrom), this, &FormDashboard::calculateAttenFrom);
-    connect(dialog, qOverload<uint, bool>(&DialogAtten::calculateAttenFrom), dialog, &DialogAtten::refreshData);
-    connect(dialog, &DialogAtten::dataChanged, this, &FormDashboard::refreshAttenData);
-    connect(dialog, &DialogAtten::changeLastCalc, this, &FormDashboard::changeLastCalc);
-    connect(dialog, &DialogAtten::commitDB, this, &FormDashboard::commitDB);
-    connect(this, &FormDashboard::refreshDialogAtten, dialog, &DialogAtten::refreshData);
-    connect(dialog, qOverload<QString>(&DialogAtten::setDayChecked), this, [this](const QString &ids) { setDayChecked(ids); });
-    dialog->centerChartToShift = m_centerChartToShift;
-    dialog->personName = record.value(QStringLiteral("name")).toString();
-    dialog->setPersonDay(uint(m_dialogDay), m_dialogUid, record.value(QStringLiteral("begin")).toUInt(),
-                         record.value(QStringLiteral("end")).toUInt());
+    Dialogs::Request request;
+    request.parent = this;
+    request.funds = m_fundsRepo;
+    request.arguments = {{QStringLiteral("day"), uint(m_dialogDay)},
+                         {QStringLiteral("uid"), m_dialogUid},
+                         {QStringLiteral("begin"), record.value(QStringLiteral("begin")).toUInt()},
+                         {QStringLiteral("end"), record.value(QStringLiteral("end")).toUInt()},
+                         {QStringLiteral("personName"), record.value(QStringLiteral("name")).toString()},
+                         {QStringLiteral("centerChartToShift"), m_centerChartToShift}};
+    // The day dialog is the attendance folder's: its signals are connected by name.
+    request.prepare = [this](QDialog *dialog) {
+        connect(dialog, SIGNAL(calculateAttenFrom(uint,bool)), this, SLOT(calculateAttenFrom(uint,bool)));
+        connect(dialog, SIGNAL(calculateAttenFrom(uint,bool)), dialog, SLOT(refreshData()));
+        connect(dialog, SIGNAL(dataChanged()), this, SLOT(refreshAttenData()));
+        connect(dialog, SIGNAL(changeLastCalc(LastCalcModes,uint)), this, SIGNAL(changeLastCalc(LastCalcModes,uint)));
+        connect(dialog, SIGNAL(commitDB()), this, SIGNAL(commitDB()));
+        connect(this, SIGNAL(refreshDialogAtten()), dialog, SLOT(refreshData()));
+        connect(dialog, SIGNAL(setDayChecked(QString)), this, SLOT(setDayChecked(QString)));
+    };
+    QDialog *dialog = Dialogs::create(QStringLiteral("DialogAtten"), request);
     QApplication::restoreOverrideCursor();
+    if (!dialog) {
+        m_dialogUid = 0;
+        m_dialogDay = 0;
+        emit sigPauseAutoRefresh(false);
+        return;
+    }
     const int result = dialog->exec();
     m_dialogUid = 0;
     m_dialogDay = 0;
@@ -850,9 +863,9 @@ bool FormDashboard::setDayChecked(const QString &ids)
     // that one to today while the dialog is open).
     quint32 uid = m_dialogUid ? m_dialogUid : m_currentUid;
     qint64 day = m_dialogDay ? m_dialogDay : m_currentDay;
-    if (auto *dialog = qobject_cast<DialogAtten *>(sender())) {
-        if (dialog->shownDay())
-            day = dialog->shownDay();
+    if (QObject *dialog = sender(); dialog && dialog->inherits("DialogAtten")) {
+        if (const uint shown = dialog->property("shownDay").toUInt())
+            day = shown;
     }
     if (!m_monthCalc || uid == 0 || day == 0)
         return false;
@@ -976,12 +989,15 @@ void FormDashboard::on_butAdvancedPresent_clicked()
     ui->butAdvancedPresent->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    auto *detail = new FormPresenceDetail(this);
-    detail->init();
-    detail->setPresenceValue(m_activePeople);
+    Dialogs::Request request;
+    request.parent = this;
+    request.arguments = {{QStringLiteral("presence"), m_activePeople}};
+    QDialog *detail = Dialogs::create(QStringLiteral("FormPresenceDetail"), request);
     QApplication::restoreOverrideCursor();
-    detail->exec();
-    detail->deleteLater();
+    if (detail) {
+        detail->exec();
+        detail->deleteLater();
+    }
     ui->butAdvancedPresent->setEnabled(true);
 }
 
@@ -1020,6 +1036,8 @@ void FormDashboard::refreshEntrances()
         m_loadEntrances->hide();
     if (m_entranceModel->lastError().isValid())
         qCritical("FormDashboard::refreshEntrances() - SQL ERROR: %s", qPrintable(m_entranceModel->lastError().text()));
+    if (!m_sizedEntrances && m_entranceModel->rowCount() == 0)
+        ui->tablePristupy->resizeColumnsToContents(); // the headers' own widths
     if (!m_sizedEntrances && m_entranceModel->rowCount() > 0) {
         m_sizedEntrances = applyColumnWidths(ui->tablePristupy, QLatin1String(keyPristupy));
         if (!m_sizedEntrances) {

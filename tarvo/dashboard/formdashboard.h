@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarvowindow.h"
+#include "screenhost.h"
 
 #include <QSqlRecord>
 #include <QVariantMap>

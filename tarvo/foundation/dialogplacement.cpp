@@ -27,7 +27,9 @@ void fitAndCentre(QWidget *dialog)
     const int frameW = qMax(0, frame.width() - inner.width());
     const int frameH = qMax(0, frame.height() - inner.height());
     const QSize fit(avail.width() - frameW, avail.height() - frameH);
-    const QSize size = dialog->size().boundedTo(fit).expandedTo(dialog->minimumSize());
+    // At least the size its contents ask for (texts run longer in some languages), within the
+    // screen.
+    const QSize size = dialog->size().expandedTo(dialog->sizeHint()).boundedTo(fit).expandedTo(dialog->minimumSize());
     if (size != dialog->size())
         dialog->resize(size);
     QRect target(QPoint(0, 0), QSize(size.width() + frameW, size.height() + frameH));

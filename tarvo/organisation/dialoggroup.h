@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarvowindow.h"
+#include "screenhost.h"
 
 #include <QDialog>
 #include <QMap>
@@ -22,6 +22,8 @@ class TimeValidator;
 class DialogGroup : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool dataSaved READ dataSaved)
+    Q_PROPERTY(bool needRecalculate READ needRecalculate)
 public:
     explicit DialogGroup(QWidget *parent = nullptr);
     ~DialogGroup() override;

@@ -2,3 +2,6 @@
 
 // Registers the groups and branches screens with the shell.
 void registerOrganisationScreens();
+
+// Registers the dialogs that other folders open.
+void registerOrganisationDialogs();

@@ -65,9 +65,8 @@ void FormOverviewEmails::applyFilter()
     m_model->refresh();
     ui->tableEmails->hideColumn(EmailsModel::ColBody);
     ui->tableEmails->hideColumn(EmailsModel::ColData);
-    if (m_model->rowCount() > 0)
-        for (int c = 0; c <= EmailsModel::ColAdmin; ++c)
-            ui->tableEmails->resizeColumnToContents(c);
+    for (int c = 0; c <= EmailsModel::ColAdmin; ++c)
+        ui->tableEmails->resizeColumnToContents(c);
     QApplication::restoreOverrideCursor();
 }
 

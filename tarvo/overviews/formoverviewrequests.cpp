@@ -63,10 +63,8 @@ void FormOverviewRequests::applyFilter()
     ui->tableRequests->hideColumn(RequestsModel::ColRid);
     for (int c = RequestsModel::ColIid; c < m_model->columnCount(); ++c)
         ui->tableRequests->hideColumn(c);
-    if (m_model->rowCount() > 0) {
-        for (int c = 1; c < m_model->columnCount() - 1; ++c)
-            ui->tableRequests->resizeColumnToContents(c);
-    }
+    for (int c = 1; c < m_model->columnCount() - 1; ++c)
+        ui->tableRequests->resizeColumnToContents(c);
     selectedRow(QModelIndex());
 }
 

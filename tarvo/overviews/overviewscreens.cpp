@@ -1,22 +1,37 @@
 #include "overviewscreens.h"
 
+#include "dialogregistry.h"
 #include "formfunds.h"
 #include "formoverview.h"
+#include "formpresencedetail.h"
 #include "plugin/ikalvetplugin.h"
+#include "screenhost.h"
 #include "screenregistry.h"
-#include "tarvowindow.h"
 
 void registerOverviewScreens()
 {
-    Shell::registerScreen(GuiFunds, [](TarvoWindow *window, const QVariantMap &) -> QWidget * {
-        IKalvetPlugin *plugin = window->kalvetPlugin();
-        return new FormFunds(plugin ? plugin->newFundsRepository(true, nullptr) : nullptr, window);
+    Shell::registerScreen(GuiFunds, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
+        IKalvetPlugin *plugin = host->kalvetPlugin();
+        return new FormFunds(plugin ? plugin->newFundsRepository(true, nullptr) : nullptr, host->hostWidget());
     });
-    Shell::registerScreen(GuiOverviews, [](TarvoWindow *window, const QVariantMap &filter) -> QWidget * {
+    Shell::registerScreen(GuiOverviews, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
         // The filter the overview saved last time, unless the screen was opened with one.
-        const QVariantMap saved = window->filters().value(QStringLiteral("formoverview")).toMap();
-        auto *form = new FormOverview(window->kalvetPlugin(), window, filter.isEmpty() ? saved : filter);
-        QObject::connect(form, &FormOverview::filterChanged, window, &TarvoWindow::setFilter);
+        const QVariantMap saved = host->filters().value(QStringLiteral("formoverview")).toMap();
+        auto *form = new FormOverview(host->kalvetPlugin(), host->hostWidget(), filter.isEmpty() ? saved : filter);
+        QObject::connect(form, &FormOverview::filterChanged, host->hostWidget(),
+                         [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         return form;
+    });
+}
+
+void registerOverviewDialogs()
+{
+    // The presence in detail, for the "presence" value shown.
+    Dialogs::registerDialog(QStringLiteral("FormPresenceDetail"), [](const Dialogs::Request &request) -> QDialog * {
+        auto *detail = new FormPresenceDetail(request.parent);
+        Dialogs::prepare(detail, request);
+        detail->init();
+        detail->setPresenceValue(request.arguments.value(QStringLiteral("presence")).toUInt());
+        return detail;
     });
 }

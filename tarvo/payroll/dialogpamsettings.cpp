@@ -178,6 +178,7 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
     auto *dirButton = new QToolButton(host);
     dirButton->setObjectName(QStringLiteral("butSelExportDir") + t.suffix);
     dirButton->setText(QStringLiteral("..."));
+    dirButton->setIcon(QIcon(QStringLiteral(":/images/folder.png")));
     QLineEdit *edit = p.path;
     connect(dirButton, &QToolButton::clicked, this, [this, edit] { chooseExportDir(edit); });
     pathRow->addWidget(p.path);

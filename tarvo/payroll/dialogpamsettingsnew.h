@@ -24,8 +24,9 @@ class DialogPamSettingsNew;
 class DialogPamSettingsNew : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(PamSettings pamSettings READ getPamSettings)
 public:
-    enum { ResultDelete = 10 };
+    enum { ResultDelete = PamSettingsResultDelete };
 
     DialogPamSettingsNew(const PamPluginInfo &plugin, QWidget *parent, const PamSettings &settings);
     ~DialogPamSettingsNew() override;

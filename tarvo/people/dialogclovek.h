@@ -2,7 +2,7 @@
 
 #include "groupsplan.h"
 #include "personrecord.h"
-#include "tarvowindow.h"
+#include "screenhost.h"
 
 #include <QDialog>
 #include <QHash>
@@ -40,6 +40,8 @@ private:
 class DialogClovek : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool saved MEMBER saved)
+    Q_PROPERTY(bool needRecalculate MEMBER needRecalculate)
 public:
     DialogClovek(IPeopleRepository *repository, QWidget *parent = nullptr);
     ~DialogClovek() override;

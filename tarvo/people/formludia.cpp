@@ -12,7 +12,7 @@
 #include "peoplesqlmodel.h"
 #include "programstate.h"
 #include "qrencoder.h"
-#include "thinclient.h"
+#include "installationcredentials.h"
 #include "timehelpers.h"
 #include "uiservices.h"
 

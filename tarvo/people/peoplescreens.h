@@ -2,3 +2,6 @@
 
 // Registers the employees screen with the shell.
 void registerPeopleScreens();
+
+// Registers the dialogs that other folders open.
+void registerPeopleDialogs();

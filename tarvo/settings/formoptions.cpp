@@ -7,8 +7,7 @@
 #include "dbbackuper.h"
 #include "dbrestorer.h"
 #include "dialogcsrsubject.h"
-#include "dialogpamsettings.h"
-#include "dialogpamsettingsnew.h"
+#include "dialogregistry.h"
 #include "dialogrealoperation.h"
 #include "serversetup.h"
 #include "dialogsendtestemail.h"
@@ -21,6 +20,7 @@
 #include "globaldefaults.h"
 #include "globalsettings.h"
 #include "pampluginsmodel.h"
+#include "pamsettingsrepository.h"
 #include "programstate.h"
 #include "uiservices.h"
 
@@ -1775,13 +1775,17 @@ void FormOptions::onButPamSettingsClicked()
 
 void FormOptions::showPamDialog(const QString &name)
 {
-    auto *dialog = new DialogPamSettings(this);
-    if (dialog->setCurrentPam(name))
+    Dialogs::Request request;
+    request.parent = this;
+    request.arguments = {{QStringLiteral("name"), name}};
+    QDialog *dialog = Dialogs::create(QStringLiteral("DialogPamSettings"), request);
+    if (dialog)
         execPamDialog(dialog);
     else
         qCritical().noquote() << QStringLiteral("Unknown PaM name ") + name + QLatin1Char('!');
     refreshData(PagePaM);
-    dialog->deleteLater();
+    if (dialog)
+        dialog->deleteLater();
 }
 
 void FormOptions::setCurPamId(const QModelIndex &index)
@@ -1796,6 +1800,15 @@ bool FormOptions::mayWritePamSettings() const
 {
     // Whatever a dialog answered: only full rights in the normal mode write.
     return curAdmin.status >= 2 && ProgramState::writable();
+}
+
+QDialog *FormOptions::createPamSettingsDialog(const PamPluginInfo &plugin, const PamSettings &settings)
+{
+    Dialogs::Request request;
+    request.parent = this;
+    request.arguments = {{QStringLiteral("plugin"), QVariant::fromValue(plugin)},
+                         {QStringLiteral("settings"), QVariant::fromValue(settings)}};
+    return Dialogs::create(QStringLiteral("DialogPamSettingsNew"), request);
 }
 
 void FormOptions::storePamSettings(QDialog *dialog, const PamSettings &record)
@@ -1831,9 +1844,11 @@ void FormOptions::on_butAdd_clicked()
         UiServices::critical(this, title, tr("Plugin  '%1' nieje validný - nieje možné vytvoriť nový export!").arg(type));
         return;
     }
-    auto *dialog = new DialogPamSettingsNew(plugin, this, PamSettings());
+    QDialog *dialog = createPamSettingsDialog(plugin, PamSettings());
+    if (!dialog)
+        return;
     if (execPamDialog(dialog) == QDialog::Accepted)
-        storePamSettings(dialog, dialog->getPamSettings());
+        storePamSettings(dialog, dialog->property("pamSettings").value<PamSettings>());
     // Gone before the plug-ins can be reloaded: the options page is the plug-in's code.
     delete dialog;
 }
@@ -1845,11 +1860,13 @@ void FormOptions::editPamSettings(PamSettings record, const QString &missingTitl
         UiServices::critical(this, missingTitle, missingText.arg(record.type));
         return;
     }
-    auto *dialog = new DialogPamSettingsNew(plugin, this, record);
+    QDialog *dialog = createPamSettingsDialog(plugin, record);
+    if (!dialog)
+        return;
     const int result = execPamDialog(dialog);
     if (result == QDialog::Accepted) {
-        storePamSettings(dialog, dialog->getPamSettings());
-    } else if (result == DialogPamSettingsNew::ResultDelete && !record.clone && mayWritePamSettings()) {
+        storePamSettings(dialog, dialog->property("pamSettings").value<PamSettings>());
+    } else if (result == PamSettingsResultDelete && !record.clone && mayWritePamSettings()) {
         PamSettingsRepository repo;
         if (repo.remove(record.id)) {
             pamSettingsModel->refresh();

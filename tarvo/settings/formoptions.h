@@ -9,6 +9,7 @@
 
 class PamPluginsModel;
 class PamSettingsModel;
+struct PamPluginInfo;
 struct PamSettings;
 class QDialog;
 class FundsRepository;
@@ -224,6 +225,8 @@ private:
     bool canControlServer() const;
     void serviceAction(bool database, const std::function<void()> &step);
     void editPamSettings(PamSettings record, const QString &missingTitle, const QString &missingText);
+    // The payroll folder's settings dialog of a plug-in export (null when it is not there).
+    QDialog *createPamSettingsDialog(const PamPluginInfo &plugin, const PamSettings &settings);
     void storePamSettings(QDialog *dialog, const PamSettings &record);
     bool mayWritePamSettings() const;
     void storeSetting(const QString &key, const QVariant &value);

@@ -6,21 +6,12 @@
 #include <QStringList>
 #include <QThread>
 
+#include "kalvetloader.h"
+
 class IKalvetPlugin;
 class Kalvet;
 class KalvetRepository;
 class FundsRepository;
-
-// Finds the calculation plug-in in the program's own plug-in folder ("<plugins>/Kalvet").
-namespace KalvetLoader {
-// Debug level handed to the plug-in when it is loaded, and the engine version it reported.
-extern quint8 debugLevel;
-extern QString engineVersion;
-// The plug-in's interface, or null (logged). Loaded once per process.
-IKalvetPlugin *loadPlugin();
-// The plug-in's shared engine, or a new engine owned by the caller; null without the plug-in.
-Kalvet *loadKalvet(bool newInstance);
-}
 
 // Runs the calculation plug-in's engine over the administrator's people in a thread of its own.
 // Each run opens the engine's and the funds repository's clones of the worker's connection in the

@@ -1,7 +1,6 @@
 // The main window's hooks to the maker's online services and its support channels: proxy,
 // holiday offer, send-for-check, failure and account-connection screens, remote support,
 // about box, context help and the wizard entry points.
-#include "dialogwizard.h"
 #include "tarvowindow.h"
 
 #include "connectaccountwidget.h"
@@ -48,6 +47,9 @@ namespace {
 const char kRemoteSupportClient[] = "TeamViewerQS";
 
 } // namespace
+
+bool runSetupWizardHook(QWidget *parent, ushort page, const QString &iniPath, const QSqlDatabase &db,
+                        const QString &minDbVersion, const std::function<void(const QString &)> &languageChanged);
 
 // ---------------------------------------------------------------------------------------------
 // Proxy
@@ -409,17 +411,8 @@ bool TarvoWindow::startWizard(ushort wizardPage, bool quitOnFail)
 {
     if (Tarvo::debugLevel())
         qDebug() << "TarvoWindow::startWizard(" << wizardPage << quitOnFail << ")";
-    DialogWizard wizard(m_iniPath, this);
-    wizard.setDatabase(m_db, m_db.password());
-    connect(&wizard, &DialogWizard::languageChanged, this, [this](const QString &lng) { changeLanguageTo(lng); });
-    if (wizardPage == DialogWizard::PageUpdate) {
-        QSqlQuery q(m_db);
-        const QString current = q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next()
-                                    ? q.value(0).toString()
-                                    : QString();
-        wizard.showUpdatePage(current, m_minDbVersion);
-    }
-    const bool accepted = wizard.exec(wizardPage) == QDialog::Accepted;
+    const bool accepted = runSetupWizardHook(this, wizardPage, m_iniPath, m_db, m_minDbVersion,
+                                             [this](const QString &lng) { changeLanguageTo(lng); });
     if (!accepted && quitOnFail)
         QCoreApplication::exit(1);
     return accepted;

@@ -4,9 +4,7 @@
 #include "currentadmin.h"
 #include "dbchecker.h"
 #include "dbhelper.h"
-#include "dialoglogin.h"
 #include "filelog.h"
-#include "formadmini.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "migratepostprocess.h"
@@ -19,6 +17,7 @@
 #include "servicecontrol.h"
 #include "shellconfig.h"
 #include "dialogplacement.h"
+#include "dialogregistry.h"
 #include "shellicons.h"
 #include "shellwidgets.h"
 #include "stylesheeteditor.h"
@@ -157,6 +156,25 @@ qint64 nowSecs()
 
 } // namespace
 
+namespace {
+SetupWizardHook &setupWizardHook()
+{
+    static SetupWizardHook hook;
+    return hook;
+}
+} // namespace
+
+void setSetupWizardHook(SetupWizardHook hook)
+{
+    setupWizardHook() = std::move(hook);
+}
+
+bool runSetupWizardHook(QWidget *parent, ushort page, const QString &iniPath, const QSqlDatabase &db,
+                        const QString &minDbVersion, const std::function<void(const QString &)> &languageChanged)
+{
+    return setupWizardHook() && setupWizardHook()(parent, page, iniPath, db, minDbVersion, languageChanged);
+}
+
 void setInstallationUpgradeHook(InstallationUpgradeHook hook)
 {
     g_upgradeHook = std::move(hook);
@@ -180,6 +198,10 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
         store->setValue(Shell::platformKey(Shell::programDir()), QDir::toNativeSeparators(Tarvo::dataDirectory()));
         store->endGroup();
     }
+
+    m_hostSignals = new ScreenHostSignals(this);
+    connect(this, &TarvoWindow::sigAutoRefresh, m_hostSignals, &ScreenHostSignals::autoRefresh);
+    connect(this, &TarvoWindow::kalvetActiveChanged, m_hostSignals, &ScreenHostSignals::calculationActiveChanged);
 
     setWindowIcon(ShellIcons::icon(QStringLiteral("logo")));
     setWindowTitle(QStringLiteral("Tarvo"));
@@ -579,8 +601,10 @@ bool TarvoWindow::doLogin()
 {
     if (loginFunction)
         return loginFunction();
-    DialogLogin dialog(this);
-    return dialog.exec() == QDialog::Accepted;
+    Dialogs::Request request;
+    request.parent = this;
+    QScopedPointer<QDialog> dialog(Dialogs::create(QStringLiteral("DialogLogin"), request));
+    return dialog && dialog->exec() == QDialog::Accepted;
 }
 
 void TarvoWindow::initGUI()
@@ -1091,8 +1115,6 @@ QWidget *TarvoWindow::buildScreen(GUIStates state, const QVariantMap &filter)
 {
     if (const Shell::ScreenFactory factory = Shell::screenFactory(int(state)))
         return factory(this, filter);
-    if (state == GuiAdministrators)
-        return new FormAdmini(this);
     if (state == GuiHome)
         return createHomePanel();
     const ScreenInfo *info = screenInfo(state);

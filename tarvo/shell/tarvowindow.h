@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "databasemode.h"
+#include "screenhost.h"
 
 class QAction;
 class QActionGroup;
@@ -34,36 +35,6 @@ class FundsRepository;
 class Sidebar;
 class SplashScreenWidget;
 
-// Screens of the main window; the numbers are fixed (forms send them).
-enum GUIStates {
-    GuiNone = 0,
-    GuiBeginning = 1,
-    GuiHome = 2,
-    GuiEmployees = 3,
-    GuiGroups = 4,
-    GuiOldBranches = 5,
-    GuiInterruptions = 6,
-    GuiAdministrators = 7,
-    GuiMonthlyOverview = 8,
-    GuiPassages = 9,
-    GuiReserved = 10,
-    GuiClosure = 11,
-    GuiTerminals = 12,
-    GuiSettings = 13,
-    GuiInfo = 14,
-    GuiEmpty = 15,
-    GuiHolidays = 16,
-    GuiFunds = 17,
-    GuiOverviews = 18,
-    GuiTimeZones = 19,
-    GuiTimeZoneAssignment = 20,
-    GuiPlanning = 21,
-    GuiBranches = 22
-};
-
-// What changed, and so whose last-calculated marks move back.
-enum LastCalcModes { LastCalcAll = 0, LastCalcGroup = 1, LastCalcPerson = 2, LastCalcInter = 3 };
-
 // Result of the start-up database check.
 enum CheckDatabaseResult {
     DbCheckOk,
@@ -79,9 +50,16 @@ enum CheckDatabaseResult {
 using InstallationUpgradeHook = std::function<bool(QWidget *parent, bool serverInstallation)>;
 void setInstallationUpgradeHook(InstallationUpgradeHook hook);
 
+// The set-up wizard from `page` for the settings file `iniPath` and the database; true when the
+// user finished it. Installed by the program; absent, the wizard counts as abandoned.
+using SetupWizardHook = std::function<bool(QWidget *parent, ushort page, const QString &iniPath, const QSqlDatabase &db,
+                                           const QString &minDbVersion,
+                                           const std::function<void(const QString &)> &languageChanged)>;
+void setSetupWizardHook(SetupWizardHook hook);
+
 // The desktop program's main window: start-up checks, login, navigation, background
 // recalculation and the watch of the service and the database.
-class TarvoWindow : public QMainWindow
+class TarvoWindow : public QMainWindow, public ScreenHost
 {
     Q_OBJECT
     Q_PROPERTY(bool kalvetActive READ kalvetActive NOTIFY kalvetActiveChanged)
@@ -112,12 +90,12 @@ public:
     QTimer *watchTimer() { return &m_watchTimer; }
     QTimer *autoRefreshTimer() { return &m_autoRefreshTimer; }
     QSqlDatabase database() const { return m_db; }
-    QSettings *iniSettings() const { return m_ini; }
+    QSettings *iniSettings() const override { return m_ini; }
     // Whether this is the database server's own installation.
-    bool isServer() const { return m_isServer; }
+    bool isServer() const override { return m_isServer; }
     QAction *screenAction(GUIStates state) const;
     QList<QAction *> sidebarActions() const;
-    QVariantMap filters() const { return m_filters; }
+    QVariantMap filters() const override { return m_filters; }
     // The service state shown: 0 unknown, 1 stopped by hand, 2 and 3 inactive, 4 active.
     int serviceState() const { return m_serviceState; }
 
@@ -150,11 +128,20 @@ public:
     void connectOstrelVersionSignals(QObject *ostrel);
     KalvetAPI *jobClient() const { return m_jobClient; }
     // The loaded calculation plug-in, null when none.
-    IKalvetPlugin *kalvetPlugin() const { return m_kalvet; }
+    IKalvetPlugin *kalvetPlugin() const override { return m_kalvet; }
     // The plug-in's month calculator and funds repository for the screens, made on first use
     // and owned by the window; null without the plug-in.
-    AttenMonthCalculator *attenMonthCalculator();
-    FundsRepository *fundsRepository();
+    AttenMonthCalculator *attenMonthCalculator() override;
+    FundsRepository *fundsRepository() override;
+
+    // What the screens use of the window.
+    QWidget *hostWidget() override { return this; }
+    ScreenHostSignals *hostSignals() override { return m_hostSignals; }
+    void showStatus(const QString &message, int timeout) override { showStatusMessage(message, timeout); }
+    void openScreen(int guiState, const QVariantMap &filter) override { gotoGuiState(GUIStates(guiState), filter); }
+    void calculateFrom(uint uid, uint day, bool forceCalculate) override { slotCalculateAttenFrom(uid, day, forceCalculate); }
+    void changeLastCalc(LastCalcModes mode, uint id) override { doChangeLastCalc(mode, id); }
+    void recalculateAll(bool startNow) override { recalculateAllAttendance(startNow); }
     StyleSheetEditor *styleSheetEditor() const { return m_styleSheetEditor; }
 
 Q_SIGNALS:
@@ -187,14 +174,14 @@ public Q_SLOTS:
     bool checkDatabaseMigrate();
     void startDatabaseMigration();
     bool doMigrateServices();
-    void commitDB();
+    void commitDB() override;
     void setUpdateDbInProgress(bool inProgress);
     void loadGlobalSettings();
 
     // Screens
     void setGuiState(GUIStates state, QAction *sender = nullptr, const QVariantMap &filter = QVariantMap());
     void gotoGuiState(GUIStates state, const QVariantMap &filter = QVariantMap());
-    void setFilter(const QString &module, const QVariantMap &data);
+    void setFilter(const QString &module, const QVariantMap &data) override;
     void setSidebarEnabled();
     void setTitleText(const QString &text);
 
@@ -206,7 +193,7 @@ public Q_SLOTS:
 
     // Background recalculation
     void initKalvet();
-    void calculateAttendance();
+    void calculateAttendance() override;
     void doCalculateAttendance();
     void startCalculation(int count);
     void progressCalculation(int n, int count);
@@ -215,7 +202,7 @@ public Q_SLOTS:
     void runPendingCalculation();
     void setProgressVisible(bool visible = false);
     void setKalvetInterval(int seconds);
-    void pauseAutoCalc(bool pause);
+    void pauseAutoCalc(bool pause) override;
     void doChangeLastCalc(LastCalcModes mode, uint id = 0, uint time = 0);
     void slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate);
     void recalculateAllAttendance(bool startNow);
@@ -223,7 +210,7 @@ public Q_SLOTS:
     void slotRealOperationChanged(int time);
     void changeUseFlexi4Shifts(bool value);
     void setAutoRefreshInterval(quint16 seconds);
-    void pauseAutoRefresh(bool paused);
+    void pauseAutoRefresh(bool paused) override;
     void doAutoRefresh();
 
     // Service and database watch
@@ -425,4 +412,5 @@ private:
     bool m_modeStoppedAutoRefresh = false;
     bool m_modeStoppedWatch = false;
     StyleSheetEditor *m_styleSheetEditor = nullptr;
+    ScreenHostSignals *m_hostSignals = nullptr;
 };

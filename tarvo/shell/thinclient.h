@@ -6,18 +6,10 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include "installationcredentials.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
-
-// The installation's credentials for the service's job API and the tenant token of the
-// "Pragma" header; the main window sets them at start. Never logged.
-namespace ThinClient {
-void setInstallationCredentials(const QString &id, const QString &token);
-QString installationId();
-QString installationToken();
-void setServerToken(const QString &token);
-QString serverToken();
-} // namespace ThinClient
 
 // HTTP layer of the job client: one request at a time to "/attcal/..." on the service, each
 // reply turned into an info map and a data map.

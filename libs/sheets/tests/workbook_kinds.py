@@ -19,7 +19,6 @@ import dump_workbook  # noqa: E402
 LANDSCAPE_WIDE = {"landscape": True, "fit": True, "fitWidth": 1, "fitHeight": 0}
 PORTRAIT_WIDE = {"landscape": False, "fit": True, "fitWidth": 1, "fitHeight": 0}
 PRESENCE = {}
-PEOPLE = {}
 CASES = [
     ("tst_closureform", "vouchers", [], LANDSCAPE_WIDE),
     ("tst_closureform", "sumint", [3], LANDSCAPE_WIDE),
@@ -32,7 +31,7 @@ CASES = [
     ("tst_formdochplan", "PlanDochadzky_032024", [0], LANDSCAPE_WIDE),
     ("tst_presencedetail", "presence", [], PRESENCE),
     ("tst_dashboard", "presence", [], PRESENCE),
-    ("tst_peopleworkbook", "people", [], PEOPLE),
+    ("tst_peopleworkbook", "people", [], LANDSCAPE_WIDE),
 ]
 # Written only as XLS: the page set-up and the default font as both kinds have them.
 SINGLE = [

@@ -29,6 +29,8 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include "attendancescreens.h"
+
 using AccessTestDb::all;
 using AccessTestDb::exec;
 
@@ -72,6 +74,7 @@ private:
 
 void TestFormDochPristupy::initTestCase()
 {
+    registerAttendanceDialogs();
     TARVO_TEST_DATABASE(db, QStringLiteral("passages"));
     QString err;
     QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));

@@ -117,9 +117,6 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
-    // Still to mend (each removed once its form is laid out anew).
-    {"DialogPamSettings", "butSelExportDir*", "button", "to mend: the folder choice buttons show only \"...\""},
-    {"DialogCustomShiftOptions", "groupBox_2", "clipped", "to mend: the break prefill rows are squeezed in height"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -132,6 +129,24 @@ bool wildMatch(const char *pattern, const QString &text)
     return text == p;
 }
 
+// Accepted under German only.
+const Exception kExceptionsGerman[] = {
+    {"FormDochPlan", "*", "screen", "to mend: the planning tool bar's German texts need 1335 px"},
+    {"FormDochPlan", "panel_plan", "*", "to mend: the planning tool bar's German texts need 1335 px"},
+};
+
+// The exceptions of the run's language.
+const QVector<Exception> &exceptions()
+{
+    static const QVector<Exception> all = [] {
+        QVector<Exception> list(std::begin(kExceptions), std::end(kExceptions));
+        if (language() == QLatin1String("de"))
+            list += QVector<Exception>(std::begin(kExceptionsGerman), std::end(kExceptionsGerman));
+        return list;
+    }();
+    return all;
+}
+
 QSet<int> &exceptionsUsed()
 {
     static QSet<int> used;
@@ -140,8 +155,8 @@ QSet<int> &exceptionsUsed()
 
 bool excepted(const QString &window, const QWidget *w, const QString &check)
 {
-    for (int i = 0; i < int(std::size(kExceptions)); ++i) {
-        const Exception &e = kExceptions[i];
+    for (int i = 0; i < exceptions().size(); ++i) {
+        const Exception &e = exceptions().at(i);
         if (!wildMatch(e.window, window) || !wildMatch(e.check, check))
             continue;
         // The widget or one of its parents inside the window.
@@ -188,16 +203,7 @@ public:
     {
         if (w && excepted(window, w, check))
             return;
-        // Under German only the language fails the run; the layout is judged in English, and
-        // German layout findings are listed for mending.
-        if (language() != QLatin1String("en") && check != QLatin1String("language")) {
-            const QString line = QStringLiteral("%1: %2 [%3] %4").arg(window, w ? describe(w) : QString(), check, text);
-            if (!seen.contains(line)) {
-                seen.insert(line);
-                qInfo().noquote() << "LAYOUT IN" << language() << line;
-            }
-            return;
-        }
+
         const QString line = QStringLiteral("%1: %2 [%3] %4").arg(window, w ? describe(w) : QString(), check, text);
         if (!seen.contains(line)) {
             seen.insert(line);
@@ -888,10 +894,10 @@ private Q_SLOTS:
         for (const QString &f : qAsConst(m_checker.findings))
             qInfo().noquote() << "FINDING" << f;
         // Exceptions that no longer match anything are to be removed from the table.
-        for (int i = 0; i < int(std::size(kExceptions)); ++i) {
+        for (int i = 0; i < exceptions().size(); ++i) {
             if (!exceptionsUsed().contains(i))
-                qInfo().noquote() << "UNUSED EXCEPTION" << kExceptions[i].window << kExceptions[i].widget
-                                  << kExceptions[i].check;
+                qInfo().noquote() << "UNUSED EXCEPTION" << exceptions().at(i).window << exceptions().at(i).widget
+                                  << exceptions().at(i).check;
         }
         QVERIFY2(m_checker.findings.isEmpty(),
                  qPrintable(QStringLiteral("%1 findings (the lines FINDING above)").arg(m_checker.findings.size())));

@@ -15,7 +15,7 @@
 #include "fakeatten.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
-#include "kalvetbinding.h"
+#include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
 #include "programstate.h"
 #include "rptengine.h"
@@ -49,6 +49,8 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QtTest>
+
+#include "organisationscreens.h"
 #include <memory>
 
 using TestDb::exec;
@@ -181,6 +183,7 @@ class TestFormDochMesPrehlad : public QObject
 private slots:
     void initTestCase()
     {
+        registerOrganisationDialogs();
         TARVO_TEST_DATABASE(created, "formdochmesprehlad");
         db = created;
         QString error;

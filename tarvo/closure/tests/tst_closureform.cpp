@@ -13,7 +13,7 @@
 #include "schemasetup.h"
 #include "screenregistry.h"
 #include "shellconfig.h"
-#include "tarvowindow.h"
+#include "screenhost.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 #include "ui_dialogattsheet.h"

@@ -8,7 +8,7 @@
 #include "formpresencedetail.h"
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
-#include "kalvetbinding.h"
+#include "kalvetloader.h"
 #include "keptprints.h"
 #include "plugin/ikalvetplugin.h"
 #include "presentpeoplemodel.h"
@@ -39,6 +39,9 @@
 #include <QSqlRecord>
 #include <QTimer>
 #include <QtTest>
+
+#include "attendancescreens.h"
+#include "overviewscreens.h"
 
 namespace {
 
@@ -144,6 +147,8 @@ private:
 
 void TestDashboard::initTestCase()
 {
+    registerAttendanceDialogs();
+    registerOverviewDialogs();
     TARVO_TEST_DATABASE(d, QStringLiteral("dashboard"));
     QString err;
     QVERIFY2(SchemaSetup::createCurrent(d, &err), qPrintable(err));

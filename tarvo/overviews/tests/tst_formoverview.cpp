@@ -4,7 +4,7 @@
 #include "formoverviewemails.h"
 #include "overviewscreens.h"
 #include "screenregistry.h"
-#include "tarvowindow.h"
+#include "screenhost.h"
 #include "schemadatabase.h"
 #include "testdatabase.h"
 

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "payrolldialogs.h"
+
 using TestDb::exec;
 using TestDb::scalar;
 
@@ -43,6 +45,7 @@ private:
 
 void TstPamPage::initTestCase()
 {
+    registerPayrollDialogs();
     TARVO_TEST_DATABASE(db, QStringLiteral("pampage"));
     QString err;
     QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));

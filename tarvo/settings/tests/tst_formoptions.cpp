@@ -40,6 +40,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "payrolldialogs.h"
+
 namespace {
 
 // A server machine: the services are installed here and run until stopped.
@@ -207,6 +209,7 @@ private:
 
 void TstFormOptions::initTestCase()
 {
+    registerPayrollDialogs();
     TARVO_TEST_DATABASE(db, "formoptions");
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));

@@ -44,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "setupwizard.h"
+
 namespace {
 
 using TestDb::scalar;
@@ -135,6 +137,7 @@ class TestOnlineHooks : public QObject
 private slots:
     void initTestCase()
     {
+        setSetupWizardHook(runSetupWizard);
         WindowTest::useDataDirectory(m_data.path());
         m_ui = new RecordingUiServices;
         // The online services speak only https with verified certificates.

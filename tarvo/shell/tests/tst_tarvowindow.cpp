@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "adminscreens.h"
+
 namespace {
 
 using TestDb::scalar;
@@ -64,6 +66,7 @@ class TestTarvoWindow : public QObject
 private slots:
     void initTestCase()
     {
+        registerAdministratorScreens();
         WindowTest::useDataDirectory(m_data.path());
         m_ui = new RecordingUiServices;
     }

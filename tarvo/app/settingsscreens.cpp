@@ -1,0 +1,41 @@
+#include "settingsscreens.h"
+
+#include "databasemode.h"
+#include "formoptions.h"
+#include "screenregistry.h"
+#include "setupwizard.h"
+#include "shellconfig.h"
+#include "tarvowindow.h"
+
+#include "plugin/ikalvetplugin.h"
+
+// The settings screen changes the window's own behaviour (language, intervals, database mode),
+// so the program wires it to the window here rather than through the screens' host.
+void registerSettingsScreens()
+{
+    setSetupWizardHook(runSetupWizard);
+    Shell::registerScreen(GuiSettings, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+        FormOptions::forceServer = Shell::forceServer();
+        QVariantMap options = filter;
+        options.insert(QStringLiteral("pamPluginsPath"), Shell::pluginRoot() + QStringLiteral("/pam"));
+        // A funds repository of the form's own (the form owns it), made by the calculation plug-in.
+        IKalvetPlugin *plugin = host->kalvetPlugin();
+        auto *form = new FormOptions(host->iniSettings(), plugin ? plugin->newFundsRepository(true, nullptr) : nullptr,
+                                     host->hostWidget(), options);
+        auto *window = dynamic_cast<TarvoWindow *>(host);
+        if (!window)
+            return form;
+        QObject::connect(form, &FormOptions::databaseModeChanged, window, [window](int mode, bool active) {
+            window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
+        });
+        QObject::connect(form, &FormOptions::sigNeedRecalculate, window, [window] { window->calculateAttendance(); });
+        QObject::connect(form, &FormOptions::sigRecalculateAll, window, &TarvoWindow::recalculateAllAttendance);
+        QObject::connect(form, &FormOptions::sigRealOperationChanged, window, &TarvoWindow::slotRealOperationChanged);
+        QObject::connect(form, &FormOptions::useFlexi4ShiftsChanged, window, &TarvoWindow::changeUseFlexi4Shifts);
+        QObject::connect(form, &FormOptions::languageChanged, window,
+                         [window](const QString &code) { window->changeLanguageTo(code); });
+        QObject::connect(form, &FormOptions::arIntervalChanged, window, &TarvoWindow::setAutoRefreshInterval);
+        QObject::connect(form, &FormOptions::autoCalcIntervalChanged, window, &TarvoWindow::setKalvetInterval);
+        return form;
+    });
+}

@@ -1,0 +1,28 @@
+#include "payrolldialogs.h"
+
+#include "dialogpamsettings.h"
+#include "dialogpamsettingsnew.h"
+#include "dialogregistry.h"
+
+void registerPayrollDialogs()
+{
+    // A built-in export by its "name"; none for a name it does not know.
+    Dialogs::registerDialog(QStringLiteral("DialogPamSettings"), [](const Dialogs::Request &request) -> QDialog * {
+        auto *dialog = new DialogPamSettings(request.parent);
+        Dialogs::prepare(dialog, request);
+        if (!dialog->setCurrentPam(request.arguments.value(QStringLiteral("name")).toString())) {
+            delete dialog;
+            return nullptr;
+        }
+        return dialog;
+    });
+    // A plug-in export: the "plugin" (PamPluginInfo) and its "settings" (PamSettings); the
+    // property "pamSettings" holds what the user set.
+    Dialogs::registerDialog(QStringLiteral("DialogPamSettingsNew"), [](const Dialogs::Request &request) -> QDialog * {
+        auto *dialog = new DialogPamSettingsNew(request.arguments.value(QStringLiteral("plugin")).value<PamPluginInfo>(),
+                                                request.parent,
+                                                request.arguments.value(QStringLiteral("settings")).value<PamSettings>());
+        Dialogs::prepare(dialog, request);
+        return dialog;
+    });
+}

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the settings screen with the shell.
-void registerSettingsScreens();
