@@ -58,7 +58,13 @@ if [ -x "$build/bin/Virto" ]; then
   db_keys | sed '/^\[Account\]/,$d' > "$data/tarvo.ini"
   if [ ! -f "$data/virto.ini" ]; then
     printf '[global]\ndebugLevel=1\n[HTTP]\nport=%s\nsslProxy=false\n' "$http_port" > "$data/virto.ini"
-  elif [ -n "${VIRTO_HTTP_PORT:-}" ]; then
+  fi
+  # The card reader and the foreign-attendance import need a site's own set-up (nimbra.ini, the
+  # Quenlo database): this job leaves them out until the site's virto.ini says otherwise.
+  if ! grep -q '^excludePlugins=' "$data/virto.ini"; then
+    printf '[Virto]\nexcludePlugins=Nimbra,Orvane\n' >> "$data/virto.ini"
+  fi
+  if [ -n "${VIRTO_HTTP_PORT:-}" ]; then
     sed -i "/^\[HTTP\]/,/^\[/ s/^port=.*/port=$http_port/" "$data/virto.ini"
   fi
   # The credential pair lives in the [Account] group; a virto.ini made earlier gets it once.
