@@ -48,3 +48,11 @@ void EnviroSettings::setPrefix(const QString &prefix)
     m_prefix = prefix;
     emit prefixChanged();
 }
+
+QStringList EnviroSettings::commaList(const QVariant &value)
+{
+    const QString text = value.typeId() == QMetaType::QStringList
+                             ? value.toStringList().join(QLatin1Char(','))
+                             : value.toString();
+    return text.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
+}

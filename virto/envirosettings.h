@@ -24,6 +24,10 @@ public:
     QString prefix() const { return m_prefix; }
     void setPrefix(const QString &prefix);
 
+    // A comma-separated setting: an unquoted "a,b" in an INI file reads back as a list, a quoted
+    // one or an environment variable as text.
+    static QStringList commaList(const QVariant &value);
+
 signals:
     void prefixChanged();
 

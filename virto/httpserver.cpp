@@ -46,11 +46,6 @@ qint64 nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-QStringList splitList(const QString &text)
-{
-    return text.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbManager,
@@ -64,8 +59,7 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     workersMax = s.value(QStringLiteral("Kalvet/maxWorkers"), 5).toUInt();
     debugLevel = quint8(s.value(QStringLiteral("global/debugLevel"), 0).toUInt());
     qDebug() << "HttpServer: debugLevel=" << debugLevel;
-    disableCreateJobPlugins = splitList(s.value(QStringLiteral("Virto/disableCreateJobPlugins"),
-                                                QString()).toString());
+    disableCreateJobPlugins = EnviroSettings::commaList(s.value(QStringLiteral("Virto/disableCreateJobPlugins"), QString()));
     s.beginGroup(QStringLiteral("HTTP"));
     const bool useThreads = s.value(QStringLiteral("useThreads"), false).toBool();
     writtenTimeout = int(s.value(QStringLiteral("writtenTimeout"), useThreads ? 60 : 5).toUInt()) * 1000;

@@ -35,19 +35,6 @@ const char *const kTarvoConnection = "VIRTO.TARVODB";
 const char *const kInfoConnection = "VIRTO.InfoDB";
 const char *const kConnectOptions = "MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1";
 
-QStringList commaList(const QString &text)
-{
-    return text.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
-// An unquoted "a,b" in an INI file reads back as a list, a quoted one or the environment as text.
-QStringList commaList(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::QStringList)
-        return commaList(value.toStringList().join(QLatin1Char(',')));
-    return commaList(value.toString());
-}
-
 // Reads a key and tells whether the file or the environment supplied it.
 QVariant readKey(EnviroSettings &s, const QString &key, const QVariant &def, bool *fromDefault)
 {
@@ -134,10 +121,10 @@ bool Virto::init(QCoreApplication *application)
         logSettings->beginGroup(QStringLiteral("logging"));
         fileLog->setSettings(logSettings);
     }
-    excludedPlugins = commaList(settings->value(QStringLiteral("Virto/excludePlugins"), QString()));
+    excludedPlugins = EnviroSettings::commaList(settings->value(QStringLiteral("Virto/excludePlugins"), QString()));
     if (m_debugLevel && !excludedPlugins.isEmpty())
         qDebug() << "exclude plugins:" << excludedPlugins;
-    pluginsWithoutJobs = commaList(settings->value(QStringLiteral("Virto/disableCreateJobPlugins"), QString()));
+    pluginsWithoutJobs = EnviroSettings::commaList(settings->value(QStringLiteral("Virto/disableCreateJobPlugins"), QString()));
     const QVariant proxyPort = settings->value(QStringLiteral("Virto/proxyPort"), 8888);
     configuredHttpPort = int(settings->value(QStringLiteral("HTTP/port"), proxyPort).toUInt());
     qDebug("Virto thread: %p", (void *)QThread::currentThreadId());
