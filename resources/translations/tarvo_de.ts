@@ -10654,6 +10654,10 @@ Liste der nicht importierten anzeigen?</translation>
 <context>
     <name>FormDochUzavierka</name>
     <message>
+        <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
+        <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>

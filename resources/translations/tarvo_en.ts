@@ -10654,6 +10654,10 @@ Show the list of those not imported?</translation>
 <context>
     <name>FormDochUzavierka</name>
     <message>
+        <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
+        <translation>This module is not available in this version of Tarvo.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>

@@ -10447,6 +10447,10 @@ Zobraziť zoznam nenaimportovaných?</source>
 <context>
     <name>FormDochUzavierka</name>
     <message>
+        <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>

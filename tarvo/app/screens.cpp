@@ -3,6 +3,7 @@
 #include "accessscreens.h"
 #include "adminscreens.h"
 #include "attendancescreens.h"
+#include "builtinexports.h"
 #include "closurescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
@@ -33,4 +34,5 @@ void registerScreens()
     registerCodebookDialogs();
     registerOverviewDialogs();
     registerPayrollDialogs();
+    registerBuiltinPayrollExports();
 }

@@ -1,6 +1,5 @@
 #include "formdochuzavierka.h"
 
-#include "deprecatedpamexportsexec.h"
 #include "ui_formdochuzavierka.h"
 
 #include "attencard.h"
@@ -71,7 +70,7 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     : QWidget(parent), ui(new Ui::FormDochUzavierka), savedFilter(filter), monthCalculator(calculator)
 {
     ui->setupUi(this);
-    builtinPam = new DeprecatedPamExportsExec(this);
+    builtinPam = BuiltinPayrollRoute::create(this);
     if (monthCalculator)
         monthCalculator->setParent(this);
     filterWidget = new BranchGroupFilterWidget(true, this);
@@ -585,8 +584,12 @@ void FormDochUzavierka::on_butExport_clicked()
     if (!checkWriteRight(title))
         return;
     if (!useNewPamExports) {
-        builtinPam->companyName = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
-        builtinPam->runAllActiveExports(int(m_monthBegin), int(m_monthEnd));
+        if (!builtinPam) {
+            UiServices::critical(this, title, tr("Tento modul nie je v tejto verzii programu Tarvo dostupný."));
+            return;
+        }
+        builtinPam(GlobalSettings::variableGet(QStringLiteral("companyName")).toString(), int(m_monthBegin),
+                   int(m_monthEnd));
         return;
     }
     const QDate month = QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attsheet.h"
+#include "builtinpayrollroute.h"
 #include "closurestates.h"
 #include "overtimeorder.h"
 #include "suminterrupts.h"
@@ -17,7 +18,6 @@ namespace Ui {
 class FormDochUzavierka;
 }
 class AttenCard;
-class DeprecatedPamExportsExec;
 class AttenMonthCalculator;
 class FakeAtten;
 class QProgressDialog;
@@ -187,7 +187,7 @@ private:
     ClosureSettings m_settings;
     bool useNewPamExports = false;
     QString pamPluginsPath;
-    DeprecatedPamExportsExec *builtinPam = nullptr;
+    BuiltinPayrollRoute::Runner builtinPam;
     SumInterrupts m_sumInt;
     Vouchers m_vouchers;
     OvertimeOrder m_order;

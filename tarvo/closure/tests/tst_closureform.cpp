@@ -1,5 +1,7 @@
 #include "attencard.h"
 #include "branchgroupfilterwidget.h"
+#include "builtinexports.h"
+#include "builtinpayrollroute.h"
 #include "closurescreens.h"
 #include "closuresqlmodel.h"
 #include "closuretestkit.h"
@@ -83,6 +85,7 @@ private slots:
     void payrollExportThroughPlugins();
     void stagedPayrollExport();
     void payrollExportWithTaloma();
+    void builtinRouteNotInstalled();
     void attendanceSheetOptions();
     void specialReports();
     void sumOfInterruptions();
@@ -120,6 +123,8 @@ void TestClosureForm::initTestCase()
     QVERIFY2(m_plugin, qPrintable(m_kalvet.errorString()));
     // The print's in-memory recalculation loads the plug-in as the program does.
     Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    // The closure's built-in payroll route, as the program installs it.
+    registerBuiltinPayrollExports();
     m_dbVersion = scalarText("SELECT value FROM vars WHERE name = 'ver_db'");
 }
 
@@ -386,6 +391,19 @@ void TestClosureForm::stagedPayrollExport()
     QFile f(QDir(out).filePath(file));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().count("|W1|16.00|"), 3);
+}
+
+// The built-in targets are installed by the program; without them the route says so and writes nothing.
+void TestClosureForm::builtinRouteNotInstalled()
+{
+    BuiltinPayrollRoute::install({});
+    const auto reinstall = qScopeGuard([] { registerBuiltinPayrollExports(); });
+    RecordingUiServices ui;
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+    form->setUseNewPamExports(false);
+    form->form()->butExport->click();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Tento modul nie je v tejto verzii programu Tarvo dostupný.")});
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Export do PaM"));
 }
 
 void TestClosureForm::payrollExportThroughPlugins()

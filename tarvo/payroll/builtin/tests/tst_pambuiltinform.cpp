@@ -1,7 +1,7 @@
 // The closure form's built-in payroll route, offscreen: a target saved through the built-in
 // settings dialog runs for the form's month and shows its messages.
+#include "builtinexports.h"
 #include "currentadmin.h"
-#include "deprecatedpamexportsexec.h"
 #include "dialogpamsettings.h"
 #include "formdochuzavierka.h"
 #include "globalsettings.h"
@@ -48,6 +48,7 @@ void TstPamBuiltinForm::initTestCase()
     curAdmin.perms = quint32(3) << 8;
     curAdminId = 1;
     ProgramState::setState(ProgramState::Normal);
+    registerBuiltinPayrollExports();
 }
 
 void TstPamBuiltinForm::savedTargetRunsFromTheForm()
