@@ -24,11 +24,8 @@ bool WebWorker::routeAppPage(const QString &page)
             routeClockIn();
             return true;
         }
-        if (sub == QLatin1String("pdf") || parts.last() == QLatin1String("pdf")) {
-            tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
-            tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
+        if ((sub == QLatin1String("pdf") || parts.last() == QLatin1String("pdf")) && printAttenCard())
             return true;
-        }
         tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
         tplValues.insert(QStringLiteral("body"), htmlOverviewPage());
         return true;

@@ -299,8 +299,10 @@ QString WebWorker::adminDisplayName() const
 
 QByteArray WebWorker::endSession(const QString &messageCode)
 {
-    if (!sessionToken.isEmpty())
+    if (!sessionToken.isEmpty()) {
         SessionStore::instance().remove(sessionToken);
+        TempFileStore::instance().prune(sessionToken);
+    }
     addCookie(QStringLiteral("token"), QString(), true);
     addCookie(QStringLiteral("personUid"), QString(), true);
     addCookie(QStringLiteral("monthIdx"), QString(), true);
