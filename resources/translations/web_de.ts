@@ -1153,6 +1153,86 @@
         <source>Dochádzkovú kartu sa nepodarilo vytvoriť!</source>
         <translation>Die Anwesenheitskarte konnte nicht erstellt werden!</translation>
     </message>
+    <message>
+        <source>- bez strediska -</source>
+        <translation>- ohne Kostenstelle -</translation>
+    </message>
+    <message>
+        <source>Objednávanie stravy: %1 - %2</source>
+        <translation>Essensbestellung: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Neplatné množstvo jedla %1!</source>
+        <translation>Ungültige Menge des Essens %1!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať limit pre jedlo %1!</source>
+        <translation>Das Limit des Essens %1 konnte nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; kann nicht bestellt werden (Limit erreicht)!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!
+
+Objednateľné množstvo: %2</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; kann nicht in der gewünschten Menge bestellt werden!
+
+Bestellbare Menge: %2</translation>
+    </message>
+    <message>
+        <source>Zmeny úspešne uložené.</source>
+        <translation>Änderungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Typ: </source>
+        <translation>Art: </translation>
+    </message>
+    <message>
+        <source>Popis: </source>
+        <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Dodávateľ: </source>
+        <translation>Lieferant: </translation>
+    </message>
+    <message>
+        <source>Možnosť objednávať do %1 - %2. dňa. </source>
+        <translation>Bestellung bis %1, %2 Tag(e) vorher. </translation>
+    </message>
+    <message>
+        <source>Alergény: </source>
+        <translation>Allergene: </translation>
+    </message>
+    <message>
+        <source>Cena: </source>
+        <translation>Preis: </translation>
+    </message>
+    <message>
+        <source>Predchádzajúci deň</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Nasledujúci deň</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Potvrdiť zmeny</source>
+        <translation>Änderungen bestätigen</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

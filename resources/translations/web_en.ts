@@ -1153,6 +1153,86 @@
         <source>Dochádzkovú kartu sa nepodarilo vytvoriť!</source>
         <translation>The attendance card could not be made!</translation>
     </message>
+    <message>
+        <source>- bez strediska -</source>
+        <translation>- no branch -</translation>
+    </message>
+    <message>
+        <source>Objednávanie stravy: %1 - %2</source>
+        <translation>Meal ordering: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Neplatné množstvo jedla %1!</source>
+        <translation>Invalid quantity of the meal %1!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať limit pre jedlo %1!</source>
+        <translation>The limit of the meal %1 could not be checked!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered (limit reached)!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!
+
+Objednateľné množstvo: %2</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered in the quantity asked for!
+
+Quantity still available: %2</translation>
+    </message>
+    <message>
+        <source>Zmeny úspešne uložené.</source>
+        <translation>Changes saved.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Typ: </source>
+        <translation>Type: </translation>
+    </message>
+    <message>
+        <source>Popis: </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Dodávateľ: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Možnosť objednávať do %1 - %2. dňa. </source>
+        <translation>Orders until %1, %2 day(s) before. </translation>
+    </message>
+    <message>
+        <source>Alergény: </source>
+        <translation>Allergens: </translation>
+    </message>
+    <message>
+        <source>Cena: </source>
+        <translation>Price: </translation>
+    </message>
+    <message>
+        <source>Predchádzajúci deň</source>
+        <translation>Previous day</translation>
+    </message>
+    <message>
+        <source>Nasledujúci deň</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Potvrdiť zmeny</source>
+        <translation>Confirm changes</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

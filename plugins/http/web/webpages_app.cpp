@@ -39,9 +39,7 @@ bool WebWorker::routeAppPage(const QString &page)
         return true;
     }
     if (page == QLatin1String("catering")) {
-        tplValues.insert(QStringLiteral("title"), page == QLatin1String("requests") ? t("Žiadanky")
-                                                   : page == QLatin1String("plan") ? t("Plán dochádzky") : t("Strava"));
-        tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
+        routeCatering();
         return true;
     }
     return false;

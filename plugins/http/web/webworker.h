@@ -264,6 +264,22 @@ protected:
     QList<PlanDayCell> planCells(const QString &days, const char *caller);
     GroupRecord loadGroupById(uint gid);
 
+    // --- catering (webpages_catering.cpp) --------------------------------------------------------
+    enum OrderOutcome { OrderWritten = 0, OrderFailed = -1, OrderLimitCheckFailed = -2, OrderClosed = -3, OrderOverLimit = 1000 };
+    uint branchId = 0;              // the catering page's branch (cookie), 0 for items without one
+    void routeCatering();
+    // The branches of the session (an administrator's in bradm, an employee's in brape) led by "none".
+    QList<QPair<uint, QString>> cateringBranches();
+    void processPersonFilter(const QList<QPair<uint, QString>> &branches);
+    int dbLoadOrderLimit();
+    QList<QVariantMap> dbGetDayMenu(const QDate &day, uint branch, uint uid);
+    QString foodName(uint orderableId);
+    bool checkOrderLimits();
+    // OrderWritten, a failure, or OrderOverLimit plus the amount still orderable.
+    int dbAddUpdateDeleteOrder(uint orderableId, int quantity);
+    QString htmlInfoButton(uint orderableId) const;
+    QString htmlCateringPage(int offset, const QList<QPair<uint, QString>> &branches);
+
     // --- day detail forms (webpages_dayforms.cpp) -------------------------------------------------
     bool mayEditDay() const;
     QString dayPagePath() const;
