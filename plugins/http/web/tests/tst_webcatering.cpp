@@ -33,6 +33,7 @@ private slots:
     void deadlines();
     void branches();
     void orderLimitSetting();
+    void pagesShowNoSlovak();
 
 private:
     WebClient loggedIn(const QString &id, const QString &pass);
@@ -291,6 +292,21 @@ void TestWebCatering::orderLimitSetting()
     const QString page = c.get("/tarvo/catering/3").text();
     QVERIFY(page.contains("name=\"orderLimit\" id=\"orderLimit\" value=\"2\""));
     QCOMPARE(page.count("max=\"1\""), 3);
+}
+
+void TestWebCatering::pagesShowNoSlovak()
+{
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng;
+        QCOMPARE(c.post("/tarvo/login", {{"loginID", "boss"}, {"loginPwd", "Secret-1"}, {"wasLogin", "ok"}}).statusLine,
+                 QByteArray("HTTP/1.1 302 Found"));
+        const QString page = c.get("/tarvo/catering/3").text();
+        QVERIFY(page.contains(lng == "en" ? "Next day" : "Nächster Tag"));
+        for (const char *slovak : {"Predchádzajúci deň", "Nasledujúci deň", "Potvrdiť zmeny", "Typ: ", "Zavrieť", "Počet",
+                                   "bez strediska", "Objednávanie stravy", "Dodávateľ", "Stredisko", "Zamestnanec"})
+            QVERIFY2(!page.contains(QString::fromUtf8(slovak)), slovak);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebCatering)
