@@ -1233,6 +1233,10 @@ Bestellbare Menge: %2</translation>
         <source>Potvrdiť zmeny</source>
         <translation>Änderungen bestätigen</translation>
     </message>
+    <message>
+        <source>Nie je vybraný zamestnanec!</source>
+        <translation>Kein Mitarbeiter ausgewählt!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

@@ -1233,6 +1233,10 @@ Quantity still available: %2</translation>
         <source>Potvrdiť zmeny</source>
         <translation>Confirm changes</translation>
     </message>
+    <message>
+        <source>Nie je vybraný zamestnanec!</source>
+        <translation>No employee is chosen!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

@@ -165,6 +165,10 @@ QString WebWorker::foodName(uint orderableId)
 
 bool WebWorker::checkOrderLimits()
 {
+    if (!personUid) {
+        addAlert(t("Nie je vybraný zamestnanec!"), QStringLiteral("error"));
+        return false;
+    }
     int result = 1;
     // Fields named by a positive number are items (QMap: ascending text order of the names).
     for (auto it = post.constBegin(); it != post.constEnd(); ++it) {

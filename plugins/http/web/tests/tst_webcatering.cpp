@@ -33,6 +33,7 @@ private slots:
     void deadlines();
     void branches();
     void orderLimitSetting();
+    void administratorWithoutPeople();
     void pagesShowNoSlovak();
 
 private:
@@ -292,6 +293,14 @@ void TestWebCatering::orderLimitSetting()
     const QString page = c.get("/tarvo/catering/3").text();
     QVERIFY(page.contains("name=\"orderLimit\" id=\"orderLimit\" value=\"2\""));
     QCOMPARE(page.count("max=\"1\""), 3);
+}
+
+void TestWebCatering::administratorWithoutPeople()
+{
+    WebClient c = loggedIn("limited", "Limit-1");
+    const WebResponse r = order(c, 3, {{"11", "1"}});
+    QVERIFY(r.text().contains("Nie je vybraný zamestnanec!"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM cat_orders"), 0);
 }
 
 void TestWebCatering::pagesShowNoSlovak()
