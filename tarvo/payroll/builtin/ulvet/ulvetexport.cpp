@@ -133,8 +133,13 @@ bool Writer::writeFile(const QString &path, QString *error, QStringList *)
     const QStringList keys{QStringLiteral("stredisko"), QStringLiteral("allname"), QStringLiteral("oc"), QStringLiteral("porPP")};
     for (int r = 0; r < x.exportRows.size(); ++r) {
         const QVariantMap &data = x.exportRows.at(r);
-        for (int c = 0; c < keys.size(); ++c)
-            sheet->writeStr(r + 1, c, data.value(keys.at(c)).toString(), plain);
+        for (int c = 0; c < keys.size(); ++c) {
+            const QString text = data.value(keys.at(c)).toString();
+            if (text.isEmpty())
+                sheet->writeBlank(r + 1, c, plain);
+            else
+                sheet->writeStr(r + 1, c, text, plain);
+        }
         for (int d = 1; d <= monthDays; ++d) {
             const int dow = QDate(x.periodDate.year(), x.periodDate.month(), d).dayOfWeek();
             Format *f = dow >= 6 ? weekend : plain;
