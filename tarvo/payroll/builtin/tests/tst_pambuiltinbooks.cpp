@@ -321,18 +321,145 @@ void TstPamBuiltinBooks::goldenFiles()
 
 void TstPamBuiltinBooks::longSickLeave_data()
 {
+    QTest::addColumn<QString>("keyWord");
+    QTest::addColumn<QString>("people");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("lines");
+
+    // Ďurčová (102): 4 days of February, 8 of March; Dlhá (106): 18 days of February before
+    // the 14 of March, so all of March's run lies beyond the tenth day.
+    QTest::newRow("Sotrak lines") << "Sotrak" << "102,106" << QStringList{"sumarize=false"} << "03_2024_Sotrak_PAM.txt"
+                                  << QStringList{"102|1|PN|||48.00|H|", "102|1|PN|||16.00|H|", "102|1|NOC|||9.50|H|",
+                                                 "106|1|PN|||112.00|H|", "106|1|OCR|||16.00|H|", "106|1|PN|||16.00|H|"};
+    // Summed, the computed item keeps its person and code.
+    QTest::newRow("Sotrak summed") << "Sotrak" << "102,106" << QStringList{"sumarize=true"} << "03_2024_Sotrak_PAM.txt"
+                                   << QStringList{"102|1|NOC|||9.50|H|", "102|1|PN|||64.00|H|", "106|1|OCR|||16.00|H|",
+                                                  "106|1|PN|||128.00|H|"};
+    // The deleted record at 10:00 on the 1st does not move the run's begin; the doctor's visit
+    // on the 20th after the one on the 18th is a run of its own; the vacation on a day without
+    // fund counts 0 days.
+    auto qi = [](const QString &code, const QString &begin, const QString &end, const QString &days, const QString &hours) {
+        return QStringLiteral("106\tmarec 2024\t%1\t\t\t\t2024-03-%2.000\t2024-03-%3.000\t%4\t%5\t\t\t\t6")
+            .arg(code, begin, end, days, hours);
+    };
+    QTest::newRow("Qi") << "Qi" << "106" << QStringList{"QtwAlter.0=100", "QtwAlter.1=150", "QtwAlter.2=140"} << "mzdsl.txt"
+                        << QStringList{qi("150", "01 08:00:00", "14 16:00:00", "14.00", "112.00"),
+                                       qi("L", "18 09:00:00", "18 11:00:00", "0.00", "2.00"),
+                                       qi("L", "20 09:00:00", "20 10:00:00", "0.00", "1.00"),
+                                       qi("140", "21 08:00:00", "22 16:00:00", "2.00", "16.00"),
+                                       qi("D", "23 08:00:00", "23 12:00:00", "0.00", "4.00"),
+                                       qi("150", "25 08:00:00", "26 16:00:00", "2.00", "16.00")};
 }
 
 void TstPamBuiltinBooks::longSickLeave()
 {
+    QFETCH(QString, keyWord);
+    QFETCH(QString, people);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, file);
+    QFETCH(QStringList, lines);
+
+    loadSecondFixture();
+    QTemporaryDir out;
+    QStringList items(4);
+    items[3] = QStringLiteral("NOC");
+    storeTarget(keyWord, people, out.path(), {"3=D", "8=L", "14=OCR", "15=PN"},
+                keyWord == QLatin1String("Sotrak") ? items : QStringList{}, extra);
+    if (keyWord == QLatin1String("Qi")) {
+        // Three records on days without fund: 0 days each, and a warning.
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("runExportQi.*fund")));
+    }
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    dropSecondFixture();
+    QString expected;
+    for (const QString &l : lines)
+        expected += l + QStringLiteral("\r\n");
+    QCOMPARE(QTextCodec::codecForName("Windows-1250")->toUnicode(readAll(out.filePath(file))), expected);
+    QCOMPARE(ui.messages.last().text, done(int(lines.size())));
 }
 
+// A value longer than its fixed-width field stops the writer: nothing is written, and the
+// message names the person and the value.
 void TstPamBuiltinBooks::elallFieldTooWide()
 {
+    struct Case
+    {
+        const char *pamId; // of Šťastný
+        const char *vacation;
+        QString value;
+        int width;
+    };
+    const Case cases[] = {{"A17", "DOVO", QStringLiteral("DOVO"), 3}, {"A170001", "D", QStringLiteral("A170001"), 6}};
+    for (const Case &c : cases) {
+        QTemporaryDir out;
+        QFile old(out.filePath(QStringLiteral("Dochadzka_202403.txt")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+        old.close();
+        QVERIFY(exec(m_db, QStringLiteral("UPDATE people SET pamId = ? WHERE uid = 1"), {QString::fromLatin1(c.pamId)}));
+        storeTarget(QStringLiteral("Elall"), QStringLiteral("101,102"), out.path(),
+                    {QStringLiteral("3=") + QString::fromLatin1(c.vacation), "15=PN"}, {});
+        RecordingUiServices ui;
+        DeprecatedPamExportsExec x;
+        runMonth(x);
+        QVERIFY(exec(m_db, QStringLiteral("UPDATE people SET pamId = 'A17' WHERE uid = 1")));
+        QCOMPARE(ui.messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(ui.messages.last().text,
+                 QStringLiteral("Hodnotu \"%1\" (Šťastný Ľubomír) nie je možné zapísať do súboru, pretože je dlhšia ako "
+                                "jej pole (%2 znakov). \nExport bol zastavený, súbor nebol zapísaný.")
+                     .arg(c.value)
+                     .arg(c.width));
+        QCOMPARE(readAll(old.fileName()), QByteArray("old\r\n"));
+    }
 }
 
+// One report per person with items: written only when the loop has run to its end, named
+// by the payroll id reduced to a safe file name, and counted as files.
 void TstPamBuiltinBooks::ifsReports()
 {
+    const qint64 nextFirst = m_month.endDay;
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE people SET pamId = '../A 17/x' WHERE uid = 1")));
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO inters_data (uid, iid, type, date, created) VALUES (1, 1, 1, ?, ?)"), {nextFirst, nextFirst}));
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 28800, 0)"),
+                 {nextFirst}));
+    auto restore = qScopeGuard([&] {
+        exec(m_db, QStringLiteral("UPDATE people SET pamId = 'A17' WHERE uid = 1"));
+        exec(m_db, QStringLiteral("DELETE FROM inters_data WHERE date = ?"), {nextFirst});
+        exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE `from` = ?"), {nextFirst});
+    });
+
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkdir(QStringLiteral("out")));
+    const QString folder = parent.filePath(QStringLiteral("out"));
+    // Ødegård (103) and Kováčová (105) have no coded record in March: no report of theirs.
+    storeTarget(QStringLiteral("Ifs"), QStringLiteral("101,102,103,105"), folder, {"3=D", "8=L", "15=PN"}, {});
+
+    // A cancel after two people writes nothing.
+    ScriptedProgress::cancelAt = 2;
+    {
+        RecordingUiServices ui;
+        DeprecatedPamExportsExec x;
+        runMonth(x);
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Export bol prerušený po 2 ľuďoch. \nSúbor nebol zapísaný."));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    }
+
+    ScriptedProgress::cancelAt = -1;
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    QCOMPARE(ui.messages.last().text, QStringLiteral("Export prebehol úspešne. \nPočet zapísaných xml súborov: 2"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+             (QStringList{"MesacnyVykaz2024-03_..A17x.xml", "MesacnyVykaz2024-03_102.xml"}));
+    QCOMPARE(QDir(parent.path()).entryList(QDir::Files), QStringList());
+    // The passage and the vacation at 00:00 on 1 April belong to April.
+    const QByteArray report = readAll(QDir(folder).filePath(QStringLiteral("MesacnyVykaz2024-03_..A17x.xml")));
+    QVERIFY(report.contains("<EMP_NO>../A 17/x</EMP_NO>"));
+    QVERIFY(!report.contains("2024-04-01"));
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)
