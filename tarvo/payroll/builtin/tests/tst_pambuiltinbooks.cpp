@@ -152,6 +152,7 @@ private Q_SLOTS:
     void longSickLeave_data();
     void longSickLeave();
     void elallFieldTooWide();
+    void workbookFields();
     void ifsReports();
 
 private:
@@ -415,6 +416,40 @@ void TstPamBuiltinBooks::elallFieldTooWide()
                      .arg(c.width));
         QCOMPARE(readAll(old.fileName()), QByteArray("old\r\n"));
     }
+}
+
+// Lumera: a payroll id "person.relation" gives two numbers, a deleted person is left out;
+// Sap: a "," inside a value would move the cells after it, so it stops the writer.
+void TstPamBuiltinBooks::workbookFields()
+{
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE people SET pamId = '1234.2' WHERE uid = 1")));
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE people SET status = 0 WHERE uid = 3")));
+    auto restore = qScopeGuard([&] {
+        exec(m_db, QStringLiteral("UPDATE people SET pamId = 'A17' WHERE uid = 1"));
+        exec(m_db, QStringLiteral("UPDATE people SET status = 1 WHERE uid = 3"));
+    });
+    QTemporaryDir out;
+    storeTarget(QStringLiteral("Lumera"), QStringLiteral("101,103"), out.path(), {"3=D", "8=L"}, QStringList(10) + QStringList{"STR"});
+    {
+        RecordingUiServices ui;
+        DeprecatedPamExportsExec x;
+        runMonth(x);
+        QCOMPARE(ui.messages.last().text, done(3));
+    }
+    QCOMPARE(workbookCells(out.filePath(QStringLiteral("03_2024_Lumera_PAM.xlsx"))).section(QLatin1Char('\n'), 8),
+             QStringLiteral("1,0 number 1234\n1,1 number 2\n1,2 text D\n1,5 number 40\n1,6 text H\n"
+                            "2,0 number 1234\n2,1 number 2\n2,2 text L\n2,5 number 4\n2,6 text H\n"
+                            "3,0 number 1234\n3,1 number 2\n3,2 text STR\n3,5 number 14\n3,6 text K\n"));
+
+    GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
+    storeTarget(QStringLiteral("Sap"), QStringLiteral("101"), out.path(), {"3=D,1"}, {});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    QCOMPARE(ui.messages.last().text,
+             QStringLiteral("Hodnotu \"D,1\" (Šťastný Ľubomír) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. "
+                            "\nExport bol zastavený, súbor nebol zapísaný."));
+    QVERIFY(!QFile::exists(out.filePath(QStringLiteral("03_2024_SAP.xlsx"))));
 }
 
 // One report per person with items: written only when the loop has run to its end, named
