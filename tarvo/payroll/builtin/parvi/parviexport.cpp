@@ -51,11 +51,7 @@ QString dayLine(const QString &pid, const QString &code, const QDate &day, doubl
     return head(pid, code) + d + d + number(0) + number(hours) + number(0);
 }
 
-Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("PARVI"), QStringLiteral("PARVI"))
-{
-    x.pnInter = GlobalSettings::variableGet(QStringLiteral("pnInter"), 15).toInt();
-    x.ocrInter = GlobalSettings::variableGet(QStringLiteral("ocrInter"), 14).toInt();
-}
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("PARVI"), QStringLiteral("PARVI")) {}
 
 QString Writer::fileName() const
 {
