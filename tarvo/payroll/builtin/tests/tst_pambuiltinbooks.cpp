@@ -337,6 +337,19 @@ void TstPamBuiltinBooks::longSickLeave_data()
     QTest::newRow("Sotrak summed") << "Sotrak" << "102,106" << QStringList{"sumarize=true"} << "03_2024_Sotrak_PAM.txt"
                                    << QStringList{"102|1|NOC|||9.50|H|", "102|1|PN|||64.00|H|", "106|1|OCR|||16.00|H|",
                                                   "106|1|PN|||128.00|H|"};
+    // Sap: all of March's sick leave lies beyond the tenth day, one row under the code for the
+    // rest; each row of the workbook as cells.
+    auto sap = [](int row, const QString &code, const QString &from, const QString &to, const QString &hours) {
+        return QStringLiteral("%1,0 text %2\n%1,1 text 106\n%1,2 text Ema Dlhá\n%1,3 text %3\n%1,4 text %4.03.2024\n"
+                              "%1,5 text %5.03.2024\n%1,6 text %6")
+            .arg(row)
+            .arg(row - 1)
+            .arg(code, from, to, hours);
+    };
+    QTest::newRow("Sap") << "Sap" << "106" << QStringList{"QtwIpse.0=PN10", "QtwIpse.1=OCR10"} << "03_2024_SAP.xlsx"
+                         << QStringList{sap(1, "PN10", "01", "14", "112.00"), sap(2, "L", "18", "18", "2.00"),
+                                        sap(3, "L", "20", "20", "1.00"), sap(4, "OCR", "21", "22", "16.00"),
+                                        sap(5, "D", "23", "23", "4.00"), sap(6, "PN", "25", "26", "16.00")};
     // The deleted record at 10:00 on the 1st does not move the run's begin; the doctor's visit
     // on the 20th after the one on the 18th is a run of its own; the vacation on a day without
     // fund counts 0 days.
@@ -376,6 +389,11 @@ void TstPamBuiltinBooks::longSickLeave()
     DeprecatedPamExportsExec x;
     runMonth(x);
     dropSecondFixture();
+    if (file.endsWith(QLatin1String(".xlsx"))) {
+        QCOMPARE(workbookCells(out.filePath(file)).section(QLatin1Char('\n'), 8), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QCOMPARE(ui.messages.last().text, done(int(lines.size())));
+        return;
+    }
     QString expected;
     for (const QString &l : lines)
         expected += l + QStringLiteral("\r\n");
