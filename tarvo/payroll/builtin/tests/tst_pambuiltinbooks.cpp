@@ -459,6 +459,21 @@ void TstPamBuiltinBooks::workbookFields()
                             "2,0 number 1234\n2,1 number 2\n2,2 text L\n2,5 number 4\n2,6 text H\n"
                             "3,0 number 1234\n3,1 number 2\n3,2 text STR\n3,5 number 14\n3,6 text K\n"));
 
+    // Nothing of March reached lock level 4: the target's own empty-list text, no workbook.
+    QTemporaryDir locked;
+    storeTarget(QStringLiteral("Lumera"), QStringLiteral("101,103"), locked.path(), {"3=D", "8=L"},
+                QStringList(10) + QStringList{"STR"}, {"closType=4"});
+    {
+        RecordingUiServices ui;
+        DeprecatedPamExportsExec x;
+        runMonth(x);
+        QCOMPARE(ui.messages.last().text,
+                 QStringLiteral("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno "
+                                "vyradení z dôvodu neuzavretých dní.   \nAlebo neexistujú záznamy o dochádzke pre nikoho z "
+                                "vybraných."));
+        QCOMPARE(QDir(locked.path()).entryList(QDir::Files), QStringList());
+    }
+
     GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
     storeTarget(QStringLiteral("Sap"), QStringLiteral("101"), out.path(), {"3=D,1"}, {});
     RecordingUiServices ui;
@@ -513,6 +528,19 @@ void TstPamBuiltinBooks::ifsReports()
     const QByteArray report = readAll(QDir(folder).filePath(QStringLiteral("MesacnyVykaz2024-03_..A17x.xml")));
     QVERIFY(report.contains("<EMP_NO>../A 17/x</EMP_NO>"));
     QVERIFY(!report.contains("2024-04-01"));
+
+    // Two people with one payroll id: the first keeps the file, the second is named.
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE people SET pamId = '102' WHERE uid = 3")));
+    auto restore3 = qScopeGuard([&] { exec(m_db, QStringLiteral("UPDATE people SET pamId = 'N-3' WHERE uid = 3")); });
+    QTemporaryDir twice;
+    storeTarget(QStringLiteral("Ifs"), QStringLiteral("102,103"), twice.path(), {"15=PN"},
+                {"", "", "", "", "", "", "", "SV"});
+    RecordingUiServices ui2;
+    DeprecatedPamExportsExec x2;
+    runMonth(x2);
+    QCOMPARE(ui2.messages.last().text, QStringLiteral("Export prebehol úspešne. \nPočet zapísaných xml súborov: 1\nSúbor sa "
+                                                      "nepodarilo zapísať pre: Ødegård Søren"));
+    QVERIFY(readAll(QDir(twice.path()).filePath(QStringLiteral("MesacnyVykaz2024-03_102.xml"))).contains("<CODE>PN</CODE>"));
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)
