@@ -3393,6 +3393,336 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
 </context>
 <context>
+    <name>DialogDailyAtten</name>
+    <message>
+        <source>Denný report dochádzky</source>
+        <translation>Täglicher Anwesenheitsbericht</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>06 / 2016</source>
+        <translation>06 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zobraziť prerušenia</source>
+        <translation>Unterbrechungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Zobraziť "-" pri Neodpracovanom čase</source>
+        <translation>"-" bei nicht gearbeiteter Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Použiť domovské stredisko</source>
+        <translation>Stammfiliale verwenden</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Automatické generovanie a posielanie e-mailom (modul Scrivo)</source>
+        <translation>Automatische Erstellung und Versand per E-Mail (Modul Scrivo)</translation>
+    </message>
+    <message>
+        <source>Zostava bude vygenerovaná pre všetkých aktívnych zamestnancov každý deň.</source>
+        <translation>Der Bericht wird jeden Tag für alle aktiven Mitarbeiter erstellt.</translation>
+    </message>
+    <message>
+        <source>povoliť automatické generovanie</source>
+        <translation>automatische Erstellung zulassen</translation>
+    </message>
+    <message>
+        <source>Generovať v čase:</source>
+        <translation>Erstellen um:</translation>
+    </message>
+    <message>
+        <source>Odoslať e-mailom na adresy:</source>
+        <translation>Per E-Mail senden an:</translation>
+    </message>
+    <message>
+        <source>uložiť nastavenia</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Naposledy automaticky vygenerované:</source>
+        <translation>Zuletzt automatisch erstellt:</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>ZARADENIE</source>
+        <translation>ABTEILUNG</translation>
+    </message>
+    <message>
+        <source>STREDISKO</source>
+        <translation>FILIALE</translation>
+    </message>
+    <message>
+        <source>DEN</source>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <source>ODPRACOVANY CAS</source>
+        <translation>GEARBEITETE ZEIT</translation>
+    </message>
+    <message>
+        <source>NEODPRACOVANY CAS</source>
+        <translation>NICHT GEARBEITETE ZEIT</translation>
+    </message>
+    <message>
+        <source>NADCAS</source>
+        <translation>ÜBERSTUNDEN</translation>
+    </message>
+    <message>
+        <source>NEUZNANY CAS</source>
+        <translation>NICHT ANERKANNTE ZEIT</translation>
+    </message>
+    <message>
+        <source>ZAOKRUHLENIE</source>
+        <translation>RUNDUNG</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>VERSCHIEBUNG</translation>
+    </message>
+    <message>
+        <source>PENALIZACIA</source>
+        <translation>STRAFZEIT</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu sa nepodarilo uložiť!</source>
+        <translation>Die Einstellungen des automatischen Berichts konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu boli uložené</source>
+        <translation>Die Einstellungen des automatischen Berichts wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>Denný report dochádzky bol vytvorený. </source>
+        <translation>Der tägliche Anwesenheitsbericht wurde erstellt. </translation>
+    </message>
+    <message>
+        <source>PRERUSENIA</source>
+        <translation>UNTERBRECHUNGEN</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyAtten2m</name>
+    <message>
+        <source>Denný report dochádzky pre 2 mesiace</source>
+        <translation>Täglicher Anwesenheitsbericht für 2 Monate</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>02 / 2016</source>
+        <translation>02 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zobraziť prerušenia</source>
+        <translation>Unterbrechungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Zobraziť "-" pri Neodpracovanom čase</source>
+        <translation>"-" bei nicht gearbeiteter Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>DEN</source>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <source>ODPRACOVANY CAS</source>
+        <translation>GEARBEITETE ZEIT</translation>
+    </message>
+    <message>
+        <source>NEODPRACOVANY CAS</source>
+        <translation>NICHT GEARBEITETE ZEIT</translation>
+    </message>
+    <message>
+        <source>NADCAS</source>
+        <translation>ÜBERSTUNDEN</translation>
+    </message>
+    <message>
+        <source>NEUZNANY CAS</source>
+        <translation>NICHT ANERKANNTE ZEIT</translation>
+    </message>
+    <message>
+        <source>ZAOKRUHLENIE</source>
+        <translation>RUNDUNG</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>VERSCHIEBUNG</translation>
+    </message>
+    <message>
+        <source>PENALIZACIA</source>
+        <translation>STRAFZEIT</translation>
+    </message>
+    <message>
+        <source>NOCNA</source>
+        <translation>NACHT</translation>
+    </message>
+    <message>
+        <source>SOBOTA</source>
+        <translation>SAMSTAG</translation>
+    </message>
+    <message>
+        <source>NEDELA</source>
+        <translation>SONNTAG</translation>
+    </message>
+    <message>
+        <source>SVIATOK</source>
+        <translation>FEIERTAG</translation>
+    </message>
+    <message>
+        <source>ODPR. SVIATOK</source>
+        <translation>FEIERTAG GEARB.</translation>
+    </message>
+    <message>
+        <source>PRIPLATKOVY CAS</source>
+        <translation>ZUSCHLAGSZEIT</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Denný report dochádzky bol vytvorený. </source>
+        <translation>Der tägliche Anwesenheitsbericht wurde erstellt. </translation>
+    </message>
+    <message>
+        <source>PRERUSENIA</source>
+        <translation>UNTERBRECHUNGEN</translation>
+    </message>
+</context>
+<context>
     <name>DialogDeparts</name>
     <message>
         <source>Zaradenia</source>
@@ -16430,6 +16760,31 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <message>
         <source>Názov</source>
         <translation>Bezeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialogs</name>
+    <message>
+        <source>Exportovať zostavu do súboru XLS</source>
+        <translation>Bericht in eine XLS-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls *.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Neplatné meno súboru!</source>
+        <translation>Ungültiger Dateiname!</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" zlyhal! 
+Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die Datei "%1" ist fehlgeschlagen! 
+Prüfen Sie, ob die xls-Datei von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>%1 bol vytvorený. </source>
+        <translation>%1 wurde erstellt. </translation>
     </message>
 </context>
 <context>

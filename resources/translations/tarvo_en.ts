@@ -3393,6 +3393,336 @@ This cannot be undone!</translation>
     </message>
 </context>
 <context>
+    <name>DialogDailyAtten</name>
+    <message>
+        <source>Denný report dochádzky</source>
+        <translation>Daily attendance report</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>06 / 2016</source>
+        <translation>06 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zobraziť prerušenia</source>
+        <translation>Show interruptions</translation>
+    </message>
+    <message>
+        <source>Zobraziť "-" pri Neodpracovanom čase</source>
+        <translation>Show "-" for time not worked</translation>
+    </message>
+    <message>
+        <source>Použiť domovské stredisko</source>
+        <translation>Use the home branch</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Automatické generovanie a posielanie e-mailom (modul Scrivo)</source>
+        <translation>Automatic generation and sending by e-mail (Scrivo module)</translation>
+    </message>
+    <message>
+        <source>Zostava bude vygenerovaná pre všetkých aktívnych zamestnancov každý deň.</source>
+        <translation>The report will be generated for all active employees every day.</translation>
+    </message>
+    <message>
+        <source>povoliť automatické generovanie</source>
+        <translation>enable automatic generation</translation>
+    </message>
+    <message>
+        <source>Generovať v čase:</source>
+        <translation>Generate at:</translation>
+    </message>
+    <message>
+        <source>Odoslať e-mailom na adresy:</source>
+        <translation>Send by e-mail to:</translation>
+    </message>
+    <message>
+        <source>uložiť nastavenia</source>
+        <translation>save settings</translation>
+    </message>
+    <message>
+        <source>Naposledy automaticky vygenerované:</source>
+        <translation>Last generated automatically:</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>ZARADENIE</source>
+        <translation>DEPARTMENT</translation>
+    </message>
+    <message>
+        <source>STREDISKO</source>
+        <translation>BRANCH</translation>
+    </message>
+    <message>
+        <source>DEN</source>
+        <translation>DAY</translation>
+    </message>
+    <message>
+        <source>ODPRACOVANY CAS</source>
+        <translation>TIME WORKED</translation>
+    </message>
+    <message>
+        <source>NEODPRACOVANY CAS</source>
+        <translation>TIME NOT WORKED</translation>
+    </message>
+    <message>
+        <source>NADCAS</source>
+        <translation>OVERTIME</translation>
+    </message>
+    <message>
+        <source>NEUZNANY CAS</source>
+        <translation>UNRECOGNISED TIME</translation>
+    </message>
+    <message>
+        <source>ZAOKRUHLENIE</source>
+        <translation>ROUNDING</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <source>PENALIZACIA</source>
+        <translation>PENALTY</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu sa nepodarilo uložiť!</source>
+        <translation>The settings of the automatic report could not be saved!</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu boli uložené</source>
+        <translation>The settings of the automatic report have been saved</translation>
+    </message>
+    <message>
+        <source>Denný report dochádzky bol vytvorený. </source>
+        <translation>The daily attendance report has been created. </translation>
+    </message>
+    <message>
+        <source>PRERUSENIA</source>
+        <translation>INTERRUPTIONS</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyAtten2m</name>
+    <message>
+        <source>Denný report dochádzky pre 2 mesiace</source>
+        <translation>Daily attendance report for 2 months</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>02 / 2016</source>
+        <translation>02 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zobraziť prerušenia</source>
+        <translation>Show interruptions</translation>
+    </message>
+    <message>
+        <source>Zobraziť "-" pri Neodpracovanom čase</source>
+        <translation>Show "-" for time not worked</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>DEN</source>
+        <translation>DAY</translation>
+    </message>
+    <message>
+        <source>ODPRACOVANY CAS</source>
+        <translation>TIME WORKED</translation>
+    </message>
+    <message>
+        <source>NEODPRACOVANY CAS</source>
+        <translation>TIME NOT WORKED</translation>
+    </message>
+    <message>
+        <source>NADCAS</source>
+        <translation>OVERTIME</translation>
+    </message>
+    <message>
+        <source>NEUZNANY CAS</source>
+        <translation>UNRECOGNISED TIME</translation>
+    </message>
+    <message>
+        <source>ZAOKRUHLENIE</source>
+        <translation>ROUNDING</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <source>PENALIZACIA</source>
+        <translation>PENALTY</translation>
+    </message>
+    <message>
+        <source>NOCNA</source>
+        <translation>NIGHT</translation>
+    </message>
+    <message>
+        <source>SOBOTA</source>
+        <translation>SATURDAY</translation>
+    </message>
+    <message>
+        <source>NEDELA</source>
+        <translation>SUNDAY</translation>
+    </message>
+    <message>
+        <source>SVIATOK</source>
+        <translation>HOLIDAY</translation>
+    </message>
+    <message>
+        <source>ODPR. SVIATOK</source>
+        <translation>HOLIDAY WORKED</translation>
+    </message>
+    <message>
+        <source>PRIPLATKOVY CAS</source>
+        <translation>SURCHARGE TIME</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Denný report dochádzky bol vytvorený. </source>
+        <translation>The daily attendance report has been created. </translation>
+    </message>
+    <message>
+        <source>PRERUSENIA</source>
+        <translation>INTERRUPTIONS</translation>
+    </message>
+</context>
+<context>
     <name>DialogDeparts</name>
     <message>
         <source>Zaradenia</source>
@@ -16430,6 +16760,31 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>Názov</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialogs</name>
+    <message>
+        <source>Exportovať zostavu do súboru XLS</source>
+        <translation>Export the report to an XLS file</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls *.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Neplatné meno súboru!</source>
+        <translation>Invalid file name!</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" zlyhal! 
+Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
+        <translation>Writing to the file "%1" failed! 
+Check that the xls file is not used by another application.</translation>
+    </message>
+    <message>
+        <source>%1 bol vytvorený. </source>
+        <translation>%1 has been created. </translation>
     </message>
 </context>
 <context>
