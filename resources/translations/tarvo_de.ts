@@ -1134,6 +1134,16 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
 <context>
     <name>DeprecatedPamExportsExec</name>
     <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er länger als sein Feld ist (%3 Zeichen). 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
         <source>Tarvo PaM Export</source>
         <translation>Tarvo PaM-Export</translation>
     </message>

@@ -1134,6 +1134,16 @@ Try again later or contact technical support.</translation>
 <context>
     <name>DeprecatedPamExportsExec</name>
     <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>The output file could not be opened for writing!</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The value &quot;%1&quot; (%2) cannot be written to the file because it is longer than its field (%3 characters). 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
         <source>Tarvo PaM Export</source>
         <translation>Tarvo PaM Export</translation>
     </message>

@@ -105,6 +105,17 @@ QString DeprecatedPamExportsExec::field(const QString &value)
     return value;
 }
 
+QString DeprecatedPamExportsExec::fixedField(const QString &value, int width, bool rightAligned)
+{
+    field(value);
+    if (value.size() > width && faultValue.isEmpty()) {
+        faultValue = value;
+        faultUid = currentUid;
+        faultWidth = width;
+    }
+    return rightAligned ? value.rightJustified(width, QLatin1Char(' ')) : value.leftJustified(width, QLatin1Char(' '));
+}
+
 void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
 {
     // One run at a time: the writers' dialogs let the event loop deliver a second click.
