@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -75,6 +76,58 @@ QList<int> ReportPeopleList::selectedRows() const
 QVariant ReportPeopleList::value(int row, int column) const
 {
     return proxy->index(row, column).data(Qt::EditRole);
+}
+
+QList<ReportKit::Person> ReportPeopleList::chosen(int gidColumn) const
+{
+    QList<ReportKit::Person> out;
+    for (int r : selectedRows()) {
+        ReportKit::Person p;
+        p.pid = value(r, 0).toUInt();
+        p.name = value(r, 1).toString();
+        p.uid = value(r, 2).toUInt();
+        p.group = value(r, 3).toString();
+        if (gidColumn >= 0)
+            p.gid = value(r, gidColumn).toUInt();
+        out << p;
+    }
+    return out;
+}
+
+QString ReportDialogs::groupPeopleQuery(uint gid, bool withGid, QVariantList &binds)
+{
+    QString sql = QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, uid, g.name grp%1 FROM people p "
+                                 "LEFT JOIN `groups` g USING(gid) WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%2)")
+                      .arg(withGid ? QStringLiteral(", g.gid") : QString(), visibleIds(binds));
+    if (gid != 0) {
+        sql += QStringLiteral(" AND p.gid = ?");
+        binds << gid;
+    }
+    return sql + QStringLiteral(" ORDER BY p.surname, p.name");
+}
+
+QString ReportDialogs::branchPeopleQuery(uint gid, uint bid, bool groupsPlan, QVariantList &binds)
+{
+    QString join = QStringLiteral("LEFT JOIN `groups` g USING(gid)");
+    if (groupsPlan) {
+        join = QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = monthFromTimestamp(?) "
+                              "LEFT JOIN `groups` g ON g.gid = gm.gid");
+        binds << QDateTime::currentSecsSinceEpoch();
+    }
+    if (bid != 0)
+        join += QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid");
+    QString where = QStringLiteral(" WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1)").arg(visibleIds(binds));
+    if (gid != 0) {
+        where += QStringLiteral(" AND (g.gid = ?)");
+        binds << gid;
+    }
+    if (bid != 0) {
+        where += QStringLiteral(" AND (bp.bid = ?)");
+        binds << bid;
+    }
+    return QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.name, p.title, p.title2) person, p.uid, g.name grp "
+                          "FROM people p ")
+           + join + where + QStringLiteral(" GROUP BY p.uid ORDER BY p.pid");
 }
 
 QString ReportDialogs::visibleIds(QVariantList &binds)

@@ -30,6 +30,9 @@ public:
     // Proxy rows of the selection in the order the selection lists them (the order of clicking).
     QList<int> selectedRows() const;
     QVariant value(int row, int column) const;
+    // The selected people in the order of the selection: pid, name, uid and group from columns 0
+    // to 3, and the group id from `gidColumn` when it is not -1.
+    QList<ReportKit::Person> chosen(int gidColumn = -1) const;
 
     QSqlQueryModel *model;
     QSortFilterProxyModel *proxy;
@@ -47,6 +50,13 @@ QString visibleIds(QVariantList &binds);
 bool mayWriteSettings();
 // Whether the administrator sees every active person.
 bool seesEveryone();
+
+// The people statement of the dialogs with a group combo: pid, name, uid, group (and the group id
+// with `withGid`) of the visible active people, of group `gid` unless it is 0.
+QString groupPeopleQuery(uint gid, bool withGid, QVariantList &binds);
+// The people statement of the dialogs with the branch and group filter: pid, name with titles,
+// uid and group, the group planned for the current month with `groupsPlan`, ordered by pid.
+QString branchPeopleQuery(uint gid, uint bid, bool groupsPlan, QVariantList &binds);
 
 // One row per day of `month`: "d. dddd", Saturdays and Sundays on "#FFC".
 void fillDays(QStandardItemModel *model, const QDate &month);

@@ -1,16 +1,35 @@
 #include "closurestates.h"
+#include "branchgroupfilterwidget.h"
+#include "dialogannualovertime.h"
+#include "dialogannualwork.h"
+#include "dialogattendbdovrak.h"
 #include "dialogdailyatten.h"
 #include "dialogdailyatten2m.h"
+#include "dialogdailyovertime.h"
+#include "dialogdailyovertimepdf.h"
+#include "dialogmonthlyatten.h"
+#include "dialogmonthlykpc.h"
+#include "dialogmonthlyovertime.h"
+#include "dialogtxtsumar.h"
 #include "formdochuzavierka.h"
 #include "reportdialogs.h"
 #include "reporttestkit.h"
 #include "specialreports.h"
+#include "ui_dialogannualwork.h"
+#include "ui_dialogattendbdovrak.h"
 #include "ui_dialogdailyatten.h"
 #include "ui_dialogdailyatten2m.h"
+#include "ui_dialogdailyovertime.h"
+#include "ui_dialogmonthlyatten.h"
+#include "ui_dialogmonthlyovertime.h"
+#include "ui_dialogtxtsumar.h"
 #include "ui_formdochuzavierka.h"
 #include "uiservices.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QTimeEdit>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -40,6 +59,25 @@ void clickRows(QAbstractItemView *view, const QList<int> &rows)
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// Every dialog of the closure's special-report menu, as its launcher makes it.
+const QList<std::function<QDialog *()>> &allDialogs()
+{
+    static const QList<std::function<QDialog *()>> makers{
+        []() { return new DialogDailyAtten2m(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyAtten(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogMonthlyOvertime(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogMonthlyKPC(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyOvertime(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyOvertimePdf({"- vyberte -", "Dovolenka"}, {0, 3}, nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogAnnualWork(nullptr, 2020); },
+        []() { return new DialogAnnualOvertime(nullptr, 2020); },
+        []() { return new DialogMonthlyAtten(QDate(2024, 3, 1), nullptr); },
+        []() { return new DialogTxtSumar(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogAttenDBDovrak(QDate(2024, 3, 1), nullptr); },
+    };
+    return makers;
+}
+
 } // namespace
 
 class TestReportDialogs : public QObject
@@ -55,6 +93,11 @@ private slots:
     void emptyPathAndCancel();
     void dailySettingsStoredAndRestored();
     void dailyAutomaticReport();
+    void emptyPathEverywhere();
+    void pdfRequestCarriesTheIid();
+    void settingsOfTheOtherDialogs();
+    void monthlyAutomaticReportNeedsEveryone();
+    void customerExportSettings();
 
 private:
     QSqlDatabase m_db;
@@ -87,7 +130,10 @@ void TestReportDialogs::launchersOpenTheirDialogs()
     form.form()->comboMonth->addItem(QStringLiteral("03 / 2024"));
     RecordingUiServices ui;
     // Menu entries in their order and the dialog each opens.
-    const QList<QPair<int, QString>> entries{{3, "DialogDailyAtten"}, {4, "DialogDailyAtten2m"}};
+    const QList<QPair<int, QString>> entries{
+        {3, "DialogDailyAtten"},     {4, "DialogDailyAtten2m"}, {5, "DialogAnnualWork"},       {6, "DialogAnnualOvertime"},
+        {7, "DialogMonthlyOvertime"}, {8, "DialogDailyOvertime"}, {9, "DialogDailyOvertimePdf"}, {10, "DialogMonthlyAtten"},
+        {11, "DialogMonthlyKPC"},     {12, "DialogAttenDBDovrak"}, {13, "DialogTxtSumar"}};
     for (const auto &e : entries) {
         QString opened;
         QTimer::singleShot(0, this, [&opened]() {
@@ -104,11 +150,7 @@ void TestReportDialogs::launchersOpenTheirDialogs()
 
 void TestReportDialogs::formsConnectBySlotName()
 {
-    const QList<std::function<QDialog *()>> makers{
-        []() { return new DialogDailyAtten2m(nullptr, QDate(2024, 3, 1)); },
-        []() { return new DialogDailyAtten(nullptr, QDate(2024, 3, 1)); },
-    };
-    for (const auto &make : makers) {
+    for (const auto &make : allDialogs()) {
         g_warnings.clear();
         std::unique_ptr<QDialog> d(make());
         const QStringList bad = g_warnings.filter(QRegularExpression("No matching signal|QObject::connect"));
@@ -210,6 +252,193 @@ void TestReportDialogs::dailyAutomaticReport()
     ClosureTestKit::login(1);
     DialogDailyAtten limited(nullptr, QDate(2024, 3, 1));
     QVERIFY(!limited.form()->butSaveScrivo->isEnabled());
+}
+
+void TestReportDialogs::emptyPathEverywhere()
+{
+    for (const auto &make : allDialogs()) {
+        RecordingUiServices ui;
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+        std::unique_ptr<QDialog> d(make());
+        const QString name = QString::fromLatin1(d->metaObject()->className());
+        // Emptied first: the annual overtime dialog turns its button off with the path.
+        d->findChild<QLineEdit *>("editReportPath")->clear();
+        clickRows(d->findChild<QTableView *>("tableFreePeople"), {0});
+        if (auto *days = d->findChild<QListView *>("listDays"))
+            clickRows(days, {1});
+        d->findChild<QAbstractButton *>("butSave")->click();
+        QVERIFY2(ui.texts().contains("Neplatné meno súboru!"), qPrintable(name + ": " + ui.texts().join('|')));
+        QVERIFY2(QDir(m_dir.path()).entryList(QDir::Files) == before, qPrintable(name));
+    }
+}
+
+void TestReportDialogs::pdfRequestCarriesTheIid()
+{
+    // A type after a gap in the ids: its place in the list is not its id.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (40, 'Nadčas X', 'NX')"));
+    QVERIFY(addDay(m_db, 1, QDate(2024, 3, 4), {{"fond", 28800}, {"work", 32400}, {"diff", 3600}}));
+    QVERIFY(addData(m_db, 1, 40, at(2024, 3, 4, 15), 3600));
+    FormDochUzavierka form(nullptr, {}, nullptr);
+    form.init();
+    form.form()->comboMonth->clear();
+    form.form()->comboMonth->addItem(QStringLiteral("03 / 2024"));
+    RecordingUiServices ui;
+    QTemporaryDir out;
+    int chosen = -1;
+    QTimer::singleShot(0, this, [&]() {
+        auto *d = qobject_cast<DialogDailyOvertimePdf *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        chosen = d->findChild<QComboBox *>("comboInters")->findText("Nadčas X");
+        d->findChild<QComboBox *>("comboInters")->setCurrentIndex(chosen);
+        clickRows(d->findChild<QTableView *>("tableFreePeople"), {0});
+        d->findChild<QLineEdit *>("editReportPath")->setText(out.path());
+        d->findChild<QAbstractButton *>("butSave")->click();
+    });
+    form.specialReports().at(9)->trigger();
+    QVERIFY(chosen > 0 && chosen != 40);
+    QCOMPARE(storedVar(m_db, "dailyOvertimePdf.interID"), QStringLiteral("40"));
+    const QStringList pdfs = QDir(out.path()).entryList({"*.pdf"}, QDir::Files);
+    QVERIFY2(pdfs.size() == 1, qPrintable(ui.texts().join('|')));
+    const QString text = ClosureTestKit::pdfText(QDir(out.path()).filePath(pdfs.first()));
+    QVERIFY2(text.contains("Nadčas X") || text.contains("Alfa"), qPrintable(text));
+    // The next opening shows the same type again.
+    DialogDailyOvertimePdf again({"- vyberte -", "Dovolenka", "Nadčas X"}, {0, 3, 40}, nullptr, QDate(2024, 3, 1));
+    QCOMPARE(again.findChild<QComboBox *>("comboInters")->currentIndex(), 2);
+}
+
+void TestReportDialogs::settingsOfTheOtherDialogs()
+{
+    RecordingUiServices ui;
+    // Path and time format of the month reports; the workbook kind follows the name.
+    {
+        DialogMonthlyOvertime d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->editReportPath->setText(m_dir.filePath("mo.xlsx"));
+        d.form()->rbTimeDec->setChecked(true);
+        d.form()->butSave->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(ui.texts().last(), QStringLiteral("Mesačný report nadčasových hodín bol vytvorený. "));
+    QVERIFY(QFile::exists(m_dir.filePath("mo.xlsx")));
+    DialogMonthlyOvertime mo(nullptr, QDate(2024, 3, 1));
+    QCOMPARE(mo.form()->editReportPath->text(), m_dir.filePath("mo.xlsx"));
+    QVERIFY(mo.form()->rbTimeDec->isChecked());
+    // The daily overtime: the interruption source and its place.
+    {
+        DialogDailyOvertime d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->cbInt->setChecked(true);
+        d.form()->comboInters->setCurrentIndex(2);
+        d.form()->editReportPath->setText(m_dir.filePath("do.xls"));
+        d.form()->butSave->click();
+    }
+    DialogDailyOvertime dov(nullptr, QDate(2024, 3, 1));
+    QVERIFY(dov.form()->cbInt->isChecked());
+    QVERIFY(dov.form()->comboInters->isEnabled());
+    QCOMPARE(dov.form()->comboInters->currentIndex(), 2);
+    // The annual report remembers its filter at every change.
+    {
+        DialogAnnualWork d(nullptr, 2020);
+        QSignalSpy changed(&d, &DialogAnnualWork::filterChanged);
+        d.filter()->comboBranch->setCurrentIndex(d.filter()->comboBranch->findText("B2"));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(0).toString(), QStringLiteral("dialogannualwork"));
+        QCOMPARE(changed.last().at(1).toMap().value("branch").toUInt(), 2u);
+        QVERIFY(!d.form()->butNextYear->isEnabled());
+        QVERIFY(d.form()->butPrevYear->isEnabled());
+    }
+    QCOMPARE(storedVar(m_db, "annualWork.lastBranch"), QStringLiteral("2"));
+    // The monthly attendance stores its further types with the report.
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        d.form()->tableAll->selectRow(0);
+        const QString first = d.form()->tableAll->model()->index(0, 0).data().toString();
+        emit d.form()->tableAll->doubleClicked(d.form()->tableAll->model()->index(0, 0));
+        QCOMPARE(d.chosen(), first);
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->editReportPath->setText(m_dir.filePath("ma.xls"));
+        d.form()->butSave->click();
+        QCOMPARE(storedVar(m_db, "monthAttenInterrupts"), first);
+    }
+    // The text summary remembers its path and the personal numbers chosen.
+    {
+        DialogTxtSumar d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {1, 0});
+        d.form()->editReportPath->setText(m_dir.filePath("sumar.txt"));
+        d.form()->butSave->click();
+        QVERIFY(d.isVisible() || d.result() == 0);
+    }
+    QCOMPARE(storedVar(m_db, "txtSumar.selPeople"), QStringLiteral("22,11"));
+    QCOMPARE(storedVar(m_db, "txtSumarFileName"), m_dir.filePath("sumar.txt"));
+}
+
+void TestReportDialogs::monthlyAutomaticReportNeedsEveryone()
+{
+    RecordingUiServices ui;
+    // Person 3 is active and not in the list: the report for everyone is not this administrator's.
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        QVERIFY(!d.form()->pushButton->isEnabled());
+        QMetaObject::invokeMethod(&d, "on_pushButton_clicked");
+        QCOMPARE(storedVar(m_db, "scrivo.MonthlyAtten.enabled"), QStringLiteral("<none>"));
+    }
+    curAdmin.peopleUids = QStringLiteral("1,2,3");
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        QVERIFY(d.form()->pushButton->isEnabled());
+        d.form()->cbEnableScrivo->setChecked(true);
+        d.form()->timeSendReport->setTime(QTime(5, 0));
+        d.form()->editEmails->setText("x@y.sk ;z@y.sk");
+        d.form()->pushButton->click();
+    }
+    QCOMPARE(storedVar(m_db, "scrivo.MonthlyAtten.enabled"), QStringLiteral("1"));
+    QCOMPARE(storedVar(m_db, "scrivo.MonthlyAtten.time"), QStringLiteral("05:00:00"));
+    QCOMPARE(storedVar(m_db, "scrivo.MonthlyAtten.emails"), QStringLiteral("x@y.sk ,z@y.sk"));
+    ClosureTestKit::login(1);
+    DialogMonthlyAtten limited(QDate(2024, 3, 1), nullptr);
+    QVERIFY(!limited.form()->pushButton->isEnabled());
+}
+
+void TestReportDialogs::customerExportSettings()
+{
+    RecordingUiServices ui;
+    {
+        DialogAttenDBDovrak d(QDate(2024, 3, 1), nullptr);
+        // The twelve built-in columns; the department "Dep2" by its place.
+        QCOMPARE(d.form()->tableSel->model()->rowCount(), 12);
+        QCOMPARE(d.form()->tableSel->model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("K"));
+        d.form()->comboDepart->setCurrentIndex(2);
+        d.form()->rbOtherTime->setChecked(true);
+        QVERIFY(d.form()->editMinTime->isEnabled());
+        d.form()->editMinTime->setTime(QTime(3, 30));
+        // A heading with a comma is refused and nothing is stored.
+        d.form()->tableSel->model()->setData(d.form()->tableSel->model()->index(0, 1), "Dovolenka, riadna");
+        d.form()->butSaveOnly->click();
+        QCOMPARE(ui.messages.last().icon, QMessageBox::Critical);
+        QVERIFY(!storedVar(m_db, "attenDBDovrakIntersNames").contains("riadna"));
+        QVERIFY(d.form()->butSaveOnly->isEnabled());
+        d.form()->tableSel->model()->setData(d.form()->tableSel->model()->index(0, 1), "Dovolenka");
+        d.form()->tableSel->model()->setData(d.form()->tableSel->model()->index(0, 2), "211");
+        d.form()->butSaveOnly->click();
+        QVERIFY(!d.form()->butSaveOnly->isEnabled());
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->editReportPath->setText(m_dir.filePath("export.xlsx"));
+        d.form()->butSave->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+    QVERIFY(QFile::exists(m_dir.filePath("export.xlsx")));
+    QCOMPARE(storedVar(m_db, "attenDBDovrak.departID"), QStringLiteral("2"));
+    QCOMPARE(storedVar(m_db, "attenDBDovrak.claimToBonusMinTimeValue"), QStringLiteral("3:30"));
+    QVERIFY(storedVar(m_db, "attenDBDovrakIntersCodes").startsWith("211,630,"));
+    DialogAttenDBDovrak again(QDate(2024, 3, 1), nullptr);
+    QCOMPARE(again.form()->comboDepart->currentIndex(), 2);
+    QVERIFY(again.form()->rbOtherTime->isChecked());
+    QCOMPARE(again.form()->editMinTime->time(), QTime(3, 30));
+    QCOMPARE(again.form()->tableSel->model()->index(0, 1).data().toString(), QStringLiteral("Dovolenka"));
+    QCOMPARE(again.form()->editReportPath->text(), m_dir.filePath("export.xlsx"));
+    const QJsonObject s = firstSheet(m_dir.filePath("export.xlsx"));
+    QCOMPARE(text(s, 7, 4), QStringLiteral("211"));
 }
 
 QTEST_MAIN(TestReportDialogs)
