@@ -10,6 +10,7 @@
 #include "kodas/kodasitems.h"
 #include "krotel/krotelexport.h"
 #include "money/moneyexport.h"
+#include "parvi/parviexport.h"
 #include "parvi/parviitems.h"
 #include "simpleitems.h"
 #include "spin/spinitems.h"
@@ -266,7 +267,7 @@ void DeprecatedPamExportsExec::notBuiltYet(const char *display)
 // Writers.
 void DeprecatedPamExportsExec::runExportTaloma() { TalomaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportTessal() { TessalExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportParvi() { notBuiltYet(" PARVI"); }
+void DeprecatedPamExportsExec::runExportParvi() { ParviExport::run(*this); }
 void DeprecatedPamExportsExec::runExportHour() { HourExport::run(*this); }
 void DeprecatedPamExportsExec::runExportKlemta() { KlemtaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportKrotel() { KrotelExport::Writer(*this).run(); }
@@ -296,7 +297,10 @@ void DeprecatedPamExportsExec::runExportKlemtaw() { notBuiltYet(" KLEMTA W"); }
 void DeprecatedPamExportsExec::runExportIfs() { notBuiltYet(" IFS"); }
 void DeprecatedPamExportsExec::runExportSotrak() { notBuiltYet(" Sotrak"); }
 void DeprecatedPamExportsExec::runExportQi() { notBuiltYet(" QI"); }
-void DeprecatedPamExportsExec::xlsExportHour(QString, int, int, QList<int>) { notBuiltYet(" HOUR"); }
+void DeprecatedPamExportsExec::xlsExportHour(QString filePathName, int dateOd, int dateTo, QList<int> people)
+{
+    HourExport::workbook(*this, filePathName, dateOd, dateTo, people);
+}
 
 // Item functions.
 void DeprecatedPamExportsExec::getTalomaIpseCode(int keyCode, int selUid) { TalomaExport::items(*this, keyCode, selUid); }
