@@ -264,7 +264,13 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
                 return s.value(0);
             return QVariant();
         };
-        const QString deptFilter = st.departId > 0 ? QStringLiteral(" AND did = %1").arg(st.departId) : QString();
+        // The department of the claims, bound after the person; none for every department.
+        const QString deptFilter = st.departId > 0 ? QStringLiteral(" AND did = ?") : QString();
+        const auto withDept = [&](QVariantList binds) {
+            if (st.departId > 0)
+                binds << st.departId;
+            return binds;
+        };
         const qint64 threshold = st.otherMinTime ? timeStringToSecs(st.minTime) : 14400;
         const uint absIid = byShortcut.value(st.absenceShortcut, 0);
         const QString monthly = QStringLiteral(" AND iid IS NULL AND fund IS NULL AND dom IS NULL");
@@ -299,7 +305,8 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
                 hoursCell(36 + p.type - 5, monthValue("work"));
             // Transport allowance per day with enough work.
             double transport = 0;
-            if (staging(QStringLiteral("SELECT work FROM expdata WHERE uid = ?%1 AND work > 0 AND dom > 0").arg(deptFilter), {p.uid}))
+            if (staging(QStringLiteral("SELECT work FROM expdata WHERE uid = ?%1 AND work > 0 AND dom > 0").arg(deptFilter),
+                        withDept({p.uid})))
                 while (s.next())
                     if (s.value(0).toLongLong() >= threshold)
                         transport += st.sumCest;
@@ -307,7 +314,8 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
                 sheet->writeNum(row, 28, transport, value);
             // Attendance bonus: no unexcused absence, at most one reducing absence, employed the whole month.
             const qint64 absSeconds =
-                first(QStringLiteral("SELECT SUM(duration) FROM expdata WHERE uid = ?%1 AND iid = ?").arg(deptFilter), {p.uid, absIid})
+                first(QStringLiteral("SELECT SUM(duration) FROM expdata WHERE uid = ?%1 AND iid = ?").arg(deptFilter),
+                      withDept({p.uid}) << absIid)
                     .toLongLong();
             const bool hasRecords = first(QStringLiteral("SELECT COUNT(*) FROM expdata WHERE uid = ?"), {p.uid}).toInt() > 0;
             if (absSeconds == 0 && hasRecords) {
