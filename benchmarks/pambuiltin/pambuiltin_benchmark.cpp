@@ -121,10 +121,12 @@ int main(int argc, char **argv)
     PamProgress::install([] { return std::make_unique<SilentProgress>(); });
     const QMap<QString, QString> itemCodes{{"Vema", "1,25,"}, {"KLEMTA", "N"}, {"Money", "N"}};
     const QString notAvailable = QStringLiteral("Tento vstavaný export zatiaľ nie je k dispozícii.");
-    // One target's settings: every person, every code, its own folder.
-    auto store = [&](const QString &key) {
-        auto set = [&](const QString &name, const QVariant &v) {
-            GlobalSettings::variableSet(QStringLiteral("exportPam.%1.%2").arg(key, name), v);
+    // One target's settings: every person, every code, its own folder. "HOUR-XLS": the HOUR
+    // attendance workbook alone; PARVI with its voucher workbook.
+    auto store = [&](const QString &name) {
+        const QString key = name.section(QLatin1Char('-'), 0, 0);
+        auto set = [&](const QString &setting, const QVariant &v) {
+            GlobalSettings::variableSet(QStringLiteral("exportPam.%1.%2").arg(key, setting), v);
         };
         QDir(out.path()).mkpath(key);
         set(QStringLiteral("active"), true);
@@ -137,23 +139,36 @@ int main(int argc, char **argv)
                                                                                   : QStringLiteral("I%1").arg(iid));
         for (int k = 0; k <= 11; ++k)
             set(QStringLiteral("QtwIpse.%1").arg(k), itemCodes.value(key, QStringLiteral("K")) + QString::number(k));
+        if (name == QLatin1String("HOUR-XLS")) {
+            set(QStringLiteral("XlsActive"), true);
+            set(QStringLiteral("CsvActive"), false);
+        }
+        if (key == QLatin1String("PARVI"))
+            set(QStringLiteral("vouch"), true);
     };
     bool failed = false;
     const QList<DeprecatedPamExportsExec::Target> &targets = DeprecatedPamExportsExec::driverOrder();
+    QStringList names;
     for (const DeprecatedPamExportsExec::Target &t : targets) {
-        const QString key = QString::fromUtf8(t.keyWord);
+        names << QString::fromUtf8(t.keyWord);
+        if (names.last() == QLatin1String("HOUR"))
+            names << QStringLiteral("HOUR-XLS");
+    }
+    for (const QString &name : qAsConst(names)) {
         GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
-        store(key);
+        store(name);
         ui.clear();
         DeprecatedPamExportsExec x;
         timer.restart();
         x.runAllActiveExports(begin, end);
         const qint64 ms = timer.elapsed();
-        const QString message = ui.texts().value(ui.texts().size() - 1).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString message = ui.texts().join(QStringLiteral(" / ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (message.startsWith(notAvailable))
             continue; // a writer not built yet
-        std::printf("%-8s %6lld ms  %s\n", t.keyWord, ms, qPrintable(message));
-        failed = failed || ui.messages.isEmpty() || ui.messages.last().icon != QMessageBox::Information;
+        std::printf("%-8s %6lld ms  %s\n", qPrintable(name), ms, qPrintable(message));
+        for (const auto &m : ui.messages)
+            failed = failed || m.icon != QMessageBox::Information;
+        failed = failed || ui.messages.isEmpty();
     }
 
     // The whole driver with every target active.

@@ -1246,6 +1246,24 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
         <translation>Codes that cannot be the name of an XML element were left out: %1</translation>
     </message>
     <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Alebo neexistujú záznamy o dochádzke pre nikoho z vybraných.</source>
+        <translation>The export did not run because the list of people is empty!  
+All the requested people may have been left out because of days not closed.   
+Or there are no attendance records for any of the selected people.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných xml súborov: %1</source>
+        <translation>The export finished successfully. 
+Number of XML files written: %1</translation>
+    </message>
+    <message>
+        <source>Súbor sa nepodarilo zapísať pre: %1</source>
+        <translation>The file could not be written for: %1</translation>
+    </message>
+    <message>
         <source>Záporný denný rozdiel (Absencia)</source>
         <translation>Negative daily difference (absence)</translation>
     </message>
@@ -1280,6 +1298,168 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
     <message>
         <source>Pohotovosť</source>
         <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Meal voucher export</translation>
+    </message>
+    <message>
+        <source>Export stravných lístkov do XLS prebehol úspešne. 
+ </source>
+        <translation>The meal vouchers were exported to XLS successfully. 
+ </translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing the file &quot;%1&quot; failed! 
+Check that the file is not in use by another application.</translation>
+    </message>
+    <message>
+        <source>Tarvo export - stravné lístky</source>
+        <translation>Tarvo export - meal vouchers</translation>
+    </message>
+    <message>
+        <source>Stravné - počet dní</source>
+        <translation>Meal allowance - days</translation>
+    </message>
+    <message>
+        <source>Divízia</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personal number</translation>
+    </message>
+    <message>
+        <source>Priezvisko meno</source>
+        <translation>Surname name</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export dochádzky</source>
+        <translation>Tarvo - Attendance export</translation>
+    </message>
+    <message>
+        <source>Export dochádzky do XLS prebehol úspešne. 
+ </source>
+        <translation>The attendance was exported to XLS successfully. 
+ </translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Apríľ</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGEND</translation>
+    </message>
+    <message>
+        <source>odpracovaný deň</source>
+        <translation>day worked</translation>
+    </message>
+    <message>
+        <source>dovolenka</source>
+        <translation>vacation</translation>
+    </message>
+    <message>
+        <source>dovolenka pol dňa</source>
+        <translation>half-day vacation</translation>
+    </message>
+    <message>
+        <source>PN-ka</source>
+        <translation>sick leave</translation>
+    </message>
+    <message>
+        <source>OČR-ka</source>
+        <translation>care of a family member</translation>
+    </message>
+    <message>
+        <source>návšteva lekára</source>
+        <translation>doctor's visit</translation>
+    </message>
+    <message>
+        <source>návšteva lekára 2,5 hod.</source>
+        <translation>doctor's visit 2.5 h</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod</source>
+        <translation>doctor's visit - escort</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod 3 hod.</source>
+        <translation>doctor's visit - escort 3 h</translation>
+    </message>
+    <message>
+        <source>platené voľno</source>
+        <translation>paid leave</translation>
+    </message>
+    <message>
+        <source>neplatené voľno</source>
+        <translation>unpaid leave</translation>
+    </message>
+    <message>
+        <source>služobná cesta</source>
+        <translation>business trip</translation>
+    </message>
+    <message>
+        <source>absencia</source>
+        <translation>absence</translation>
     </message>
 </context>
 <context>
