@@ -65,7 +65,8 @@ void TstPamBuiltinAll::allTargetsFromTheForm()
     set(QStringLiteral("newPamExports"), false);
     const QList<DeprecatedPamExportsExec::Target> &targets = DeprecatedPamExportsExec::driverOrder();
     QCOMPARE(targets.size(), 34);
-    const QStringList items{"ABS", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH", "ODP", "X10", "X11"};
+    // At most three characters: the narrowest fixed-width code field.
+    const QStringList items{"ABS", "SO", "NE", "NOC", "N25", "N99", "SV", "Z2", "POH", "ODP", "X10", "X11"};
     for (const DeprecatedPamExportsExec::Target &t : targets) {
         const QString kw = QString::fromUtf8(t.keyWord);
         QVERIFY(QDir(out.path()).mkdir(kw));
@@ -73,9 +74,9 @@ void TstPamBuiltinAll::allTargetsFromTheForm()
         set(prefix + QStringLiteral("active"), true);
         set(prefix + QStringLiteral("selPeople"), QStringLiteral("101,102,103"));
         set(prefix + QStringLiteral("exportPath"), QDir(out.path()).filePath(kw));
-        // Numbers serve every target: Optimal reads them as record kinds (1005: hours per day).
+        // Numbers serve every target (Optimal reads them as absence runs).
         set(prefix + QStringLiteral("QtwI.3"), QStringLiteral("3"));
-        set(prefix + QStringLiteral("QtwI.8"), QStringLiteral("1005"));
+        set(prefix + QStringLiteral("QtwI.8"), QStringLiteral("8"));
         set(prefix + QStringLiteral("QtwI.15"), QStringLiteral("15"));
         for (int i = 0; i < items.size(); ++i)
             set(prefix + QStringLiteral("QtwIpse.%1").arg(i), kw == QLatin1String("Vema") ? QStringLiteral("1,%1,").arg(20 + i) : items.at(i));
