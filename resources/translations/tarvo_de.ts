@@ -1134,6 +1134,18 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
 <context>
     <name>DeprecatedPamExportsExec</name>
     <message>
+        <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  
+Prekontrolujte prosím nastavenia a dochádzku. 
+Zamestnanec ID: %1, nezaradených odpr. hodín: %2</source>
+        <translation>Es wurden gearbeitete Stunden in einer anderen Schicht als 1-3 gefunden; der PERM3-Export wäre ungültig!  
+Bitte prüfen Sie die Einstellungen und die Anwesenheit. 
+Mitarbeiter-ID: %1, nicht zugeordnete Arbeitsstunden: %2</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
+        <translation>Tarvo PaM Export PERM3 - Export vorzeitig beendet</translation>
+    </message>
+    <message>
         <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
         <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden!</translation>
     </message>
@@ -2505,7 +2517,7 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     </message>
     <message>
         <source>Minimálny  čas [h:mm]:</source>
-        <translation>Mindest-  zeit [h:mm]:</translation>
+        <translation>Mindestzeit  [h:mm]:</translation>
     </message>
     <message>
         <source>h:mm</source>

@@ -1134,6 +1134,18 @@ Try again later or contact technical support.</translation>
 <context>
     <name>DeprecatedPamExportsExec</name>
     <message>
+        <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  
+Prekontrolujte prosím nastavenia a dochádzku. 
+Zamestnanec ID: %1, nezaradených odpr. hodín: %2</source>
+        <translation>Worked hours were found in a shift other than 1-3; the PERM3 export would be invalid!  
+Please check the settings and the attendance. 
+Employee ID: %1, unassigned worked hours: %2</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
+        <translation>Tarvo PaM Export PERM3 - export ended early</translation>
+    </message>
+    <message>
         <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
         <translation>The output file could not be opened for writing!</translation>
     </message>
