@@ -11,6 +11,7 @@
 #include "overviewscreens.h"
 #include "payrolldialogs.h"
 #include "peoplescreens.h"
+#include "reportdialogs.h"
 #include "settingsscreens.h"
 
 // Each area's library offers one registration function for its screens, and one for the dialogs
@@ -35,4 +36,5 @@ void registerScreens()
     registerOverviewDialogs();
     registerPayrollDialogs();
     registerBuiltinPayrollExports();
+    registerReportDialogs();
 }
