@@ -120,8 +120,10 @@ int main(int argc, char **argv)
     PamProgress::install([] { return std::make_unique<SilentProgress>(); });
     const QMap<QString, QString> itemCodes{{"Vema", "1,25,"}, {"KLEMTA", "N"}, {"Money", "N"}};
     bool failed = false;
-    for (const char *kw : {"Taloma", "Tessal", "HOUR", "KLEMTA", "Krotel", "Money", "Vema", "Abra", "Cora", "Zudiv", "Ketlo"}) {
-        const QString key = QLatin1String(kw);
+    // "HOUR-XLS": the HOUR attendance workbook alone; PARVI with its voucher workbook.
+    for (const char *kw : {"Taloma", "Tessal", "PARVI", "HOUR", "HOUR-XLS", "KLEMTA", "Krotel", "Money", "Vema", "Abra", "Cora",
+                           "Zudiv", "Ketlo"}) {
+        const QString key = QString::fromLatin1(kw).section(QLatin1Char('-'), 0, 0);
         GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
         auto set = [&](const QString &name, const QVariant &v) { GlobalSettings::variableSet(QStringLiteral("exportPam.%1.%2").arg(key, name), v); };
         set(QStringLiteral("active"), true);
@@ -133,14 +135,22 @@ int main(int argc, char **argv)
                                                                                   : QStringLiteral("I%1").arg(iid));
         for (int k = 0; k <= 9; ++k)
             set(QStringLiteral("QtwIpse.%1").arg(k), itemCodes.value(key, QStringLiteral("K")) + QString::number(k));
+        if (qstrcmp(kw, "HOUR-XLS") == 0) {
+            set(QStringLiteral("XlsActive"), true);
+            set(QStringLiteral("CsvActive"), false);
+        }
+        if (key == QLatin1String("PARVI"))
+            set(QStringLiteral("vouch"), true);
         ui.clear();
         DeprecatedPamExportsExec x;
         timer.restart();
         x.runAllActiveExports(begin, end);
         const qint64 ms = timer.elapsed();
-        const QString message = ui.texts().value(ui.texts().size() - 1).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString message = ui.texts().join(QStringLiteral(" / ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
         std::printf("%-8s %6lld ms  %s\n", kw, ms, qPrintable(message));
-        failed = failed || ui.messages.isEmpty() || ui.messages.last().icon != QMessageBox::Information;
+        for (const auto &m : ui.messages)
+            failed = failed || m.icon != QMessageBox::Information;
+        failed = failed || ui.messages.isEmpty();
     }
     return failed ? 1 : 0;
 }

@@ -1134,6 +1134,16 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
 <context>
     <name>DeprecatedPamExportsExec</name>
     <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er länger als sein Feld ist (%3 Zeichen). 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
         <source>Tarvo PaM Export</source>
         <translation>Tarvo PaM-Export</translation>
     </message>
@@ -1258,6 +1268,168 @@ Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registe
     <message>
         <source>Pohotovosť</source>
         <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Export der Essensmarken</translation>
+    </message>
+    <message>
+        <source>Export stravných lístkov do XLS prebehol úspešne. 
+ </source>
+        <translation>Die Essensmarken wurden erfolgreich nach XLS exportiert. 
+ </translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben der Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Tarvo export - stravné lístky</source>
+        <translation>Tarvo-Export - Essensmarken</translation>
+    </message>
+    <message>
+        <source>Stravné - počet dní</source>
+        <translation>Verpflegung - Anzahl Tage</translation>
+    </message>
+    <message>
+        <source>Divízia</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personalnummer</translation>
+    </message>
+    <message>
+        <source>Priezvisko meno</source>
+        <translation>Nachname Vorname</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export dochádzky</source>
+        <translation>Tarvo - Anwesenheitsexport</translation>
+    </message>
+    <message>
+        <source>Export dochádzky do XLS prebehol úspešne. 
+ </source>
+        <translation>Die Anwesenheit wurde erfolgreich nach XLS exportiert. 
+ </translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apríľ</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGENDE</translation>
+    </message>
+    <message>
+        <source>odpracovaný deň</source>
+        <translation>gearbeiteter Tag</translation>
+    </message>
+    <message>
+        <source>dovolenka</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message>
+        <source>dovolenka pol dňa</source>
+        <translation>halber Urlaubstag</translation>
+    </message>
+    <message>
+        <source>PN-ka</source>
+        <translation>Krankenstand</translation>
+    </message>
+    <message>
+        <source>OČR-ka</source>
+        <translation>Pflege eines Angehörigen</translation>
+    </message>
+    <message>
+        <source>návšteva lekára</source>
+        <translation>Arztbesuch</translation>
+    </message>
+    <message>
+        <source>návšteva lekára 2,5 hod.</source>
+        <translation>Arztbesuch 2,5 Std.</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod</source>
+        <translation>Arztbesuch - Begleitung</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod 3 hod.</source>
+        <translation>Arztbesuch - Begleitung 3 Std.</translation>
+    </message>
+    <message>
+        <source>platené voľno</source>
+        <translation>bezahlte Freistellung</translation>
+    </message>
+    <message>
+        <source>neplatené voľno</source>
+        <translation>unbezahlte Freistellung</translation>
+    </message>
+    <message>
+        <source>služobná cesta</source>
+        <translation>Dienstreise</translation>
+    </message>
+    <message>
+        <source>absencia</source>
+        <translation>Abwesenheit</translation>
     </message>
 </context>
 <context>

@@ -1134,6 +1134,16 @@ Try again later or contact technical support.</translation>
 <context>
     <name>DeprecatedPamExportsExec</name>
     <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>The output file could not be opened for writing!</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The value &quot;%1&quot; (%2) cannot be written to the file because it is longer than its field (%3 characters). 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
         <source>Tarvo PaM Export</source>
         <translation>Tarvo PaM Export</translation>
     </message>
@@ -1258,6 +1268,168 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
     <message>
         <source>Pohotovosť</source>
         <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Meal voucher export</translation>
+    </message>
+    <message>
+        <source>Export stravných lístkov do XLS prebehol úspešne. 
+ </source>
+        <translation>The meal vouchers were exported to XLS successfully. 
+ </translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing the file &quot;%1&quot; failed! 
+Check that the file is not in use by another application.</translation>
+    </message>
+    <message>
+        <source>Tarvo export - stravné lístky</source>
+        <translation>Tarvo export - meal vouchers</translation>
+    </message>
+    <message>
+        <source>Stravné - počet dní</source>
+        <translation>Meal allowance - days</translation>
+    </message>
+    <message>
+        <source>Divízia</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personal number</translation>
+    </message>
+    <message>
+        <source>Priezvisko meno</source>
+        <translation>Surname name</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export dochádzky</source>
+        <translation>Tarvo - Attendance export</translation>
+    </message>
+    <message>
+        <source>Export dochádzky do XLS prebehol úspešne. 
+ </source>
+        <translation>The attendance was exported to XLS successfully. 
+ </translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Apríľ</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGEND</translation>
+    </message>
+    <message>
+        <source>odpracovaný deň</source>
+        <translation>day worked</translation>
+    </message>
+    <message>
+        <source>dovolenka</source>
+        <translation>vacation</translation>
+    </message>
+    <message>
+        <source>dovolenka pol dňa</source>
+        <translation>half-day vacation</translation>
+    </message>
+    <message>
+        <source>PN-ka</source>
+        <translation>sick leave</translation>
+    </message>
+    <message>
+        <source>OČR-ka</source>
+        <translation>care of a family member</translation>
+    </message>
+    <message>
+        <source>návšteva lekára</source>
+        <translation>doctor's visit</translation>
+    </message>
+    <message>
+        <source>návšteva lekára 2,5 hod.</source>
+        <translation>doctor's visit 2.5 h</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod</source>
+        <translation>doctor's visit - escort</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod 3 hod.</source>
+        <translation>doctor's visit - escort 3 h</translation>
+    </message>
+    <message>
+        <source>platené voľno</source>
+        <translation>paid leave</translation>
+    </message>
+    <message>
+        <source>neplatené voľno</source>
+        <translation>unpaid leave</translation>
+    </message>
+    <message>
+        <source>služobná cesta</source>
+        <translation>business trip</translation>
+    </message>
+    <message>
+        <source>absencia</source>
+        <translation>absence</translation>
     </message>
 </context>
 <context>

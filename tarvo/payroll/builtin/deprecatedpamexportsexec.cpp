@@ -10,6 +10,7 @@
 #include "kodas/kodasitems.h"
 #include "krotel/krotelexport.h"
 #include "money/moneyexport.h"
+#include "parvi/parviexport.h"
 #include "parvi/parviitems.h"
 #include "simpleitems.h"
 #include "spin/spinitems.h"
@@ -103,6 +104,17 @@ QString DeprecatedPamExportsExec::field(const QString &value)
         }
     }
     return value;
+}
+
+QString DeprecatedPamExportsExec::fixedField(const QString &value, int width, bool rightAligned)
+{
+    field(value);
+    if (value.size() > width && faultValue.isEmpty()) {
+        faultValue = value;
+        faultUid = currentUid;
+        faultWidth = width;
+    }
+    return rightAligned ? value.rightJustified(width, QLatin1Char(' ')) : value.leftJustified(width, QLatin1Char(' '));
 }
 
 void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
@@ -255,7 +267,7 @@ void DeprecatedPamExportsExec::notBuiltYet(const char *display)
 // Writers.
 void DeprecatedPamExportsExec::runExportTaloma() { TalomaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportTessal() { TessalExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportParvi() { notBuiltYet(" PARVI"); }
+void DeprecatedPamExportsExec::runExportParvi() { ParviExport::run(*this); }
 void DeprecatedPamExportsExec::runExportHour() { HourExport::run(*this); }
 void DeprecatedPamExportsExec::runExportKlemta() { KlemtaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportKrotel() { KrotelExport::Writer(*this).run(); }
@@ -285,7 +297,10 @@ void DeprecatedPamExportsExec::runExportKlemtaw() { notBuiltYet(" KLEMTA W"); }
 void DeprecatedPamExportsExec::runExportIfs() { notBuiltYet(" IFS"); }
 void DeprecatedPamExportsExec::runExportSotrak() { notBuiltYet(" Sotrak"); }
 void DeprecatedPamExportsExec::runExportQi() { notBuiltYet(" QI"); }
-void DeprecatedPamExportsExec::xlsExportHour(QString, int, int, QList<int>) { notBuiltYet(" HOUR"); }
+void DeprecatedPamExportsExec::xlsExportHour(QString filePathName, int dateOd, int dateTo, QList<int> people)
+{
+    HourExport::workbook(*this, filePathName, dateOd, dateTo, people);
+}
 
 // Item functions.
 void DeprecatedPamExportsExec::getTalomaIpseCode(int keyCode, int selUid) { TalomaExport::items(*this, keyCode, selUid); }
