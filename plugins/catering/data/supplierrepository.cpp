@@ -111,7 +111,7 @@ bool SupplierRepository::updateSupplier(const SupplierRecord &s)
     return run(q, "updating - updateSupplier", QT_TRANSLATE_NOOP("SupplierRepository", "Nepodarilo sa upraviť dodávateľa!"));
 }
 
-bool SupplierRepository::saveSupplier(SupplierRecord &s, const QStringList &mails)
+bool SupplierRepository::saveSupplier(SupplierRecord &s, const QStringList &mails, const QList<SupplierTime> *times)
 {
     if (!m_db.transaction()) {
         CateringFailure::report("SupplierRepository", "saving", m_db.lastError(), QT_TRANSLATE_NOOP("SupplierRepository", "Nepodarilo sa uložiť dodávateľa!"));
@@ -125,6 +125,15 @@ bool SupplierRepository::saveSupplier(SupplierRecord &s, const QStringList &mail
         if (!ok)
             break;
         ok = addSupplierMail(s.supplierID, m);
+    }
+    if (ok && times) {
+        ok = deleteSupplierTimes(int(s.supplierID));
+        for (SupplierTime t : *times) {
+            if (!ok)
+                break;
+            t.supplierID = s.supplierID;
+            ok = addTime(&t);
+        }
     }
     if (ok && m_db.commit())
         return true;

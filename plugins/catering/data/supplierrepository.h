@@ -27,8 +27,9 @@ public slots:
     bool addSupplier(SupplierRecord &supplier);
     bool updateSupplier(const SupplierRecord &supplier);
     bool deleteSupplier(const SupplierRecord &supplier);
-    // The supplier row and exactly these order addresses, in one transaction.
-    bool saveSupplier(SupplierRecord &supplier, const QStringList &mails);
+    // The supplier row and exactly these order addresses (and send times, when given), in one
+    // transaction.
+    bool saveSupplier(SupplierRecord &supplier, const QStringList &mails, const QList<SupplierTime> *times = nullptr);
     bool addBranchMail(uint bid, const QString &mail);
     bool editBranchMail(uint branchMailID, const QString &mail);
     bool deleteBranchMail(uint branchMailID);

@@ -4,6 +4,7 @@
 #include "cateringaccess.h"
 #include "cateringfailure.h"
 #include "cateringglob.h"
+#include "foodcsv.h"
 #include "foodrepository.h"
 #include "orderablerepository.h"
 #include "orderrepository.h"
@@ -14,7 +15,12 @@
 #include "testdatabase.h"
 #include "typerepository.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -55,6 +61,10 @@ private slots:
     void positionsStayWithoutGaps();
     void usedSegmentAndTypeAreRefused();
     void settingsDefaultsAndPatterns();
+    void csvRowReader_data();
+    void csvRowReader();
+    void csvExportReadBackAndReimport();
+    void csvImportSummary();
     void globMatchesWords_data();
     void globMatchesWords();
 
@@ -587,6 +597,120 @@ void TestCateringData::globMatchesWords()
     QFETCH(QString, text);
     QFETCH(bool, match);
     QCOMPARE(CateringGlob::matchesAllWords(filter, text), match);
+}
+
+void TestCateringData::csvRowReader_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("plain and quoted") << "a,\"b,c\",d\r\ne" << QList<QStringList>{{"a", "b,c", "d"}, {"e"}};
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",x" << QList<QStringList>{{"say \"hi\"", "x"}};
+    QTest::newRow("line feed inside quotes") << "\"two\nlines\",y\n" << QList<QStringList>{{"two\nlines", "y"}};
+    QTest::newRow("empty line") << "a\n\nb" << QList<QStringList>{{"a"}, {""}, {"b"}};
+    QTest::newRow("end inside quotes") << "a,\"open" << QList<QStringList>{{"a"}};
+    QTest::newRow("after a closing quote") << "\"ab\"cd,e" << QList<QStringList>{{"abcd", "e"}};
+}
+
+void TestCateringData::csvRowReader()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, rows);
+    QTextStream in(&text, QIODevice::ReadOnly);
+    QList<QStringList> read;
+    QStringList row;
+    while (FoodCsv::readRow(in, &row))
+        read << row;
+    QCOMPARE(read, rows);
+}
+
+void TestCateringData::csvExportReadBackAndReimport()
+{
+    QVERIFY(exec(db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price, picture) VALUES "
+                     "(20, 2, 2, 'Kuracie \"na smotane\", ryža', 'čerstvé', 5.5, 'JPEGDATA'), (21, 1, NULL, 'Bez dodávateľa', '', 1, NULL)"));
+    QVERIFY(exec(db, "INSERT INTO cat_foodalergen (foodID, alergenID) VALUES (20, 7), (20, 1)"));
+    QList<QStringList> table;
+    QString error;
+    QVERIFY2(FoodCsv::exportTable(db, &table, &error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jedla.csv"));
+    QVERIFY2(FoodCsv::writeFile(path, table, &error), qPrintable(error));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QVERIFY(bytes.startsWith("id,dodavatel,typ,nazov,popis,cena,alergeny,datum,vydaj,stredisko\r\n"));
+    QVERIFY(bytes.contains("\xe8" "erstv\xe9"));  // Windows-1250
+    QCOMPARE(bytes.count("\r\n"), bytes.count("\n"));
+
+    // Read back by iconv and python's csv module.
+    QProcess p;
+    p.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                   QStringLiteral("iconv -f cp1250 -t utf-8 '%1' | python3 -c \"import csv,sys,json; "
+                                                  "print(json.dumps(list(csv.reader(sys.stdin))))\"").arg(path)});
+    QVERIFY(p.waitForFinished(30000));
+    const QByteArray json = p.readAllStandardOutput();
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonArray rows = QJsonDocument::fromJson(json).array();
+    QCOMPARE(rows.size(), 1 + 7);
+    QJsonArray guls;
+    for (const QJsonValue &r : rows)
+        if (r.toArray().at(0).toString() == QLatin1String("20"))
+            guls = r.toArray();
+    QCOMPARE(guls, (QJsonArray{"20", "Jedáleň", "Hlavné jedlo", "Kuracie \"na smotane\", ryža", "čerstvé", "5.50", "1, 7"}));
+
+    // Importing the export adds nothing; the food without supplier is named.
+    const qint64 foods = scalar(db, "SELECT COUNT(*) FROM cat_foods");
+    const FoodCsv::ImportResult r = FoodCsv::importFile(db, path, all);
+    QCOMPARE(r.foodsWritten, 0);
+    QCOMPARE(r.foodDuplicates, 6);
+    QCOMPARE(r.foodsFailed, 1);
+    QVERIFY(r.errors.contains(QStringLiteral("je nesprávne vyplnený dodávateľ.")));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_foods"), foods);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_foodalergen WHERE foodID = 20"), 2);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_foods WHERE foodID = 20 AND picture = 'JPEGDATA' AND price = 5.5"), 1);
+    QVERIFY(exec(db, "DELETE FROM cat_foodalergen"));
+    QVERIFY(exec(db, "DELETE FROM cat_foods WHERE foodID IN (20, 21)"));
+}
+
+void TestCateringData::csvImportSummary()
+{
+    const QString text = QStringLiteral(
+        "header\r\n"
+        "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Nové jedlo\",\"p\",\"3,20\",\"3, 5\",\"2030-04-01\",\"obed\",\"Žilina\"\r\n"  // 2 new food, item
+        "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Guláš\",\"\",\"4.20\",\" \",\"2030-04-01\",\"obed\",\"\"\r\n"          // 3 duplicate, item
+        "\"\",\"Nikto\",\"Hlavné jedlo\",\"X\",\"\",\"1\",\"\"\r\n"                                                      // 4 supplier
+        "\"\",\"Jedáleň\",\"Dezert\",\"Y\",\"\",\"1\",\"\",\"2030-04-01\",\"obed\",\"\"\r\n"                          // 5 type; item skipped
+        "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Z\",\"\",\"lacné\",\"\"\r\n"                                                  // 6 price
+        "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Nové jedlo\",\"p\",\"3.20\",\"9\",\"2030-04-01\",\"obed\",\"Nitra\"\r\n"  // 7 duplicate item (other branch)
+        "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Rizoto\",\"\",\"3.90\",\"\",\"2030-13-01\",\"večera\",\"Kdesi\"\r\n"    // 8 date, segment, branch
+        "short,row\r\n");
+    const FoodCsv::ImportResult r = FoodCsv::importText(db, text, all);
+    const QString expected = QStringLiteral(
+        "Import dokončený. \n\nPočet zapísaných jedál: 1 \nPočet duplikátov jedál: 3 \nNepodarilo sa importovať 3 jedál. \n \n"
+        "Počet zapísaných položiek menu: 2 \nPočet duplikátov položiek menu: 1 \nNepodarilo sa importovať 2 položiek menu. \n \n"
+        "V riadku 4 je nesprávne vyplnený dodávateľ.\n"
+        "V riadku 5 je nesprávne vyplnený typ jedla.\n"
+        "V riadku 5 sa jedlo neuložilo, položka menu nebola zapísaná.\n"
+        "V riadku 6 je nesprávne vyplnená cena.\n"
+        "V riadku 8 je nesprávne vyplnený dátum.\n"
+        "V riadku 8 je nesprávne vyplnený výdaj.\n"
+        "V riadku 8 je nesprávne vyplnené stredisko.\n");
+    QCOMPARE(r.summary(), expected);
+    const qint64 food = scalar(db, "SELECT foodID FROM cat_foods WHERE name = 'Nové jedlo'");
+    // The allergens are the last row's of the food.
+    QCOMPARE(scalar(db, "SELECT GROUP_CONCAT(alergenID) FROM cat_foodalergen WHERE foodID = ?", {food}), 9);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE foodID = ? AND bid = 7 AND date = '2030-04-01'", {food}), 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE foodID = 10 AND bid IS NULL"), 1);
+    // An administrator of another branch adds no menu item there.
+    const FoodCsv::ImportResult refused = FoodCsv::importText(
+        db, QStringLiteral("h\n\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Guláš\",\"\",\"4.20\",\"\",\"2030-04-02\",\"obed\",\"Nitra\"\n"),
+        CateringAccess::admin(db, 5));
+    QCOMPARE(refused.itemsFailed, 1);
+    QVERIFY(refused.errors.contains(QStringLiteral("V riadku 2 je stredisko, ktoré nespravujete.")));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = '2030-04-02'"), 0);
+    QVERIFY(exec(db, "DELETE FROM cat_orderables"));
+    QVERIFY(exec(db, "DELETE FROM cat_foodalergen"));
+    QVERIFY(exec(db, "DELETE FROM cat_foods WHERE foodID > 14"));
 }
 
 QTEST_GUILESS_MAIN(TestCateringData)
