@@ -177,3 +177,25 @@ QStandardItemModel *BranchModel::adminBranches()
     }
     return model;
 }
+
+MenuProxyModel::MenuProxyModel(QObject *parent, int supplierID) : QSortFilterProxyModel(parent), m_supplierID(supplierID)
+{
+}
+
+bool MenuProxyModel::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
+{
+    return sourceColumn == 2 || sourceColumn == 9 || (sourceColumn == 13 && m_showLimit);
+}
+
+bool MenuProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &parent) const
+{
+    QAbstractItemModel *m = sourceModel();
+    auto isZero = [](const QVariant &v) { return !v.toString().isEmpty() && v.toString().toInt() == 0 && v.toString() != QLatin1String("-1"); };
+    if (isZero(m->index(sourceRow, 0, parent).data())) {
+        if (sourceRow + 1 >= m->rowCount(parent) || isZero(m->index(sourceRow + 1, 0, parent).data()))
+            return false;
+    }
+    if (m_supplierID == -1)
+        return true;
+    return m->index(sourceRow, 10, parent).data().toInt() == m_supplierID && m->index(sourceRow, 9, parent).data().toInt() > 0;
+}

@@ -90,3 +90,22 @@ private:
     uint m_aid;
     bool m_known;
 };
+
+// The day menu without empty meal types: headers only above items of their type; columns
+// name and ordered portions (and the limit when shown); with a supplier only its items with
+// ordered portions.
+class MenuProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit MenuProxyModel(QObject *parent = nullptr, int supplierID = -1);
+    void setShowLimit(bool show) { m_showLimit = show; }
+
+protected:
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex &sourceParent) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    int m_supplierID;
+    bool m_showLimit = false;
+};

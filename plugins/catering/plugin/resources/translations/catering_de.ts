@@ -120,6 +120,10 @@
         <translation>Formular</translation>
     </message>
     <message>
+        <source>upraviť</source>
+        <translation>bearbeiten</translation>
+    </message>
+    <message>
         <source>objednať</source>
         <translation>bestellen</translation>
     </message>
@@ -197,6 +201,49 @@
     <message>
         <source>Zrušiť</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMenu</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>filter jedla</source>
+        <translation>Speisenfilter</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlo v databáze neobsahuje </source>
+        <translation>Keine Speise in der Datenbank enthält </translation>
+    </message>
+    <message>
+        <source>+ pridať jedlo</source>
+        <translation>+ Speise hinzufügen</translation>
+    </message>
+    <message>
+        <source>posunúť jedlo hore</source>
+        <translation>Speise nach oben</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>posunúť jedlo dole</source>
+        <translation>Speise nach unten</translation>
+    </message>
+    <message>
+        <source>odobrať jedlo z menu</source>
+        <translation>Speise aus dem Menü nehmen</translation>
+    </message>
+    <message>
+        <source>pridať jedlo do menu</source>
+        <translation>Speise ins Menü aufnehmen</translation>
     </message>
     <message>
         <source>Uložiť</source>

@@ -120,6 +120,10 @@
         <translation>Form</translation>
     </message>
     <message>
+        <source>upraviť</source>
+        <translation>edit</translation>
+    </message>
+    <message>
         <source>objednať</source>
         <translation>order</translation>
     </message>
@@ -197,6 +201,49 @@
     <message>
         <source>Zrušiť</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMenu</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>filter jedla</source>
+        <translation>meal filter</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlo v databáze neobsahuje </source>
+        <translation>No meal in the database contains </translation>
+    </message>
+    <message>
+        <source>+ pridať jedlo</source>
+        <translation>+ add meal</translation>
+    </message>
+    <message>
+        <source>posunúť jedlo hore</source>
+        <translation>move the meal up</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>posunúť jedlo dole</source>
+        <translation>move the meal down</translation>
+    </message>
+    <message>
+        <source>odobrať jedlo z menu</source>
+        <translation>take the meal off the menu</translation>
+    </message>
+    <message>
+        <source>pridať jedlo do menu</source>
+        <translation>put the meal on the menu</translation>
     </message>
     <message>
         <source>Uložiť</source>
