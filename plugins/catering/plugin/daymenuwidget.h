@@ -40,6 +40,7 @@ signals:
 public slots:
     void on_pushButtonLock_clicked();
     void on_pushButtonEdit_clicked();
+    void on_pushButtonReport_clicked();
     void on_pushButtonOrder_clicked();
 
 private:

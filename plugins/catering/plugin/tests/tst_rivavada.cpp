@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -210,6 +211,38 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(foodID ORDER BY position) = '12,13,10,11' FROM cat_orderables WHERE date = ?", {m_today}), 1);
         QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(position ORDER BY position) = '1,2,3,4' FROM cat_orderables WHERE date = ?", {m_today}), 1);
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orderables WHERE foodID = 13 AND bid IS NULL AND price = 2.5"), 1);
+    }
+
+    void supplierOrderMailIsEncoded()
+    {
+        // A food name that tries to add a recipient stays text of the body.
+        QVERIFY(exec(m_db, "UPDATE cat_foods SET name = 'x&bcc=evil@x.sk' WHERE foodID = 11"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliermails (supplierID, mail) VALUES (2, 'obj@kuchyna.sk'), (2, 'sef@kuchyna.sk')"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_branchmails (bid, mail) VALUES (NULL, 'kontrola@firma.sk')"));
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        auto *report = tile(menuPage, m_today)->findChild<QPushButton *>(QStringLiteral("pushButtonReport"));
+        QVERIFY(report && report->isEnabled());
+        m_ui->clear();
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSend"))->click();
+            dialog->close();
+        });
+        report->click();
+        QCOMPARE(m_ui->openedUrls.size(), 1);
+        const QUrl link = m_ui->openedUrls.first();
+        QCOMPARE(link.scheme(), QStringLiteral("mailto"));
+        const QUrlQuery query(link);
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("to"), QUrl::FullyDecoded), QStringList{QStringLiteral("obj@kuchyna.sk")});
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("cc"), QUrl::FullyDecoded), QStringList{QStringLiteral("sef@kuchyna.sk")});
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("bcc"), QUrl::FullyDecoded), QStringList{QStringLiteral("kontrola@firma.sk")});
+        const QString body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+        QVERIFY2(body.contains(QStringLiteral("x&bcc=evil@x.sk 3 \n")), qPrintable(body));
+        QVERIFY(body.contains(QStringLiteral("Guláš 4 \n")));
+        QVERIFY(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded).contains(QStringLiteral(" - obed : objednávka")));
     }
 
     void menuScreenshot()

@@ -124,6 +124,10 @@
         <translation>bearbeiten</translation>
     </message>
     <message>
+        <source>Objednávka dodávateľovi</source>
+        <translation>Bestellung an den Lieferanten</translation>
+    </message>
+    <message>
         <source>objednať</source>
         <translation>bestellen</translation>
     </message>
@@ -248,6 +252,41 @@
     <message>
         <source>Uložiť</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogReport</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nadpis</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Dodávatelia</source>
+        <translation>Lieferanten</translation>
+    </message>
+    <message>
+        <source>Emaily dodávatela</source>
+        <translation>E-Mails des Lieferanten</translation>
+    </message>
+    <message>
+        <source>Odoslať objednávku</source>
+        <translation>Bestellung senden</translation>
+    </message>
+    <message>
+        <source>Tlačiť objednávku</source>
+        <translation>Bestellung drucken</translation>
+    </message>
+    <message>
+        <source>Odoslať kópie na emaily strediska</source>
+        <translation>Kopien an die E-Mails der Filiale senden</translation>
+    </message>
+    <message>
+        <source>Emaily strediska</source>
+        <translation>E-Mails der Filiale</translation>
     </message>
 </context>
 <context>
@@ -924,6 +963,13 @@ Möchten Sie das wirklich?</translation>
     <message>
         <source>povoliť limit počtu objednávok</source>
         <translation>Bestelllimits erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierModel</name>
+    <message>
+        <source>- všetci dodávatelia -</source>
+        <translation>- alle Lieferanten -</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <translation>edit</translation>
     </message>
     <message>
+        <source>Objednávka dodávateľovi</source>
+        <translation>Order to the supplier</translation>
+    </message>
+    <message>
         <source>objednať</source>
         <translation>order</translation>
     </message>
@@ -248,6 +252,41 @@
     <message>
         <source>Uložiť</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogReport</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nadpis</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Dodávatelia</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Emaily dodávatela</source>
+        <translation>Supplier e-mails</translation>
+    </message>
+    <message>
+        <source>Odoslať objednávku</source>
+        <translation>Send order</translation>
+    </message>
+    <message>
+        <source>Tlačiť objednávku</source>
+        <translation>Print order</translation>
+    </message>
+    <message>
+        <source>Odoslať kópie na emaily strediska</source>
+        <translation>Send copies to the branch e-mails</translation>
+    </message>
+    <message>
+        <source>Emaily strediska</source>
+        <translation>Branch e-mails</translation>
     </message>
 </context>
 <context>
@@ -924,6 +963,13 @@ Do you really want this?</translation>
     <message>
         <source>povoliť limit počtu objednávok</source>
         <translation>allow order limits</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierModel</name>
+    <message>
+        <source>- všetci dodávatelia -</source>
+        <translation>- all suppliers -</translation>
     </message>
 </context>
 <context>
