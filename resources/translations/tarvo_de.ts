@@ -1234,6 +1234,24 @@ Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registe
         <translation>Codes, die nicht Name eines XML-Elements sein können, wurden ausgelassen: %1</translation>
     </message>
     <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Alebo neexistujú záznamy o dochádzke pre nikoho z vybraných.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgelassen.   
+Oder es gibt für keine der ausgewählten Personen Anwesenheitsdaten.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných xml súborov: %1</source>
+        <translation>Der Export wurde erfolgreich ausgeführt. 
+Anzahl der geschriebenen XML-Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Súbor sa nepodarilo zapísať pre: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden für: %1</translation>
+    </message>
+    <message>
         <source>Záporný denný rozdiel (Absencia)</source>
         <translation>Negative Tagesdifferenz (Abwesenheit)</translation>
     </message>

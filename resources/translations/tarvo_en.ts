@@ -1234,6 +1234,24 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
         <translation>Codes that cannot be the name of an XML element were left out: %1</translation>
     </message>
     <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Alebo neexistujú záznamy o dochádzke pre nikoho z vybraných.</source>
+        <translation>The export did not run because the list of people is empty!  
+All the requested people may have been left out because of days not closed.   
+Or there are no attendance records for any of the selected people.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných xml súborov: %1</source>
+        <translation>The export finished successfully. 
+Number of XML files written: %1</translation>
+    </message>
+    <message>
+        <source>Súbor sa nepodarilo zapísať pre: %1</source>
+        <translation>The file could not be written for: %1</translation>
+    </message>
+    <message>
         <source>Záporný denný rozdiel (Absencia)</source>
         <translation>Negative daily difference (absence)</translation>
     </message>

@@ -2,6 +2,17 @@
 
 #include "abra/abraexport.h"
 #include "cora/coraexport.h"
+#include "datac/datacexport.h"
+#include "elall/elallexport.h"
+#include "ifs/ifsexport.h"
+#include "klemtaw/klemtawexport.h"
+#include "lumera/lumeraexport.h"
+#include "nugget/nuggetexport.h"
+#include "qi/qiexport.h"
+#include "sap/sapexport.h"
+#include "sotrak/sotrakexport.h"
+#include "spin/spinexport.h"
+#include "ulvet/ulvetexport.h"
 #include "globalsettings.h"
 #include "hour/hourexport.h"
 #include "ketlo/ketloexport.h"
@@ -282,21 +293,21 @@ void DeprecatedPamExportsExec::runExportReroz() { notBuiltYet(" REROZ"); }
 void DeprecatedPamExportsExec::runExportVarnel() { notBuiltYet(" Varnel"); }
 void DeprecatedPamExportsExec::runExportTxt() { notBuiltYet(" txt sumár"); }
 void DeprecatedPamExportsExec::runExportOptimal(QString clonID) { notBuiltYet(clonID.isEmpty() ? " OPTIMALsoft" : clonID == QLatin1String("2") ? " OPTIMALsoft2" : " OPTIMALsoft3"); }
-void DeprecatedPamExportsExec::runExportSap() { notBuiltYet(" SAP"); }
-void DeprecatedPamExportsExec::runExportLumera() { notBuiltYet(" LUMERA"); }
+void DeprecatedPamExportsExec::runExportSap() { SapExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportLumera() { LumeraExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportVozor() { notBuiltYet(" VOZOR"); }
-void DeprecatedPamExportsExec::runExportUlvet() { notBuiltYet(" ULVET"); }
+void DeprecatedPamExportsExec::runExportUlvet() { UlvetExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportProlmy() { notBuiltYet(" PROLMY"); }
-void DeprecatedPamExportsExec::runExportSpin() { notBuiltYet(" SPIN"); }
+void DeprecatedPamExportsExec::runExportSpin() { SpinExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportPerm() { notBuiltYet(" PERM3"); }
 void DeprecatedPamExportsExec::runExportVessla() { notBuiltYet(" VESSLA"); }
-void DeprecatedPamExportsExec::runExportElall() { notBuiltYet(" ELALL"); }
-void DeprecatedPamExportsExec::runExportDatac() { notBuiltYet(" DATACENTRUM"); }
-void DeprecatedPamExportsExec::runExportNugget() { notBuiltYet(" NUGGET"); }
-void DeprecatedPamExportsExec::runExportKlemtaw() { notBuiltYet(" KLEMTA W"); }
-void DeprecatedPamExportsExec::runExportIfs() { notBuiltYet(" IFS"); }
-void DeprecatedPamExportsExec::runExportSotrak() { notBuiltYet(" Sotrak"); }
-void DeprecatedPamExportsExec::runExportQi() { notBuiltYet(" QI"); }
+void DeprecatedPamExportsExec::runExportElall() { ElallExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportDatac() { DatacExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportNugget() { NuggetExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportKlemtaw() { KlemtawExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportIfs() { IfsExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportSotrak() { SotrakExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportQi() { QiExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::xlsExportHour(QString filePathName, int dateOd, int dateTo, QList<int> people)
 {
     HourExport::workbook(*this, filePathName, dateOd, dateTo, people);
