@@ -18,7 +18,16 @@
 #include "ketlo/ketloexport.h"
 #include "klemta/klemtaexport.h"
 #include "klemtaw/klemtawitems.h"
+#include "kodas/kodasexport.h"
 #include "kodas/kodasitems.h"
+#include "optimal/optimalexport.h"
+#include "perm/permexport.h"
+#include "prolmy/prolmyexport.h"
+#include "reroz/rerozexport.h"
+#include "txt/txtexport.h"
+#include "varnel/varnelexport.h"
+#include "vessla/vesslaexport.h"
+#include "vozor/vozorexport.h"
 #include "krotel/krotelexport.h"
 #include "money/moneyexport.h"
 #include "parvi/parviexport.h"
@@ -288,19 +297,19 @@ void DeprecatedPamExportsExec::runExportAbra() { AbraExport::Writer(*this).run()
 void DeprecatedPamExportsExec::runExportCora() { CoraExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportZudiv() { ZudivExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportKetlo() { KetloExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportKodas() { notBuiltYet(" KODAS-KIS"); }
-void DeprecatedPamExportsExec::runExportReroz() { notBuiltYet(" REROZ"); }
-void DeprecatedPamExportsExec::runExportVarnel() { notBuiltYet(" Varnel"); }
-void DeprecatedPamExportsExec::runExportTxt() { notBuiltYet(" txt sumár"); }
-void DeprecatedPamExportsExec::runExportOptimal(QString clonID) { notBuiltYet(clonID.isEmpty() ? " OPTIMALsoft" : clonID == QLatin1String("2") ? " OPTIMALsoft2" : " OPTIMALsoft3"); }
+void DeprecatedPamExportsExec::runExportKodas() { KodasExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportReroz() { RerozExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportVarnel() { VarnelExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportTxt() { TxtExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportOptimal(QString clonID) { OptimalExport::Writer(*this, clonID).run(); }
 void DeprecatedPamExportsExec::runExportSap() { SapExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportLumera() { LumeraExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportVozor() { notBuiltYet(" VOZOR"); }
+void DeprecatedPamExportsExec::runExportVozor() { VozorExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportUlvet() { UlvetExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportProlmy() { notBuiltYet(" PROLMY"); }
+void DeprecatedPamExportsExec::runExportProlmy() { ProlmyExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportSpin() { SpinExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportPerm() { notBuiltYet(" PERM3"); }
-void DeprecatedPamExportsExec::runExportVessla() { notBuiltYet(" VESSLA"); }
+void DeprecatedPamExportsExec::runExportPerm() { PermExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportVessla() { VesslaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportElall() { ElallExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportDatac() { DatacExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportNugget() { NuggetExport::Writer(*this).run(); }
