@@ -3,6 +3,7 @@
 // run's outcomes, their options widgets, and the rules a golden file cannot show.
 #include "pamexportinterface.h"
 #include "pamfixture.h"
+#include "pamtestkit.h"
 #include "pammaps.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -26,41 +27,13 @@
 #include <tuple>
 
 using TestDb::exec;
+using namespace PamTestKit;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QStringList pythonRead(const QString &kind, const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"), {qEnvironmentVariable("PAM_READER"), kind, path});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
-}
-
-QString pluginPath(const QString &name)
-{
-    const QDir dir(qEnvironmentVariable("PAM_PLUGINS"));
-    const QStringList files = dir.entryList({name + QStringLiteral(".*")}, QDir::Files);
-    return files.isEmpty() ? QString() : dir.filePath(files.first());
-}
-
-PamExportInterface *loadPlugin(const QString &name)
-{
-    QPluginLoader loader(pluginPath(name));
-    return qobject_cast<PamExportInterface *>(loader.instance());
+    return readerLines(QStringLiteral("python3"), {qEnvironmentVariable("PAM_READER"), kind, path}, 30000);
 }
 
 // The fixture month with the plug-in's default codes; Vessla's sick leave under "01" and its
@@ -168,25 +141,19 @@ void TstPamDirect::goldenFiles()
     QFETCH(QString, sample);
     const QString folder = m_dir.filePath(QStringLiteral("golden-") + plugin);
     QVERIFY(QDir().mkpath(folder));
-    const QString file = m_dir.filePath(plugin + QStringLiteral(".json"));
-    writeFile(file, QJsonDocument(QJsonObject::fromVariantHash(input(m_month, plugin, folder, QStringLiteral("1,2,3,4,5")))).toJson());
-    QProcess p;
-    p.start(qEnvironmentVariable("PAM_RUNNER"), {pluginPath(plugin), file, QStringLiteral("--db"), m_db.databaseName()});
-    QVERIFY(p.waitForFinished(120000));
-    const QByteArray stderrText = p.readAllStandardError();
-    QCOMPARE(p.exitCode(), 0);
-    const QJsonObject answer = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    const QVariantHash out = answer.value(QStringLiteral("output")).toObject().toVariantHash();
-    const int result = answer.value(QStringLiteral("result")).toInt();
+    const RunnerAnswer answer = runThroughRunner(plugin, input(m_month, plugin, folder, QStringLiteral("1,2,3,4,5")),
+                                                 m_dir.filePath(plugin + QStringLiteral(".json")), m_db);
+    QVERIFY(answer.finished);
+    QCOMPARE(answer.exitCode, 0);
+    const QVariantHash &out = answer.output;
+    const int result = answer.result;
     int lines = 0;
     QStringList read;
     for (int i = 0; i < files.size(); i += 2) {
         const QString path = QDir(folder).filePath(files.at(i));
-        const QByteArray written = readAll(path);
-        const QByteArray golden = readAll(QDir(qEnvironmentVariable("PAM_GOLDEN")).filePath(files.at(i)));
-        if (written != golden)
-            writeFile(QDir::current().filePath(files.at(i) + QStringLiteral(".actual")), written);
-        QVERIFY2(written == golden, stderrText.right(2000).constData());
+        compareWithGolden(readAll(path), files.at(i), answer.errorText);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList r = pythonRead(files.at(i + 1), path);
         QVERIFY2(r.first().startsWith(QStringLiteral("lines=")), qPrintable(r.join(QLatin1Char('\n'))));
         lines += r.first().mid(6).toInt();
@@ -247,24 +214,16 @@ void TstPamDirect::outcomes()
 
     QVariantHash in = input(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"));
     QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
-    std::unique_ptr<QTimer> canceller;
-    bool locked = false;
-    QString undo;
+    OutcomeRun setup(m_db);
     if (kind == QLatin1String("unwritable")) {
-        locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-        if (!locked)
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
+        if (!setup.lockFolder(folder))
             QSKIP("the folder cannot be made read-only here");
-        }
     } else if (kind == QLatin1String("relative")) {
         in.insert(QStringLiteral("exportPath"), QStringLiteral("payroll"));
     } else if (kind == QLatin1String("check")) {
         const char *table = vessla ? "people" : "atten_month";
         exec(m_db, QStringLiteral("RENAME TABLE %1 TO %1_away").arg(QLatin1String(table)));
-        undo = QStringLiteral("RENAME TABLE %1_away TO %1").arg(QLatin1String(table));
+        setup.undoWith(QStringLiteral("RENAME TABLE %1_away TO %1").arg(QLatin1String(table)));
     } else if (kind == QLatin1String("code")) {
         inters.insert(QStringLiteral("8"), vessla ? QStringLiteral("L;Z") : QStringLiteral("L,Z"));
     } else if (kind == QLatin1String("unicode")) {
@@ -273,13 +232,7 @@ void TstPamDirect::outcomes()
         in.insert(QStringLiteral("items"), QVariantList{});
         inters = QVariantHash{{QStringLiteral("8"), QStringLiteral("LĚKAŘ€Ø")}};
     } else if (kind == QLatin1String("cancel")) {
-        canceller = std::make_unique<QTimer>();
-        QObject::connect(canceller.get(), &QTimer::timeout, [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->value() >= 2)
-                    p->cancel();
-        });
-        canceller->start(0);
+        setup.cancelAtSecondStep();
     } else if (kind == QLatin1String("nodata")) {
         in.insert(QStringLiteral("selPeople"), QStringLiteral("5"));
     } else if (kind == QLatin1String("skipped")) {
@@ -290,18 +243,10 @@ void TstPamDirect::outcomes()
     PamExportInterface *pam = loadPlugin(plugin);
     QVERIFY(pam);
     QVariantHash out;
-    const int got = pam->makeExport(in, &out);
-    if (!undo.isEmpty())
-        exec(m_db, undo);
-    if (locked)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    QCOMPARE(got, result);
-    QVERIFY2(out.value(QStringLiteral("errorString")).toString().contains(errorPart),
-             qPrintable(out.value(QStringLiteral("errorString")).toString()));
-    QVERIFY2(out.value(QStringLiteral("doneString")).toString().contains(donePart),
-             qPrintable(out.value(QStringLiteral("doneString")).toString()));
+    const int got = setup.run(pam, in, &out);
+    PamTestKit::checkOutcome(got, out, result, errorPart, donePart);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
     if (oldKept) {
         for (const QString &n : names)

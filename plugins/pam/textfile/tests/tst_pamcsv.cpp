@@ -3,6 +3,7 @@
 // xlrd, the run's outcomes on the same month, and the sick-leave day codes.
 #include "pamexportinterface.h"
 #include "pamfixture.h"
+#include "pamtestkit.h"
 #include "rerozrules.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -23,51 +24,14 @@
 #include <memory>
 
 using TestDb::exec;
+using namespace PamTestKit;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QStringList pythonRead(const QString &script, const QStringList &args)
 {
-    QProcess p;
-    p.start(qEnvironmentVariable("PAM_PYTHON", QStringLiteral("python3")),
-            QStringList{QDir(qEnvironmentVariable("PAM_READERS")).filePath(script)} + args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
-}
-
-QString pluginPath(const QString &name)
-{
-    const QDir dir(qEnvironmentVariable("PAM_PLUGINS"));
-    const QStringList files = dir.entryList({name + QStringLiteral(".*")}, QDir::Files);
-    return files.isEmpty() ? QString() : dir.filePath(files.first());
-}
-
-PamExportInterface *loadPlugin(const QString &name)
-{
-    QPluginLoader loader(pluginPath(name));
-    return qobject_cast<PamExportInterface *>(loader.instance());
-}
-
-QVariantHash defaultInput(const PamFixture::Month &month, const QString &plugin, const QString &folder, const QString &people)
-{
-    QVariantHash in = PamFixture::exportInput(month, folder, people);
-    const QVariantHash o = loadPlugin(plugin)->getOptionsData();
-    in.insert(QStringLiteral("items"), o.value(QStringLiteral("itemsDefaults")).toList());
-    in.insert(QStringLiteral("inters"), o.value(QStringLiteral("intersDefaults")).toHash());
-    return in;
+    return readerLines(qEnvironmentVariable("PAM_PYTHON", QStringLiteral("python3")),
+                       QStringList{QDir(qEnvironmentVariable("PAM_READERS")).filePath(script)} + args, 60000);
 }
 
 QString fileOf(const QString &plugin, bool xlsx = true)
@@ -186,18 +150,14 @@ void TstPamCsv::goldenFile()
     exec(m_db, "DELETE FROM vars WHERE name='exportUseXLSX'");
     if (!xlsx)
         exec(m_db, "INSERT INTO vars (name, value) VALUES ('exportUseXLSX', 'false')");
-    const QString input = m_dir.filePath(plugin + QStringLiteral(".json"));
-    writeFile(input, QJsonDocument(QJsonObject::fromVariantHash(defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"))))
-                         .toJson());
-    QProcess p;
-    p.start(qEnvironmentVariable("PAM_RUNNER"), {pluginPath(plugin), input, QStringLiteral("--db"), m_db.databaseName()});
-    QVERIFY(p.waitForFinished(120000));
+    const RunnerAnswer answer = runThroughRunner(plugin, defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5")),
+                                                 m_dir.filePath(plugin + QStringLiteral(".json")), m_db);
     exec(m_db, "DELETE FROM vars WHERE name='exportUseXLSX'");
-    const QByteArray stderrText = p.readAllStandardError();
-    QCOMPARE(p.exitCode(), 0);
-    const QJsonObject answer = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    const QVariantHash out = answer.value(QStringLiteral("output")).toObject().toVariantHash();
-    const int result = answer.value(QStringLiteral("result")).toInt();
+    QVERIFY(answer.finished);
+    const QByteArray &stderrText = answer.errorText;
+    QCOMPARE(answer.exitCode, 0);
+    const QVariantHash &out = answer.output;
+    const int result = answer.result;
     const QString name = fileOf(plugin, xlsx);
     QCOMPARE(out.value(QStringLiteral("fileName")).toString(), name);
     QString done = QStringLiteral("\nZamestnanec s ID: 104 bol vyradený z dôvodu neuzavretých dní.");
@@ -218,11 +178,9 @@ void TstPamCsv::goldenFile()
         QCOMPARE(result, int(cells.filter(QRegularExpression(QStringLiteral("^[12],([4-9]|[1-3][0-9]),[A-Z]"))).size()));
         return;
     }
-    const QByteArray written = readAll(path);
-    const QByteArray expected = readAll(QDir(qEnvironmentVariable("PAM_GOLDEN")).filePath(golden));
-    if (written != expected)
-        writeFile(QDir::current().filePath(golden + QStringLiteral(".actual")), written);
-    QVERIFY2(written == expected, stderrText.right(2000).constData());
+    compareWithGolden(readAll(path), golden, stderrText);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList read = pythonRead(QStringLiteral("readcsv.py"), {reader, path});
     QCOMPARE(read.first(), QStringLiteral("lines=%1").arg(result));
 }
@@ -270,34 +228,20 @@ void TstPamCsv::outcomes()
 
     QVariantHash in = defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"));
     QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
-    std::unique_ptr<QTimer> canceller;
-    bool locked = false;
-    QStringList undo;
+    OutcomeRun setup(m_db);
     if (kind == QLatin1String("unwritable")) {
-        locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-        if (!locked)
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
+        if (!setup.lockFolder(folder))
             QSKIP("the folder cannot be made read-only here");
-        }
     } else if (kind == QLatin1String("cancel")) {
-        canceller = std::make_unique<QTimer>();
-        QObject::connect(canceller.get(), &QTimer::timeout, [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->value() >= 2)
-                    p->cancel();
-        });
-        canceller->start(0);
+        setup.cancelAtSecondStep();
     } else if (kind == QLatin1String("skipped")) {
         in.insert(QStringLiteral("selPeople"), QStringLiteral("4,5"));
     } else if (kind == QLatin1String("check")) {
         exec(m_db, "RENAME TABLE atten_month TO atten_month_away");
-        undo << "RENAME TABLE atten_month_away TO atten_month";
+        setup.undoWith("RENAME TABLE atten_month_away TO atten_month");
     } else if (kind == QLatin1String("name")) {
         exec(m_db, "UPDATE people SET surname='Šťastný;' , name='st. Ľubomír' WHERE uid=1");
-        undo << "UPDATE people SET surname='Šťastný', name='Ľubomír' WHERE uid=1";
+        setup.undoWith("UPDATE people SET surname='Šťastný', name='Ľubomír' WHERE uid=1");
     } else if (kind == QLatin1String("code")) {
         inters.insert(QStringLiteral("15"), QStringLiteral("3,80"));
     } else if (kind == QLatin1String("samecode")) {
@@ -310,25 +254,17 @@ void TstPamCsv::outcomes()
         inters.insert(QStringLiteral("7"), QStringLiteral("PAR"));
         exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 7, ?, 3600, 0)",
              {QDateTime(QDate(2024, 3, 6), QTime(16, 0)).toSecsSinceEpoch()});
-        undo << "DELETE FROM atten_data WHERE uid=1 AND iid=7";
+        setup.undoWith("DELETE FROM atten_data WHERE uid=1 AND iid=7");
     }
     in.insert(QStringLiteral("inters"), inters);
 
     PamExportInterface *pam = loadPlugin(plugin);
     QVERIFY(pam);
     QVariantHash out;
-    const int got = pam->makeExport(in, &out);
-    for (const QString &sql : undo)
-        exec(m_db, sql);
-    if (locked)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    QCOMPARE(got, result);
-    QVERIFY2(out.value(QStringLiteral("errorString")).toString().contains(errorPart),
-             qPrintable(out.value(QStringLiteral("errorString")).toString()));
-    QVERIFY2(out.value(QStringLiteral("doneString")).toString().contains(donePart),
-             qPrintable(out.value(QStringLiteral("doneString")).toString()));
+    const int got = setup.run(pam, in, &out);
+    PamTestKit::checkOutcome(got, out, result, errorPart, donePart);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
     if (oldKept) {
         QCOMPARE(readAll(path), old);

@@ -3,6 +3,7 @@
 // the same month, sick leave to the month's end, and the field formats.
 #include "pamexportinterface.h"
 #include "pamfixture.h"
+#include "pamtestkit.h"
 #include "pamtextexport.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -23,53 +24,14 @@
 #include <memory>
 
 using TestDb::exec;
+using namespace PamTestKit;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The independent reader (python3 csv and slicing, cp1250, CR LF on every line).
 QStringList pythonRead(const QString &kind, const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"), {qEnvironmentVariable("PAM_READER"), kind, path});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
-}
-
-QString pluginPath(const QString &name)
-{
-    const QDir dir(qEnvironmentVariable("PAM_PLUGINS"));
-    const QStringList files = dir.entryList({name + QStringLiteral(".*")}, QDir::Files);
-    return files.isEmpty() ? QString() : dir.filePath(files.first());
-}
-
-PamExportInterface *loadPlugin(const QString &name)
-{
-    QPluginLoader loader(pluginPath(name));
-    return qobject_cast<PamExportInterface *>(loader.instance());
-}
-
-// The fixture month with the plug-in's own default codes.
-QVariantHash defaultInput(const PamFixture::Month &month, const QString &plugin, const QString &folder,
-                          const QString &people)
-{
-    QVariantHash in = PamFixture::exportInput(month, folder, people);
-    const QVariantHash o = loadPlugin(plugin)->getOptionsData();
-    in.insert(QStringLiteral("items"), o.value(QStringLiteral("itemsDefaults")).toList());
-    in.insert(QStringLiteral("inters"), o.value(QStringLiteral("intersDefaults")).toHash());
-    return in;
+    return readerLines(QStringLiteral("python3"), {qEnvironmentVariable("PAM_READER"), kind, path}, 30000);
 }
 
 QString fileOf(const QString &plugin)
@@ -194,17 +156,12 @@ void TstPamText::goldenFile()
     QFETCH(QString, sample);
     const QString folder = m_dir.filePath(QStringLiteral("golden-") + plugin);
     QVERIFY(QDir().mkpath(folder));
-    const QString input = m_dir.filePath(plugin + QStringLiteral(".json"));
-    writeFile(input, QJsonDocument(QJsonObject::fromVariantHash(defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"))))
-                         .toJson());
-    QProcess p;
-    p.start(qEnvironmentVariable("PAM_RUNNER"), {pluginPath(plugin), input, QStringLiteral("--db"), m_db.databaseName()});
-    QVERIFY(p.waitForFinished(120000));
-    const QByteArray stderrText = p.readAllStandardError();
-    QCOMPARE(p.exitCode(), 0);
-    const QJsonObject answer = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    const QVariantHash out = answer.value(QStringLiteral("output")).toObject().toVariantHash();
-    const int result = answer.value(QStringLiteral("result")).toInt();
+    const RunnerAnswer answer = runThroughRunner(plugin, defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5")),
+                                                 m_dir.filePath(plugin + QStringLiteral(".json")), m_db);
+    QVERIFY(answer.finished);
+    QCOMPARE(answer.exitCode, 0);
+    const QVariantHash &out = answer.output;
+    const int result = answer.result;
     const QString name = fileOf(plugin);
     QCOMPARE(out.value(QStringLiteral("fileName")).toString(), name);
     QCOMPARE(out.value(QStringLiteral("peopleCount")).toInt(), 3);
@@ -216,11 +173,9 @@ void TstPamText::goldenFile()
     QCOMPARE(out.value(QStringLiteral("doneString")).toString(), done);
 
     const QString path = QDir(folder).filePath(name);
-    const QByteArray written = readAll(path);
-    const QByteArray golden = readAll(QDir(qEnvironmentVariable("PAM_GOLDEN")).filePath(name));
-    if (written != golden)
-        writeFile(QDir::current().filePath(name + QStringLiteral(".actual")), written);
-    QVERIFY2(written == golden, stderrText.right(2000).constData());
+    compareWithGolden(readAll(path), name, answer.errorText);
+    if (QTest::currentTestFailed())
+        return;
 
     const QStringList read = pythonRead(reader, path);
     QCOMPARE(read.first(), QStringLiteral("lines=%1").arg(result));
@@ -277,32 +232,17 @@ void TstPamText::outcomes()
 
     QVariantHash in = defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5"));
     QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
-    std::unique_ptr<QTimer> canceller;
-    bool locked = false;
-    QStringList undo;
+    OutcomeRun setup(m_db);
     if (kind == QLatin1String("unwritable")) {
-        // Root writes into a read-only folder: make it immutable where that is possible.
-        locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-        if (!locked)
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
+        if (!setup.lockFolder(folder))
             QSKIP("the folder cannot be made read-only here");
-        }
     } else if (kind == QLatin1String("cancel")) {
-        canceller = std::make_unique<QTimer>();
-        QObject::connect(canceller.get(), &QTimer::timeout, [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->value() >= 2)
-                    p->cancel();
-        });
-        canceller->start(0);
+        setup.cancelAtSecondStep();
     } else if (kind == QLatin1String("skipped")) {
         in.insert(QStringLiteral("selPeople"), QStringLiteral("4,5"));
     } else if (kind == QLatin1String("check")) {
         exec(m_db, "RENAME TABLE atten_month TO atten_month_away");
-        undo << "RENAME TABLE atten_month_away TO atten_month";
+        setup.undoWith("RENAME TABLE atten_month_away TO atten_month");
     } else if (kind == QLatin1String("code")) {
         inters.insert(QStringLiteral("15"), plugin == QLatin1String("Zudiv")   ? QStringLiteral("P,N")
                                             : plugin == QLatin1String("Krotel") ? QStringLiteral("P,N,15")
@@ -310,13 +250,13 @@ void TstPamText::outcomes()
     } else if (kind == QLatin1String("id")) {
         const QString id = plugin == QLatin1String("Krotel") ? QStringLiteral("A1700000") : QStringLiteral("A|17");
         exec(m_db, "UPDATE people SET pamId=? WHERE uid=1", {id});
-        undo << "UPDATE people SET pamId='A17' WHERE uid=1";
+        setup.undoWith("UPDATE people SET pamId='A17' WHERE uid=1");
     } else if (kind == QLatin1String("name")) {
         exec(m_db, "UPDATE people SET surname='Šťastný, st.' WHERE uid=1");
-        undo << "UPDATE people SET surname='Šťastný' WHERE uid=1";
+        setup.undoWith("UPDATE people SET surname='Šťastný' WHERE uid=1");
     } else if (kind == QLatin1String("group")) {
         exec(m_db, "UPDATE `groups` SET name='Denná, ranná' WHERE gid=1");
-        undo << "UPDATE `groups` SET name='Denná' WHERE gid=1";
+        setup.undoWith("UPDATE `groups` SET name='Denná' WHERE gid=1");
     } else if (kind == QLatin1String("unicode")) {
         // One person: Ødegård's work days (Zudiv), or Šťastný's doctor's visit under a code.
         const bool zudiv = plugin == QLatin1String("Zudiv");
@@ -330,18 +270,10 @@ void TstPamText::outcomes()
     PamExportInterface *pam = loadPlugin(plugin);
     QVERIFY(pam);
     QVariantHash out;
-    const int got = pam->makeExport(in, &out);
-    for (const QString &sql : undo)
-        exec(m_db, sql);
-    if (locked)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    QCOMPARE(got, result);
-    QVERIFY2(out.value(QStringLiteral("errorString")).toString().contains(errorPart),
-             qPrintable(out.value(QStringLiteral("errorString")).toString()));
-    QVERIFY2(out.value(QStringLiteral("doneString")).toString().contains(donePart),
-             qPrintable(out.value(QStringLiteral("doneString")).toString()));
+    const int got = setup.run(pam, in, &out);
+    PamTestKit::checkOutcome(got, out, result, errorPart, donePart);
+    if (QTest::currentTestFailed())
+        return;
     if (result <= 0) {
         QVERIFY(!out.contains(QStringLiteral("fileName")));
         QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
