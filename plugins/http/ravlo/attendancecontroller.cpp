@@ -27,11 +27,9 @@ void AttendanceController::collectDayData(RequestContext &context, const QString
     if (debugLevel)
         qDebug("AttendanceController::collectDayData() filter: '%s' aid: %u", qPrintable(filter),
                unsigned(context.admin.aid));
-    const QDate day = filterToDate(filter, false);
-    if (!day.isValid()) {
-        context.response->setError(Response::RE_InvalidDate, filter);
+    const QDate day = requestedDate(context, filter, false);
+    if (!day.isValid())
         return;
-    }
     QSqlQuery q(context.database);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
@@ -47,16 +45,12 @@ void AttendanceController::collectDayData(RequestContext &context, const QString
         "IF(readEnd < readBegin, readEnd + 86400, readEnd) readinessEnd, wore readinessWorked, "
         "manOvertime isManualOvertime, overtimeNote overtimeNote, (flags & 1) isPlan "
         "FROM atten a LEFT JOIN people p USING(uid) LEFT JOIN holidays h USING(hid) "
-        "WHERE uid IN (SELECT ap.uid FROM admins_people ap WHERE ap.aid = :aid) AND a.date = :date "
+        "WHERE uid IN (" RAVLO_ADMIN_PEOPLE ") AND a.date = :date "
         "ORDER BY surname, p.name, p.pid"));
     q.bindValue(QStringLiteral(":aid"), uint(context.admin.aid));
     q.bindValue(QStringLiteral(":date"), cachedLocalMidnight(day));
-    if (!q.exec()) {
-        const QString error = q.lastError().text();
-        qWarning("AttendanceController::collectDayData() failed! Error: %s", qPrintable(error));
-        context.response->setError(Response::RE_SQLError, error);
+    if (!runQuery(context, q, "AttendanceController::collectDayData()"))
         return;
-    }
     static const QSet<QString> hourKeys{
         QStringLiteral("clockIn"), QStringLiteral("clockOut"), QStringLiteral("total"),
         QStringLiteral("worked"), QStringLiteral("nightWork"), QStringLiteral("break"),
@@ -68,21 +62,14 @@ void AttendanceController::collectDayData(RequestContext &context, const QString
     const RowMapper mapper(q.record(), hourKeys, {QStringLiteral("shift"), QStringLiteral("extra")});
     const QString shiftNoKey = QStringLiteral("shiftNo"), planKey = QStringLiteral("isPlan"),
                   fondKey = QStringLiteral("fond"), freeKey = QStringLiteral("isFreeDay"), diffKey = QStringLiteral("diff");
-    QByteArray json("[");
-    while (q.next()) {
+    answerRows(context, q, mapper, 1024, [&] {
         const QVariant shiftNo = mapper.value(q, shiftNoKey);
         const quint8 shift = shiftNo.isNull() ? 0 : quint8(shiftNo.toUInt());
         const QString mark = shiftMark(shift, mapper.value(q, planKey).toBool(), mapper.value(q, fondKey).toDouble() != 0,
                                        mapper.value(q, freeKey).toBool());
         const double diff = mapper.value(q, diffKey).toDouble();
-        if (json.size() > 1)
-            json.append(',');
-        else
-            json.reserve(qMax(4096, q.size() * 1024));
-        mapper.appendJson(json, q, {mark, diff > 0 ? diff : 0.0});
-    }
-    json.append(']');
-    context.response->setData(QVariant::fromValue(RawJson{json}));
+        return QVariantList{mark, diff > 0 ? diff : 0.0};
+    });
 }
 
 void AttendanceController::collectMonthData(RequestContext &context, const QString &filter)
@@ -90,11 +77,9 @@ void AttendanceController::collectMonthData(RequestContext &context, const QStri
     if (debugLevel)
         qDebug("AttendanceController::collectMonthData() filter: '%s' aid: %u", qPrintable(filter),
                unsigned(context.admin.aid));
-    const QDate month = filterToDate(filter, true);
-    if (!month.isValid()) {
-        context.response->setError(Response::RE_InvalidMonth, filter);
+    const QDate month = requestedDate(context, filter, true);
+    if (!month.isValid())
         return;
-    }
     const uint monthKey = uint(month.year() * 100 + month.month());
     QSqlQuery q(context.database);
     q.setForwardOnly(true);
@@ -116,16 +101,12 @@ void AttendanceController::collectMonthData(RequestContext &context, const QStri
         "FROM atten_month a LEFT JOIN people p ON p.uid = a.uid "
         "LEFT JOIN `groups` g ON a.gid = g.gid LEFT JOIN mastergroups mg ON g.parent = mg.mgId "
         "LEFT JOIN admins adm ON a.editorID = adm.aid "
-        "WHERE a.month = :month AND a.uid IN (SELECT ap.uid FROM admins_people ap WHERE ap.aid = :aid) "
+        "WHERE a.month = :month AND a.uid IN (" RAVLO_ADMIN_PEOPLE ") "
         "ORDER BY p.surname, p.name"));
     q.bindValue(QStringLiteral(":month"), monthKey);
     q.bindValue(QStringLiteral(":aid"), uint(context.admin.aid));
-    if (!q.exec()) {
-        const QString error = q.lastError().text();
-        qWarning("AttendanceController::collectMonthData() failed! Error: %s", qPrintable(error));
-        context.response->setError(Response::RE_SQLError, error);
+    if (!runQuery(context, q, "AttendanceController::collectMonthData()"))
         return;
-    }
     static const QSet<QString> hourKeys{
         QStringLiteral("fond"), QStringLiteral("worked"), QStringLiteral("diff"), QStringLiteral("saldo"),
         QStringLiteral("paid"), QStringLiteral("cancelled"), QStringLiteral("referenceFond"),
@@ -138,15 +119,8 @@ void AttendanceController::collectMonthData(RequestContext &context, const QStri
         QStringLiteral("workTimeAccountTotal"), QStringLiteral("readiness"), QStringLiteral("readinessWorked")};
     const RowMapper mapper(q.record(), hourKeys, {QStringLiteral("extra")});
     const QString diffKey = QStringLiteral("diff");
-    QByteArray json("[");
-    while (q.next()) {
+    answerRows(context, q, mapper, 1024, [&] {
         const double diff = mapper.value(q, diffKey).toDouble();
-        if (json.size() > 1)
-            json.append(',');
-        else
-            json.reserve(qMax(4096, q.size() * 1024));
-        mapper.appendJson(json, q, {diff > 0 ? diff : 0.0});
-    }
-    json.append(']');
-    context.response->setData(QVariant::fromValue(RawJson{json}));
+        return QVariantList{diff > 0 ? diff : 0.0};
+    });
 }

@@ -1,10 +1,12 @@
 #include "ravlohelpers.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "localtimecache.h"
+#include "requestcontext.h"
 #include "response.h"
 
 #include <cstdio>
@@ -147,4 +149,37 @@ QString shiftMark(quint8 shift, bool planned, bool hasFund, bool freeDay)
     if (planned && !hasFund)
         return shift <= 1 ? QCoreApplication::translate("Ravlo", "P V") : number;
     return shift == 0 ? QString() : number;
+}
+
+QDate requestedDate(RequestContext &context, const QString &filter, bool month)
+{
+    const QDate date = filterToDate(filter, month);
+    if (!date.isValid())
+        context.response->setError(month ? Response::RE_InvalidMonth : Response::RE_InvalidDate, filter);
+    return date;
+}
+
+bool runQuery(RequestContext &context, QSqlQuery &query, const char *where)
+{
+    if (query.exec())
+        return true;
+    const QString error = query.lastError().text();
+    qWarning("%s failed! Error: %s", where, qPrintable(error));
+    context.response->setError(Response::RE_SQLError, error);
+    return false;
+}
+
+void answerRows(RequestContext &context, QSqlQuery &query, const RowMapper &mapper, int rowBytes,
+                const std::function<QVariantList()> &added)
+{
+    QByteArray json("[");
+    while (query.next()) {
+        if (json.size() > 1)
+            json.append(',');
+        else
+            json.reserve(qMax(4096, query.size() * rowBytes));
+        mapper.appendJson(json, query, added ? added() : QVariantList());
+    }
+    json.append(']');
+    context.response->setData(QVariant::fromValue(RawJson{json}));
 }

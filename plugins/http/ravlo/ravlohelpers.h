@@ -8,8 +8,15 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class QSqlQuery;
 class QSqlRecord;
+class RowMapper;
+struct RequestContext;
+
+// The people the requesting administrator may see (":aid" bound), for "uid IN (...)".
+#define RAVLO_ADMIN_PEOPLE "SELECT ap.uid FROM admins_people ap WHERE ap.aid = :aid"
 
 // The fully decoded path split at "/" without empty parts and without the plug-in prefix:
 // /ravlo/attendance/daily/2024-05-02 gives attendance, daily, 2024-05-02.
@@ -63,3 +70,12 @@ QString localDateTimeText(qint64 ts);
 // The day-type mark of a day record: "P", "UD", "P V", empty text or "%1." of the shift
 // ("P %1." on planned days).
 QString shiftMark(quint8 shift, bool planned, bool hasFund, bool freeDay);
+
+// The day (`month`: the month) a request's filter names; an invalid one is answered as an error.
+QDate requestedDate(RequestContext &context, const QString &filter, bool month);
+// Runs the prepared query; a failure is logged as "<where> failed! Error: ..." and answered.
+bool runQuery(RequestContext &context, QSqlQuery &query, const char *where);
+// Answers every row of the query as a JSON array of objects; `added` gives the values of the
+// mapper's added keys for the current row (about `rowBytes` each).
+void answerRows(RequestContext &context, QSqlQuery &query, const RowMapper &mapper, int rowBytes,
+                const std::function<QVariantList()> &added = {});

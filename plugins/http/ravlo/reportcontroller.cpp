@@ -52,11 +52,9 @@ void ReportController::buildDay(RequestContext &context, const QString &period, 
 {
     if (debugLevel)
         qDebug(debugName, qPrintable(period), unsigned(context.admin.aid));
-    const QDate day = filterToDate(period, false);
-    if (!day.isValid()) {
-        context.response->setError(Response::RE_InvalidDate, period);
+    const QDate day = requestedDate(context, period, false);
+    if (!day.isValid())
         return;
-    }
     if (detailed)
         buildEmployeeDetailedData(context, day, day);
     else
@@ -68,11 +66,9 @@ void ReportController::buildMonth(RequestContext &context, const QString &period
 {
     if (debugLevel)
         qDebug(debugName, qPrintable(period), unsigned(context.admin.aid));
-    const QDate date = filterToDate(period, true);
-    if (!date.isValid()) {
-        context.response->setError(Response::RE_InvalidMonth, period);
+    const QDate date = requestedDate(context, period, true);
+    if (!date.isValid())
         return;
-    }
     const QDate first(date.year(), date.month(), 1);
     const QDate last(date.year(), date.month(), date.daysInMonth());
     if (detailed)
@@ -181,7 +177,7 @@ QVariant ReportController::collect(QSqlDatabase &db, const QDate &first, const Q
         "(SELECT SUM(diff) FROM atten a WHERE a.uid = ad.uid AND a.date >= :date1 and a.date <= :date2) as diff "
         "FROM atten_data ad LEFT JOIN inters i ON ad.iid = i.iid  LEFT JOIN people p ON p.uid = ad.uid "
         "WHERE ad.iid < 1000 AND ad.del=0 AND ad.from >= :date1 AND ad.from < :date3 "
-        "and ad.uid IN (SELECT ap.uid FROM admins_people ap WHERE ap.aid = :aid) ");
+        "and ad.uid IN (" RAVLO_ADMIN_PEOPLE ") ");
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
