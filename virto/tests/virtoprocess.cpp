@@ -12,7 +12,10 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 VirtoProcess::VirtoProcess() = default;
 
@@ -57,13 +60,18 @@ bool VirtoProcess::start(const QStringList &args, const QString &pluginDir, quin
     env.insert(QStringLiteral("VIRTO_PLUGIN_DIR"), pluginDir);
     proc.setProcessEnvironment(env);
     proc.setProcessChannelMode(QProcess::MergedChannels);
-    if (fileLimit > 0) {
-        const rlim_t limit = rlim_t(fileLimit);
-        proc.setChildProcessModifier([limit] {
+    // The service ends with the test process, also when that crashes or is killed.
+    const rlim_t limit = rlim_t(qMax(0, fileLimit));
+    const pid_t parent = ::getpid();
+    proc.setChildProcessModifier([limit, parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+        if (limit > 0) {
             const struct rlimit files = {limit, limit};
             ::setrlimit(RLIMIT_NOFILE, &files);
-        });
-    }
+        }
+    });
     proc.start(programPath(), args);
     if (!proc.waitForStarted(10000))
         return false;
