@@ -3,6 +3,7 @@
 #include "closuresheets.h"
 #include "globalsettings.h"
 #include "processglobals.h"
+#include "standbytime.h"
 #include "timehelpers.h"
 
 #include <QCoreApplication>
@@ -283,7 +284,7 @@ void fill(StatementSheet &sheet, const Formats &f, uint uid, const QString &pid,
             const int r = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().day() + 6;
             const qint64 b = q.value(1).toLongLong();
             const qint64 e = q.value(2).toLongLong();
-            const double d = qAbs(b < e ? double(e - b) / 3600 : b > e ? double(e + 86400 - b) / 3600 : 0.0);
+            const double d = double(standbySeconds(q.value(0).toLongLong(), b, e)) / 3600;
             const qint64 worked = q.value(3).toLongLong() / 3600;
             int col = -1;
             if (worked > 0)

@@ -1,6 +1,7 @@
 // Payroll item values of one person from the staged day records: per period and per day.
 
 #include "pamexportframe.h"
+#include "standbytime.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -12,16 +13,6 @@ struct ItemSql
     const char *column;
     const char *condition;
 };
-
-// Whole hours of readiness from begin to end (an end below the begin lies on the next day).
-qint64 readinessSeconds(qint64 begin, qint64 end)
-{
-    if (end > begin)
-        return end - begin;
-    if (end < begin)
-        return end + 86400 - begin;
-    return 0;
-}
 
 } // namespace
 
@@ -36,7 +27,7 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
         {nullptr, nullptr}, // 5: by the overtime flag
         {"SUM(work)", "AND work > 0 AND hid > 0"},
         {"SUM(bonus)", "AND bonus > 0 AND shift = 2"},
-        {"readBegin, readEnd", "AND readBegin > 0"},
+        {"readBegin, readEnd, datum", "AND readBegin > 0"},
         {"SUM(vouchers)", "AND vouchers > 0 AND tom = 0"},
         {"SUM(vouchers)", "AND vouchers > 0 AND tom = 1"},
     };
@@ -63,7 +54,7 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
         // Every day with readiness counts, each in whole hours.
         qint64 hours = 0;
         while (query.next())
-            hours += readinessSeconds(query.value(0).toLongLong(), query.value(1).toLongLong()) / 3600;
+            hours += standbySeconds(query.value(2).toLongLong(), query.value(0).toLongLong(), query.value(1).toLongLong()) / 3600;
         value = double(hours);
     } else {
         if (!query.next())
@@ -90,8 +81,8 @@ QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery, int item, int uid)
         {nullptr, nullptr},
         {nullptr, nullptr},
         {"work", "AND work > 0 AND hid > 0"},
-        {"readBegin, readEnd, wore", "AND readBegin > 0 AND dow < 6"},
-        {"readBegin, readEnd, wore", "AND readBegin > 0 AND dow >= 6"},
+        {"readBegin, readEnd, wore, datum", "AND readBegin > 0 AND dow < 6"},
+        {"readBegin, readEnd, wore, datum", "AND readBegin > 0 AND dow >= 6"},
         {"wore", "AND wore > 0 AND dow < 6"},
         {"wore", "AND wore > 0 AND dow >= 6"},
     };
@@ -115,10 +106,10 @@ QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery, int item, int uid)
     }
     const bool readiness = item == 8 || item == 9;
     while (query.next()) {
-        const int dom = query.value(readiness ? 3 : 1).toInt();
+        const int dom = query.value(readiness ? 4 : 1).toInt();
         double value = 0;
         if (readiness)
-            value = readinessSeconds(query.value(0).toLongLong(), query.value(1).toLongLong()) / 3600.0
+            value = standbySeconds(query.value(3).toLongLong(), query.value(0).toLongLong(), query.value(1).toLongLong()) / 3600.0
                 - query.value(2).toDouble() / 3600.0;
         else
             value = query.value(0).toDouble() / 3600.0;

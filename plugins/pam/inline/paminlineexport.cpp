@@ -1,6 +1,7 @@
 #include "paminlineexport.h"
 
 #include "pamoutputfile.h"
+#include "standbytime.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -41,7 +42,7 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
         {nullptr, nullptr},
         {"work", "AND work > 0 AND hid > 0"},
         {"bonus", "AND bonus > 0 AND shift = 2"},
-        {"readBegin, readEnd", "AND readBegin > 0"},
+        {"readBegin, readEnd, datum", "AND readBegin > 0"},
         {"vouchers", "AND vouchers > 0 AND tom = 0"},
         {"vouchers", "AND vouchers > 0 AND tom = 1"},
     };
@@ -56,7 +57,7 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
         column = QLatin1String(fixed[item].column);
         condition = QLatin1String(fixed[item].condition);
     }
-    const int domColumn = item == 8 ? 2 : 1;
+    const int domColumn = item == 8 ? 3 : 1;
     QSqlQuery &q = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
     q.addBindValue(uid);
     if (!q.exec()) {
@@ -67,9 +68,8 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
     while (q.next()) {
         double value = 0;
         if (item == 8) {
-            // Whole units of standby; an end below the begin lies on the next day.
-            const qint64 b = q.value(0).toLongLong(), e = q.value(1).toLongLong();
-            const qint64 secs = b < e ? e - b : (b > e ? e + 86400 - b : 0);
+            // Whole units of standby.
+            const qint64 secs = standbySeconds(q.value(2).toLongLong(), q.value(0).toLongLong(), q.value(1).toLongLong());
             value = double(secs / qint64(unit));
         } else if (item == 9 || item == 10) {
             value = q.value(0).toDouble();

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void spans();
     void items_data();
     void items();
+    void standbyOverClockChange();
     void records();
     void exportTable();
     void skippedMessage();
@@ -440,6 +441,16 @@ void TstPamFramework::items()
             got << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
         QCOMPARE(got.join(QLatin1Char(' ')), expected);
     }
+}
+
+// Standby from 22:00 on the 23-hour day of the change to summer time ends 7 hours later.
+void TstPamFramework::standbyOverClockChange()
+{
+    auto f = staged(QDate(2024, 3, 1));
+    exec(f->ldb, "INSERT INTO latten (uid, datum, dom, dow, readBegin, readEnd, wore) VALUES (1, ?, 31, 7, 79200, 21600, 0)",
+         {QDate(2024, 3, 31).startOfDay().toSecsSinceEpoch()});
+    QCOMPARE(f->getItemSummary(QSqlQuery(f->ldb), 8, 1), 7.0);
+    QCOMPARE(f->getItemDaily(QSqlQuery(f->ldb), 9, 1), (QMap<int, double>{{31, 7}}));
 }
 
 void TstPamFramework::records()

@@ -105,7 +105,7 @@ QVariant AttendanceSqlModel::attenValue(int row, const QString &fieldName) const
 {
     if (row < 0 || row >= rowCount())
         return QVariant();
-    const int col = record().indexOf(fieldName);
+    const int col = record().indexOf(fieldName == QLatin1String("date") ? QStringLiteral("day") : fieldName);
     return col < 0 ? QVariant() : raw(row, col);
 }
 

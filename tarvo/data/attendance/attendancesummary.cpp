@@ -1,6 +1,7 @@
 #include "attendancesummary.h"
 
 #include "iattendancesummarymodel.h"
+#include "standbytime.h"
 #include "timehelpers.h"
 
 namespace {
@@ -126,7 +127,14 @@ void AttendanceSummary::calculateSums()
         }
         add("saldo_p", v("saldo_p").toInt());
         add("saldo_c", v("saldo_c").toInt());
-        add("readiness", v("readEnd").toInt() - v("readBegin").toInt());
+        {
+            // The list shows a standby past midnight with a day added to its end.
+            const qint64 begin = v("readBegin").toLongLong();
+            qint64 end = v("readEnd").toLongLong();
+            if (end >= 86400 && end - 86400 < begin)
+                end -= 86400;
+            add("readiness", qint32(standbySeconds(v("date").toLongLong(), begin, end)));
+        }
         add("wore", v("wore").toInt());
         add("bonus", v("bonus").toInt());
         const qint32 wta = v("wta").toInt();

@@ -125,6 +125,19 @@ private slots:
         QTest::newRow("readiness and paid saldo")
             << QList<Row>{with(with(with(day(1, 0, 0), "readBegin", 3600), "readEnd", 7200), "saldo_p", 600)}
             << Settings{} << QVariantMap{{"readiness", 3600}, {"saldo_p", 600}};
+        // Standby from 22:00 past midnight ends after the day's own length; the month list gives
+        // such an end a day added.
+        const auto night = [](const QDate &date, int end) {
+            return with(with(day(1, 0, 0, date.startOfDay().toSecsSinceEpoch()), "readBegin", 79200), "readEnd", end);
+        };
+        QTest::newRow("standby past midnight")
+            << QList<Row>{night(QDate(2024, 3, 12), 21600), night(QDate(2024, 3, 13), 21600 + 86400)} << Settings{}
+            << QVariantMap{{"readiness", 2 * 28800}};
+        QTest::newRow("standby into summer time")
+            << QList<Row>{night(QDate(2024, 3, 31), 21600), night(QDate(2024, 3, 31), 21600 + 86400)} << Settings{}
+            << QVariantMap{{"readiness", 2 * 25200}};
+        QTest::newRow("standby into winter time")
+            << QList<Row>{night(QDate(2024, 10, 27), 21600)} << Settings{} << QVariantMap{{"readiness", 32400}};
     }
 
     void sums()

@@ -146,6 +146,8 @@ private slots:
         QCOMPARE(text(2, AttendanceSqlModel::ColInters), QStringLiteral("L"));
         // The sums read raw values by name.
         QCOMPARE(model.attenValue(0, QStringLiteral("leave")).toInt(), 90000);
+        // The month sums read the day's midnight as "date".
+        QCOMPARE(model.attenValue(1, QStringLiteral("date")).toLongLong(), midnight(day.addDays(1)));
         QVERIFY(!model.attenValue(3, QStringLiteral("leave")).isValid());
         QVERIFY(!model.attenValue(0, QStringLiteral("nothing")).isValid());
     }
