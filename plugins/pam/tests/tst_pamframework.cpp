@@ -443,14 +443,17 @@ void TstPamFramework::items()
     }
 }
 
-// Standby from 22:00 on the 23-hour day of the change to summer time ends 7 hours later.
+// Standby from 22:00 on the day of the change to summer time (23 hours where the zone has it)
+// ends 7 hours later, else 8.
 void TstPamFramework::standbyOverClockChange()
 {
+    const QDate day(2024, 3, 31);
+    const double hours = day.startOfDay().secsTo(day.addDays(1).startOfDay()) == 82800 ? 7 : 8;
     auto f = staged(QDate(2024, 3, 1));
     exec(f->ldb, "INSERT INTO latten (uid, datum, dom, dow, readBegin, readEnd, wore) VALUES (1, ?, 31, 7, 79200, 21600, 0)",
-         {QDate(2024, 3, 31).startOfDay().toSecsSinceEpoch()});
-    QCOMPARE(f->getItemSummary(QSqlQuery(f->ldb), 8, 1), 7.0);
-    QCOMPARE(f->getItemDaily(QSqlQuery(f->ldb), 9, 1), (QMap<int, double>{{31, 7}}));
+         {day.startOfDay().toSecsSinceEpoch()});
+    QCOMPARE(f->getItemSummary(QSqlQuery(f->ldb), 8, 1), hours);
+    QCOMPARE(f->getItemDaily(QSqlQuery(f->ldb), 9, 1), (QMap<int, double>{{31, hours}}));
 }
 
 void TstPamFramework::records()
