@@ -2517,7 +2517,7 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     </message>
     <message>
         <source>Minimálny  čas [h:mm]:</source>
-        <translation>Mindest-  zeit [h:mm]:</translation>
+        <translation>Mindestzeit  [h:mm]:</translation>
     </message>
     <message>
         <source>h:mm</source>

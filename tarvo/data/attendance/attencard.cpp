@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QTranslator>
 
 namespace {
 
@@ -29,6 +30,10 @@ AttenCard::~AttenCard() = default;
 QString AttenCard::tr(const char *text) const
 {
     // One context for every text of the card, whichever screen prints it.
+    if (m_translator) {
+        const QString s = m_translator->translate("AttenCard", text);
+        return s.isEmpty() ? QString::fromUtf8(text) : s;
+    }
     return QCoreApplication::translate("AttenCard", text);
 }
 
@@ -50,7 +55,8 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
 {
     interRows.clear();
     QString acv;
-    const AttendanceSums stored = AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
+    const AttendanceSums stored = m_hasDb ? AttenMonthLoader::load(p.uid, uint(monthKey), &acv, nullptr, m_db)
+                                           : AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
     const bool isRefFund = group ? group->refFund && group->refFundValue != 0
                                  : stored.value(QStringLiteral("refFund")) != 0;
     if (fake && fake->hasCalculator()) {
@@ -75,8 +81,14 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
     }
     AttendanceSqlModel *rows = m_sourceDays ? m_sourceDays : m_days;
     InterSumModel *inters = m_sourceInters ? m_sourceInters : m_inters;
+    if (m_hasDb) {
+        if (!m_sourceDays)
+            rows->setDatabase(m_db);
+        if (!m_sourceInters)
+            inters->setDatabase(m_db);
+    }
     if (!m_sourceDays) {
-        rows->setContractPeriod(tsDayStart(p.begin), p.end ? tsDayStart(p.end) : 0);
+        rows->setContractPeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
         rows->uid = p.uid;
         rows->dateFrom = int(monthBegin);
         rows->dateTo = int(monthEnd);
@@ -105,6 +117,7 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
         const auto text = [rows, r](int col) { return rows->index(r, col).data().toString(); };
         QVariantMap d;
         d.insert(QStringLiteral("note"), text(C::ColNote).left(50));
+        d.insert(QStringLiteral("date"), rows->attenValue(r, QStringLiteral("day")));
         const int f = fake ? recalculated.value(rows->attenValue(r, QStringLiteral("day")).toUInt(), -1) : -1;
         if (f >= 0) {
             d.insert(QStringLiteral("day"), fake->getAttenValue(f, QStringLiteral("day")));

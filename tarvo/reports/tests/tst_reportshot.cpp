@@ -1,4 +1,14 @@
+#include "dialogannualovertime.h"
+#include "dialogannualwork.h"
+#include "dialogattendbdovrak.h"
+#include "dialogdailyatten.h"
+#include "dialogdailyatten2m.h"
+#include "dialogdailyovertime.h"
+#include "dialogdailyovertimepdf.h"
 #include "dialogmonthlyatten.h"
+#include "dialogmonthlykpc.h"
+#include "dialogmonthlyovertime.h"
+#include "dialogtxtsumar.h"
 #include "dialogplacement.h"
 #include "reporttestkit.h"
 #include "ui_dialogmonthlyatten.h"
@@ -17,7 +27,7 @@ using namespace ReportTestKit;
 
 // The monthly attendance dialog as an English desktop shows it under the program's style sheet:
 // inside the screen, every text translated. With TARVO_SCREENSHOT_DIR set it is saved as
-// screenshot-reports.png there.
+// screenshot-reports.png there (and every report dialog in German as report-<class>.png).
 class TestReportShot : public QObject
 {
     Q_OBJECT
@@ -68,7 +78,38 @@ void TestReportShot::monthlyAttendanceInEnglish()
     const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         QVERIFY(d.grab().save(dir + QStringLiteral("/screenshot-reports.png")));
+    // Every report dialog fits the smallest screen the program supports, in German (the longest texts).
     QCoreApplication::removeTranslator(&translator);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("tarvo_de"), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&german);
+    const QList<std::function<QDialog *()>> makers{
+        []() { return new DialogDailyAtten2m(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyAtten(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogMonthlyOvertime(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogMonthlyKPC(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyOvertime(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyOvertimePdf({"- vyberte -"}, {0}, nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogAnnualWork(nullptr, 2020); },
+        []() { return new DialogAnnualOvertime(nullptr, 2020); },
+        []() { return new DialogMonthlyAtten(QDate(2024, 3, 1), nullptr); },
+        []() { return new DialogTxtSumar(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogAttenDBDovrak(QDate(2024, 3, 1), nullptr); },
+    };
+    QStringList tooLarge;
+    for (const auto &make : makers) {
+        std::unique_ptr<QDialog> dialog(make());
+        const QSize min = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+        if (!dir.isEmpty()) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            dialog->grab().save(QStringLiteral("%1/report-%2.png").arg(dir, QString::fromLatin1(dialog->metaObject()->className())));
+        }
+        if (min.width() > 1280 || min.height() > 800)
+            tooLarge << QStringLiteral("%1 %2x%3").arg(QString::fromLatin1(dialog->metaObject()->className())).arg(min.width()).arg(min.height());
+    }
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join('\n')));
 }
 
 QTEST_MAIN(TestReportShot)
