@@ -89,10 +89,10 @@ int main(int argc, char **argv)
         const qint64 del = timer.elapsed();
         std::printf("round %d: add %lld ms (people_term %lld, admins_people %lld, term_sync %lld), remove %lld ms "
                     "(people_term %lld, admins_people %lld, term_sync %lld); reference brape only: add %lld ms, "
-                    "remove %lld ms\n",
+                    "remove %lld ms; %.1f x and %.1f x the reference\n",
                     r, add, terms, admins, queued, del, scalar(db, "SELECT COUNT(*) FROM people_term"),
                     scalar(db, "SELECT COUNT(*) FROM admins_people"), scalar(db, "SELECT COUNT(*) FROM term_sync"),
-                    refAdd, refDel);
+                    refAdd, refDel, refAdd ? double(add) / double(refAdd) : 0.0, refDel ? double(del) / double(refDel) : 0.0);
         run(db, "DELETE FROM term_sync");
     }
     return 0;
