@@ -1,5 +1,6 @@
 // Runs each built-in payroll writer on one calculated and closed month of a generated company
-// (every person selected, every code set) and prints the time per target. Reference: reading
+// (every person selected, every code set) and prints the time per target, then the whole
+// driver with every target active. Reference: reading
 // the same month's day and interruption records from the database alone.
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env QT_QPA_PLATFORM=offscreen pambuiltin_benchmark [people=1000]
@@ -119,28 +120,71 @@ int main(int argc, char **argv)
     RecordingUiServices ui;
     PamProgress::install([] { return std::make_unique<SilentProgress>(); });
     const QMap<QString, QString> itemCodes{{"Vema", "1,25,"}, {"KLEMTA", "N"}, {"Money", "N"}};
-    bool failed = false;
-    for (const char *kw : {"Taloma", "Tessal", "HOUR", "KLEMTA", "Krotel", "Money", "Vema", "Abra", "Cora", "Zudiv", "Ketlo"}) {
-        const QString key = QLatin1String(kw);
-        GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
-        auto set = [&](const QString &name, const QVariant &v) { GlobalSettings::variableSet(QStringLiteral("exportPam.%1.%2").arg(key, name), v); };
+    const QString notAvailable = QStringLiteral("Tento vstavaný export zatiaľ nie je k dispozícii.");
+    // One target's settings: every person, every code, its own folder. "HOUR-XLS": the HOUR
+    // attendance workbook alone; PARVI with its voucher workbook.
+    auto store = [&](const QString &name) {
+        const QString key = name.section(QLatin1Char('-'), 0, 0);
+        auto set = [&](const QString &setting, const QVariant &v) {
+            GlobalSettings::variableSet(QStringLiteral("exportPam.%1.%2").arg(key, setting), v);
+        };
+        QDir(out.path()).mkpath(key);
         set(QStringLiteral("active"), true);
         set(QStringLiteral("selPeople"), pids.join(QLatin1Char(',')));
-        set(QStringLiteral("exportPath"), out.path());
+        set(QStringLiteral("exportPath"), QDir(out.path()).filePath(key));
+        const bool numbers = key == QLatin1String("Money") || key.startsWith(QLatin1String("Optimal"));
         for (int iid = 1; iid <= 15; ++iid)
             set(QStringLiteral("QtwI.%1").arg(iid), key == QLatin1String("Vema") ? QStringLiteral("3,,%1").arg(iid)
-                                                  : key == QLatin1String("Money") ? QString::number(iid)
+                                                  : numbers                       ? QString::number(iid)
                                                                                   : QStringLiteral("I%1").arg(iid));
-        for (int k = 0; k <= 9; ++k)
+        for (int k = 0; k <= 11; ++k)
             set(QStringLiteral("QtwIpse.%1").arg(k), itemCodes.value(key, QStringLiteral("K")) + QString::number(k));
+        if (name == QLatin1String("HOUR-XLS")) {
+            set(QStringLiteral("XlsActive"), true);
+            set(QStringLiteral("CsvActive"), false);
+        }
+        if (key == QLatin1String("PARVI"))
+            set(QStringLiteral("vouch"), true);
+    };
+    bool failed = false;
+    const QList<DeprecatedPamExportsExec::Target> &targets = DeprecatedPamExportsExec::driverOrder();
+    QStringList names;
+    for (const DeprecatedPamExportsExec::Target &t : targets) {
+        names << QString::fromUtf8(t.keyWord);
+        if (names.last() == QLatin1String("HOUR"))
+            names << QStringLiteral("HOUR-XLS");
+    }
+    for (const QString &name : qAsConst(names)) {
+        GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
+        store(name);
         ui.clear();
         DeprecatedPamExportsExec x;
         timer.restart();
         x.runAllActiveExports(begin, end);
         const qint64 ms = timer.elapsed();
-        const QString message = ui.texts().value(ui.texts().size() - 1).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        std::printf("%-8s %6lld ms  %s\n", kw, ms, qPrintable(message));
-        failed = failed || ui.messages.isEmpty() || ui.messages.last().icon != QMessageBox::Information;
+        const QString message = ui.texts().join(QStringLiteral(" / ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (message.startsWith(notAvailable))
+            continue; // a writer not built yet
+        std::printf("%-8s %6lld ms  %s\n", qPrintable(name), ms, qPrintable(message));
+        for (const auto &m : ui.messages)
+            failed = failed || m.icon != QMessageBox::Information;
+        failed = failed || ui.messages.isEmpty();
     }
+
+    // The whole driver with every target active.
+    GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
+    for (const DeprecatedPamExportsExec::Target &t : targets)
+        store(QString::fromUtf8(t.keyWord));
+    ui.clear();
+    {
+        DeprecatedPamExportsExec x;
+        timer.restart();
+        x.runAllActiveExports(begin, end);
+    }
+    int written = 0;
+    for (const RecordingUiServices::Message &m : ui.messages)
+        written += m.icon == QMessageBox::Information ? 1 : 0;
+    std::printf("all %lld targets active: %lld ms, %d successful messages of %lld\n", qint64(targets.size()), timer.elapsed(),
+                written, qint64(ui.messages.size()));
     return failed ? 1 : 0;
 }

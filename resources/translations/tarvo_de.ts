@@ -1134,6 +1134,28 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
 <context>
     <name>DeprecatedPamExportsExec</name>
     <message>
+        <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  
+Prekontrolujte prosím nastavenia a dochádzku. 
+Zamestnanec ID: %1, nezaradených odpr. hodín: %2</source>
+        <translation>Es wurden gearbeitete Stunden in einer anderen Schicht als 1-3 gefunden; der PERM3-Export wäre ungültig!  
+Bitte prüfen Sie die Einstellungen und die Anwesenheit. 
+Mitarbeiter-ID: %1, nicht zugeordnete Arbeitsstunden: %2</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
+        <translation>Tarvo PaM Export PERM3 - Export vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er länger als sein Feld ist (%3 Zeichen). 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
         <source>Tarvo PaM Export</source>
         <translation>Tarvo PaM-Export</translation>
     </message>
@@ -1224,6 +1246,24 @@ Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registe
         <translation>Codes, die nicht Name eines XML-Elements sein können, wurden ausgelassen: %1</translation>
     </message>
     <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Alebo neexistujú záznamy o dochádzke pre nikoho z vybraných.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgelassen.   
+Oder es gibt für keine der ausgewählten Personen Anwesenheitsdaten.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných xml súborov: %1</source>
+        <translation>Der Export wurde erfolgreich ausgeführt. 
+Anzahl der geschriebenen XML-Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Súbor sa nepodarilo zapísať pre: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden für: %1</translation>
+    </message>
+    <message>
         <source>Záporný denný rozdiel (Absencia)</source>
         <translation>Negative Tagesdifferenz (Abwesenheit)</translation>
     </message>
@@ -1258,6 +1298,168 @@ Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registe
     <message>
         <source>Pohotovosť</source>
         <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Export der Essensmarken</translation>
+    </message>
+    <message>
+        <source>Export stravných lístkov do XLS prebehol úspešne. 
+ </source>
+        <translation>Die Essensmarken wurden erfolgreich nach XLS exportiert. 
+ </translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben der Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Tarvo export - stravné lístky</source>
+        <translation>Tarvo-Export - Essensmarken</translation>
+    </message>
+    <message>
+        <source>Stravné - počet dní</source>
+        <translation>Verpflegung - Anzahl Tage</translation>
+    </message>
+    <message>
+        <source>Divízia</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personalnummer</translation>
+    </message>
+    <message>
+        <source>Priezvisko meno</source>
+        <translation>Nachname Vorname</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export dochádzky</source>
+        <translation>Tarvo - Anwesenheitsexport</translation>
+    </message>
+    <message>
+        <source>Export dochádzky do XLS prebehol úspešne. 
+ </source>
+        <translation>Die Anwesenheit wurde erfolgreich nach XLS exportiert. 
+ </translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apríľ</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGENDE</translation>
+    </message>
+    <message>
+        <source>odpracovaný deň</source>
+        <translation>gearbeiteter Tag</translation>
+    </message>
+    <message>
+        <source>dovolenka</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message>
+        <source>dovolenka pol dňa</source>
+        <translation>halber Urlaubstag</translation>
+    </message>
+    <message>
+        <source>PN-ka</source>
+        <translation>Krankenstand</translation>
+    </message>
+    <message>
+        <source>OČR-ka</source>
+        <translation>Pflege eines Angehörigen</translation>
+    </message>
+    <message>
+        <source>návšteva lekára</source>
+        <translation>Arztbesuch</translation>
+    </message>
+    <message>
+        <source>návšteva lekára 2,5 hod.</source>
+        <translation>Arztbesuch 2,5 Std.</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod</source>
+        <translation>Arztbesuch - Begleitung</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod 3 hod.</source>
+        <translation>Arztbesuch - Begleitung 3 Std.</translation>
+    </message>
+    <message>
+        <source>platené voľno</source>
+        <translation>bezahlte Freistellung</translation>
+    </message>
+    <message>
+        <source>neplatené voľno</source>
+        <translation>unbezahlte Freistellung</translation>
+    </message>
+    <message>
+        <source>služobná cesta</source>
+        <translation>Dienstreise</translation>
+    </message>
+    <message>
+        <source>absencia</source>
+        <translation>Abwesenheit</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1787,260 @@ Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registe
     <message>
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Speichert die Änderungen und schließt das Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAnnualOvertime</name>
+    <message>
+        <source>Ročný report nadčasov</source>
+        <translation>Jährlicher Überstundenbericht</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>2016</source>
+        <translation>2016</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apríl</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>OS.CISLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>mimo PP</source>
+        <translation>außer AV</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAnnualWork</name>
+    <message>
+        <source>Ročný report odpracovaných hodín</source>
+        <translation>Jahresbericht der gearbeiteten Stunden</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>2016</source>
+        <translation>2016</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apríl</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>OS.CISLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>mimo PP</source>
+        <translation>außer AV</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2411,185 @@ Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registe
     <message>
         <source> (schválil %1 %2)</source>
         <translation> (genehmigt von %1 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAttenDBDovrak</name>
+    <message>
+        <source>Export pre mzdy</source>
+        <translation>Export für die Lohnabrechnung</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Všetky&amp;quot; alebo tlačidlo &amp;quot;-&amp;gt;&amp;quot; pridá vybrané prerušenie medzi &amp;quot;Priradené&amp;quot;. &lt;/p&gt;&lt;p&gt;a) Ak je v tabuľke &amp;quot;Priradené&amp;quot; vybraný riadok, bude nahradený&lt;/p&gt;&lt;p&gt;b) Ak nie je v tabuľke &amp;quot;Priradené&amp;quot; nič vybrané a je priradených menej ako 11 prerušení, bude nový riadok pridaný na koniec.&lt;/p&gt;&lt;p&gt;Zrušiť výber v obidvoch tabuľkách je možné klávesovou skratkou &lt;span style=" font-weight:600;"&gt;Ctrl+Medzerník&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Tlačidlo &amp;quot;&amp;lt;-&amp;quot; zmaže vybrané prerušenie v tabuľke &amp;quot;Priradené&amp;quot;.&lt;/p&gt;&lt;p&gt;Uloženie prázdnej tabuľky &amp;quot;Priradené&amp;quot; obnoví predvolené nastavenie prerušení, názvov a kódov.&lt;/p&gt;&lt;p&gt;Dvojklik na položku nadpisu alebo kódu v tabuľke &amp;quot;Priradené&amp;quot; umožní editáciu položky.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Doppelklick auf eine Unterbrechung in der Tabelle &amp;quot;Alle&amp;quot; oder die Schaltfläche &amp;quot;-&amp;gt;&amp;quot; fügt die gewählte Unterbrechung zu &amp;quot;Zugeordnet&amp;quot; hinzu. &lt;/p&gt;&lt;p&gt;a) Ist in &amp;quot;Zugeordnet&amp;quot; eine Zeile gewählt, wird sie ersetzt&lt;/p&gt;&lt;p&gt;b) Ist in &amp;quot;Zugeordnet&amp;quot; nichts gewählt und sind weniger als 11 Unterbrechungen zugeordnet, wird eine neue Zeile angehängt.&lt;/p&gt;&lt;p&gt;Die Auswahl beider Tabellen wird mit &lt;span style=" font-weight:600;"&gt;Strg+Leertaste&lt;/span&gt; aufgehoben&lt;/p&gt;&lt;p&gt;Die Schaltfläche &amp;quot;&amp;lt;-&amp;quot; entfernt die in &amp;quot;Zugeordnet&amp;quot; gewählte Unterbrechung.&lt;/p&gt;&lt;p&gt;Das Speichern einer leeren Tabelle &amp;quot;Zugeordnet&amp;quot; stellt die vorgegebenen Unterbrechungen, Überschriften und Codes wieder her.&lt;/p&gt;&lt;p&gt;Ein Doppelklick auf eine Überschrift oder einen Code in &amp;quot;Zugeordnet&amp;quot; bearbeitet ihn.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  Výber prerušení  pre XLS stĺpce E, K - T</source>
+        <translation>  Unterbrechungen für die XLS-Spalten E, K - T</translation>
+    </message>
+    <message>
+        <source>Všetky:</source>
+        <translation>Alle:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pridá skratku označeného prerušenia z tabuľky &amp;quot;Všetky&amp;quot;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fügt das Kürzel der in der Tabelle &amp;quot;Alle&amp;quot; gewählten Unterbrechung hinzu&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Odstráni poslednú skratku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Entfernt das letzte Kürzel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Skratky neprítomností, ktoré znižujú Dochádzkovú odmenu (stĺpec W):</source>
+        <translation>Kürzel der Abwesenheiten, die die Anwesenheitsprämie senken (Spalte W):</translation>
+    </message>
+    <message>
+        <source>Neospravedlnená Absencia (nuluje Kv. odmenu):</source>
+        <translation>Unentschuldigte Abwesenheit (streicht die Quartalsprämie):</translation>
+    </message>
+    <message>
+        <source>Nárok na " Príspevok na dopravu" a" Kvartálnu odmenu za dochádzku":</source>
+        <translation>Anspruch auf den " Fahrtkostenzuschuss" und die" Quartalsprämie für Anwesenheit":</translation>
+    </message>
+    <message>
+        <source>Zaradenie:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Kvartálna odmena:</source>
+        <translation>Quartalsprämie:</translation>
+    </message>
+    <message>
+        <source>Za deň neprítomnosti počítať neprítomnosť od</source>
+        <translation>Als Abwesenheitstag zählen ab einer Abwesenheit von</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;100% znamená neprítomnosť rovnú fondu, teda celodennú. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;100% bedeutet eine Abwesenheit gleich dem Fonds, also ganztägig. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>% denného fondu</source>
+        <translation>% des Tagesfonds</translation>
+    </message>
+    <message>
+        <source>Nárok na Príspevok na dopravu</source>
+        <translation>Anspruch auf Fahrtkostenzuschuss</translation>
+    </message>
+    <message>
+        <source>Minimálny odpr. čas pre vznik nároku:</source>
+        <translation>Mindestarbeitszeit für den Anspruch:</translation>
+    </message>
+    <message>
+        <source>poldeň (predvolené 4h)</source>
+        <translation>halber Tag (Vorgabe 4 h)</translation>
+    </message>
+    <message>
+        <source>iné</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>Minimálny  čas [h:mm]:</source>
+        <translation>Mindestzeit  [h:mm]:</translation>
+    </message>
+    <message>
+        <source>h:mm</source>
+        <translation>h:mm</translation>
+    </message>
+    <message>
+        <source>H:mm</source>
+        <translation>H:mm</translation>
+    </message>
+    <message>
+        <source>Výška odmeny [€] </source>
+        <translation>Höhe des Zuschusses [€] </translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru:</source>
+        <translation>Ausgabeordner und Dateiname:</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Vytvoriť export (a uložiť nast.)</source>
+        <translation>Export erstellen (und Einst. speichern)</translation>
+    </message>
+    <message>
+        <source>-všetky-</source>
+        <translation>-alle-</translation>
+    </message>
+    <message>
+        <source>Skratka</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Nadpis stĺpca (v XLS)</source>
+        <translation>Spaltenüberschrift (in XLS)</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Exportovať zostavu do súboru XLS/X</source>
+        <translation>Bericht in eine XLS/X-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xls *.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Nadpis ani kód stĺpca nesmie obsahovať čiarku: "%1"</source>
+        <translation>Eine Spaltenüberschrift oder ein Code darf kein Komma enthalten: "%1"</translation>
     </message>
 </context>
 <context>
@@ -3390,6 +4025,502 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Zmazanie cyklu z databázy zlyhalo!</source>
         <translation>Das Löschen des Zyklus aus der Datenbank ist fehlgeschlagen!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyAtten</name>
+    <message>
+        <source>Denný report dochádzky</source>
+        <translation>Täglicher Anwesenheitsbericht</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>06 / 2016</source>
+        <translation>06 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zobraziť prerušenia</source>
+        <translation>Unterbrechungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Zobraziť "-" pri Neodpracovanom čase</source>
+        <translation>"-" bei nicht gearbeiteter Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Použiť domovské stredisko</source>
+        <translation>Stammfiliale verwenden</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Automatické generovanie a posielanie e-mailom (modul Scrivo)</source>
+        <translation>Automatische Erstellung und Versand per E-Mail (Modul Scrivo)</translation>
+    </message>
+    <message>
+        <source>Zostava bude vygenerovaná pre všetkých aktívnych zamestnancov každý deň.</source>
+        <translation>Der Bericht wird jeden Tag für alle aktiven Mitarbeiter erstellt.</translation>
+    </message>
+    <message>
+        <source>povoliť automatické generovanie</source>
+        <translation>automatische Erstellung zulassen</translation>
+    </message>
+    <message>
+        <source>Generovať v čase:</source>
+        <translation>Erstellen um:</translation>
+    </message>
+    <message>
+        <source>Odoslať e-mailom na adresy:</source>
+        <translation>Per E-Mail senden an:</translation>
+    </message>
+    <message>
+        <source>uložiť nastavenia</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Naposledy automaticky vygenerované:</source>
+        <translation>Zuletzt automatisch erstellt:</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>ZARADENIE</source>
+        <translation>ABTEILUNG</translation>
+    </message>
+    <message>
+        <source>STREDISKO</source>
+        <translation>FILIALE</translation>
+    </message>
+    <message>
+        <source>DEN</source>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <source>ODPRACOVANY CAS</source>
+        <translation>GEARBEITETE ZEIT</translation>
+    </message>
+    <message>
+        <source>NEODPRACOVANY CAS</source>
+        <translation>NICHT GEARBEITETE ZEIT</translation>
+    </message>
+    <message>
+        <source>NADCAS</source>
+        <translation>ÜBERSTUNDEN</translation>
+    </message>
+    <message>
+        <source>NEUZNANY CAS</source>
+        <translation>NICHT ANERKANNTE ZEIT</translation>
+    </message>
+    <message>
+        <source>ZAOKRUHLENIE</source>
+        <translation>RUNDUNG</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>VERSCHIEBUNG</translation>
+    </message>
+    <message>
+        <source>PENALIZACIA</source>
+        <translation>STRAFZEIT</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu sa nepodarilo uložiť!</source>
+        <translation>Die Einstellungen des automatischen Berichts konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu boli uložené</source>
+        <translation>Die Einstellungen des automatischen Berichts wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>Denný report dochádzky bol vytvorený. </source>
+        <translation>Der tägliche Anwesenheitsbericht wurde erstellt. </translation>
+    </message>
+    <message>
+        <source>PRERUSENIA</source>
+        <translation>UNTERBRECHUNGEN</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyAtten2m</name>
+    <message>
+        <source>Denný report dochádzky pre 2 mesiace</source>
+        <translation>Täglicher Anwesenheitsbericht für 2 Monate</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>02 / 2016</source>
+        <translation>02 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zobraziť prerušenia</source>
+        <translation>Unterbrechungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Zobraziť "-" pri Neodpracovanom čase</source>
+        <translation>"-" bei nicht gearbeiteter Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>DEN</source>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <source>ODPRACOVANY CAS</source>
+        <translation>GEARBEITETE ZEIT</translation>
+    </message>
+    <message>
+        <source>NEODPRACOVANY CAS</source>
+        <translation>NICHT GEARBEITETE ZEIT</translation>
+    </message>
+    <message>
+        <source>NADCAS</source>
+        <translation>ÜBERSTUNDEN</translation>
+    </message>
+    <message>
+        <source>NEUZNANY CAS</source>
+        <translation>NICHT ANERKANNTE ZEIT</translation>
+    </message>
+    <message>
+        <source>ZAOKRUHLENIE</source>
+        <translation>RUNDUNG</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>VERSCHIEBUNG</translation>
+    </message>
+    <message>
+        <source>PENALIZACIA</source>
+        <translation>STRAFZEIT</translation>
+    </message>
+    <message>
+        <source>NOCNA</source>
+        <translation>NACHT</translation>
+    </message>
+    <message>
+        <source>SOBOTA</source>
+        <translation>SAMSTAG</translation>
+    </message>
+    <message>
+        <source>NEDELA</source>
+        <translation>SONNTAG</translation>
+    </message>
+    <message>
+        <source>SVIATOK</source>
+        <translation>FEIERTAG</translation>
+    </message>
+    <message>
+        <source>ODPR. SVIATOK</source>
+        <translation>FEIERTAG GEARB.</translation>
+    </message>
+    <message>
+        <source>PRIPLATKOVY CAS</source>
+        <translation>ZUSCHLAGSZEIT</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Denný report dochádzky bol vytvorený. </source>
+        <translation>Der tägliche Anwesenheitsbericht wurde erstellt. </translation>
+    </message>
+    <message>
+        <source>PRERUSENIA</source>
+        <translation>UNTERBRECHUNGEN</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyOvertime</name>
+    <message>
+        <source>Denný report nadčasov</source>
+        <translation>Täglicher Überstundenbericht</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Použiť špeciálne prerušenie pre Nadčas</source>
+        <translation>Eine besondere Unterbrechung für Überstunden verwenden</translation>
+    </message>
+    <message>
+        <source>Vyberte prerušenie pre nadčas: </source>
+        <translation>Unterbrechung für Überstunden wählen: </translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>OS.ČÍSLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>DEŇ</source>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <source>NADČAS</source>
+        <translation>ÜBERSTUNDEN</translation>
+    </message>
+    <message>
+        <source>OD</source>
+        <translation>VON</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>BIS</translation>
+    </message>
+    <message>
+        <source>POZNÁMKA</source>
+        <translation>NOTIZ</translation>
+    </message>
+    <message>
+        <source>Denný report nadčasových hodín</source>
+        <translation>Täglicher Bericht der Überstunden</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyOvertimePdf</name>
+    <message>
+        <source>Denný report nadčasových hodín</source>
+        <translation>Täglicher Bericht der Überstunden</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Vyberte prerušenie pre nadčas: </source>
+        <translation>Unterbrechung für Überstunden wählen: </translation>
+    </message>
+    <message>
+        <source>Vyberte výstupný priečinok</source>
+        <translation>Ausgabeordner wählen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vyberte cestu k súborom</source>
+        <translation>Ordner der Dateien wählen</translation>
     </message>
 </context>
 <context>
@@ -5036,6 +6167,383 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Nadradená skupina nebola zmazaná!</source>
         <translation>Die übergeordnete Gruppe wurde nicht gelöscht!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMonthlyAtten</name>
+    <message>
+        <source>Mesačný report dochádzky</source>
+        <translation>Monatlicher Anwesenheitsbericht</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Automatické generovanie a posielanie e-mailom (modul Scrivo)</source>
+        <translation>Automatische Erstellung und Versand per E-Mail (Modul Scrivo)</translation>
+    </message>
+    <message>
+        <source>Zostava bude vygenerovaná pre všetkých aktívnych zamestnancov každý deň.</source>
+        <translation>Der Bericht wird jeden Tag für alle aktiven Mitarbeiter erstellt.</translation>
+    </message>
+    <message>
+        <source>povoliť automatické generovanie</source>
+        <translation>automatische Erstellung zulassen</translation>
+    </message>
+    <message>
+        <source>Generovať v čase:</source>
+        <translation>Erstellen um:</translation>
+    </message>
+    <message>
+        <source>Odoslať e-mailom na adresy:</source>
+        <translation>Per E-Mail senden an:</translation>
+    </message>
+    <message>
+        <source>uložiť nastavenia</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Naposledy automaticky vygenerované:</source>
+        <translation>Zuletzt automatisch erstellt:</translation>
+    </message>
+    <message>
+        <source>   Výber ďalších prerušení (okrem: D, L, §, NV, PN, OCR, ktoré sa exportujú vždy)</source>
+        <translation>   Weitere Unterbrechungen (außer D, L, §, NV, PN, OCR, die immer exportiert werden)</translation>
+    </message>
+    <message>
+        <source>Nepriradené:</source>
+        <translation>Nicht zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Nepriradené&amp;quot; alebo tlačidlo &lt;span style=" font-weight:600;"&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; pridá vybrané prerušenie medzi &amp;quot;Priradené&amp;quot;. Dvojklik alebo tlačidlo &lt;span style=" font-weight:600;"&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; v tabuľke &amp;quot;Priradené&amp;quot; vybrané  prerušenie zmaže.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Doppelklick auf eine Unterbrechung in der Tabelle &amp;quot;Nicht zugeordnet&amp;quot; oder die Schaltfläche &lt;span style=" font-weight:600;"&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; fügt die gewählte Unterbrechung zu &amp;quot;Zugeordnet&amp;quot; hinzu. Ein Doppelklick oder die Schaltfläche &lt;span style=" font-weight:600;"&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; in der Tabelle &amp;quot;Zugeordnet&amp;quot; entfernt die gewählte  Unterbrechung.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu sa nepodarilo uložiť!</source>
+        <translation>Die Einstellungen des automatischen Berichts konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu boli uložené</source>
+        <translation>Die Einstellungen des automatischen Berichts wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>Skratka</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Priezvisko a meno</source>
+        <translation>Nachname und Name</translation>
+    </message>
+    <message>
+        <source>Plánovaný mesačný fond</source>
+        <translation>Geplanter Monatsfonds</translation>
+    </message>
+    <message>
+        <source>Dovolenka</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message>
+        <source>Lekár</source>
+        <translation>Arzt</translation>
+    </message>
+    <message>
+        <source>PN</source>
+        <translation>PN</translation>
+    </message>
+    <message>
+        <source>Paragraf</source>
+        <translation>Paragraph</translation>
+    </message>
+    <message>
+        <source>OČR</source>
+        <translation>Pflege von Angehörigen</translation>
+    </message>
+    <message>
+        <source>NV</source>
+        <translation>NV</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Skutočne odpracované hodiny</source>
+        <translation>Tatsächlich gearbeitete Stunden</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Odpracované hodiny v %</source>
+        <translation>Gearbeitete Stunden in %</translation>
+    </message>
+    <message>
+        <source>Navrhnuté prémie</source>
+        <translation>Vorgeschlagene Prämie</translation>
+    </message>
+    <message>
+        <source>Výsledné prémie</source>
+        <translation>Ergebende Prämie</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>Odpracovaný sviatok</source>
+        <translation>Gearbeiteter Feiertag</translation>
+    </message>
+    <message>
+        <source>Príplatkový čas</source>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
+        <source>Sobota</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Nedeľa</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Nacht</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMonthlyKPC</name>
+    <message>
+        <source>Mesačný report KPČ</source>
+        <translation>Monatsbericht Arbeitszeitkonto</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OS.CISLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>PRENOS</source>
+        <translation>ÜBERTRAG</translation>
+    </message>
+    <message>
+        <source>PLNENIE</source>
+        <translation>ZUGANG</translation>
+    </message>
+    <message>
+        <source>ČERPANIE</source>
+        <translation>ENTNAHME</translation>
+    </message>
+    <message>
+        <source>ROZDIEL</source>
+        <translation>DIFFERENZ</translation>
+    </message>
+    <message>
+        <source>STAV V MESIACI</source>
+        <translation>STAND IM MONAT</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMonthlyOvertime</name>
+    <message>
+        <source>Mesačný report nadčasov</source>
+        <translation>Monatlicher Überstundenbericht</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>Text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>Dezimalzahl (z. B. 7.5)</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Mesačný report nadčasových hodín</source>
+        <translation>Monatsbericht der Überstunden</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OS.CISLO</source>
+        <translation>PERSONALNR</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GRUPPE</translation>
+    </message>
+    <message>
+        <source>SALDO (NADCAS)</source>
+        <translation>SALDO (ÜBERSTUNDEN)</translation>
+    </message>
+    <message>
+        <source>PREPL. NADCAS</source>
+        <translation>AUSGEZ. ÜBERSTUNDEN</translation>
+    </message>
+    <message>
+        <source>ZRUSENY NADCAS</source>
+        <translation>GESTRICHENE ÜBERSTUNDEN</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +9285,107 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Pridať časovú zónu</source>
         <translation>Zeitzone hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTxtSumar</name>
+    <message>
+        <source>Txt Sumár</source>
+        <translation>Textzusammenfassung</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Ausgabeordner und Dateiname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exportovať</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Exportovať zostavu do súboru TXT</source>
+        <translation>Bericht in eine TXT-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>TXT (*.txt);;Všetky súbory (*)</source>
+        <translation>TXT (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Exportujem txt sumár...</source>
+        <translation>Textzusammenfassung wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export txt Sumár</source>
+        <translation>Tarvo Lohnexport Textzusammenfassung</translation>
+    </message>
+    <message>
+        <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
+Počet ľudí vynechaných z exportu = %1 %2</source>
+        <translation>Personen, deren Tage nicht alle abgeschlossen sind, werden nicht exportiert! 
+Anzahl der vom Export ausgeschlossenen Personen = %1 %2</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export txt sumár</source>
+        <translation>Tarvo Lohnexport Textzusammenfassung</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgeschlossen.   
+Bitte prüfen Sie die Einstellungen und starten Sie den Export erneut.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen. 
+Anzahl geschriebener Datensätze: %1</translation>
     </message>
 </context>
 <context>
@@ -16430,6 +18039,31 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <message>
         <source>Názov</source>
         <translation>Bezeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialogs</name>
+    <message>
+        <source>Exportovať zostavu do súboru XLS</source>
+        <translation>Bericht in eine XLS-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls *.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Neplatné meno súboru!</source>
+        <translation>Ungültiger Dateiname!</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" zlyhal! 
+Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die Datei "%1" ist fehlgeschlagen! 
+Prüfen Sie, ob die xls-Datei von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>%1 bol vytvorený. </source>
+        <translation>%1 wurde erstellt. </translation>
     </message>
 </context>
 <context>

@@ -1134,6 +1134,28 @@ Try again later or contact technical support.</translation>
 <context>
     <name>DeprecatedPamExportsExec</name>
     <message>
+        <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  
+Prekontrolujte prosím nastavenia a dochádzku. 
+Zamestnanec ID: %1, nezaradených odpr. hodín: %2</source>
+        <translation>Worked hours were found in a shift other than 1-3; the PERM3 export would be invalid!  
+Please check the settings and the attendance. 
+Employee ID: %1, unassigned worked hours: %2</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
+        <translation>Tarvo PaM Export PERM3 - export ended early</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>The output file could not be opened for writing!</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The value &quot;%1&quot; (%2) cannot be written to the file because it is longer than its field (%3 characters). 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
         <source>Tarvo PaM Export</source>
         <translation>Tarvo PaM Export</translation>
     </message>
@@ -1224,6 +1246,24 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
         <translation>Codes that cannot be the name of an XML element were left out: %1</translation>
     </message>
     <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Alebo neexistujú záznamy o dochádzke pre nikoho z vybraných.</source>
+        <translation>The export did not run because the list of people is empty!  
+All the requested people may have been left out because of days not closed.   
+Or there are no attendance records for any of the selected people.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných xml súborov: %1</source>
+        <translation>The export finished successfully. 
+Number of XML files written: %1</translation>
+    </message>
+    <message>
+        <source>Súbor sa nepodarilo zapísať pre: %1</source>
+        <translation>The file could not be written for: %1</translation>
+    </message>
+    <message>
         <source>Záporný denný rozdiel (Absencia)</source>
         <translation>Negative daily difference (absence)</translation>
     </message>
@@ -1258,6 +1298,168 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
     <message>
         <source>Pohotovosť</source>
         <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Meal voucher export</translation>
+    </message>
+    <message>
+        <source>Export stravných lístkov do XLS prebehol úspešne. 
+ </source>
+        <translation>The meal vouchers were exported to XLS successfully. 
+ </translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing the file &quot;%1&quot; failed! 
+Check that the file is not in use by another application.</translation>
+    </message>
+    <message>
+        <source>Tarvo export - stravné lístky</source>
+        <translation>Tarvo export - meal vouchers</translation>
+    </message>
+    <message>
+        <source>Stravné - počet dní</source>
+        <translation>Meal allowance - days</translation>
+    </message>
+    <message>
+        <source>Divízia</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personal number</translation>
+    </message>
+    <message>
+        <source>Priezvisko meno</source>
+        <translation>Surname name</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Tarvo - Export dochádzky</source>
+        <translation>Tarvo - Attendance export</translation>
+    </message>
+    <message>
+        <source>Export dochádzky do XLS prebehol úspešne. 
+ </source>
+        <translation>The attendance was exported to XLS successfully. 
+ </translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Apríľ</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGEND</translation>
+    </message>
+    <message>
+        <source>odpracovaný deň</source>
+        <translation>day worked</translation>
+    </message>
+    <message>
+        <source>dovolenka</source>
+        <translation>vacation</translation>
+    </message>
+    <message>
+        <source>dovolenka pol dňa</source>
+        <translation>half-day vacation</translation>
+    </message>
+    <message>
+        <source>PN-ka</source>
+        <translation>sick leave</translation>
+    </message>
+    <message>
+        <source>OČR-ka</source>
+        <translation>care of a family member</translation>
+    </message>
+    <message>
+        <source>návšteva lekára</source>
+        <translation>doctor's visit</translation>
+    </message>
+    <message>
+        <source>návšteva lekára 2,5 hod.</source>
+        <translation>doctor's visit 2.5 h</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod</source>
+        <translation>doctor's visit - escort</translation>
+    </message>
+    <message>
+        <source>návšteva lekára - sprievod 3 hod.</source>
+        <translation>doctor's visit - escort 3 h</translation>
+    </message>
+    <message>
+        <source>platené voľno</source>
+        <translation>paid leave</translation>
+    </message>
+    <message>
+        <source>neplatené voľno</source>
+        <translation>unpaid leave</translation>
+    </message>
+    <message>
+        <source>služobná cesta</source>
+        <translation>business trip</translation>
+    </message>
+    <message>
+        <source>absencia</source>
+        <translation>absence</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1787,260 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
     <message>
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Saves the changes and closes the window</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAnnualOvertime</name>
+    <message>
+        <source>Ročný report nadčasov</source>
+        <translation>Annual overtime report</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>2016</source>
+        <translation>2016</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Apríl</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>OS.CISLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>mimo PP</source>
+        <translation>not employed</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAnnualWork</name>
+    <message>
+        <source>Ročný report odpracovaných hodín</source>
+        <translation>Annual report of hours worked</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>2000</source>
+        <translation>2000</translation>
+    </message>
+    <message>
+        <source>2016</source>
+        <translation>2016</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>Január</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Február</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marec</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Apríl</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Máj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jún</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Júl</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Október</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>OS.CISLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>CELKOM</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>mimo PP</source>
+        <translation>not employed</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2411,185 @@ Click the PaM button concerned and add employees on the &quot;Assigned employees
     <message>
         <source> (schválil %1 %2)</source>
         <translation> (approved by %1 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAttenDBDovrak</name>
+    <message>
+        <source>Export pre mzdy</source>
+        <translation>Payroll export</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Všetky&amp;quot; alebo tlačidlo &amp;quot;-&amp;gt;&amp;quot; pridá vybrané prerušenie medzi &amp;quot;Priradené&amp;quot;. &lt;/p&gt;&lt;p&gt;a) Ak je v tabuľke &amp;quot;Priradené&amp;quot; vybraný riadok, bude nahradený&lt;/p&gt;&lt;p&gt;b) Ak nie je v tabuľke &amp;quot;Priradené&amp;quot; nič vybrané a je priradených menej ako 11 prerušení, bude nový riadok pridaný na koniec.&lt;/p&gt;&lt;p&gt;Zrušiť výber v obidvoch tabuľkách je možné klávesovou skratkou &lt;span style=" font-weight:600;"&gt;Ctrl+Medzerník&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Tlačidlo &amp;quot;&amp;lt;-&amp;quot; zmaže vybrané prerušenie v tabuľke &amp;quot;Priradené&amp;quot;.&lt;/p&gt;&lt;p&gt;Uloženie prázdnej tabuľky &amp;quot;Priradené&amp;quot; obnoví predvolené nastavenie prerušení, názvov a kódov.&lt;/p&gt;&lt;p&gt;Dvojklik na položku nadpisu alebo kódu v tabuľke &amp;quot;Priradené&amp;quot; umožní editáciu položky.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A double click on an interruption in the table &amp;quot;All&amp;quot; or the button &amp;quot;-&amp;gt;&amp;quot; adds the chosen interruption to &amp;quot;Assigned&amp;quot;. &lt;/p&gt;&lt;p&gt;a) When a row of &amp;quot;Assigned&amp;quot; is selected, it is replaced&lt;/p&gt;&lt;p&gt;b) When nothing is selected in &amp;quot;Assigned&amp;quot; and fewer than 11 interruptions are assigned, a new row is added at the end.&lt;/p&gt;&lt;p&gt;The selection of both tables is cleared with &lt;span style=" font-weight:600;"&gt;Ctrl+Space&lt;/span&gt;&lt;/p&gt;&lt;p&gt;The button &amp;quot;&amp;lt;-&amp;quot; removes the interruption selected in &amp;quot;Assigned&amp;quot;.&lt;/p&gt;&lt;p&gt;Saving an empty table &amp;quot;Assigned&amp;quot; restores the default interruptions, headings and codes.&lt;/p&gt;&lt;p&gt;A double click on a heading or code in &amp;quot;Assigned&amp;quot; edits it.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  Výber prerušení  pre XLS stĺpce E, K - T</source>
+        <translation>  Interruptions for the XLS columns E, K - T</translation>
+    </message>
+    <message>
+        <source>Všetky:</source>
+        <translation>All:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pridá skratku označeného prerušenia z tabuľky &amp;quot;Všetky&amp;quot;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adds the shortcut of the interruption selected in the table &amp;quot;All&amp;quot;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Odstráni poslednú skratku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Removes the last shortcut.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>Skratky neprítomností, ktoré znižujú Dochádzkovú odmenu (stĺpec W):</source>
+        <translation>Shortcuts of absences that lower the attendance bonus (column W):</translation>
+    </message>
+    <message>
+        <source>Neospravedlnená Absencia (nuluje Kv. odmenu):</source>
+        <translation>Unexcused absence (cancels the quarterly bonus):</translation>
+    </message>
+    <message>
+        <source>Nárok na " Príspevok na dopravu" a" Kvartálnu odmenu za dochádzku":</source>
+        <translation>Claim to the " Transport allowance" and the" Quarterly attendance bonus":</translation>
+    </message>
+    <message>
+        <source>Zaradenie:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Kvartálna odmena:</source>
+        <translation>Quarterly bonus:</translation>
+    </message>
+    <message>
+        <source>Za deň neprítomnosti počítať neprítomnosť od</source>
+        <translation>Count a day of absence from an absence of</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;100% znamená neprítomnosť rovnú fondu, teda celodennú. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;100% means an absence equal to the fund, that is a whole day. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>% denného fondu</source>
+        <translation>% of the daily fund</translation>
+    </message>
+    <message>
+        <source>Nárok na Príspevok na dopravu</source>
+        <translation>Claim to the transport allowance</translation>
+    </message>
+    <message>
+        <source>Minimálny odpr. čas pre vznik nároku:</source>
+        <translation>Minimum time worked for the claim:</translation>
+    </message>
+    <message>
+        <source>poldeň (predvolené 4h)</source>
+        <translation>half a day (default 4h)</translation>
+    </message>
+    <message>
+        <source>iné</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>Minimálny  čas [h:mm]:</source>
+        <translation>Minimum  time [h:mm]:</translation>
+    </message>
+    <message>
+        <source>h:mm</source>
+        <translation>h:mm</translation>
+    </message>
+    <message>
+        <source>H:mm</source>
+        <translation>H:mm</translation>
+    </message>
+    <message>
+        <source>Výška odmeny [€] </source>
+        <translation>Amount of the allowance [€] </translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru:</source>
+        <translation>Output folder and file name:</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Vytvoriť export (a uložiť nast.)</source>
+        <translation>Create the export (and save the settings)</translation>
+    </message>
+    <message>
+        <source>-všetky-</source>
+        <translation>-all-</translation>
+    </message>
+    <message>
+        <source>Skratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Nadpis stĺpca (v XLS)</source>
+        <translation>Column heading (in XLS)</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Priezvisko</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Exportovať zostavu do súboru XLS/X</source>
+        <translation>Export the report to an XLS/X file</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xls *.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Nadpis ani kód stĺpca nesmie obsahovať čiarku: "%1"</source>
+        <translation>A column heading or code must not contain a comma: "%1"</translation>
     </message>
 </context>
 <context>
@@ -3390,6 +4025,502 @@ This cannot be undone!</translation>
     <message>
         <source>Zmazanie cyklu z databázy zlyhalo!</source>
         <translation>Deleting the cycle from the database failed!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyAtten</name>
+    <message>
+        <source>Denný report dochádzky</source>
+        <translation>Daily attendance report</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>06 / 2016</source>
+        <translation>06 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zobraziť prerušenia</source>
+        <translation>Show interruptions</translation>
+    </message>
+    <message>
+        <source>Zobraziť "-" pri Neodpracovanom čase</source>
+        <translation>Show "-" for time not worked</translation>
+    </message>
+    <message>
+        <source>Použiť domovské stredisko</source>
+        <translation>Use the home branch</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Automatické generovanie a posielanie e-mailom (modul Scrivo)</source>
+        <translation>Automatic generation and sending by e-mail (Scrivo module)</translation>
+    </message>
+    <message>
+        <source>Zostava bude vygenerovaná pre všetkých aktívnych zamestnancov každý deň.</source>
+        <translation>The report will be generated for all active employees every day.</translation>
+    </message>
+    <message>
+        <source>povoliť automatické generovanie</source>
+        <translation>enable automatic generation</translation>
+    </message>
+    <message>
+        <source>Generovať v čase:</source>
+        <translation>Generate at:</translation>
+    </message>
+    <message>
+        <source>Odoslať e-mailom na adresy:</source>
+        <translation>Send by e-mail to:</translation>
+    </message>
+    <message>
+        <source>uložiť nastavenia</source>
+        <translation>save settings</translation>
+    </message>
+    <message>
+        <source>Naposledy automaticky vygenerované:</source>
+        <translation>Last generated automatically:</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>ZARADENIE</source>
+        <translation>DEPARTMENT</translation>
+    </message>
+    <message>
+        <source>STREDISKO</source>
+        <translation>BRANCH</translation>
+    </message>
+    <message>
+        <source>DEN</source>
+        <translation>DAY</translation>
+    </message>
+    <message>
+        <source>ODPRACOVANY CAS</source>
+        <translation>TIME WORKED</translation>
+    </message>
+    <message>
+        <source>NEODPRACOVANY CAS</source>
+        <translation>TIME NOT WORKED</translation>
+    </message>
+    <message>
+        <source>NADCAS</source>
+        <translation>OVERTIME</translation>
+    </message>
+    <message>
+        <source>NEUZNANY CAS</source>
+        <translation>UNRECOGNISED TIME</translation>
+    </message>
+    <message>
+        <source>ZAOKRUHLENIE</source>
+        <translation>ROUNDING</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <source>PENALIZACIA</source>
+        <translation>PENALTY</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu sa nepodarilo uložiť!</source>
+        <translation>The settings of the automatic report could not be saved!</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu boli uložené</source>
+        <translation>The settings of the automatic report have been saved</translation>
+    </message>
+    <message>
+        <source>Denný report dochádzky bol vytvorený. </source>
+        <translation>The daily attendance report has been created. </translation>
+    </message>
+    <message>
+        <source>PRERUSENIA</source>
+        <translation>INTERRUPTIONS</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyAtten2m</name>
+    <message>
+        <source>Denný report dochádzky pre 2 mesiace</source>
+        <translation>Daily attendance report for 2 months</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>02 / 2016</source>
+        <translation>02 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Zobraziť prerušenia</source>
+        <translation>Show interruptions</translation>
+    </message>
+    <message>
+        <source>Zobraziť "-" pri Neodpracovanom čase</source>
+        <translation>Show "-" for time not worked</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>OSCISLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>DEN</source>
+        <translation>DAY</translation>
+    </message>
+    <message>
+        <source>ODPRACOVANY CAS</source>
+        <translation>TIME WORKED</translation>
+    </message>
+    <message>
+        <source>NEODPRACOVANY CAS</source>
+        <translation>TIME NOT WORKED</translation>
+    </message>
+    <message>
+        <source>NADCAS</source>
+        <translation>OVERTIME</translation>
+    </message>
+    <message>
+        <source>NEUZNANY CAS</source>
+        <translation>UNRECOGNISED TIME</translation>
+    </message>
+    <message>
+        <source>ZAOKRUHLENIE</source>
+        <translation>ROUNDING</translation>
+    </message>
+    <message>
+        <source>POSUN</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <source>PENALIZACIA</source>
+        <translation>PENALTY</translation>
+    </message>
+    <message>
+        <source>NOCNA</source>
+        <translation>NIGHT</translation>
+    </message>
+    <message>
+        <source>SOBOTA</source>
+        <translation>SATURDAY</translation>
+    </message>
+    <message>
+        <source>NEDELA</source>
+        <translation>SUNDAY</translation>
+    </message>
+    <message>
+        <source>SVIATOK</source>
+        <translation>HOLIDAY</translation>
+    </message>
+    <message>
+        <source>ODPR. SVIATOK</source>
+        <translation>HOLIDAY WORKED</translation>
+    </message>
+    <message>
+        <source>PRIPLATKOVY CAS</source>
+        <translation>SURCHARGE TIME</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Denný report dochádzky bol vytvorený. </source>
+        <translation>The daily attendance report has been created. </translation>
+    </message>
+    <message>
+        <source>PRERUSENIA</source>
+        <translation>INTERRUPTIONS</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyOvertime</name>
+    <message>
+        <source>Denný report nadčasov</source>
+        <translation>Daily overtime report</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Použiť špeciálne prerušenie pre Nadčas</source>
+        <translation>Use a special interruption for overtime</translation>
+    </message>
+    <message>
+        <source>Vyberte prerušenie pre nadčas: </source>
+        <translation>Choose the interruption for overtime: </translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>OS.ČÍSLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>DEŇ</source>
+        <translation>DAY</translation>
+    </message>
+    <message>
+        <source>NADČAS</source>
+        <translation>OVERTIME</translation>
+    </message>
+    <message>
+        <source>OD</source>
+        <translation>FROM</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>TO</translation>
+    </message>
+    <message>
+        <source>POZNÁMKA</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>Denný report nadčasových hodín</source>
+        <translation>Daily overtime hours report</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDailyOvertimePdf</name>
+    <message>
+        <source>Denný report nadčasových hodín</source>
+        <translation>Daily overtime hours report</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Vyberte prerušenie pre nadčas: </source>
+        <translation>Choose the interruption for overtime: </translation>
+    </message>
+    <message>
+        <source>Vyberte výstupný priečinok</source>
+        <translation>Choose the output folder</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vyberte cestu k súborom</source>
+        <translation>Choose the folder of the files</translation>
     </message>
 </context>
 <context>
@@ -5036,6 +6167,383 @@ This cannot be undone!</translation>
     <message>
         <source>Nadradená skupina nebola zmazaná!</source>
         <translation>The parent group was not deleted!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMonthlyAtten</name>
+    <message>
+        <source>Mesačný report dochádzky</source>
+        <translation>Monthly attendance report</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Automatické generovanie a posielanie e-mailom (modul Scrivo)</source>
+        <translation>Automatic generation and sending by e-mail (Scrivo module)</translation>
+    </message>
+    <message>
+        <source>Zostava bude vygenerovaná pre všetkých aktívnych zamestnancov každý deň.</source>
+        <translation>The report will be generated for all active employees every day.</translation>
+    </message>
+    <message>
+        <source>povoliť automatické generovanie</source>
+        <translation>enable automatic generation</translation>
+    </message>
+    <message>
+        <source>Generovať v čase:</source>
+        <translation>Generate at:</translation>
+    </message>
+    <message>
+        <source>Odoslať e-mailom na adresy:</source>
+        <translation>Send by e-mail to:</translation>
+    </message>
+    <message>
+        <source>uložiť nastavenia</source>
+        <translation>save settings</translation>
+    </message>
+    <message>
+        <source>Naposledy automaticky vygenerované:</source>
+        <translation>Last generated automatically:</translation>
+    </message>
+    <message>
+        <source>   Výber ďalších prerušení (okrem: D, L, §, NV, PN, OCR, ktoré sa exportujú vždy)</source>
+        <translation>   Further interruptions (besides D, L, §, NV, PN, OCR, which are always exported)</translation>
+    </message>
+    <message>
+        <source>Nepriradené:</source>
+        <translation>Not assigned:</translation>
+    </message>
+    <message>
+        <source>Priradené:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklik na prerušenie v tabuľke &amp;quot;Nepriradené&amp;quot; alebo tlačidlo &lt;span style=" font-weight:600;"&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; pridá vybrané prerušenie medzi &amp;quot;Priradené&amp;quot;. Dvojklik alebo tlačidlo &lt;span style=" font-weight:600;"&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; v tabuľke &amp;quot;Priradené&amp;quot; vybrané  prerušenie zmaže.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A double click on an interruption in the table &amp;quot;Not assigned&amp;quot; or the button &lt;span style=" font-weight:600;"&gt;&amp;quot;-&amp;gt;&amp;quot;&lt;/span&gt; adds the chosen interruption to &amp;quot;Assigned&amp;quot;. A double click or the button &lt;span style=" font-weight:600;"&gt;&amp;quot;&amp;lt;-&amp;quot;&lt;/span&gt; in the table &amp;quot;Assigned&amp;quot; removes the chosen  interruption.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu sa nepodarilo uložiť!</source>
+        <translation>The settings of the automatic report could not be saved!</translation>
+    </message>
+    <message>
+        <source>Nastavenia automatického generovania reportu boli uložené</source>
+        <translation>The settings of the automatic report have been saved</translation>
+    </message>
+    <message>
+        <source>Skratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Priezvisko a meno</source>
+        <translation>Surname and name</translation>
+    </message>
+    <message>
+        <source>Plánovaný mesačný fond</source>
+        <translation>Planned monthly fund</translation>
+    </message>
+    <message>
+        <source>Dovolenka</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Lekár</source>
+        <translation>Doctor</translation>
+    </message>
+    <message>
+        <source>PN</source>
+        <translation>PN</translation>
+    </message>
+    <message>
+        <source>Paragraf</source>
+        <translation>Paragraph</translation>
+    </message>
+    <message>
+        <source>OČR</source>
+        <translation>Family care</translation>
+    </message>
+    <message>
+        <source>NV</source>
+        <translation>NV</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>Skutočne odpracované hodiny</source>
+        <translation>Hours actually worked</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Odpracované hodiny v %</source>
+        <translation>Hours worked in %</translation>
+    </message>
+    <message>
+        <source>Navrhnuté prémie</source>
+        <translation>Proposed bonus</translation>
+    </message>
+    <message>
+        <source>Výsledné prémie</source>
+        <translation>Resulting bonus</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Odpracovaný sviatok</source>
+        <translation>Worked holiday</translation>
+    </message>
+    <message>
+        <source>Príplatkový čas</source>
+        <translation>Bonus time</translation>
+    </message>
+    <message>
+        <source>Sobota</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Nedeľa</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Night</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMonthlyKPC</name>
+    <message>
+        <source>Mesačný report KPČ</source>
+        <translation>Monthly working-time account report</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OS.CISLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>PRENOS</source>
+        <translation>CARRIED OVER</translation>
+    </message>
+    <message>
+        <source>PLNENIE</source>
+        <translation>ADDED</translation>
+    </message>
+    <message>
+        <source>ČERPANIE</source>
+        <translation>DRAWN</translation>
+    </message>
+    <message>
+        <source>ROZDIEL</source>
+        <translation>DIFFERENCE</translation>
+    </message>
+    <message>
+        <source>STAV V MESIACI</source>
+        <translation>BALANCE OF THE MONTH</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMonthlyOvertime</name>
+    <message>
+        <source>Mesačný report nadčasov</source>
+        <translation>Monthly overtime report</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Formát času</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>text (hh:mm)</source>
+        <translation>text (hh:mm)</translation>
+    </message>
+    <message>
+        <source>numericky desatinné (napr. 7.5)</source>
+        <translation>decimal number (e.g. 7.5)</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť report</source>
+        <translation>Create report</translation>
+    </message>
+    <message>
+        <source>Mesačný report nadčasových hodín</source>
+        <translation>Monthly overtime hours report</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OS.CISLO</source>
+        <translation>EMPLOYEE NO</translation>
+    </message>
+    <message>
+        <source>MENO</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SKUPINA</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>SALDO (NADCAS)</source>
+        <translation>BALANCE (OVERTIME)</translation>
+    </message>
+    <message>
+        <source>PREPL. NADCAS</source>
+        <translation>PAID OVERTIME</translation>
+    </message>
+    <message>
+        <source>ZRUSENY NADCAS</source>
+        <translation>CANCELLED OVERTIME</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +9285,107 @@ This cannot be undone!</translation>
     <message>
         <source>Pridať časovú zónu</source>
         <translation>Add time zone</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTxtSumar</name>
+    <message>
+        <source>Txt Sumár</source>
+        <translation>Text summary</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Predošlý mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>01 / 2016</source>
+        <translation>01 / 2016</translation>
+    </message>
+    <message>
+        <source>Ďalší mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Výstupný priečinok a názov súboru</source>
+        <translation>Output folder and file name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportovať</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Exportovať zostavu do súboru TXT</source>
+        <translation>Export the report to a TXT file</translation>
+    </message>
+    <message>
+        <source>TXT (*.txt);;Všetky súbory (*)</source>
+        <translation>TXT (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Exportujem txt sumár...</source>
+        <translation>Exporting the text summary...</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export txt Sumár</source>
+        <translation>Tarvo payroll export text summary</translation>
+    </message>
+    <message>
+        <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
+Počet ľudí vynechaných z exportu = %1 %2</source>
+        <translation>People who do not have all days closed will not be exported! 
+Number of people left out of the export = %1 %2</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export txt sumár</source>
+        <translation>Tarvo payroll export text summary</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file could not be opened for writing! 
+Make sure it is not open in another program.</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>The export did not run because the list of people is empty!  
+All requested people may have been left out because of unclosed days.   
+Please check the settings and run the export again.</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>The export finished successfully. 
+Number of records written: %1</translation>
     </message>
 </context>
 <context>
@@ -16430,6 +18039,31 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>Názov</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialogs</name>
+    <message>
+        <source>Exportovať zostavu do súboru XLS</source>
+        <translation>Export the report to an XLS file</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls *.xlsx);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls *.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Neplatné meno súboru!</source>
+        <translation>Invalid file name!</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru "%1" zlyhal! 
+Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
+        <translation>Writing to the file "%1" failed! 
+Check that the xls file is not used by another application.</translation>
+    </message>
+    <message>
+        <source>%1 bol vytvorený. </source>
+        <translation>%1 has been created. </translation>
     </message>
 </context>
 <context>

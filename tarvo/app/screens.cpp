@@ -10,6 +10,7 @@
 #include "overviewscreens.h"
 #include "payrolldialogs.h"
 #include "peoplescreens.h"
+#include "reportdialogs.h"
 #include "settingsscreens.h"
 
 // Each area's library offers one registration function for its screens, and one for the dialogs
@@ -33,4 +34,5 @@ void registerScreens()
     registerCodebookDialogs();
     registerOverviewDialogs();
     registerPayrollDialogs();
+    registerReportDialogs();
 }

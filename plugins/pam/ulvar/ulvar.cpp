@@ -64,6 +64,12 @@ QString last(QSqlQuery &q, int column = 0)
 
 Ulvar::Ulvar(QObject *parent) : PamStagedExport(parent) {}
 
+int Ulvar::makeExport(const QVariantHash &in, QVariantHash *out)
+{
+    m_shiftDays.clear(); // the shifts of this run's staging
+    return PamStagedExport::makeExport(in, out);
+}
+
 QVariantHash Ulvar::getOptionsData() const
 {
     installTranslations();
@@ -189,6 +195,61 @@ void Ulvar::insertEvent(uint uid, int iid, int type, qint64 date)
                                     + q.lastError().text();
 }
 
+const Ulvar::ShiftDay &Ulvar::shiftDay(int gid, int shift, int dayOfWeek)
+{
+    const QString key = QStringLiteral("%1:%2:%3").arg(gid).arg(shift).arg(dayOfWeek);
+    auto it = m_shiftDays.find(key);
+    if (it != m_shiftDays.end())
+        return it.value();
+    const QString head = logHead("completeTabLinters_data() ::: SQLite ERROR: ");
+    ShiftDay day;
+    // The shift's definition for the whole week or for this weekday.
+    day.weekday = QStringLiteral(" AND dow = 0 ");
+    {
+        QSqlQuery q(ldb);
+        q.prepare(QStringLiteral("SELECT gtype FROM lshifts WHERE gid = ? AND shift = ?"));
+        q.addBindValue(gid);
+        q.addBindValue(shift);
+        if (q.exec()) {
+            bool any = false;
+            int type = 0;
+            while (q.next()) {
+                any = true;
+                type = q.value(0).toInt();
+            }
+            if (any && type == 1)
+                day.weekday = QStringLiteral(" AND dow = %1 ").arg(dayOfWeek);
+            else if (any && type != 0)
+                day.weekday.clear();
+        } else {
+            qWarning().noquote() << head + QStringLiteral("(SELECT gtype FROM lshifts ...) :: ") + q.lastError().text();
+        }
+    }
+    {
+        QSqlQuery q(ldb);
+        q.prepare(QStringLiteral("SELECT fixed_entry, fixed_leave FROM lshifts WHERE gid = ? AND shift = ? %1").arg(day.weekday));
+        q.addBindValue(gid);
+        q.addBindValue(shift);
+        if (q.exec())
+            day.fixedEntry = last(q).toLongLong();
+        else
+            qWarning().noquote() << head + QStringLiteral("(SELECT fixed_entry, fixed_leave FROM lshifts) :: ") + q.lastError().text();
+    }
+    {
+        QSqlQuery q(ldb);
+        q.prepare(QStringLiteral("SELECT break_len, break_begin, break_end, break_auto FROM lshifts WHERE gid = ? AND shift = ? %1")
+                      .arg(day.weekday));
+        q.addBindValue(gid);
+        q.addBindValue(shift);
+        if (!q.exec())
+            qWarning().noquote() << head + QStringLiteral("(SELECT break_len, break_begin, break_end, break_auto FROM lshifts) :: ")
+                                        + q.lastError().text();
+        while (q.isActive() && q.next())
+            day.breaks.append({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong()});
+    }
+    return m_shiftDays.insert(key, day).value();
+}
+
 void Ulvar::completeTabLinters_data(uint uid)
 {
     const QString head = logHead("completeTabLinters_data() ::: SQLite ERROR: ");
@@ -202,107 +263,75 @@ void Ulvar::completeTabLinters_data(uint uid)
         else
             qWarning().noquote() << head + QStringLiteral("(SELECT gid FROM lpeople) :: ") + q.lastError().text();
     }
-    QSqlQuery dayValues(ldb), groupType(ldb), records(ldb);
-    dayValues.prepare(QStringLiteral("SELECT fond, work, shift, lunch  FROM latten WHERE dom = ? AND uid = ?"));
-    groupType.prepare(QStringLiteral("SELECT gtype FROM lshifts WHERE gid = ? AND shift = ?"));
-    records.prepare(QStringLiteral("SELECT iid, duration, timestamp FROM latten_data WHERE uid = ? AND dom = ? ORDER BY timestamp"));
+    // The person's days and records, read once: work, shift and lunch of each day (its last row),
+    // and each day's records in time order.
+    struct DayValues
+    {
+        qint64 work = 0, lunch = 0;
+        int shift = 0;
+    };
+    struct Record
+    {
+        int iid;
+        qint64 duration, timestamp;
+    };
+    QHash<int, DayValues> days;
+    QHash<int, QList<Record>> records;
+    {
+        QSqlQuery q(ldb);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT dom, work, shift, lunch FROM latten WHERE uid = ? ORDER BY id"));
+        q.addBindValue(uid);
+        if (!q.exec())
+            qWarning().noquote() << head + QStringLiteral("SELECT fond, work, shift, lunch  FROM latten...) :: ") + q.lastError().text();
+        while (q.isActive() && q.next())
+            days.insert(q.value(0).toInt(), {q.value(1).toLongLong(), q.value(3).toLongLong(), q.value(2).toInt()});
+        q.prepare(QStringLiteral("SELECT dom, iid, duration, timestamp FROM latten_data WHERE uid = ? ORDER BY dom, timestamp, id"));
+        q.addBindValue(uid);
+        if (!q.exec())
+            qWarning().noquote() << head + QStringLiteral("(SELECT iid, duration, timestamp FROM latten_data) :: ")
+                                            + q.lastError().text();
+        while (q.isActive() && q.next())
+            records[q.value(0).toInt()].append({q.value(1).toInt(), q.value(2).toLongLong(), q.value(3).toLongLong()});
+    }
     struct Event
     {
         int iid, type;
         qint64 date;
     };
     for (int d = 1; d <= exportDate.daysInMonth(); ++d) {
-        const QDate day(exportDate.year(), exportDate.month(), d);
-        qint64 remaining = 0, lunch = 0;
-        int shift = 0;
-        dayValues.addBindValue(d);
-        dayValues.addBindValue(uid);
-        if (dayValues.exec()) {
-            while (dayValues.next()) {
-                remaining = dayValues.value(1).toLongLong();
-                shift = dayValues.value(2).toInt();
-                lunch = dayValues.value(3).toLongLong();
-            }
-        } else {
-            qWarning().noquote() << head + QStringLiteral("SELECT fond, work, shift, lunch  FROM latten...) :: ")
-                                            + dayValues.lastError().text();
-        }
-        // The shift's definition for the whole week or for this weekday.
-        QString weekday = QStringLiteral(" AND dow = 0 ");
-        groupType.addBindValue(gid);
-        groupType.addBindValue(shift);
-        if (groupType.exec()) {
-            bool any = false;
-            int type = 0;
-            while (groupType.next()) {
-                any = true;
-                type = groupType.value(0).toInt();
-            }
-            if (any && type == 1)
-                weekday = QStringLiteral(" AND dow = %1 ").arg(day.dayOfWeek());
-            else if (any && type != 0)
-                weekday.clear();
-        } else {
-            qWarning().noquote() << head + QStringLiteral("(SELECT gtype FROM lshifts ...) :: ") + groupType.lastError().text();
-        }
-        qint64 fixedEntry = 0;
-        {
-            QSqlQuery &q = staged(QStringLiteral("SELECT fixed_entry, fixed_leave FROM lshifts WHERE gid = ? AND shift = ? %1").arg(weekday));
-            q.addBindValue(gid);
-            q.addBindValue(shift);
-            if (q.exec())
-                fixedEntry = last(q).toLongLong();
-            else
-                qWarning().noquote() << head + QStringLiteral("(SELECT fixed_entry, fixed_leave FROM lshifts) :: ")
-                                                + q.lastError().text();
-        }
+        const QDate date(exportDate.year(), exportDate.month(), d);
+        const DayValues values = days.value(d);
+        qint64 remaining = values.work;
+        const ShiftDay &shift = shiftDay(gid, values.shift, date.dayOfWeek());
         QList<Event> events;
         bool lunchRecord = false;
-        records.addBindValue(uid);
-        records.addBindValue(d);
-        if (!records.exec()) {
-            qWarning().noquote() << head + QStringLiteral("(SELECT iid, duration, timestamp FROM latten_data) :: ")
-                                            + records.lastError().text();
-        }
-        while (records.isActive() && records.next()) {
-            const int iid = records.value(0).toInt();
-            const qint64 duration = records.value(1).toLongLong(), ts = records.value(2).toLongLong();
-            if (iid == 1) {
+        for (const Record &r : records.value(d)) {
+            if (r.iid == 1) {
                 // Every work record of a day carries the day's worked time: the first takes it all.
                 if (remaining <= 0)
                     continue;
-                if (duration > 0) {
-                    events.append({1, 1, ts});
-                    events.append({1, 0, ts + duration + lunch});
+                if (r.duration > 0) {
+                    events.append({1, 1, r.timestamp});
+                    events.append({1, 0, r.timestamp + r.duration + values.lunch});
                 }
-                remaining -= duration;
-            } else if (iid > 1 && duration > 0) {
-                events.append({iid, 0, ts});
-                events.append({iid, 1, ts + duration});
-                if (iid == 2)
+                remaining -= r.duration;
+            } else if (r.iid > 1 && r.duration > 0) {
+                events.append({r.iid, 0, r.timestamp});
+                events.append({r.iid, 1, r.timestamp + r.duration});
+                if (r.iid == 2)
                     lunchRecord = true;
             }
         }
-        if (!lunchRecord && lunch > 0) {
-            const qint64 midnight = day.startOfDay().toSecsSinceEpoch();
-            QSqlQuery &q = staged(QStringLiteral("SELECT break_len, break_begin, break_end, break_auto FROM lshifts WHERE gid = ? "
-                                                 "AND shift = ? %1")
-                                      .arg(weekday));
-            q.addBindValue(gid);
-            q.addBindValue(shift);
-            if (!q.exec())
-                qWarning().noquote() << head
-                        + QStringLiteral("(SELECT break_len, break_begin, break_end, break_auto FROM lshifts) :: ")
-                        + q.lastError().text();
-            while (q.isActive() && q.next()) {
-                const qint64 length = q.value(0).toLongLong(), begin = q.value(1).toLongLong(),
-                             end = q.value(2).toLongLong(), automatic = q.value(3).toLongLong();
+        if (!lunchRecord && values.lunch > 0) {
+            const qint64 midnight = date.startOfDay().toSecsSinceEpoch();
+            for (const auto &[length, begin, end, automatic] : shift.breaks) {
                 qint64 start = 0, stop = 0;
                 if (begin > 0) {
                     start = midnight + begin;
                     stop = end > 0 ? midnight + end : midnight + begin + length;
                 } else {
-                    start = midnight + fixedEntry + automatic;
+                    start = midnight + shift.fixedEntry + automatic;
                     stop = start + length;
                 }
                 events.append({2, 0, start});

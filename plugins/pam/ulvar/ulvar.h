@@ -2,6 +2,8 @@
 
 #include "pamstagedexport.h"
 
+#include <array>
+
 // Payroll export plug-in "Ulvar", the reference run of the export core: per person the absences
 // (IT2001), the bonus items of the person's category (IT2010), the time events (IT2011) and the
 // shift plan (IT2003), as four semicolon-separated files written together.
@@ -13,6 +15,8 @@ class Ulvar : public PamStagedExport
 
 public:
     explicit Ulvar(QObject *parent = nullptr);
+
+    int makeExport(const QVariantHash &in, QVariantHash *out) override;
 
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
@@ -42,6 +46,17 @@ protected:
     int createFiles(const QVariantHash &in, QVariantHash &out) override;
 
 private:
+    // A shift's definition on one weekday: the weekday condition of its group's type, its fixed
+    // entry and its breaks (length, begin, end, automatic start), read once per run.
+    struct ShiftDay
+    {
+        QString weekday;
+        qint64 fixedEntry = 0;
+        QList<std::array<qint64, 4>> breaks;
+    };
+    const ShiftDay &shiftDay(int gid, int shift, int dayOfWeek);
+    QHash<QString, ShiftDay> m_shiftDays;
+
     QString dayOf(int dom) const { return dayText(dom, QStringLiteral("yyyyMMdd")); }
     void store(const QStringList &fields, const QString &infotype);
     void insertEvent(uint uid, int iid, int type, qint64 date);

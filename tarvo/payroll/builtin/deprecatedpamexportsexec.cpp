@@ -2,14 +2,35 @@
 
 #include "abra/abraexport.h"
 #include "cora/coraexport.h"
+#include "datac/datacexport.h"
+#include "elall/elallexport.h"
+#include "ifs/ifsexport.h"
+#include "klemtaw/klemtawexport.h"
+#include "lumera/lumeraexport.h"
+#include "nugget/nuggetexport.h"
+#include "qi/qiexport.h"
+#include "sap/sapexport.h"
+#include "sotrak/sotrakexport.h"
+#include "spin/spinexport.h"
+#include "ulvet/ulvetexport.h"
 #include "globalsettings.h"
 #include "hour/hourexport.h"
 #include "ketlo/ketloexport.h"
 #include "klemta/klemtaexport.h"
 #include "klemtaw/klemtawitems.h"
+#include "kodas/kodasexport.h"
 #include "kodas/kodasitems.h"
+#include "optimal/optimalexport.h"
+#include "perm/permexport.h"
+#include "prolmy/prolmyexport.h"
+#include "reroz/rerozexport.h"
+#include "txt/txtexport.h"
+#include "varnel/varnelexport.h"
+#include "vessla/vesslaexport.h"
+#include "vozor/vozorexport.h"
 #include "krotel/krotelexport.h"
 #include "money/moneyexport.h"
+#include "parvi/parviexport.h"
 #include "parvi/parviitems.h"
 #include "simpleitems.h"
 #include "spin/spinitems.h"
@@ -103,6 +124,17 @@ QString DeprecatedPamExportsExec::field(const QString &value)
         }
     }
     return value;
+}
+
+QString DeprecatedPamExportsExec::fixedField(const QString &value, int width, bool rightAligned)
+{
+    field(value);
+    if (value.size() > width && faultValue.isEmpty()) {
+        faultValue = value;
+        faultUid = currentUid;
+        faultWidth = width;
+    }
+    return rightAligned ? value.rightJustified(width, QLatin1Char(' ')) : value.leftJustified(width, QLatin1Char(' '));
 }
 
 void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
@@ -255,7 +287,7 @@ void DeprecatedPamExportsExec::notBuiltYet(const char *display)
 // Writers.
 void DeprecatedPamExportsExec::runExportTaloma() { TalomaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportTessal() { TessalExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportParvi() { notBuiltYet(" PARVI"); }
+void DeprecatedPamExportsExec::runExportParvi() { ParviExport::run(*this); }
 void DeprecatedPamExportsExec::runExportHour() { HourExport::run(*this); }
 void DeprecatedPamExportsExec::runExportKlemta() { KlemtaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportKrotel() { KrotelExport::Writer(*this).run(); }
@@ -265,27 +297,30 @@ void DeprecatedPamExportsExec::runExportAbra() { AbraExport::Writer(*this).run()
 void DeprecatedPamExportsExec::runExportCora() { CoraExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportZudiv() { ZudivExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportKetlo() { KetloExport::Writer(*this).run(); }
-void DeprecatedPamExportsExec::runExportKodas() { notBuiltYet(" KODAS-KIS"); }
-void DeprecatedPamExportsExec::runExportReroz() { notBuiltYet(" REROZ"); }
-void DeprecatedPamExportsExec::runExportVarnel() { notBuiltYet(" Varnel"); }
-void DeprecatedPamExportsExec::runExportTxt() { notBuiltYet(" txt sumár"); }
-void DeprecatedPamExportsExec::runExportOptimal(QString clonID) { notBuiltYet(clonID.isEmpty() ? " OPTIMALsoft" : clonID == QLatin1String("2") ? " OPTIMALsoft2" : " OPTIMALsoft3"); }
-void DeprecatedPamExportsExec::runExportSap() { notBuiltYet(" SAP"); }
-void DeprecatedPamExportsExec::runExportLumera() { notBuiltYet(" LUMERA"); }
-void DeprecatedPamExportsExec::runExportVozor() { notBuiltYet(" VOZOR"); }
-void DeprecatedPamExportsExec::runExportUlvet() { notBuiltYet(" ULVET"); }
-void DeprecatedPamExportsExec::runExportProlmy() { notBuiltYet(" PROLMY"); }
-void DeprecatedPamExportsExec::runExportSpin() { notBuiltYet(" SPIN"); }
-void DeprecatedPamExportsExec::runExportPerm() { notBuiltYet(" PERM3"); }
-void DeprecatedPamExportsExec::runExportVessla() { notBuiltYet(" VESSLA"); }
-void DeprecatedPamExportsExec::runExportElall() { notBuiltYet(" ELALL"); }
-void DeprecatedPamExportsExec::runExportDatac() { notBuiltYet(" DATACENTRUM"); }
-void DeprecatedPamExportsExec::runExportNugget() { notBuiltYet(" NUGGET"); }
-void DeprecatedPamExportsExec::runExportKlemtaw() { notBuiltYet(" KLEMTA W"); }
-void DeprecatedPamExportsExec::runExportIfs() { notBuiltYet(" IFS"); }
-void DeprecatedPamExportsExec::runExportSotrak() { notBuiltYet(" Sotrak"); }
-void DeprecatedPamExportsExec::runExportQi() { notBuiltYet(" QI"); }
-void DeprecatedPamExportsExec::xlsExportHour(QString, int, int, QList<int>) { notBuiltYet(" HOUR"); }
+void DeprecatedPamExportsExec::runExportKodas() { KodasExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportReroz() { RerozExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportVarnel() { VarnelExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportTxt() { TxtExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportOptimal(QString clonID) { OptimalExport::Writer(*this, clonID).run(); }
+void DeprecatedPamExportsExec::runExportSap() { SapExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportLumera() { LumeraExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportVozor() { VozorExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportUlvet() { UlvetExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportProlmy() { ProlmyExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportSpin() { SpinExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportPerm() { PermExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportVessla() { VesslaExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportElall() { ElallExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportDatac() { DatacExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportNugget() { NuggetExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportKlemtaw() { KlemtawExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportIfs() { IfsExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportSotrak() { SotrakExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::runExportQi() { QiExport::Writer(*this).run(); }
+void DeprecatedPamExportsExec::xlsExportHour(QString filePathName, int dateOd, int dateTo, QList<int> people)
+{
+    HourExport::workbook(*this, filePathName, dateOd, dateTo, people);
+}
 
 // Item functions.
 void DeprecatedPamExportsExec::getTalomaIpseCode(int keyCode, int selUid) { TalomaExport::items(*this, keyCode, selUid); }

@@ -69,8 +69,12 @@ public:
     QString separator;
     QString faultValue;
     int faultUid = 0;
+    int faultWidth = 0; // the field's width when the value was too long for it
     int currentUid = 0;
     QString field(const QString &value);
+    // `value` padded with blanks to `width` (right-aligned or left-aligned); a longer value
+    // stops the writer like a separator does.
+    QString fixedField(const QString &value, int width, bool rightAligned);
 
 Q_SIGNALS:
     void gotoPamSettings();

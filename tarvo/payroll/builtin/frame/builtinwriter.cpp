@@ -35,6 +35,16 @@ QString BuiltinWriter::openFailedText()
     return tr("Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je otvorený v inom programe.");
 }
 
+QString BuiltinWriter::openFailedShortText()
+{
+    return tr("Výstupný súbor sa nepodarilo otvoriť pre zápis!");
+}
+
+QString BuiltinWriter::peopleFailedMessage() const
+{
+    return tr("Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.");
+}
+
 QString BuiltinWriter::emptyListText()
 {
     return tr("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno vyradení z "
@@ -72,6 +82,21 @@ QString BuiltinWriter::periodCondition(const QString &column) const
     return QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(column).arg(x.beginD).arg(x.endD);
 }
 
+void BuiltinWriter::stop(const QString &text, const QString &stopTitle)
+{
+    m_stopText = text;
+    m_stopTitle = stopTitle.isEmpty() ? title() : stopTitle;
+}
+
+double BuiltinWriter::perFund(double value, double fund, const char *where)
+{
+    if (fund == 0) {
+        qWarning() << where << "a day without working-time fund: written as 0";
+        return 0;
+    }
+    return value / fund;
+}
+
 QString BuiltinWriter::personLabel(int uid)
 {
     if (!m_labelsLoaded) {
@@ -94,7 +119,11 @@ bool BuiltinWriter::selectPeople()
     QVariantList binds;
     for (uint pid : pids)
         binds << pid;
-    if (!x.exec(QStringLiteral("SELECT uid FROM people WHERE pid IN (%1)").arg(idPlaceholders(pids.size())), binds)) {
+    const QString extra = peopleCondition();
+    if (!x.exec(QStringLiteral("SELECT p.uid FROM people p WHERE p.pid IN (%1)%2")
+                    .arg(idPlaceholders(pids.size()),
+                         extra.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(extra)),
+                binds)) {
         qWarning() << "DeprecatedPamExportsExec: people of" << keyWord << "ERROR" << x.query.lastError().text();
         return false;
     }
@@ -111,20 +140,26 @@ void BuiltinWriter::run()
     x.periodMonth = x.periodDate.month();
     monthText = QStringLiteral("%1").arg(x.periodMonth, 2, 10, QLatin1Char('0'));
     x.periodYear = QString::number(x.periodDate.year());
+    if (readsSickLeaveIds()) {
+        x.pnInter = GlobalSettings::variableGet(QStringLiteral("pnInter"), 15).toInt();
+        x.ocrInter = GlobalSettings::variableGet(QStringLiteral("ocrInter"), 14).toInt();
+    }
+    m_stopText.clear();
+    m_stopTitle.clear();
     // W3 to W5.
     loadCodes();
     x.exportList.clear();
     lineOwners.clear();
     x.faultValue.clear();
     x.faultUid = 0;
+    x.faultWidth = 0;
     x.currentUid = 0;
     const bool peopleRead = selectPeople();
     prepare();
     while (lineOwners.size() < x.exportList.size())
         lineOwners << 0;
     if (!peopleRead) {
-        UiServices::instance()->message(nullptr, QMessageBox::Critical, title(),
-                                        tr("Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol."));
+        UiServices::instance()->message(nullptr, QMessageBox::Critical, title(), peopleFailedMessage());
         x.separator.clear();
         return;
     }
@@ -147,8 +182,16 @@ void BuiltinWriter::run()
         while (lineOwners.size() < x.exportList.size())
             lineOwners << uid;
         ++done;
-        if (!x.faultValue.isEmpty())
+        if (!x.faultValue.isEmpty() || !m_stopText.isEmpty())
             break;
+    }
+    if (!m_stopText.isEmpty()) {
+        // An early stop: the dialog closes and nothing is written.
+        progress.reset();
+        x.currentUid = 0;
+        x.separator.clear();
+        UiServices::instance()->message(nullptr, QMessageBox::Warning, m_stopTitle, m_stopText);
+        return;
     }
     progress->setValue(count);
     progress.reset();
@@ -164,10 +207,17 @@ void BuiltinWriter::finish(bool cancelled, int done)
 {
     UiServices *ui = UiServices::instance();
     if (!x.faultValue.isEmpty()) {
-        ui->message(nullptr, QMessageBox::Critical, title(),
-                    tr("Hodnotu \"%1\" (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. \nExport "
-                       "bol zastavený, súbor nebol zapísaný.")
-                        .arg(x.faultValue, personLabel(x.faultUid)));
+        if (x.faultWidth > 0)
+            ui->message(nullptr, QMessageBox::Critical, title(),
+                        tr("Hodnotu \"%1\" (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 "
+                           "znakov). \nExport bol zastavený, súbor nebol zapísaný.")
+                            .arg(x.faultValue, personLabel(x.faultUid))
+                            .arg(x.faultWidth));
+        else
+            ui->message(nullptr, QMessageBox::Critical, title(),
+                        tr("Hodnotu \"%1\" (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. \nExport "
+                           "bol zastavený, súbor nebol zapísaný.")
+                            .arg(x.faultValue, personLabel(x.faultUid)));
         return;
     }
     if (cancelled) {
@@ -178,11 +228,11 @@ void BuiltinWriter::finish(bool cancelled, int done)
     const QString dir = GlobalSettings::variableGet(PamTargets::key(keyWord, QStringLiteral("exportPath"))).toString();
     if (dir.trimmed().isEmpty() || QDir::isRelativePath(dir) || !QFileInfo(dir).isDir()) {
         qCritical("Vystupny subor sa nepodarilo otvorit!");
-        ui->message(nullptr, QMessageBox::Critical, title(), openFailedText());
+        ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
         return;
     }
     if (!hasRecords()) {
-        ui->message(nullptr, QMessageBox::Warning, title(), emptyListText());
+        ui->message(nullptr, QMessageBox::Warning, title(), emptyListMessage());
         return;
     }
     const QString path = PamOutputFile::filePath(dir, fileName());
@@ -198,7 +248,7 @@ void BuiltinWriter::finish(bool cancelled, int done)
     QStringList replaced;
     if (!writeFile(path, &error, &replaced)) {
         qCritical() << "Vystupny subor sa nepodarilo otvorit!" << error;
-        ui->message(nullptr, QMessageBox::Critical, title(), openFailedText());
+        ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
         return;
     }
     x.writtenFiles.insert(canonical, title());

@@ -26,12 +26,23 @@ public:
 
     // Writer messages shared by the targets.
     static QString openFailedText();
+    // The open-failure text without its second sentence (some targets show only this).
+    static QString openFailedShortText();
     static QString emptyListText();
     static QString successText(int count);
 
 protected:
     virtual QString fileName() const = 0;
     virtual QString progressLabel() const;
+    // Whether the target uses sick leave and family care: `pnInter` and `ocrInter` are read
+    // from the settings at the start.
+    virtual bool readsSickLeaveIds() const { return false; }
+    // Extra condition on `people` (alias p) of the target's people query, "" for none.
+    virtual QString peopleCondition() const { return QString(); }
+    // Messages that a target may word its own way.
+    virtual QString openFailedMessage() const { return openFailedText(); }
+    virtual QString emptyListMessage() const { return emptyListText(); }
+    virtual QString peopleFailedMessage() const;
     // Key word of the code maps (default: the target's).
     virtual void loadCodes();
     // Runs after the people are known and `exportList` is empty (headers, lookup tables).
@@ -62,6 +73,11 @@ protected:
     static bool save(const QString &path, const QByteArray &content, QString *error);
     // The period bounds of statements on interruptions: [beginD, endD).
     QString periodCondition(const QString &column) const;
+    // Ends the export inside the people loop: `text` is shown under `stopTitle` (the writer's
+    // title when empty) and no file is written.
+    void stop(const QString &text, const QString &stopTitle = QString());
+    // The day fund as a divisor of `value`: 0 (logged) when the fund is 0.
+    static double perFund(double value, double fund, const char *where);
 
     DeprecatedPamExportsExec &x;
     QString keyWord;
@@ -75,6 +91,8 @@ private:
     bool selectPeople();
     void finish(bool cancelled, int done);
 
+    QString m_stopText;
+    QString m_stopTitle;
     QHash<int, QString> m_labels;
     bool m_labelsLoaded = false;
 };

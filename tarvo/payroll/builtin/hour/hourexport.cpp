@@ -5,6 +5,7 @@
 #include "itemvalues.h"
 #include "pamoutputfile.h"
 #include "pamtargets.h"
+#include "uiservices.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -118,6 +119,12 @@ void Writer::afterPeople()
 {
     if (!m_xls)
         return;
+    // Nobody left: the previous workbook stays (the CSV file, when written, says why).
+    if (x.selectedUids.isEmpty()) {
+        if (!m_csv)
+            UiServices::instance()->message(nullptr, QMessageBox::Warning, title(), emptyListText());
+        return;
+    }
     const QString dir = GlobalSettings::variableGet(QStringLiteral("exportPam.HOUR.exportPath")).toString();
     const QString separator = x.separator;
     x.xlsExportHour(PamOutputFile::filePath(dir, QStringLiteral("dochadzka_human.%1")

@@ -10,6 +10,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid);
 double txtItem(DeprecatedPamExportsExec &x, int keyCode, int selUid);
 // The writer: the workbook and/or the CSV file as the target's settings say.
 void run(DeprecatedPamExportsExec &x);
+// The attendance workbook of `people` for [dateOd, dateTo), with its own message box.
+void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int dateOd, int dateTo, const QList<int> &people);
 
 class Writer : public BuiltinWriter
 {

@@ -10,7 +10,9 @@ using ItemValues::Item;
 using OptimalItems::hours;
 using OptimalItems::optimalItem;
 
-void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, uint curPid, const QString &gsPatt)
+// Item records carry the person number as the writer's interruption records do: the number
+// form of `curPid` would drop leading zeros and turn other numbers into 0.
+void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, uint /*curPid*/, const QString &gsPatt)
 {
     if (keyCode < 0 || keyCode > 9)
         return;
@@ -24,8 +26,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, uint curPid, co
             continue;
         const QDate day = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
         x.exportList << QStringLiteral("%1;;%2;;%3;;%4;;;;%5;%6;")
-                            .arg(curPid)
-                            .arg(x.field(code), ItemValues::fixed2(h), QStringLiteral("0"),
+                            .arg(x.field(x.uid2pidMap.value(uint(selUid))), x.field(code), ItemValues::fixed2(h), QStringLiteral("0"),
                                  day.toString(QStringLiteral("yyyy")), day.toString(QStringLiteral("MM")));
     }
 }

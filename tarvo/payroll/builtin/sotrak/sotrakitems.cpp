@@ -32,16 +32,17 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
     const QByteArray condition = QByteArray(item.condition) + QStringLiteral(" AND `lock` >= %1").arg(int(closType)).toLatin1();
     if (!ItemValues::selectItem(x, Item{condition.constData(), item.column, item.kind}, selUid))
         return;
+    // One line with the month's total.
     double total = 0;
+    QDate day;
     while (x.query.next()) {
         total += keyCode == 10 ? x.query.value(2).toDouble() : ItemValues::itemSeconds(x, item) / 3600.0;
-        if (total <= 0)
-            continue;
-        const QDate day = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
+        day = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
+    }
+    if (total > 0)
         x.exportList << QStringLiteral("1;%1;%2;0;%3;%4;0;0")
                             .arg(QString::number(day.month()) + QString::number(day.year()), x.field(curPid),
                                  x.field(code), ItemValues::fixed2(total));
-    }
 }
 
 } // namespace SotrakExport

@@ -536,7 +536,7 @@ void TstPamBuiltin::partBItems_data()
     QTest::newRow("Vozor standby minutes") << "Vozor" << 8 << QStringList{"102|P|480|26", "102|P|90|30"};
     QTest::newRow("Vessla standby h:mm") << "Vessla" << 8 << QStringList{"102;26.03.2024;P;8:00", "102;30.03.2024;P;1:00"};
     QTest::newRow("Kodas standby") << "Kodas" << 8 << QStringList{"102;P;8.00;26;26", "102;P;1.00;30;30"};
-    QTest::newRow("Sotrak running night total") << "Sotrak" << 3 << QStringList{"1;32024;102;0;P;1.50;0;0", "1;32024;102;0;P;9.50;0;0"};
+    QTest::newRow("Sotrak night total") << "Sotrak" << 3 << QStringList{"1;32024;102;0;P;9.50;0;0"};
     QTest::newRow("Lumera standby") << "Lumera" << 8 << QStringList{"102,P,8.00", "102,P,1.00"};
     QTest::newRow("Optimal standby") << "Optimal" << 9 << QStringList{"102;;P;;8.00;;0;;;;2024;03;", "102;;P;;1.00;;0;;;;2024;03;"};
     QTest::newRow("Nugget standby sum") << "Nugget" << 7 << QStringList{"1;32024;102;0;P;9.00;0;0"};

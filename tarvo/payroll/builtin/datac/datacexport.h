@@ -1,0 +1,27 @@
+#pragma once
+
+#include "builtinwriter.h"
+
+// The Datac target (DATACENTRUM): ";"-separated day records with a header; whole-day runs
+// take an alternative code (<yyyy>_<MM>.csv).
+namespace DatacExport {
+
+class Writer : public BuiltinWriter
+{
+public:
+    explicit Writer(DeprecatedPamExportsExec &x);
+
+protected:
+    QString fileName() const override;
+    bool readsSickLeaveIds() const override { return true; }
+    void prepare() override;
+    void exportPerson(int uid) override;
+
+private:
+    QString personName(int uid);
+
+    uint m_npvInter = 12;
+    QMap<QString, QVariant> m_alterCodes;
+};
+
+} // namespace DatacExport

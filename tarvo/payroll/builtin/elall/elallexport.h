@@ -1,0 +1,36 @@
+#pragma once
+
+#include "builtinwriter.h"
+
+// The Elall target: fixed-width records, sick-leave and family-care days joined into runs
+// (Dochadzka_<yyyy><MM>.txt).
+namespace ElallExport {
+
+class Writer : public BuiltinWriter
+{
+public:
+    explicit Writer(DeprecatedPamExportsExec &x);
+
+protected:
+    QString fileName() const override;
+    bool readsSickLeaveIds() const override { return true; }
+    void exportPerson(int uid) override;
+
+private:
+    struct Run
+    {
+        QString code;
+        int first = 0;
+        int last = 0; // 0: no open run
+        double days = 0;
+        double hours = 0;
+    };
+    QString record(const QString &pid, const QString &code, const QString &from, const QString &to, double days,
+                   double hours);
+    // Writes the open run as closed at the month's end or by another record.
+    void close(int uid, const QString &pid, Run &run);
+    // Whether the person's sick leave or care goes on from the previous month's last day.
+    bool continues(int uid);
+};
+
+} // namespace ElallExport

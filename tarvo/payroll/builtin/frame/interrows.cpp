@@ -1,0 +1,38 @@
+#include "interrows.h"
+
+#include "deprecatedpamexportsexec.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *who, const QString &condition)
+{
+    QList<InterRow> rows;
+    if (!x.exec(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= %1 AND ad.from < %2) "
+                               "AND (%3) AND ad.uid = %4 ORDER BY ad.from")
+                    .arg(x.beginD)
+                    .arg(x.endD)
+                    .arg(condition)
+                    .arg(uid))) {
+        qWarning().noquote() << who << x.query.lastError().text();
+        return rows;
+    }
+    while (x.query.next())
+        rows << InterRow{x.query.value(0).toUInt(), x.query.value(1).toLongLong(), x.query.value(2).toDouble()};
+    return rows;
+}
+
+double runHours(const QList<QVariantMap> &run, int first, int last)
+{
+    if (last < 0 || last > run.size())
+        last = int(run.size());
+    double secs = 0;
+    for (int i = qMax(0, first); i < last; ++i)
+        secs += run.at(i).value(QStringLiteral("dur")).toDouble();
+    return secs / 3600.0;
+}
+
+int runDay(const QList<QVariantMap> &run, int i)
+{
+    return run.at(i).value(QStringLiteral("day")).toInt();
+}

@@ -1,0 +1,263 @@
+#include "hourexport.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "pamtargets.h"
+#include "sheets.h"
+#include "texthelpers.h"
+#include "timehelpers.h"
+#include "uiservices.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+namespace HourExport {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return BuiltinWriter::tr(text);
+}
+
+QString monthName(int month)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "Január"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "Február"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "Marec"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "Apríľ"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "Máj"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "Jún"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "Júl"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "August"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "September"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "Október"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "November"),
+        QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "December"),
+    };
+    return month >= 1 && month <= 12 ? tr(names[month - 1]) : QString();
+}
+
+QString oneDecimal(double hours)
+{
+    return QString::number(hours, 'f', 1);
+}
+
+// Runs `sql` with `binds` on a statement of its own; false (logged) when it fails.
+bool select(QSqlQuery &q, const QString &sql, const QVariantList &binds)
+{
+    q = QSqlQuery(GlobalSettings::database());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (!ok)
+        qWarning().noquote() << "DeprecatedPamExportsExec::xlsExportHour()" << q.lastError().text();
+    return ok;
+}
+
+} // namespace
+
+void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int dateOd, int dateTo, const QList<int> &people)
+{
+    using namespace sheets;
+    const QDate date = QDateTime::fromSecsSinceEpoch(dateOd).date();
+    const int lastDay = QDateTime::fromSecsSinceEpoch(tsPrevDayStart(dateTo)).date().day();
+
+    Book *book = x.exportUseXLSX ? xlCreateXMLBookA() : xlCreateBookA();
+    book->setRgbMode(true);
+    if (book->setLocale(QStringLiteral("UTF-8")))
+        qDebug() << "setLocale OK";
+    else
+        qWarning() << "setLocale Fail!";
+    Sheet *sheet = book->addSheet(QStringLiteral("Tarvo export"));
+    const Color grey = Book::colorPack(191, 191, 191);
+    const Color light = Book::colorPack(242, 242, 242);
+    const Color red = Book::colorPack(255, 0, 0);
+    Font *boldFont = book->addFont();
+    boldFont->setBold(true);
+    Font *redFont = book->addFont();
+    redFont->setColor(red);
+    Format *plain = book->addFormat();
+    Format *bold = book->addFormat();
+    bold->setFont(boldFont);
+    Format *redText = book->addFormat();
+    redText->setFont(redFont);
+    Format *lightFill = book->addFormat();
+    lightFill->setFillPattern(FILLPATTERN_SOLID);
+    lightFill->setPatternForegroundColor(light);
+    Format *lightFillBold = book->addFormat(lightFill);
+    lightFillBold->setFont(boldFont);
+    Format *greyFill = book->addFormat();
+    greyFill->setFillPattern(FILLPATTERN_SOLID);
+    greyFill->setPatternForegroundColor(grey);
+    sheet->setDisplayGridlines(true);
+    sheet->setPrintGridlines(false);
+    sheet->setCol(1, 1, 14.86);
+
+    QSqlQuery q;
+    QSet<int> holidays;
+    if (select(q, QStringLiteral("SELECT date FROM holidays WHERE date BETWEEN ? AND ?"),
+               {tsMonthStart(quint32(dateOd)), tsMonthLastDay(quint32(dateOd))})) {
+        while (q.next())
+            holidays.insert(QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().day());
+    }
+
+    for (int d = 1; d <= lastDay; ++d) {
+        const QDate day(date.year(), date.month(), d);
+        const QString code = dayOfWeekName(quint8(day.dayOfWeek()), true);
+        // Its own plain format: the code of a holiday keeps no fill of its column.
+        sheet->writeStr(5, d + 1, code, plain);
+        if (day.dayOfWeek() >= 6) {
+            sheet->setCol(d + 1, d + 1, 8.43, greyFill);
+            sheet->writeStr(5, d + 1, code, greyFill);
+        }
+        if (holidays.contains(d)) {
+            sheet->setCol(d + 1, d + 1, 8.43, lightFill);
+            sheet->writeStr(3, d + 1, tr("Sviatok"), lightFill);
+        }
+    }
+    sheet->writeStr(0, 0, x.companyName);
+    sheet->writeStr(1, 0, QStringLiteral("%1 %2").arg(monthName(date.month())).arg(date.year()));
+    sheet->writeStr(2, 0, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    sheet->writeStr(4, 0, QStringLiteral("#"));
+    sheet->writeStr(4, 1, tr("Meno"));
+    for (int d = 1; d <= lastDay; ++d)
+        sheet->writeStr(4, d + 1, QString::number(d));
+
+    QHash<int, QString> shortcuts;
+    if (select(q, QStringLiteral("SELECT shortcut, iid FROM inters"), {})) {
+        while (q.next())
+            shortcuts.insert(q.value(1).toInt(), q.value(0).toString());
+    }
+    QVariantList uids;
+    for (int uid : people)
+        uids << uid;
+    if (uids.isEmpty())
+        uids << 0;
+    const QMap<QString, QVariant> interCodes = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam.HOUR.QtwI."));
+    x.itemCodes = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam.HOUR.QtwIpse."));
+    const QString absenceCode = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("HOUR"), 0)).toString();
+
+    QHash<int, QString> names;
+    if (people.isEmpty()) {
+        qWarning() << "DeprecatedPamExportsExec::xlsExportHour() ERROR people.size() = 0 !!!";
+    } else if (select(q, QStringLiteral("SELECT uid, pid, name, surname FROM people WHERE uid IN(%1) ").arg(idPlaceholders(uids.size())),
+                      uids)) {
+        while (q.next())
+            names.insert(q.value(0).toInt(), q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString());
+    }
+
+    // Day texts of the interruptions, per person and day of month.
+    QHash<int, QMap<int, QString>> texts;
+    QVariantList binds{dateOd, dateTo};
+    binds += uids;
+    if (select(q, QStringLiteral("SELECT ad.uid, ad.iid, ad.from, ad.duration, a.fond, a.expFund FROM atten_data ad LEFT JOIN "
+                                 "atten a ON ad.uid = a.uid AND a.date = midnightFromTS(ad.from) WHERE (ad.from >= ?) AND "
+                                 "(ad.from < ?) AND ad.uid IN (%1) AND del=0 ORDER BY ad.uid, ad.from")
+                      .arg(idPlaceholders(uids.size())),
+               binds)) {
+        while (q.next()) {
+            const int uid = q.value(0).toInt();
+            const int iid = q.value(1).toInt();
+            const int day = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date().day();
+            const double duration = q.value(3).toDouble();
+            const double expFund = q.value(5).toDouble();
+            const double fund = expFund >= 1 ? expFund : q.value(4).toDouble();
+            const QString code = interCodes.value(PamTargets::interKey(QStringLiteral("HOUR"), uint(iid))).toString().trimmed();
+            if (iid < 3 || iid > 999 || code.isEmpty())
+                continue;
+            QString text;
+            if (iid == 3)
+                text = duration <= 21600 ? QStringLiteral("D.5") : QStringLiteral("D");
+            else if (duration >= fund)
+                text = shortcuts.value(iid) + QLatin1Char(' ');
+            else
+                text = shortcuts.value(iid) + QLatin1Char(' ') + oneDecimal(duration / 3600.0);
+            QString &dayText = texts[uid][day];
+            dayText = dayText.isEmpty() ? text : dayText + QLatin1Char('/') + text;
+        }
+    }
+
+    for (int i = 0; i < people.size(); ++i) {
+        const int uid = people.at(i);
+        const int r = 6 + i;
+        sheet->writeStr(r, 0, x.uid2pidMap.value(uint(uid)));
+        sheet->writeStr(r, 1, names.value(uid).trimmed());
+        if (select(q, QStringLiteral("SELECT uid, dom, fond, work, saldo, diff FROM atten WHERE (date >= ? AND date < ?) AND "
+                                     "uid = ?"),
+                   {dateOd, dateTo, uid})) {
+            while (q.next()) {
+                const int col = q.value(1).toInt() + 1;
+                const double fond = q.value(2).toDouble();
+                const double work = q.value(3).toDouble();
+                const double saldo = q.value(4).toDouble();
+                if (work >= 14400)
+                    sheet->writeStr(r, col, QStringLiteral("x"));
+                else if (work < fond && saldo < 0 && !absenceCode.isEmpty())
+                    sheet->writeStr(r, col, absenceCode + QLatin1Char(' ') + oneDecimal(qAbs(q.value(5).toDouble()) / 3600.0),
+                                    redText);
+                else
+                    sheet->writeStr(r, col, QString());
+            }
+        }
+        const QMap<int, QString> days = texts.value(uid);
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            sheet->writeStr(r, it.key() + 1, it.value(), redText);
+    }
+
+    const int b = int(people.size()) + 9;
+    sheet->writeStr(b, 0, tr("LEGENDA"), bold);
+    for (int r = b + 1; r <= b + 10; ++r)
+        for (int c = 0; c <= lastDay + 1; ++c)
+            sheet->writeBlank(r, c, lightFillBold);
+    static const char *const legend[][4] = {
+        {"x", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "odpracovaný deň"), nullptr, nullptr},
+        {"D", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "dovolenka"), "D.5",
+         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "dovolenka pol dňa")},
+        {"PN", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "PN-ka"), nullptr, nullptr},
+        {"OCR", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "OČR-ka"), nullptr, nullptr},
+        {"L", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára"), "L 2.5",
+         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára 2,5 hod.")},
+        {"LD", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára - sprievod"), "LD 3",
+         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára - sprievod 3 hod.")},
+        {"PV", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "platené voľno"), nullptr, nullptr},
+        {"PVN", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "neplatené voľno"), nullptr, nullptr},
+        {"SC", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "služobná cesta"), nullptr, nullptr},
+        {"A", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "absencia"), nullptr, nullptr},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const int r = b + 1 + i;
+        sheet->writeStr(r, 0, tr(legend[i][0]), lightFillBold);
+        sheet->writeStr(r, 1, tr(legend[i][1]), lightFillBold);
+        if (legend[i][2]) {
+            sheet->writeStr(r, 3, tr(legend[i][2]), lightFillBold);
+            sheet->writeStr(r, 4, tr(legend[i][3]), lightFillBold);
+        }
+    }
+
+    // A relative path would land in the program's working folder.
+    const bool saved = QFileInfo(filePathName).isAbsolute() && book->save(filePathName);
+    if (!saved)
+        qWarning().noquote() << "DeprecatedPamExportsExec::xlsExportHour()" << book->errorMessage();
+    book->release();
+    const QString title = tr("Tarvo - Export dochádzky");
+    if (saved)
+        UiServices::instance()->message(nullptr, QMessageBox::Information, title,
+                                        tr("Export dochádzky do XLS prebehol úspešne. \n "));
+    else
+        UiServices::instance()->message(nullptr, QMessageBox::Critical, title,
+                                        tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                           "aplikáciou.")
+                                            .arg(QDir::toNativeSeparators(filePathName)));
+}
+
+} // namespace HourExport

@@ -1,0 +1,116 @@
+#include "klemtawexport.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "interrows.h"
+#include "itemvalues.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace KlemtawExport {
+
+namespace {
+
+const QString Tail = QStringLiteral("        0.000,     0.000,  0.000,0,,");
+
+struct Entry
+{
+    bool set = false;
+    uint iid = 0;
+    double fund = 0;    // seconds
+    double expFund = 0; // seconds
+    double dur = 0;     // hours
+};
+
+} // namespace
+
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Klemtaw"), QStringLiteral("KLEMTA W")) {}
+
+void Writer::prepare()
+{
+    x.separator = QStringLiteral(",");
+    m_halfDays = GlobalSettings::variableGet(QStringLiteral("exportPam.Klemtaw.isDay05"), false).toBool();
+}
+
+void Writer::exportPerson(int uid)
+{
+    const QString pid = payrollId(uid);
+    QMap<int, double> fond, expFund, work;
+    if (x.exec(QStringLiteral("SELECT dom, fond, expFund, work FROM atten WHERE uid = %1 AND date >= %2 AND date < %3")
+                   .arg(uid)
+                   .arg(x.beginD)
+                   .arg(x.endD))) {
+        while (x.query.next()) {
+            const int d = x.query.value(0).toInt();
+            if (x.query.value(1).toDouble() > 0)
+                fond[d] = x.query.value(1).toDouble();
+            if (x.query.value(2).toDouble() > 0)
+                expFund[d] = x.query.value(2).toDouble();
+            if (x.query.value(3).toDouble() > 0)
+                work[d] = x.query.value(3).toDouble();
+        }
+    } else {
+        qWarning().noquote() << "DeprecatedPamExportsExec::runExportKlemtaw() Error:" << x.query.lastError().text();
+    }
+    qDebug() << "mapIpse" << x.itemCodes;
+
+    const int monthDays = x.periodDate.daysInMonth();
+    QVector<Entry> days(monthDays + 2);
+    for (const InterRow &row :
+         readInterRows(x, uid, "DeprecatedPamExportsExec::runExportKlemtaw()", QStringLiteral("del = 0 AND iid < 1000"))) {
+        const int d = row.day();
+        days[d] = Entry{true, row.iid, fond.value(d), expFund.value(d),
+                        row.iid >= 2 ? row.duration / 3600.0 : row.iid == 1 ? work.value(d) / 3600.0 : 0.0};
+    }
+
+    auto units = [&](double hours, double ref) {
+        double q = perFund(hours, ref, "DeprecatedPamExportsExec::runExportKlemtaw()");
+        if (m_halfDays && q != std::floor(q))
+            q = std::floor(q) + 0.5;
+        return q;
+    };
+    auto dd = [](int d) { return QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')); };
+    auto record = [&](const QString &code, int first, int last, int count, double dayUnits, double hours) {
+        x.exportList << QStringLiteral("ZTXTD,%1,%2,%3,%4,%5,%6,%7,%8")
+                            .arg(x.field(pid).rightJustified(6, QLatin1Char(' ')),
+                                 x.field(code).leftJustified(5, QLatin1Char(' ')), dd(first), dd(last),
+                                 QString::number(count).rightJustified(3, QLatin1Char(' ')),
+                                 QString::number(dayUnits, 'f', 1).rightJustified(5, QLatin1Char(' ')),
+                                 ItemValues::fixed2(hours).rightJustified(7, QLatin1Char(' ')), Tail);
+    };
+    for (int d = 1; d <= monthDays; ++d) {
+        const Entry &e = days.at(d);
+        if (!e.set)
+            continue;
+        const QString code = interCode(int(e.iid));
+        if (code.isEmpty())
+            continue;
+        const double hours = e.dur;
+        const double fundH = e.fund / 3600.0;
+        const double expFundH = e.expFund / 3600.0;
+        const double ref = fundH > 0 ? fundH : expFundH;
+        if (fundH > hours && hours > 0) {
+            record(code, d, d, 0, units(hours, ref), hours);
+            continue;
+        }
+        if (hours < fundH && hours < expFundH)
+            continue;
+        int last = d;
+        while (last + 1 <= monthDays && days.at(last + 1).set && days.at(last + 1).iid == e.iid)
+            ++last;
+        double dayUnits = 0, sum = 0;
+        for (int i = d; i <= last; ++i) {
+            dayUnits += units(days.at(i).dur, ref);
+            sum += days.at(i).dur;
+        }
+        record(code, d, last, last - d + 1, dayUnits, sum);
+        d = last;
+    }
+    for (int keyCode = 0; keyCode <= 8; ++keyCode)
+        x.getKlemtawIpseCode(keyCode, uid, Tail, m_halfDays);
+}
+
+} // namespace KlemtawExport

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "builtinwriter.h"
+
+// The Klemtaw target (KLEMTA W): comma-separated "ZTXTD" records with hours and day units
+// under a fixed name (MZDZMIMP.TXT).
+namespace KlemtawExport {
+
+class Writer : public BuiltinWriter
+{
+public:
+    explicit Writer(DeprecatedPamExportsExec &x);
+
+protected:
+    QString fileName() const override { return QStringLiteral("MZDZMIMP.TXT"); }
+    bool readsSickLeaveIds() const override { return true; }
+    void prepare() override;
+    void exportPerson(int uid) override;
+
+private:
+    bool m_halfDays = false;
+};
+
+} // namespace KlemtawExport

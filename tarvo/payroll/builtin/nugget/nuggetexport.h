@@ -1,0 +1,21 @@
+#pragma once
+
+#include "builtinwriter.h"
+
+// The Nugget target: ";"-separated records with a header under a fixed name (LS010PC.CSV);
+// several whole days of one interruption form one record with its first and last day.
+namespace NuggetExport {
+
+class Writer : public BuiltinWriter
+{
+public:
+    explicit Writer(DeprecatedPamExportsExec &x);
+
+protected:
+    QString fileName() const override { return QStringLiteral("LS010PC.CSV"); }
+    bool readsSickLeaveIds() const override { return true; }
+    void prepare() override;
+    void exportPerson(int uid) override;
+};
+
+} // namespace NuggetExport

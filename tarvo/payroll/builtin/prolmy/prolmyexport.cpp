@@ -1,0 +1,105 @@
+#include "prolmyexport.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+namespace ProlmyExport {
+
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Prolmy"), QStringLiteral("PROLMY"))
+{
+    x.separator = QStringLiteral(";");
+}
+
+QString Writer::fileName() const
+{
+    return QStringLiteral("DOCH_%1%2.csv").arg(x.periodYear, monthText);
+}
+
+void Writer::exportPerson(int uid)
+{
+    const QString pid = payrollId(uid);
+    const QString line = QStringLiteral("%1;%2;%3;%4;%5;%6");
+
+    if (x.exec(QStringLiteral("SELECT SUM(work), MIN(dom), MAX(dom), COUNT(*) FROM atten a WHERE work > 0 AND %1 AND uid = %2")
+                   .arg(periodCondition(QStringLiteral("a.date")))
+                   .arg(uid)) &&
+        x.query.next() && x.query.value(0).toDouble() > 0) {
+        x.exportList << line.arg(x.field(pid), x.query.value(1).toString(), x.query.value(2).toString(),
+                                 x.field(interCode(1)), ItemValues::fixed2(x.query.value(0).toDouble() / 3600.0),
+                                 x.query.value(3).toString());
+    }
+
+    const double refFund = x.getRefFund(uid);
+    QMap<int, double> dayFund;
+    if (refFund == 0) {
+        if (!x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten a WHERE %1 AND uid = %2")
+                        .arg(periodCondition(QStringLiteral("a.date")))
+                        .arg(uid))) {
+            qWarning().noquote() << "DeprecatedPamExportsExec::runExportProlmy() ::: SQL ERROR:" << x.query.lastError().text();
+        } else {
+            while (x.query.next()) {
+                const double fond = x.query.value(1).toDouble();
+                dayFund.insert(x.query.value(0).toInt(), (fond > 0 ? fond : x.query.value(2).toDouble()) / 3600.0);
+            }
+        }
+    }
+
+    struct Row
+    {
+        uint iid;
+        QDateTime from;
+        double duration;
+    };
+    QList<Row> rows;
+    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND iid > 0 AND (del=0) AND "
+                               "ad.uid=%2 ORDER BY ad.from")
+                    .arg(periodCondition(QStringLiteral("ad.from")))
+                    .arg(uid))) {
+        qWarning().noquote() << x.query.lastError().text();
+    } else {
+        while (x.query.next())
+            rows.append({x.query.value(1).toUInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()),
+                         x.query.value(3).toDouble()});
+    }
+
+    int lastDay = 0;
+    uint lastIid = 0;
+    for (const Row &r : rows) {
+        const QString code = interCode(int(r.iid));
+        const int day = r.from.date().day();
+        double hours = r.duration / 3600.0;
+        const double fund = refFund > 0 ? refFund : dayFund.value(day, 0);
+        if (hours >= fund) {
+            if (lastDay < day || (lastDay == day && r.iid != lastIid)) {
+                const QList<QVariantMap> span = x.getSpanOfInt(day, r.from, uid, r.iid);
+                int first = day, last = day, days = 0;
+                if (!span.isEmpty()) {
+                    first = span.first().value(QStringLiteral("day")).toInt();
+                    last = span.last().value(QStringLiteral("day")).toInt();
+                    lastDay = last;
+                    double secs = 0;
+                    for (const QVariantMap &s : span) {
+                        secs += s.value(QStringLiteral("dur")).toDouble();
+                        if (s.value(QStringLiteral("isWork")).toBool())
+                            ++days;
+                    }
+                    hours = secs / 3600.0;
+                }
+                if (r.iid > 1 && !code.isEmpty())
+                    x.exportList << line.arg(x.field(pid), QString::number(first), QString::number(last), x.field(code),
+                                             ItemValues::fixed2(hours), QString::number(days));
+                lastIid = r.iid;
+            }
+        } else if (r.iid > 1 && !code.isEmpty()) {
+            x.exportList << QStringLiteral("%1;%2;%2;%3;%4;1").arg(x.field(pid), QString::number(day), x.field(code),
+                                                                   ItemValues::fixed2(hours));
+        }
+    }
+    for (int keyCode = 0; keyCode <= 3; ++keyCode)
+        x.getProlmyIpseCode(keyCode, uid, pid);
+}
+
+} // namespace ProlmyExport

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "builtinwriter.h"
+
+// The QI target: tab-separated records of runs and computed items under a fixed name
+// (mzdsl.txt); long sickness runs and vacation runs take alternative codes.
+namespace QiExport {
+
+class Writer : public BuiltinWriter
+{
+public:
+    explicit Writer(DeprecatedPamExportsExec &x);
+
+protected:
+    QString fileName() const override { return QStringLiteral("mzdsl.txt"); }
+    bool readsSickLeaveIds() const override { return true; }
+    void prepare() override;
+    void exportPerson(int uid) override;
+
+private:
+    QString m_alter[3];
+};
+
+} // namespace QiExport

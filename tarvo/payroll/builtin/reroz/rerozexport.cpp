@@ -1,0 +1,132 @@
+#include "rerozexport.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+namespace RerozExport {
+
+QString sickCategory(int daysBefore)
+{
+    if (daysBefore < 3)
+        return QStringLiteral("380");
+    if (daysBefore < 10)
+        return QStringLiteral("381");
+    return QStringLiteral("441");
+}
+
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Reroz"), QStringLiteral("REROZ"))
+{
+    x.separator = QStringLiteral(",");
+}
+
+QString Writer::fileName() const
+{
+    return QStringLiteral("dochadzka%1%2.txt").arg(monthText, x.periodYear);
+}
+
+void Writer::prepare()
+{
+    qDebug("DeprecatedPamExportsExec::runExportReroz()");
+}
+
+int Writer::sickDaysBefore(int uid)
+{
+    const qint64 from = x.periodDate.addMonths(-1).startOfDay().toSecsSinceEpoch();
+    if (!x.exec(QStringLiteral("SELECT iid FROM atten_data ad WHERE (ad.from >= %1 AND ad.from < %2) AND (del=0) AND "
+                               "(iid < 1000) AND ad.uid=%3 ORDER BY ad.from DESC")
+                    .arg(from)
+                    .arg(x.beginD)
+                    .arg(uid))) {
+        qWarning().noquote() << x.query.lastError().text();
+        return 0;
+    }
+    int count = 0;
+    while (x.query.next() && x.query.value(0).toInt() == x.pnInter)
+        ++count;
+    return count;
+}
+
+void Writer::exportPerson(int uid)
+{
+    const QString pid = payrollId(uid);
+    const QString workCode = interCode(1);
+
+    QMap<int, qint64> workSeconds;
+    if (!x.exec(QStringLiteral("SELECT dom, work FROM atten a WHERE work > 0 AND %1 AND uid = %2")
+                    .arg(periodCondition(QStringLiteral("a.date")))
+                    .arg(uid))) {
+        qWarning().noquote() << x.query.lastError().text();
+    } else {
+        while (x.query.next())
+            workSeconds.insert(x.query.value(0).toInt(), x.query.value(1).toLongLong());
+    }
+
+    struct Row
+    {
+        int iid;
+        QDate date;
+        qint64 duration;
+    };
+    QList<Row> rows;
+    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND (iid < 1000) "
+                               "AND ad.uid=%2 ORDER BY ad.from")
+                    .arg(periodCondition(QStringLiteral("ad.from")))
+                    .arg(uid))) {
+        qWarning().noquote() << x.query.lastError().text();
+    } else {
+        while (x.query.next())
+            rows.append({x.query.value(1).toInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()).date(),
+                         x.query.value(3).toLongLong()});
+    }
+
+    // The category of the last sick-leave row of each day, counting on from the previous month.
+    QMap<int, QString> sickOfDay;
+    int count = !rows.isEmpty() && rows.first().iid == x.pnInter ? sickDaysBefore(uid) : 0;
+    for (const Row &r : rows) {
+        if (r.iid == x.pnInter)
+            sickOfDay.insert(r.date.day(), sickCategory(count++));
+        else
+            count = 0;
+    }
+
+    struct Record
+    {
+        QString code;
+        double hours;
+        QString date;
+    };
+    QMap<int, QList<Record>> dayRecords;
+    for (const Row &r : rows) {
+        const int day = r.date.day();
+        QString code = interCode(r.iid);
+        double hours = 0;
+        if (r.iid >= 2) {
+            hours = r.duration / 3600.0;
+            if (code == workCode)
+                workSeconds[day] -= r.duration;
+        }
+        if ((r.iid == x.pnInter || r.iid == x.ocrInter) && sickOfDay.contains(day))
+            code = sickOfDay.value(day);
+        dayRecords[day].append({code, hours, r.date.toString(QStringLiteral("dd.MM.yyyy"))});
+    }
+
+    const int days = x.periodDate.daysInMonth();
+    for (int day = 1; day <= days; ++day) {
+        const qint64 work = workSeconds.value(day, 0);
+        if (work > 0)
+            x.exportList << QStringLiteral("%1,%2,%3,%4")
+                                .arg(x.field(pid), x.field(workCode), ItemValues::fixed2(work / 3600.0),
+                                     QDate(x.periodDate.year(), x.periodDate.month(), day).toString(QStringLiteral("dd.MM.yyyy")));
+        for (const Record &r : dayRecords.value(day)) {
+            if (!r.code.isEmpty() && r.hours > 0)
+                x.exportList << QStringLiteral("%1,%2,%3,%4").arg(x.field(pid), x.field(r.code), ItemValues::fixed2(r.hours), r.date);
+        }
+    }
+    for (int keyCode = 0; keyCode <= 8; ++keyCode)
+        x.getRerozIpseCode(keyCode, uid);
+}
+
+} // namespace RerozExport

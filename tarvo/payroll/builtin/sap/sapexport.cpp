@@ -1,0 +1,112 @@
+#include "sapexport.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "interrows.h"
+#include "itemvalues.h"
+#include "sheets.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+namespace SapExport {
+
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Sap"), QStringLiteral("SAP")) {}
+
+QString Writer::fileName() const
+{
+    return QStringLiteral("%1_%2_SAP.%3").arg(monthText, x.periodYear, x.exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+}
+
+void Writer::prepare()
+{
+    // The fields of a line become cells: a "," inside a value would move the cells after it.
+    x.separator = QStringLiteral(",");
+    m_sickRest = GlobalSettings::variableGet(QStringLiteral("exportPam.Sap.QtwIpse.0"), 0).toString();
+    m_careRest = GlobalSettings::variableGet(QStringLiteral("exportPam.Sap.QtwIpse.1"), 0).toString();
+}
+
+void Writer::exportPerson(int uid)
+{
+    const QString pid = payrollId(uid);
+    QString allname;
+    if (x.exec(QStringLiteral("SELECT name, surname FROM people WHERE uid = %1").arg(uid)) && x.query.next())
+        allname = x.query.value(0).toString() + QLatin1Char(' ') + x.query.value(1).toString();
+
+    auto dayText = [&](int d) { return QDate(x.periodDate.year(), x.periodDate.month(), d).toString(QStringLiteral("dd.MM.yyyy")); };
+    auto add = [&](const QString &code, const QString &from, const QString &to, double hours) {
+        x.exportList << QStringLiteral("%1,%2,%3,%4,%5,%6")
+                            .arg(x.field(pid), x.field(allname), x.field(code), from, to, ItemValues::fixed2(hours));
+    };
+    QMap<uint, int> sickDone, otherDone; // last day of a span already written
+    for (const InterRow &row : readInterRows(x, uid, "DeprecatedPamExportsExec::runExportSap() ERROR: ")) {
+        const QString code = interCode(int(row.iid));
+        const int day = row.day();
+        const QString firstDate = row.date().toString(QStringLiteral("dd.MM.yyyy"));
+        if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {
+            if (sickDone.contains(row.iid) && sickDone.value(row.iid) >= day)
+                continue;
+            const int prev = day == 1 ? x.getPrevMonthInter(row.at(), uint(uid), row.iid) : 0;
+            const QList<QVariantMap> span = x.getSpanOfInt(day, row.at(), uint(uid), row.iid);
+            if (span.isEmpty())
+                continue;
+            const int size = int(span.size());
+            const int lastDay = runDay(span, size - 1);
+            if (prev + size <= 10) {
+                add(code, firstDate, dayText(lastDay), runHours(span));
+            } else {
+                const int within = qMax(0, 10 - prev);
+                if (within > 0)
+                    add(code, firstDate, dayText(runDay(span, within - 1)), runHours(span, 0, within));
+                add(int(row.iid) == x.pnInter ? m_sickRest : m_careRest, dayText(runDay(span, within)), dayText(lastDay),
+                    runHours(span, within));
+            }
+            sickDone[row.iid] = lastDay;
+            continue;
+        }
+        if (otherDone.value(row.iid, 0) >= day || code.isEmpty())
+            continue;
+        const QList<QVariantMap> span = x.getSpanOfInt(day, row.at(), uint(uid), row.iid);
+        if (span.isEmpty())
+            continue;
+        const int lastDay = runDay(span, int(span.size()) - 1);
+        otherDone[row.iid] = lastDay;
+        if (row.duration > 0)
+            add(code, firstDate, dayText(lastDay), runHours(span));
+    }
+    for (int keyCode = 2; keyCode <= 6; ++keyCode)
+        x.getSapIpseCode(keyCode, uid, pid, allname);
+}
+
+bool Writer::writeFile(const QString &path, QString *error, QStringList *)
+{
+    std::unique_ptr<sheets::Book, void (*)(sheets::Book *)> book(
+        x.exportUseXLSX ? sheets::xlCreateXMLBookA() : sheets::xlCreateBookA(), [](sheets::Book *b) { b->release(); });
+    if (book->setLocale(QStringLiteral("UTF-8")))
+        qDebug() << "setLocale OK";
+    else
+        qWarning() << "setLocale Fail!";
+    sheets::Sheet *sheet = book->addSheet(QStringLiteral("Tarvo export"));
+    sheet->setDisplayGridlines(true);
+    sheet->setPrintGridlines(false);
+    sheet->setCol(1, 7, 15);
+    const QStringList header{QStringLiteral("p.č"),           QStringLiteral("osobné číslo"),
+                             QStringLiteral("meno a priezvisko"), QStringLiteral("druh neprítomnosti"),
+                             QStringLiteral("začiatok platnosti"), QStringLiteral("koniec platnosti"),
+                             QStringLiteral("hodiny neprítomnosti")};
+    for (int c = 0; c < header.size(); ++c)
+        sheet->writeStr(0, c, header.at(c));
+    for (int r = 1; r <= x.exportList.size(); ++r) {
+        sheet->writeStr(r, 0, QString::number(r - 1));
+        const QStringList fields = x.exportList.at(r - 1).split(QLatin1Char(','));
+        for (int c = 0; c < fields.size(); ++c)
+            sheet->writeStr(r, c + 1, fields.at(c));
+    }
+    if (!book->save(path)) {
+        *error = book->errorMessage();
+        return false;
+    }
+    return true;
+}
+
+} // namespace SapExport

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "builtinwriter.h"
+
+#include <QMap>
+
+// The text summary: a "|"-separated table with a header and one line per person (holiday
+// hours, the month's total of every interruption kind, Saturday, Sunday and night hours and
+// the group), sumar_<MM><yyyy>.txt.
+namespace TxtExport {
+
+class Writer : public BuiltinWriter
+{
+public:
+    explicit Writer(DeprecatedPamExportsExec &x);
+
+protected:
+    QString fileName() const override;
+    void loadCodes() override {}
+    void prepare() override;
+    void exportPerson(int uid) override;
+
+private:
+    QMap<int, double> m_totals; // interruption kind -> hours of the current person
+};
+
+} // namespace TxtExport

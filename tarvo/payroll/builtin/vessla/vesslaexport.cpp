@@ -1,0 +1,46 @@
+#include "vesslaexport.h"
+
+#include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
+#include "timehelpers.h"
+
+#include <QSqlError>
+#include <QtDebug>
+
+namespace VesslaExport {
+
+Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Vessla"), QStringLiteral("VESSLA"))
+{
+    x.separator = QStringLiteral(";");
+}
+
+QString Writer::fileName() const
+{
+    return QStringLiteral("vessla%1%2.csv").arg(x.periodYear, monthText);
+}
+
+void Writer::exportPerson(int uid)
+{
+    const QString pid = payrollId(uid);
+    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND ad.uid=%2 "
+                               "ORDER BY ad.from")
+                    .arg(periodCondition(QStringLiteral("ad.from")))
+                    .arg(uid))) {
+        qWarning().noquote() << x.query.lastError().text();
+    } else {
+        while (x.query.next()) {
+            const QString code = interCode(x.query.value(1).toInt());
+            if (code.isEmpty())
+                continue;
+            x.exportList << QStringLiteral("%1;%2;%3;%4")
+                                .arg(x.field(pid),
+                                     ItemValues::day(x.query.value(2).toLongLong(), QStringLiteral("dd.MM.yyyy")),
+                                     x.field(code),
+                                     x.remove1st0from(secsToTimeString(x.query.value(3).toLongLong(), 2, false)));
+        }
+    }
+    for (int keyCode = 0; keyCode <= 8; ++keyCode)
+        x.getVesslaIpseCode(keyCode, uid);
+}
+
+} // namespace VesslaExport

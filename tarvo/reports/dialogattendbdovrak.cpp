@@ -1,0 +1,426 @@
+#include "dialogattendbdovrak.h"
+#include "ui_dialogattendbdovrak.h"
+
+#include "branchgroupfilterwidget.h"
+#include "customerexport.h"
+#include "globalsettings.h"
+#include "processglobals.h"
+#include "reportdialogkit.h"
+#include "uiservices.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+
+namespace {
+
+const QStringList Letters{"E", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U"};
+const QString BonusSeparator = QStringLiteral(" | ");
+
+} // namespace
+
+DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDialog(parent), ui(new Ui::DialogAttenDBDovrak)
+{
+    ui->setupUi(this);
+    ui->spinSumaEur->hide();
+    ui->labelSumCest->hide();
+    setMonth(m);
+    people = new ReportPeopleList(ui->tableFreePeople, this);
+    groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
+    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DialogAttenDBDovrak::checkSaveEnabled);
+    checkSaveEnabled();
+    filterWidget = new BranchGroupFilterWidget(true, this);
+    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout())) {
+        box->insertWidget(1, filterWidget);
+    } else {
+        qCritical("DialogAttenDBDovrak widget's layout not found - BranchGroupFilterWidget is not visible!");
+        filterWidget->hide();
+    }
+    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogAttenDBDovrak::groupChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogAttenDBDovrak::saveFilter);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogAttenDBDovrak::branchChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogAttenDBDovrak::saveFilter);
+    settingsMap = GlobalSettings::variableGetMultiple(QStringLiteral("attenDBDovrak"));
+    filterWidget->setActiveBranch(settingsMap.value(QStringLiteral("attenDBDovrak.lastBranch"), 0).toUInt());
+    filterWidget->setActiveGroup(settingsMap.value(QStringLiteral("attenDBDovrak.lastGroup"), 0).toUInt());
+    filterWidget->refresh();
+    gid = filterWidget->activeGroup();
+    bid = filterWidget->activeBranch();
+    refreshPeople();
+    fileName = settingsMap.value(QStringLiteral("attenDBDovrakSavePath")).toString();
+    ui->editReportPath->setText(fileName);
+
+    allIntersModel = new QStandardItemModel(0, 2, this);
+    selIntersModel = new QStandardItemModel(0, 3, this);
+    // In id order: the stored unexcused absence is a position in this list.
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("SELECT iid, shortcut, name FROM inters WHERE iid > 2 AND iid < 1000 ORDER BY iid"))) {
+        while (q.next()) {
+            interList << qMakePair(q.value(1).toString(), q.value(2).toString());
+            allIntersModel->appendRow({new QStandardItem(q.value(1).toString()), new QStandardItem(q.value(2).toString())});
+        }
+    } else {
+        qCritical("DialogAttenDBDovrak: %s", qPrintable(q.lastError().text()));
+    }
+    ui->comboDepart->addItem(tr("-všetky-"));
+    departIds << 0;
+    if (q.exec(QStringLiteral("SELECT did, name FROM departs ORDER BY did"))) {
+        while (q.next()) {
+            ui->comboDepart->addItem(q.value(1).toString());
+            departIds << q.value(0).toInt();
+        }
+    } else {
+        qCritical("DialogAttenDBDovrak: %s", qPrintable(q.lastError().text()));
+    }
+    for (const auto &i : qAsConst(interList))
+        ui->comboAbs->addItem(QStringLiteral("%1 -\t %2").arg(i.first, i.second));
+    ui->tableAll->setModel(allIntersModel);
+    refreshGlobalLists();
+    for (int i = 0; i < intersShortcuts.size(); ++i)
+        appendSelRow(i, intersShortcuts.at(i), intersNames.value(i));
+    for (int i = 0; i < intersShortcuts.size(); ++i)
+        selIntersModel->setItem(i, 2, new QStandardItem(intersCodes.value(i)));
+    selIntersModel->setHorizontalHeaderLabels({tr("Skratka"), tr("Nadpis stĺpca (v XLS)"), tr("Kód")});
+    allIntersModel->setHorizontalHeaderLabels({tr("Skratka"), tr("Názov")});
+    ui->tableSel->setModel(selIntersModel);
+    ui->tableSel->setColumnWidth(0, 60);
+    ui->tableSel->setColumnWidth(1, 270);
+    ui->tableSel->setColumnWidth(2, 70);
+    ui->butBack->setEnabled(true);
+    ui->butFwd->setEnabled(selIntersModel->rowCount() <= 10);
+
+    bonusDecShortcuts = settingsMap.value(QStringLiteral("attenDBDovrak.intersBonusDec"), QStringLiteral("LEK | L_D | OCR | PN"))
+                            .toString()
+                            .split(BonusSeparator, Qt::SkipEmptyParts);
+    refreshBonusDecInters();
+    ui->comboDepart->setCurrentIndex(settingsMap.value(QStringLiteral("attenDBDovrak.departID"), 2).toInt());
+    ui->comboAbs->setCurrentIndex(settingsMap.value(QStringLiteral("attenDBDovrak.interAbs"), 8).toInt());
+    departIndex = ui->comboDepart->currentIndex();
+    ui->spinMinQuart->setValue(settingsMap.value(QStringLiteral("attenDBDovrak.claimToBonusAbsMinPercent"), 100).toInt());
+    ui->spinSumaEur->setValue(settingsMap.value(QStringLiteral("attenDBDovrak.sumCest"), 1.0).toDouble());
+    ui->rbOtherTime->setChecked(settingsMap.value(QStringLiteral("attenDBDovrak.claimToBonusMinTimeOther"), false).toBool());
+    ui->editMinTime->setTime(QTime::fromString(
+        settingsMap.value(QStringLiteral("attenDBDovrak.claimToBonusMinTimeValue"), QStringLiteral("0:00")).toString(),
+        QStringLiteral("H:mm")));
+    ui->editMinTime->setEnabled(ui->rbOtherTime->isChecked());
+    exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), false).toBool();
+}
+
+DialogAttenDBDovrak::~DialogAttenDBDovrak()
+{
+    delete ui;
+}
+
+void DialogAttenDBDovrak::appendSelRow(int row, const QString &shortcut, const QString &name)
+{
+    auto *item = new QStandardItem(shortcut);
+    item->setEditable(false);
+    selIntersModel->setItem(row, 0, item);
+    selIntersModel->setItem(row, 1, new QStandardItem(name));
+    selIntersModel->setItem(row, 2, new QStandardItem(QString()));
+    selIntersModel->setVerticalHeaderLabels(Letters.mid(0, selIntersModel->rowCount()));
+}
+
+void DialogAttenDBDovrak::setMonth(const QDate &m)
+{
+    month = ReportKit::firstOfMonth(m);
+    ui->labYear->setText(month.toString(QStringLiteral("MM / yyyy")));
+}
+
+void DialogAttenDBDovrak::refreshPeople()
+{
+    QVariantList binds;
+    const qint64 start = ReportKit::dayStart(month), end = ReportKit::dayStart(month.addMonths(1));
+    QString join = QStringLiteral("LEFT JOIN `groups` g USING(gid)");
+    if (groupsPlanEnabled) {
+        join = QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = monthFromTimestamp(?) "
+                              "LEFT JOIN `groups` g ON g.gid = gm.gid");
+        binds << start;
+    }
+    if (bid != 0)
+        join += QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid");
+    // Employed during the month; a missing begin or end is an open employment.
+    QString where = QStringLiteral(" WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1) AND (p.begin IS NULL OR p.begin < ?) "
+                                   "AND (p.end IS NULL OR p.end = 0 OR p.end > ?)")
+                        .arg(ReportDialogs::visibleIds(binds));
+    binds << end << start;
+    if (gid != 0) {
+        where += QStringLiteral(" AND (g.gid = ?)");
+        binds << gid;
+    }
+    if (bid != 0) {
+        where += QStringLiteral(" AND (bp.bid = ?) AND status > 0");
+        binds << bid;
+    }
+    people->setQuery(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.title, p.title2) surname, p.name, p.uid, "
+                                    "g.name grp, p.type, p.did, p.begin, p.end FROM people p ")
+                         + join + where + QStringLiteral(" GROUP BY p.uid ORDER BY p.pid"),
+                     binds, "DialogAttenDBDovrak::refreshPeople() ERROR:");
+    people->setHeaders({{0, tr("ID")}, {1, tr("Priezvisko")}, {2, tr("Meno")}, {4, tr("Skupina")}}, {3, 5, 6});
+}
+
+void DialogAttenDBDovrak::on_butNextMonth_clicked()
+{
+    setMonth(month.addMonths(1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    ui->butSaveOnly->setEnabled(true);
+    refreshPeople();
+}
+
+void DialogAttenDBDovrak::on_butPrevMonth_clicked()
+{
+    setMonth(month.addMonths(-1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    ui->butSaveOnly->setEnabled(true);
+    refreshPeople();
+}
+
+void DialogAttenDBDovrak::branchChanged(uint b)
+{
+    if (Tarvo::debugLevel())
+        qDebug("DialogAttenDBDovrak::branchChanged(%u)", b);
+    if (b == bid)
+        return;
+    bid = b;
+    refreshPeople();
+    saveFilter();
+}
+
+void DialogAttenDBDovrak::groupChanged(uint g)
+{
+    if (Tarvo::debugLevel())
+        qDebug("DialogAttenDBDovrak::groupChanged(%u)", g);
+    if (g == gid)
+        return;
+    gid = g;
+    if (Tarvo::debugLevel())
+        qDebug("curGid %u", g);
+    refreshPeople();
+    saveFilter();
+}
+
+void DialogAttenDBDovrak::saveFilter()
+{
+    filterData.insert(QStringLiteral("group"), filterWidget->activeGroup());
+    filterData.insert(QStringLiteral("branch"), filterWidget->activeBranch());
+    emit filterChanged(QStringLiteral("attenDBDovrak"), filterData);
+    GlobalSettings::variableSetMultiple({{QStringLiteral("attenDBDovrak.lastBranch"), bid},
+                                         {QStringLiteral("attenDBDovrak.lastGroup"), gid}});
+}
+
+void DialogAttenDBDovrak::checkSaveEnabled()
+{
+    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+}
+
+void DialogAttenDBDovrak::on_butSelExportDir_clicked()
+{
+    const QString suggested = QStringLiteral("dochadzka_import pre mzdy_%1.%2")
+                                  .arg(month.toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    fileName = ReportDialogs::chooseFile(this, suggested, tr("Exportovať zostavu do súboru XLS/X"),
+                                         tr("XLSX (*.xls *.xlsx);;Všetky súbory (*)"));
+    ui->editReportPath->setText(fileName);
+}
+
+void DialogAttenDBDovrak::on_butFwd_clicked()
+{
+    const QModelIndex current = ui->tableAll->currentIndex();
+    if (current.isValid() && current.row() < interList.size()) {
+        const auto item = interList.at(current.row());
+        if (ui->tableSel->selectionModel() && ui->tableSel->selectionModel()->hasSelection()) {
+            const int row = ui->tableSel->currentIndex().row();
+            if (row >= 0)
+                appendSelRow(row, item.first, item.second);
+            if (selIntersModel->rowCount() == 12)
+                ui->butFwd->setEnabled(false);
+        } else if (selIntersModel->rowCount() > 11) {
+            ui->butFwd->setEnabled(false);
+        } else {
+            appendSelRow(selIntersModel->rowCount(), item.first, item.second);
+            if (selIntersModel->rowCount() == 12)
+                ui->butFwd->setEnabled(false);
+        }
+    }
+    ui->butBack->setEnabled(selIntersModel->rowCount() > 0);
+    ui->butSaveOnly->setEnabled(true);
+    refreshGlobalLists();
+}
+
+void DialogAttenDBDovrak::on_butBack_clicked()
+{
+    const int row = ui->tableSel->currentIndex().row();
+    if (Tarvo::debugLevel())
+        qDebug("remove row: %d", row);
+    if (row >= 0)
+        selIntersModel->removeRow(row);
+    selIntersModel->setVerticalHeaderLabels(Letters.mid(0, selIntersModel->rowCount()));
+    ui->butSaveOnly->setEnabled(true);
+    if (selIntersModel->rowCount() < 12)
+        ui->butFwd->setEnabled(true);
+    if (selIntersModel->rowCount() == 0)
+        ui->butBack->setEnabled(false);
+}
+
+void DialogAttenDBDovrak::on_editReportPath_textEdited(const QString &)
+{
+    ui->butSaveOnly->setEnabled(true);
+}
+
+void DialogAttenDBDovrak::on_editReportPath_textChanged(const QString &)
+{
+    ui->butSaveOnly->setEnabled(true);
+}
+
+void DialogAttenDBDovrak::refreshGlobalLists()
+{
+    settingsMap = GlobalSettings::variableGetMultiple(QStringLiteral("attenDBDovrak"));
+    const auto list = [this](const char *key, const char *fallback) {
+        const QString stored = settingsMap.value(QString::fromLatin1(key)).toString();
+        return (stored.size() < 2 ? QString::fromUtf8(fallback) : stored).split(QLatin1Char(','));
+    };
+    intersShortcuts = list("attenDBDovrakInters", CustomerExport::DefaultShortcuts);
+    intersNames = list("attenDBDovrakIntersNames", CustomerExport::DefaultNames);
+    intersCodes = list("attenDBDovrakIntersCodes", CustomerExport::DefaultCodes);
+}
+
+void DialogAttenDBDovrak::on_tableAll_doubleClicked(const QModelIndex &)
+{
+    on_butFwd_clicked();
+}
+
+void DialogAttenDBDovrak::on_tableSel_clicked(const QModelIndex &)
+{
+    ui->butFwd->setEnabled(true);
+}
+
+void DialogAttenDBDovrak::on_tableSel_doubleClicked(const QModelIndex &index)
+{
+    if (index.column() > 0)
+        ui->butSaveOnly->setEnabled(true);
+}
+
+void DialogAttenDBDovrak::on_butFwdBonusDec_clicked()
+{
+    const QModelIndex current = ui->tableAll->currentIndex();
+    if (current.isValid() && current.row() < interList.size()) {
+        bonusDecShortcuts << interList.at(current.row()).first;
+        bonusDecShortcuts.removeDuplicates();
+        refreshBonusDecInters();
+    }
+    ui->butSaveOnly->setEnabled(true);
+}
+
+void DialogAttenDBDovrak::on_butBackBonusDec_clicked()
+{
+    if (!bonusDecShortcuts.isEmpty())
+        bonusDecShortcuts.removeLast();
+    refreshBonusDecInters();
+    ui->butSaveOnly->setEnabled(true);
+}
+
+void DialogAttenDBDovrak::refreshBonusDecInters()
+{
+    ui->editIntersBonusDec->setText(bonusDecShortcuts.join(BonusSeparator));
+}
+
+void DialogAttenDBDovrak::on_comboDepart_currentIndexChanged(int)
+{
+    ui->butSaveOnly->setEnabled(true);
+}
+
+void DialogAttenDBDovrak::on_comboAbs_currentIndexChanged(int)
+{
+    ui->butSaveOnly->setEnabled(true);
+}
+
+double DialogAttenDBDovrak::timeRoundDn(double timeHours, int numMins)
+{
+    return CustomerExport::timeRoundDown(timeHours, numMins);
+}
+
+bool DialogAttenDBDovrak::saveSettings()
+{
+    QStringList shortcuts, names, codes;
+    for (int r = 0; r < selIntersModel->rowCount(); ++r) {
+        shortcuts << selIntersModel->index(r, 0).data().toString();
+        names << selIntersModel->index(r, 1).data().toString();
+        codes << selIntersModel->index(r, 2).data().toString();
+    }
+    // The lists are stored comma-joined: a comma would shift every later column.
+    for (const QString &t : names + codes)
+        if (t.contains(QLatin1Char(','))) {
+            UiServices::critical(this, windowTitle(), tr("Nadpis ani kód stĺpca nesmie obsahovať čiarku: \"%1\"").arg(t));
+            return false;
+        }
+    settingsMap.insert(QStringLiteral("attenDBDovrakInters"), shortcuts.join(QLatin1Char(',')));
+    settingsMap.insert(QStringLiteral("attenDBDovrakIntersNames"), names.join(QLatin1Char(',')));
+    settingsMap.insert(QStringLiteral("attenDBDovrakIntersCodes"), codes.join(QLatin1Char(',')));
+    settingsMap.insert(QStringLiteral("attenDBDovrakSavePath"), ui->editReportPath->text());
+    settingsMap.insert(QStringLiteral("attenDBDovrak.lastBranch"), bid);
+    settingsMap.insert(QStringLiteral("attenDBDovrak.lastGroup"), gid);
+    settingsMap.insert(QStringLiteral("attenDBDovrak.departID"), ui->comboDepart->currentIndex());
+    settingsMap.insert(QStringLiteral("attenDBDovrak.interAbs"), ui->comboAbs->currentIndex());
+    settingsMap.insert(QStringLiteral("attenDBDovrak.intersBonusDec"), ui->editIntersBonusDec->text());
+    settingsMap.insert(QStringLiteral("attenDBDovrak.claimToBonusMinTimeOther"), ui->rbOtherTime->isChecked());
+    settingsMap.insert(QStringLiteral("attenDBDovrak.claimToBonusMinTimeValue"), ui->editMinTime->time().toString(QStringLiteral("H:mm")));
+    settingsMap.insert(QStringLiteral("attenDBDovrak.claimToBonusAbsMinPercent"), ui->spinMinQuart->value());
+    settingsMap.insert(QStringLiteral("attenDBDovrak.sumCest"), ui->spinSumaEur->value());
+    GlobalSettings::variableSetMultiple(settingsMap);
+    ui->butSaveOnly->setEnabled(false);
+    refreshGlobalLists();
+    departIndex = ui->comboDepart->currentIndex();
+    return true;
+}
+
+void DialogAttenDBDovrak::on_butSaveOnly_clicked()
+{
+    saveSettings();
+}
+
+void DialogAttenDBDovrak::on_butSave_clicked()
+{
+    fileName = ui->editReportPath->text();
+    if (!saveSettings() || !ReportDialogs::checkPath(this, windowTitle(), fileName))
+        return;
+    CustomerExport::Settings st;
+    st.shortcuts = intersShortcuts;
+    st.names = intersNames;
+    st.codes = intersCodes;
+    st.bonusDecShortcuts = bonusDecShortcuts;
+    const int abs = settingsMap.value(QStringLiteral("attenDBDovrak.interAbs"), 0).toInt();
+    st.absenceShortcut = abs >= 0 && abs < interList.size() ? interList.at(abs).first : QString();
+    st.departId = departIndex >= 0 && departIndex < departIds.size() ? departIds.at(departIndex) : 0;
+    st.otherMinTime = ui->rbOtherTime->isChecked();
+    st.minTime = ui->editMinTime->time().toString(QStringLiteral("H:mm"));
+    st.absMinPercent = ui->spinMinQuart->value();
+    st.sumCest = ui->spinSumaEur->value();
+    st.kodColW = settingsMap.value(QStringLiteral("attenDBDovrak.kodColW"), QStringLiteral("11715")).toString();
+    st.advancedOvertime = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() == 1;
+    st.organisation = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
+    st.useXlsx = exportUseXLSX;
+    QList<ReportKit::Person> chosen;
+    for (int r : people->selectedRows()) {
+        ReportKit::Person p;
+        p.pid = people->value(r, 0).toUInt();
+        p.name = people->value(r, 1).toString();
+        p.firstName = people->value(r, 2).toString();
+        p.uid = people->value(r, 3).toUInt();
+        p.group = people->value(r, 4).toString();
+        p.type = people->value(r, 5).toInt();
+        p.did = people->value(r, 6).toInt();
+        p.begin = people->value(r, 7).toLongLong();
+        p.end = people->value(r, 8).toLongLong();
+        chosen << p;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReportKit::Result result = CustomerExport::write(
+        fileName, month, chosen, st, QStringLiteral("SQLiteConnection-dovrak-%1").arg(quintptr(this), 0, 16));
+    QGuiApplication::restoreOverrideCursor();
+    ReportDialogs::tellOutcome(this, windowTitle(), ReportDialogs::createdText(fileName), result, fileName);
+    if (result.saved)
+        reject();
+}

@@ -1,0 +1,144 @@
+#include "dialogdailyovertime.h"
+#include "ui_dialogdailyovertime.h"
+
+#include "combomodelgroups.h"
+#include "dailyovertimereport.h"
+#include "globalsettings.h"
+#include "reportdialogkit.h"
+
+#include <QGuiApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+DialogDailyOvertime::DialogDailyOvertime(QWidget *parent, const QDate &m) : QDialog(parent), ui(new Ui::DialogDailyOvertime)
+{
+    ui->setupUi(this);
+    title = tr("Denný report nadčasových hodín");
+    setMonth(m);
+    people = new ReportPeopleList(ui->tableFreePeople, this);
+    refreshPeople();
+    groupsModel = new ComboModelGroups(this);
+    ui->comboGroup->setModel(groupsModel);
+    groupsModel->refresh();
+    if (groupsModel->rowCount() > 0)
+        ui->comboGroup->setCurrentIndex(0);
+    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DialogDailyOvertime::checkSaveEnabled);
+    checkSaveEnabled();
+    fileName = GlobalSettings::variableGet(QStringLiteral("dailyovrtmFileName"), QString()).toString();
+    isTimeDec = GlobalSettings::variableGet(QStringLiteral("dailyovrtmIsTimeDec"), false).toBool();
+    exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
+    isIntSelected = GlobalSettings::variableGet(QStringLiteral("dailyovrtmIsIntSelected"), false).toBool();
+    ui->editReportPath->setText(fileName);
+    if (isTimeDec)
+        ui->rbTimeDec->setChecked(true);
+    init();
+    const QSignalBlocker block(ui->comboInters);
+    ui->comboInters->addItems(interNames);
+    intIndex = GlobalSettings::variableGet(QStringLiteral("dailyovrtmComboIntIndex"), 0).toInt();
+    ui->comboInters->setCurrentIndex(intIndex);
+    ui->cbInt->setChecked(isIntSelected);
+    ui->comboInters->setEnabled(ui->cbInt->isChecked());
+}
+
+DialogDailyOvertime::~DialogDailyOvertime()
+{
+    delete ui;
+}
+
+void DialogDailyOvertime::init()
+{
+    // In id order, so that the remembered position keeps its type.
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("SELECT iid, name FROM inters ORDER BY iid"))) {
+        qWarning("DialogDailyOvertime::init(): %s", qPrintable(q.lastError().text()));
+        return;
+    }
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        interNames << name;
+        interIds.insert(name, q.value(0).toUInt());
+    }
+}
+
+void DialogDailyOvertime::setMonth(const QDate &m)
+{
+    month = ReportKit::firstOfMonth(m);
+    ui->labYear->setText(month.toString(QStringLiteral("MM / yyyy")));
+}
+
+void DialogDailyOvertime::refreshPeople()
+{
+    QVariantList binds;
+    const QString sql = ReportDialogs::groupPeopleQuery(gid, true, binds);
+    people->setQuery(sql, binds, "freeSql ERROR:");
+    people->setHeaders({{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, {2});
+}
+
+void DialogDailyOvertime::on_comboGroup_activated(int index)
+{
+    const uint g = groupsModel->gidAt(index);
+    if (g == gid)
+        return;
+    gid = g;
+    refreshPeople();
+}
+
+void DialogDailyOvertime::on_butNextMonth_clicked()
+{
+    setMonth(month.addMonths(1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+}
+
+void DialogDailyOvertime::on_butPrevMonth_clicked()
+{
+    setMonth(month.addMonths(-1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+}
+
+void DialogDailyOvertime::checkSaveEnabled()
+{
+    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+}
+
+void DialogDailyOvertime::on_butSelExportDir_clicked()
+{
+    const QString suggested = QStringLiteral("DennyReportNadcasov_%1.%2")
+                                  .arg(month.toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    fileName = ReportDialogs::chooseXls(this, suggested);
+    ui->editReportPath->setText(fileName);
+}
+
+void DialogDailyOvertime::on_cbInt_toggled(bool checked)
+{
+    ui->comboInters->setEnabled(checked);
+    isIntSelected = checked;
+}
+
+void DialogDailyOvertime::on_comboInters_currentIndexChanged(int index)
+{
+    intIndex = index;
+}
+
+void DialogDailyOvertime::on_butSave_clicked()
+{
+    if (!ReportDialogs::checkPath(this, title, ui->editReportPath->text()))
+        return;
+    fileName = ui->editReportPath->text();
+    isTimeDec = ui->rbTimeDec->isChecked();
+    GlobalSettings::variableSet(QStringLiteral("dailyovrtmFileName"), fileName);
+    GlobalSettings::variableSet(QStringLiteral("dailyovrtmIsTimeDec"), isTimeDec);
+    GlobalSettings::variableSet(QStringLiteral("dailyovrtmIsIntSelected"), isIntSelected);
+    GlobalSettings::variableSet(QStringLiteral("dailyovrtmComboIntIndex"), uint(qMax(0, intIndex)));
+    DailyOvertimeReport::Options o;
+    o.timeDec = isTimeDec;
+    o.fromInterruption = isIntSelected;
+    o.iid = interIds.value(ui->comboInters->currentText(), 0);
+    o.useXlsx = exportUseXLSX;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReportKit::Result result = DailyOvertimeReport::write(fileName, month, people->chosen(4), o);
+    QGuiApplication::restoreOverrideCursor();
+    ReportDialogs::tellOutcome(this, windowTitle(), ReportDialogs::createdText(title), result, fileName);
+    if (result.saved)
+        reject();
+}

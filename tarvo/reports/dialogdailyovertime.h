@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QMap>
+#include <QStringList>
+
+namespace Ui {
+class DialogDailyOvertime;
+}
+class ComboModelGroups;
+class ReportPeopleList;
+
+// The stretches of overtime of the chosen people in one month, from the day records or from
+// one interruption type.
+class DialogDailyOvertime : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DialogDailyOvertime(QWidget *parent, const QDate &month);
+    ~DialogDailyOvertime() override;
+
+    Ui::DialogDailyOvertime *form() const { return ui; }
+
+private slots:
+    void init();
+    void on_butSave_clicked();
+    void on_butNextMonth_clicked();
+    void on_butPrevMonth_clicked();
+    void refreshPeople();
+    void on_comboGroup_activated(int index);
+    void checkSaveEnabled();
+    void on_butSelExportDir_clicked();
+    void on_cbInt_toggled(bool checked);
+    void on_comboInters_currentIndexChanged(int index);
+
+private:
+    void setMonth(const QDate &m);
+
+    Ui::DialogDailyOvertime *ui;
+    QDate month;
+    QString fileName;
+    QString title;
+    ComboModelGroups *groupsModel;
+    ReportPeopleList *people;
+    uint gid = 0;
+    bool isTimeDec = false;
+    bool isIntSelected = false;
+    int intIndex = 0;
+    bool exportUseXLSX = true;
+    QStringList interNames;
+    QMap<QString, uint> interIds;
+};

@@ -1,0 +1,226 @@
+#include "reportdialogkit.h"
+
+#include "closurestates.h"
+#include "currentadmin.h"
+#include "texthelpers.h"
+#include "uiservices.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ReportDialogs", text);
+}
+
+} // namespace
+
+ReportPeopleList::ReportPeopleList(QTableView *table, QObject *parent)
+    : QObject(parent), model(new QSqlQueryModel(this)), proxy(new QSortFilterProxyModel(this)), m_table(table)
+{
+    proxy->setSourceModel(model);
+    proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy->setSortLocaleAware(true);
+    table->setModel(proxy);
+    table->sortByColumn(1, Qt::AscendingOrder);
+}
+
+void ReportPeopleList::setQuery(const QString &sql, const QVariantList &binds, const char *errorLabel)
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &b : binds)
+        q.addBindValue(b);
+    if (!q.exec()) {
+        qCritical("%s %s", errorLabel, qPrintable(q.lastError().text()));
+        model->clear();
+        return;
+    }
+    model->setQuery(std::move(q));
+    while (model->canFetchMore())
+        model->fetchMore();
+    m_table->resizeColumnsToContents();
+}
+
+void ReportPeopleList::setHeaders(const QList<QPair<int, QString>> &headers, const QList<int> &hidden)
+{
+    for (const auto &h : headers)
+        model->setHeaderData(h.first, Qt::Horizontal, h.second);
+    for (int c : hidden)
+        m_table->hideColumn(c);
+}
+
+QList<int> ReportPeopleList::selectedRows() const
+{
+    QList<int> rows;
+    if (!m_table->selectionModel())
+        return rows;
+    for (const QModelIndex &i : m_table->selectionModel()->selectedRows(0))
+        rows << i.row();
+    return rows;
+}
+
+QVariant ReportPeopleList::value(int row, int column) const
+{
+    return proxy->index(row, column).data(Qt::EditRole);
+}
+
+QList<ReportKit::Person> ReportPeopleList::chosen(int gidColumn) const
+{
+    QList<ReportKit::Person> out;
+    for (int r : selectedRows()) {
+        ReportKit::Person p;
+        p.pid = value(r, 0).toUInt();
+        p.name = value(r, 1).toString();
+        p.uid = value(r, 2).toUInt();
+        p.group = value(r, 3).toString();
+        if (gidColumn >= 0)
+            p.gid = value(r, gidColumn).toUInt();
+        out << p;
+    }
+    return out;
+}
+
+QString ReportDialogs::groupPeopleQuery(uint gid, bool withGid, QVariantList &binds)
+{
+    QString sql = QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, uid, g.name grp%1 FROM people p "
+                                 "LEFT JOIN `groups` g USING(gid) WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%2)")
+                      .arg(withGid ? QStringLiteral(", g.gid") : QString(), visibleIds(binds));
+    if (gid != 0) {
+        sql += QStringLiteral(" AND p.gid = ?");
+        binds << gid;
+    }
+    return sql + QStringLiteral(" ORDER BY p.surname, p.name");
+}
+
+QString ReportDialogs::branchPeopleQuery(uint gid, uint bid, bool groupsPlan, QVariantList &binds)
+{
+    QString join = QStringLiteral("LEFT JOIN `groups` g USING(gid)");
+    if (groupsPlan) {
+        join = QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = monthFromTimestamp(?) "
+                              "LEFT JOIN `groups` g ON g.gid = gm.gid");
+        binds << QDateTime::currentSecsSinceEpoch();
+    }
+    if (bid != 0)
+        join += QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid");
+    QString where = QStringLiteral(" WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1)").arg(visibleIds(binds));
+    if (gid != 0) {
+        where += QStringLiteral(" AND (g.gid = ?)");
+        binds << gid;
+    }
+    if (bid != 0) {
+        where += QStringLiteral(" AND (bp.bid = ?)");
+        binds << bid;
+    }
+    return QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.name, p.title, p.title2) person, p.uid, g.name grp "
+                          "FROM people p ")
+           + join + where + QStringLiteral(" GROUP BY p.uid ORDER BY p.pid");
+}
+
+QString ReportDialogs::visibleIds(QVariantList &binds)
+{
+    const QList<uint> ids = numericIds(curAdmin.peopleUids.trimmed());
+    for (uint id : ids)
+        binds << id;
+    return idPlaceholders(ids.size());
+}
+
+bool ReportDialogs::mayWriteSettings()
+{
+    return ClosureStates::mayWrite();
+}
+
+bool ReportDialogs::seesEveryone()
+{
+    const QList<uint> ids = numericIds(curAdmin.peopleUids);
+    const QSet<uint> visible(ids.cbegin(), ids.cend());
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("SELECT uid FROM people WHERE status = 1 AND name != '<anonym>'")))
+        return false;
+    while (q.next())
+        if (!visible.contains(q.value(0).toUInt()))
+            return false;
+    return true;
+}
+
+void ReportDialogs::fillDays(QStandardItemModel *model, const QDate &month)
+{
+    model->clear();
+    const QDate first(month.year(), month.month(), 1);
+    const QLocale locale = QLocale::system();
+    for (int d = 0; d < first.daysInMonth(); ++d) {
+        const QDate day = first.addDays(d);
+        auto *item = new QStandardItem(QStringLiteral("%1. %2").arg(day.day()).arg(locale.dayName(day.dayOfWeek(), QLocale::LongFormat)));
+        if (day.dayOfWeek() > 5)
+            item->setBackground(QColor(QStringLiteral("#FFC")));
+        model->appendRow(item);
+    }
+}
+
+QList<int> ReportDialogs::selectedDayRows(const QAbstractItemView *view)
+{
+    QList<int> rows;
+    if (view->selectionModel())
+        for (const QModelIndex &i : view->selectionModel()->selectedRows(0))
+            rows << i.row();
+    return rows;
+}
+
+QString ReportDialogs::chooseFile(QWidget *parent, const QString &suggested, const QString &title, const QString &filter)
+{
+    const QString path = UiServices::instance()->getSaveFileName(parent, title, UiServices::startPath(suggested), filter);
+    if (!path.isEmpty())
+        UiServices::rememberFolder(path);
+    return path;
+}
+
+QString ReportDialogs::chooseXls(QWidget *parent, const QString &suggested)
+{
+    return chooseFile(parent, suggested, tr("Exportovať zostavu do súboru XLS"), tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+}
+
+bool ReportDialogs::checkPath(QWidget *parent, const QString &title, const QString &path)
+{
+    if (!path.trimmed().isEmpty())
+        return true;
+    qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
+    UiServices::critical(parent, title, tr("Neplatné meno súboru!"));
+    return false;
+}
+
+void ReportDialogs::tellOutcome(QWidget *parent, const QString &title, const QString &successText,
+                                const ReportKit::Result &result, const QString &fileName)
+{
+    if (result.saved) {
+        UiServices::information(parent, title, successText);
+        return;
+    }
+    qWarning("Report not written to %s: %s", qPrintable(fileName), qPrintable(result.error));
+    UiServices::critical(parent, title,
+                         tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor xls nie je používaný inou aplikáciou.")
+                             .arg(fileName));
+}
+
+QString ReportDialogs::createdText(const QString &what)
+{
+    return tr("%1 bol vytvorený. ").arg(what);
+}
+
+bool ReportDialogs::nextMonthEnabled(const QDate &month)
+{
+    const QDate now = QDate::currentDate();
+    return !(month.year() == now.year() && month.month() >= now.month());
+}

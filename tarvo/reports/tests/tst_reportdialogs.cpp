@@ -1,0 +1,445 @@
+#include "closurestates.h"
+#include "branchgroupfilterwidget.h"
+#include "dialogannualovertime.h"
+#include "dialogannualwork.h"
+#include "dialogattendbdovrak.h"
+#include "dialogdailyatten.h"
+#include "dialogdailyatten2m.h"
+#include "dialogdailyovertime.h"
+#include "dialogdailyovertimepdf.h"
+#include "dialogmonthlyatten.h"
+#include "dialogmonthlykpc.h"
+#include "dialogmonthlyovertime.h"
+#include "dialogtxtsumar.h"
+#include "formdochuzavierka.h"
+#include "reportdialogs.h"
+#include "reporttestkit.h"
+#include "specialreports.h"
+#include "ui_dialogannualwork.h"
+#include "ui_dialogattendbdovrak.h"
+#include "ui_dialogdailyatten.h"
+#include "ui_dialogdailyatten2m.h"
+#include "ui_dialogdailyovertime.h"
+#include "ui_dialogmonthlyatten.h"
+#include "ui_dialogmonthlyovertime.h"
+#include "ui_dialogtxtsumar.h"
+#include "ui_formdochuzavierka.h"
+#include "uiservices.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QTimeEdit>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QTableView>
+#include <QtTest>
+
+using namespace ReportTestKit;
+using ClosureTestKit::storedVar;
+
+namespace {
+
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    if (type == QtWarningMsg)
+        g_warnings << msg;
+    g_previous(type, context, msg);
+}
+
+// Clicks the first rows of a view one by one (MultiSelection toggles each).
+void clickRows(QAbstractItemView *view, const QList<int> &rows)
+{
+    for (int r : rows)
+        view->selectionModel()->select(view->model()->index(r, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// Every dialog of the closure's special-report menu, as its launcher makes it.
+const QList<std::function<QDialog *()>> &allDialogs()
+{
+    static const QList<std::function<QDialog *()>> makers{
+        []() { return new DialogDailyAtten2m(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyAtten(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogMonthlyOvertime(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogMonthlyKPC(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyOvertime(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogDailyOvertimePdf({"- vyberte -", "Dovolenka"}, {0, 3}, nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogAnnualWork(nullptr, 2020); },
+        []() { return new DialogAnnualOvertime(nullptr, 2020); },
+        []() { return new DialogMonthlyAtten(QDate(2024, 3, 1), nullptr); },
+        []() { return new DialogTxtSumar(nullptr, QDate(2024, 3, 1)); },
+        []() { return new DialogAttenDBDovrak(QDate(2024, 3, 1), nullptr); },
+    };
+    return makers;
+}
+
+} // namespace
+
+class TestReportDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void launchersOpenTheirDialogs();
+    void formsConnectBySlotName();
+    void peopleOfTheAdministratorOnly();
+    void emptyPathAndCancel();
+    void dailySettingsStoredAndRestored();
+    void dailyAutomaticReport();
+    void emptyPathEverywhere();
+    void pdfRequestCarriesTheIid();
+    void settingsOfTheOtherDialogs();
+    void monthlyAutomaticReportNeedsEveryone();
+    void customerExportSettings();
+
+private:
+    QSqlDatabase m_db;
+    QTemporaryDir m_dir;
+};
+
+void TestReportDialogs::initTestCase()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("reportdialogs"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    m_db = db;
+    QVERIFY(seedPeople(db));
+    registerReportDialogs();
+    g_previous = qInstallMessageHandler(collect);
+}
+
+void TestReportDialogs::init()
+{
+    ClosureTestKit::login(2);
+    curAdmin.peopleUids = QStringLiteral("1,2");
+    g_warnings.clear();
+}
+
+void TestReportDialogs::launchersOpenTheirDialogs()
+{
+    FormDochUzavierka form(nullptr, {}, nullptr);
+    form.init();
+    form.form()->comboMonth->clear();
+    form.form()->comboMonth->addItem(QStringLiteral("03 / 2024"));
+    RecordingUiServices ui;
+    // Menu entries in their order and the dialog each opens.
+    const QList<QPair<int, QString>> entries{
+        {3, "DialogDailyAtten"},     {4, "DialogDailyAtten2m"}, {5, "DialogAnnualWork"},       {6, "DialogAnnualOvertime"},
+        {7, "DialogMonthlyOvertime"}, {8, "DialogDailyOvertime"}, {9, "DialogDailyOvertimePdf"}, {10, "DialogMonthlyAtten"},
+        {11, "DialogMonthlyKPC"},     {12, "DialogAttenDBDovrak"}, {13, "DialogTxtSumar"}};
+    for (const auto &e : entries) {
+        QString opened;
+        QTimer::singleShot(0, this, [&opened]() {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                opened = QString::fromLatin1(w->metaObject()->className());
+                static_cast<QDialog *>(w)->reject();
+            }
+        });
+        form.specialReports().at(e.first)->trigger();
+        QCOMPARE(opened, e.second);
+    }
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+}
+
+void TestReportDialogs::formsConnectBySlotName()
+{
+    for (const auto &make : allDialogs()) {
+        g_warnings.clear();
+        std::unique_ptr<QDialog> d(make());
+        const QStringList bad = g_warnings.filter(QRegularExpression("No matching signal|QObject::connect"));
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join('\n')));
+    }
+}
+
+void TestReportDialogs::peopleOfTheAdministratorOnly()
+{
+    DialogDailyAtten2m d(nullptr, QDate(2024, 3, 1));
+    QAbstractItemModel *m = d.form()->tableFreePeople->model();
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("Alfa Adam"));
+    curAdmin.peopleUids = QString();
+    DialogDailyAtten other(nullptr, QDate(2024, 3, 1));
+    QCOMPARE(other.form()->tableFreePeople->model()->rowCount(), 0);
+    // A list that is not made of ids reaches no statement.
+    curAdmin.peopleUids = QStringLiteral("1,2) OR (1=1");
+    DialogDailyAtten injected(nullptr, QDate(2024, 3, 1));
+    QCOMPARE(injected.form()->tableFreePeople->model()->rowCount(), 1);
+}
+
+void TestReportDialogs::emptyPathAndCancel()
+{
+    ClosureTestKit::setVars(m_db, {{"dattenFileName", ""}});
+    RecordingUiServices ui;
+    DialogDailyAtten2m d(nullptr, QDate(2024, 3, 1));
+    clickRows(d.form()->tableFreePeople, {0});
+    clickRows(d.form()->listDays, {3});
+    QVERIFY(d.form()->butSave->isEnabled());
+    d.form()->editReportPath->clear();
+    d.form()->butSave->click();
+    QCOMPARE(ui.texts(), QStringList{"Neplatné meno súboru!"});
+    QCOMPARE(storedVar(m_db, "dattenInters"), QStringLiteral("<none>"));
+    // A chooser that is cancelled empties the path; Cancel stores and writes nothing.
+    d.form()->editReportPath->setText(m_dir.filePath("x.xls"));
+    d.form()->butSelExportDir->click();
+    QCOMPARE(d.form()->editReportPath->text(), QString());
+    d.form()->cbInters->setChecked(false);
+    d.form()->butCancel->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(storedVar(m_db, "dattenInters"), QStringLiteral("<none>"));
+    QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestReportDialogs::dailySettingsStoredAndRestored()
+{
+    RecordingUiServices ui;
+    const QString file = m_dir.filePath("daily.xlsx");
+    {
+        DialogDailyAtten d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {1, 0});
+        clickRows(d.form()->listDays, {5});
+        d.form()->editReportPath->setText(file);
+        d.form()->rbTimeDec->setChecked(true);
+        d.form()->cbSign->setChecked(true);
+        d.form()->cbInters->setChecked(false);
+        d.form()->cbHomeBranch->setChecked(false);
+        d.form()->butSave->click();
+        QCOMPARE(ui.texts(), QStringList{"Denný report dochádzky bol vytvorený. "});
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+    // The kind follows the name; the rows follow the order of clicking.
+    const QJsonObject s = firstSheet(file);
+    QCOMPARE(text(s, 1, 1), QStringLiteral("Beta Bea"));
+    QCOMPARE(number(s, 1, 5), 6.0);
+    // The two daily dialogs share their keys.
+    DialogDailyAtten2m again(nullptr, QDate(2024, 3, 1));
+    QCOMPARE(again.form()->editReportPath->text(), file);
+    QVERIFY(again.form()->rbTimeDec->isChecked());
+    QVERIFY(again.form()->cbSign->isChecked());
+    QVERIFY(!again.form()->cbInters->isChecked());
+    DialogDailyAtten one(nullptr, QDate(2024, 3, 1));
+    QVERIFY(!one.form()->cbHomeBranch->isChecked());
+}
+
+void TestReportDialogs::dailyAutomaticReport()
+{
+    RecordingUiServices ui;
+    {
+        DialogDailyAtten d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {1, 0});
+        d.form()->cbEnableScrivo->setChecked(true);
+        d.form()->timeSendReport->setTime(QTime(6, 30));
+        d.form()->editEmails->setText(QStringLiteral("  a@x.sk;  b@x.sk "));
+        d.form()->butSaveScrivo->click();
+        QCOMPARE(ui.texts(), QStringList{"Nastavenia automatického generovania reportu boli uložené"});
+    }
+    QCOMPARE(storedVar(m_db, "scrivo.DailyAtten.enabled"), QStringLiteral("1"));
+    QCOMPARE(storedVar(m_db, "scrivo.DailyAtten.time"), QStringLiteral("06:30:00"));
+    QCOMPARE(storedVar(m_db, "scrivo.DailyAtten.emails"), QStringLiteral("a@x.sk, b@x.sk"));
+    QCOMPARE(storedVar(m_db, "scrivo.DailyAtten.uids"), QStringLiteral("2,1"));
+    ClosureTestKit::setVars(m_db, {{"scrivo.DailyAtten.lastGenerated", QDateTime(QDate(2024, 3, 5), QTime(6, 30)).toSecsSinceEpoch()}});
+    DialogDailyAtten shown(nullptr, QDate(2024, 3, 1));
+    QVERIFY(shown.form()->cbEnableScrivo->isChecked());
+    QCOMPARE(shown.form()->timeSendReport->time(), QTime(6, 30));
+    QVERIFY(!shown.form()->label_lastAutoGenerated->text().isEmpty());
+    // An administrator with limited rights cannot change them.
+    ClosureTestKit::login(1);
+    DialogDailyAtten limited(nullptr, QDate(2024, 3, 1));
+    QVERIFY(!limited.form()->butSaveScrivo->isEnabled());
+}
+
+void TestReportDialogs::emptyPathEverywhere()
+{
+    for (const auto &make : allDialogs()) {
+        RecordingUiServices ui;
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+        std::unique_ptr<QDialog> d(make());
+        const QString name = QString::fromLatin1(d->metaObject()->className());
+        // Emptied first: the annual overtime dialog turns its button off with the path.
+        d->findChild<QLineEdit *>("editReportPath")->clear();
+        clickRows(d->findChild<QTableView *>("tableFreePeople"), {0});
+        if (auto *days = d->findChild<QListView *>("listDays"))
+            clickRows(days, {1});
+        d->findChild<QAbstractButton *>("butSave")->click();
+        QVERIFY2(ui.texts().contains("Neplatné meno súboru!"), qPrintable(name + ": " + ui.texts().join('|')));
+        QVERIFY2(QDir(m_dir.path()).entryList(QDir::Files) == before, qPrintable(name));
+    }
+}
+
+void TestReportDialogs::pdfRequestCarriesTheIid()
+{
+    // A type after a gap in the ids: its place in the list is not its id.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (40, 'Nadčas X', 'NX')"));
+    QVERIFY(addDay(m_db, 1, QDate(2024, 3, 4), {{"fond", 28800}, {"work", 32400}, {"diff", 3600}}));
+    QVERIFY(addData(m_db, 1, 40, at(2024, 3, 4, 15), 3600));
+    FormDochUzavierka form(nullptr, {}, nullptr);
+    form.init();
+    form.form()->comboMonth->clear();
+    form.form()->comboMonth->addItem(QStringLiteral("03 / 2024"));
+    RecordingUiServices ui;
+    QTemporaryDir out;
+    int chosen = -1;
+    QTimer::singleShot(0, this, [&]() {
+        auto *d = qobject_cast<DialogDailyOvertimePdf *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        chosen = d->findChild<QComboBox *>("comboInters")->findText("Nadčas X");
+        d->findChild<QComboBox *>("comboInters")->setCurrentIndex(chosen);
+        clickRows(d->findChild<QTableView *>("tableFreePeople"), {0});
+        d->findChild<QLineEdit *>("editReportPath")->setText(out.path());
+        d->findChild<QAbstractButton *>("butSave")->click();
+    });
+    form.specialReports().at(9)->trigger();
+    QVERIFY(chosen > 0 && chosen != 40);
+    QCOMPARE(storedVar(m_db, "dailyOvertimePdf.interID"), QStringLiteral("40"));
+    const QStringList pdfs = QDir(out.path()).entryList({"*.pdf"}, QDir::Files);
+    QVERIFY2(pdfs.size() == 1, qPrintable(ui.texts().join('|')));
+    const QString text = ClosureTestKit::pdfText(QDir(out.path()).filePath(pdfs.first()));
+    QVERIFY2(text.contains("Nadčas X") || text.contains("Alfa"), qPrintable(text));
+    // The next opening shows the same type again.
+    DialogDailyOvertimePdf again({"- vyberte -", "Dovolenka", "Nadčas X"}, {0, 3, 40}, nullptr, QDate(2024, 3, 1));
+    QCOMPARE(again.findChild<QComboBox *>("comboInters")->currentIndex(), 2);
+}
+
+void TestReportDialogs::settingsOfTheOtherDialogs()
+{
+    RecordingUiServices ui;
+    // Path and time format of the month reports; the workbook kind follows the name.
+    {
+        DialogMonthlyOvertime d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->editReportPath->setText(m_dir.filePath("mo.xlsx"));
+        d.form()->rbTimeDec->setChecked(true);
+        d.form()->butSave->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(ui.texts().last(), QStringLiteral("Mesačný report nadčasových hodín bol vytvorený. "));
+    QVERIFY(QFile::exists(m_dir.filePath("mo.xlsx")));
+    DialogMonthlyOvertime mo(nullptr, QDate(2024, 3, 1));
+    QCOMPARE(mo.form()->editReportPath->text(), m_dir.filePath("mo.xlsx"));
+    QVERIFY(mo.form()->rbTimeDec->isChecked());
+    // The daily overtime: the interruption source and its place.
+    {
+        DialogDailyOvertime d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->cbInt->setChecked(true);
+        d.form()->comboInters->setCurrentIndex(2);
+        d.form()->editReportPath->setText(m_dir.filePath("do.xls"));
+        d.form()->butSave->click();
+    }
+    DialogDailyOvertime dov(nullptr, QDate(2024, 3, 1));
+    QVERIFY(dov.form()->cbInt->isChecked());
+    QVERIFY(dov.form()->comboInters->isEnabled());
+    QCOMPARE(dov.form()->comboInters->currentIndex(), 2);
+    // The annual report remembers its filter at every change.
+    {
+        DialogAnnualWork d(nullptr, 2020);
+        QSignalSpy changed(&d, &DialogAnnualWork::filterChanged);
+        d.filter()->comboBranch->setCurrentIndex(d.filter()->comboBranch->findText("B2"));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(0).toString(), QStringLiteral("dialogannualwork"));
+        QCOMPARE(changed.last().at(1).toMap().value("branch").toUInt(), 2u);
+        QVERIFY(!d.form()->butNextYear->isEnabled());
+        QVERIFY(d.form()->butPrevYear->isEnabled());
+    }
+    QCOMPARE(storedVar(m_db, "annualWork.lastBranch"), QStringLiteral("2"));
+    // The monthly attendance stores its further types with the report.
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        d.form()->tableAll->selectRow(0);
+        const QString first = d.form()->tableAll->model()->index(0, 0).data().toString();
+        emit d.form()->tableAll->doubleClicked(d.form()->tableAll->model()->index(0, 0));
+        QCOMPARE(d.chosen(), first);
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->editReportPath->setText(m_dir.filePath("ma.xls"));
+        d.form()->butSave->click();
+        QCOMPARE(storedVar(m_db, "monthAttenInterrupts"), first);
+    }
+    // The text summary remembers its path and the personal numbers chosen.
+    {
+        DialogTxtSumar d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {1, 0});
+        d.form()->editReportPath->setText(m_dir.filePath("sumar.txt"));
+        d.form()->butSave->click();
+        QVERIFY(d.isVisible() || d.result() == 0);
+    }
+    QCOMPARE(storedVar(m_db, "txtSumar.selPeople"), QStringLiteral("22,11"));
+    QCOMPARE(storedVar(m_db, "txtSumarFileName"), m_dir.filePath("sumar.txt"));
+}
+
+void TestReportDialogs::monthlyAutomaticReportNeedsEveryone()
+{
+    RecordingUiServices ui;
+    // Person 3 is active and not in the list: the report for everyone is not this administrator's.
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        QVERIFY(!d.form()->pushButton->isEnabled());
+        QMetaObject::invokeMethod(&d, "on_pushButton_clicked");
+        QCOMPARE(storedVar(m_db, "scrivo.MonthlyAtten.enabled"), QStringLiteral("<none>"));
+    }
+    curAdmin.peopleUids = QStringLiteral("1,2,3");
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        QVERIFY(d.form()->pushButton->isEnabled());
+        d.form()->cbEnableScrivo->setChecked(true);
+        d.form()->timeSendReport->setTime(QTime(5, 0));
+        d.form()->editEmails->setText("x@y.sk ;z@y.sk");
+        d.form()->pushButton->click();
+    }
+    QCOMPARE(storedVar(m_db, "scrivo.MonthlyAtten.enabled"), QStringLiteral("1"));
+    QCOMPARE(storedVar(m_db, "scrivo.MonthlyAtten.time"), QStringLiteral("05:00:00"));
+    QCOMPARE(storedVar(m_db, "scrivo.MonthlyAtten.emails"), QStringLiteral("x@y.sk ,z@y.sk"));
+    ClosureTestKit::login(1);
+    DialogMonthlyAtten limited(QDate(2024, 3, 1), nullptr);
+    QVERIFY(!limited.form()->pushButton->isEnabled());
+}
+
+void TestReportDialogs::customerExportSettings()
+{
+    RecordingUiServices ui;
+    {
+        DialogAttenDBDovrak d(QDate(2024, 3, 1), nullptr);
+        // The twelve built-in columns; the department "Dep2" by its place.
+        QCOMPARE(d.form()->tableSel->model()->rowCount(), 12);
+        QCOMPARE(d.form()->tableSel->model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("K"));
+        d.form()->comboDepart->setCurrentIndex(2);
+        d.form()->rbOtherTime->setChecked(true);
+        QVERIFY(d.form()->editMinTime->isEnabled());
+        d.form()->editMinTime->setTime(QTime(3, 30));
+        // A heading with a comma is refused and nothing is stored.
+        d.form()->tableSel->model()->setData(d.form()->tableSel->model()->index(0, 1), "Dovolenka, riadna");
+        d.form()->butSaveOnly->click();
+        QCOMPARE(ui.messages.last().icon, QMessageBox::Critical);
+        QVERIFY(!storedVar(m_db, "attenDBDovrakIntersNames").contains("riadna"));
+        QVERIFY(d.form()->butSaveOnly->isEnabled());
+        d.form()->tableSel->model()->setData(d.form()->tableSel->model()->index(0, 1), "Dovolenka");
+        d.form()->tableSel->model()->setData(d.form()->tableSel->model()->index(0, 2), "211");
+        d.form()->butSaveOnly->click();
+        QVERIFY(!d.form()->butSaveOnly->isEnabled());
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->editReportPath->setText(m_dir.filePath("export.xlsx"));
+        d.form()->butSave->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+    QVERIFY(QFile::exists(m_dir.filePath("export.xlsx")));
+    QCOMPARE(storedVar(m_db, "attenDBDovrak.departID"), QStringLiteral("2"));
+    QCOMPARE(storedVar(m_db, "attenDBDovrak.claimToBonusMinTimeValue"), QStringLiteral("3:30"));
+    QVERIFY(storedVar(m_db, "attenDBDovrakIntersCodes").startsWith("211,630,"));
+    DialogAttenDBDovrak again(QDate(2024, 3, 1), nullptr);
+    QCOMPARE(again.form()->comboDepart->currentIndex(), 2);
+    QVERIFY(again.form()->rbOtherTime->isChecked());
+    QCOMPARE(again.form()->editMinTime->time(), QTime(3, 30));
+    QCOMPARE(again.form()->tableSel->model()->index(0, 1).data().toString(), QStringLiteral("Dovolenka"));
+    QCOMPARE(again.form()->editReportPath->text(), m_dir.filePath("export.xlsx"));
+    const QJsonObject s = firstSheet(m_dir.filePath("export.xlsx"));
+    QCOMPARE(text(s, 7, 4), QStringLiteral("211"));
+}
+
+QTEST_MAIN(TestReportDialogs)
+#include "tst_reportdialogs.moc"
