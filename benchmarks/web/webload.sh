@@ -2,7 +2,9 @@
 # Load test of the web interface on loopback: wrk against a logged-in monthly overview
 # (/tarvo/attendance/read, one employee, a calculated month) beside /ping.html of the same
 # service, at concurrency 1, 10 and 50 (LEVELS), one request per connection. Prints requests per
-# second of both and their ratio. A private MariaDB is started in a temporary folder.
+# second of both and their ratio; then ping's rate while four clients fetch attendance-card PDFs
+# (the card made and downloaded in a loop) beside its idle rate. A private MariaDB is started in a
+# temporary folder.
 #   webload.sh [BUILD_DIR]     environment: DURATION (s, default 5), LEVELS (default "1 10 50")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -92,3 +94,26 @@ for c in $levels; do
   ratio=$(python3 -c "print('%.3f' % ($orps / $prps))")
   printf '%-12s %14s %14s %8s   ping: %s overview: %s\n' "$c" "$prps" "$orps" "$ratio" "$perr" "$oerr"
 done
+
+# Ping while four clients fetch card PDFs (each a 302 to the card, then the PDF).
+card() {
+  local loc
+  while :; do
+    loc=$(curl -s -o /dev/null -w '%{redirect_url}' -H "Cookie: token=$token" "http://127.0.0.1:$vport/tarvo/attendance/pdf")
+    [ -n "$loc" ] && curl -s -o /dev/null -H "Cookie: token=$token" "$loc" && echo x >> "$work/cards"
+  done
+}
+loc=$(curl -s -o /dev/null -w '%{redirect_url}' -H "Cookie: token=$token" "http://127.0.0.1:$vport/tarvo/attendance/pdf")
+[ -n "$loc" ] && [ "$(curl -s -H "Cookie: token=$token" "$loc" | head -c 4)" = "%PDF" ] || { echo "webload: no card PDF" >&2; exit 1; }
+pc=${PDF_PING_CONCURRENCY:-10}
+read -r idle ierr <<<"$(run "http://127.0.0.1:$vport/ping.html" "$pc")"
+: > "$work/cards"
+pids=()
+for _ in 1 2 3 4; do card & pids+=($!); done
+sleep 1
+before=$(wc -l < "$work/cards")
+read -r busy berr <<<"$(run "http://127.0.0.1:$vport/ping.html" "$pc")"
+made=$(( $(wc -l < "$work/cards") - before ))
+kill "${pids[@]}" 2>/dev/null; wait "${pids[@]}" 2>/dev/null || true
+printf '\nping at concurrency %s: idle %s req/s, while 4 clients fetch card PDFs %s req/s, ratio %s (%s cards in %s s)\n' \
+  "$pc" "$idle" "$busy" "$(python3 -c "print('%.3f' % ($busy / $idle))")" "$made" "$duration"

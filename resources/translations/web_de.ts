@@ -1145,5 +1145,309 @@
         <source>Naplánovaných pracovných dní</source>
         <translation>Geplante Arbeitstage</translation>
     </message>
+    <message>
+        <source>POH = Pohotovosť</source>
+        <translation>POH = Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Dochádzkovú kartu sa nepodarilo vytvoriť!</source>
+        <translation>Die Anwesenheitskarte konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>- bez strediska -</source>
+        <translation>- ohne Kostenstelle -</translation>
+    </message>
+    <message>
+        <source>Objednávanie stravy: %1 - %2</source>
+        <translation>Essensbestellung: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Neplatné množstvo jedla %1!</source>
+        <translation>Ungültige Menge des Essens %1!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať limit pre jedlo %1!</source>
+        <translation>Das Limit des Essens %1 konnte nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; kann nicht bestellt werden (Limit erreicht)!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!
+
+Objednateľné množstvo: %2</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; kann nicht in der gewünschten Menge bestellt werden!
+
+Bestellbare Menge: %2</translation>
+    </message>
+    <message>
+        <source>Zmeny úspešne uložené.</source>
+        <translation>Änderungen gespeichert.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Typ: </source>
+        <translation>Art: </translation>
+    </message>
+    <message>
+        <source>Popis: </source>
+        <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Dodávateľ: </source>
+        <translation>Lieferant: </translation>
+    </message>
+    <message>
+        <source>Možnosť objednávať do %1 - %2. dňa. </source>
+        <translation>Bestellung bis %1, %2 Tag(e) vorher. </translation>
+    </message>
+    <message>
+        <source>Alergény: </source>
+        <translation>Allergene: </translation>
+    </message>
+    <message>
+        <source>Cena: </source>
+        <translation>Preis: </translation>
+    </message>
+    <message>
+        <source>Predchádzajúci deň</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Nasledujúci deň</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Potvrdiť zmeny</source>
+        <translation>Änderungen bestätigen</translation>
+    </message>
+    <message>
+        <source>Nie je vybraný zamestnanec!</source>
+        <translation>Kein Mitarbeiter ausgewählt!</translation>
+    </message>
+</context>
+<context>
+    <name>AttenCard</name>
+    <message>
+        <source>Pracovné dni</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Soboty</source>
+        <translation>Samstage</translation>
+    </message>
+    <message>
+        <source>Nedele</source>
+        <translation>Sonntage</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky</source>
+        <translation>Gearbeitete Feiertage</translation>
+    </message>
+    <message>
+        <source>Obed</source>
+        <translation>Mittag</translation>
+    </message>
+    <message>
+        <source>Príplatkový čas</source>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Plnenie</source>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Čerpanie</source>
+        <translation>Abbau</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Stav %1</source>
+        <translation>Stand %1</translation>
+    </message>
+    <message>
+        <source>Odpracovaná</source>
+        <translation>Gearbeitet</translation>
+    </message>
+    <message>
+        <source>Neodpracovaná</source>
+        <translation>Nicht gearbeitet</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Prerušenia</source>
+        <translation>Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>KPČ</source>
+        <translation>AZK</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky - dochádzková karta</source>
+        <translation>Monatliche Anwesenheitsübersicht - Anwesenheitskarte</translation>
+    </message>
+    <message>
+        <source>Mesiac</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Celkom odpracované</source>
+        <translation>Gesamt gearbeitet</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Práca</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Prenášané saldo</source>
+        <translation>Übertragener Saldo</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov</source>
+        <translation>Essensgutscheine</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Týždenný fond</source>
+        <translation>Wochensoll</translation>
+    </message>
+    <message>
+        <source>Mesačný fond</source>
+        <translation>Monatssoll</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Nadriadený</source>
+        <translation>Vorgesetzter</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Tarvo – evidencia dochádzky a prístupov</source>
+        <translation>Tarvo – Zeiterfassung und Zutrittskontrolle</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný fond</source>
+        <translation>Wöchentliches Referenzsoll</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný fond</source>
+        <translation>Monatliches Referenzsoll</translation>
+    </message>
+    <message>
+        <source>Plánované saldo</source>
+        <translation>Geplanter Saldo</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Ausbezahlt</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Gestrichen</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky – %1</source>
+        <translation>Monatliche Anwesenheitsübersicht – %1</translation>
+    </message>
+    <message>
+        <source>Zm.</source>
+        <extracomment>Zmena</extracomment>
+        <translation>Sch.</translation>
+    </message>
 </context>
 </TS>

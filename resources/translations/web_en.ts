@@ -1145,5 +1145,309 @@
         <source>Naplánovaných pracovných dní</source>
         <translation>Planned working days</translation>
     </message>
+    <message>
+        <source>POH = Pohotovosť</source>
+        <translation>POH = On call</translation>
+    </message>
+    <message>
+        <source>Dochádzkovú kartu sa nepodarilo vytvoriť!</source>
+        <translation>The attendance card could not be made!</translation>
+    </message>
+    <message>
+        <source>- bez strediska -</source>
+        <translation>- no branch -</translation>
+    </message>
+    <message>
+        <source>Objednávanie stravy: %1 - %2</source>
+        <translation>Meal ordering: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Neplatné množstvo jedla %1!</source>
+        <translation>Invalid quantity of the meal %1!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať limit pre jedlo %1!</source>
+        <translation>The limit of the meal %1 could not be checked!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered (limit reached)!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!
+
+Objednateľné množstvo: %2</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered in the quantity asked for!
+
+Quantity still available: %2</translation>
+    </message>
+    <message>
+        <source>Zmeny úspešne uložené.</source>
+        <translation>Changes saved.</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Typ: </source>
+        <translation>Type: </translation>
+    </message>
+    <message>
+        <source>Popis: </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Dodávateľ: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Možnosť objednávať do %1 - %2. dňa. </source>
+        <translation>Orders until %1, %2 day(s) before. </translation>
+    </message>
+    <message>
+        <source>Alergény: </source>
+        <translation>Allergens: </translation>
+    </message>
+    <message>
+        <source>Cena: </source>
+        <translation>Price: </translation>
+    </message>
+    <message>
+        <source>Predchádzajúci deň</source>
+        <translation>Previous day</translation>
+    </message>
+    <message>
+        <source>Nasledujúci deň</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Potvrdiť zmeny</source>
+        <translation>Confirm changes</translation>
+    </message>
+    <message>
+        <source>Nie je vybraný zamestnanec!</source>
+        <translation>No employee is chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>AttenCard</name>
+    <message>
+        <source>Pracovné dni</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Soboty</source>
+        <translation>Saturdays</translation>
+    </message>
+    <message>
+        <source>Nedele</source>
+        <translation>Sundays</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky</source>
+        <translation>Worked holidays</translation>
+    </message>
+    <message>
+        <source>Obed</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <source>Príplatkový čas</source>
+        <translation>Bonus time</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Carry-over</translation>
+    </message>
+    <message>
+        <source>Plnenie</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Čerpanie</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Stav %1</source>
+        <translation>State %1</translation>
+    </message>
+    <message>
+        <source>Odpracovaná</source>
+        <translation>Worked</translation>
+    </message>
+    <message>
+        <source>Neodpracovaná</source>
+        <translation>Not worked</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Prerušenia</source>
+        <translation>Interruptions</translation>
+    </message>
+    <message>
+        <source>KPČ</source>
+        <translation>WTA</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky - dochádzková karta</source>
+        <translation>Monthly attendance overview - attendance card</translation>
+    </message>
+    <message>
+        <source>Mesiac</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Celkom odpracované</source>
+        <translation>Total worked</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Práca</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Prenášané saldo</source>
+        <translation>Balance carried over</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Interruption</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Worked time</translation>
+    </message>
+    <message>
+        <source>Týždenný fond</source>
+        <translation>Weekly fund</translation>
+    </message>
+    <message>
+        <source>Mesačný fond</source>
+        <translation>Monthly fund</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Nadriadený</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Tarvo – evidencia dochádzky a prístupov</source>
+        <translation>Tarvo – time and attendance and access control</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný fond</source>
+        <translation>Reference weekly fund</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný fond</source>
+        <translation>Reference monthly fund</translation>
+    </message>
+    <message>
+        <source>Plánované saldo</source>
+        <translation>Planned balance</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Paid out</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky – %1</source>
+        <translation>Monthly attendance overview – %1</translation>
+    </message>
+    <message>
+        <source>Zm.</source>
+        <extracomment>Zmena</extracomment>
+        <translation>Sh.</translation>
+    </message>
 </context>
 </TS>

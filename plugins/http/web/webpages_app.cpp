@@ -24,11 +24,8 @@ bool WebWorker::routeAppPage(const QString &page)
             routeClockIn();
             return true;
         }
-        if (sub == QLatin1String("pdf") || parts.last() == QLatin1String("pdf")) {
-            tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
-            tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
+        if ((sub == QLatin1String("pdf") || parts.last() == QLatin1String("pdf")) && printAttenCard())
             return true;
-        }
         tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
         tplValues.insert(QStringLiteral("body"), htmlOverviewPage());
         return true;
@@ -42,9 +39,7 @@ bool WebWorker::routeAppPage(const QString &page)
         return true;
     }
     if (page == QLatin1String("catering")) {
-        tplValues.insert(QStringLiteral("title"), page == QLatin1String("requests") ? t("Žiadanky")
-                                                   : page == QLatin1String("plan") ? t("Plán dochádzky") : t("Strava"));
-        tplValues.insert(QStringLiteral("body"), htmlUnderConstruction());
+        routeCatering();
         return true;
     }
     return false;

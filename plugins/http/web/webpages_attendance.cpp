@@ -1,15 +1,21 @@
 // The attendance pages: the monthly overview with its summary and the day detail.
 #include "webworker.h"
 
+#include "attencard.h"
 #include "attendancesqlmodel.h"
 #include "attenrepository.h"
 #include "combomodelpeople.h"
+#include "records.h"
+#include "rptengine.h"
+#include "tarvodbsettings.h"
 #include "webcommon.h"
 
 #include <QBrush>
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
+#include <QDomDocument>
+#include <QFile>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -317,4 +323,116 @@ QString WebWorker::htmlDetailPage(uint day)
     out += QStringLiteral("<div class=\"row text-center\"><a class=\"btn btn-default\" href=\"%1/tarvo/attendance/read\">%2</a></div>\n")
                .arg(pathPrefix, t("Späť na mesačný prehľad"));
     return out;
+}
+
+QString WebWorker::intersLegend()
+{
+    QStringList entries;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT CONCAT(shortcut, ' = ', name) FROM inters ORDER BY iid")))
+        qCritical().noquote() << "WebWorker::intersLegend() SQL ERROR:" << q.lastError().text();
+    while (q.next())
+        entries << q.value(0).toString();
+    entries << QStringLiteral("! = ") + t("neuznané") << QStringLiteral("~ = ") + t("zaokrúhlenie")
+            << QStringLiteral("!! = ") + t("penalizácia") << QStringLiteral("-> = ") + t("posun")
+            << t("POH = Pohotovosť");
+    return entries.join(QStringLiteral(", "));
+}
+
+bool WebWorker::printAttenCard()
+{
+    if (debugLevel)
+        qDebug("WebWorker::printAttenCard()");
+    const auto failed = [this](const char *why) {
+        qWarning("WebWorker::printAttenCard() - %s", why);
+        addAlert(t("Dochádzkovú kartu sa nepodarilo vytvoriť!"), QStringLiteral("error"));
+        return false;
+    };
+    if (!personUid || person.isEmpty())
+        return failed("no person");
+    QDate monthDate = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
+    if (!monthDate.isValid())
+        monthDate = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const uint periodBegin = uint(monthDate.startOfDay().toSecsSinceEpoch());
+    const uint periodEnd = uint(monthDate.addMonths(1).startOfDay().toSecsSinceEpoch());
+
+    QObject owner;
+    AttenCard card(&owner);
+    card.setDatabase(db);
+    if (language != QLatin1String("SK"))
+        card.setTranslator(&translator);
+    AttenCard::Person p;
+    p.uid = personUid;
+    p.pid = person.value(QStringLiteral("pid")).toUInt();
+    p.fullName = QStringLiteral("%1 %2 %3 %4").arg(person.value(QStringLiteral("title")).toString(),
+                                                   person.value(QStringLiteral("name")).toString(),
+                                                   person.value(QStringLiteral("surname")).toString(),
+                                                   person.value(QStringLiteral("title2")).toString());
+    p.begin = person.value(QStringLiteral("begin")).toUInt();
+    p.end = person.value(QStringLiteral("end")).toUInt();
+    // The person's group of the month (the planned one with the groups plan).
+    const int monthKey = monthDate.year() * 100 + monthDate.month();
+    GroupRecord group;
+    QSqlQuery g(db);
+    g.prepare(groupsPlanEnabled
+                  ? QStringLiteral("SELECT g.name, g.refFund, g.refFundValue FROM people p LEFT JOIN groups_month gm "
+                                   "ON gm.uid = p.uid AND gm.month = :month LEFT JOIN `groups` g ON g.gid = gm.gid WHERE p.uid = :uid")
+                  : QStringLiteral("SELECT g.name, g.refFund, g.refFundValue FROM people p LEFT JOIN `groups` g USING(gid) "
+                                   "WHERE p.uid = :uid"));
+    if (groupsPlanEnabled)
+        g.bindValue(QStringLiteral(":month"), monthKey);
+    g.bindValue(QStringLiteral(":uid"), personUid);
+    if (!g.exec())
+        qCritical().noquote() << "WebWorker::printAttenCard() SQL ERROR:" << g.lastError().text();
+    else if (g.next()) {
+        p.group = g.value(0).toString();
+        group.refFund = g.value(1).toBool();
+        group.refFundValue = g.value(2).toInt();
+    }
+    const int days = card.load(p, monthKey, periodBegin, periodEnd, nullptr, &group);
+    if (days < 0)
+        return failed("the card data cannot be loaded");
+    // Day names in the page's language.
+    for (QVariantMap &d : card.dayLists.last())
+        d.insert(QStringLiteral("day"), dayLabel(d.value(QStringLiteral("date")).toUInt()));
+    card.month = months.value(monthIdx);
+    card.advancedOvertime = settings->variableGet(QStringLiteral("advancedOvertime"), false).toBool();
+    card.showWta = settings->variableGet(QStringLiteral("wta"), false).toBool()
+                   && settings->variableGet(QStringLiteral("acardViewWta"), false).toBool();
+    card.intersLegend = intersLegend();
+    if (debugLevel > 2)
+        qDebug() << "WebWorker: attenSums:" << card.sumsList.value(0);
+
+    QDomDocument doc(QStringLiteral("report"));
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QStringLiteral("Reports"));
+    root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
+    doc.appendChild(root);
+    const QDomElement page = card.adaptedPage(1, doc);
+    if (page.isNull())
+        return failed("the card template cannot be read");
+    root.appendChild(page);
+    RptEngine engine;
+    connect(&engine, &RptEngine::setValue, &owner,
+            [&card](int recNo, const QString &name, QVariant &value, int) { card.value(recNo, name, value, 0); },
+            Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, &owner, [days](DataSetInfo &info) { info.recordCount = days; },
+            Qt::DirectConnection);
+    if (!engine.loadReport(doc)) {
+        qWarning("WebWorker::htmlOverviewPage() - loadReport FAILED!");
+        return failed("the card cannot be laid out");
+    }
+    engine.setReportName(card.documentTitle());
+    TempFileStore &store = TempFileStore::instance();
+    const QString path = store.create(QStringLiteral("attencard"), QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return failed("no temporary file");
+    if (debugLevel > 1)
+        qInfo("WebWorker: Temporary File path: '%s'", qPrintable(path));
+    if (!engine.printToPdf(path)) {
+        QFile::remove(path);
+        return failed("the PDF cannot be written");
+    }
+    redirectTo = QStringLiteral("/tarvo/tmpf/") + store.add(path, sessionToken);
+    return true;
 }

@@ -57,6 +57,7 @@ QByteArray WebWorker::handleLogin()
             addCookie(QStringLiteral("lng"), Web::normaliseLanguage(record.lng), false, false);
         addCookie(QStringLiteral("personUid"), QString(), true);
         addCookie(QStringLiteral("monthIdx"), QString(), true);
+    addCookie(QStringLiteral("branchId"), QString(), true);
         QString target = returnPath;
         if (!pathPrefix.isEmpty() && target.startsWith(pathPrefix + QLatin1Char('/')))
             target = target.mid(pathPrefix.size());
@@ -299,11 +300,14 @@ QString WebWorker::adminDisplayName() const
 
 QByteArray WebWorker::endSession(const QString &messageCode)
 {
-    if (!sessionToken.isEmpty())
+    if (!sessionToken.isEmpty()) {
         SessionStore::instance().remove(sessionToken);
+        TempFileStore::instance().prune(sessionToken);
+    }
     addCookie(QStringLiteral("token"), QString(), true);
     addCookie(QStringLiteral("personUid"), QString(), true);
     addCookie(QStringLiteral("monthIdx"), QString(), true);
+    addCookie(QStringLiteral("branchId"), QString(), true);
     session = SessionRecord();
     sessionToken.clear();
     admin = WebAdmin();

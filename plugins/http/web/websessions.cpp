@@ -3,7 +3,12 @@
 #include "webcommon.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 SessionStore &SessionStore::instance()
 {
@@ -139,4 +144,88 @@ void LoginLimiter::clear()
 {
     QMutexLocker locker(&lock);
     failures.clear();
+}
+
+TempFileStore &TempFileStore::instance()
+{
+    static TempFileStore store;
+    return store;
+}
+
+TempFileStore::~TempFileStore() = default;
+
+QString TempFileStore::create(const QString &prefix, const QString &suffix)
+{
+    QMutexLocker locker(&lock);
+    if (!dir || !dir->isValid()) {
+        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarvo-web-XXXXXX"));
+        if (!dir->isValid()) {
+            qCritical("TempFileStore: the private folder cannot be made: %s", qPrintable(dir->errorString()));
+            dir.reset();
+            return QString();
+        }
+        QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QTemporaryFile file(dir->path() + QLatin1Char('/') + prefix + QStringLiteral("-XXXXXX") + suffix);
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        qCritical("TempFileStore: a file cannot be made in %s: %s", qPrintable(dir->path()),
+                  qPrintable(file.errorString()));
+        return QString();
+    }
+    const QString path = file.fileName();
+    file.close();
+    return path;
+}
+
+QString TempFileStore::add(const QString &path, const QString &owner)
+{
+    const QString name = QFileInfo(path).fileName();
+    QMutexLocker locker(&lock);
+    files.insert(name, {path, owner, QDateTime::currentSecsSinceEpoch() + lifeSecs});
+    return name;
+}
+
+QString TempFileStore::find(const QString &name, const QString &owner)
+{
+    if (owner.isEmpty())
+        return QString();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QMutexLocker locker(&lock);
+    auto it = files.find(name);
+    if (it == files.end() || it->owner != owner || it->expiry < now)
+        return QString();
+    it->expiry = now + lifeSecs;
+    return it->path;
+}
+
+int TempFileStore::prune(const QString &owner)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QMutexLocker locker(&lock);
+    int removed = 0;
+    for (auto it = files.begin(); it != files.end();) {
+        if (owner.isEmpty() ? it->expiry < now : it->owner == owner) {
+            QFile::remove(it->path);
+            it = files.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+int TempFileStore::count()
+{
+    QMutexLocker locker(&lock);
+    return int(files.size());
+}
+
+void TempFileStore::clear()
+{
+    QMutexLocker locker(&lock);
+    for (const Entry &e : qAsConst(files))
+        QFile::remove(e.path);
+    files.clear();
 }

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <memory>
+
+class QTemporaryDir;
 
 // One logged-in browser.
 struct SessionRecord
@@ -67,4 +70,34 @@ private:
     void prune(QList<qint64> &times, qint64 now);
     QMutex lock;
     QHash<QString, QList<qint64>> failures;
+};
+
+// The process-wide store of generated files (attendance-card PDFs): each lies in one private
+// folder of the process (owner-only) and belongs to the session that made it; any worker serves
+// it to that session only. A file expires an hour after it was made or last served.
+class TempFileStore
+{
+public:
+    static TempFileStore &instance();
+    ~TempFileStore();
+
+    static constexpr qint64 lifeSecs = 3600;
+
+    // A new empty file "<prefix>-XXXXXX<suffix>" in the private folder; its path, or empty when
+    // it cannot be made. The file is registered only by add().
+    QString create(const QString &prefix, const QString &suffix);
+    // Registers the file at `path` (made by create()) for the session `owner`; returns its name.
+    QString add(const QString &path, const QString &owner);
+    // The file's path when `name` exists, belongs to `owner` and has not expired; renews its life.
+    QString find(const QString &name, const QString &owner);
+    // Removes the expired files (or every file of `owner` when given); returns the count.
+    int prune(const QString &owner = QString());
+    int count();
+    void clear();
+
+private:
+    struct Entry { QString path; QString owner; qint64 expiry = 0; };
+    QMutex lock;
+    std::unique_ptr<QTemporaryDir> dir;
+    QHash<QString, Entry> files;
 };

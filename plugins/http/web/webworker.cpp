@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -27,8 +26,6 @@ WebWorker::WebWorker(QObject *parent) : HttpPluginWorker(parent)
 
 WebWorker::~WebWorker()
 {
-    qDeleteAll(tempFiles);
-    tempFiles.clear();
     const QString name = db.connectionName();
     const bool own = name.startsWith(QLatin1String("VIRTO.WEB."));
     if (own) {
@@ -421,7 +418,13 @@ QByteArray WebWorker::renderRedirect(const QString &path)
 {
     QByteArray out = "HTTP/1.1 302 Found\r\n";
     QList<QPair<QString, QString>> sorted = responseHeaders;
-    sorted.append({QStringLiteral("Location"), pathPrefix + Web::localPath(path)});
+    // A generated file is named by this site's own URL (scheme, host and port of the request).
+    const bool ownFile = path.startsWith(QLatin1String("/tarvo/tmpf/"));
+    QUrl target = requestUrl;
+    target.setPath(path);
+    target.setQuery(QString());
+    target.setFragment(QString());
+    sorted.append({QStringLiteral("Location"), ownFile ? target.toString(QUrl::FullyEncoded) : pathPrefix + Web::localPath(path)});
     sorted.append({QStringLiteral("Cache-Control"), QStringLiteral("no-store")});
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -465,17 +468,28 @@ QByteArray WebWorker::getFileHtml(const QString &path)
 
 void WebWorker::deleteExpiredFiles()
 {
-    if (tempFileExpiry.isEmpty())
-        return;
-    const qint64 now = nowSecs();
-    const auto copy = tempFileExpiry;
-    for (auto it = copy.begin(); it != copy.end(); ++it) {
-        if (it.value() >= now)
-            continue;
-        delete tempFiles.take(it.key());
-        tempFileOwner.remove(it.key());
-        tempFileExpiry.remove(it.key());
+    TempFileStore::instance().prune();
+}
+
+QByteArray WebWorker::getTempFile(const QString &name)
+{
+    const QString path = TempFileStore::instance().find(name, sessionToken);
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        if (debugLevel)
+            qWarning("WebWorker::getTempFile() - '%s' is not a file of this session", qPrintable(name));
+        return QByteArrayLiteral("HTTP/1.1 404 File not found\r\nContent-Type: text/plain\r\n\r\n");
     }
+    const QByteArray content = f.readAll();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale c = QLocale::c();
+    QByteArray out = "HTTP/1.1 200 OK\r\n";
+    out += "Content-Type: " + Web::contentTypeFor(name) + "\r\n";
+    out += "Content-Disposition: inline; filename=\"" + name.toLatin1() + "\"\r\n";
+    out += "Expires: " + c.toString(now.addSecs(TempFileStore::lifeSecs).toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() + "\r\n";
+    out += "Cache-Control: private, max-age=" + QByteArray::number(TempFileStore::lifeSecs) + "\r\n";
+    out += "X-Content-Type-Options: nosniff\r\n\r\n";
+    return out + content;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -561,6 +575,10 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
             }
         }
     }
+
+    // Generated files: only to the session that made them, from any worker.
+    if (parts.size() == 3 && parts.at(0) == QLatin1String("tarvo") && parts.at(1) == QLatin1String("tmpf"))
+        return getTempFile(parts.at(2));
 
     if (!singleDatabase) {
         if (tenantToken.isEmpty() || !useTenantDatabase(tenantToken)) {

@@ -22,7 +22,6 @@ struct PlanRecord;
 struct PlanDayCell;
 struct RequestRecord;
 class QDate;
-class QTemporaryFile;
 class QTimer;
 
 // The logged-in administrator of a request (admins row and his people).
@@ -110,9 +109,6 @@ protected:
     qint64 lastDbUse = 0;
     QTranslator translator;
     QString loadedLanguage;
-    QHash<QString, QTemporaryFile *> tempFiles;       // name -> file
-    QHash<QString, QString> tempFileOwner;            // name -> session token
-    QHash<QString, qint64> tempFileExpiry;            // name -> Unix seconds
     QTimer *cleanupTimer = nullptr;
 
     // --- router helpers (webworker.cpp) ----------------------------------------------------
@@ -128,6 +124,8 @@ protected:
     QString htmlAlerts();
     QString htmlErrorBox(int code) const;
     QByteArray getFileHtml(const QString &path);
+    // A generated file of the request's session ("/tarvo/tmpf/<name>"), else 404.
+    QByteArray getTempFile(const QString &name);
     QString readResourceText(const QString &path) const;
     QString htmlModal(const QString &id, const QString &title, const QString &body, const QString &footer) const;
     bool changeLanguageTo(const QString &code);
@@ -186,6 +184,10 @@ protected:
     QString htmlColorLegend() const;
     QString htmlDetailPage(uint day);
     QString htmlUnderConstruction();
+    // Renders the shown month's attendance card into a PDF of the session and answers with a
+    // redirect to it; false (an alert added) when it cannot be made.
+    bool printAttenCard();
+    QString intersLegend();
     QString pidText() const;
     QString dayLabel(uint day) const;
     QString timeText(qint64 secs) const;
@@ -261,6 +263,22 @@ protected:
     // The posted day selection: the administrator's own people, days at their local midnight.
     QList<PlanDayCell> planCells(const QString &days, const char *caller);
     GroupRecord loadGroupById(uint gid);
+
+    // --- catering (webpages_catering.cpp) --------------------------------------------------------
+    enum OrderOutcome { OrderWritten = 0, OrderFailed = -1, OrderLimitCheckFailed = -2, OrderClosed = -3, OrderOverLimit = 1000 };
+    uint branchId = 0;              // the catering page's branch (cookie), 0 for items without one
+    void routeCatering();
+    // The branches of the session (an administrator's in bradm, an employee's in brape) led by "none".
+    QList<QPair<uint, QString>> cateringBranches();
+    void processPersonFilter(const QList<QPair<uint, QString>> &branches);
+    int dbLoadOrderLimit();
+    QList<QVariantMap> dbGetDayMenu(const QDate &day, uint branch, uint uid);
+    QString foodName(uint orderableId);
+    bool checkOrderLimits();
+    // OrderWritten, a failure, or OrderOverLimit plus the amount still orderable.
+    int dbAddUpdateDeleteOrder(uint orderableId, int quantity);
+    QString htmlInfoButton(uint orderableId) const;
+    QString htmlCateringPage(int offset, const QList<QPair<uint, QString>> &branches);
 
     // --- day detail forms (webpages_dayforms.cpp) -------------------------------------------------
     bool mayEditDay() const;

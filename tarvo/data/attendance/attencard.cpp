@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
+#include <QTranslator>
 
 namespace {
 
@@ -30,6 +31,10 @@ AttenCard::~AttenCard() = default;
 QString AttenCard::tr(const char *text) const
 {
     // One context for every text of the card, whichever screen prints it.
+    if (m_translator) {
+        const QString s = m_translator->translate("AttenCard", text);
+        return s.isEmpty() ? QString::fromUtf8(text) : s;
+    }
     return QCoreApplication::translate("AttenCard", text);
 }
 
@@ -51,7 +56,8 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
 {
     interRows.clear();
     QString acv;
-    const AttendanceSums stored = AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
+    const AttendanceSums stored = m_hasDb ? AttenMonthLoader::load(p.uid, uint(monthKey), &acv, nullptr, m_db)
+                                           : AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
     const bool isRefFund = group ? group->refFund && group->refFundValue != 0
                                  : stored.value(QStringLiteral("refFund")) != 0;
     if (fake && fake->hasCalculator()) {
@@ -76,8 +82,14 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
     }
     AttendanceSqlModel *rows = m_sourceDays ? m_sourceDays : m_days;
     InterSumModel *inters = m_sourceInters ? m_sourceInters : m_inters;
+    if (m_hasDb) {
+        if (!m_sourceDays)
+            rows->setDatabase(m_db);
+        if (!m_sourceInters)
+            inters->setDatabase(m_db);
+    }
     if (!m_sourceDays) {
-        rows->setContractPeriod(tsDayStart(p.begin), p.end ? tsDayStart(p.end) : 0);
+        rows->setContractPeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
         rows->uid = p.uid;
         rows->dateFrom = int(monthBegin);
         rows->dateTo = int(monthEnd);
@@ -110,14 +122,17 @@ bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint month
     for (const Person &p : people)
         uids << p.uid;
     QHash<uint, AttendanceSums> months;
-    if (!AttenMonthLoader::loadMany(uids, uint(monthKey), &months))
+    const QSqlDatabase db = m_hasDb ? m_db : QSqlDatabase::database();
+    if (!AttenMonthLoader::loadMany(uids, uint(monthKey), &months, db))
         return false;
     AttendanceSqlModel rows;
+    rows.setDatabase(db);
     rows.uids = uids;
     rows.dateFrom = int(monthBegin);
     rows.dateTo = int(monthEnd);
     rows.refresh();
     InterSumModel sums(false);
+    sums.setDatabase(db);
     sums.uids = uids;
     sums.dateFrom = int(monthBegin);
     sums.dateTo = int(monthEnd);
@@ -153,7 +168,7 @@ bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint month
             personInters.append({sums.index(i, 0).data().toString(), sums.index(i, 1).data().toString()});
         inters->append(personInters);
         const QPair<int, int> d = dayRanges.value(p.uid, {0, 0});
-        rows.setContractPeriod(tsDayStart(p.begin), p.end ? tsDayStart(p.end) : 0);
+        rows.setContractPeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
         appendCard(p, &rows, d.first, d.second, nullptr, stored, stored.value(QStringLiteral("refFund")) != 0);
     }
     return true;
@@ -174,6 +189,7 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
         const auto text = [rows, r](int col) { return rows->index(r, col).data().toString(); };
         QVariantMap d;
         d.insert(QStringLiteral("note"), text(C::ColNote).left(50));
+        d.insert(QStringLiteral("date"), rows->attenValue(r, QStringLiteral("day")));
         const int f = fake ? recalculated.value(rows->attenValue(r, QStringLiteral("day")).toUInt(), -1) : -1;
         if (f >= 0) {
             d.insert(QStringLiteral("day"), fake->getAttenValue(f, QStringLiteral("day")));

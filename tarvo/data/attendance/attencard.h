@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QList>
+#include <QSqlDatabase>
 #include <QPair>
 #include <QString>
 #include <QVariantMap>
@@ -13,6 +14,7 @@ class FakeAtten;
 struct GroupRecord;
 class InterSumModel;
 class QObject;
+class QTranslator;
 
 // The attendance card's print records: per person one day list and one sums record, gathered
 // from the stored rows or from an in-memory recalculation, and the template values.
@@ -33,6 +35,10 @@ public:
     ~AttenCard();
 
     void clear();
+    // The connection the month record is read on (by default the program's one) and, for a
+    // caller without a process-wide translator, the translator of the card's texts.
+    void setDatabase(const QSqlDatabase &db) { m_db = db; m_hasDb = true; }
+    void setTranslator(const QTranslator *translator) { m_translator = translator; }
     // Reads the day rows and interruption sums from these loaded models instead of its own.
     void setSource(AttendanceSqlModel *days, InterSumModel *inters);
     // Appends the person's day list and sums; the number of stored day rows, or -1 (nothing
@@ -68,6 +74,9 @@ public:
 private:
     QString tr(const char *text) const;
 
+    QSqlDatabase m_db;
+    bool m_hasDb = false;
+    const QTranslator *m_translator = nullptr;
     AttendanceSqlModel *m_days;
     InterSumModel *m_inters;
     AttendanceSqlModel *m_sourceDays = nullptr;

@@ -52,6 +52,18 @@ void TestWebBrowser::initTestCase()
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, description, del) "
                                      "VALUES (101, 1, 1, 0, ?, ?, 'door 1', 0)",
                          {first.startOfDay().toSecsSinceEpoch() + 25200, first.startOfDay().toSecsSinceEpoch()}));
+    // The catering menu two days ahead: two soups and a main dish, one item per food type a segment.
+    const QString menuDay = QDate::currentDate().addDays(2).toString(Qt::ISODate);
+    for (const QString &sql : {
+             QStringLiteral("INSERT INTO cat_types (typeID, name) VALUES (101, 'Polievka'), (102, 'Hlavné jedlo')"),
+             QStringLiteral("INSERT INTO cat_suppliers (supplierID, name, deadline, daysto) VALUES (101, 'Kuchyňa', '23:59:59', 1)"),
+             QStringLiteral("INSERT INTO cat_segments (segmentID, name, start, stop, position) VALUES (101, 'Obed', '11:00', '13:00', 1)"),
+             QStringLiteral("INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES (1, 101, 101, 'Cesnaková', 1.2), "
+                            "(2, 101, 101, 'Hrachová', 1.2), (3, 102, 101, 'Guláš', 4.5)"),
+             QStringLiteral("INSERT INTO cat_orderables (orderableID, foodID, segmentID, `date`, position, price, locked) VALUES "
+                            "(21, 1, 101, '%1', 1, 1.2, 1), (22, 2, 101, '%1', 2, 1.2, 1), (23, 3, 101, '%1', 3, 4.5, 1)").arg(menuDay),
+             QStringLiteral("INSERT INTO vars (name, value) VALUES ('cat_orderLimit', '1')")})
+        QVERIFY2(TestDb::exec(fixture.db, sql), qPrintable(sql));
 }
 
 void TestWebBrowser::cleanupTestCase()
@@ -148,6 +160,10 @@ void TestWebBrowser::browser()
     QVERIFY(q.value(2).toBool());
     QCOMPARE(q.value(3).toUInt(), 0u);
     QCOMPARE(q.value(4).toUInt(), 36000u);
+    // The catering order: one of the soups and the main dish.
+    QVERIFY(q.exec(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(orderableID, ':', quantity) ORDER BY orderableID) FROM cat_orders WHERE uid = 101")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("21:1,23:1"));
 }
 
 QTEST_GUILESS_MAIN(TestWebBrowser)

@@ -40,6 +40,8 @@ private slots:
     void refusedRequests_data();
     void refusedRequests();
     void approvalQueuesMailsWithInvitation();
+    void halfDayApproval_data();
+    void halfDayApproval();
     void decisionRights_data();
     void decisionRights();
     void closedRequestsStayClosed();
@@ -293,6 +295,60 @@ void TestWebRequests::approvalQueuesMailsWithInvitation()
                   {"dateFrom", day(30)}, {"dateTo", day(30)}, {"reason", "changed"}});
     QVERIFY(r.text().contains("Žiadanka je už uzavretá"));
     QCOMPARE(TestDb::scalar(db, "SELECT reason = 'changed' FROM requests WHERE rid = ?", {rid}), 0);
+}
+
+void TestWebRequests::halfDayApproval_data()
+{
+    QTest::addColumn<QString>("shift");  // the form's shift choice; empty: the group's day fund
+    QTest::addColumn<int>("half");
+    QTest::addColumn<int>("from");       // expected start after midnight, s
+    QTest::addColumn<int>("length");
+    // The group's one shift runs 06:00 to 14:00 (8 h).
+    QTest::newRow("first half of the day fund") << QString() << 1 << 21600 << 14400;
+    QTest::newRow("second half of the day fund") << QString() << 2 << 36000 << 14400;
+    QTest::newRow("second half of shift 1") << QStringLiteral("1_0") << 2 << 36000 << 14400;
+}
+
+void TestWebRequests::halfDayApproval()
+{
+    QFETCH(QString, shift);
+    QFETCH(int, half);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    // A weekday ahead without a holiday and without other requests' records.
+    QDate d = QDate::currentDate().addDays(40 + half * 3 + shift.size());
+    while (d.dayOfWeek() > 5 || TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?", {d.startOfDay().toSecsSinceEpoch()}) != 0)
+        d = d.addDays(1);
+    const qint64 midnight = d.startOfDay().toSecsSinceEpoch();
+    WebClient emp(port);
+    QCOMPARE(login(emp, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = emp.post("/tarvo/requests/add",
+                             {{"csrf", csrfOf(emp.get("/tarvo/requests/add"))}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
+                              {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "1"},
+                              {"day1", d.toString(Qt::ISODate)}, {"shift", shift}, {"shiftHalf", QString::number(half)},
+                              {"reason", "half"}});
+    QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().right(2500)));
+    const uint rid = uint(TestDb::scalar(db, "SELECT MAX(rid) FROM requests WHERE uid = 101"));
+    QCOMPARE(TestDb::scalar(db, "SELECT `from` - ? FROM requests WHERE rid = ?", {midnight, rid}), qint64(from));
+    QCOMPARE(TestDb::scalar(db, "SELECT `to` - `from` FROM requests WHERE rid = ?", {rid}), qint64(length));
+    QCOMPARE(TestDb::scalar(db, "SELECT type >> 4 FROM requests WHERE rid = ?", {rid}), 1);
+    QCOMPARE(TestDb::scalar(db, "SELECT (shift & 32768) != 0 FROM requests WHERE rid = ?", {rid}), half > 1 ? 1 : 0);
+
+    WebClient boss(port);
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    r = boss.get("/tarvo/requests/" + QByteArray::number(rid) + "/a");
+    r = boss.post("/tarvo/requests/" + QByteArray::number(rid) + "/a",
+                  {{"csrf", csrfOf(r)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
+                   {"rid", QString::number(rid)}, {"status", "A"}, {"statement", ""}, {"emails", ""}});
+    QVERIFY2(r.text().contains("Žiadanka bola potvrdená"), qPrintable(r.text().right(2500)));
+    // One record of half the shift, where the request put it.
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT `from` - %1, duration, man FROM atten_data WHERE request = %2 AND del = 0").arg(midnight).arg(rid)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), from);
+    QCOMPARE(q.value(1).toInt(), length);
+    QVERIFY(q.value(2).toBool());
+    QVERIFY(!q.next());
 }
 
 void TestWebRequests::decisionRights_data()

@@ -15,7 +15,8 @@ private slots:
     void loginStaysInItsTenant();
     void foreignTenantToken();
     void unknownOrMissingTenant();
-    void limiterCountsPerTenant();
+    void cardPdfOfItsTenant();
+    void limiterCountsPerTenant(); // last: it blocks Alpha's boss
 
 private:
     WebResponse login(WebClient &c, const QByteArray &prefix, const QString &id, const QString &pass);
@@ -54,6 +55,9 @@ void TestWebTenants::initTestCase()
         QVERIFY(TestDb::exec(tenant[i], "INSERT INTO admins (aid, login, name, pass, status, perms) VALUES "
                                         "(5, 'boss', ?, PASSWORD('Secret-1'), 2, 3)",
                              {i == 0 ? QStringLiteral("Alpha Boss") : QStringLiteral("Beta Boss")}));
+        QVERIFY(TestDb::exec(tenant[i], "INSERT INTO people (uid, pid, name, surname, status, `begin`) VALUES (1, 1, ?, 'Worker', 1, 0)",
+                             {i == 0 ? QStringLiteral("Alphonse") : QStringLiteral("Bertram")}));
+        QVERIFY(TestDb::exec(tenant[i], "INSERT INTO admins_people (aid, uid, request) VALUES (5, 1, 0)"));
         QVERIFY(TestDb::exec(info, "INSERT INTO `schemas` (token, name, user, pass, status) VALUES (?, ?, ?, ?, 1)",
                              {QStringLiteral("tok%1web%2").arg(i).arg(QCoreApplication::applicationPid()), names[i],
                               server.user, pass}));
@@ -149,6 +153,23 @@ void TestWebTenants::limiterCountsPerTenant()
     WebClient c(port);
     QCOMPARE(login(c, prefix[0], "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
     QCOMPARE(login(c, prefix[1], "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+}
+
+void TestWebTenants::cardPdfOfItsTenant()
+{
+    WebClient alpha(port);
+    QCOMPARE(login(alpha, prefix[0], "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = alpha.get(prefix[0] + "/tarvo/attendance/pdf");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    // The file's address has no tenant prefix: the session names the tenant.
+    const QByteArray path = QUrl(QString::fromLatin1(r.header("Location"))).path().toLatin1();
+    QVERIFY2(path.startsWith("/tarvo/tmpf/attencard-"), r.header("Location").constData());
+    const WebResponse pdf = alpha.get(path);
+    QCOMPARE(pdf.header("Content-Type"), QByteArray("application/pdf"));
+    QVERIFY(pdf.body.startsWith("%PDF"));
+    WebClient beta(port);
+    QCOMPARE(login(beta, prefix[1], "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(beta.get(path).statusLine, QByteArray("HTTP/1.1 404 File not found"));
 }
 
 QTEST_GUILESS_MAIN(TestWebTenants)

@@ -305,8 +305,33 @@ def scenario_dayforms(b_emp, b_adm):
     print("INTER " + record)
 
 
+def scenario_catering(b_emp, b_adm):
+    b = b_emp
+    b.login(ARGS.employee, ARGS.employee_pass)
+    b.go("/tarvo/catering/2")
+    wait_ready(b.d)
+    inputs = b.d.find_elements(By.CSS_SELECTOR, "table.tableSegment input[type=number]")
+    check("the menu lists the day's items", len(inputs) == 3, str(len(inputs)))
+    plus = lambda item: b.d.find_element(By.CSS_SELECTOR, "#row%d button[onclick^=increase]" % item)
+    value = lambda item: b.d.find_element(By.ID, str(item)).get_attribute("value")
+    plus(21).click()
+    check("the chosen soup counts one", value(21) == "1", value(21))
+    check("the other soup of the segment is disabled", not b.d.find_element(By.ID, "22").is_enabled())
+    plus(21).click()
+    check("the order limit keeps one", value(21) == "1", value(21))
+    plus(23).click()
+    b.shot("19-catering")
+    b.d.find_element(By.ID, "cateringOrderSubmit").click()
+    WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    check("order saved", "Zmeny úspešne uložené." in b.text(), b.text()[:400])
+    check("the saved quantities are shown", value(21) == "1" and value(23) == "1" and value(22) == "0")
+    b.shot("20-catering-saved")
+    check("no console errors (catering)", not b.console_errors(), str(b.console_errors()))
+
+
 SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance, "clockin": scenario_clockin,
-             "requests": scenario_requests, "plan": scenario_plan, "dayforms": scenario_dayforms}
+             "requests": scenario_requests, "plan": scenario_plan, "dayforms": scenario_dayforms,
+             "catering": scenario_catering}
 
 
 def main():

@@ -1,0 +1,189 @@
+// The attendance card PDF of the monthly overview in the running service: rendered in the HTTP
+// workers, served only to the session that made it, in the page's language.
+#include "keptprints.h"
+#include "testdatabase.h"
+#include "webclient.h"
+#include "webfixture.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestWebCard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cardOfTheShownMonth_data();
+    void cardOfTheShownMonth();
+    void onlyForItsSession();
+    void redirectKeepsTheGatewaysAddress();
+
+private:
+    WebResponse login(WebClient &c, const QString &id, const QString &pass);
+    // The card's path (from the redirect) and its text through pdftotext.
+    QString fetchCard(WebClient &c, QByteArray *path, const QByteArray &extraHeaders = QByteArray());
+    WebFixture fixture;
+    QSqlDatabase db;
+    quint16 port = 0;
+    QTemporaryDir tmp;
+};
+
+void TestWebCard::initTestCase()
+{
+    QString error;
+    if (!fixture.start(QStringLiteral("web_card"), &error)) {
+        if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
+            QSKIP(qPrintable(error));
+        QFAIL(qPrintable(error));
+    }
+    db = fixture.db;
+    port = fixture.port;
+    // Three calculated days and the month record of person 101, one interruption type.
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const uint month = uint(first.year() * 100 + first.month());
+    for (int d = 0; d < 3; ++d) {
+        const QDate day = first.addDays(d);
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, entry, `leave`, work, total) "
+                                 "VALUES (101, ?, ?, ?, ?, 28800, 1, 1, 25200, 55800, 28800, 30600)",
+                             {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek()}));
+    }
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_month (uid, month, gid, fond, work, saldo, workDays, ref_workDays) "
+                             "VALUES (101, ?, 1, 504000, 86400, -3600, 21, 21)", {month}));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET pid = 42 WHERE uid = 104"));
+}
+
+void TestWebCard::cleanupTestCase()
+{
+    QVERIFY2(!fixture.service.log().contains(QLatin1String("QPixmap")), qPrintable(fixture.service.log().right(2000)));
+    fixture.stop();
+}
+
+WebResponse TestWebCard::login(WebClient &c, const QString &id, const QString &pass)
+{
+    return c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
+}
+
+QString TestWebCard::fetchCard(WebClient &c, QByteArray *path, const QByteArray &extraHeaders)
+{
+    const WebResponse r = c.get("/tarvo/attendance/pdf", extraHeaders);
+    if (r.statusLine != "HTTP/1.1 302 Found") {
+        qWarning("no redirect: %s", r.raw.left(3000).constData());
+        return QString();
+    }
+    const QByteArray location = r.header("Location");
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\w+://[^/]+)(/tarvo/tmpf/attencard-\\w{6}\\.pdf)$"))
+                                          .match(QString::fromLatin1(location));
+    if (!m.hasMatch()) {
+        qWarning("unexpected Location %s", location.constData());
+        return QString();
+    }
+    *path = m.captured(2).toLatin1();
+    const WebResponse pdf = c.get(*path);
+    if (pdf.statusLine != "HTTP/1.1 200 OK" || pdf.header("Content-Type") != "application/pdf" || !pdf.body.startsWith("%PDF")) {
+        qWarning("no PDF: %s", pdf.raw.left(300).constData());
+        return QString();
+    }
+    const QString file = tmp.filePath(QString::fromLatin1(path->mid(12)));
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf.body) != pdf.body.size())
+        return QString();
+    f.close();
+    TestPrints::keep(file);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void TestWebCard::cardOfTheShownMonth_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QString>("person");   // uid chosen by an administrator
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QStringList>("expected");
+    const QString month = QDate::currentDate().toString(QStringLiteral("MM / yyyy"));
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const QString dayOne = QStringLiteral(" 1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
+    QTest::newRow("employee, Slovak") << "1001" << "emp-pass1" << QString() << QByteArray("sk")
+                                      << QStringList{"Mesačný prehľad dochádzky - dochádzková karta", "1001", "Ján",
+                                                     "<script>alert(1)</script>", "Výroba", month, dayOne, "24:00 / 140:00",
+                                                     "Pracovné dni", "Zamestnanec"};
+    QTest::newRow("employee, English") << "1001" << "emp-pass1" << QString() << QByteArray("en")
+                                       << QStringList{"Monthly attendance overview - attendance card", "1001", "Working days",
+                                                      "Employee"};
+    QTest::newRow("employee, German") << "1001" << "emp-pass1" << QString() << QByteArray("de")
+                                      << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage"};
+    QTest::newRow("administrator, his person with pid 42") << "boss" << "Secret-1" << "104" << QByteArray("sk")
+                                                            << QStringList{"0042", "Mária", "Changer"};
+}
+
+void TestWebCard::cardOfTheShownMonth()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, pass);
+    QFETCH(QString, person);
+    QFETCH(QByteArray, language);
+    QFETCH(QStringList, expected);
+    WebClient c(port);
+    c.acceptLanguage = language;
+    QCOMPARE(this->login(c, login, pass).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    if (!person.isEmpty())
+        c.cookies.insert("personUid", person.toLatin1());
+    QByteArray path;
+    const QString text = fetchCard(c, &path);
+    QVERIFY(!text.isEmpty());
+    for (const QString &e : expected)
+        QVERIFY2(text.contains(e), qPrintable(e + QStringLiteral(" missing in:\n") + text));
+    if (language != "sk")
+        for (const char *slovak : {"Pracovné dni", "Zamestnanec", "Nadriadený", "Prerušenie"})
+            QVERIFY2(!text.contains(QString::fromUtf8(slovak)), slovak);
+}
+
+void TestWebCard::onlyForItsSession()
+{
+    WebClient owner(port);
+    QCOMPARE(login(owner, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QByteArray path;
+    QVERIFY(!fetchCard(owner, &path).isEmpty());
+    // Any HTTP worker serves it to its session.
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(owner.get(path).statusLine, QByteArray("HTTP/1.1 200 OK"));
+
+    // Another session, even of the same person, no session and a token not of a session get nothing.
+    WebClient other(port);
+    QCOMPARE(login(other, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(other.get(path).statusLine, QByteArray("HTTP/1.1 404 File not found"));
+    WebClient none(port);
+    QCOMPARE(none.get(path).statusLine, QByteArray("HTTP/1.1 404 File not found"));
+    none.cookies.insert("token", owner.cookies.value("token").left(63) + "x");
+    QCOMPARE(none.get(path).statusLine, QByteArray("HTTP/1.1 404 File not found"));
+
+    // The logout removes the session's files.
+    const QRegularExpression t(QStringLiteral("logout\\?t=([0-9a-f]{64})"));
+    const QString csrf = t.match(owner.get("/tarvo").text()).captured(1);
+    QCOMPARE(owner.get("/tarvo/logout?t=" + csrf.toLatin1()).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(login(owner, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(owner.get(path).statusLine, QByteArray("HTTP/1.1 404 File not found"));
+}
+
+void TestWebCard::redirectKeepsTheGatewaysAddress()
+{
+    // The gateway connects on the loopback address and names the outside address.
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = c.get("/tarvo/attendance/pdf",
+                                "X-Forwarded-Proto: https\r\nX-Forwarded-Host: tarvo.example.sk\r\nX-Forwarded-Port: 8443\r\n");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^https://tarvo\\.example\\.sk:8443/tarvo/tmpf/attencard-\\w{6}\\.pdf$"))
+                 .match(QString::fromLatin1(r.header("Location"))).hasMatch(),
+             r.header("Location").constData());
+}
+
+QTEST_GUILESS_MAIN(TestWebCard)
+#include "tst_webcard.moc"

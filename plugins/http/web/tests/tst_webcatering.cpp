@@ -1,0 +1,322 @@
+// The catering page in the running service: the day's menu of a branch, orders with their limits
+// and deadlines, administrators ordering for their people.
+#include "testdatabase.h"
+#include "webclient.h"
+#include "webfixture.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+QString csrfOf(const WebResponse &r)
+{
+    return QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\"")).match(r.text()).captured(1);
+}
+
+} // namespace
+
+class TestWebCatering : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void menuOfTheDay();
+    void employeeOrdersAndCancels();
+    void limits_data();
+    void limits();
+    void deadlines_data();
+    void deadlines();
+    void branches();
+    void orderLimitSetting();
+    void administratorWithoutPeople();
+    void pagesShowNoSlovak();
+
+private:
+    WebClient loggedIn(const QString &id, const QString &pass);
+    WebResponse order(WebClient &c, int offset, const QList<QPair<QString, QString>> &items);
+    int quantity(uint orderableId, uint uid);
+    WebFixture fixture;
+    QSqlDatabase db;
+    quint16 port = 0;
+    int boundaryOffset = 0; // days to the first of next month
+};
+
+void TestWebCatering::initTestCase()
+{
+    QString error;
+    if (!fixture.start(QStringLiteral("web_catering"), &error)) {
+        if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
+            QSKIP(qPrintable(error));
+        QFAIL(qPrintable(error));
+    }
+    db = fixture.db;
+    port = fixture.port;
+    const QDate today = QDate::currentDate();
+    const QDate day = today.addDays(3);
+    const QDate nextFirst = QDate(today.year(), today.month(), 1).addMonths(1);
+    boundaryOffset = int(today.daysTo(nextFirst));
+    // Supplier 3's lead time ends yesterday for the first of next month: closed, although the
+    // date's number yyyymm01 less the days lies after today's number.
+    const int lead = boundaryOffset + 1;
+    const QStringList setup = {
+        "INSERT INTO branches (bid, name) VALUES (7, 'Sklad <b>'), (8, 'Cudzia')",
+        "INSERT INTO brape (bid, uid) VALUES (7, 101)",
+        "INSERT INTO bradm (bid, aid) VALUES (7, 5)",
+        "INSERT INTO cat_types (typeID, name, informative) VALUES (101, 'Polievka', 0), (102, 'Hlavné jedlo', 0), (103, 'Info', 1)",
+        QStringLiteral("INSERT INTO cat_suppliers (supplierID, name, deadline, daysto) VALUES (101, 'Kuchyňa', '23:59:59', 1), "
+                       "(102, 'Neskoro', '23:59:59', 5), (103, 'Novoročná', '23:59:59', %1)").arg(lead),
+        "INSERT INTO cat_segments (segmentID, name, start, stop, position) VALUES (101, 'Obed', '11:00', '13:00', 1), "
+        "(102, 'Večera', '17:00', '19:00', 2)",
+        "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
+        "(1, 101, 101, 'Cesnaková', '<script>x()</script>', 1.20), (2, 102, 101, 'Guláš', NULL, 4.50), "
+        "(3, 102, 101, 'Rezeň', NULL, 5), (4, 101, 102, 'Neskorá polievka', NULL, 1), (5, 103, 101, 'Oznam', NULL, 0), "
+        "(6, 102, 103, 'Novoročné', NULL, 3), (7, 102, 101, 'Skladové', NULL, 3)",
+        QStringLiteral("INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, `date`, position, price, locked, `limit`) VALUES "
+                       "(11, 1, 101, NULL, '%1', 1, 1.2, 1, 0), (12, 2, 101, NULL, '%1', 2, 4.5, 1, 10), "
+                       "(13, 3, 102, NULL, '%1', 1, 5, 1, 0), (14, 4, 101, NULL, '%1', 3, 1, 1, 0), (15, 5, 101, NULL, '%1', 4, 0, 1, 0), "
+                       "(16, 6, 101, NULL, '%2', 1, 3, 1, 0), (17, 7, 101, 7, '%1', 1, 3, 1, 0), (18, 3, 101, NULL, '%1', 5, 5, 0, 0)")
+            .arg(day.toString(Qt::ISODate), nextFirst.toString(Qt::ISODate)),
+    };
+    for (const QString &sql : setup)
+        QVERIFY2(TestDb::exec(db, sql), qPrintable(sql));
+}
+
+void TestWebCatering::cleanupTestCase()
+{
+    fixture.stop();
+}
+
+void TestWebCatering::init()
+{
+    QVERIFY(TestDb::exec(db, "DELETE FROM cat_orders"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM vars WHERE name = 'cat_orderLimit'"));
+}
+
+WebClient TestWebCatering::loggedIn(const QString &id, const QString &pass)
+{
+    WebClient c(port);
+    const WebResponse r = c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
+    if (r.statusLine != "HTTP/1.1 302 Found")
+        qWarning("login of %s failed: %s", qPrintable(id), r.statusLine.constData());
+    return c;
+}
+
+WebResponse TestWebCatering::order(WebClient &c, int offset, const QList<QPair<QString, QString>> &items)
+{
+    const QByteArray path = "/tarvo/catering/" + QByteArray::number(offset);
+    QList<QPair<QString, QString>> fields{{"csrf", csrfOf(c.get(path))}, {"formName", "orderForm"}, {"orderLimit", "0"},
+                                          {"apply", ""}};
+    fields += items;
+    return c.post(path, fields);
+}
+
+int TestWebCatering::quantity(uint orderableId, uint uid)
+{
+    QSqlQuery q(db);
+    q.prepare("SELECT quantity FROM cat_orders WHERE orderableID = ? AND uid = ?");
+    q.addBindValue(orderableId);
+    q.addBindValue(uid);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+void TestWebCatering::menuOfTheDay()
+{
+    WebClient c = loggedIn("1001", "emp-pass1");
+    const WebResponse r = c.get("/tarvo/catering/3");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    const QString page = r.text();
+    // Segments in their order, each a table; the published items of no branch only.
+    QVERIFY(page.indexOf("<h3>Obed (11:00 - 13:00)</h3>") < page.indexOf("<h3>Večera (17:00 - 19:00)</h3>"));
+    QCOMPARE(page.count("class=\"fullWidth grid tableSegment\""), 2);
+    for (int id : {11, 12, 13})
+        QVERIFY2(page.contains(QStringLiteral("<input type=\"number\" name=\"%1\"").arg(id)), qPrintable(QString::number(id)));
+    for (int id : {16, 17, 18})
+        QVERIFY(!page.contains(QStringLiteral("id=\"row%1\"").arg(id)));
+    // Past its lead time, or informative: read-only grey rows.
+    QVERIFY(page.contains("<tr id=\"row14\" style=\"background-color:#eee; color:#222;\">"));
+    QVERIFY(page.contains("<tr id=\"row15\" style=\"background-color:#eee; color:#222;\">"));
+    QVERIFY(!page.contains("name=\"14\""));
+    QVERIFY(page.contains("id=\"cateringOrderSubmit\""));
+    QVERIFY(!page.contains("max=\"1\""));
+    // The detail window escapes the database's text.
+    QVERIFY(page.contains("id=\"x11\""));
+    QVERIFY(page.contains("&lt;script&gt;x()&lt;/script&gt;"));
+    QVERIFY(!page.contains("<script>x()"));
+    QVERIFY(page.contains(QRegularExpression(QStringLiteral("<b>Cena: </b>1,20\\W€</p>"))));
+    // Navigation; an employee has no person choice.
+    QVERIFY(page.contains("href=\"/tarvo/catering/2\""));
+    QVERIFY(page.contains("href=\"/tarvo/catering/4\""));
+    QVERIFY(!page.contains("id=\"personSel\""));
+    QVERIFY(page.contains("<script src=\"/tarvo/files/catering.js\"></script>"));
+    QCOMPARE(c.get("/tarvo/files/catering.js").statusLine, QByteArray("HTTP/1.1 200 OK"));
+
+    // A day without a menu: no table and no submit button; a day beyond reason is refused.
+    const QString empty = c.get("/tarvo/catering/-1").text();
+    QVERIFY(empty.contains("name=\"orderLimit\""));
+    QVERIFY(!empty.contains("tableSegment\""));
+    QVERIFY(!empty.contains("id=\"cateringOrderSubmit\""));
+    QVERIFY(empty.contains("href=\"/tarvo/catering/-2\""));
+    QCOMPARE(c.get("/tarvo/catering/99999999999").statusLine, QByteArray("HTTP/1.1 404 Not Found"));
+}
+
+void TestWebCatering::employeeOrdersAndCancels()
+{
+    WebClient c = loggedIn("1001", "emp-pass1");
+    WebResponse r = order(c, 3, {{"11", "1"}, {"13", "2"}, {"12", "0"}});
+    QVERIFY(r.text().contains("Zmeny úspešne uložené."));
+    QCOMPARE(quantity(11, 101), 1);
+    QCOMPARE(quantity(13, 101), 2);
+    QCOMPARE(quantity(12, 101), -1);
+    QSqlQuery q(db);
+    QVERIFY(q.exec("SELECT ordered, delivered FROM cat_orders WHERE orderableID = 11"));
+    QVERIFY(q.next());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Tarvo:WEB-uid: 101, \\d{1,2}\\.\\d{1,2}\\.\\d{4}, \\d{1,2}:\\d{1,2}:\\d{1,2}$"))
+                 .match(q.value(0).toString()).hasMatch(),
+             qPrintable(q.value(0).toString()));
+    QVERIFY(q.value(1).isNull());
+    // The page shows the person's quantities; 0 removes the order.
+    QVERIFY(c.get("/tarvo/catering/3").text().contains("name=\"13\" id=\"13\" class=\"Hlavné jedlo\" data-type=\"Hlavné jedlo\" style=\"width:3em\" value=\"2\""));
+    r = order(c, 3, {{"13", "0"}});
+    QVERIFY(r.text().contains("Zmeny úspešne uložené."));
+    QCOMPARE(quantity(13, 101), -1);
+    QCOMPARE(quantity(11, 101), 1);
+}
+
+void TestWebCatering::limits_data()
+{
+    QTest::addColumn<int>("others");     // quantity another person ordered of item 12 (limit 10)
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("wish");
+    QTest::addColumn<int>("stored");      // -1 nothing
+    QTest::addColumn<QString>("alert");
+    QTest::newRow("within the limit") << 7 << "12" << "3" << 3 << "Zmeny úspešne uložené.";
+    QTest::newRow("more than is left") << 7 << "12" << "5" << -1 << "Objednateľné množstvo: 3";
+    QTest::newRow("limit used up") << 10 << "12" << "1" << -1 << "nemôže byť objednané (vyčerpaný limit)!";
+    QTest::newRow("no limit") << 0 << "11" << "200" << 200 << "Zmeny úspešne uložené.";
+    QTest::newRow("above the column's range") << 0 << "11" << "256" << -1 << "Neplatné množstvo jedla Cesnaková!";
+    QTest::newRow("negative") << 0 << "11" << "-1" << -1 << "Neplatné množstvo jedla Cesnaková!";
+    QTest::newRow("not a number") << 0 << "11" << "x" << -1 << "Neplatné množstvo jedla Cesnaková!";
+    QTest::newRow("no such item") << 0 << "999" << "1" << -1 << "Zmeny úspešne uložené.";
+}
+
+void TestWebCatering::limits()
+{
+    QFETCH(int, others);
+    QFETCH(QString, item);
+    QFETCH(QString, wish);
+    QFETCH(int, stored);
+    QFETCH(QString, alert);
+    if (others)
+        QVERIFY(TestDb::exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (12, 104, ?)", {others}));
+    WebClient c = loggedIn("1001", "emp-pass1");
+    const WebResponse r = order(c, 3, {{item, wish}});
+    QVERIFY2(r.text().contains(alert), qPrintable(r.text().left(200)));
+    QCOMPARE(quantity(item.toUInt(), 101), stored);
+    if (stored < 0)
+        QVERIFY(!r.text().contains("Zmeny úspešne uložené.") || item == "999");
+}
+
+void TestWebCatering::deadlines_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<bool>("boundary"); // the first of next month, else item 14 three days ahead
+    QTest::addColumn<bool>("written");
+    QTest::newRow("employee, past the lead time") << "1001" << "emp-pass1" << false << false;
+    QTest::newRow("employee, lead time over a month's end") << "1001" << "emp-pass1" << true << false;
+    QTest::newRow("administrator, past the lead time") << "boss" << "Secret-1" << false << true;
+}
+
+void TestWebCatering::deadlines()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, pass);
+    QFETCH(bool, boundary);
+    QFETCH(bool, written);
+    WebClient c = loggedIn(login, pass);
+    if (login == "boss")
+        c.cookies.insert("personUid", "101");
+    const int offset = boundary ? boundaryOffset : 3;
+    const QString item = boundary ? "16" : "14";
+    const QString page = c.get("/tarvo/catering/" + QByteArray::number(offset)).text();
+    if (login == "boss") {
+        QVERIFY(page.contains(QStringLiteral("<tr id=\"row%1\" style=\"background-color:#e99; color:#222;\">").arg(item)));
+        QVERIFY(page.contains("id=\"personSel\""));
+    } else {
+        QVERIFY2(page.contains(QStringLiteral("<tr id=\"row%1\" style=\"background-color:#eee; color:#222;\">").arg(item)),
+                 qPrintable(page));
+    }
+    const WebResponse r = order(c, offset, {{item, "1"}});
+    QCOMPARE(quantity(item.toUInt(), 101), written ? 1 : -1);
+    QCOMPARE(r.text().contains("Zmeny úspešne uložené."), written);
+    if (written) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec("SELECT ordered FROM cat_orders WHERE orderableID = 14 AND uid = 101") && q.next());
+        QVERIFY(q.value(0).toString().startsWith("Tarvo:WEB-aid: 5, "));
+    }
+}
+
+void TestWebCatering::branches()
+{
+    // An employee chooses among his branches; another branch's number is ignored.
+    WebClient c = loggedIn("1001", "emp-pass1");
+    QString page = c.get("/tarvo/catering/3").text();
+    QVERIFY(page.contains("<option value=\"0\" selected>- bez strediska -</option>"));
+    QVERIFY(page.contains("<option value=\"7\" >Sklad &lt;b&gt;</option>"));
+    QVERIFY(!page.contains("Cudzia"));
+    const QString csrf = csrfOf(c.get("/tarvo/catering/3"));
+    page = c.post("/tarvo/catering/3", {{"csrf", csrf}, {"formName", "selectForm"}, {"branchId", "8"}}).text();
+    QVERIFY(page.contains("<option value=\"0\" selected>"));
+    page = c.post("/tarvo/catering/3", {{"csrf", csrf}, {"formName", "selectForm"}, {"branchId", "7"}}).text();
+    QVERIFY(page.contains("<option value=\"7\" selected>"));
+    QVERIFY(page.contains("name=\"17\""));
+    QVERIFY(!page.contains("name=\"11\""));
+    // The choice stays for the next page.
+    QVERIFY(c.get("/tarvo/catering/3").text().contains("name=\"17\""));
+
+    // An administrator's branches are his own (bradm); a new branch takes its first person.
+    WebClient boss = loggedIn("boss", "Secret-1");
+    page = boss.get("/tarvo/catering/3").text();
+    QVERIFY(page.contains("<option value=\"7\" >"));
+    QVERIFY(!page.contains("Cudzia"));
+}
+
+void TestWebCatering::orderLimitSetting()
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO vars (name, value) VALUES ('cat_orderLimit', '2')"));
+    WebClient c = loggedIn("1001", "emp-pass1");
+    const QString page = c.get("/tarvo/catering/3").text();
+    QVERIFY(page.contains("name=\"orderLimit\" id=\"orderLimit\" value=\"2\""));
+    QCOMPARE(page.count("max=\"1\""), 3);
+}
+
+void TestWebCatering::administratorWithoutPeople()
+{
+    WebClient c = loggedIn("limited", "Limit-1");
+    const WebResponse r = order(c, 3, {{"11", "1"}});
+    QVERIFY(r.text().contains("Nie je vybraný zamestnanec!"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM cat_orders"), 0);
+}
+
+void TestWebCatering::pagesShowNoSlovak()
+{
+    for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
+        WebClient c(port);
+        c.acceptLanguage = lng;
+        QCOMPARE(c.post("/tarvo/login", {{"loginID", "boss"}, {"loginPwd", "Secret-1"}, {"wasLogin", "ok"}}).statusLine,
+                 QByteArray("HTTP/1.1 302 Found"));
+        const QString page = c.get("/tarvo/catering/3").text();
+        QVERIFY(page.contains(lng == "en" ? "Next day" : "Nächster Tag"));
+        for (const char *slovak : {"Predchádzajúci deň", "Nasledujúci deň", "Potvrdiť zmeny", "Typ: ", "Zavrieť", "Počet",
+                                   "bez strediska", "Objednávanie stravy", "Dodávateľ", "Stredisko", "Zamestnanec"})
+            QVERIFY2(!page.contains(QString::fromUtf8(slovak)), slovak);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestWebCatering)
+#include "tst_webcatering.moc"

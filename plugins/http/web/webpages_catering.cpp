@@ -1,0 +1,432 @@
+// The catering page: one day's menu of a branch with the person's orders, and the order form.
+#include "webworker.h"
+
+#include "combomodelpeople.h"
+#include "webcommon.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// The supplier's lead time counted in days from the item's date: open until the deadline time of
+// the day `daysto` days before, later never.
+const char *const OrderOpen =
+    "((DATE_SUB(o.`date`, INTERVAL s.daysto DAY) = CURDATE() AND s.deadline > CURTIME()) "
+    "OR DATE_SUB(o.`date`, INTERVAL s.daysto DAY) > CURDATE())";
+
+constexpr int MaxDayOffset = 3660;
+
+} // namespace
+
+QList<QPair<uint, QString>> WebWorker::cateringBranches()
+{
+    QList<QPair<uint, QString>> out{{0, t("- bez strediska -")}};
+    QSqlQuery q(db);
+    q.prepare(session.isAdmin
+                  ? QStringLiteral("SELECT DISTINCT b.bid, b.name FROM branches b JOIN bradm a ON a.bid = b.bid "
+                                   "WHERE a.aid = :id ORDER BY b.name")
+                  : QStringLiteral("SELECT DISTINCT b.bid, b.name FROM branches b JOIN brape p ON p.bid = b.bid "
+                                   "WHERE p.uid = :id ORDER BY b.name"));
+    q.bindValue(QStringLiteral(":id"), session.id);
+    if (!q.exec())
+        qCritical().noquote() << "WebWorker::cateringBranches() SQL ERROR:" << q.lastError().text();
+    while (q.next())
+        out.append({q.value(0).toUInt(), q.value(1).toString()});
+    return out;
+}
+
+void WebWorker::processPersonFilter(const QList<QPair<uint, QString>> &branches)
+{
+    bool ok = false;
+    const uint wanted = post.value(QStringLiteral("branchId")).toUInt(&ok);
+    bool allowed = false;
+    for (const auto &b : branches)
+        allowed = allowed || (ok && b.first == wanted);
+    if (!allowed || wanted == branchId)
+        return;
+    branchId = wanted;
+    addCookie(QStringLiteral("branchId"), QString::number(branchId));
+    if (!session.isAdmin)
+        return;
+    // A new branch: its first person of the administrator's people.
+    ComboModelPeople people(nullptr, true, false);
+    people.setWithoutPamId(true);
+    people.setDB(db, false);
+    people.setUseGroupsPlan(groupsPlanEnabled);
+    people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+    people.setBranch(branchId, false);
+    people.refresh(false);
+    uint first = 0;
+    for (int row = 0; row < people.rowCount() && !first; ++row)
+        if (checkCurAdminUid(people.uidAt(row)))
+            first = people.uidAt(row);
+    personUid = first;
+    addCookie(QStringLiteral("personUid"), QString::number(personUid));
+    person = dbGetPerson(personUid);
+}
+
+void WebWorker::routeCatering()
+{
+    const QList<QPair<uint, QString>> branches = cateringBranches();
+    branchId = 0;
+    bool ok = false;
+    const uint fromCookie = cookies.value(QStringLiteral("branchId")).toUInt(&ok);
+    for (const auto &b : branches)
+        if (ok && b.first == fromCookie)
+            branchId = fromCookie;
+    int offset = 1;
+    if (parts.size() >= 3) {
+        offset = parts.at(2).toInt(&ok);
+        if (!ok || offset < -MaxDayOffset || offset > MaxDayOffset) {
+            tplValues.insert(QStringLiteral("title"), t("Strava"));
+            tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
+            statusCode = 404;
+            return;
+        }
+    }
+    const QString form = post.value(QStringLiteral("formName"));
+    if (method == QLatin1String("POST") && form == QLatin1String("selectForm"))
+        processPersonFilter(branches);
+    else if (method == QLatin1String("POST") && form == QLatin1String("orderForm"))
+        checkOrderLimits();
+    const QDate day = QDate::currentDate().addDays(offset);
+    tplValues.insert(QStringLiteral("title"), t("Strava"));
+    tplValues.insert(QStringLiteral("page-description"),
+                     t("Objednávanie stravy: %1 - %2").arg(Web::esc(personFullName(person)), day.toString(QStringLiteral("dd. MM. yyyy"))));
+    tplValues.insert(QStringLiteral("body"), htmlCateringPage(offset, branches));
+}
+
+int WebWorker::dbLoadOrderLimit()
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'cat_orderLimit'"))) {
+        qCritical("WebWorker(dbLoadOrderLimit) - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return 0;
+    }
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QList<QVariantMap> WebWorker::dbGetDayMenu(const QDate &day, uint branch, uint uid)
+{
+    if (debugLevel)
+        qDebug() << "WebWorker::dbGetDayMenu(" << day << branch << uid << ")";
+    QList<QVariantMap> out;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+                  "SELECT o.orderableID, t.name typename, f.name, f.description, o.price, s.shortcut, s.name supplierName, "
+                  "r.quantity, r.orderID, f.picture, TIME_FORMAT(s.deadline, '%k:%i') deadline, s.daysto, "
+                  "CONCAT(m.name, ' (', TIME_FORMAT(m.start, '%k:%i'), ' - ', TIME_FORMAT(m.stop, '%k:%i'), ')') segmentName, "
+                  "GROUP_CONCAT(a.title ORDER BY a.title SEPARATOR ', ') alergens, "
+                  "IF(t.informative = 0 AND %1, TRUE, FALSE) enabled "
+                  "FROM cat_orderables o LEFT JOIN cat_foods f ON o.foodID = f.foodID "
+                  "LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
+                  "LEFT JOIN cat_orders r ON o.orderableID = r.orderableID AND r.uid = :uid "
+                  "LEFT JOIN cat_segments m ON o.segmentID = m.segmentID LEFT JOIN cat_types t ON f.typeID = t.typeID "
+                  "LEFT JOIN cat_foodalergen fa ON f.foodID = fa.foodID LEFT JOIN cat_alergens a ON a.alergenID = fa.alergenID "
+                  "WHERE o.locked > 0 AND o.`date` = :day AND %2 GROUP BY o.orderableID ORDER BY m.position, o.position")
+                  .arg(QLatin1String(OrderOpen), branch ? QStringLiteral("o.bid = :bid") : QStringLiteral("o.bid IS NULL")));
+    q.bindValue(QStringLiteral(":uid"), uid);
+    q.bindValue(QStringLiteral(":day"), day.toString(Qt::ISODate));
+    if (branch)
+        q.bindValue(QStringLiteral(":bid"), branch);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbGetDayMenu() SQL ERROR:" << q.lastError().text();
+        return out;
+    }
+    while (q.next()) {
+        QVariantMap row;
+        for (const char *key : {"orderableID", "typename", "name", "description", "price", "shortcut", "supplierName",
+                                "orderID", "picture", "deadline", "daysto", "segmentName", "alergens", "enabled"})
+            row.insert(QLatin1String(key), q.value(QLatin1String(key)));
+        const int quantity = q.value(QStringLiteral("quantity")).toInt();
+        row.insert(QStringLiteral("quantity"), quantity < 1 ? 0 : quantity);
+        row.insert(QStringLiteral("enabled"), q.value(QStringLiteral("enabled")).toInt() == 1);
+        out << row;
+    }
+    return out;
+}
+
+QString WebWorker::foodName(uint orderableId)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT f.name FROM cat_orderables o JOIN cat_foods f USING(foodID) WHERE o.orderableID = :id"));
+    q.bindValue(QStringLiteral(":id"), orderableId);
+    if (!q.exec()) {
+        qCritical("WebWorker(getFoodName) - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return QString();
+    }
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+bool WebWorker::checkOrderLimits()
+{
+    if (!personUid) {
+        addAlert(t("Nie je vybraný zamestnanec!"), QStringLiteral("error"));
+        return false;
+    }
+    int result = 1;
+    // Fields named by a positive number are items (QMap: ascending text order of the names).
+    for (auto it = post.constBegin(); it != post.constEnd(); ++it) {
+        bool ok = false;
+        const uint id = it.key().toUInt(&ok);
+        if (!ok || id == 0)
+            continue;
+        const QString name = Web::esc(foodName(id));
+        const int quantity = it.value().trimmed().toInt(&ok);
+        if (!ok || quantity < 0 || quantity > 255) {
+            addAlert(t("Neplatné množstvo jedla %1!").arg(name), QStringLiteral("error"));
+            result = -1;
+            continue;
+        }
+        const int written = dbAddUpdateDeleteOrder(id, quantity);
+        if (written == OrderLimitCheckFailed) {
+            addAlert(t("Nepodarilo sa skontrolovať limit pre jedlo %1!").arg(name), QStringLiteral("error"));
+            result = -1;
+        } else if (written >= OrderOverLimit) {
+            const int orderable = written - OrderOverLimit;
+            if (orderable < 1)
+                addAlert(t("Jedlo <i>%1</i> nemôže byť objednané (vyčerpaný limit)!").arg(name), QStringLiteral("warning"));
+            else
+                addAlert(t("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!\n\nObjednateľné množstvo: %2")
+                             .arg(name, QString::number(orderable)),
+                         QStringLiteral("warning"));
+            if (result == 1)
+                result = 0;
+        } else if (written != OrderWritten) {
+            result = -1;
+        }
+    }
+    if (result != 1)
+        return false;
+    addAlert(t("Zmeny úspešne uložené."), QStringLiteral("done"));
+    return true;
+}
+
+int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
+{
+    const auto fail = [this](QSqlQuery &q) {
+        qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        db.rollback();
+        return int(OrderFailed);
+    };
+    if (!db.transaction()) {
+        qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(db.lastError().text()));
+        return OrderFailed;
+    }
+    // The item's row is locked for the check and the write: two posts of the same item at once
+    // cannot pass its limit together.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT o.`limit`, IF(%1, TRUE, FALSE) FROM cat_orderables o "
+                             "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
+                             "WHERE o.orderableID = :id FOR UPDATE")
+                  .arg(QLatin1String(OrderOpen)));
+    q.bindValue(QStringLiteral(":id"), orderableId);
+    if (!q.exec()) {
+        qCritical("WebWorker(checkOrderableLimit) - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        db.rollback();
+        return OrderLimitCheckFailed;
+    }
+    if (!q.next()) {
+        db.rollback();
+        return OrderWritten; // no such item: nothing to write
+    }
+    const qint64 limit = q.value(0).toLongLong();
+    const bool open = q.value(1).toInt() == 1;
+    if (!open && !session.isAdmin) {
+        db.rollback();
+        return OrderClosed;
+    }
+    if (limit > 0 && quantity > 0) {
+        QSqlQuery others(db);
+        others.prepare(QStringLiteral("SELECT COALESCE(SUM(quantity), 0) FROM cat_orders WHERE orderableID = :id AND uid != :uid"));
+        others.bindValue(QStringLiteral(":id"), orderableId);
+        others.bindValue(QStringLiteral(":uid"), personUid);
+        if (!others.exec() || !others.next()) {
+            qCritical("WebWorker(checkOrderableLimit) - SQL ERROR: %s", qPrintable(others.lastError().text()));
+            db.rollback();
+            return OrderLimitCheckFailed;
+        }
+        const qint64 remaining = limit - quantity - others.value(0).toLongLong();
+        if (remaining < 0) {
+            db.rollback();
+            return OrderOverLimit + int(qMax<qint64>(0, quantity + remaining));
+        }
+    }
+    const QString stamp = QStringLiteral("Tarvo:WEB-%1: %2, %3")
+                              .arg(session.isAdmin ? QStringLiteral("aid") : QStringLiteral("uid"))
+                              .arg(session.id)
+                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy, H:m:s")));
+    QSqlQuery w(db);
+    if (quantity == 0) {
+        w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
+    } else {
+        w.prepare(QStringLiteral("SELECT 1 FROM cat_orders WHERE uid = :uid AND orderableID = :id"));
+        w.bindValue(QStringLiteral(":uid"), personUid);
+        w.bindValue(QStringLiteral(":id"), orderableId);
+        if (!w.exec())
+            return fail(w);
+        const bool exists = w.next();
+        w.prepare(exists ? QStringLiteral("UPDATE cat_orders SET quantity = :quantity, ordered = :ordered "
+                                          "WHERE orderableID = :id AND uid = :uid")
+                         : QStringLiteral("INSERT INTO cat_orders (orderableID, uid, quantity, ordered, delivered) "
+                                          "VALUES (:id, :uid, :quantity, :ordered, NULL)"));
+        w.bindValue(QStringLiteral(":quantity"), quantity);
+        w.bindValue(QStringLiteral(":ordered"), stamp);
+    }
+    w.bindValue(QStringLiteral(":id"), orderableId);
+    w.bindValue(QStringLiteral(":uid"), personUid);
+    if (!w.exec())
+        return fail(w);
+    if (!db.commit())
+        return fail(w);
+    return OrderWritten;
+}
+
+QString WebWorker::htmlInfoButton(uint orderableId) const
+{
+    return QStringLiteral("<button type=\"button\" data-toggle=\"modal\" data-target=\"#x%1\" style=\"border-radius:50%; "
+                          "background:#1f76bd; font-family:serif;\">      <i style=\"color:#fff;\"><strong>i</strong></i></button>")
+        .arg(orderableId);
+}
+
+QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>> &branches)
+{
+    const int orderLimit = dbLoadOrderLimit();
+    const QDate day = QDate::currentDate().addDays(offset);
+    const QList<QVariantMap> menu = personUid ? dbGetDayMenu(day, branchId, personUid) : QList<QVariantMap>();
+    const QLocale locale = pageLocale();
+    const QString euro = QLocale(QLocale::Slovak, QLocale::Slovakia).currencySymbol();
+
+    // The items' detail windows.
+    QString out;
+    for (const QVariantMap &r : menu) {
+        const uint id = r.value(QStringLiteral("orderableID")).toUInt();
+        const QByteArray picture = r.value(QStringLiteral("picture")).toByteArray();
+        out += QStringLiteral("<div class=\"modal fade\" id=\"x%1\" tabindex=\"-1\" role=\"dialog\" aria-labelledby=\"ModalCenterTitle\" aria-hidden=\"true\">"
+                              "<div class=\"modal-dialog modal-dialog-centered\" role=\"document\"><div class=\"modal-content\">"
+                              "<div class=\"modal-header clearfix\"><h5 class=\"modal-title pull-left\" id=\"ModalCenterTitle\"><b>%2</b></h5>"
+                              "<button type=\"button\" class=\"close pull-right\" data-dismiss=\"modal\" aria-label=\"%3\"><span aria-hidden=\"true\">&times;</span></button></div>"
+                              "<div class=\"modal-body\">")
+                   .arg(id)
+                   .arg(Web::esc(r.value(QStringLiteral("name")).toString()), t("Zavrieť"));
+        out += QStringLiteral("<p><b>%1</b>%2</p>").arg(t("Typ: "), Web::esc(r.value(QStringLiteral("typename")).toString()));
+        out += QStringLiteral("<p><b>%1</b>%2</p>").arg(t("Popis: "), Web::esc(r.value(QStringLiteral("description")).toString()));
+        out += QStringLiteral("<p><b>%1</b>%2</p>").arg(t("Dodávateľ: "), Web::esc(r.value(QStringLiteral("supplierName")).toString()));
+        out += QStringLiteral("<p><b>%1</b></p>").arg(t("Možnosť objednávať do %1 - %2. dňa. ")
+                                                          .arg(Web::esc(r.value(QStringLiteral("deadline")).toString()))
+                                                          .arg(r.value(QStringLiteral("daysto")).toInt()));
+        out += QStringLiteral("<p><b>%1</b>%2</p>").arg(t("Alergény: "), Web::esc(r.value(QStringLiteral("alergens")).toString()));
+        out += QStringLiteral("<p><b>%1</b>%2</p>").arg(t("Cena: "), Web::esc(locale.toCurrencyString(r.value(QStringLiteral("price")).toDouble(), euro)));
+        if (!picture.isEmpty())
+            out += QStringLiteral("<img style=\"width:100%\" src=\"data:image/jpeg;base64,%1\" alt=\"\">").arg(QString::fromLatin1(picture.toBase64()));
+        out += QStringLiteral("</div><div class=\"modal-footer\"><button type=\"button\" class=\"btn btn-secondary\" data-dismiss=\"modal\">%1</button></div>"
+                              "</div></div></div>\n")
+                   .arg(t("Zavrieť"));
+    }
+
+    // Branch and person.
+    out += QStringLiteral("<div class=\"row filter\"><div class=\"col-md-6\"><form id=\"selectForm\" name=\"month\" method=\"post\" action=\"%1/tarvo/catering/%2\">"
+                          "<input type=\"hidden\" name=\"formName\" value=\"selectForm\"><div class=\"row\">"
+                          "<div class=\"col-sm-6\"><select name=\"branchId\" id=\"branchSel\" title=\"%3\" class=\"form-control input-sm\">\n")
+               .arg(pathPrefix).arg(offset).arg(t("Stredisko"));
+    for (const auto &b : branches)
+        out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+                   .arg(b.first).arg(b.first == branchId ? QStringLiteral("selected") : QString(), Web::esc(b.second));
+    out += QStringLiteral("</select></div>\n");
+    if (session.isAdmin) {
+        ComboModelPeople people(nullptr, true, false);
+        people.setWithoutPamId(true);
+        people.setDB(db, false);
+        people.setUseGroupsPlan(groupsPlanEnabled);
+        people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+        people.setBranch(branchId, false);
+        people.refresh(false);
+        out += QStringLiteral("<div class=\"col-sm-6\"><select name=\"personUid\" id=\"personSel\" title=\"%1\" class=\"form-control input-sm\">\n")
+                   .arg(t("Zamestnanec"));
+        for (int row = 0; row < people.rowCount(); ++row) {
+            const uint uid = people.uidAt(row);
+            if (!checkCurAdminUid(uid))
+                continue;
+            out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+                       .arg(uid).arg(uid == personUid ? QStringLiteral("selected") : QString(),
+                                     Web::esc(people.data(people.index(row, 0)).toString()));
+        }
+        out += QStringLiteral("</select></div>\n");
+    }
+    out += QStringLiteral("<div class=\"col-sm-3\"><button class=\"btn btn-sm btn-info\" id=\"monthBut\" type=\"submit\" name=\"apply\">%1</button></div>"
+                          "</div></form></div></div>\n")
+               .arg(t("Potvrdiť"));
+
+    // Day navigation.
+    out += QStringLiteral("<div class=\"row filter\"><div class=\"row\">"
+                          "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info\" id=\"prevDay\" href=\"%1/tarvo/catering/%2\">&larr; %3</a></div>"
+                          "<div class=\"col-md-4 col-xs-12 text-center\"><span class=\"title bold\" id=\"cateringDay\">%4</span></div>"
+                          "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info pull-right\" id=\"nextDay\" href=\"%1/tarvo/catering/%5\">%6 &rarr;</a></div>"
+                          "</div></div>\n")
+               .arg(pathPrefix).arg(offset - 1)
+               .arg(t("Predchádzajúci deň"), Web::esc(locale.toString(day, QStringLiteral("dddd dd. MM. yyyy"))))
+               .arg(offset + 1)
+               .arg(t("Nasledujúci deň"));
+
+    const auto segmentTitle = [](const QString &name) {
+        return QStringLiteral("<div class=\"title-style-3\"><div class=\"row text-center\"><h3>%1</h3><span class=\"title-under\"></span></div></div>\n")
+            .arg(Web::esc(name));
+    };
+    const auto tableHead = [this](const QString &id) {
+        return QStringLiteral("<table class=\"fullWidth grid tableSegment\" id=\"%1\"><thead><tr><th width=\"33%\">%2</th>"
+                              "<th width=\"33%\">%3</th><th width=\"33%\">%4</th></tr></thead><tbody>\n")
+            .arg(Web::esc(id), t("Typ"), t("Názov"), t("Počet"));
+    };
+    QString segment = menu.isEmpty() ? QString() : menu.first().value(QStringLiteral("segmentName")).toString();
+    out += segmentTitle(segment);
+    out += QStringLiteral("<form id=\"cateringOrderForm\" method=\"post\"><input type=\"hidden\" name=\"formName\" value=\"orderForm\">"
+                          "<input type=\"hidden\" name=\"orderLimit\" id=\"orderLimit\" value=\"%1\">"
+                          "<style>.clearfix:after{content:\"\";display:table;clear:both;} .tableSegment td{white-space:nowrap;} "
+                          "input[type=number]::-webkit-inner-spin-button, input[type=number]::-webkit-outer-spin-button{-webkit-appearance:none;margin:0;} "
+                          "input[type=number]{-moz-appearance:textfield;text-align:center;}</style>\n")
+               .arg(orderLimit);
+    bool anyInput = false;
+    if (!menu.isEmpty())
+        out += tableHead(segment);
+    const QString buttonStyle = QStringLiteral("border-radius:2px; width:28px; padding: 2px 8px; background:#1f76bd; font-weight: bold; color:#fff;");
+    for (const QVariantMap &r : menu) {
+        const QString rowSegment = r.value(QStringLiteral("segmentName")).toString();
+        if (rowSegment != segment) {
+            out += QStringLiteral("</tbody></table>\n") + segmentTitle(rowSegment) + tableHead(rowSegment);
+            segment = rowSegment;
+        }
+        const uint id = r.value(QStringLiteral("orderableID")).toUInt();
+        const bool enabled = r.value(QStringLiteral("enabled")).toBool();
+        const QString quantity = QString::number(r.value(QStringLiteral("quantity")).toInt());
+        const QString first = QStringLiteral("<td>%1 %2</td><td>%3</td>")
+                                  .arg(htmlInfoButton(id), Web::esc(r.value(QStringLiteral("typename")).toString()),
+                                       Web::esc(r.value(QStringLiteral("name")).toString()));
+        if (!session.isAdmin && !enabled) {
+            out += QStringLiteral("<tr id=\"row%1\" style=\"background-color:#eee; color:#222;\">%2<td class=\"alCenter\">%3</td></tr>\n")
+                       .arg(id).arg(first, quantity);
+            continue;
+        }
+        anyInput = true;
+        out += QStringLiteral("<tr id=\"row%1\"%2>%3<td class=\"alCenter\">"
+                              "<button type=\"button\" style=\"%4\" onclick=\"decrease(%1, this)\">-</button> "
+                              "<input type=\"number\" name=\"%1\" id=\"%1\" class=\"%5\" data-type=\"%5\" style=\"width:3em\" value=\"%6\" min=\"0\"%7 readonly> "
+                              "<button type=\"button\" style=\"%4\" onclick=\"increase(%1, this)\">+</button></td></tr>\n")
+                   .arg(id)
+                   .arg(enabled ? QString() : QStringLiteral(" style=\"background-color:#e99; color:#222;\""), first, buttonStyle,
+                        Web::esc(r.value(QStringLiteral("typename")).toString()), quantity,
+                        orderLimit > 0 ? QStringLiteral(" max=\"1\"") : QString());
+    }
+    if (!menu.isEmpty())
+        out += QStringLiteral("</tbody></table>\n");
+    if (anyInput)
+        out += QStringLiteral("<br><div class=\"text-center\"><button type=\"submit\" class=\"btn btn-primary\" id=\"cateringOrderSubmit\" name=\"apply\">%1</button></div>")
+                   .arg(t("Potvrdiť zmeny"));
+    out += QStringLiteral("</form>\n");
+    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/catering.js\"></script>\n"));
+    return out;
+}
