@@ -109,3 +109,20 @@ private:
     int m_supplierID;
     bool m_showLimit = false;
 };
+
+// Suppliers and addresses of a branch (0: the shared menu); every model is new, the caller's.
+class SupplierModel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SupplierModel(const QSqlDatabase &db, QObject *parent = nullptr);
+    // Column 0 supplierID, 1 name; with more than one a first row "0", "- všetci dodávatelia -".
+    QStandardItemModel *checkableSuppliers(uint bid);
+    // Column 0 branchMailID, 1 mail, 2 bid.
+    QStandardItemModel *loadBranchMails(uint bid);
+    // Column 0 supplierID, 1 mail (empty for a supplier without address); one supplier's rows together.
+    QStandardItemModel *loadSupplierMails(uint supplierID, uint bid);
+
+private:
+    QSqlDatabase m_db;
+};

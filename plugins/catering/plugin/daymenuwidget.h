@@ -40,6 +40,8 @@ signals:
 public slots:
     void on_pushButtonLock_clicked();
     void on_pushButtonEdit_clicked();
+    void on_pushButtonReport_clicked();
+    void on_pushButtonCopy_clicked();
     void on_pushButtonOrder_clicked();
 
 private:

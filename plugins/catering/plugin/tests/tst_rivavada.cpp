@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QTableView>
 #include <QMenu>
@@ -17,7 +19,9 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -89,9 +93,10 @@ private slots:
         m_today = QDate::currentDate();
         QVERIFY(exec(m_db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
         QVERIFY(exec(m_db, "UPDATE admins SET status = 2 WHERE aid = 1"));
+        // Eva left a year ago: never listed for this week.
         QVERIFY(exec(m_db, "UPDATE cat_types SET informative = 1 WHERE typeID = 1"));
         QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, `begin`) VALUES (1, 11, 'Jana', 'Nová', 1, 0), "
-                           "(2, 12, 'Peter', 'Malý', 1, 0)"));
+                           "(2, 12, 'Peter', 'Malý', 1, 0), (3, 13, 'Eva', 'Stará', 1, 0)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (2, 'Jedáleň', '10:00', 'JD', 1)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (2, NULL)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
@@ -102,6 +107,7 @@ private slots:
                            "(102, 12, 1, NULL, ?, 1, 1.10, 0, 0)",
                      {m_today, m_today, m_today}));
         QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 2, 4)"));
+        QVERIFY(exec(m_db, "UPDATE people SET `end` = ? WHERE uid = 3", {QDateTime(m_today.addYears(-1), QTime(0, 0)).toSecsSinceEpoch()}));
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
         WindowTest::prepare(m_window, 1);
@@ -210,6 +216,84 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(foodID ORDER BY position) = '12,13,10,11' FROM cat_orderables WHERE date = ?", {m_today}), 1);
         QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(position ORDER BY position) = '1,2,3,4' FROM cat_orderables WHERE date = ?", {m_today}), 1);
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orderables WHERE foodID = 13 AND bid IS NULL AND price = 2.5"), 1);
+    }
+
+    void supplierOrderMailIsEncoded()
+    {
+        // A food name that tries to add a recipient stays text of the body.
+        QVERIFY(exec(m_db, "UPDATE cat_foods SET name = 'x&bcc=evil@x.sk' WHERE foodID = 11"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliermails (supplierID, mail) VALUES (2, 'obj@kuchyna.sk'), (2, 'sef@kuchyna.sk')"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_branchmails (bid, mail) VALUES (NULL, 'kontrola@firma.sk')"));
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        auto *report = tile(menuPage, m_today)->findChild<QPushButton *>(QStringLiteral("pushButtonReport"));
+        QVERIFY(report && report->isEnabled());
+        m_ui->clear();
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSend"))->click();
+            dialog->close();
+        });
+        report->click();
+        QCOMPARE(m_ui->openedUrls.size(), 1);
+        const QUrl link = m_ui->openedUrls.first();
+        QCOMPARE(link.scheme(), QStringLiteral("mailto"));
+        const QUrlQuery query(link);
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("to"), QUrl::FullyDecoded), QStringList{QStringLiteral("obj@kuchyna.sk")});
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("cc"), QUrl::FullyDecoded), QStringList{QStringLiteral("sef@kuchyna.sk")});
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("bcc"), QUrl::FullyDecoded), QStringList{QStringLiteral("kontrola@firma.sk")});
+        const QString body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+        QVERIFY2(body.contains(QStringLiteral("x&bcc=evil@x.sk 3 \n")), qPrintable(body));
+        QVERIFY(body.contains(QStringLiteral("Guláš 4 \n")));
+        QVERIFY(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded).contains(QStringLiteral(" - obed : objednávka")));
+    }
+
+    void peopleSelectionReturnsTheUidOrNothing()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        people->setCurrentIndex(people->findData(2));
+        auto choose = [&](const QString &filter, bool ok) {
+            QTimer::singleShot(0, this, [=]() {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFilter"))->setText(filter);
+                auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                box->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            });
+            menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+        };
+        choose(QStringLiteral("nov"), false);  // Cancel changes nothing
+        QCOMPARE(people->currentData().toInt(), 2);
+        choose(QStringLiteral("star"), true);  // nobody of this week matches
+        QCOMPARE(people->currentData().toInt(), 2);
+        choose(QStringLiteral("nov"), true);
+        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(people->count(), 2);
+    }
+
+    void weeklyMenuPrint()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QVERIFY(exec(m_db, "UPDATE cat_orderables SET locked = 1"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("weekly.pdf"));
+        bool ok = false;
+        QVERIFY(QMetaObject::invokeMethod(menuPage, "printWeekly", Q_RETURN_ARG(bool, ok), Q_ARG(QString, pdf)));
+        QVERIFY(ok);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Týždenné menu")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("JD Guláš")) && text.contains(QStringLiteral("4.20")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("obed ") + m_today.toString(QStringLiteral("d.M.yyyy"))), qPrintable(text));
     }
 
     void menuScreenshot()
