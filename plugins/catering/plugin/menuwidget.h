@@ -44,6 +44,7 @@ public slots:
     void on_toolButtonL_clicked();
     void on_toolButtonR_clicked();
     void on_comboBoxPeople_currentIndexChanged(int index);
+    void on_toolButton_clicked();
     void on_comboBoxBranches_currentIndexChanged(int index);
     void resetModel();
     void hidewidgets();

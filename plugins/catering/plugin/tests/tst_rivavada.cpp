@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QTableView>
 #include <QMenu>
@@ -90,9 +92,10 @@ private slots:
         m_today = QDate::currentDate();
         QVERIFY(exec(m_db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
         QVERIFY(exec(m_db, "UPDATE admins SET status = 2 WHERE aid = 1"));
+        // Eva left a year ago: never listed for this week.
         QVERIFY(exec(m_db, "UPDATE cat_types SET informative = 1 WHERE typeID = 1"));
         QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, `begin`) VALUES (1, 11, 'Jana', 'Nová', 1, 0), "
-                           "(2, 12, 'Peter', 'Malý', 1, 0)"));
+                           "(2, 12, 'Peter', 'Malý', 1, 0), (3, 13, 'Eva', 'Stará', 1, 0)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (2, 'Jedáleň', '10:00', 'JD', 1)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (2, NULL)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
@@ -103,6 +106,7 @@ private slots:
                            "(102, 12, 1, NULL, ?, 1, 1.10, 0, 0)",
                      {m_today, m_today, m_today}));
         QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 2, 4)"));
+        QVERIFY(exec(m_db, "UPDATE people SET `end` = ? WHERE uid = 3", {QDateTime(m_today.addYears(-1), QTime(0, 0)).toSecsSinceEpoch()}));
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
         WindowTest::prepare(m_window, 1);
@@ -243,6 +247,32 @@ private slots:
         QVERIFY2(body.contains(QStringLiteral("x&bcc=evil@x.sk 3 \n")), qPrintable(body));
         QVERIFY(body.contains(QStringLiteral("Guláš 4 \n")));
         QVERIFY(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded).contains(QStringLiteral(" - obed : objednávka")));
+    }
+
+    void peopleSelectionReturnsTheUidOrNothing()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        people->setCurrentIndex(people->findData(2));
+        auto choose = [&](const QString &filter, bool ok) {
+            QTimer::singleShot(0, this, [=]() {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFilter"))->setText(filter);
+                auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                box->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            });
+            menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+        };
+        choose(QStringLiteral("nov"), false);  // Cancel changes nothing
+        QCOMPARE(people->currentData().toInt(), 2);
+        choose(QStringLiteral("star"), true);  // nobody of this week matches
+        QCOMPARE(people->currentData().toInt(), 2);
+        choose(QStringLiteral("nov"), true);
+        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(people->count(), 2);
     }
 
     void menuScreenshot()

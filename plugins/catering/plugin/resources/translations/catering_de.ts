@@ -124,12 +124,27 @@
         <translation>bearbeiten</translation>
     </message>
     <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Tagesmenü kopieren</translation>
+    </message>
+    <message>
         <source>Objednávka dodávateľovi</source>
         <translation>Bestellung an den Lieferanten</translation>
     </message>
     <message>
         <source>objednať</source>
         <translation>bestellen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCopyMenuOfDay</name>
+    <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Tagesmenü kopieren</translation>
+    </message>
+    <message>
+        <source>Vyberte cieľový deň:</source>
+        <translation>Zieltag wählen:</translation>
     </message>
 </context>
 <context>
@@ -687,6 +702,14 @@ Doppelte Menüpositionen: %5
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mitarbeiter, die in der gewählten&lt;br/&gt;Woche an keinem Tag beschäftigt&lt;br/&gt;sind, werden nicht angezeigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
+        <source>Filter výberu zamestnanca</source>
+        <translation>Filter der Mitarbeiterauswahl</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Ältere Woche</translation>
     </message>
@@ -795,6 +818,17 @@ Doppelte Menüpositionen: %5
     <message>
         <source>Chyba databázy</source>
         <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleComboboxDialog</name>
+    <message>
+        <source>Výber zamestnanca</source>
+        <translation>Mitarbeiterauswahl</translation>
+    </message>
+    <message>
+        <source>filter - meno, priezvisko, osobné číslo</source>
+        <translation>Filter - Vorname, Nachname, Personalnummer</translation>
     </message>
 </context>
 <context>

@@ -124,12 +124,27 @@
         <translation>edit</translation>
     </message>
     <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Copy the day menu</translation>
+    </message>
+    <message>
         <source>Objednávka dodávateľovi</source>
         <translation>Order to the supplier</translation>
     </message>
     <message>
         <source>objednať</source>
         <translation>order</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCopyMenuOfDay</name>
+    <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Copy the day menu</translation>
+    </message>
+    <message>
+        <source>Vyberte cieľový deň:</source>
+        <translation>Choose the target day:</translation>
     </message>
 </context>
 <context>
@@ -687,6 +702,14 @@ Menu item duplicates: %5
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Employees who are not employed&lt;br/&gt;on any day of the chosen week&lt;br/&gt;are not listed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
+        <source>Filter výberu zamestnanca</source>
+        <translation>Employee choice filter</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Older week</translation>
     </message>
@@ -795,6 +818,17 @@ Menu item duplicates: %5
     <message>
         <source>Chyba databázy</source>
         <translation>Database error</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleComboboxDialog</name>
+    <message>
+        <source>Výber zamestnanca</source>
+        <translation>Choosing an employee</translation>
+    </message>
+    <message>
+        <source>filter - meno, priezvisko, osobné číslo</source>
+        <translation>filter - name, surname, personal number</translation>
     </message>
 </context>
 <context>
