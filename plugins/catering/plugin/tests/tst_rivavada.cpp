@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QToolBar>
@@ -273,6 +274,26 @@ private slots:
         choose(QStringLiteral("nov"), true);
         QCOMPARE(people->currentData().toInt(), 1);
         QCOMPARE(people->count(), 2);
+    }
+
+    void weeklyMenuPrint()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QVERIFY(exec(m_db, "UPDATE cat_orderables SET locked = 1"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("weekly.pdf"));
+        bool ok = false;
+        QVERIFY(QMetaObject::invokeMethod(menuPage, "printWeekly", Q_RETURN_ARG(bool, ok), Q_ARG(QString, pdf)));
+        QVERIFY(ok);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Týždenné menu")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("JD Guláš")) && text.contains(QStringLiteral("4.20")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("obed ") + m_today.toString(QStringLiteral("d.M.yyyy"))), qPrintable(text));
     }
 
     void menuScreenshot()

@@ -710,6 +710,10 @@ Doppelte Menüpositionen: %5
         <translation>...</translation>
     </message>
     <message>
+        <source>Týždenné menu</source>
+        <translation>Wochenmenü</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Ältere Woche</translation>
     </message>

@@ -710,6 +710,10 @@ Menu item duplicates: %5
         <translation>...</translation>
     </message>
     <message>
+        <source>Týždenné menu</source>
+        <translation>Weekly menu</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Older week</translation>
     </message>
