@@ -100,6 +100,8 @@ private slots:
     void versionTexts();
     void selfCompareEqual();
     void scriptRebuildsStructure();
+    void scriptConverges();
+    void fetchSignalsReply();
     void updateThroughService();
     void updateAskedFirst();
     void failingScriptKeepsVersion();
@@ -305,6 +307,68 @@ void TestDbTester::scriptRebuildsStructure()
     QString again;
     QCOMPARE(client->compareSchemas(&again), 0u);
     QCOMPARE(again, QString());
+}
+
+void TestDbTester::scriptConverges()
+{
+    // A local database that differs in every kind: after its script it equals the reference.
+    const DbSchema ref = reference();
+    QSqlDatabase db;
+    QVERIFY(makeDatabase(QStringLiteral("dbtester_converge"), true, &db));
+    for (const char *sql : {"ALTER TABLE parent COMMENT='old', ALTER code SET DEFAULT 'x', ADD KEY ix_extra (amount)",
+                            "ALTER TABLE parent DROP KEY ix_note_day, ADD KEY ix_note_day (day, note)",
+                            "ALTER TABLE child DROP FOREIGN KEY fk_child_parent",
+                            "ALTER TABLE child ADD CONSTRAINT fk_child_parent FOREIGN KEY (pid) REFERENCES parent (id) "
+                            "ON DELETE RESTRICT",
+                            "ALTER TABLE child DROP COLUMN label",
+                            "DROP FUNCTION twice",
+                            "CREATE FUNCTION twice(x INT) RETURNS int(11) DETERMINISTIC RETURN x * 3",
+                            "DROP PROCEDURE touch_parent",
+                            "CREATE PROCEDURE touch_parent(IN pid INT, OUT n INT) SQL SECURITY INVOKER BEGIN "
+                            "UPDATE parent SET note = 'x' WHERE id = pid; SET n = ROW_COUNT(); END",
+                            "CREATE PROCEDURE local_only() SELECT 1",
+                            "CREATE TRIGGER parent_bi BEFORE INSERT ON parent FOR EACH ROW SET NEW.note = 'n'"})
+        QVERIFY(exec(db, QString::fromLatin1(sql)));
+    QVERIFY(client->collectDbSchema(db));
+    client->targetSchema = ref;
+    QString script;
+    const quint32 result = client->compareSchemas(&script);
+    QCOMPARE(result, quint32(PelkoTarvoDB::CSTables | PelkoTarvoDB::CSColumns | PelkoTarvoDB::CSKeys
+                             | PelkoTarvoDB::CSRoutines | PelkoTarvoDB::CSTriggers));
+    // The procedure differs only in its layout: not re-created.
+    QVERIFY(!script.contains(QLatin1String("DROP PROCEDURE IF EXISTS `touch_parent`")));
+    QVERIFY(script.contains(QLatin1String("DROP PROCEDURE IF EXISTS `local_only`;")));
+    QVERIFY(script.indexOf(QLatin1String("DROP FOREIGN KEY `fk_child_parent`"))
+            < script.indexOf(QLatin1String("ADD CONSTRAINT `fk_child_parent`")));
+    QVERIFY2(client->executeSql(db, script, true), qPrintable(script));
+    QVERIFY(client->checkDatabase(db));
+    QVERIFY(client->collectDbSchema(db));
+    QString again;
+    QCOMPARE(client->compareSchemas(&again), 0u);
+    QCOMPARE(again, QString());
+}
+
+void TestDbTester::fetchSignalsReply()
+{
+    // Outside a check a fetch only signals: an error envelope like any other.
+    http->setReply(QStringLiteral("/v1/tarvodb/tables/22030000:23011500"), 401,
+                   R"({"err":1,"err_msg":"bad token","data":[1,2]})");
+    QSignalSpy replies(client.data(), &PelkoTarvoDB::tarvodbResponse);
+    client->getPelkoData(QStringLiteral("22.3:23.1.15"), QStringLiteral("tables"));
+    QTRY_COMPARE(replies.size(), 1);
+    const QVariantHash info = replies.first().at(0).toHash();
+    QCOMPARE(info.value("status").toInt(), 401);
+    QCOMPARE(info.value("err").toInt(), 1);
+    QCOMPARE(info.value("err_msg").toString(), QStringLiteral("bad token"));
+    QCOMPARE(info.value("version").toString(), QStringLiteral("22030000:23011500"));
+    QVERIFY(replies.first().at(1).toHash().isEmpty());
+    QVERIFY(!client->isRequestPending());
+
+    // Without a token nothing is sent.
+    client->token.clear();
+    client->getPelkoData(QStringLiteral("22.03.21"));
+    QVERIFY(!client->isRequestPending());
+    QCOMPARE(http->requests.size(), 1);
 }
 
 void TestDbTester::updateThroughService()
