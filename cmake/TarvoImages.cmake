@@ -2,7 +2,8 @@
 # time from the Breeze icon theme (breeze-icon-theme, see scripts/install-deps.sh) and the
 # program's own drawings, with the theme's copyright file (:/images/COPYING.breeze).
 #
-# tarvo_add_images(<target>) adds them to <target>'s resources.
+# tarvo_add_images(<target> [TABLE <file>]) adds them (or the pictures of another table of the
+# same form, such as a plug-in's own) to <target>'s resources.
 
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 set(TARVO_ICON_THEME_DIR /usr/share/icons/breeze CACHE PATH "The Breeze icon theme's folder")
@@ -19,7 +20,13 @@ target_link_libraries(tarvo_iconbake PRIVATE Qt6::Gui Qt6::Svg)
 set_target_properties(tarvo_iconbake PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 function(tarvo_add_images target)
+  cmake_parse_arguments(IMG "" "TABLE" "" ${ARGN})
   set(table ${CMAKE_SOURCE_DIR}/resources/images/icons.txt)
+  set(resource tarvo_images)
+  if(IMG_TABLE)
+    set(table ${IMG_TABLE})
+    set(resource ${target}_images)
+  endif()
   set(outdir ${CMAKE_CURRENT_BINARY_DIR}/images)
   # The names come from the table at configure time, so a changed table configures again.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
@@ -37,5 +44,5 @@ function(tarvo_add_images target)
     DEPENDS tarvo_iconbake ${table}
     COMMENT "Baking the program's icons"
     VERBATIM)
-  qt_add_resources(${target} tarvo_images PREFIX /images BASE ${outdir} FILES ${outputs})
+  qt_add_resources(${target} ${resource} PREFIX /images BASE ${outdir} FILES ${outputs})
 endfunction()

@@ -13,7 +13,8 @@ class QWidget;
 //
 // Host calls: setDebug and setDatabase once at load, setOptions after all plug-ins are loaded
 // (keys "debugLevel", "adminID", "adminState", "adminPerms", "programState", "readOnly",
-// "Dinora", "companyName"), widget at load and when the sidebar is built (the same QMenu both
+// "Dinora", "companyName", "uiServices": the address of the program's `UiServices *()` getter
+// as a quintptr), widget at load and when the sidebar is built (the same QMenu both
 // times: its title names the group, its actions are the pages), name as the group's key.
 class MenuPluginInterface
 {

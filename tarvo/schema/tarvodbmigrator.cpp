@@ -155,6 +155,9 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     // connection's routine cache on every change of a balance).
     add(QStringLiteral("M202612170900_updateTermsSync_without_temporary_table"),
         {script(QStringLiteral(":/sql/TARVODB_f_updateTermsSync-M202612170900.sql"))});
+    // The catering order server marks an item with the id of the send time it went out for.
+    add(QStringLiteral("M202612172200_cat_orderables_sent_int"),
+        {sql(QStringLiteral("ALTER TABLE `cat_orderables` MODIFY `sent` INT(10) UNSIGNED NULL DEFAULT 0"))});
     return map;
 }
 

@@ -9,6 +9,7 @@
 #include "shellicons.h"
 #include "shellwidgets.h"
 #include "shortcutplugininterface.h"
+#include "uiservices.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -133,6 +134,9 @@ void TarvoWindow::setMenuPluginsOptions()
     options.insert(QStringLiteral("readOnly"), programState != 1 || curAdmin.status <= 1);
     options.insert(QStringLiteral("Dinora"), m_ini->value(QStringLiteral("catering/dinora"), false).toBool());
     options.insert(QStringLiteral("companyName"), m_companyName);
+    // The program's message boxes and file dialogs: the getter of the service in use.
+    UiServices *(*uiServices)() = &UiServices::instance;
+    options.insert(QStringLiteral("uiServices"), QVariant::fromValue(reinterpret_cast<quintptr>(uiServices)));
     for (MenuPluginInterface *plugin : qAsConst(menuPlugins))
         plugin->setOptions(options);
 }

@@ -16,7 +16,10 @@
 #include "reporttestkit.h"
 #include "specialreports.h"
 #include "ui_dialogannualwork.h"
+#include "ui_dialogannualovertime.h"
 #include "ui_dialogattendbdovrak.h"
+#include "ui_dialogdailyovertimepdf.h"
+#include "ui_dialogmonthlykpc.h"
 #include "ui_dialogdailyatten.h"
 #include "ui_dialogdailyatten2m.h"
 #include "ui_dialogdailyovertime.h"
@@ -98,6 +101,7 @@ private slots:
     void settingsOfTheOtherDialogs();
     void monthlyAutomaticReportNeedsEveryone();
     void customerExportSettings();
+    void remainingKeys();
 
 private:
     QSqlDatabase m_db;
@@ -439,6 +443,52 @@ void TestReportDialogs::customerExportSettings()
     QCOMPARE(again.form()->editReportPath->text(), m_dir.filePath("export.xlsx"));
     const QJsonObject s = firstSheet(m_dir.filePath("export.xlsx"));
     QCOMPARE(text(s, 7, 4), QStringLiteral("211"));
+}
+
+void TestReportDialogs::remainingKeys()
+{
+    RecordingUiServices ui;
+    // The working-time account: path and time format.
+    {
+        DialogMonthlyKPC d(nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->editReportPath->setText(m_dir.filePath("kpc.xls"));
+        d.form()->rbTimeDec->setChecked(true);
+        d.form()->butSave->click();
+    }
+    DialogMonthlyKPC kpc(nullptr, QDate(2024, 3, 1));
+    QCOMPARE(kpc.form()->editReportPath->text(), m_dir.filePath("kpc.xls"));
+    QVERIFY(kpc.form()->rbTimeDec->isChecked());
+    // The annual overtime suggests this year's name at first; a year change empties the path
+    // and turns the button off until a person is chosen again.
+    ClosureTestKit::setVars(m_db, {{"exportUseXLSX", "0"}});
+    {
+        TestDb::exec(m_db, "DELETE FROM vars WHERE name = 'anovrtmFileName'");
+        DialogAnnualOvertime d(nullptr, 2020);
+        QCOMPARE(d.form()->editReportPath->text(), QStringLiteral("RocnyReportNadcasov_%1.xls").arg(QDate::currentDate().year()));
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->butPrevYear->click();
+        QVERIFY(d.form()->editReportPath->text().isEmpty());
+        QVERIFY(!d.form()->butSave->isEnabled());
+        QVERIFY(d.form()->butNextYear->isEnabled());
+        d.form()->editReportPath->setText(m_dir.filePath("ao.xls"));
+        d.form()->butSave->click();
+    }
+    QCOMPARE(storedVar(m_db, "anovrtmFileName"), m_dir.filePath("ao.xls"));
+    ClosureTestKit::setVars(m_db, {{"exportUseXLSX", "1"}});
+    // The PDF request remembers a typed folder.
+    {
+        DialogDailyOvertimePdf d({"- vyberte -", "Dovolenka"}, {0, 3}, nullptr, QDate(2024, 3, 1));
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->comboInters->setCurrentIndex(1);
+        d.form()->editReportPath->setText(m_dir.path());
+        QSignalSpy sent(&d, &DialogDailyOvertimePdf::sendData);
+        d.form()->butSave->click();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().at(3).toInt(), 3);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(storedVar(m_db, "dailyOvertimePdf.lastDir"), m_dir.path());
 }
 
 QTEST_MAIN(TestReportDialogs)

@@ -1,5 +1,6 @@
 // The main window against the private database: start-up, login, navigation, background
 // recalculation and the service watch.
+#include "menuplugininterface.h"
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
 #include "formadmini.h"
@@ -109,10 +110,12 @@ private slots:
         QVERIFY(m_window->recalcTimer()->isActive());
         QVERIFY(m_window->watchTimer()->isActive());
         QCOMPARE(m_window->lastStatusMessage(), QStringLiteral("Prihlásenie úspešné, prihlásený: admin"));
-        // No menu plug-in in the program's plug-in folder: the catering item stays disabled.
-        QVERIFY(m_window->loadedMenuPlugins().isEmpty());
+        // The catering plug-in of the program's plug-in folder: its item is open to the main
+        // administrator.
+        QCOMPARE(m_window->loadedMenuPlugins().size(), 1);
+        QCOMPARE(m_window->loadedMenuPlugins().first()->name(), QStringLiteral("catering"));
         QVERIFY(m_window->menuPluginParentAction(QStringLiteral("catering")));
-        QVERIFY(!m_window->menuPluginParentAction(QStringLiteral("catering"))->isEnabled());
+        QVERIFY(m_window->menuPluginParentAction(QStringLiteral("catering"))->isEnabled());
     }
 
     void everyScreenOpens_data()

@@ -1,0 +1,179 @@
+#include "cateringmodels.h"
+
+#include "cateringfailure.h"
+#include "cateringglob.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QtDebug>
+
+namespace {
+void setModelQuery(QSqlQueryModel *m, const QSqlDatabase &db, const QString &sql, const char *name, const QStringList &headers)
+{
+    m->setQuery(sql, db);
+    if (m->lastError().isValid()) {
+        qCritical("%s - setQuery ERROR: %s", name, qPrintable(CateringFailure::codeAndText(m->lastError())));
+        return;
+    }
+    for (int i = 0; i < headers.size(); ++i)
+        if (!headers.at(i).isEmpty())
+            m->setHeaderData(i, Qt::Horizontal, QCoreApplication::translate(name, headers.at(i).toUtf8().constData()), Qt::EditRole);
+}
+} // namespace
+
+FoodModel::FoodModel(const QSqlDatabase &db, QObject *parent) : QSqlQueryModel(parent), m_db(db)
+{
+}
+
+void FoodModel::refresh()
+{
+    setModelQuery(this, m_db, QStringLiteral("SELECT foodID, typeID, name, description, picture, price, supplierID FROM cat_foods"),
+                  "FoodModel",
+                  {QT_TRANSLATE_NOOP("FoodModel", "ID jedla"), QT_TRANSLATE_NOOP("FoodModel", "ID druhu jedla"),
+                   QT_TRANSLATE_NOOP("FoodModel", "Názov"), QT_TRANSLATE_NOOP("FoodModel", "Popis"),
+                   QT_TRANSLATE_NOOP("FoodModel", "Obrázok"), QT_TRANSLATE_NOOP("FoodModel", "Cena"),
+                   QT_TRANSLATE_NOOP("FoodModel", "ID dodávateľa")});
+}
+
+TypeModel::TypeModel(const QSqlDatabase &db, QObject *parent) : QSqlQueryModel(parent), m_db(db)
+{
+    refresh();
+}
+
+void TypeModel::refresh()
+{
+    setModelQuery(this, m_db, QStringLiteral("SELECT typeID, name, position FROM cat_types ORDER BY position"), "TypeModel",
+                  {QT_TRANSLATE_NOOP("TypeModel", "ID druhu jedla"), QT_TRANSLATE_NOOP("TypeModel", "Typ jedla")});
+}
+
+AlergenModel::AlergenModel(const QSqlDatabase &db, QObject *parent) : QSqlQueryModel(parent), m_db(db)
+{
+    refresh();
+}
+
+void AlergenModel::refresh()
+{
+    setModelQuery(this, m_db, QStringLiteral("SELECT alergenID, title, description FROM cat_alergens"), "AlergenModel",
+                  {QT_TRANSLATE_NOOP("AlergenModel", "ID alergénu"), QT_TRANSLATE_NOOP("AlergenModel", "názov alergénu"),
+                   QT_TRANSLATE_NOOP("AlergenModel", "popis alergénu")});
+}
+
+QStringList AlergenModel::loadFoodAlergens(uint foodID)
+{
+    QStringList titles;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT a.alergenID, a.title FROM cat_alergens a JOIN cat_foodalergen fa ON a.alergenID = fa.alergenID "
+                             "WHERE fa.foodID = :foodID ORDER BY a.alergenID"));
+    q.bindValue(QStringLiteral(":foodID"), foodID);
+    if (!q.exec()) {
+        qCritical("AlergenModel - foodalergen load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return titles;
+    }
+    while (q.next())
+        titles << q.value(1).toString();
+    return titles;
+}
+
+QStandardItemModel *AlergenModel::checkableAlergens(uint foodID)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT a.alergenID, a.title, EXISTS (SELECT 1 FROM cat_foodalergen fa WHERE fa.foodID = :foodID "
+                             "AND fa.alergenID = a.alergenID) state FROM cat_alergens a ORDER BY a.alergenID"));
+    q.bindValue(QStringLiteral(":foodID"), foodID);
+    if (!q.exec()) {
+        qCritical("AlergenModel - foodalergen load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next()) {
+        auto *title = new QStandardItem(q.value(1).toString());
+        title->setCheckable(true);
+        title->setCheckState(q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
+        model->appendRow({title, new QStandardItem(q.value(0).toString())});
+    }
+    return model;
+}
+
+SegmentModel::SegmentModel(const QSqlDatabase &db, QObject *parent) : QSqlQueryModel(parent), m_db(db)
+{
+}
+
+void SegmentModel::refresh()
+{
+    setModelQuery(this, m_db, QStringLiteral("SELECT segmentID, name, start, position FROM cat_segments ORDER BY position"),
+                  "SegmentModel",
+                  {QT_TRANSLATE_NOOP("SegmentModel", "ID segmentu"), QT_TRANSLATE_NOOP("SegmentModel", "Názov segmentu"),
+                   QT_TRANSLATE_NOOP("SegmentModel", "Začiatok segmentu"), QT_TRANSLATE_NOOP("SegmentModel", "Pozícia segmentu")});
+}
+
+FoodProxyModel::FoodProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
+{
+}
+
+void FoodProxyModel::textCatcher(const QString &text)
+{
+    m_text = text;
+    invalidate();
+}
+
+void FoodProxyModel::typeCatcher(int typeID)
+{
+    m_type = typeID;
+    invalidate();
+}
+
+bool FoodProxyModel::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
+{
+    return sourceColumn == 2;
+}
+
+bool FoodProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &parent) const
+{
+    QAbstractItemModel *m = sourceModel();
+    const int type = m->index(sourceRow, 1, parent).data().toInt();
+    const QString candidate = m->index(sourceRow, 2, parent).data().toString().toLower() + QLatin1Char(' ') +
+                              m->index(sourceRow, 3, parent).data().toString().toLower();
+    if (!CateringGlob::matchesAllWords(m_text, candidate))
+        return false;
+    return m_type == 0 || m_type == type;
+}
+
+BranchModel::BranchModel(const QSqlDatabase &db, uint adminID, bool adminKnown, QObject *parent)
+    : QObject(parent), m_db(db), m_aid(adminID), m_known(adminKnown)
+{
+}
+
+QStandardItemModel *BranchModel::adminBranches()
+{
+    auto *model = new QStandardItemModel;
+    auto *none = new QStandardItem(QString());
+    auto *noneName = new QStandardItem(QCoreApplication::translate("BranchModel", "- bez strediska -"));
+    none->setData(m_known, ManagedRole);
+    noneName->setData(m_known, ManagedRole);
+    model->appendRow({none, noneName});
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT b.bid, b.name, EXISTS (SELECT 1 FROM bradm a WHERE a.bid = b.bid AND a.aid = :aid) managed "
+                             "FROM branches b ORDER BY b.name"));
+    q.bindValue(QStringLiteral(":aid"), m_aid);
+    if (!q.exec()) {
+        qCritical("BranchModel - adminBranches load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next()) {
+        const bool managed = m_known && (m_aid <= 1 || q.value(2).toBool());
+        auto *id = new QStandardItem(q.value(0).toString());
+        auto *name = new QStandardItem(q.value(1).toString());
+        for (QStandardItem *it : {id, name}) {
+            it->setData(managed, ManagedRole);
+            if (!managed) {
+                it->setForeground(QBrush(Qt::lightGray));
+                it->setToolTip(QCoreApplication::translate("BranchModel", "Stredisko nieje priradené administrátorovi."));
+            }
+        }
+        model->appendRow({id, name});
+    }
+    return model;
+}

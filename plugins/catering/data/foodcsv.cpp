@@ -1,0 +1,300 @@
+#include "foodcsv.h"
+
+#include "alergenrepository.h"
+#include "foodrepository.h"
+#include "orderablerepository.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QVariant>
+#include <QtDebug>
+
+namespace {
+
+QTextCodec *codec()
+{
+    static QTextCodec *c = QTextCodec::codecForName("Windows-1250");
+    return c;
+}
+
+QString quoted(const QString &value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
+// Name -> first id of a list read in the server's order (as a list model would show it).
+QHash<QString, quint32> firstIds(const QSqlDatabase &db, const QString &sql)
+{
+    QHash<QString, quint32> map;
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        qCritical("FoodCsv - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return map;
+    }
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        if (!map.contains(name))
+            map.insert(name, q.value(0).toUInt());
+    }
+    return map;
+}
+
+} // namespace
+
+QString FoodCsv::decode(const QByteArray &bytes)
+{
+    return codec()->toUnicode(bytes);
+}
+
+QString FoodCsv::ImportResult::summary() const
+{
+    const QString foodSummary = foodsFailed ? QStringLiteral("Nepodarilo sa importovať %1 jedál. \n").arg(foodsFailed) : QString();
+    const QString itemSummary = itemsFailed ? QStringLiteral("Nepodarilo sa importovať %1 položiek menu. \n").arg(itemsFailed) : QString();
+    return QCoreApplication::translate("FoodWidget", "Import dokončený. \n\nPočet zapísaných jedál: %1 \nPočet duplikátov jedál: %2 \n%3 \n"
+                                                     "Počet zapísaných položiek menu: %4 \nPočet duplikátov položiek menu: %5 \n%6 \n%7")
+        .arg(foodsWritten)
+        .arg(foodDuplicates)
+        .arg(foodSummary)
+        .arg(itemsWritten)
+        .arg(itemDuplicates)
+        .arg(itemSummary, errors);
+}
+
+bool FoodCsv::readRow(QTextStream &in, QStringList *row)
+{
+    row->clear();
+    if (in.atEnd())
+        return false;
+    int state = 0;
+    QString field;
+    for (;;) {
+        if (in.atEnd()) {
+            if (state == 2 || state == 3) {
+                qDebug("End-of-file found while inside quotes.");
+                return true;
+            }
+            row->append(field);
+            return true;
+        }
+        QChar c;
+        in >> c;
+        if (c == QLatin1Char('\r'))
+            continue;  // text mode: a CR before the line end is not part of a field
+        enum { Comma, Quote, LineFeed, Other } cls =
+            c == QLatin1Char(',') ? Comma : c == QLatin1Char('"') ? Quote : c == QLatin1Char('\n') ? LineFeed : Other;
+        int next = 0;
+        switch (state) {
+        case 0:
+        case 1:
+            next = cls == Comma ? 1 : cls == Quote ? 2 : cls == LineFeed ? -1 : 0;
+            break;
+        case 2:
+        case 3:
+            next = cls == Quote ? 4 : 3;
+            break;
+        case 4:
+            next = cls == Comma ? 1 : cls == Quote ? 3 : cls == LineFeed ? -1 : 0;
+            break;
+        }
+        if (next == -1) {
+            row->append(field);
+            return true;
+        }
+        state = next;
+        if (state == 0 || state == 3) {
+            field += c;
+        } else if (state == 1) {
+            row->append(field);
+            field.clear();
+        }
+    }
+}
+
+bool FoodCsv::exportTable(const QSqlDatabase &db, QList<QStringList> *table, QString *error)
+{
+    table->clear();
+    table->append(QStringList{QStringLiteral("id"), QStringLiteral("dodavatel"), QStringLiteral("typ"), QStringLiteral("nazov"),
+                              QStringLiteral("popis"), QStringLiteral("cena"), QStringLiteral("alergeny"), QStringLiteral("datum"),
+                              QStringLiteral("vydaj"), QStringLiteral("stredisko")});
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral(
+            "SELECT f.foodID id, s.name dodavatel, t.name typ, f.name nazov, f.description popis, f.price cena, "
+            "IFNULL(GROUP_CONCAT(fa.alergenID ORDER BY fa.alergenID SEPARATOR ', '),' ') alergeny FROM cat_foods f "
+            "LEFT JOIN cat_foodalergen fa ON f.foodID=fa.foodID LEFT JOIN cat_types t ON f.typeID=t.typeID "
+            "LEFT JOIN cat_suppliers s ON f.supplierID=s.supplierID GROUP BY f.foodID ORDER BY f.foodID"))) {
+        *error = q.lastError().text();
+        qCritical("foodwidget::export jedal - SQl ERROR: %s", error->toLocal8Bit().constData());
+        return false;
+    }
+    while (q.next()) {
+        QStringList row;
+        for (int c = 0; c < 7; ++c) {
+            if (c == 5)
+                row << quoted(QString::number(q.value(c).toDouble(), 'f', 2));
+            else
+                row << quoted(q.value(c).isNull() ? QString() : q.value(c).toString());
+        }
+        table->append(row);
+    }
+    return true;
+}
+
+bool FoodCsv::writeFile(const QString &path, const QList<QStringList> &table, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes;
+    for (const QStringList &row : table)
+        bytes += codec()->fromUnicode(row.join(QLatin1Char(','))) + "\r\n";
+    file.write(bytes);
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+FoodCsv::ImportResult FoodCsv::importFile(const QSqlDatabase &db, const QString &path, const CateringAccess &access, int debugLevel,
+                                          const std::function<void(int, int)> &progress)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return ImportResult();
+    return importText(db, decode(file.readAll()), access, debugLevel, progress);
+}
+
+FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString &text, const CateringAccess &access, int debugLevel,
+                                          const std::function<void(int, int)> &progress)
+{
+    ImportResult r;
+    const int total = int(text.count(QLatin1Char('\n'))) + 1;
+    QString buffer = text;
+    QTextStream in(&buffer, QIODevice::ReadOnly);
+    FoodRepository foods(db);
+    AlergenRepository alergens(db);
+    OrderableRepository items(db);
+    items.setAccess(access);
+    const QHash<QString, quint32> suppliers = firstIds(db, QStringLiteral("SELECT supplierID, name FROM cat_suppliers"));
+    const QHash<QString, quint32> types = firstIds(db, QStringLiteral("SELECT typeID, name FROM cat_types ORDER BY position"));
+    // The catalogue's names, kept up to date as rows add foods.
+    QHash<QString, quint32> foodIds = firstIds(db, QStringLiteral("SELECT foodID, name FROM cat_foods"));
+    QHash<QString, quint32> segments;
+    bool segmentsRead = false;
+
+    QStringList row;
+    readRow(in, &row);
+    int rowNo = 2;
+    while (readRow(in, &row)) {
+        quint32 foodID = 0;
+        bool foodOk = false;
+        if (row.size() >= 7) {
+            if (debugLevel > 1)
+                qDebug() << "FoodCsv import row" << row;
+            const quint32 supplierID = suppliers.value(row.at(1), 0);
+            const quint32 typeID = types.value(row.at(2), 0);
+            foodID = foodIds.value(row.at(3), 0);
+            bool priceOk = false;
+            const double price = QLocale::c().toDouble(QString(row.at(5)).replace(QLatin1Char(','), QLatin1Char('.')), &priceOk);
+            if (supplierID && typeID && priceOk) {
+                FoodRecord f;
+                f.foodID = foodID;
+                f.typeID = typeID;
+                f.supplierID = supplierID;
+                f.name = row.at(3);
+                f.description = row.at(4);
+                f.price = price;
+                if (foodID) {
+                    foodOk = foods.updateFood(f);
+                    alergens.deleteAllFoodAlergen(foodID);
+                    if (foodOk)
+                        ++r.foodDuplicates;
+                } else {
+                    foodOk = foods.addFood(f);
+                    if (foodOk) {
+                        ++r.foodsWritten;
+                        foodID = f.foodID;
+                        foodIds.insert(f.name, foodID);
+                    }
+                }
+                if (foodID) {
+                    for (const QString &part : row.at(6).split(QLatin1Char(','))) {
+                        const QString id = part.trimmed();
+                        if (id.isEmpty())
+                            continue;
+                        if (debugLevel > 1)
+                            qDebug() << "FoodCsv import allergen" << foodID << id;
+                        alergens.addFoodAlergen(foodID, id.toUInt());
+                    }
+                }
+                if (!foodOk)
+                    ++r.foodsFailed;
+            } else {
+                ++r.foodsFailed;
+                if (!supplierID)
+                    r.errors += QStringLiteral("V riadku %1 je nesprávne vyplnený dodávateľ.\n").arg(rowNo);
+                if (!typeID)
+                    r.errors += QStringLiteral("V riadku %1 je nesprávne vyplnený typ jedla.\n").arg(rowNo);
+                if (!priceOk)
+                    r.errors += QStringLiteral("V riadku %1 je nesprávne vyplnená cena.\n").arg(rowNo);
+            }
+        }
+        if (row.size() >= 10 && (!row.at(7).isEmpty() || !row.at(8).isEmpty())) {
+            if (!segmentsRead) {
+                segments = firstIds(db, QStringLiteral("SELECT segmentID, name FROM cat_segments ORDER BY position"));
+                segmentsRead = true;
+            }
+            const quint32 segmentID = segments.value(row.at(8), 0);
+            const quint32 bid = row.at(9).isEmpty() ? 0 : quint32(foods.loadBranchID(row.at(9)));
+            const QDate date = QDate::fromString(row.at(7), QStringLiteral("yyyy-MM-dd"));
+            const bool branchOk = row.at(9).isEmpty() || bid != 0;
+            if (!foodOk) {
+                // No food of this row was stored: its menu item is not written either.
+                ++r.itemsFailed;
+                r.errors += QStringLiteral("V riadku %1 sa jedlo neuložilo, položka menu nebola zapísaná.\n").arg(rowNo);
+            } else if (segmentID && date.isValid() && branchOk) {
+                OrderableRecord item;
+                item.foodID = foodID;
+                item.bid = bid;
+                item.segmentID = segmentID;
+                item.date = date;
+                item.position = 1;
+                bool priceOk = false;
+                item.price = QLocale::c().toDouble(QString(row.at(5)).replace(QLatin1Char(','), QLatin1Char('.')), &priceOk);
+                if (!access.mayWriteBranch(bid)) {
+                    ++r.itemsFailed;
+                    r.errors += QStringLiteral("V riadku %1 je stredisko, ktoré nespravujete.\n").arg(rowNo);
+                } else if (!items.isFoodFree(item)) {
+                    ++r.itemDuplicates;
+                } else if (items.addOrderable(item)) {
+                    ++r.itemsWritten;
+                } else {
+                    ++r.itemsFailed;
+                }
+            } else {
+                ++r.itemsFailed;
+                if (!date.isValid())
+                    r.errors += QStringLiteral("V riadku %1 je nesprávne vyplnený dátum.\n").arg(rowNo);
+                if (!segmentID)
+                    r.errors += QStringLiteral("V riadku %1 je nesprávne vyplnený výdaj.\n").arg(rowNo);
+                if (!branchOk)
+                    r.errors += QStringLiteral("V riadku %1 je nesprávne vyplnené stredisko.\n").arg(rowNo);
+            }
+        }
+        ++rowNo;
+        if (progress)
+            progress(rowNo - 2, total);
+    }
+    return r;
+}

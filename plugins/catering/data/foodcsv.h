@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cateringaccess.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QTextStream;
+
+// The food catalogue as CSV: Windows-1250, CR LF, comma-separated, fields in double quotes
+// (a quote inside doubled). Columns: id, dodavatel, typ, nazov, popis, cena, alergeny and, on
+// import only, datum, vydaj, stredisko (a menu item of the row's food).
+namespace FoodCsv {
+
+struct ImportResult
+{
+    int foodsWritten = 0;
+    int foodDuplicates = 0;
+    int foodsFailed = 0;
+    int itemsWritten = 0;
+    int itemDuplicates = 0;
+    int itemsFailed = 0;
+    QString errors;
+    // The closing message of an import.
+    QString summary() const;
+};
+
+// One row of fields; false at the end of the input.
+bool readRow(QTextStream &in, QStringList *row);
+
+// The export's table (header first); false with the driver's text when the query failed.
+bool exportTable(const QSqlDatabase &db, QList<QStringList> *table, QString *error);
+// Writes rows joined by "," with CR LF in Windows-1250; false with a reason.
+bool writeFile(const QString &path, const QList<QStringList> &table, QString *error);
+// Reads the file and imports its rows; `progress` (rows done, rows in all) after each row.
+ImportResult importFile(const QSqlDatabase &db, const QString &path, const CateringAccess &access, int debugLevel = 0,
+                        const std::function<void(int, int)> &progress = {});
+ImportResult importText(const QSqlDatabase &db, const QString &text, const CateringAccess &access, int debugLevel = 0,
+                        const std::function<void(int, int)> &progress = {});
+// Text of a file in Windows-1250.
+QString decode(const QByteArray &bytes);
+
+} // namespace FoodCsv

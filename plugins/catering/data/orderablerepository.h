@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cateringaccess.h"
+#include "cateringrecords.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+
+// Menu items (cat_orderables). Writes need an administrator who manages the item's branch
+// (setAccess; none by default).
+class OrderableRepository : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OrderableRepository(const QSqlDatabase &db, QObject *parent = nullptr);
+
+    void setAccess(const CateringAccess &access) { m_access = access; }
+
+    QList<OrderableRecord> loadByDate(const QDate &date, uint bid);
+    QList<uint> loadAll(const QDate &date, uint segmentID);
+    bool isFoodFree(const OrderableRecord &r);
+    bool addOrderable(const OrderableRecord &r);
+    bool updateOrderable(const OrderableRecord &r);
+    bool deleteOrderable(uint orderableID);
+    bool updateLock(const QDate &date, uint segmentID, uint bid, bool locked);
+    QDate minDate();
+    QDate maxDate(uint bid);
+
+private:
+    bool allowed(uint bid, const char *label);
+    bool itemBranch(uint orderableID, uint *bid);
+    QSqlDatabase m_db;
+    CateringAccess m_access;
+};

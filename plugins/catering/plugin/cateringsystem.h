@@ -1,0 +1,51 @@
+#pragma once
+
+#include "menuplugininterface.h"
+#include "verinfointerface.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QVariantMap>
+
+class QAction;
+class QMenu;
+
+// The catering plug-in of the desktop program: the sidebar group "Strava" and its pages.
+class Cateringsystem : public QObject, public MenuPluginInterface, public VerInfoInterface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "com.zelvano.CateringInterface")
+    Q_INTERFACES(MenuPluginInterface VerInfoInterface)
+public:
+    explicit Cateringsystem(QObject *parent = nullptr);
+    ~Cateringsystem() override;
+
+    void setDatabase(const QSqlDatabase &db) override;
+    void setDebug(quint8 level) override;
+    QWidget *widget() override;
+    QString name() const override { return QStringLiteral("catering"); }
+    QString version() const override { return QStringLiteral("1.3.1"); }
+    void setOptions(const QVariantHash &options) override;
+    QMap<QString, QString> getVerInfo() const override;
+
+signals:
+    void sigSetCurrentWidget(QWidget *page);
+
+public slots:
+    void setCurrentWidget();
+    void setFilter(const QString &module, const QVariantMap &data);
+
+private:
+    QAction *addAction(const QString &text, const QString &picture);
+    void loadTranslator();
+
+    // By name: the instance outlives the program's connections (it goes at the process's end).
+    QString connectionName;
+    quint8 debugLevel = 0;
+    QMenu *menu = nullptr;
+    QAction *actionMenu = nullptr;
+    QAction *actionFoods = nullptr;
+    QAction *actionSuppliers = nullptr;
+    QAction *actionSettings = nullptr;
+    QVariantMap filters;
+};

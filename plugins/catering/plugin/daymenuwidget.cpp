@@ -1,0 +1,126 @@
+#include "daymenuwidget.h"
+#include "ui_daymenuwidget.h"
+
+#include "cateringoptions.h"
+#include "foodrepository.h"
+#include "orderablerepository.h"
+#include "orderdialog.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QStandardItemModel>
+
+DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint segmentID, int uid, uint, uint bid,
+                             const QSqlDatabase &db, QWidget *parent)
+    : QWidget(parent), ui(new Ui::DayMenuWidget), m_db(db), m_segmentID(segmentID), m_uid(uid), m_bid(bid),
+      m_model(new QStandardItemModel(this))
+{
+    ui->setupUi(this);
+    ui->labelSegment->setText(segmentName);
+    ui->tableView->setModel(m_model);
+    setDate(date);
+}
+
+DayMenuWidget::~DayMenuWidget()
+{
+    delete ui;
+}
+
+void DayMenuWidget::setDate(const QDate &date)
+{
+    m_date = date;
+    setProperty("tileDate", date);
+    ui->labelDay->setText(QLocale().toString(date, QStringLiteral("dddd d.M.")));
+}
+
+void DayMenuWidget::setTitleHidden(bool hidden)
+{
+    ui->labelDay->setHidden(hidden);
+}
+
+void DayMenuWidget::setBranchWritable(bool writable)
+{
+    m_writable = writable;
+    updateButtons();
+}
+
+void DayMenuWidget::setOrdersMode(bool orders)
+{
+    m_orders = orders;
+    updateButtons();
+}
+
+void DayMenuWidget::setModel(QStandardItemModel *week)
+{
+    m_model->clear();
+    m_items = 0;
+    m_lock = -1;
+    const QString day = m_date.toString(QStringLiteral("yyyy-MM-dd"));
+    QString header;
+    QString headerType;
+    for (int r = 0; week && r < week->rowCount(); ++r) {
+        const bool isHeader = week->item(r, FoodRepository::ColFoodID)->text() == QLatin1String("0");
+        if (isHeader) {
+            header = week->item(r, FoodRepository::ColName)->text();
+            headerType = week->item(r, FoodRepository::ColTypePos)->text();
+            continue;
+        }
+        if (week->item(r, FoodRepository::ColDate)->text() != day ||
+            week->item(r, FoodRepository::ColSegmentID)->text().toUInt() != m_segmentID)
+            continue;
+        if (!header.isEmpty() && week->item(r, FoodRepository::ColTypePos)->text() == headerType) {
+            auto *title = new QStandardItem(header);
+            QFont bold = title->font();
+            bold.setBold(true);
+            title->setFont(bold);
+            m_model->appendRow({title, new QStandardItem, new QStandardItem});
+            header.clear();
+        }
+        auto *name = new QStandardItem(week->item(r, FoodRepository::ColName)->text().trimmed());
+        name->setToolTip(name->text());
+        auto *total = new QStandardItem(week->item(r, FoodRepository::ColTotal)->text());
+        total->setTextAlignment(Qt::AlignCenter);
+        auto *limit = new QStandardItem(week->item(r, FoodRepository::ColLimit)->text());
+        limit->setTextAlignment(Qt::AlignCenter);
+        m_model->appendRow({name, total, limit});
+        ++m_items;
+        m_lock = qMax(m_lock, week->item(r, FoodRepository::ColLocked)->text().toInt());
+    }
+    m_model->setHorizontalHeaderLabels({tr("jedlo"), tr("obj."), tr("limit")});
+    ui->tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    ui->tableView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    ui->tableView->setColumnHidden(2, !m_limitShown);
+    ui->tableView->resizeRowsToContents();
+    updateButtons();
+    emit heightchanged();
+}
+
+void DayMenuWidget::updateButtons()
+{
+    ui->pushButtonLock->setVisible(!m_orders);
+    ui->pushButtonOrder->setVisible(m_orders);
+    ui->pushButtonLock->setText(m_lock >= 1 ? tr("odomknúť") : tr("zamknúť"));
+    ui->pushButtonLock->setEnabled(m_writable && m_items > 0 && m_lock < 2);
+    ui->pushButtonOrder->setEnabled(m_uid > 0 && m_lock == 1 && !CateringOptions::readOnly());
+    ui->labelInfo->setText(m_items == 0 ? QString() : m_lock >= 1 ? tr("menu je uzamknuté") : tr("menu je otvorené"));
+}
+
+void DayMenuWidget::on_pushButtonLock_clicked()
+{
+    if (!m_writable || m_items == 0 || m_lock >= 2)
+        return;
+    OrderableRepository items(m_db);
+    items.setAccess(CateringOptions::access(m_db));
+    if (items.updateLock(m_date, m_segmentID, m_bid, m_lock < 1))
+        emit resetmodel();
+}
+
+void DayMenuWidget::on_pushButtonOrder_clicked()
+{
+    if (m_uid <= 0 || m_lock != 1)
+        return;
+    OrderDialog dialog(m_date, m_segmentID, m_bid, uint(m_uid), m_db, this);
+    if (dialog.exec() == QDialog::Accepted)
+        emit resetmodel();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cateringrecords.h"
+
+#include <QDialog>
+#include <QSqlDatabase>
+
+namespace Ui {
+class DialogFood;
+}
+class QStandardItemModel;
+
+// Adds or edits one food with its allergens (one transaction). exec(): 1 stored, 2 deleted,
+// 0 cancelled or failed.
+class DialogFood : public QDialog
+{
+    Q_OBJECT
+public:
+    DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *parent = nullptr);
+    ~DialogFood() override;
+
+    quint32 storedFoodID() const { return m_food.foodID; }
+    // JPEG of at most 65,535 bytes, made smaller until it fits; empty when it cannot.
+    static QByteArray fittingJpeg(const QImage &image);
+    // Sets the picture as if chosen in the file dialog.
+    bool setPictureFile(const QString &path);
+
+public slots:
+    void on_pushButtonSave_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_pushButtonDelete_clicked();
+    void on_pushButtonPicture_clicked();
+    void on_lineEditName_textChanged(const QString &text);
+
+private:
+    void showPicture();
+    Ui::DialogFood *ui;
+    QSqlDatabase m_db;
+    FoodRecord m_food;
+    QStandardItemModel *m_alergens = nullptr;
+};

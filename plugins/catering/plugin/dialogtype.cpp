@@ -1,0 +1,72 @@
+#include "dialogtype.h"
+#include "ui_dialogtype.h"
+
+#include "cateringmodels.h"
+#include "cateringoptions.h"
+#include "typerepository.h"
+#include "uiservices.h"
+
+DialogType::DialogType(const QSqlDatabase &db, QWidget *parent, uint typeID) : QDialog(parent), ui(new Ui::DialogType), m_db(db)
+{
+    ui->setupUi(this);
+    if (!m_db.isOpen())
+        return;
+    TypeRepository repo(m_db);
+    if (typeID)
+        m_type = repo.loadType(typeID);
+    TypeModel types(m_db);
+    for (int r = 0; r < types.rowCount(); ++r)
+        ui->comboBoxPos->addItem(QString::number(r + 1));
+    if (typeID) {
+        setProperty("editState", "edit");
+        setWindowTitle(tr("Úprava typu výdaja"));
+        ui->lineEditName->setText(m_type.name);
+        ui->comboBoxPos->setCurrentText(QString::number(m_type.position));
+        ui->checkBoxInformative->setChecked(m_type.informative);
+        ui->pushButtonSave->setDefault(true);
+    } else {
+        setProperty("editState", "add");
+        setWindowTitle(tr("Pridanie typu výdaja"));
+        ui->comboBoxPos->addItem(QString::number(ui->comboBoxPos->count() + 1));
+        ui->comboBoxPos->setCurrentIndex(ui->comboBoxPos->count() - 1);
+        ui->pushButtonCancel->setDefault(true);
+        ui->pushButtonSave->setEnabled(false);
+        ui->pushButtonDelete->setEnabled(false);
+    }
+}
+
+DialogType::~DialogType()
+{
+    delete ui;
+}
+
+void DialogType::on_lineEditName_textChanged(const QString &text)
+{
+    ui->pushButtonSave->setEnabled(!text.isEmpty());
+    (text.isEmpty() ? ui->pushButtonCancel : ui->pushButtonSave)->setDefault(true);
+}
+
+void DialogType::on_pushButtonSave_clicked()
+{
+    m_type.name = ui->lineEditName->text();
+    m_type.informative = ui->checkBoxInformative->isChecked() ? 1 : 0;
+    TypeRepository repo(m_db);
+    repo.saveType(m_type, uint(ui->comboBoxPos->currentIndex() + 1));
+    accept();
+}
+
+void DialogType::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void DialogType::on_pushButtonDelete_clicked()
+{
+    if (CateringOptions::ui()->message(nullptr, QMessageBox::Question, tr("Zmazanie typu výdaja!"),
+                                       tr("Naozaj chcete zmazať typ výdaja ") + m_type.name + QStringLiteral("?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    TypeRepository repo(m_db);
+    repo.removeType(m_type.typeID);
+    accept();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cateringrecords.h"
+
+#include <QDialog>
+#include <QSqlDatabase>
+
+namespace Ui {
+class DialogType;
+}
+
+// Adds, edits or deletes one meal type; the positions of all types stay 1..n.
+class DialogType : public QDialog
+{
+    Q_OBJECT
+public:
+    DialogType(const QSqlDatabase &db, QWidget *parent, uint typeID);
+    ~DialogType() override;
+
+public slots:
+    void on_pushButtonSave_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_pushButtonDelete_clicked();
+    void on_lineEditName_textChanged(const QString &text);
+
+private:
+    Ui::DialogType *ui;
+    QSqlDatabase m_db;
+    TypeRecord m_type;
+};

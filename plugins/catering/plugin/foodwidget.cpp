@@ -1,0 +1,230 @@
+#include "foodwidget.h"
+#include "ui_foodwidget.h"
+
+#include "cateringmodels.h"
+#include "cateringoptions.h"
+#include "dialogfood.h"
+#include "dialogtype.h"
+#include "foodcsv.h"
+#include "foodrepository.h"
+#include "supplierrepository.h"
+#include "uiservices.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QPixmap>
+#include <QProgressDialog>
+#include <QtDebug>
+
+FoodWidget::FoodWidget(const QSqlDatabase &db, QWidget *parent) : QWidget(parent), ui(new Ui::FoodWidget), m_db(db)
+{
+    ui->setupUi(this);
+    if (m_db.isOpen()) {
+        m_foods = new FoodModel(m_db, this);
+        m_foods->refresh();
+        m_proxy = new FoodProxyModel(this);
+        m_types = new TypeModel(m_db, this);
+        m_alergens = new AlergenModel(m_db, this);
+        m_foodRepo = new FoodRepository(m_db, this);
+        m_suppliers = new SupplierRepository(m_db, this);
+        if (m_suppliers->loadLastSupplierID() == 0) {
+            ui->pushButtonFood->setEnabled(false);
+            ui->pushButtonFood->setToolTip(tr("Najprv vytvorte dodávatela."));
+        }
+        m_proxy->setSourceModel(m_foods);
+        m_proxy->setSortLocaleAware(true);
+        m_proxy->setDynamicSortFilter(true);
+        ui->tableViewFood->setModel(m_proxy);
+        ui->tableViewFood->horizontalHeader()->hide();
+        ui->tableViewType->setModel(m_types);
+        ui->tableViewType->verticalHeader()->hide();
+        ui->tableViewType->hideColumn(0);
+        ui->tableViewType->hideColumn(2);
+        connect(this, &FoodWidget::typechanged, m_proxy, &FoodProxyModel::typeCatcher);
+        connect(this, &FoodWidget::textchanged, m_proxy, &FoodProxyModel::textCatcher);
+        connect(ui->tableViewType->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FoodWidget::tableViewTypeSelection);
+        connect(ui->tableViewFood->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FoodWidget::tableViewFoodSelection);
+        connect(this, &FoodWidget::typechanged, this, &FoodWidget::tableViewFoodSelection);
+        connect(ui->tableViewType->horizontalHeader(), &QHeaderView::sectionClicked, this, [this]() { emit typechanged(0); });
+        ui->labelPicture->resize(480, 240);
+        tableViewTypeSelection();
+    } else {
+        setEnabled(false);
+        ui->labelTitle->setText(tr("Pripojenie na databázu zlyhalo!"));
+        ui->labelPicture->setText(QStringLiteral(" "));
+        ui->labelPrice->clear();
+        ui->label_2->clear();
+        ui->label->clear();
+    }
+    ui->pushButtonEdit->setEnabled(false);
+    if (CateringOptions::readOnly()) {
+        ui->pushButtonFood->setEnabled(false);
+        ui->pushButtonEdit->setEnabled(false);
+        ui->pushButtonType->setEnabled(false);
+        ui->pushButton_2->setEnabled(false);
+    }
+    // The allergen list dialog is not part of this version.
+    ui->pushButtonAlergens->hide();
+}
+
+FoodWidget::~FoodWidget()
+{
+    delete ui;
+}
+
+void FoodWidget::tableViewTypeSelection()
+{
+    const QModelIndex current = ui->tableViewType->currentIndex();
+    emit typechanged(current.isValid() ? m_types->index(current.row(), 0).data().toInt() : 0);
+}
+
+void FoodWidget::tableViewFoodSelection()
+{
+    const QModelIndex current = ui->tableViewFood->currentIndex();
+    if (current.isValid() && ui->tableViewFood->selectionModel()->isSelected(current)) {
+        m_foodIndex = current;
+        ui->pushButtonEdit->setEnabled(!CateringOptions::readOnly());
+    } else {
+        m_foodIndex = m_proxy->index(0, 0);
+        ui->pushButtonEdit->setEnabled(false);
+    }
+    const QModelIndex source = m_proxy->mapToSource(m_foodIndex);
+    const uint id = source.isValid() ? m_foods->index(source.row(), 0).data().toUInt() : 0;
+    // Never a stale food: a list without rows previews nothing.
+    const FoodRecord r = id ? m_foodRepo->loadFood(id) : FoodRecord();
+    m_foodID = r.foodID;
+    setFoodPreview(r);
+}
+
+void FoodWidget::setFoodPreview(const FoodRecord &r)
+{
+    ui->labelTitle->setText(r.name);
+    if (r.picture.isNull()) {
+        ui->labelPicture->clear();
+    } else {
+        QPixmap picture;
+        picture.loadFromData(r.picture);
+        ui->labelPicture->setPixmap(picture.scaled(ui->labelPicture->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+    }
+    QString description = r.description;
+    const QStringList alergens = r.foodID ? m_alergens->loadFoodAlergens(r.foodID) : QStringList();
+    if (!alergens.isEmpty()) {
+        description += tr("\n\nAlergény: \n");
+        for (const QString &a : alergens)
+            description += QStringLiteral("- ") + a + QLatin1Char('\n');
+    }
+    ui->plainTextEditDescription->setPlainText(description);
+    ui->labelSupplier->setText(r.supplierID ? m_suppliers->loadSupplier(r.supplierID).name : QString());
+    ui->labelPrice->setText(QLocale().toCurrencyString(r.price));
+}
+
+void FoodWidget::on_searchFilter_textChanged(const QString &arg1)
+{
+    emit textchanged(arg1);
+    tableViewFoodSelection();
+}
+
+void FoodWidget::on_pushButtonFood_clicked()
+{
+    if (CateringOptions::readOnly())
+        return;
+    DialogFood dialog(FoodRecord(), m_db, this);
+    if (dialog.exec() > 0 && dialog.storedFoodID()) {
+        m_foods->refresh();
+        m_proxy->invalidate();
+        m_foodID = dialog.storedFoodID();
+        setFoodPreview(m_foodRepo->loadFood(m_foodID));
+    }
+}
+
+void FoodWidget::on_pushButtonEdit_clicked()
+{
+    if (CateringOptions::readOnly() || !m_foodID)
+        return;
+    DialogFood dialog(m_foodRepo->loadFood(m_foodID), m_db, this);
+    const int result = dialog.exec();
+    qDebug() << result << "result";
+    if (result > 0) {
+        m_foods->refresh();
+        m_proxy->invalidate();
+        if (result != 1) {
+            tableViewFoodSelection();
+            return;
+        }
+    }
+    setFoodPreview(m_foodRepo->loadFood(m_foodID));
+}
+
+void FoodWidget::on_tableViewFood_doubleClicked(const QModelIndex &)
+{
+    if (!CateringOptions::readOnly())
+        on_pushButtonEdit_clicked();
+}
+
+void FoodWidget::openType(uint typeID)
+{
+    if (CateringOptions::readOnly())
+        return;
+    DialogType dialog(m_db, this, typeID);
+    dialog.exec();
+    m_types->refresh();
+}
+
+void FoodWidget::on_pushButtonType_clicked()
+{
+    openType(0);
+}
+
+void FoodWidget::on_tableViewType_doubleClicked(const QModelIndex &index)
+{
+    openType(m_types->index(index.row(), 0).data().toUInt());
+}
+
+void FoodWidget::on_pushButtonAlergens_clicked()
+{
+    tableViewFoodSelection();
+}
+
+void FoodWidget::on_pushButton_clicked()
+{
+    if (CateringOptions::debugLevel())
+        qDebug("FoodWidget::jedla()");
+    QList<QStringList> table;
+    QString error;
+    if (!FoodCsv::exportTable(m_db, &table, &error)) {
+        CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Export jedál"),
+                                       tr("Zlyhalo načítanie dát z databázy!\n\nSQL chyba: %1").arg(error));
+        return;
+    }
+    const QString path = CateringOptions::ui()->getSaveFileName(this, tr("Súbor CSV pre export"), QStringLiteral("jedla.csv"),
+                                                                tr("Súbory CSV (*.csv)"));
+    if (path.isEmpty() || !FoodCsv::writeFile(path, table, &error)) {
+        CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Strava - Export jedál"), tr("Export sa nepodarilo uložiť do súboru!"));
+        return;
+    }
+    qDebug() << "Export úspešný, počet exportovaných záznamov: " << table.size() - 1;
+    CateringOptions::ui()->message(this, QMessageBox::Information, tr("Strava - Export jedál"),
+                                   tr("Export prebehol úspešne. \n Počet zapísaných záznamov: %1").arg(table.size() - 1));
+}
+
+void FoodWidget::on_pushButton_2_clicked()
+{
+    if (CateringOptions::readOnly())
+        return;
+    const QString path = CateringOptions::ui()->getOpenFileName(this, tr("Súbor CSV pre import"), QStringLiteral("jedla.csv"),
+                                                                tr("Súbory CSV (*.csv)"));
+    QProgressDialog progress(tr("Importujem jedlá..."), QString(), 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const FoodCsv::ImportResult r =
+        FoodCsv::importFile(m_db, path, CateringOptions::access(m_db), CateringOptions::debugLevel(), [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+        });
+    progress.reset();
+    m_foods->refresh();
+    m_proxy->invalidate();
+    CateringOptions::ui()->message(this, QMessageBox::Information, tr("Strava - Import jedál"), r.summary());
+}

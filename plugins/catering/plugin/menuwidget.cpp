@@ -1,0 +1,281 @@
+#include "menuwidget.h"
+#include "ui_menuwidget.h"
+
+#include "cateringmodels.h"
+#include "cateringoptions.h"
+#include "daymenuwidget.h"
+#include "foodrepository.h"
+#include "orderablerepository.h"
+#include "settingsrepository.h"
+
+#include <QGridLayout>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QtDebug>
+
+namespace {
+QDate thursdayOf(const QDate &d)
+{
+    return d.addDays(4 - d.dayOfWeek());
+}
+} // namespace
+
+MenuWidget::MenuWidget(const QSqlDatabase &db, uint adminID, QWidget *parent)
+    : QWidget(parent), ui(new Ui::MenuWidget), m_db(db), m_adminID(adminID)
+{
+    ui->setupUi(this);
+}
+
+MenuWidget::~MenuWidget()
+{
+    qDebug("destroying MenuWidget.");
+    delete m_week;
+    delete ui;
+}
+
+void MenuWidget::initData()
+{
+    const QList<QObject *> boxes{ui->comboBox, ui->comboBoxPeople, ui->comboBoxBranches, ui->butMenuSwitch};
+    for (QObject *o : boxes)
+        o->blockSignals(true);
+    connect(ui->butMenuSwitch, &QToolButton::toggled, this, &MenuWidget::on_radioButton_toggled);
+    m_shownDate = thursdayOf(QDate::currentDate());
+    ui->comboBoxPeople->hide();
+    ui->personIconLabel->hide();
+    if (m_db.isOpen()) {
+        m_grid = new QGridLayout(ui->widgetCenter);
+        m_grid->setSpacing(4);
+        m_grid->setContentsMargins(4, 4, 4, 4);
+        m_segments = new SegmentModel(m_db, this);
+        m_segments->refresh();
+        m_settings = new SettingsRepository(m_db, this);
+        m_activeDays = m_settings->loadCheckState();
+        m_shownWeeks = m_settings->loadShownWeeks();
+        m_limitEnabled = m_settings->variableGet(QStringLiteral("cat_orderLimitEnabled"), QVariant()).toBool();
+        m_foods = new FoodRepository(m_db, this);
+        m_week = m_foods->loadMenuWidgetMenu(m_shownDate, m_branchID, -1);
+
+        // Weeks: the newest offered first, down to the earliest week with a menu.
+        OrderableRepository items(m_db);
+        const QDate first = items.minDate();
+        const QDate current = thursdayOf(QDate::currentDate());
+        const QDate oldest = first.isValid() && thursdayOf(first) < current ? thursdayOf(first) : current;
+        for (QDate t = current.addDays(7 * m_shownWeeks); t >= oldest; t = t.addDays(-7))
+            ui->comboBox->addItem(tr("%1.týždeň / %2 (%3 - %4)")
+                                      .arg(t.weekNumber())
+                                      .arg(t.year())
+                                      .arg(t.addDays(-3).toString(QStringLiteral("d.M.")), t.addDays(3).toString(QStringLiteral("d.M."))));
+        ui->comboBox->setCurrentIndex(m_shownWeeks);
+
+        BranchModel branches(m_db, m_adminID, CateringOptions::adminKnown());
+        m_branches = branches.adminBranches();
+        m_branches->setParent(this);
+        ui->comboBoxBranches->setModel(m_branches);
+        ui->comboBoxBranches->setModelColumn(1);
+        ui->comboBoxBranches->setEnabled(m_branches->rowCount() >= 2);
+
+        for (int r = 0; r < m_segments->rowCount(); ++r) {
+            const QString name = m_segments->index(r, 1).data().toString();
+            const uint segmentID = m_segments->index(r, 0).data().toUInt();
+            for (int c = 0; c < 7; ++c) {
+                auto *tile = new DayMenuWidget(m_shownDate.addDays(c - 3), name, segmentID, -1, m_adminID, m_branchID, m_db, ui->widgetCenter);
+                tile->setModel(m_week);
+                tile->setLimitShown(m_limitEnabled);
+                tile->setTitleHidden(r > 0);
+                tile->setBranchWritable(branchManaged());
+                connect(tile, &DayMenuWidget::resetmodel, this, &MenuWidget::resetModel);
+                m_tiles << tile;
+                m_grid->addWidget(tile, r, c, Qt::AlignTop);
+            }
+        }
+        m_grid->setRowStretch(qMax(0, int(m_segments->rowCount()) - 1), 1);
+        hidewidgets();
+        on_radioButton_toggled(true);
+    }
+    for (QObject *o : boxes)
+        o->blockSignals(false);
+    m_filterEnabled = true;
+    updateArrows();
+}
+
+bool MenuWidget::branchManaged() const
+{
+    if (!m_branches)
+        return false;
+    const int row = qMax(0, ui->comboBoxBranches->currentIndex());
+    return m_branches->item(row, 0)->data(BranchModel::ManagedRole).toBool() && !CateringOptions::readOnly();
+}
+
+void MenuWidget::updateArrows()
+{
+    const int index = ui->comboBox->currentIndex();
+    ui->toolButtonR->setEnabled(index > 0);
+    ui->toolButtonL->setEnabled(index >= 0 && index < ui->comboBox->count() - 1);
+}
+
+void MenuWidget::on_comboBox_currentIndexChanged(int index)
+{
+    qDebug() << "MenuWidget::on_comboBox_currentIndexChanged()" << index;
+    m_shownDate = thursdayOf(QDate::currentDate()).addDays(7 * (m_shownWeeks - index));
+    if (m_state == GS_ORDERS)
+        refreshPeople();
+    resetModel();
+    updateArrows();
+    filterChanged();
+}
+
+void MenuWidget::on_toolButtonL_clicked()
+{
+    if (ui->comboBox->currentIndex() < ui->comboBox->count() - 1)
+        ui->comboBox->setCurrentIndex(ui->comboBox->currentIndex() + 1);
+}
+
+void MenuWidget::on_toolButtonR_clicked()
+{
+    if (ui->comboBox->currentIndex() > 0)
+        ui->comboBox->setCurrentIndex(ui->comboBox->currentIndex() - 1);
+}
+
+void MenuWidget::on_radioButton_toggled(bool checked)
+{
+    qDebug() << "MenuWidget::on_radioButton_toggled() ::: rezim menu aktivny:" << checked;
+    m_state = checked ? GS_MENU : GS_ORDERS;
+    ui->comboBoxPeople->setVisible(!checked);
+    ui->personIconLabel->setVisible(!checked);
+    if (checked) {
+        m_personUid = -1;
+        for (DayMenuWidget *t : qAsConst(m_tiles))
+            t->setUid(-1);
+    } else {
+        refreshPeople();
+        ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->count() ? 0 : -1);
+        on_comboBoxPeople_currentIndexChanged(ui->comboBoxPeople->currentIndex());
+    }
+    resetModel();
+    updateTilesForPerson();
+    filterChanged();
+}
+
+void MenuWidget::refreshPeople()
+{
+    // The administrator's people employed in the shown week; without an administrator nobody.
+    const QString saved = ui->comboBoxPeople->currentText();
+    const bool blocked = ui->comboBoxPeople->blockSignals(true);
+    ui->comboBoxPeople->clear();
+    if (CateringOptions::adminKnown() && m_db.isOpen()) {
+        const QDate monday = m_shownDate.addDays(-3);
+        const qint64 from = QDateTime(monday, QTime(0, 0)).toSecsSinceEpoch();
+        const qint64 to = QDateTime(monday.addDays(7), QTime(0, 0)).toSecsSinceEpoch();
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral(
+            "SELECT p.uid, CONCAT(IFNULL(p.surname, ''), ' ', IFNULL(p.name, ''), ' (', p.pid, ')') FROM people p "
+            "WHERE p.status > 0 AND (:all1 OR EXISTS (SELECT 1 FROM admins_people a WHERE a.aid = :aid AND a.uid = p.uid)) "
+            "AND (:anyBranch OR EXISTS (SELECT 1 FROM brape b WHERE b.bid = :bid AND b.uid = p.uid)) "
+            "AND IFNULL(p.`begin`, 0) < :to AND (p.`end` IS NULL OR p.`end` = 0 OR p.`end` >= :from) "
+            "ORDER BY p.surname COLLATE utf8_slovak_ci, p.name COLLATE utf8_slovak_ci"));
+        q.bindValue(QStringLiteral(":all1"), m_adminID <= 1 ? 1 : 0);
+        q.bindValue(QStringLiteral(":aid"), m_adminID);
+        q.bindValue(QStringLiteral(":anyBranch"), m_branchID == 0 ? 1 : 0);
+        q.bindValue(QStringLiteral(":bid"), m_branchID);
+        q.bindValue(QStringLiteral(":to"), to);
+        q.bindValue(QStringLiteral(":from"), from);
+        if (q.exec())
+            while (q.next())
+                ui->comboBoxPeople->addItem(q.value(1).toString(), q.value(0).toInt());
+    }
+    ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->findText(saved));
+    ui->comboBoxPeople->blockSignals(blocked);
+    if (m_state == GS_ORDERS && ui->comboBoxPeople->currentIndex() < 0)
+        m_personUid = -1;
+}
+
+void MenuWidget::on_comboBoxPeople_currentIndexChanged(int index)
+{
+    if (m_state == GS_ORDERS) {
+        m_personUid = index >= 0 ? ui->comboBoxPeople->itemData(index).toInt() : -1;
+        for (DayMenuWidget *t : qAsConst(m_tiles))
+            t->setUid(m_personUid);
+        resetModel();
+    }
+    updateTilesForPerson();
+    filterChanged();
+}
+
+void MenuWidget::updateTilesForPerson()
+{
+    for (DayMenuWidget *t : qAsConst(m_tiles)) {
+        t->setOrdersMode(m_state == GS_ORDERS);
+        t->setEnabled(m_state == GS_MENU || m_personUid > 0);
+    }
+}
+
+void MenuWidget::on_comboBoxBranches_currentIndexChanged(int index)
+{
+    m_branchID = m_branches && index >= 0 ? m_branches->item(index, 0)->text().toUInt() : 0;
+    if (m_state == GS_ORDERS) {
+        refreshPeople();
+        ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->count() ? 0 : -1);
+        on_comboBoxPeople_currentIndexChanged(ui->comboBoxPeople->currentIndex());
+    }
+    for (DayMenuWidget *t : qAsConst(m_tiles))
+        t->setBranchWritable(branchManaged());
+    resetModel();
+    filterChanged();
+}
+
+void MenuWidget::resetModel()
+{
+    if (!m_foods)
+        return;
+    QStandardItemModel *old = m_week;
+    m_week = m_foods->loadMenuWidgetMenu(m_shownDate, m_branchID, m_personUid);
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        DayMenuWidget *t = m_tiles.at(i);
+        t->setDate(m_shownDate.addDays(i % 7 - 3));
+        t->setBid(m_branchID);
+        t->setModel(m_week);
+    }
+    delete old;
+}
+
+void MenuWidget::hidewidgets()
+{
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        int digit = m_activeDays;
+        for (int k = 0; k < i % 7; ++k)
+            digit /= 10;
+        m_tiles.at(i)->setHidden(digit % 10 != 2);
+    }
+}
+
+void MenuWidget::filterChanged()
+{
+    qDebug("MenuWidget::filterChanged()");
+    if (!m_filterEnabled)
+        return;
+    m_filter.insert(QStringLiteral("menu"), m_state == GS_MENU);
+    m_filter.insert(QStringLiteral("branch"), ui->comboBoxBranches->currentText());
+    m_filter.insert(QStringLiteral("person"), ui->comboBoxPeople->currentText());
+    m_filter.insert(QStringLiteral("week"), ui->comboBox->currentText());
+    emit filter(QStringLiteral("menuwidget"), m_filter);
+}
+
+void MenuWidget::filterSetter(const QVariantMap &map)
+{
+    qDebug() << "MenuWidget::filterSetter()" << map;
+    m_filter = map;
+    m_filterEnabled = false;
+    if (map.value(QStringLiteral("menu"), false).toBool())
+        ui->butMenuSwitch->setChecked(true);
+    else
+        ui->butOrdersSwitch->setChecked(true);
+    const int branch = ui->comboBoxBranches->findText(map.value(QStringLiteral("branch")).toString());
+    if (branch >= 0)
+        ui->comboBoxBranches->setCurrentIndex(branch);
+    const int person = ui->comboBoxPeople->findText(map.value(QStringLiteral("person")).toString());
+    if (person >= 0)
+        ui->comboBoxPeople->setCurrentIndex(person);
+    ui->comboBox->setCurrentIndex(m_shownWeeks);
+    m_filterEnabled = true;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QVariantMap>
+#include <QVector>
+#include <QWidget>
+
+namespace Ui {
+class MenuWidget;
+}
+class DayMenuWidget;
+class FoodRepository;
+class QGridLayout;
+class QStandardItemModel;
+class SegmentModel;
+class SettingsRepository;
+
+// The week of menus: one row of day tiles per serving segment. In menu mode the menus of the
+// branch are locked and unlocked; in orders mode meals are ordered for one person.
+class MenuWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum GuiState { GS_MENU = 0, GS_ORDERS = 1 };
+    Q_ENUM(GuiState)
+
+    MenuWidget(const QSqlDatabase &db, uint adminID, QWidget *parent = nullptr);
+    ~MenuWidget() override;
+
+    void initData();
+    void filterSetter(const QVariantMap &filter);
+    GuiState guiState() const { return m_state; }
+    // The mode switch (connected to the menu switch's toggled).
+    void on_radioButton_toggled(bool checked);
+    QDate shownDate() const { return m_shownDate; }
+    const QVector<DayMenuWidget *> &tiles() const { return m_tiles; }
+
+signals:
+    void filter(const QString &module, const QVariantMap &data);
+
+public slots:
+    void on_comboBox_currentIndexChanged(int index);
+    void on_toolButtonL_clicked();
+    void on_toolButtonR_clicked();
+    void on_comboBoxPeople_currentIndexChanged(int index);
+    void on_comboBoxBranches_currentIndexChanged(int index);
+    void resetModel();
+    void hidewidgets();
+    void filterChanged();
+
+private:
+    void refreshPeople();
+    void updateArrows();
+    void updateTilesForPerson();
+    bool branchManaged() const;
+
+    Ui::MenuWidget *ui;
+    QSqlDatabase m_db;
+    uint m_adminID;
+    GuiState m_state = GS_MENU;
+    bool m_filterEnabled = false;
+    QVariantMap m_filter;
+    QDate m_shownDate;
+    int m_shownWeeks = 4;
+    int m_activeDays = 2222222;
+    bool m_limitEnabled = false;
+    uint m_branchID = 0;
+    int m_personUid = -1;
+    QVector<DayMenuWidget *> m_tiles;
+    QGridLayout *m_grid = nullptr;
+    SegmentModel *m_segments = nullptr;
+    QStandardItemModel *m_branches = nullptr;
+    QStandardItemModel *m_week = nullptr;
+    SettingsRepository *m_settings = nullptr;
+    FoodRepository *m_foods = nullptr;
+};

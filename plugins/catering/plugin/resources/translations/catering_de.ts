@@ -1,0 +1,1062 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="sk_SK">
+<context>
+    <name>AlergenModel</name>
+    <message>
+        <source>ID alergénu</source>
+        <translation>Allergen-ID</translation>
+    </message>
+    <message>
+        <source>názov alergénu</source>
+        <translation>Allergenname</translation>
+    </message>
+    <message>
+        <source>popis alergénu</source>
+        <translation>Allergenbeschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>AlergenRepository</name>
+    <message>
+        <source>Nepodarilo sa načítať alergén!</source>
+        <translation>Das Allergen konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať alergén!</source>
+        <translation>Das Allergen konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť alergén!</source>
+        <translation>Das Allergen konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zmazať alergén! Skúste najprv zmazať všetky jedlá s daným alergénom.</source>
+        <translation>Das Allergen konnte nicht gelöscht werden! Löschen Sie zuerst die Speisen mit diesem Allergen.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa priradiť alergén!</source>
+        <translation>Das Allergen konnte nicht zugeordnet werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť priradenie alergénu!</source>
+        <translation>Die Zuordnung des Allergens konnte nicht aufgehoben werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť priradenie alergénov!</source>
+        <translation>Die Zuordnung der Allergene konnte nicht aufgehoben werden!</translation>
+    </message>
+    <message>
+        <source>Chyba databázy</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>BranchModel</name>
+    <message>
+        <source>- bez strediska -</source>
+        <translation>- ohne Filiale -</translation>
+    </message>
+    <message>
+        <source>Stredisko nieje priradené administrátorovi.</source>
+        <translation>Die Filiale ist dem Administrator nicht zugeordnet.</translation>
+    </message>
+</context>
+<context>
+    <name>Cateringsystem</name>
+    <message>
+        <source>Strava</source>
+        <translation>Verpflegung</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Jedlá</source>
+        <translation>Speisen</translation>
+    </message>
+    <message>
+        <source>Dodávatelia</source>
+        <translation>Lieferanten</translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>DayMenuWidget</name>
+    <message>
+        <source>jedlo</source>
+        <translation>Speise</translation>
+    </message>
+    <message>
+        <source>obj.</source>
+        <translation>Best.</translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>odomknúť</source>
+        <translation>entsperren</translation>
+    </message>
+    <message>
+        <source>zamknúť</source>
+        <translation>sperren</translation>
+    </message>
+    <message>
+        <source>menu je uzamknuté</source>
+        <translation>Menü gesperrt</translation>
+    </message>
+    <message>
+        <source>menu je otvorené</source>
+        <translation>Menü offen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>objednať</source>
+        <translation>bestellen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFood</name>
+    <message>
+        <source>Úprava jedla</source>
+        <translation>Speise bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie jedla</source>
+        <translation>Speise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Obrázok jedla</source>
+        <translation>Bild der Speise</translation>
+    </message>
+    <message>
+        <source>Obrázok sa nepodarilo načítať alebo zmenšiť.</source>
+        <translation>Das Bild konnte nicht gelesen oder verkleinert werden.</translation>
+    </message>
+    <message>
+        <source>Obrázky (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Zmazanie jedla!</source>
+        <translation>Speise löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať jedlo %1?</source>
+        <translation>Möchten Sie die Speise %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ jedla:</source>
+        <translation>Speisetyp:</translation>
+    </message>
+    <message>
+        <source>Dodávateľ:</source>
+        <translation>Lieferant:</translation>
+    </message>
+    <message>
+        <source>Cena:</source>
+        <translation>Preis:</translation>
+    </message>
+    <message>
+        <source>Popis:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Alergény:</source>
+        <translation>Allergene:</translation>
+    </message>
+    <message>
+        <source>Vybrať obrázok</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSupplier</name>
+    <message>
+        <source>Úprava dodávateľa</source>
+        <translation>Lieferant bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie dodávateľa</source>
+        <translation>Lieferant hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodávateľ</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Neplatná e-mailová adresa: %1</source>
+        <translation>Ungültige E-Mail-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Neplatný čas odosielania: %1</source>
+        <translation>Ungültige Versandzeit: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Skratka:</source>
+        <translation>Kürzel:</translation>
+    </message>
+    <message>
+        <source>Uzávierka objednávok:</source>
+        <translation>Bestellschluss:</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>dní vopred</source>
+        <translation>Tage vorher</translation>
+    </message>
+    <message>
+        <source>Popis:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Maily objednávok:</source>
+        <translation>Bestell-E-Mails:</translation>
+    </message>
+    <message>
+        <source>jedna adresa na riadok</source>
+        <translation>eine Adresse pro Zeile</translation>
+    </message>
+    <message>
+        <source>Časy odosielania:</source>
+        <translation>Versandzeiten:</translation>
+    </message>
+    <message>
+        <source>HH:mm dni vopred, napr. 10:00 1</source>
+        <translation>HH:mm Tage vorher, z. B. 10:00 1</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogType</name>
+    <message>
+        <source>Úprava typu výdaja</source>
+        <translation>Speisetyp bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie typu výdaja</source>
+        <translation>Speisetyp hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazanie typu výdaja!</source>
+        <translation>Speisetyp löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať typ výdaja </source>
+        <translation>Möchten Sie den Speisetyp wirklich löschen: </translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov typu jedla:</source>
+        <translation>Name des Speisetyps:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Poradie v menu:</source>
+        <translation>Reihenfolge im Menü:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivieren Sie diese Option, wenn der Speisetyp (z. B. Suppe) ohne Bestellung automatisch zum Hauptgericht geliefert wird und nur zur Information angezeigt wird, welche Suppe es an diesem Tag gibt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>automaticky bez objednávky</source>
+        <translation>automatisch, ohne Bestellung</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>FoodModel</name>
+    <message>
+        <source>ID jedla</source>
+        <translation>Speise-ID</translation>
+    </message>
+    <message>
+        <source>ID druhu jedla</source>
+        <translation>Speisetyp-ID</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Obrázok</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>ID dodávateľa</source>
+        <translation>Lieferanten-ID</translation>
+    </message>
+</context>
+<context>
+    <name>FoodRepository</name>
+    <message>
+        <source>Nepodarilo sa načítať jedlo!</source>
+        <translation>Die Speise konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať jedlá!</source>
+        <translation>Die Speisen konnten nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať jedlo!</source>
+        <translation>Die Speise konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť jedlo!</source>
+        <translation>Die Speise konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zmazať jedlo! Skúste najprv zmazať všetky objednávateľné položky tohto jedla.</source>
+        <translation>Die Speise konnte nicht gelöscht werden! Löschen Sie zuerst ihre Menüpositionen.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať ID posledného jedla!</source>
+        <translation>Die ID der letzten Speise konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Chyba databázy</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>jedlo</source>
+        <translation>Speise</translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Limit počtu objednávok (0 = bez limitu)</source>
+        <translation>Bestelllimit (0 = ohne Limit)</translation>
+    </message>
+    <message>
+        <source>Limit počtu objednávok</source>
+        <translation>Bestelllimit</translation>
+    </message>
+    <message>
+        <source>obj.</source>
+        <translation>Best.</translation>
+    </message>
+    <message>
+        <source>Počet objednaných jedál</source>
+        <translation>Bestellte Speisen</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať menu!</source>
+        <translation>Das Menü konnte nicht geladen werden!</translation>
+    </message>
+</context>
+<context>
+    <name>FoodWidget</name>
+    <message>
+        <source>Najprv vytvorte dodávatela.</source>
+        <translation>Legen Sie zuerst einen Lieferanten an.</translation>
+    </message>
+    <message>
+        <source>Pripojenie na databázu zlyhalo!</source>
+        <translation>Die Datenbankverbindung ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>
+
+Alergény: 
+</source>
+        <translation>
+
+Allergene: 
+</translation>
+    </message>
+    <message>
+        <source>Export jedál</source>
+        <translation>Speisenexport</translation>
+    </message>
+    <message>
+        <source>Zlyhalo načítanie dát z databázy!
+
+SQL chyba: %1</source>
+        <translation>Das Lesen der Daten aus der Datenbank ist fehlgeschlagen!
+
+SQL-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Súbor CSV pre export</source>
+        <translation>CSV-Datei für den Export</translation>
+    </message>
+    <message>
+        <source>Súbory CSV (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Strava - Export jedál</source>
+        <translation>Verpflegung - Speisenexport</translation>
+    </message>
+    <message>
+        <source>Export sa nepodarilo uložiť do súboru!</source>
+        <translation>Der Export konnte nicht in die Datei gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+ Počet zapísaných záznamov: %1</source>
+        <translation>Der Export war erfolgreich. 
+ Geschriebene Datensätze: %1</translation>
+    </message>
+    <message>
+        <source>Súbor CSV pre import</source>
+        <translation>CSV-Datei für den Import</translation>
+    </message>
+    <message>
+        <source>Importujem jedlá...</source>
+        <translation>Speisen werden importiert...</translation>
+    </message>
+    <message>
+        <source>Strava - Import jedál</source>
+        <translation>Verpflegung - Speisenimport</translation>
+    </message>
+    <message>
+        <source>Import dokončený. 
+
+Počet zapísaných jedál: %1 
+Počet duplikátov jedál: %2 
+%3 
+Počet zapísaných položiek menu: %4 
+Počet duplikátov položiek menu: %5 
+%6 
+%7</source>
+        <translation>Import abgeschlossen. 
+
+Geschriebene Speisen: %1 
+Doppelte Speisen: %2 
+%3 
+Geschriebene Menüpositionen: %4 
+Doppelte Menüpositionen: %5 
+%6 
+%7</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>+ pridať typ</source>
+        <translation>+ Typ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Filter - Názov jedla, popis</source>
+        <translation>Filter - Speisename, Beschreibung</translation>
+    </message>
+    <message>
+        <source>+ pridať jedlo</source>
+        <translation>+ Speise hinzufügen</translation>
+    </message>
+    <message>
+        <source>zoznam alergénov</source>
+        <translation>Allergenliste</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Nadpis</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>obrazok</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Dodávatel : </source>
+        <translation>Lieferant : </translation>
+    </message>
+    <message>
+        <source>Cena : </source>
+        <translation>Preis : </translation>
+    </message>
+    <message>
+        <source>upraviť</source>
+        <translation>bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>MenuWidget</name>
+    <message>
+        <source>%1.týždeň / %2 (%3 - %4)</source>
+        <translation>KW %1 / %2 (%3 - %4)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Tvorba a úprava menu</source>
+        <translation>Menüs erstellen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>tvorba menu</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>Objednávky zamestnanca</source>
+        <translation>Bestellungen eines Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>objednávky</source>
+        <translation>Bestellungen</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Filiale</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nezobrazujú sa zamestnanci, &lt;br/&gt;ktorí sú vo vybranom týždni&lt;br/&gt;úplne mimo prac. pomeru.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mitarbeiter, die in der gewählten&lt;br/&gt;Woche an keinem Tag beschäftigt&lt;br/&gt;sind, werden nicht angezeigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Starší týždeň</source>
+        <translation>Ältere Woche</translation>
+    </message>
+    <message>
+        <source>Novší týždeň</source>
+        <translation>Neuere Woche</translation>
+    </message>
+</context>
+<context>
+    <name>OrderDialog</name>
+    <message>
+        <source>Objednávka</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>jedlo</source>
+        <translation>Speise</translation>
+    </message>
+    <message>
+        <source>cena</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>Stück</translation>
+    </message>
+    <message>
+        <source>Celkom: %1 ks, %2</source>
+        <translation>Gesamt: %1 Stk., %2</translation>
+    </message>
+    <message>
+        <source>Potvrdenie objednávky</source>
+        <translation>Bestellbestätigung</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
+        <translation>Die Speise &lt;i&gt;%1&lt;/i&gt; kann nicht bestellt werden (Limit erreicht)!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!</source>
+        <translation>Die Speise &lt;i&gt;%1&lt;/i&gt; kann nicht in der gewünschten Menge bestellt werden!</translation>
+    </message>
+    <message>
+        <source>Objednateľné množstvo: %2</source>
+        <translation>Bestellbare Menge: %2</translation>
+    </message>
+    <message>
+        <source>Objednávky tohto zamestnanca nespravujete.</source>
+        <translation>Sie verwalten die Bestellungen dieses Mitarbeiters nicht.</translation>
+    </message>
+    <message>
+        <source>Chyba databázy</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa uložiť objednávku!</source>
+        <translation>Die Bestellung konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>OrderableRepository</name>
+    <message>
+        <source>Nepodarilo sa načítať objednávateľnú položku!</source>
+        <translation>Die Menüposition konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať objednávateľné položky!</source>
+        <translation>Die Menüpositionen konnten nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať objednávateľnú položku!</source>
+        <translation>Die Menüposition konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť objednávateľnú položku!</source>
+        <translation>Die Menüposition konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zmazať objednávateľnú položku! Skúste najprv zmazať všetky objednávky tejto položky.</source>
+        <translation>Die Menüposition konnte nicht gelöscht werden! Löschen Sie zuerst ihre Bestellungen.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa uzamknúť objednávateľná položky!</source>
+        <translation>Die Menüpositionen konnten nicht gesperrt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať prvý dátum objednávateľnej položky!</source>
+        <translation>Das erste Menüdatum konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať posledný dátum objednávateľnej položky!</source>
+        <translation>Das letzte Menüdatum konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Chyba databázy</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentModel</name>
+    <message>
+        <source>ID segmentu</source>
+        <translation>Ausgabe-ID</translation>
+    </message>
+    <message>
+        <source>Názov segmentu</source>
+        <translation>Name der Ausgabe</translation>
+    </message>
+    <message>
+        <source>Začiatok segmentu</source>
+        <translation>Beginn der Ausgabe</translation>
+    </message>
+    <message>
+        <source>Pozícia segmentu</source>
+        <translation>Position der Ausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRepository</name>
+    <message>
+        <source>Nepodarilo sa načítať typ výdaja!</source>
+        <translation>Die Ausgabe konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať typ výdaja!</source>
+        <translation>Die Ausgabe konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť typ výdaja!</source>
+        <translation>Die Ausgabe konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zmazať typ výdaja! Skúste najprv zmazať všetky priradené objednávateľné položky ku typu výdaja.</source>
+        <translation>Die Ausgabe konnte nicht gelöscht werden! Löschen Sie zuerst ihre Menüpositionen.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa posunúť typ výdaja!</source>
+        <translation>Die Ausgabe konnte nicht verschoben werden!</translation>
+    </message>
+    <message>
+        <source>Chyba databázy</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRepository</name>
+    <message>
+        <source>Nepodarilo sa načítať nastavenie!</source>
+        <translation>Die Einstellung konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa uložiť nastavenie!</source>
+        <translation>Die Einstellung konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Chyba databázy</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidget</name>
+    <message>
+        <source>Zrušenie limitu počtu objednávok</source>
+        <translation>Bestelllimits aufheben</translation>
+    </message>
+    <message>
+        <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.
+
+Naozaj si to prajete?</source>
+        <translation>Das Deaktivieren der Bestelllimits löscht alle Limits der Menüpositionen.
+
+Möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Existujúce limity sa nepodarilo vymazať!</source>
+        <translation>Die bestehenden Limits konnten nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Zmazanie Segmentu!</source>
+        <translation>Ausgabe löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať segment </source>
+        <translation>Möchten Sie die Ausgabe wirklich löschen: </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Počet týždňov menu zobrazených dopredu</source>
+        <translation>Im Voraus angezeigte Menüwochen</translation>
+    </message>
+    <message>
+        <source>Zobrazené dni v menu</source>
+        <translation>Im Menü angezeigte Tage</translation>
+    </message>
+    <message>
+        <source>Pondelok</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Utorok</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Streda</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Štvrtok</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Piatok</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Sobota</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Nedeľa</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Typy výdajov</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Obmedzenia objednávania</source>
+        <translation>Bestellbeschränkungen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Bez obmedzení&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednávať jedlá bez obmedzení, nie sú limitovaní počtom kusov jedál alebo typmi výdaju.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať napríklad dve polievky a hlavné jedlo na obed a ešte k tomu dve hlavné jedlá na večeru.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jeden kus na typy výdaja&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednať po jednom kuse z každého typu jedla vo viacerých typoch výdaja.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať jednu polievku a jedno hlavné jedlo z obeda, a zároveň jednu polievku a jedno hlavné jedlo aj z večere. Maximálny počet na typ jedla (polievka, hlavné jedlo) je 1 kus v každom type výdaja (obed, večera).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jeden kus na deň&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednať len jeden kus jedla na deň.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať jednu polievku a jedno hlavné jedlo buď z obeda alebo z večere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Ohne Beschränkung&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können Speisen ohne Beschränkung der Stückzahl oder der Ausgaben bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter zwei Suppen und ein Hauptgericht zum Mittag und zwei weitere Hauptgerichte zum Abend bestellen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ein Stück pro Ausgabe&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können je Ausgabe ein Stück jedes Speisetyps bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter eine Suppe und ein Hauptgericht zum Mittag und eine Suppe und ein Hauptgericht zum Abend bestellen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ein Stück pro Tag&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können nur ein Stück jedes Speisetyps pro Tag bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter eine Suppe und ein Hauptgericht entweder zum Mittag oder zum Abend bestellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bez obmedzení</source>
+        <translation>Ohne Beschränkung</translation>
+    </message>
+    <message>
+        <source>Jeden kus na typy výdaja</source>
+        <translation>Ein Stück pro Ausgabe</translation>
+    </message>
+    <message>
+        <source>Jeden kus na deň</source>
+        <translation>Ein Stück pro Tag</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Povolením limitu počtu objednávok získate možnosť nastaviť pri vytváraní denného menu maximálny počet všetkých objednávok na jedlo v daný deň.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Mit Bestelllimits kann im Tagesmenü die Gesamtzahl der Bestellungen einer Speise an diesem Tag begrenzt werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>povoliť limit počtu objednávok</source>
+        <translation>Bestelllimits erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierRepository</name>
+    <message>
+        <source>Nepodarilo sa načítať dodávateľa!</source>
+        <translation>Der Lieferant konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať dodávateľa!</source>
+        <translation>Der Lieferant konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť dodávateľa!</source>
+        <translation>Der Lieferant konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa uložiť dodávateľa!</source>
+        <translation>Der Lieferant konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zmazať dodávateľa! Skúste najprv zrušiť priradenie strediska a zmazať jedlá priradené dodávateľovi.</source>
+        <translation>Der Lieferant konnte nicht gelöscht werden! Heben Sie zuerst die Zuordnung zu Filialen auf und löschen Sie seine Speisen.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať kontrolný mail strediska!</source>
+        <translation>Die Kontroll-E-Mail der Filiale konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť kontrolný mail strediska!</source>
+        <translation>Die Kontroll-E-Mail der Filiale konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zmazať kontrolný mail strediska!</source>
+        <translation>Die Kontroll-E-Mail der Filiale konnte nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať mail dodávateľa!</source>
+        <translation>Die E-Mail des Lieferanten konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť mail dodávateľa!</source>
+        <translation>Die E-Mail des Lieferanten konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zmazať maily dodávateľa!</source>
+        <translation>Die E-Mails des Lieferanten konnten nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa priradiť dodávateľa k stredisku!</source>
+        <translation>Der Lieferant konnte der Filiale nicht zugeordnet werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť priradenie dodávateľa k stredisku!</source>
+        <translation>Die Zuordnung des Lieferanten zur Filiale konnte nicht aufgehoben werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať čas odosielania emailov dodávatelovi.</source>
+        <translation>Die Versandzeit konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť čas odosielania emailov dodávatelovi.</source>
+        <translation>Die Versandzeit konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať  čas odosielania emailov dodávatelovi.</source>
+        <translation>Die Versandzeit konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť čas odosielania emailov dodávatelovi.</source>
+        <translation>Die Versandzeit konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť časy odosielania emailov dodávatelovi.</source>
+        <translation>Die Versandzeiten konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Chyba databázy</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierWidget</name>
+    <message>
+        <source>Kontrolný mail strediska</source>
+        <translation>Kontroll-E-Mail der Filiale</translation>
+    </message>
+    <message>
+        <source>Neplatná e-mailová adresa!</source>
+        <translation>Ungültige E-Mail-Adresse!</translation>
+    </message>
+    <message>
+        <source>Zmazanie mailu</source>
+        <translation>E-Mail löschen</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať mail %1?</source>
+        <translation>Möchten Sie die E-Mail %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Zmazanie dodávateľa!</source>
+        <translation>Lieferant löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať dodávateľa %1?</source>
+        <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Filiale</translation>
+    </message>
+    <message>
+        <source>Dodávatelia strediska</source>
+        <translation>Lieferanten der Filiale</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Kontrolné maily strediska</source>
+        <translation>Kontroll-E-Mails der Filiale</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Pridať mail</source>
+        <translation>E-Mail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazať mail</source>
+        <translation>E-Mail löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TypeModel</name>
+    <message>
+        <source>ID druhu jedla</source>
+        <translation>Speisetyp-ID</translation>
+    </message>
+    <message>
+        <source>Typ jedla</source>
+        <translation>Speisetyp</translation>
+    </message>
+</context>
+<context>
+    <name>TypeRepository</name>
+    <message>
+        <source>Nepodarilo sa načítať typ jedla !</source>
+        <translation>Der Speisetyp konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať typ jedla !</source>
+        <translation>Der Speisetyp konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa upraviť typ jedla !</source>
+        <translation>Der Speisetyp konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zmazať typ jedla ! Skúste pred zmazaním typu jedla najprv zmazať všetky jedlá tohoto typu.</source>
+        <translation>Der Speisetyp konnte nicht gelöscht werden! Löschen Sie zuerst die Speisen dieses Typs.</translation>
+    </message>
+    <message>
+        <source>Chyba databázy</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+</context>
+</TS>

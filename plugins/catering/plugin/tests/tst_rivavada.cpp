@@ -1,0 +1,264 @@
+// The catering plug-in as the real main window loads it from plugins/tarvo, offscreen, on the
+// private MariaDB: its group under "Stravovanie", the menu page (tile lock, orders within the
+// limit), the food page's CSV, the suppliers page, the settings page and read-only operation.
+#include "menuplugininterface.h"
+#include "schemasetup.h"
+#include "uiservices.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace TestDb;
+
+namespace {
+
+MenuPluginInterface *catering(TarvoWindow *w)
+{
+    for (MenuPluginInterface *p : w->loadedMenuPlugins())
+        if (p->name() == QLatin1String("catering"))
+            return p;
+    return nullptr;
+}
+
+QAction *pageAction(TarvoWindow *w, const QString &text)
+{
+    MenuPluginInterface *p = catering(w);
+    auto *menu = p ? qobject_cast<QMenu *>(p->widget()) : nullptr;
+    if (!menu)
+        return nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QWidget *page(TarvoWindow *w, const char *className)
+{
+    QWidget *c = w->centralWidget();
+    return c && c->metaObject()->className() == QByteArray(className) ? c : nullptr;
+}
+
+// The tile of a date (first row: serving segment "obed").
+QWidget *tile(QWidget *menuPage, const QDate &date)
+{
+    for (QWidget *t : menuPage->findChildren<QWidget *>(QStringLiteral("DayMenuWidget")))
+        if (t->property("tileDate").toDate() == date)
+            return t;
+    return nullptr;
+}
+
+} // namespace
+
+class TestRivavada : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    QSqlDatabase m_db;
+    RecordingUiServices *m_ui = nullptr;
+    TarvoWindow *m_window = nullptr;
+    QDate m_today;
+
+private slots:
+    void initTestCase()
+    {
+        WindowTest::useDataDirectory(m_data.path());
+        m_ui = new RecordingUiServices;
+        m_db = TestDb::create(QStringLiteral("rivavada"), QStringLiteral("rivavada"));
+        if (!m_db.isOpen()) {
+            if (TestDb::mustHaveDatabase())
+                QFAIL(qPrintable(TestDb::lastError()));
+            QSKIP("no test database");
+        }
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+        QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("rivavada"))));
+        m_today = QDate::currentDate();
+        QVERIFY(exec(m_db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
+        QVERIFY(exec(m_db, "UPDATE admins SET status = 2 WHERE aid = 1"));
+        QVERIFY(exec(m_db, "UPDATE cat_types SET informative = 1 WHERE typeID = 1"));
+        QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, `begin`) VALUES (1, 11, 'Jana', 'Nová', 1, 0), "
+                           "(2, 12, 'Peter', 'Malý', 1, 0)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (2, 'Jedáleň', '10:00', 'JD', 1)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (2, NULL)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
+                           "(10, 2, 2, 'Guláš', 'hovädzí', 4.20), (11, 2, 2, 'Rizoto', 'kuracie', 3.90), (12, 1, 2, 'Vývar', '', 1.10)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked, `limit`) "
+                           "VALUES (100, 10, 1, NULL, ?, 1, 4.20, 0, 5), (101, 11, 1, NULL, ?, 2, 3.90, 0, 0), "
+                           "(102, 12, 1, NULL, ?, 1, 1.10, 0, 0)",
+                     {m_today, m_today, m_today}));
+        QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 2, 4)"));
+
+        m_window = new TarvoWindow(QStringLiteral("sk"));
+        WindowTest::prepare(m_window, 1);
+        QVERIFY(WindowTest::start(m_window));
+        m_window->resize(1280, 800);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        delete m_ui;
+    }
+
+    void loadedUnderStrava()
+    {
+        MenuPluginInterface *p = catering(m_window);
+        QVERIFY2(p, "Rivavada not loaded from plugins/tarvo");
+        QCOMPARE(p->version(), QStringLiteral("1.3.1"));
+        auto *strava = m_window->findChild<QAction *>(QStringLiteral("actionStrava"));
+        QVERIFY(strava && strava->isEnabled());
+        strava->trigger();
+        QToolBar *bar = m_window->menuPluginBar();
+        QVERIFY(bar);
+        QStringList texts;
+        for (QAction *a : bar->actions())
+            texts << a->text();
+        QCOMPARE(texts, (QStringList{"STRAVA", "Menu", "Jedlá", "Dodávatelia", "Nastavenia"}));
+        QVERIFY(page(m_window, "MenuWidget"));
+    }
+
+    void menuTileLocksAndOrders()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        QVERIFY(menuPage);
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QVERIFY(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->isHidden());
+        QWidget *today = tile(menuPage, m_today);
+        QVERIFY(today);
+        auto *lock = today->findChild<QPushButton *>(QStringLiteral("pushButtonLock"));
+        QVERIFY(lock && lock->isEnabled());
+        lock->click();
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orderables WHERE locked = 1"), 3);
+
+        // Orders of Jana: Guláš has a limit of 5 with 4 held by Peter.
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        QVERIFY(!people->isHidden());
+        QCOMPARE(people->count(), 2);
+        people->setCurrentIndex(people->findData(1));
+        today = tile(menuPage, m_today);
+        auto *order = today->findChild<QPushButton *>(QStringLiteral("pushButtonOrder"));
+        QVERIFY(order && order->isEnabled());
+        m_ui->clear();
+        bool seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            const QList<QSpinBox *> spins = dialog->findChildren<QSpinBox *>();
+            QCOMPARE(spins.size(), 2);  // the informative soup is not ordered
+            for (QSpinBox *s : spins)
+                s->setValue(3);          // Guláš: only 1 left
+            seen = true;
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        });
+        order->click();
+        QVERIFY(seen);
+        QCOMPARE(scalar(m_db, "SELECT quantity FROM cat_orders WHERE uid = 1 AND orderableID = 101"), 3);
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orders WHERE uid = 1 AND orderableID = 100"), 0);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().title, QStringLiteral("Potvrdenie objednávky"));
+        QVERIFY(m_ui->messages.first().text.contains(QStringLiteral("Objednateľné množstvo: 1")));
+    }
+
+    void menuScreenshot()
+    {
+        const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARVO_SCREENSHOT_DIR not set");
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        QVERIFY(menuPage);
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QTest::qWait(50);
+        QVERIFY(m_window->grab().save(QDir(dir).filePath(QStringLiteral("screen-catering-menu.png"))));
+    }
+
+    void foodCsvRoundTrip()
+    {
+        pageAction(m_window, QStringLiteral("Jedlá"))->trigger();
+        QWidget *foods = page(m_window, "FoodWidget");
+        QVERIFY(foods);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("jedla.csv"));
+        m_ui->clear();
+        m_ui->fileAnswers = {path};
+        foods->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Strava - Export jedál"));
+        const qint64 before = scalar(m_db, "SELECT COUNT(*) FROM cat_foods");
+        m_ui->fileAnswers = {path};
+        foods->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Strava - Import jedál"));
+        QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("Počet zapísaných jedál: 0 \nPočet duplikátov jedál: 3 ")),
+                 qPrintable(m_ui->messages.last().text));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_foods"), before);
+    }
+
+    void suppliersPageLinksManagedBranches()
+    {
+        pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
+        QWidget *suppliers = page(m_window, "SupplierWidget");
+        QVERIFY(suppliers);
+        auto *branch = suppliers->findChild<QComboBox *>(QStringLiteral("comboBoxBranch"));
+        branch->setCurrentIndex(branch->findText(QStringLiteral("Žilina")));
+        auto *list = suppliers->findChild<QListView *>(QStringLiteral("listViewSuppliers"));
+        auto *model = qobject_cast<QStandardItemModel *>(list->model());
+        QVERIFY(model);
+        const QList<QStandardItem *> found = model->findItems(QStringLiteral("Jedáleň"));
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found.first()->flags() & Qt::ItemIsUserCheckable);
+        found.first()->setCheckState(Qt::Checked);
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_supplierbranch WHERE supplierID = 2 AND bid = 7"), 1);
+    }
+
+    void settingsPageWritesNothingWhileLoading()
+    {
+        const qint64 vars = scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'cat\\_%'");
+        pageAction(m_window, QStringLiteral("Nastavenia"))->trigger();
+        QWidget *settings = page(m_window, "SettingsWidget");
+        QVERIFY(settings);
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'cat\\_%'"), vars);
+        settings->findChild<QAbstractButton *>(QStringLiteral("checkBox_1"))->click();
+        QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'cat_activeDays'"), 2222220);
+    }
+
+    void readOnlyAndUnknownAdministrator()
+    {
+        MenuPluginInterface *p = catering(m_window);
+        QVariantHash options{{QStringLiteral("adminID"), 1}, {QStringLiteral("readOnly"), true}};
+        p->setOptions(options);
+        QVERIFY(!pageAction(m_window, QStringLiteral("Nastavenia"))->isEnabled());
+        pageAction(m_window, QStringLiteral("Jedlá"))->trigger();
+        QWidget *foods = page(m_window, "FoodWidget");
+        QVERIFY(!foods->findChild<QPushButton *>(QStringLiteral("pushButtonFood"))->isEnabled());
+        QVERIFY(!foods->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->isEnabled());
+        QVERIFY(foods->findChild<QPushButton *>(QStringLiteral("pushButton"))->isEnabled());
+
+        // Without an administrator: read-only, nobody to order for.
+        p->setOptions(QVariantHash{{QStringLiteral("readOnly"), false}});
+        QVERIFY(!pageAction(m_window, QStringLiteral("Nastavenia"))->isEnabled());
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        QCOMPARE(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->count(), 0);
+        QVERIFY(!tile(menuPage, m_today)->findChild<QPushButton *>(QStringLiteral("pushButtonLock"))->isEnabled());
+        p->setOptions(QVariantHash{{QStringLiteral("adminID"), 1}, {QStringLiteral("readOnly"), false}});
+    }
+};
+
+QTEST_MAIN(TestRivavada)
+#include "tst_rivavada.moc"
