@@ -229,14 +229,12 @@ QString PelkoTarvoDB::catalogQuery(TarvoDbEntity kind)
     switch (kind) {
     case TarvoDbTables:
         return QStringLiteral("SELECT TABLE_NAME name, ENGINE engine, TABLE_COLLATION collation, TABLE_COMMENT table_comment "
-                              "FROM information_schema.`TABLES` WHERE table_schema=? AND TABLE_TYPE='BASE TABLE';");
+                              "FROM information_schema.`TABLES` WHERE table_schema=?;");
     case TarvoDbColumns:
-        return QStringLiteral("SELECT c.TABLE_NAME table_name, c.COLUMN_NAME column_name, c.ORDINAL_POSITION ordinal, "
-                              "c.COLUMN_DEFAULT column_default, c.IS_NULLABLE is_nullable, c.COLLATION_NAME collation, "
-                              "c.COLUMN_TYPE column_type, c.COLUMN_KEY column_key, c.EXTRA extra, c.COLUMN_COMMENT column_comment "
-                              "FROM information_schema.COLUMNS c JOIN information_schema.`TABLES` t "
-                              "ON t.TABLE_SCHEMA = c.TABLE_SCHEMA AND t.TABLE_NAME = c.TABLE_NAME AND t.TABLE_TYPE='BASE TABLE' "
-                              "WHERE c.TABLE_SCHEMA = ?;");
+        return QStringLiteral("SELECT TABLE_NAME table_name, COLUMN_NAME column_name, ORDINAL_POSITION ordinal, "
+                              "COLUMN_DEFAULT column_default, IS_NULLABLE is_nullable, COLLATION_NAME collation, "
+                              "COLUMN_TYPE column_type, COLUMN_KEY column_key, EXTRA extra, COLUMN_COMMENT column_comment "
+                              "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ?;");
     case TarvoDbKeys:
         return QStringLiteral("SELECT k.CONSTRAINT_NAME constraint_name, k.TABLE_NAME table_name, k.COLUMN_NAME column_name, "
                               "k.ORDINAL_POSITION ordinal, k.POSITION_IN_UNIQUE_CONSTRAINT position, "
@@ -773,7 +771,7 @@ bool PelkoTarvoDB::waitForReply()
 
 // ---- check and update ----
 
-bool PelkoTarvoDB::backupDatabase(QSqlDatabase &db)
+bool PelkoTarvoDB::backupDatabase(QSqlDatabase &db, QString *file)
 {
     if (backupFolder.isEmpty()) {
         qCritical("PelkoTarvoDB::doTarvoDbStructure() - no folder for the backup before the update!");
@@ -803,8 +801,10 @@ bool PelkoTarvoDB::backupDatabase(QSqlDatabase &db)
     backuper.doBackup();
     if (!finished)
         loop.exec();
-    if (success)
+    if (success) {
+        *file = result;
         qInfo("PelkoTarvoDB::doTarvoDbStructure() - database dumped to '%s'", qPrintable(result));
+    }
     else
         qCritical("PelkoTarvoDB::doTarvoDbStructure() - backup before the update failed: %s", qPrintable(result));
     return success;
@@ -864,7 +864,13 @@ quint32 PelkoTarvoDB::doTarvoDbStructure(QSqlDatabase &db, const QString &versio
         if (!confirmUpdate || !confirmUpdate(script)) {
             qWarning("PelkoTarvoDB::doTarvoDbStructure() - update not confirmed, nothing changed");
         } else {
-            const bool ok = checkDatabase(db) && backupDatabase(db) && executeSql(db, script, true);
+            QString dump;
+            const bool dumped = checkDatabase(db) && backupDatabase(db, &dump);
+            const bool ok = dumped && executeSql(db, script, true);
+            // Statements that change the structure are not undone by a rollback: the dump is the way back.
+            if (dumped && !ok)
+                qCritical("PelkoTarvoDB::doTarvoDbStructure() - the update failed; the database as it was before is in '%s'",
+                          qPrintable(dump));
             result |= ok ? CSUpdateOK : CSUpdateError;
             if (debugLevel)
                 qDebug("PelkoTarvoDB::doTarvoDbStructure(%s) - update DB %s", qPrintable(db.databaseName()),

@@ -103,7 +103,7 @@ public Q_SLOTS:
 private:
     void readTargetSchema(const QVariant &data);
     bool waitForReply();
-    bool backupDatabase(QSqlDatabase &db);
+    bool backupDatabase(QSqlDatabase &db, QString *file);
 
     QNetworkAccessManager *m_network = nullptr;
     QNetworkReply *m_pending = nullptr;

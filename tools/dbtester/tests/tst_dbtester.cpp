@@ -345,9 +345,10 @@ void TestDbTester::updateThroughService()
     QVERIFY(!dumps.isEmpty());
     QCOMPARE(dumps.first().permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
-    // The same version again: equal, and the cached structure serves without a request.
-    QCOMPARE(client->checkTarvoDbStructure(db, QStringLiteral("22.3.21"), false), 0u);
-    QCOMPARE(http->requests.size(), 1);
+    // Asked again (forced) through the service: now equal.
+    QCOMPARE(client->checkTarvoDbStructure(db, QStringLiteral("22.3.21"), true), 0u);
+    QCOMPARE(http->requests.size(), 2);
+    QCOMPARE(scripts.last().at(1).toString(), QString());
     const QString log = g_messages.join(QLatin1Char('\n'));
     QVERIFY(!log.contains(QLatin1String("s3cr3t-t0ken")));
     QVERIFY(!log.contains(QLatin1String("Zelpelko")));
@@ -392,7 +393,9 @@ void TestDbTester::failingScriptKeepsVersion()
     const quint32 result = update(db, QStringLiteral("22.03.21"));
     QCOMPARE(result, quint32(PelkoTarvoDB::CSTables | PelkoTarvoDB::CSTriggers | PelkoTarvoDB::CSVersionsDifferent
                              | PelkoTarvoDB::CSUpdateError));
-    QVERIFY(g_messages.join(QLatin1Char('\n')).contains(QLatin1String("PelkoTarvoDB::executeSql() - Error:")));
+    const QString log = g_messages.join(QLatin1Char('\n'));
+    QVERIFY(log.contains(QLatin1String("PelkoTarvoDB::executeSql() - Error:")));
+    QVERIFY(log.contains(QLatin1String("the database as it was before is in '") + client->backupFolder));
     QVERIFY(client->checkDatabase(db));
     QCOMPARE(client->getDBVersion(db), QStringLiteral("22.03.20"));
 }
