@@ -177,3 +177,86 @@ QStandardItemModel *BranchModel::adminBranches()
     }
     return model;
 }
+
+MenuProxyModel::MenuProxyModel(QObject *parent, int supplierID) : QSortFilterProxyModel(parent), m_supplierID(supplierID)
+{
+}
+
+bool MenuProxyModel::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
+{
+    return sourceColumn == 2 || sourceColumn == 9 || (sourceColumn == 13 && m_showLimit);
+}
+
+bool MenuProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &parent) const
+{
+    QAbstractItemModel *m = sourceModel();
+    auto isZero = [](const QVariant &v) { return !v.toString().isEmpty() && v.toString().toInt() == 0 && v.toString() != QLatin1String("-1"); };
+    if (isZero(m->index(sourceRow, 0, parent).data())) {
+        if (sourceRow + 1 >= m->rowCount(parent) || isZero(m->index(sourceRow + 1, 0, parent).data()))
+            return false;
+    }
+    if (m_supplierID == -1)
+        return true;
+    return m->index(sourceRow, 10, parent).data().toInt() == m_supplierID && m->index(sourceRow, 9, parent).data().toInt() > 0;
+}
+
+SupplierModel::SupplierModel(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db)
+{
+}
+
+QStandardItemModel *SupplierModel::checkableSuppliers(uint bid)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT DISTINCT s.supplierID, s.name FROM cat_suppliers s JOIN cat_supplierbranch b "
+                             "ON b.supplierID = s.supplierID WHERE b.bid <=> :bid ORDER BY s.supplierID"));
+    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
+    if (!q.exec()) {
+        qCritical("SupplierModel - checkableSuppliers load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next())
+        model->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString())});
+    if (model->rowCount() > 1) {
+        auto *all = new QStandardItem(QCoreApplication::translate("SupplierModel", "- všetci dodávatelia -"));
+        all->setEditable(false);
+        model->insertRow(0, {new QStandardItem(QStringLiteral("0")), all});
+    }
+    return model;
+}
+
+QStandardItemModel *SupplierModel::loadBranchMails(uint bid)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT branchMailID, mail, bid FROM cat_branchmails WHERE bid <=> :bid ORDER BY branchMailID"));
+    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
+    if (!q.exec()) {
+        qCritical("SupplierModel - loadBranchMails load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next())
+        model->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString()),
+                          new QStandardItem(q.value(2).toString())});
+    return model;
+}
+
+QStandardItemModel *SupplierModel::loadSupplierMails(uint supplierID, uint bid)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT s.supplierID, m.mail FROM cat_suppliers s JOIN cat_supplierbranch b ON b.supplierID = s.supplierID "
+                             "LEFT JOIN cat_suppliermails m ON m.supplierID = s.supplierID WHERE b.bid <=> :bid "
+                             "AND (:all OR s.supplierID = :supplierID) GROUP BY s.supplierID, m.supplierMailID "
+                             "ORDER BY s.supplierID, m.supplierMailID"));
+    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
+    q.bindValue(QStringLiteral(":all"), supplierID == 0 ? 1 : 0);
+    q.bindValue(QStringLiteral(":supplierID"), supplierID);
+    if (!q.exec()) {
+        qCritical("SupplierModel - loadSupplierMails load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next())
+        model->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString())});
+    return model;
+}

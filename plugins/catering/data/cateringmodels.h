@@ -90,3 +90,39 @@ private:
     uint m_aid;
     bool m_known;
 };
+
+// The day menu without empty meal types: headers only above items of their type; columns
+// name and ordered portions (and the limit when shown); with a supplier only its items with
+// ordered portions.
+class MenuProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit MenuProxyModel(QObject *parent = nullptr, int supplierID = -1);
+    void setShowLimit(bool show) { m_showLimit = show; }
+
+protected:
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex &sourceParent) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    int m_supplierID;
+    bool m_showLimit = false;
+};
+
+// Suppliers and addresses of a branch (0: the shared menu); every model is new, the caller's.
+class SupplierModel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SupplierModel(const QSqlDatabase &db, QObject *parent = nullptr);
+    // Column 0 supplierID, 1 name; with more than one a first row "0", "- všetci dodávatelia -".
+    QStandardItemModel *checkableSuppliers(uint bid);
+    // Column 0 branchMailID, 1 mail, 2 bid.
+    QStandardItemModel *loadBranchMails(uint bid);
+    // Column 0 supplierID, 1 mail (empty for a supplier without address); one supplier's rows together.
+    QStandardItemModel *loadSupplierMails(uint supplierID, uint bid);
+
+private:
+    QSqlDatabase m_db;
+};

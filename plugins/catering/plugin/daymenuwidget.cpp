@@ -2,6 +2,9 @@
 #include "ui_daymenuwidget.h"
 
 #include "cateringoptions.h"
+#include "dialogcopymenuofday.h"
+#include "dialogmenu.h"
+#include "dialogreport.h"
 #include "foodrepository.h"
 #include "orderablerepository.h"
 #include "orderdialog.h"
@@ -17,6 +20,7 @@ DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint
 {
     ui->setupUi(this);
     ui->labelSegment->setText(segmentName);
+    m_segmentName = segmentName;
     ui->tableView->setModel(m_model);
     setDate(date);
 }
@@ -99,6 +103,12 @@ void DayMenuWidget::setModel(QStandardItemModel *week)
 void DayMenuWidget::updateButtons()
 {
     ui->pushButtonLock->setVisible(!m_orders);
+    ui->pushButtonEdit->setVisible(!m_orders);
+    ui->pushButtonReport->setVisible(!m_orders);
+    ui->pushButtonCopy->setVisible(!m_orders);
+    ui->pushButtonCopy->setEnabled(m_writable && m_items > 0);
+    ui->pushButtonReport->setEnabled(m_writable && m_items > 0);
+    ui->pushButtonEdit->setEnabled(m_writable && m_lock < 1);
     ui->pushButtonOrder->setVisible(m_orders);
     ui->pushButtonLock->setText(m_lock >= 1 ? tr("odomknúť") : tr("zamknúť"));
     ui->pushButtonLock->setEnabled(m_writable && m_items > 0 && m_lock < 2);
@@ -114,6 +124,31 @@ void DayMenuWidget::on_pushButtonLock_clicked()
     items.setAccess(CateringOptions::access(m_db));
     if (items.updateLock(m_date, m_segmentID, m_bid, m_lock < 1))
         emit resetmodel();
+}
+
+void DayMenuWidget::on_pushButtonEdit_clicked()
+{
+    if (!m_writable || m_lock >= 1)
+        return;
+    DialogMenu dialog(m_date, int(m_segmentID), int(m_bid), m_segmentName, m_db, m_limitShown, this);
+    if (dialog.exec() == QDialog::Accepted)
+        emit resetmodel();
+}
+
+void DayMenuWidget::on_pushButtonReport_clicked()
+{
+    if (!m_writable || m_items == 0)
+        return;
+    DialogReport dialog(m_date, m_segmentID, m_bid, m_lock >= 1, m_db, this);
+    dialog.exec();
+}
+
+void DayMenuWidget::on_pushButtonCopy_clicked()
+{
+    if (!m_writable || m_items == 0)
+        return;
+    DialogCopyMenuOfDay dialog(m_bid, m_date, m_db, this);
+    dialog.exec();
 }
 
 void DayMenuWidget::on_pushButtonOrder_clicked()

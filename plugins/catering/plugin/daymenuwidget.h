@@ -39,6 +39,9 @@ signals:
 
 public slots:
     void on_pushButtonLock_clicked();
+    void on_pushButtonEdit_clicked();
+    void on_pushButtonReport_clicked();
+    void on_pushButtonCopy_clicked();
     void on_pushButtonOrder_clicked();
 
 private:
@@ -46,6 +49,7 @@ private:
     Ui::DayMenuWidget *ui;
     QSqlDatabase m_db;
     QDate m_date;
+    QString m_segmentName;
     uint m_segmentID;
     int m_uid;
     uint m_bid;

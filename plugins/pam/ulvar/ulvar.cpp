@@ -410,12 +410,16 @@ int Ulvar::createFiles(const QVariantHash &in, QVariantHash &out)
     }
     // The four files from the export table, each line the infotype's leading fields.
     QList<QPair<QString, PamOutputFile>> files;
-    QSqlQuery q(ldb);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM export WHERE item7 = ? ORDER BY item0, item1, id"));
     int lines = 0;
     QStringList replaced;
     for (const auto &[infotype, fieldCount] : infotypes()) {
+        // The infotype's fields by position, read without a record per row.
+        QStringList columns;
+        for (int i = 0; i < fieldCount; ++i)
+            columns << QStringLiteral("item%1").arg(i);
+        QSqlQuery q(ldb);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT %1 FROM export WHERE item7 = ? ORDER BY item0, item1, id").arg(columns.join(QLatin1Char(','))));
         q.addBindValue(infotype);
         if (!q.exec()) {
             qWarning().noquote() << logHead("createCSVfile() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + q.lastError().text();
@@ -425,12 +429,15 @@ int Ulvar::createFiles(const QVariantHash &in, QVariantHash &out)
             return -1;
         }
         PamOutputFile file;
+        QString line;
         while (q.next()) {
-            const QSqlRecord r = q.record();
-            QStringList fields;
-            for (int i = 0; i < fieldCount; ++i)
-                fields << r.value(QStringLiteral("item%1").arg(i)).toString();
-            file.addLine(fields.join(QLatin1Char(';')), personOf(fields.first()));
+            line = q.value(0).toString();
+            const QString first = line;
+            for (int i = 1; i < fieldCount; ++i) {
+                line += QLatin1Char(';');
+                line += q.value(i).toString();
+            }
+            file.addLine(line, personOf(first));
         }
         lines += file.lineCount();
         for (const QString &p : file.replacedPeople())

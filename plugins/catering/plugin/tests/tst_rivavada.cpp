@@ -10,13 +10,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListView>
+#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -88,18 +93,21 @@ private slots:
         m_today = QDate::currentDate();
         QVERIFY(exec(m_db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
         QVERIFY(exec(m_db, "UPDATE admins SET status = 2 WHERE aid = 1"));
+        // Eva left a year ago: never listed for this week.
         QVERIFY(exec(m_db, "UPDATE cat_types SET informative = 1 WHERE typeID = 1"));
         QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, `begin`) VALUES (1, 11, 'Jana', 'Nová', 1, 0), "
-                           "(2, 12, 'Peter', 'Malý', 1, 0)"));
+                           "(2, 12, 'Peter', 'Malý', 1, 0), (3, 13, 'Eva', 'Stará', 1, 0)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (2, 'Jedáleň', '10:00', 'JD', 1)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (2, NULL)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
-                           "(10, 2, 2, 'Guláš', 'hovädzí', 4.20), (11, 2, 2, 'Rizoto', 'kuracie', 3.90), (12, 1, 2, 'Vývar', '', 1.10)"));
+                           "(10, 2, 2, 'Guláš', 'hovädzí', 4.20), (11, 2, 2, 'Rizoto', 'kuracie', 3.90), (12, 1, 2, 'Vývar', '', 1.10), "
+                           "(13, 2, 2, 'Buchty', 'na pare', 2.50)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked, `limit`) "
                            "VALUES (100, 10, 1, NULL, ?, 1, 4.20, 0, 5), (101, 11, 1, NULL, ?, 2, 3.90, 0, 0), "
                            "(102, 12, 1, NULL, ?, 1, 1.10, 0, 0)",
                      {m_today, m_today, m_today}));
         QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 2, 4)"));
+        QVERIFY(exec(m_db, "UPDATE people SET `end` = ? WHERE uid = 3", {QDateTime(m_today.addYears(-1), QTime(0, 0)).toSecsSinceEpoch()}));
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
         WindowTest::prepare(m_window, 1);
@@ -174,6 +182,120 @@ private slots:
         QVERIFY(m_ui->messages.first().text.contains(QStringLiteral("Objednateľné množstvo: 1")));
     }
 
+    void dayMenuEditorComposesTheMenu()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QWidget *today = tile(menuPage, m_today);
+        auto *lock = today->findChild<QPushButton *>(QStringLiteral("pushButtonLock"));
+        if (scalar(m_db, "SELECT MAX(locked) FROM cat_orderables") > 0)
+            lock->click();
+        today = tile(menuPage, m_today);
+        auto *edit = today->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"));
+        QVERIFY(edit && edit->isEnabled());
+        bool seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            auto *foods = dialog->findChild<QListView *>(QStringLiteral("listViewFood"));
+            QCOMPARE(foods->model()->rowCount(), 1);  // Buchty, the one food not on the menu
+            foods->setCurrentIndex(foods->model()->index(0, 0));
+            dialog->findChild<QToolButton *>(QStringLiteral("toolButtonR"))->click();
+            // Guláš has orders: it stays on the menu.
+            auto *menu = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
+            for (int r = 0; r < menu->model()->rowCount(); ++r)
+                if (menu->model()->index(r, 0).data().toString().endsWith(QStringLiteral("Guláš")))
+                    menu->setCurrentIndex(menu->model()->index(r, 0));
+            dialog->findChild<QToolButton *>(QStringLiteral("toolButtonL"))->click();
+            seen = true;
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        });
+        edit->click();
+        QVERIFY(seen);
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(foodID ORDER BY position) = '12,13,10,11' FROM cat_orderables WHERE date = ?", {m_today}), 1);
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(position ORDER BY position) = '1,2,3,4' FROM cat_orderables WHERE date = ?", {m_today}), 1);
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orderables WHERE foodID = 13 AND bid IS NULL AND price = 2.5"), 1);
+    }
+
+    void supplierOrderMailIsEncoded()
+    {
+        // A food name that tries to add a recipient stays text of the body.
+        QVERIFY(exec(m_db, "UPDATE cat_foods SET name = 'x&bcc=evil@x.sk' WHERE foodID = 11"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliermails (supplierID, mail) VALUES (2, 'obj@kuchyna.sk'), (2, 'sef@kuchyna.sk')"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_branchmails (bid, mail) VALUES (NULL, 'kontrola@firma.sk')"));
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        auto *report = tile(menuPage, m_today)->findChild<QPushButton *>(QStringLiteral("pushButtonReport"));
+        QVERIFY(report && report->isEnabled());
+        m_ui->clear();
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSend"))->click();
+            dialog->close();
+        });
+        report->click();
+        QCOMPARE(m_ui->openedUrls.size(), 1);
+        const QUrl link = m_ui->openedUrls.first();
+        QCOMPARE(link.scheme(), QStringLiteral("mailto"));
+        const QUrlQuery query(link);
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("to"), QUrl::FullyDecoded), QStringList{QStringLiteral("obj@kuchyna.sk")});
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("cc"), QUrl::FullyDecoded), QStringList{QStringLiteral("sef@kuchyna.sk")});
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("bcc"), QUrl::FullyDecoded), QStringList{QStringLiteral("kontrola@firma.sk")});
+        const QString body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+        QVERIFY2(body.contains(QStringLiteral("x&bcc=evil@x.sk 3 \n")), qPrintable(body));
+        QVERIFY(body.contains(QStringLiteral("Guláš 4 \n")));
+        QVERIFY(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded).contains(QStringLiteral(" - obed : objednávka")));
+    }
+
+    void peopleSelectionReturnsTheUidOrNothing()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        people->setCurrentIndex(people->findData(2));
+        auto choose = [&](const QString &filter, bool ok) {
+            QTimer::singleShot(0, this, [=]() {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFilter"))->setText(filter);
+                auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                box->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            });
+            menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+        };
+        choose(QStringLiteral("nov"), false);  // Cancel changes nothing
+        QCOMPARE(people->currentData().toInt(), 2);
+        choose(QStringLiteral("star"), true);  // nobody of this week matches
+        QCOMPARE(people->currentData().toInt(), 2);
+        choose(QStringLiteral("nov"), true);
+        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(people->count(), 2);
+    }
+
+    void weeklyMenuPrint()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QVERIFY(exec(m_db, "UPDATE cat_orderables SET locked = 1"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("weekly.pdf"));
+        bool ok = false;
+        QVERIFY(QMetaObject::invokeMethod(menuPage, "printWeekly", Q_RETURN_ARG(bool, ok), Q_ARG(QString, pdf)));
+        QVERIFY(ok);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Týždenné menu")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("JD Guláš")) && text.contains(QStringLiteral("4.20")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("obed ") + m_today.toString(QStringLiteral("d.M.yyyy"))), qPrintable(text));
+    }
+
     void menuScreenshot()
     {
         const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
@@ -203,7 +325,7 @@ private slots:
         m_ui->fileAnswers = {path};
         foods->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
         QCOMPARE(m_ui->messages.last().title, QStringLiteral("Strava - Import jedál"));
-        QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("Počet zapísaných jedál: 0 \nPočet duplikátov jedál: 3 ")),
+        QVERIFY2(m_ui->messages.last().text.contains(QStringLiteral("Počet zapísaných jedál: 0 \nPočet duplikátov jedál: 4 ")),
                  qPrintable(m_ui->messages.last().text));
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_foods"), before);
     }

@@ -156,22 +156,42 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
             names.insert(q.value(0).toInt(), q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString());
     }
 
-    // Day texts of the interruptions, per person and day of month.
-    QHash<int, QMap<int, QString>> texts;
+    // The people's days of the period, read once: each day's values, and its fund for the
+    // interruptions of that day (the export fund when set, else the fund).
+    struct Day
+    {
+        int dom;
+        double fond, work, saldo, diff;
+    };
+    QHash<int, QList<Day>> days;
+    QHash<QPair<int, qint64>, double> funds;
     QVariantList binds{dateOd, dateTo};
     binds += uids;
-    if (select(q, QStringLiteral("SELECT ad.uid, ad.iid, ad.from, ad.duration, a.fond, a.expFund FROM atten_data ad LEFT JOIN "
-                                 "atten a ON ad.uid = a.uid AND a.date = midnightFromTS(ad.from) WHERE (ad.from >= ?) AND "
+    if (select(q, QStringLiteral("SELECT uid, dom, fond, work, saldo, diff, date, expFund FROM atten WHERE (date >= ? AND "
+                                 "date < ?) AND uid IN (%1)")
+                      .arg(idPlaceholders(uids.size())),
+               binds)) {
+        while (q.next()) {
+            const int uid = q.value(0).toInt();
+            const double fond = q.value(2).toDouble();
+            days[uid].append({q.value(1).toInt(), fond, q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble()});
+            const double expFund = q.value(7).toDouble();
+            funds.insert({uid, q.value(6).toLongLong()}, expFund >= 1 ? expFund : fond);
+        }
+    }
+
+    // Day texts of the interruptions, per person and day of month.
+    QHash<int, QMap<int, QString>> texts;
+    if (select(q, QStringLiteral("SELECT ad.uid, ad.iid, ad.from, ad.duration FROM atten_data ad WHERE (ad.from >= ?) AND "
                                  "(ad.from < ?) AND ad.uid IN (%1) AND del=0 ORDER BY ad.uid, ad.from")
                       .arg(idPlaceholders(uids.size())),
                binds)) {
         while (q.next()) {
             const int uid = q.value(0).toInt();
             const int iid = q.value(1).toInt();
-            const int day = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date().day();
+            const QDate date = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
             const double duration = q.value(3).toDouble();
-            const double expFund = q.value(5).toDouble();
-            const double fund = expFund >= 1 ? expFund : q.value(4).toDouble();
+            const double fund = funds.value({uid, date.startOfDay().toSecsSinceEpoch()});
             const QString code = interCodes.value(PamTargets::interKey(QStringLiteral("HOUR"), uint(iid))).toString().trimmed();
             if (iid < 3 || iid > 999 || code.isEmpty())
                 continue;
@@ -182,7 +202,7 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
                 text = shortcuts.value(iid) + QLatin1Char(' ');
             else
                 text = shortcuts.value(iid) + QLatin1Char(' ') + oneDecimal(duration / 3600.0);
-            QString &dayText = texts[uid][day];
+            QString &dayText = texts[uid][date.day()];
             dayText = dayText.isEmpty() ? text : dayText + QLatin1Char('/') + text;
         }
     }
@@ -192,25 +212,17 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
         const int r = 6 + i;
         sheet->writeStr(r, 0, x.uid2pidMap.value(uint(uid)));
         sheet->writeStr(r, 1, names.value(uid).trimmed());
-        if (select(q, QStringLiteral("SELECT uid, dom, fond, work, saldo, diff FROM atten WHERE (date >= ? AND date < ?) AND "
-                                     "uid = ?"),
-                   {dateOd, dateTo, uid})) {
-            while (q.next()) {
-                const int col = q.value(1).toInt() + 1;
-                const double fond = q.value(2).toDouble();
-                const double work = q.value(3).toDouble();
-                const double saldo = q.value(4).toDouble();
-                if (work >= 14400)
-                    sheet->writeStr(r, col, QStringLiteral("x"));
-                else if (work < fond && saldo < 0 && !absenceCode.isEmpty())
-                    sheet->writeStr(r, col, absenceCode + QLatin1Char(' ') + oneDecimal(qAbs(q.value(5).toDouble()) / 3600.0),
-                                    redText);
-                else
-                    sheet->writeStr(r, col, QString());
-            }
+        for (const Day &day : days.value(uid)) {
+            const int col = day.dom + 1;
+            if (day.work >= 14400)
+                sheet->writeStr(r, col, QStringLiteral("x"));
+            else if (day.work < day.fond && day.saldo < 0 && !absenceCode.isEmpty())
+                sheet->writeStr(r, col, absenceCode + QLatin1Char(' ') + oneDecimal(qAbs(day.diff) / 3600.0), redText);
+            else
+                sheet->writeStr(r, col, QString());
         }
-        const QMap<int, QString> days = texts.value(uid);
-        for (auto it = days.cbegin(); it != days.cend(); ++it)
+        const QMap<int, QString> dayTexts = texts.value(uid);
+        for (auto it = dayTexts.cbegin(); it != dayTexts.cend(); ++it)
             sheet->writeStr(r, it.key() + 1, it.value(), redText);
     }
 

@@ -120,8 +120,31 @@
         <translation>Formular</translation>
     </message>
     <message>
+        <source>upraviť</source>
+        <translation>bearbeiten</translation>
+    </message>
+    <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Tagesmenü kopieren</translation>
+    </message>
+    <message>
+        <source>Objednávka dodávateľovi</source>
+        <translation>Bestellung an den Lieferanten</translation>
+    </message>
+    <message>
         <source>objednať</source>
         <translation>bestellen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCopyMenuOfDay</name>
+    <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Tagesmenü kopieren</translation>
+    </message>
+    <message>
+        <source>Vyberte cieľový deň:</source>
+        <translation>Zieltag wählen:</translation>
     </message>
 </context>
 <context>
@@ -201,6 +224,84 @@
     <message>
         <source>Uložiť</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMenu</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>filter jedla</source>
+        <translation>Speisenfilter</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlo v databáze neobsahuje </source>
+        <translation>Keine Speise in der Datenbank enthält </translation>
+    </message>
+    <message>
+        <source>+ pridať jedlo</source>
+        <translation>+ Speise hinzufügen</translation>
+    </message>
+    <message>
+        <source>posunúť jedlo hore</source>
+        <translation>Speise nach oben</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>posunúť jedlo dole</source>
+        <translation>Speise nach unten</translation>
+    </message>
+    <message>
+        <source>odobrať jedlo z menu</source>
+        <translation>Speise aus dem Menü nehmen</translation>
+    </message>
+    <message>
+        <source>pridať jedlo do menu</source>
+        <translation>Speise ins Menü aufnehmen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogReport</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nadpis</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Dodávatelia</source>
+        <translation>Lieferanten</translation>
+    </message>
+    <message>
+        <source>Emaily dodávatela</source>
+        <translation>E-Mails des Lieferanten</translation>
+    </message>
+    <message>
+        <source>Odoslať objednávku</source>
+        <translation>Bestellung senden</translation>
+    </message>
+    <message>
+        <source>Tlačiť objednávku</source>
+        <translation>Bestellung drucken</translation>
+    </message>
+    <message>
+        <source>Odoslať kópie na emaily strediska</source>
+        <translation>Kopien an die E-Mails der Filiale senden</translation>
+    </message>
+    <message>
+        <source>Emaily strediska</source>
+        <translation>E-Mails der Filiale</translation>
     </message>
 </context>
 <context>
@@ -601,6 +702,18 @@ Doppelte Menüpositionen: %5
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mitarbeiter, die in der gewählten&lt;br/&gt;Woche an keinem Tag beschäftigt&lt;br/&gt;sind, werden nicht angezeigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
+        <source>Filter výberu zamestnanca</source>
+        <translation>Filter der Mitarbeiterauswahl</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Týždenné menu</source>
+        <translation>Wochenmenü</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Ältere Woche</translation>
     </message>
@@ -709,6 +822,17 @@ Doppelte Menüpositionen: %5
     <message>
         <source>Chyba databázy</source>
         <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleComboboxDialog</name>
+    <message>
+        <source>Výber zamestnanca</source>
+        <translation>Mitarbeiterauswahl</translation>
+    </message>
+    <message>
+        <source>filter - meno, priezvisko, osobné číslo</source>
+        <translation>Filter - Vorname, Nachname, Personalnummer</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1001,13 @@ Möchten Sie das wirklich?</translation>
     <message>
         <source>povoliť limit počtu objednávok</source>
         <translation>Bestelllimits erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierModel</name>
+    <message>
+        <source>- všetci dodávatelia -</source>
+        <translation>- alle Lieferanten -</translation>
     </message>
 </context>
 <context>

@@ -120,8 +120,31 @@
         <translation>Form</translation>
     </message>
     <message>
+        <source>upraviť</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Copy the day menu</translation>
+    </message>
+    <message>
+        <source>Objednávka dodávateľovi</source>
+        <translation>Order to the supplier</translation>
+    </message>
+    <message>
         <source>objednať</source>
         <translation>order</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCopyMenuOfDay</name>
+    <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Copy the day menu</translation>
+    </message>
+    <message>
+        <source>Vyberte cieľový deň:</source>
+        <translation>Choose the target day:</translation>
     </message>
 </context>
 <context>
@@ -201,6 +224,84 @@
     <message>
         <source>Uložiť</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMenu</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>filter jedla</source>
+        <translation>meal filter</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlo v databáze neobsahuje </source>
+        <translation>No meal in the database contains </translation>
+    </message>
+    <message>
+        <source>+ pridať jedlo</source>
+        <translation>+ add meal</translation>
+    </message>
+    <message>
+        <source>posunúť jedlo hore</source>
+        <translation>move the meal up</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>posunúť jedlo dole</source>
+        <translation>move the meal down</translation>
+    </message>
+    <message>
+        <source>odobrať jedlo z menu</source>
+        <translation>take the meal off the menu</translation>
+    </message>
+    <message>
+        <source>pridať jedlo do menu</source>
+        <translation>put the meal on the menu</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogReport</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nadpis</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Dodávatelia</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Emaily dodávatela</source>
+        <translation>Supplier e-mails</translation>
+    </message>
+    <message>
+        <source>Odoslať objednávku</source>
+        <translation>Send order</translation>
+    </message>
+    <message>
+        <source>Tlačiť objednávku</source>
+        <translation>Print order</translation>
+    </message>
+    <message>
+        <source>Odoslať kópie na emaily strediska</source>
+        <translation>Send copies to the branch e-mails</translation>
+    </message>
+    <message>
+        <source>Emaily strediska</source>
+        <translation>Branch e-mails</translation>
     </message>
 </context>
 <context>
@@ -601,6 +702,18 @@ Menu item duplicates: %5
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Employees who are not employed&lt;br/&gt;on any day of the chosen week&lt;br/&gt;are not listed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
+        <source>Filter výberu zamestnanca</source>
+        <translation>Employee choice filter</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Týždenné menu</source>
+        <translation>Weekly menu</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Older week</translation>
     </message>
@@ -709,6 +822,17 @@ Menu item duplicates: %5
     <message>
         <source>Chyba databázy</source>
         <translation>Database error</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleComboboxDialog</name>
+    <message>
+        <source>Výber zamestnanca</source>
+        <translation>Choosing an employee</translation>
+    </message>
+    <message>
+        <source>filter - meno, priezvisko, osobné číslo</source>
+        <translation>filter - name, surname, personal number</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1001,13 @@ Do you really want this?</translation>
     <message>
         <source>povoliť limit počtu objednávok</source>
         <translation>allow order limits</translation>
+    </message>
+</context>
+<context>
+    <name>SupplierModel</name>
+    <message>
+        <source>- všetci dodávatelia -</source>
+        <translation>- all suppliers -</translation>
     </message>
 </context>
 <context>
