@@ -356,6 +356,20 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'cat\\_%'"), vars);
         settings->findChild<QAbstractButton *>(QStringLiteral("checkBox_1"))->click();
         QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'cat_activeDays'"), 2222220);
+
+        // A new serving segment at the front moves the others behind it.
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lineEditTitle")), QStringLiteral("ranajky"));
+            dialog->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(0);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+        });
+        settings->findChild<QPushButton *>(QStringLiteral("pushButtonPridat_2"))->click();
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(name ORDER BY position) = 'ranajky,obed' FROM cat_segments"), 1);
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(position ORDER BY position) = '1,2' FROM cat_segments"), 1);
+        QVERIFY(exec(m_db, "DELETE FROM cat_segments WHERE name = 'ranajky'"));
+        QVERIFY(exec(m_db, "UPDATE cat_segments SET position = 1"));
     }
 
     void readOnlyAndUnknownAdministrator()

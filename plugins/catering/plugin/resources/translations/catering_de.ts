@@ -137,6 +137,45 @@
     </message>
 </context>
 <context>
+    <name>DialogAddSegment</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Výdaju:</source>
+        <translation>Name der Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Začiatok výdaju:</source>
+        <translation>Beginn der Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Koniec výdaju:</source>
+        <translation>Ende der Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Poradie v menu:</source>
+        <translation>Reihenfolge im Menü:</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>DialogCopyMenuOfDay</name>
     <message>
         <source>Kopírovať denné menu</source>
@@ -971,8 +1010,16 @@ Möchten Sie das wirklich?</translation>
         <translation>Ausgaben</translation>
     </message>
     <message>
+        <source>Pridať</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
         <source>Zmazať</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Obmedzenia objednávania</source>

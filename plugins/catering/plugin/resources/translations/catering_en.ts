@@ -137,6 +137,45 @@
     </message>
 </context>
 <context>
+    <name>DialogAddSegment</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Výdaju:</source>
+        <translation>Serving name:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Začiatok výdaju:</source>
+        <translation>Serving starts:</translation>
+    </message>
+    <message>
+        <source>Koniec výdaju:</source>
+        <translation>Serving ends:</translation>
+    </message>
+    <message>
+        <source>Poradie v menu:</source>
+        <translation>Order in the menu:</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>DialogCopyMenuOfDay</name>
     <message>
         <source>Kopírovať denné menu</source>
@@ -971,8 +1010,16 @@ Do you really want this?</translation>
         <translation>Servings</translation>
     </message>
     <message>
+        <source>Pridať</source>
+        <translation>Add</translation>
+    </message>
+    <message>
         <source>Zmazať</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Obmedzenia objednávania</source>
