@@ -120,8 +120,8 @@
         <translation>Formular</translation>
     </message>
     <message>
-        <source>upraviť</source>
-        <translation>bearbeiten</translation>
+        <source>Upraviť menu</source>
+        <translation>Menü bearbeiten</translation>
     </message>
     <message>
         <source>Kopírovať denné menu</source>

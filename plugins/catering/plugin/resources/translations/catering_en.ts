@@ -120,8 +120,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>upraviť</source>
-        <translation>edit</translation>
+        <source>Upraviť menu</source>
+        <translation>Edit menu</translation>
     </message>
     <message>
         <source>Kopírovať denné menu</source>
