@@ -116,6 +116,21 @@ void TestDbTesterWidget::startShowsDatabaseAndAccount()
     QVERIFY(!log().contains(QLatin1String("tok-123")));
     window->toggleAuthPanelVisible();
     QVERIFY(!form()->groupBoxAuth->isHidden());
+
+    // Log messages reach the pane as time stamp, level and text; none without a window.
+    const QtMessageHandler previous = qInstallMessageHandler(Widget::messageHandler);
+    qWarning("pane line");
+    Widget::setLogWindow(nullptr);
+    qWarning("dropped line");
+    Widget::setLogWindow(window.data());
+    qInstallMessageHandler(previous);
+    const QStringList lines = log().split(QLatin1Char('\n'));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{6}-\\d{6}  W:  pane line$")).match(lines.last()).hasMatch());
+    QVERIFY(!log().contains(QLatin1String("dropped line")));
+    // TARVO_DBTESTER_SCREENSHOT=FILE renders the window with its account panel shown.
+    const QString shot = qEnvironmentVariable("TARVO_DBTESTER_SCREENSHOT");
+    if (!shot.isEmpty())
+        QVERIFY(window->grab().save(shot));
 }
 
 void TestDbTesterWidget::compareThenUpdateAskedFirst()
