@@ -331,6 +331,28 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_foods"), before);
     }
 
+    void allergenListRefusesUsedAllergen()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_foodalergen (foodID, alergenID) VALUES (10, 7)"));
+        pageAction(m_window, QStringLiteral("Jedlá"))->trigger();
+        QWidget *foods = page(m_window, "FoodWidget");
+        m_ui->clear();
+        m_ui->buttonAnswers = {QMessageBox::Ok};
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listViewAlergens"));
+            QCOMPARE(list->model()->rowCount(), 14);
+            list->setCurrentIndex(list->model()->index(6, 1));  // mlieko, used by Guláš
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"))->click();
+            dialog->close();
+        });
+        foods->findChild<QPushButton *>(QStringLiteral("pushButtonAlergens"))->click();
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_alergens"), 14);
+        QVERIFY(m_ui->texts().join(QLatin1Char('|')).contains(QStringLiteral("Skúste najprv zmazať všetky jedlá s daným alergénom.")));
+        QVERIFY(exec(m_db, "DELETE FROM cat_foodalergen"));
+    }
+
     void suppliersPageLinksManagedBranches()
     {
         pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();

@@ -137,6 +137,41 @@
     </message>
 </context>
 <context>
+    <name>DialogAddAlergen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Alergénu:</source>
+        <translation>Name des Allergens:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis: </source>
+        <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>DialogAddSegment</name>
     <message>
         <source>Dialog</source>
@@ -173,6 +208,29 @@
     <message>
         <source>Uložiť</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAlergen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zoznam Alergénov</source>
+        <translation>Allergenliste</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
