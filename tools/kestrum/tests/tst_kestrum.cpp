@@ -9,6 +9,7 @@
 #include "uiservices.h"
 
 #include <QStandardItemModel>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -127,6 +128,13 @@ void TestKestrum::startState()
 
     const QHash<QString, QString> kv = MainWidget::parseKeyValueList(QStringLiteral("A=1,,B,C=2=3,A=4"), QStringLiteral("="));
     QCOMPARE(kv, (QHash<QString, QString>{{QStringLiteral("A"), QStringLiteral("4")}, {QStringLiteral("C"), QStringLiteral("2")}}));
+
+    // The German texts are built in, as the program loads them; table names stay untranslated.
+    QTranslator de;
+    QVERIFY(de.load(QLocale(QLocale::German), QStringLiteral("kestrum"), QStringLiteral("_"), QStringLiteral(":/translations")));
+    QCOMPARE(de.translate("MainWidget", "Search"), QStringLiteral("Suchen"));
+    QCOMPARE(de.translate("MainWidget", "userauthorize"), QStringLiteral("userauthorize"));
+    QCOMPARE(de.translate("DialogModifyPanel", "Modify"), QStringLiteral("\u00c4ndern"));
 }
 
 void TestKestrum::connectAndParameters()
