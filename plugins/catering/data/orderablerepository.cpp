@@ -159,6 +159,27 @@ bool OrderableRepository::updateLock(const QDate &date, uint segmentID, uint bid
     return false;
 }
 
+int OrderableRepository::copyDay(const QDate &source, const QDate &target, uint bid)
+{
+    if (!allowed(bid, "copying"))
+        return -1;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO cat_orderables (foodID, bid, segmentID, date, position, price, `limit`) "
+                             "SELECT s.foodID, s.bid, s.segmentID, :target, s.position, s.price, 0 FROM cat_orderables s "
+                             "WHERE s.date = :source AND s.bid <=> :bid AND NOT EXISTS (SELECT 1 FROM cat_orderables t "
+                             "WHERE t.date = :target2 AND t.segmentID = s.segmentID AND t.bid <=> s.bid AND t.foodID = s.foodID) "
+                             "ORDER BY s.orderableID"));
+    q.bindValue(QStringLiteral(":target"), target);
+    q.bindValue(QStringLiteral(":source"), source);
+    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
+    q.bindValue(QStringLiteral(":target2"), target);
+    if (q.exec())
+        return q.numRowsAffected();
+    CateringFailure::report("OrderableRepository", "adding", q.lastError(),
+                            QT_TRANSLATE_NOOP("OrderableRepository", "Nepodarilo sa pridať objednávateľnú položku!"));
+    return -1;
+}
+
 QDate OrderableRepository::minDate()
 {
     QSqlQuery q(m_db);

@@ -2,6 +2,7 @@
 #include "ui_daymenuwidget.h"
 
 #include "cateringoptions.h"
+#include "dialogcopymenuofday.h"
 #include "dialogmenu.h"
 #include "dialogreport.h"
 #include "foodrepository.h"
@@ -104,6 +105,8 @@ void DayMenuWidget::updateButtons()
     ui->pushButtonLock->setVisible(!m_orders);
     ui->pushButtonEdit->setVisible(!m_orders);
     ui->pushButtonReport->setVisible(!m_orders);
+    ui->pushButtonCopy->setVisible(!m_orders);
+    ui->pushButtonCopy->setEnabled(m_writable && m_items > 0);
     ui->pushButtonReport->setEnabled(m_writable && m_items > 0);
     ui->pushButtonEdit->setEnabled(m_writable && m_lock < 1);
     ui->pushButtonOrder->setVisible(m_orders);
@@ -137,6 +140,14 @@ void DayMenuWidget::on_pushButtonReport_clicked()
     if (!m_writable || m_items == 0)
         return;
     DialogReport dialog(m_date, m_segmentID, m_bid, m_lock >= 1, m_db, this);
+    dialog.exec();
+}
+
+void DayMenuWidget::on_pushButtonCopy_clicked()
+{
+    if (!m_writable || m_items == 0)
+        return;
+    DialogCopyMenuOfDay dialog(m_bid, m_date, m_db, this);
     dialog.exec();
 }
 

@@ -41,6 +41,7 @@ public slots:
     void on_pushButtonLock_clicked();
     void on_pushButtonEdit_clicked();
     void on_pushButtonReport_clicked();
+    void on_pushButtonCopy_clicked();
     void on_pushButtonOrder_clicked();
 
 private:

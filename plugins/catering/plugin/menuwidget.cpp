@@ -3,9 +3,12 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "cateringpeople.h"
+#include "peoplecomboboxdialog.h"
 #include "daymenuwidget.h"
 #include "foodrepository.h"
 #include "orderablerepository.h"
+#include "rptengine.h"
 #include "settingsrepository.h"
 
 #include <QGridLayout>
@@ -43,6 +46,7 @@ void MenuWidget::initData()
     m_shownDate = thursdayOf(QDate::currentDate());
     ui->comboBoxPeople->hide();
     ui->personIconLabel->hide();
+    ui->toolButton->hide();
     if (m_db.isOpen()) {
         m_grid = new QGridLayout(ui->widgetCenter);
         m_grid->setSpacing(4);
@@ -143,6 +147,8 @@ void MenuWidget::on_radioButton_toggled(bool checked)
     m_state = checked ? GS_MENU : GS_ORDERS;
     ui->comboBoxPeople->setVisible(!checked);
     ui->personIconLabel->setVisible(!checked);
+    ui->toolButtonWeekly->setVisible(checked);
+    ui->toolButton->setVisible(!checked);
     if (checked) {
         m_personUid = -1;
         for (DayMenuWidget *t : qAsConst(m_tiles))
@@ -163,31 +169,22 @@ void MenuWidget::refreshPeople()
     const QString saved = ui->comboBoxPeople->currentText();
     const bool blocked = ui->comboBoxPeople->blockSignals(true);
     ui->comboBoxPeople->clear();
-    if (CateringOptions::adminKnown() && m_db.isOpen()) {
-        const QDate monday = m_shownDate.addDays(-3);
-        const qint64 from = QDateTime(monday, QTime(0, 0)).toSecsSinceEpoch();
-        const qint64 to = QDateTime(monday.addDays(7), QTime(0, 0)).toSecsSinceEpoch();
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral(
-            "SELECT p.uid, CONCAT(IFNULL(p.surname, ''), ' ', IFNULL(p.name, ''), ' (', p.pid, ')') FROM people p "
-            "WHERE p.status > 0 AND (:all1 OR EXISTS (SELECT 1 FROM admins_people a WHERE a.aid = :aid AND a.uid = p.uid)) "
-            "AND (:anyBranch OR EXISTS (SELECT 1 FROM brape b WHERE b.bid = :bid AND b.uid = p.uid)) "
-            "AND IFNULL(p.`begin`, 0) < :to AND (p.`end` IS NULL OR p.`end` = 0 OR p.`end` >= :from) "
-            "ORDER BY p.surname COLLATE utf8_slovak_ci, p.name COLLATE utf8_slovak_ci"));
-        q.bindValue(QStringLiteral(":all1"), m_adminID <= 1 ? 1 : 0);
-        q.bindValue(QStringLiteral(":aid"), m_adminID);
-        q.bindValue(QStringLiteral(":anyBranch"), m_branchID == 0 ? 1 : 0);
-        q.bindValue(QStringLiteral(":bid"), m_branchID);
-        q.bindValue(QStringLiteral(":to"), to);
-        q.bindValue(QStringLiteral(":from"), from);
-        if (q.exec())
-            while (q.next())
-                ui->comboBoxPeople->addItem(q.value(1).toString(), q.value(0).toInt());
-    }
+    for (const auto &person : CateringPeople::employedInWeek(m_db, m_branchID, m_shownDate.addDays(-3)))
+        ui->comboBoxPeople->addItem(person.second, person.first);
     ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->findText(saved));
     ui->comboBoxPeople->blockSignals(blocked);
     if (m_state == GS_ORDERS && ui->comboBoxPeople->currentIndex() < 0)
         m_personUid = -1;
+}
+
+void MenuWidget::on_toolButton_clicked()
+{
+    PeopleComboboxDialog dialog(m_db, m_branchID, m_shownDate.addDays(-3), this);
+    dialog.exec();
+    // The chosen person of this week's list, or no change.
+    const int row = ui->comboBoxPeople->findData(dialog.selectedUid());
+    if (row >= 0)
+        ui->comboBoxPeople->setCurrentIndex(row);
 }
 
 void MenuWidget::on_comboBoxPeople_currentIndexChanged(int index)
@@ -278,4 +275,36 @@ void MenuWidget::filterSetter(const QVariantMap &map)
         ui->comboBoxPeople->setCurrentIndex(person);
     ui->comboBox->setCurrentIndex(m_shownWeeks);
     m_filterEnabled = true;
+}
+
+bool MenuWidget::printWeekly(const QString &pdfPath)
+{
+    if (!m_foods)
+        return false;
+    delete m_reportModel;
+    m_reportModel = m_foods->loadWeekMenu(m_shownDate.addDays(-3), m_branchID);
+    RptEngine engine(this);
+    engine.loadReport(QStringLiteral(":/weeklymenu.xml"));
+    connect(&engine, &RptEngine::setValue, this, &MenuWidget::setValue, Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this, &MenuWidget::setDSInfo, Qt::DirectConnection);
+    if (!pdfPath.isEmpty())
+        return engine.printToPdf(pdfPath, false);
+    engine.openPrintPreview(false, false, QString());
+    return true;
+}
+
+void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &paramValue, const int)
+{
+    if (!m_reportModel)
+        return;
+    // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).
+    bool isColumn = false;
+    const int column = paramName.startsWith(QLatin1String("col")) ? paramName.mid(3).toInt(&isColumn) : -1;
+    if (isColumn && column >= 0 && column < m_reportModel->columnCount())
+        paramValue = m_reportModel->index(recNo, column).data().toString();
+}
+
+void MenuWidget::setDSInfo(DataSetInfo &dsInfo)
+{
+    dsInfo.recordCount = m_reportModel ? m_reportModel->rowCount() : 0;
 }

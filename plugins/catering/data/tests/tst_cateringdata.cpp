@@ -56,6 +56,7 @@ private slots:
     void orderCases_data();
     void orderCases();
     void twoConnectionsNeverPassTheLimit();
+    void copyDayTakesOnlyTheBranchsItems();
     void rightsFailClosed();
     void suppliersSaveAndRefuseDelete();
     void positionsStayWithoutGaps();
@@ -366,6 +367,30 @@ void TestCateringData::twoConnectionsNeverPassTheLimit()
     }
     QVERIFY(exec(db, "DELETE FROM cat_orders"));
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));
+}
+
+void TestCateringData::copyDayTakesOnlyTheBranchsItems()
+{
+    QVERIFY(exec(db, "INSERT INTO cat_segments (segmentID, name, position) VALUES (2, 'večera', 2)"));
+    // Day: branch 7 has Guláš (lunch, limit 5, locked) and Rizoto (dinner); shared Buchty; branch 8 Vývar.
+    // Target: branch 7 has Guláš for lunch already.
+    QVERIFY(exec(db, "INSERT INTO cat_orderables (foodID, segmentID, bid, date, position, price, locked, `limit`) VALUES "
+                     "(10, 1, 7, ?, 1, 4.5, 1, 5), (11, 2, 7, ?, 1, 3.9, 1, 0), (13, 1, NULL, ?, 1, 2.5, 1, 0), "
+                     "(12, 1, 8, ?, 1, 1.1, 0, 0), (10, 1, 7, ?, 1, 4.5, 0, 0)",
+                 {Day, Day, Day, Day, Day.addDays(7)}));
+    OrderableRepository items(db);
+    items.setAccess(all);
+    QCOMPARE(items.copyDay(Day, Day.addDays(7), 7), 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ?", {Day.addDays(7)}), 2);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ? AND foodID = 11 AND segmentID = 2 AND bid = 7 "
+                        "AND locked = 0 AND `limit` = 0",
+                    {Day.addDays(7)}),
+             1);
+    // The shared menu copies only the shared items.
+    QCOMPARE(items.copyDay(Day, Day.addDays(8), 0), 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ? AND bid IS NULL AND foodID = 13", {Day.addDays(8)}), 1);
+    items.setAccess(CateringAccess::admin(db, 5));
+    QCOMPARE(items.copyDay(Day, Day.addDays(9), 8), -1);
 }
 
 void TestCateringData::rightsFailClosed()

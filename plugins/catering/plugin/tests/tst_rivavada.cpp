@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QTableView>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QToolBar>
@@ -90,9 +93,10 @@ private slots:
         m_today = QDate::currentDate();
         QVERIFY(exec(m_db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
         QVERIFY(exec(m_db, "UPDATE admins SET status = 2 WHERE aid = 1"));
+        // Eva left a year ago: never listed for this week.
         QVERIFY(exec(m_db, "UPDATE cat_types SET informative = 1 WHERE typeID = 1"));
         QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, `begin`) VALUES (1, 11, 'Jana', 'Nová', 1, 0), "
-                           "(2, 12, 'Peter', 'Malý', 1, 0)"));
+                           "(2, 12, 'Peter', 'Malý', 1, 0), (3, 13, 'Eva', 'Stará', 1, 0)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (2, 'Jedáleň', '10:00', 'JD', 1)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (2, NULL)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
@@ -103,6 +107,7 @@ private slots:
                            "(102, 12, 1, NULL, ?, 1, 1.10, 0, 0)",
                      {m_today, m_today, m_today}));
         QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 2, 4)"));
+        QVERIFY(exec(m_db, "UPDATE people SET `end` = ? WHERE uid = 3", {QDateTime(m_today.addYears(-1), QTime(0, 0)).toSecsSinceEpoch()}));
 
         m_window = new TarvoWindow(QStringLiteral("sk"));
         WindowTest::prepare(m_window, 1);
@@ -245,6 +250,52 @@ private slots:
         QVERIFY(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded).contains(QStringLiteral(" - obed : objednávka")));
     }
 
+    void peopleSelectionReturnsTheUidOrNothing()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        people->setCurrentIndex(people->findData(2));
+        auto choose = [&](const QString &filter, bool ok) {
+            QTimer::singleShot(0, this, [=]() {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFilter"))->setText(filter);
+                auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                box->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            });
+            menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+        };
+        choose(QStringLiteral("nov"), false);  // Cancel changes nothing
+        QCOMPARE(people->currentData().toInt(), 2);
+        choose(QStringLiteral("star"), true);  // nobody of this week matches
+        QCOMPARE(people->currentData().toInt(), 2);
+        choose(QStringLiteral("nov"), true);
+        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(people->count(), 2);
+    }
+
+    void weeklyMenuPrint()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QVERIFY(exec(m_db, "UPDATE cat_orderables SET locked = 1"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("weekly.pdf"));
+        bool ok = false;
+        QVERIFY(QMetaObject::invokeMethod(menuPage, "printWeekly", Q_RETURN_ARG(bool, ok), Q_ARG(QString, pdf)));
+        QVERIFY(ok);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Týždenné menu")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("JD Guláš")) && text.contains(QStringLiteral("4.20")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("obed ") + m_today.toString(QStringLiteral("d.M.yyyy"))), qPrintable(text));
+    }
+
     void menuScreenshot()
     {
         const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
@@ -305,6 +356,20 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'cat\\_%'"), vars);
         settings->findChild<QAbstractButton *>(QStringLiteral("checkBox_1"))->click();
         QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'cat_activeDays'"), 2222220);
+
+        // A new serving segment at the front moves the others behind it.
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lineEditTitle")), QStringLiteral("ranajky"));
+            dialog->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(0);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+        });
+        settings->findChild<QPushButton *>(QStringLiteral("pushButtonPridat_2"))->click();
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(name ORDER BY position) = 'ranajky,obed' FROM cat_segments"), 1);
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(position ORDER BY position) = '1,2' FROM cat_segments"), 1);
+        QVERIFY(exec(m_db, "DELETE FROM cat_segments WHERE name = 'ranajky'"));
+        QVERIFY(exec(m_db, "UPDATE cat_segments SET position = 1"));
     }
 
     void readOnlyAndUnknownAdministrator()

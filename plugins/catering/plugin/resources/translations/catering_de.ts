@@ -124,12 +124,66 @@
         <translation>bearbeiten</translation>
     </message>
     <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Tagesmenü kopieren</translation>
+    </message>
+    <message>
         <source>Objednávka dodávateľovi</source>
         <translation>Bestellung an den Lieferanten</translation>
     </message>
     <message>
         <source>objednať</source>
         <translation>bestellen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddSegment</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Výdaju:</source>
+        <translation>Name der Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Začiatok výdaju:</source>
+        <translation>Beginn der Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Koniec výdaju:</source>
+        <translation>Ende der Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Poradie v menu:</source>
+        <translation>Reihenfolge im Menü:</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCopyMenuOfDay</name>
+    <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Tagesmenü kopieren</translation>
+    </message>
+    <message>
+        <source>Vyberte cieľový deň:</source>
+        <translation>Zieltag wählen:</translation>
     </message>
 </context>
 <context>
@@ -687,6 +741,18 @@ Doppelte Menüpositionen: %5
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mitarbeiter, die in der gewählten&lt;br/&gt;Woche an keinem Tag beschäftigt&lt;br/&gt;sind, werden nicht angezeigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
+        <source>Filter výberu zamestnanca</source>
+        <translation>Filter der Mitarbeiterauswahl</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Týždenné menu</source>
+        <translation>Wochenmenü</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Ältere Woche</translation>
     </message>
@@ -795,6 +861,17 @@ Doppelte Menüpositionen: %5
     <message>
         <source>Chyba databázy</source>
         <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleComboboxDialog</name>
+    <message>
+        <source>Výber zamestnanca</source>
+        <translation>Mitarbeiterauswahl</translation>
+    </message>
+    <message>
+        <source>filter - meno, priezvisko, osobné číslo</source>
+        <translation>Filter - Vorname, Nachname, Personalnummer</translation>
     </message>
 </context>
 <context>
@@ -933,8 +1010,16 @@ Möchten Sie das wirklich?</translation>
         <translation>Ausgaben</translation>
     </message>
     <message>
+        <source>Pridať</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
         <source>Zmazať</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Obmedzenia objednávania</source>

@@ -124,12 +124,66 @@
         <translation>edit</translation>
     </message>
     <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Copy the day menu</translation>
+    </message>
+    <message>
         <source>Objednávka dodávateľovi</source>
         <translation>Order to the supplier</translation>
     </message>
     <message>
         <source>objednať</source>
         <translation>order</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddSegment</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Výdaju:</source>
+        <translation>Serving name:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Začiatok výdaju:</source>
+        <translation>Serving starts:</translation>
+    </message>
+    <message>
+        <source>Koniec výdaju:</source>
+        <translation>Serving ends:</translation>
+    </message>
+    <message>
+        <source>Poradie v menu:</source>
+        <translation>Order in the menu:</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCopyMenuOfDay</name>
+    <message>
+        <source>Kopírovať denné menu</source>
+        <translation>Copy the day menu</translation>
+    </message>
+    <message>
+        <source>Vyberte cieľový deň:</source>
+        <translation>Choose the target day:</translation>
     </message>
 </context>
 <context>
@@ -687,6 +741,18 @@ Menu item duplicates: %5
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Employees who are not employed&lt;br/&gt;on any day of the chosen week&lt;br/&gt;are not listed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
+        <source>Filter výberu zamestnanca</source>
+        <translation>Employee choice filter</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Týždenné menu</source>
+        <translation>Weekly menu</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Older week</translation>
     </message>
@@ -795,6 +861,17 @@ Menu item duplicates: %5
     <message>
         <source>Chyba databázy</source>
         <translation>Database error</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleComboboxDialog</name>
+    <message>
+        <source>Výber zamestnanca</source>
+        <translation>Choosing an employee</translation>
+    </message>
+    <message>
+        <source>filter - meno, priezvisko, osobné číslo</source>
+        <translation>filter - name, surname, personal number</translation>
     </message>
 </context>
 <context>
@@ -933,8 +1010,16 @@ Do you really want this?</translation>
         <translation>Servings</translation>
     </message>
     <message>
+        <source>Pridať</source>
+        <translation>Add</translation>
+    </message>
+    <message>
         <source>Zmazať</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Obmedzenia objednávania</source>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QSqlDatabase>
+
+namespace Ui {
+class DialogCopyMenuOfDay;
+}
+
+// Copies the menu of a day of the branch to a later day chosen in a calendar.
+class DialogCopyMenuOfDay : public QDialog
+{
+    Q_OBJECT
+public:
+    DialogCopyMenuOfDay(uint bid, const QDate &date, const QSqlDatabase &db, QWidget *parent = nullptr);
+    ~DialogCopyMenuOfDay() override;
+
+public slots:
+    void on_buttonBox_accepted();
+
+private:
+    Ui::DialogCopyMenuOfDay *ui;
+    uint m_bid;
+    QDate m_date;
+    QSqlDatabase m_db;
+};
