@@ -54,7 +54,8 @@ QList<QObject *> RptEngine::pageListObjects() const
 {
     QList<QObject *> out;
     for (RptPageObject *p : m_pageList)
-        out.append(p);
+        if (p)
+            out.append(p);
     return out;
 }
 
@@ -252,9 +253,15 @@ bool RptEngine::printToPdf(const QString &fileName, bool openAfterwards)
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(fileName);
     m_printer->setDocName(documentTitle());  // the PDF's title
-    if (m_pageList.isEmpty())
+    if (m_pageList.isEmpty() && !m_source)
         return false;
     printPreview(m_printer);
+    if (m_source && m_streamFailed) {
+        // Half a document is no document.
+        qCritical() << "RptEngine::printToPdf() the document ended early:" << m_lastError;
+        QFile::remove(fileName);
+        return false;
+    }
     const bool ok = !m_lastError.startsWith(QLatin1String("cannot write")) && QFileInfo(fileName).size() > 0;
     if (!ok) {
         qCritical() << "RptEngine::printToPdf() cannot write" << fileName;
@@ -314,6 +321,10 @@ void RptEngine::exportTo()
 
 void RptEngine::printPreview(QPrinter *printer)
 {
+    if (m_source) {
+        printStreamed(printer);
+        return;
+    }
     if (m_pageList.isEmpty() || !printer)
         return;
     m_target = printer;
@@ -342,27 +353,10 @@ void RptEngine::printPreview(QPrinter *printer)
     for (int i = 0; i < m_pageList.size(); ++i) {
         RptPageObject *page = m_pageList.at(i);
         const int firstSheet = m_curSheet - (i == 0 ? 1 : 0);
-        const int maxNo = page->maxBandNo(Rpt::MasterData);
-        for (int n = 1; n <= maxNo; ++n) {
-            RptBandObject *band = page->getBand(Rpt::MasterData, n);
-            if (!band)
-                continue;
-            DataSetInfo info{band->dataSourceName, i, n, 0};
-            emit setDSInfo(info);
-            m_dataSets.append(info);
-        }
-        m_reportPage = i;
-        openDataSources(i);
-        for (auto &l : m_groupRecords)
-            l.clear();
-        m_recNo = 0;
+        announceDataSets(i);
         processReportPage(i, false, i == 0);
         m_totalSheets = m_curSheet;
-        for (RptFieldObject *f : page->crossTabFields()) {
-            emit setField(*f);
-            if (!f->crossTab->isBuilt())
-                f->crossTab->buildCells();
-        }
+        buildCrossTabs(page);
         int count = m_curSheet - firstSheet;
         const int c = page->crossTabSheetCount();
         if (c >= 2)
@@ -402,6 +396,170 @@ void RptEngine::printPreview(QPrinter *printer)
     if (painting)
         m_painter->end();
     m_target = nullptr;
+}
+
+void RptEngine::buildCrossTabs(RptPageObject *page)
+{
+    for (RptFieldObject *f : page->crossTabFields()) {
+        emit setField(*f);
+        if (!f->crossTab->isBuilt())
+            f->crossTab->buildCells();
+    }
+}
+
+void RptEngine::announceDataSets(int index)
+{
+    RptPageObject *page = m_pageList.at(index);
+    const int maxNo = page->maxBandNo(Rpt::MasterData);
+    for (int n = 1; n <= maxNo; ++n) {
+        RptBandObject *band = page->getBand(Rpt::MasterData, n);
+        if (!band)
+            continue;
+        DataSetInfo info{band->dataSourceName, index, n, 0};
+        emit setDSInfo(info);
+        m_dataSets.append(info);
+    }
+    m_reportPage = index;
+    openDataSources(index);
+    for (auto &l : m_groupRecords)
+        l.clear();
+    m_recNo = 0;
+}
+
+bool RptEngine::takeStreamedPage(int index)
+{
+    m_streamElement = m_source->page(index);
+    if (m_streamElement.isNull()) {
+        m_lastError = QStringLiteral("page %1 of the document is missing").arg(index + 1);
+        m_streamFailed = true;
+        return false;
+    }
+    auto *page = new RptPageObject(this);
+    page->loadXML(this, m_streamElement);
+    m_pageList[index] = page;
+    return true;
+}
+
+void RptEngine::dropStreamedPage(int index)
+{
+    RptPageObject *page = m_pageList.at(index);
+    if (page) {
+        delete page->dataSourceSql;
+        delete page->dataSourceInline;
+        delete page;
+    }
+    m_pageList[index] = nullptr;
+    m_streamElement = QDomElement();
+    m_dataSets.clear();
+    clearShared();
+}
+
+bool RptEngine::usesCollectedValues(RptPageObject *page) const
+{
+    if (!QStringView(m_script).trimmed().isEmpty())
+        return true;
+    static const QLatin1String uses[] = {QLatin1String("SUM("), QLatin1String("AVG("), QLatin1String("COUNT("),
+                                         QLatin1String("MIN("), QLatin1String("MAX("), QLatin1String("LineCount")};
+    for (const RptFieldObject *f : page->allFields())
+        for (const QString *text : {&f->value, &f->printing, &f->highlighting})
+            for (const QLatin1String &u : uses)
+                if (text->contains(u, Qt::CaseInsensitive))
+                    return true;
+    return false;
+}
+
+// Two passes over the source: the first counts each page's sheets (for the total), the second
+// lays each page out again for its own values and draws it. Only one page is held at a time.
+void RptEngine::printStreamed(QPrinter *printer)
+{
+    m_streamFailed = false;
+    const int count = m_source->pageCount();
+    if (!printer || count <= 0) {
+        m_streamFailed = true;
+        return;
+    }
+    m_target = printer;
+    m_labelHeights.clear();
+    clearShared();
+    m_dataSets.clear();
+    qDeleteAll(m_pageList);
+    m_pageList = QList<RptPageObject *>(count, nullptr);
+    if (!m_painter)
+        m_painter = new QPainter();
+    const auto finish = [this, count](bool painting) {
+        for (int i = 0; i < count; ++i)
+            if (m_pageList.at(i))
+                dropStreamedPage(i);
+        m_pageList.clear();
+        if (painting)
+            m_painter->end();
+        m_target = nullptr;
+    };
+    if (!takeStreamedPage(0))
+        return finish(false);
+    applyPageSettings(0);
+    bool painting = false;
+    if (m_outputMode != OutputHtml) {
+        painting = m_painter->isActive() || m_painter->begin(printer);
+        if (!painting) {
+            m_lastError = QStringLiteral("cannot write the output");
+            return finish(false);
+        }
+        if (m_lastError.startsWith(QLatin1String("cannot write")))
+            m_lastError.clear();
+    }
+    m_fromPage = printer->fromPage();
+    m_toPage = printer->toPage();
+
+    m_curSheet = 1;
+    int total = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !takeStreamedPage(i))
+            return finish(painting);
+        const int firstSheet = m_curSheet - (i == 0 ? 1 : 0);
+        announceDataSets(i);
+        processReportPage(i, false, i == 0);
+        m_totalSheets = m_curSheet;
+        RptPageObject *page = m_pageList.at(i);
+        buildCrossTabs(page);
+        int sheets = m_curSheet - firstSheet;
+        const int c = page->crossTabSheetCount();
+        if (c >= 2)
+            sheets += c - 1;
+        total += qMax(0, sheets);
+        dropStreamedPage(i);
+    }
+    m_totalSheets = total;
+    m_curOrientation = 0;
+    if (painting)
+        m_painter->resetTransform();
+    m_scriptEngine->registerObject(this, QStringLiteral("RptEngine"));
+    if (!m_script.trimmed().isEmpty())
+        m_scriptEngine->evaluateScript(scriptLiteralSubstitute(expandVariables(m_script, QString()), false));
+
+    m_curSheet = 1;
+    for (int i = 0; i < count; ++i) {
+        if (!takeStreamedPage(i))
+            return finish(painting);
+        announceDataSets(i);
+        RptPageObject *page = m_pageList.at(i);
+        if (usesCollectedValues(page)) {
+            // The page's totals and line counts need its values before it is drawn.
+            const int sheet = m_curSheet;
+            processReportPage(i, false, i == 0);
+            m_curSheet = sheet;
+        }
+        buildCrossTabs(page);
+        for (RptFieldObject *f : page->allFields())
+            m_scriptEngine->registerObject(f);
+        for (auto &l : m_groupRecords)
+            l.clear();
+        m_recNo = 0;
+        m_reportPage = i;
+        processReportPage(i, true, i == 0);
+        dropStreamedPage(i);
+    }
+    finish(painting);
 }
 
 void RptEngine::applyPageSettings(int pageIndex)
@@ -481,10 +639,13 @@ void RptEngine::drawWatermark()
 void RptEngine::openDataSources(int pageIndex)
 {
     RptPageObject *page = m_pageList.at(pageIndex);
-    const QDomNodeList reports = m_doc.elementsByTagName(QStringLiteral("Report"));
-    if (pageIndex >= reports.size())
-        return;
-    const QDomElement report = reports.at(pageIndex).toElement();
+    QDomElement report = m_streamElement;
+    if (!m_source) {
+        const QDomNodeList reports = m_doc.elementsByTagName(QStringLiteral("Report"));
+        if (pageIndex >= reports.size())
+            return;
+        report = reports.at(pageIndex).toElement();
+    }
     for (QDomElement ds = report.firstChildElement(QStringLiteral("DataSource")); !ds.isNull();
          ds = ds.nextSiblingElement(QStringLiteral("DataSource"))) {
         const QString type = ds.attribute(QStringLiteral("type"));

@@ -29,6 +29,19 @@ struct DataSetInfo
 };
 Q_DECLARE_METATYPE(DataSetInfo)
 
+// Supplies the pages of a long document one at a time. The engine builds each page from its
+// element, lays it out or draws it and lets it go, so the document is never held whole.
+class RptPageSource
+{
+public:
+    virtual ~RptPageSource() = default;
+    virtual int pageCount() = 0;
+    // The <Report> element of page `index` (from 0), its data ready for the engine's setValue
+    // and setDSInfo, which get `index` as their report page. Asked for in order, once to count
+    // the sheets and once to draw them; a null element ends the rendering as failed.
+    virtual QDomElement page(int index) = 0;
+};
+
 struct AggregateValue
 {
     QString name;
@@ -82,6 +95,9 @@ public:
     int totalSheets() const { return m_totalSheets; }
     int currentSheet() const { return m_curSheet; }
     QString htmlText() const { return m_html; }
+    // Pages from `source` instead of the loaded template's (which still gives the name, title
+    // and script); totals and line counts of a page cover that page. Null: the template's pages.
+    void setPageSource(RptPageSource *source) { m_source = source; }
     void setPrinterMode(QPrinter::PrinterMode mode) { m_printerMode = mode; }
 
     // The named database connection that the SQL data sources of templates use; without one
@@ -129,6 +145,12 @@ protected:
 
 private:
     void buildPages();
+    void printStreamed(QPrinter *printer);
+    bool takeStreamedPage(int index);
+    void dropStreamedPage(int index);
+    void announceDataSets(int index);
+    void buildCrossTabs(RptPageObject *page);
+    bool usesCollectedValues(RptPageObject *page) const;
     void clearShared();
     void ensurePrinter();
     bool painterActive() const;
@@ -171,12 +193,16 @@ private:
     RptScriptEngine *evalEngine();
 
     QList<RptPageObject *> m_pageList;
+    RptPageSource *m_source = nullptr;
+    QDomElement m_streamElement;  // of the page taken from the source
+    bool m_streamFailed = false;  // the source gave no page
     QDomDocument m_doc;
     QString m_script;
     QString m_lastError;
     QString m_reportName;
     bool m_nameSet = false;
     QHash<QString, qreal> m_labelHeights;  // of the current rendering
+    QHash<QString, QJSValue> m_constantFormulas;
     RptScriptEngine *m_scriptEngine = nullptr;
     RptScriptEngine *m_evalEngine = nullptr;
     QPrinter *m_printer = nullptr;

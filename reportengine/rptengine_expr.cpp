@@ -246,14 +246,63 @@ RptScriptEngine *RptEngine::evalEngine()
     return m_evalEngine;
 }
 
+// Literals and operators only (no names but true, false and null outside string literals): the
+// value depends on the text alone.
+static bool isConstantFormula(const QString &formula)
+{
+    QChar quote;
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const QChar c = formula.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('_')) {
+            return false;
+        } else if (c.isLetter()) {
+            qsizetype end = i;
+            while (end < formula.size() && (formula.at(end).isLetterOrNumber() || formula.at(end) == QLatin1Char('_')))
+                ++end;
+            // A letter inside a number (1e5, 0x1F) is part of the number.
+            if (i > 0 && formula.at(i - 1).isDigit()) {
+                i = end - 1;
+                continue;
+            }
+            const QStringView word = QStringView(formula).mid(i, end - i);
+            if (word != u"true" && word != u"false" && word != u"null")
+                return false;
+            i = end - 1;
+        }
+    }
+    return quote.isNull();
+}
+
 QJSValue RptEngine::scriptEvalValue(const QString &formula, RptBandObject *band)
 {
+    // Printing and highlighting conditions come back for every record with the same text.
+    const bool constant = isConstantFormula(formula);
+    if (constant) {
+        const auto it = m_constantFormulas.constFind(formula);
+        if (it != m_constantFormulas.constEnd())
+            return it.value();
+    }
     RptScriptEngine *engine = evalEngine();
     if (band) {
         engine->globalObject().setProperty(QStringLiteral("showInGroup"), band->showInGroup);
         engine->globalObject().setProperty(QStringLiteral("groupLevel"), band->groupLevel);
     }
-    return engine->evaluateIsolated(formula);
+    const QJSValue value = engine->evaluateIsolated(formula);
+    if (constant && !value.isError() && !value.isObject()) {
+        if (m_constantFormulas.size() > 10000)
+            m_constantFormulas.clear();
+        m_constantFormulas.insert(formula, value);
+    }
+    return value;
 }
 
 QString RptEngine::scriptEval(const QString &formula, RptBandObject *band, bool *isError)

@@ -137,10 +137,15 @@ qreal RptEngine::labelHeight(const QString &text, const QFont &font, int width, 
     return height;
 }
 
+// Opaque or transparent white: as "rgba(255,255,255,255)" or "rgba(255,255,255,0)".
+static bool isWhite(const QColor &c, bool orTransparent)
+{
+    return c.red() == 255 && c.green() == 255 && c.blue() == 255 && (c.alpha() == 255 || (orTransparent && c.alpha() == 0));
+}
+
 static bool sideDrawn(const QColor &c)
 {
-    const QString s = Rpt::colorToString(c);
-    return s != QLatin1String("rgba(255,255,255,255)") && s != QLatin1String("rgba(255,255,255,0)");
+    return !isWhite(c, true);
 }
 
 void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
@@ -162,7 +167,9 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
             ct->calcTotal(field);
     }
     if (draw && !field->name.isEmpty()) {
-        m_scriptEngine->callFunction(field->name + QStringLiteral("BeforeData"), {});
+        // Only the report's script defines the fields' hooks.
+        if (!QStringView(m_script).trimmed().isEmpty())
+            m_scriptEngine->callFunction(field->name + QStringLiteral("BeforeData"), {});
         if (!field->isVisible())
             return;
     }
@@ -184,7 +191,7 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         const QPen pen = fieldPen(field);
         const QColor bg = field->backgroundColor;
         // A field without a background colour (or a transparent one) is not filled.
-        if (bg.isValid() && bg.alpha() > 0 && colorToString(bg) != QLatin1String("rgba(255,255,255,255)"))
+        if (bg.isValid() && bg.alpha() > 0 && !isWhite(bg, false))
             m_painter->fillRect(QRect(left + 1, top + 1, width - 2, height - 2), bg);
         QPen sidePen = pen;
         sidePen.setColor(field->borderColor.isValid() ? field->borderColor : QColor(Qt::black));

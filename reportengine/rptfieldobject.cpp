@@ -194,6 +194,19 @@ void RptFieldObject::updateHighlighting()
 {
     if (!report)
         return;
+    if (highlighting.isEmpty()) {
+        // No rules: what their evaluation gives for the defaults, without the scripts.
+        const auto plain = [](const QColor &c) { return c.isValid() ? QColor(c.red(), c.green(), c.blue(), c.alpha()) : QColor(); };
+        QFont f = font;
+        f.setWeight(font.weight() > QFont::Medium ? QFont::Bold : QFont::Normal);
+        f.setItalic(font.style() != QFont::StyleNormal);
+        f.setUnderline(font.underline());
+        f.setStrikeOut(font.strikeOut());
+        font = f;
+        backgroundColor = plain(defaultBackgroundColor);
+        fontColor = plain(defaultFontColor);
+        return;
+    }
     QFont f = font;
     f.setWeight(report->highlightValue(this, RptEngine::Bold).toInt() != 0 ? QFont::Bold : QFont::Normal);
     f.setItalic(report->highlightValue(this, RptEngine::Italic).toInt() != 0);

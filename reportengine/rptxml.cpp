@@ -16,11 +16,19 @@ RptXml::RptXml(const QString &name, QObject *parent)
         qCritical().noquote() << "Nepodarilo sa naplniť dokument" << fileName << "!";
 }
 
+RptXml::RptXml(const QDomElement &report, QObject *parent)
+    : QObject(parent)
+    , document(report.ownerDocument())
+    , m_report(report)
+{
+}
+
 void RptXml::SetActiveBand(const QString &bandName, int pageNo)
 {
     const QDomNodeList reports = document.elementsByTagName(QStringLiteral("Report"));
-    for (int i = 0; i < reports.size(); ++i) {
-        const QDomElement report = reports.at(i).toElement();
+    const int count = m_report.isNull() ? reports.size() : 1;
+    for (int i = 0; i < count; ++i) {
+        const QDomElement report = m_report.isNull() ? reports.at(i).toElement() : m_report;
         if (report.attribute(QStringLiteral("pageNo")).toInt() != pageNo) {
             qWarning() << "Ziadany report neexistuje";
             continue;

@@ -12,6 +12,8 @@ class RptXml : public QObject
     Q_OBJECT
 public:
     explicit RptXml(const QString &fileName, QObject *parent = nullptr);
+    // Works in place on this <Report> element (of any document).
+    explicit RptXml(const QDomElement &report, QObject *parent = nullptr);
 
     void SetActiveBand(const QString &bandName, int pageNo);
     QDomElement fieldByName(const QString &name) const;
@@ -22,4 +24,7 @@ public:
     QString fileName;
     QDomElement band;
     QList<QDomElement> fields;
+
+private:
+    QDomElement m_report;
 };

@@ -72,6 +72,20 @@ int main(int argc, char **argv)
         run(db, QStringLiteral("DELETE FROM brape WHERE bid = 1 AND uid IN(%1)").arg(list));
         const qint64 refDel = timer.elapsed();
 
+        // The rows a change carries on, bare: the same terminal, queue and administrator rows with
+        // one INSERT … SELECT each, undone.
+        timer.start();
+        db.transaction();
+        run(db, QStringLiteral("INSERT INTO people_term (tid, uid) SELECT t.tid, p.uid FROM term t JOIN people p "
+                               "ON p.uid IN(%1) WHERE t.bid = 1").arg(list));
+        run(db, QStringLiteral("INSERT INTO term_sync (tid, type, ref, ref_col, ref_id, created, flags) SELECT t.tid, 'I', "
+                               "'people_term', 'uid', p.uid, UNIX_TIMESTAMP(), 2 FROM term t JOIN people p ON p.status = 1 "
+                               "AND p.uid IN(%1) WHERE t.bid = 1").arg(list));
+        run(db, QStringLiteral("INSERT INTO admins_people (aid, uid) SELECT ba.aid, p.uid FROM bradm ba JOIN people p "
+                               "ON p.uid IN(%1) WHERE ba.bid = 1").arg(list));
+        const qint64 bare = timer.elapsed();
+        db.rollback();
+
         timer.start();
         if (!repo.addPeopleToBranch(1, list)) {
             std::fprintf(stderr, "add failed\n");
@@ -89,10 +103,11 @@ int main(int argc, char **argv)
         const qint64 del = timer.elapsed();
         std::printf("round %d: add %lld ms (people_term %lld, admins_people %lld, term_sync %lld), remove %lld ms "
                     "(people_term %lld, admins_people %lld, term_sync %lld); reference brape only: add %lld ms, "
-                    "remove %lld ms\n",
+                    "remove %lld ms; %.1f x and %.1f x the reference; the added rows bare %lld ms (adding %.1f x these)\n",
                     r, add, terms, admins, queued, del, scalar(db, "SELECT COUNT(*) FROM people_term"),
                     scalar(db, "SELECT COUNT(*) FROM admins_people"), scalar(db, "SELECT COUNT(*) FROM term_sync"),
-                    refAdd, refDel);
+                    refAdd, refDel, refAdd ? double(add) / double(refAdd) : 0.0, refDel ? double(del) / double(refDel) : 0.0, bare,
+                    bare ? double(add) / double(bare) : 0.0);
         run(db, "DELETE FROM term_sync");
     }
     return 0;

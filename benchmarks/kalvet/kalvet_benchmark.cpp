@@ -402,5 +402,22 @@ int main(int argc, char **argv)
         std::printf("  CPU: client %.2f s (%.0f %% of the wall time)\n", cpuUsed.client, cpuUsed.client * 1e5 / double(dbMs));
     std::printf("  peak memory: %ld MB\n", peakRssKb() / 1024);
     std::printf("  result digest: %s\n", BenchDigest::resultDigest(sql).constData());
+    // The floor of this schema: the same day and attendance rows written with one INSERT … SELECT
+    // each into empty tables of the same definition and indexes.
+    QSqlQuery floor(sql);
+    const bool made = floor.exec(QStringLiteral("CREATE TABLE atten_floor LIKE atten"))
+                      && floor.exec(QStringLiteral("CREATE TABLE atten_data_floor LIKE atten_data"));
+    timer.restart();
+    const bool copied = made && floor.exec(QStringLiteral("INSERT INTO atten_floor SELECT * FROM atten"))
+                        && floor.exec(QStringLiteral("INSERT INTO atten_data_floor SELECT * FROM atten_data"));
+    const qint64 floorMs = qMax<qint64>(1, timer.elapsed());
+    floor.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM atten_floor), (SELECT COUNT(*) FROM atten_data_floor)"));
+    floor.next();
+    if (copied)
+        std::printf("  floor: the same %lld day and %lld attendance rows by INSERT ... SELECT into empty copies of their "
+                    "tables: %lld ms (the calculation %.1f x the floor)\n",
+                    floor.value(0).toLongLong(), floor.value(1).toLongLong(), floorMs, double(dbMs) / double(floorMs));
+    else
+        std::printf("  floor: not measured (%s)\n", qPrintable(floor.lastError().text()));
     return 0;
 }

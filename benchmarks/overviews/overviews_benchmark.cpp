@@ -124,14 +124,25 @@ int main(int argc, char **argv)
     QStringList ids;
     for (int uid = 1; uid <= people; ++uid)
         ids << QString::number(uid);
-    qint64 print = 0;
+    qint64 print = 0, printQuery = 0, rowsAlone = 0;
     int printRows = 0;
     for (int i = 0; i < runs; ++i) {
+        // The rows the model stands on: the same people's balances and entitlement moves, read plainly.
+        t.start();
+        QSqlQuery plain(db);
+        plain.exec(QStringLiteral("SELECT uid, fid, month, value FROM funds_status WHERE uid IN (%1)").arg(ids.join(',')));
+        while (plain.next()) {
+        }
+        plain.exec(QStringLiteral("SELECT uid, fid, value FROM funds_move WHERE type = 1 AND uid IN (%1)").arg(ids.join(',')));
+        while (plain.next()) {
+        }
+        rowsAlone += t.nsecsElapsed();
         t.start();
         FundsStatusPrintModel m;
         m.peopleList = ids.join(QLatin1Char(','));
         m.setMonths(uint((year - 1) * 100 + 12), uint(year * 100 + 6), uint(year * 100 + 12));
         m.refresh();
+        printQuery += t.nsecsElapsed();
         printRows = m.rowCount();
         for (int r = 0; r < m.rowCount(); ++r)
             for (int c = 0; c <= FundsStatusPrintModel::COL_VALUE4; ++c)
@@ -143,7 +154,9 @@ int main(int argc, char **argv)
     std::printf("reference: plain people SELECT      %8.1f ms per run\n", reference / 1e6 / runs);
     std::printf("presence refresh (in and out, texts) %8.1f ms per run (%.1f x reference)\n", refresh / 1e6 / runs,
                 double(refresh) / double(reference));
-    std::printf("fund balance print model (%d rows)   %8.1f ms per run (%.1f x reference)\n", printRows,
-                print / 1e6 / runs, double(print) / double(reference));
+    std::printf("fund balance print model (%d rows)   %8.1f ms per run (%.1f x reference; its query and rows %.1f ms, "
+                "the cells' texts the rest); the people's balance and move rows alone %.1f ms (%.1f x these)\n",
+                printRows, print / 1e6 / runs, double(print) / double(reference), printQuery / 1e6 / runs,
+                rowsAlone / 1e6 / runs, double(print) / double(rowsAlone));
     return rows == people && printRows == people * 5 ? 0 : 2;
 }

@@ -57,6 +57,7 @@ private slots:
     void charts();
     void borderAndWatermark();
     void textStaysInsideItsField();
+    void streamedPages();
 
 private:
     void answerAll(RptEngine &engine, int records);
@@ -700,6 +701,64 @@ void TestRptEngine::textStaysInsideItsField()
     const QList<HtmlCell> cells = htmlCells(html);
     QVERIFY(!cells.isEmpty());
     QVERIFY(cells.first().style.contains(QStringLiteral("width: 240px;height: 60px;overflow: hidden;")));
+}
+
+namespace {
+// Pages made on request, each in a document of its own; `missing` gives no page.
+class CountingSource : public RptPageSource
+{
+public:
+    QList<int> asked;
+    int missing = -1;
+    int pageCount() override { return 3; }
+    QDomElement page(int index) override
+    {
+        asked << index;
+        if (index == missing)
+            return QDomElement();
+        doc = templateDoc(bandXml("PageHeader", 40, labelXml("h", "sheet <Page> of <TotalPages>", 0, 0, 300)) +
+                          bandXml("MasterData", 400, labelXml("r", "record [v]", 0)) +
+                          bandXml("MasterFooter", 40, labelXml("f", "total <SUM([v])> lines <LineCount>", 0, 0, 400)));
+        return doc.documentElement().firstChildElement("Report");
+    }
+    QDomDocument doc;
+};
+} // namespace
+
+// A document from a page source: each page laid out once to count the sheets and once more to
+// be drawn, its totals and line counts its own; a missing page fails the file.
+void TestRptEngine::streamedPages()
+{
+    const QList<int> records{3, 1, 2};  // two records fill a sheet
+    CountingSource source;
+    RptEngine engine;
+    engine.setPageSource(&source);
+    connect(&engine, &RptEngine::setValue, &engine,
+            [](int rec, const QString &, QVariant &v, int page) { v = (page + 1) * 10 + rec; });
+    connect(&engine, &RptEngine::setDSInfo, &engine,
+            [&records](DataSetInfo &d) { d.recordCount = records.value(d.reportPage); });
+    const QString pdf = m_dir.filePath("streamed.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(source.asked, (QList<int>{0, 1, 2, 0, 1, 2}));
+    QCOMPARE(engine.totalSheets(), 4);
+    QVERIFY(engine.pageList().isEmpty());
+    QCOMPARE(pdfPageCount(pdf), 4);
+    const QStringList sheets = runTool("pdftotext", {pdf, "-"}).split(QLatin1Char('\f'));
+    const QList<QStringList> want{{"sheet 1 of 4", "record 10", "record 11"},
+                                  {"sheet 2 of 4", "record 12", "total 33 lines 3"},
+                                  {"sheet 3 of 4", "record 20", "total 20 lines 1"},
+                                  {"sheet 4 of 4", "record 30", "record 31", "total 61 lines 2"}};
+    for (int i = 0; i < want.size(); ++i)
+        for (const QString &text : want.at(i))
+            QVERIFY2(sheets.value(i).contains(text), qPrintable(text + " :: " + sheets.value(i)));
+
+    CountingSource broken;
+    broken.missing = 2;
+    engine.setPageSource(&broken);
+    const QString half = m_dir.filePath("half.pdf");
+    QVERIFY(!engine.printToPdf(half));
+    QVERIFY(!QFile::exists(half));
+    QCOMPARE(broken.asked, (QList<int>{0, 1, 2}));
 }
 
 QTEST_MAIN(TestRptEngine)

@@ -3,6 +3,7 @@
 #include "ui_formdochuzavierka.h"
 
 #include "attencard.h"
+#include "attencardpages.h"
 #include "branchgroupfilterwidget.h"
 #include "closuresheets.h"
 #include "closuresqlmodel.h"
@@ -814,24 +815,17 @@ void FormDochUzavierka::initFakeAtten()
     fakeAtten->setFreeDaysInWeek(uchar(GlobalSettings::variableGet(QStringLiteral("freeRefDays"), 96).toUInt()), true);
 }
 
-int FormDochUzavierka::loadPrintData(bool useNoOvertime)
+AttenCard::Person FormDochUzavierka::cardPerson(int row) const
 {
-    if (useNoOvertime && !fakeAtten)
-        initFakeAtten();
     AttenCard::Person p;
-    const auto cell = [this](int col, int role = Qt::DisplayRole) { return proxyModel->index(currentRow, col).data(role); };
-    p.uid = currentUid;
+    const auto cell = [this, row](int col, int role = Qt::DisplayRole) { return proxyModel->index(row, col).data(role); };
+    p.uid = cell(ClosureCol::Uid, Qt::EditRole).toUInt();
     p.pid = cell(ClosureCol::Pid, Qt::EditRole).toUInt();
     p.fullName = cell(ClosureCol::FullName).toString();
     p.group = cell(ClosureCol::Group).toString();
     p.begin = cell(ClosureCol::Begin, Qt::EditRole).toUInt();
     p.end = cell(ClosureCol::End, Qt::EditRole).toUInt();
-    FakeAtten *fake = useNoOvertime ? fakeAtten : nullptr;
-    if (useNoOvertime && !fake) {
-        qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
-        return -1;
-    }
-    return m_card->load(p, m_monthKey, m_monthBegin, m_monthEnd, fake);
+    return p;
 }
 
 QString FormDochUzavierka::noRecalculationText()
@@ -842,13 +836,13 @@ QString FormDochUzavierka::noRecalculationText()
 
 void FormDochUzavierka::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
 {
-    if (page >= m_card->sumsList.size())
+    if (!m_cardPages || page >= m_cardPages->pageCount())
         return;
     if (page != lastValuePage && (page == 0 || page > lastValuePage)) {
         lastValuePage = page;
         reportNewPage(page);
     }
-    m_card->value(recNo, parName, parVal, page);
+    m_cardPages->value(recNo, parName, parVal, page);
 }
 
 void FormDochUzavierka::reportNewPage(int page)
@@ -909,15 +903,6 @@ void FormDochUzavierka::printAll()
         UiServices::critical(this, title, tr("Tlačová zostava nebola nájdená!"));
         return finish();
     }
-    QDomDocument doc(QStringLiteral("report"));
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = doc.createElement(QStringLiteral("Reports"));
-    root.setAttribute(QStringLiteral("programmer"), QStringLiteral("Zelvano"));
-    root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
-    doc.appendChild(root);
-    feedReport(engine, &FormDochUzavierka::rptAttenCard_SetValue, -1);
-    connect(&engine, &RptEngine::setDSInfo, this,
-            [this](DataSetInfo &info) { info.recordCount = m_card->dayCount(info.reportPage); }, Qt::DirectConnection);
     emit pauseAutoCalc(true);
     m_card->month = ui->comboMonth->currentText();
     m_card->company = attenCardBranch ? filterWidget->activeBranchText()
@@ -934,40 +919,53 @@ void FormDochUzavierka::printAll()
     progressDialog->setAutoClose(false);
     progressDialog->setMinimumDuration(2000);
     const auto endRun = [this, &finish]() {
+        m_cardPages = nullptr;
         delete progressDialog;
         progressDialog = nullptr;
         QApplication::restoreOverrideCursor();
         emit pauseAutoCalc(false);
         finish();
     };
-    int i = 0;
+    const bool noOvertime = ui->actionNoOvertime->isChecked();
+    if (noOvertime && !fakeAtten)
+        initFakeAtten();
+    if (noOvertime && !fakeAtten) {
+        qWarning("FormDochUzavierka::printAll() - FakeAtten not initialized, data NOT loaded!");
+        QApplication::restoreOverrideCursor();
+        UiServices::critical(this, title, noRecalculationText());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return endRun();
+    }
+    QList<AttenCard::Person> people;
     for (const QModelIndex &index : rows) {
-        ++i;
-        progressDialog->setValue(i);
+        currentRow = index.row();
+        people << cardPerson(currentRow);
+        currentUid = people.last().uid;
+    }
+    // The cards are read in batches and kept in a temporary file, the document is written page by
+    // page: neither is held whole in memory.
+    AttenCardPages pages(*m_card, people, m_monthKey, m_monthBegin, m_monthEnd, noOvertime ? fakeAtten : nullptr);
+    pages.preparing = [this, n](int i) {
+        progressDialog->setValue(i + 1);
         if (progressDialog->wasCanceled())
-            break;
-        const QString label = tr("Pripravujem data pre tlačovú zostavu (zamestnanec %1/%2) ...").arg(i).arg(n);
+            return false;
+        const QString label = tr("Pripravujem data pre tlačovú zostavu (zamestnanec %1/%2) ...").arg(i + 1).arg(n);
         emit showStatusMessage(label, 0);
         progressDialog->setLabelText(label);
         QCoreApplication::processEvents();
-        currentRow = index.row();
-        currentUid = proxyModel->index(currentRow, ClosureCol::Uid).data(Qt::EditRole).toUInt();
-        if (loadPrintData(ui->actionNoOvertime->isChecked()) < 0) {
-            // An empty card is no print: say so and write nothing.
-            QApplication::restoreOverrideCursor();
-            UiServices::critical(this, title, noRecalculationText());
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            emit showStatusMessage(QString(), 0);
-            return endRun();
-        }
-        const QDomElement page = m_card->adaptedPage(i + 1, doc);
-        if (page.isNull())
-            qCritical("Preparing report FAILED!");
-        else
-            root.appendChild(page);
-    }
+        return !progressDialog->wasCanceled();
+    };
+    const bool prepared = pages.prepareAll();
     if (progressDialog->wasCanceled()) {
         emit showStatusMessage(tr("Vytváranie tlačovej zostavy bolo prerušené"), 10000);
+        return endRun();
+    }
+    if (!prepared) {
+        // An empty card is no print: say so and write nothing.
+        QApplication::restoreOverrideCursor();
+        UiServices::critical(this, title, noOvertime ? noRecalculationText() : tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        emit showStatusMessage(QString(), 0);
         return endRun();
     }
     const QString building = m_printToPdf ? tr("Vytváram PDF, čakajte prosím...")
@@ -979,13 +977,11 @@ void FormDochUzavierka::printAll()
     lastNewPage = 0;
     renderStep = 1;
     QCoreApplication::processEvents();
-    if (!engine.loadReport(doc)) {
-        QApplication::restoreOverrideCursor();
-        UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
-        emit showStatusMessage(tr("Vytvorenie tlačovej zostavy zlyhalo!"), 30000);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return endRun();
-    }
+    m_cardPages = &pages;
+    engine.setPageSource(&pages);
+    feedReport(engine, &FormDochUzavierka::rptAttenCard_SetValue, -1);
+    connect(&engine, &RptEngine::setDSInfo, this,
+            [&pages](DataSetInfo &info) { info.recordCount = pages.dayCount(info.reportPage); }, Qt::DirectConnection);
     engine.setReportName(m_card->documentTitle());
     if (m_printToPdf) {
         QApplication::restoreOverrideCursor();

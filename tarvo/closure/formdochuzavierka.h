@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attencard.h"
 #include "attsheet.h"
 #include "builtinpayrollroute.h"
 #include "closurestates.h"
@@ -17,7 +18,7 @@
 namespace Ui {
 class FormDochUzavierka;
 }
-class AttenCard;
+class AttenCardPages;
 class AttenMonthCalculator;
 class FakeAtten;
 class QProgressDialog;
@@ -69,9 +70,8 @@ public:
     void rptVouchers_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     void doVouchersXls(const QString &fileName);
     const Vouchers &vouchers() const { return m_vouchers; }
-    // The attendance card of the person of `currentRow` / `currentUid` (print records); -1 when
-    // the card under the overtime limit cannot be recalculated.
-    int loadPrintData(bool useNoOvertime = false);
+    // The person of a row of the list, as the attendance card prints them.
+    AttenCard::Person cardPerson(int row) const;
     // Why a card under the overtime limit was not printed.
     static QString noRecalculationText();
     void initFakeAtten();
@@ -195,6 +195,7 @@ private:
     AttenSheet m_attSheet;
     SumRepMN m_sumRepMN;
     AttenCard *m_card = nullptr;
+    AttenCardPages *m_cardPages = nullptr;  // of the cards being printed
     FakeAtten *fakeAtten = nullptr;
     QProgressDialog *progressDialog = nullptr;
     int lastValuePage = -1;

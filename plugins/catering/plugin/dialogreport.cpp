@@ -82,8 +82,9 @@ void DialogReport::setValue(const int recNo, const QString paramName, QVariant &
                      QStringLiteral(": ") + m_supplierName;
         return;
     }
+    // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).
     bool isColumn = false;
-    const int column = paramName.toInt(&isColumn);
+    const int column = paramName.startsWith(QLatin1String("col")) ? paramName.mid(3).toInt(&isColumn) : -1;
     if (isColumn && column >= 0 && column <= 3 && m_filter)
         paramValue = column < m_filter->columnCount() ? m_filter->index(recNo, column).data() : QVariant(QString());
 }

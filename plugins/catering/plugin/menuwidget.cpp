@@ -8,6 +8,7 @@
 #include "daymenuwidget.h"
 #include "foodrepository.h"
 #include "orderablerepository.h"
+#include "rptengine.h"
 #include "settingsrepository.h"
 
 #include <QGridLayout>
@@ -146,6 +147,7 @@ void MenuWidget::on_radioButton_toggled(bool checked)
     m_state = checked ? GS_MENU : GS_ORDERS;
     ui->comboBoxPeople->setVisible(!checked);
     ui->personIconLabel->setVisible(!checked);
+    ui->toolButtonWeekly->setVisible(checked);
     ui->toolButton->setVisible(!checked);
     if (checked) {
         m_personUid = -1;
@@ -273,4 +275,36 @@ void MenuWidget::filterSetter(const QVariantMap &map)
         ui->comboBoxPeople->setCurrentIndex(person);
     ui->comboBox->setCurrentIndex(m_shownWeeks);
     m_filterEnabled = true;
+}
+
+bool MenuWidget::printWeekly(const QString &pdfPath)
+{
+    if (!m_foods)
+        return false;
+    delete m_reportModel;
+    m_reportModel = m_foods->loadWeekMenu(m_shownDate.addDays(-3), m_branchID);
+    RptEngine engine(this);
+    engine.loadReport(QStringLiteral(":/weeklymenu.xml"));
+    connect(&engine, &RptEngine::setValue, this, &MenuWidget::setValue, Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this, &MenuWidget::setDSInfo, Qt::DirectConnection);
+    if (!pdfPath.isEmpty())
+        return engine.printToPdf(pdfPath, false);
+    engine.openPrintPreview(false, false, QString());
+    return true;
+}
+
+void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &paramValue, const int)
+{
+    if (!m_reportModel)
+        return;
+    // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).
+    bool isColumn = false;
+    const int column = paramName.startsWith(QLatin1String("col")) ? paramName.mid(3).toInt(&isColumn) : -1;
+    if (isColumn && column >= 0 && column < m_reportModel->columnCount())
+        paramValue = m_reportModel->index(recNo, column).data().toString();
+}
+
+void MenuWidget::setDSInfo(DataSetInfo &dsInfo)
+{
+    dsInfo.recordCount = m_reportModel ? m_reportModel->rowCount() : 0;
 }

@@ -15,6 +15,7 @@ class QGridLayout;
 class QStandardItemModel;
 class SegmentModel;
 class SettingsRepository;
+struct DataSetInfo;
 
 // The week of menus: one row of day tiles per serving segment. In menu mode the menus of the
 // branch are locked and unlocked; in orders mode meals are ordered for one person.
@@ -45,6 +46,11 @@ public slots:
     void on_toolButtonR_clicked();
     void on_comboBoxPeople_currentIndexChanged(int index);
     void on_toolButton_clicked();
+    void on_toolButtonWeekly_clicked() { printWeekly(QString()); }
+    // The menu of the shown week, locked items only: to the print preview, or to a PDF file.
+    bool printWeekly(const QString &pdfPath);
+    void setValue(const int recNo, const QString paramName, QVariant &paramValue, const int reportPage);
+    void setDSInfo(DataSetInfo &dsInfo);
     void on_comboBoxBranches_currentIndexChanged(int index);
     void resetModel();
     void hidewidgets();
@@ -75,4 +81,5 @@ private:
     QStandardItemModel *m_week = nullptr;
     SettingsRepository *m_settings = nullptr;
     FoodRepository *m_foods = nullptr;
+    QStandardItemModel *m_reportModel = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "dialogaddsegment.h"
 #include "segmentrepository.h"
 #include "settingsrepository.h"
 #include "uiservices.h"
@@ -111,6 +112,8 @@ void SettingsWidget::resetModel()
     m_segments->refresh();
     m_segmentID = 0;
     ui->pushButtonZmazat_2->setEnabled(false);
+    ui->pushButtonUpravit_2->setEnabled(false);
+    ui->pushButtonPridat_2->setDefault(true);
 }
 
 void SettingsWidget::itemSelection()
@@ -118,6 +121,7 @@ void SettingsWidget::itemSelection()
     const QModelIndex current = ui->listViewSegments->currentIndex();
     m_segmentID = current.isValid() ? m_segments->index(current.row(), 0).data().toUInt() : 0;
     ui->pushButtonZmazat_2->setEnabled(m_segmentID != 0 && !CateringOptions::readOnly());
+    ui->pushButtonUpravit_2->setEnabled(m_segmentID != 0 && !CateringOptions::readOnly());
 }
 
 void SettingsWidget::on_pushButtonZmazat_2_clicked()
@@ -133,6 +137,26 @@ void SettingsWidget::on_pushButtonZmazat_2_clicked()
                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     repo.removeSegment(s.segmentID);
+    resetModel();
+    itemSelection();
+}
+
+void SettingsWidget::on_pushButtonPridat_2_clicked()
+{
+    if (CateringOptions::readOnly() || !m_segments)
+        return;
+    DialogAddSegment dialog(0, m_db, this);
+    dialog.exec();
+    resetModel();
+    itemSelection();
+}
+
+void SettingsWidget::on_pushButtonUpravit_2_clicked()
+{
+    if (CateringOptions::readOnly() || !m_segmentID)
+        return;
+    DialogAddSegment dialog(m_segmentID, m_db, this);
+    dialog.exec();
     resetModel();
     itemSelection();
 }

@@ -28,6 +28,9 @@ public slots:
     void on_checkBox_7_stateChanged(int) { calculateDays(); }
     void on_spinBox_valueChanged(int arg1);
     void on_pushButtonZmazat_2_clicked();
+    void on_pushButtonPridat_2_clicked();
+    void on_pushButtonUpravit_2_clicked();
+    void on_listViewSegments_doubleClicked(const QModelIndex &) { on_pushButtonUpravit_2_clicked(); }
     void on_comboBoxOrderLimit_currentIndexChanged(int index);
     void on_cbOrderLimit_clicked(bool checked);
     void calculateDays();

@@ -137,6 +137,12 @@ bool Money::writeContent(QByteArray &content, int &count, QStringList &notes, QS
             }
     }
 
+    // Each person's records are read three times below: an index on the personal number spares a
+    // scan of the whole table each time.
+    QSqlQuery index(ldb);
+    if (!index.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS export_item0 ON export (item0)")))
+        qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (CREATE INDEX) :: ") + index.lastError().text();
+
     QBuffer buffer(&content);
     buffer.open(QIODevice::WriteOnly);
     QXmlStreamWriter xml(&buffer);

@@ -781,13 +781,25 @@ void TestClosureForm::attendanceCards()
     form->form()->butPrint->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
     QCOMPARE(pause.size(), 2);
-    QCOMPARE(form->attenCard().sumsList.size(), 2);
-    QCOMPARE(form->attenCard().dayLists.at(0).size(), LastMonth.daysInMonth());
-    const QVariantMap sums = form->attenCard().sumsList.at(0);
+    // The print streams: the form keeps the card of the last page only.
+    QCOMPARE(form->attenCard().sumsList.size(), 1);
+    QCOMPARE(form->attenCard().sumsList.at(0).value("name").toString(), QStringLiteral("Cyril Cibula"));
+    // The print's records of both people, read as the print reads them.
+    AttenCard card(this);
+    QList<QList<QPair<QString, QString>>> inters;
+    QList<AttenCard::Person> people;
+    for (int r = 0; r < form->form()->table->model()->rowCount(); ++r)
+        if (QList<uint>{1, 3}.contains(form->cardPerson(r).uid))
+            people << form->cardPerson(r);
+    QVERIFY(card.loadStored(people, key(LastMonth), uint(midnight(LastMonth)), uint(midnight(LastMonth.addMonths(1))),
+                            &inters));
+    QCOMPARE(card.sumsList.size(), 2);
+    QCOMPARE(card.dayLists.at(0).size(), LastMonth.daysInMonth());
+    const QVariantMap sums = card.sumsList.at(0);
     QCOMPARE(sums.value("workTime").toString(), QStringLiteral("172:15"));
     QCOMPARE(sums.value("lastSaldo").toString(), QStringLiteral("-02:30"));
     QCOMPARE(sums.value("id").toString(), QStringLiteral("0001"));
-    QCOMPARE(form->attenCard().dayLists.at(0).at(2).value("note").toString().size(), 50);
+    QCOMPARE(card.dayLists.at(0).at(2).value("note").toString().size(), 50);
     QCOMPARE(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Mesačný prehľad dochádzky", "Anna Adamová", "Cyril Cibula",
@@ -806,8 +818,8 @@ void TestClosureForm::attendanceCards()
     form->form()->actionNoOvertime->setChecked(true);
     form->form()->butPrint->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(limited))});
-    QCOMPARE(form->attenCard().sumsList.size(), 2);
-    QCOMPARE(form->attenCard().dayLists.size(), 2);
+    QCOMPARE(form->attenCard().dayLists.size(), 1);
+    QCOMPARE(form->attenCard().sumsList.at(0).value("name").toString(), QStringLiteral("Cyril Cibula"));
     QCOMPARE(runTool("pdfinfo", {limited}).contains(QRegularExpression("Pages:\\s+2\\n")), true);
     checkCardText(limited, true);
 

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSqlError>
 #include <QTranslator>
 
 namespace {
@@ -94,12 +95,7 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
         rows->dateTo = int(monthEnd);
         rows->refresh();
     }
-    // The stored rows give the days; the recalculation its values of the same date.
     const int n = rows->attenCount();
-    QHash<uint, int> recalculated;
-    if (fake)
-        for (int i = 0; i < fake->getAttenCount(); ++i)
-            recalculated.insert(fake->getAttenValue(i, QStringLiteral("date")).toUInt(), i);
     if (!fake) {
         if (!m_sourceInters) {
             inters->uid = p.uid;
@@ -111,9 +107,85 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
         for (int i = 0; i < inters->rowCount(); ++i)
             interRows.append({inters->index(i, 0).data().toString(), inters->index(i, 1).data().toString()});
     }
+    appendCard(p, rows, 0, n, fake, fake ? fake->getSums() : stored, isRefFund);
+    return n;
+}
+
+bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint monthBegin, uint monthEnd,
+                           QList<QList<QPair<QString, QString>>> *inters)
+{
+    inters->clear();
+    if (people.isEmpty())
+        return true;
+    QList<uint> uids;
+    uids.reserve(people.size());
+    for (const Person &p : people)
+        uids << p.uid;
+    QHash<uint, AttendanceSums> months;
+    const QSqlDatabase db = m_hasDb ? m_db : QSqlDatabase::database();
+    if (!AttenMonthLoader::loadMany(uids, uint(monthKey), &months, db))
+        return false;
+    AttendanceSqlModel rows;
+    rows.setDatabase(db);
+    rows.uids = uids;
+    rows.dateFrom = int(monthBegin);
+    rows.dateTo = int(monthEnd);
+    rows.refresh();
+    InterSumModel sums(false);
+    sums.setDatabase(db);
+    sums.uids = uids;
+    sums.dateFrom = int(monthBegin);
+    sums.dateTo = int(monthEnd);
+    sums.setHidePseudoInters(hidePseudoInters);
+    sums.refresh();
+    if (rows.lastError().isValid() || sums.lastError().isValid())
+        return false;
+    while (rows.canFetchMore())
+        rows.fetchMore();
+    while (sums.canFetchMore())
+        sums.fetchMore();
+    // Both lists come by person; the people may come in any order.
+    const int uidColumn = AttendanceSqlModel::ColOvertimeNote + 1;
+    const int sumUidColumn = 5;
+    QHash<uint, QPair<int, int>> dayRanges, sumRanges;
+    const auto ranges = [](QAbstractItemModel &m, int column, QHash<uint, QPair<int, int>> &out) {
+        for (int r = 0; r < m.rowCount(); ++r) {
+            const uint uid = m.index(r, column).data(Qt::EditRole).toUInt();
+            auto it = out.find(uid);
+            if (it == out.end())
+                out.insert(uid, {r, 1});
+            else
+                ++it->second;
+        }
+    };
+    ranges(rows, uidColumn, dayRanges);
+    ranges(sums, sumUidColumn, sumRanges);
+    for (const Person &p : people) {
+        const AttendanceSums stored = months.value(p.uid);
+        QList<QPair<QString, QString>> personInters;
+        const QPair<int, int> s = sumRanges.value(p.uid, {0, 0});
+        for (int i = s.first; i < s.first + s.second; ++i)
+            personInters.append({sums.index(i, 0).data().toString(), sums.index(i, 1).data().toString()});
+        inters->append(personInters);
+        const QPair<int, int> d = dayRanges.value(p.uid, {0, 0});
+        rows.setContractPeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
+        appendCard(p, &rows, d.first, d.second, nullptr, stored, stored.value(QStringLiteral("refFund")) != 0);
+    }
+    return true;
+}
+
+void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first, int n, FakeAtten *fake,
+                           const AttendanceSums &m, bool isRefFund)
+{
+    // The stored rows give the days; the recalculation its values of the same date.
+    QHash<uint, int> recalculated;
+    if (fake)
+        for (int i = 0; i < fake->getAttenCount(); ++i)
+            recalculated.insert(fake->getAttenValue(i, QStringLiteral("date")).toUInt(), i);
     using C = AttendanceSqlModel;
     QList<QVariantMap> days;
-    for (int r = 0; r < n; ++r) {
+    days.reserve(n);
+    for (int r = first; r < first + n; ++r) {
         const auto text = [rows, r](int col) { return rows->index(r, col).data().toString(); };
         QVariantMap d;
         d.insert(QStringLiteral("note"), text(C::ColNote).left(50));
@@ -149,7 +221,6 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
     }
     dayLists << days;
 
-    const AttendanceSums m = fake ? fake->getSums() : stored;
     const auto v = [&m](const char *key) { return qint64(m.value(QLatin1String(key))); };
     QVariantMap s;
     for (const auto &[key, src] : std::initializer_list<std::pair<const char *, const char *>>{
@@ -174,14 +245,18 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
     s.insert(QStringLiteral("nowore"), T(v("readiness") - v("wore")));
     s.insert(QStringLiteral("wtaPre"), T(v("wtaTotal") - v("wta")));
     sumsList << s;
-    return n;
 }
 
 QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into) const
 {
-    RptXml xml(QStringLiteral(":/reports/attencard.xml"));
-    if (xml.document.isNull())
+    if (m_template.isNull())
+        m_template = RptXml(QStringLiteral(":/reports/attencard.xml")).document;
+    const QDomElement source = m_template.documentElement().firstChildElement(QStringLiteral("Report"));
+    if (source.isNull())
         return QDomElement();
+    // The template's page copied into the caller's document once and adapted there.
+    QDomElement report = into.importNode(source, true).toElement();
+    RptXml xml(report);
     xml.SetActiveBand(QStringLiteral("MasterFooterBand"), 1);
     int k = 1;
     for (const auto &row : interRows) {
@@ -210,12 +285,11 @@ QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into) const
         xml.writeRptField(r + 1, QStringLiteral("mfh_readinessValue"), QStringLiteral("pattern2"),
                           s.value(QLatin1String(extra.at(r).second)).toString());
     }
-    QDomElement report = xml.document.documentElement().firstChildElement(QStringLiteral("Report"));
     report.setAttribute(QStringLiteral("pageNo"), pageNo);
-    const QDomElement source = report.firstChildElement(QStringLiteral("DataSource"));
-    if (!source.isNull())
-        report.removeChild(source);
-    return into.importNode(report, true).toElement();
+    const QDomElement dataSource = report.firstChildElement(QStringLiteral("DataSource"));
+    if (!dataSource.isNull())
+        report.removeChild(dataSource);
+    return report;
 }
 
 QString AttenCard::documentTitle() const

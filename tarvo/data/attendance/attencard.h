@@ -1,5 +1,7 @@
 #pragma once
 
+#include "attendancesummary.h"
+
 #include <QDomDocument>
 #include <QList>
 #include <QSqlDatabase>
@@ -44,6 +46,11 @@ public:
     // group) sets the recalculation and the reference-fund flag.
     int load(const Person &person, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake,
              const GroupRecord *group = nullptr);
+    // Appends the cards of these people from their stored rows, reading the month records, day
+    // rows and interruption sums of all of them with one statement each; `inters` gets each
+    // card's interruption rows. False when a query failed (nothing is then appended).
+    bool loadStored(const QList<Person> &people, int monthKey, uint monthBegin, uint monthEnd,
+                    QList<QList<QPair<QString, QString>>> *inters);
     // The card template with the person's footer rows, its page numbered `pageNo`; null on failure.
     QDomElement adaptedPage(int pageNo, QDomDocument &into) const;
     void value(int recNo, const QString &name, QVariant &value, int page) const;
@@ -74,4 +81,8 @@ private:
     InterSumModel *m_inters;
     AttendanceSqlModel *m_sourceDays = nullptr;
     InterSumModel *m_sourceInters = nullptr;
+
+    void appendCard(const Person &p, AttendanceSqlModel *rows, int first, int n, FakeAtten *fake,
+                    const AttendanceSums &sums, bool isRefFund);
+    mutable QDomDocument m_template;  // the card template, read once
 };

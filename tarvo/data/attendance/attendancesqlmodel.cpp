@@ -15,6 +15,18 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace {
+
+QString idList(const QList<uint> &ids)
+{
+    QStringList parts;
+    parts.reserve(ids.size());
+    for (uint id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace
 
 AttendanceSqlModel::AttendanceSqlModel(QObject *parent)
     : QSqlQueryModel(parent), m_readinessText(tr("POH"))
@@ -67,11 +79,14 @@ void AttendanceSqlModel::refresh()
         "saldo_c, a.date day, a.ok, hid, IF(h.localName IS NULL OR h.localName='', h.name, CONCAT_WS('', h.name, "
         "' (', h.localName, ')')) holiday, a.lock, a.inters, bonus, a.note, a.id, a.freeDay, fond, man, checked, "
         "readBegin, IF(readEnd < readBegin, readEnd + 86400, readEnd) readEnd, flags, wore, manOvertime, acWta, "
-        "overtimeNote FROM atten a LEFT JOIN holidays h USING(hid) WHERE uid= %1 AND a.date >= %2 AND a.date < %3 "
-        "ORDER BY a.date")
-                            .arg(uid)
+        "overtimeNote%4 FROM atten a LEFT JOIN holidays h USING(hid) WHERE uid%1 AND a.date >= %2 AND a.date < %3 "
+        "ORDER BY %5a.date")
+                            .arg(uids.isEmpty() ? QStringLiteral("= %1").arg(uid)
+                                                : QStringLiteral(" IN (%1)").arg(idList(uids)))
                             .arg(dateFrom)
-                            .arg(dateTo);
+                            .arg(dateTo)
+                            .arg(uids.isEmpty() ? QString() : QStringLiteral(", a.uid"),
+                                 uids.isEmpty() ? QString() : QStringLiteral("a.uid, "));
     setQuery(sql, m_db.isValid() ? m_db : QSqlDatabase::database());
     if (lastError().isValid())
         qCritical().noquote() << "AttendanceSqlModel::refresh():" << lastError().text();

@@ -24,6 +24,9 @@ public:
     uint uid = 0;
     int dateFrom = 0;
     int dateTo = 0;
+    // Not empty: the days of all these people, by person and date, with the person's uid after
+    // the last column (`uid` is then not used).
+    QList<uint> uids;
 
     void setDatabase(const QSqlDatabase &db) { m_db = db; }
     void setContractPeriod(uint begin, uint end);

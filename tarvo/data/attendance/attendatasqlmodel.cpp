@@ -168,10 +168,22 @@ void InterSumModel::refresh()
         sql += QStringLiteral("ad.iid < 1000 AND ");
     if (!m_allTypes)
         sql += QStringLiteral("ad.iid > 2 AND ");
-    sql += QStringLiteral("ad.del=0 AND uid=%1 AND ad.from >= %2 AND ad.from < %3 GROUP BY ad.iid")
-               .arg(uid)
-               .arg(dateFrom)
-               .arg(dateTo);
+    if (uids.isEmpty()) {
+        sql += QStringLiteral("ad.del=0 AND uid=%1 AND ad.from >= %2 AND ad.from < %3 GROUP BY ad.iid")
+                   .arg(uid)
+                   .arg(dateFrom)
+                   .arg(dateTo);
+    } else {
+        QStringList ids;
+        for (uint id : std::as_const(uids))
+            ids << QString::number(id);
+        sql.replace(QStringLiteral("i.shortcut FROM"), QStringLiteral("i.shortcut, ad.uid FROM"));
+        sql += QStringLiteral("ad.del=0 AND uid IN (%1) AND ad.from >= %2 AND ad.from < %3 GROUP BY ad.uid, ad.iid "
+                              "ORDER BY ad.uid, ad.iid")
+                   .arg(ids.join(QLatin1Char(',')))
+                   .arg(dateFrom)
+                   .arg(dateTo);
+    }
     setQuery(sql, m_db.isValid() ? m_db : QSqlDatabase::database());
     if (lastError().isValid())
         qCritical().noquote() << "InterSumModel:" << lastError().text();

@@ -43,6 +43,9 @@ public:
     int dateFrom = 0;
     int dateTo = 0;
     uint total = 0;
+    // Not empty: the sums of all these people, by person and type, with the person's uid after
+    // the last column (`uid` and `total` are then not used).
+    QList<uint> uids;
 
     void setDatabase(const QSqlDatabase &db) { m_db = db; }
     void setHidePseudoInters(bool hide) { m_hidePseudo = hide; }

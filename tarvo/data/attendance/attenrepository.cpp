@@ -105,6 +105,37 @@ AttendanceSums AttenMonthLoader::load(uint uid, uint month, QString *acv, int *r
             *result = 0;
         return sums;
     }
+    sums = monthSums(q, acv);
+    if (result)
+        *result = 1;
+    return sums;
+}
+
+bool AttenMonthLoader::loadMany(const QList<uint> &uids, uint month, QHash<uint, AttendanceSums> *out,
+                                const QSqlDatabase &db)
+{
+    out->clear();
+    if (uids.isEmpty())
+        return true;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM atten_month WHERE month = ? AND uid IN (%1)").arg(idPlaceholders(uids.size())));
+    q.addBindValue(month);
+    bindIds(q, uids);
+    if (!q.exec()) {
+        qCritical("AttenMonthLoader::loadMany(%u) - SQL ERROR [%s]: %s", month,
+                  qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()));
+        return false;
+    }
+    const int uidColumn = q.record().indexOf(QStringLiteral("uid"));
+    while (q.next())
+        out->insert(q.value(uidColumn).toUInt(), monthSums(q, nullptr));
+    return true;
+}
+
+AttendanceSums AttenMonthLoader::monthSums(const QSqlQuery &q, QString *acv)
+{
+    AttendanceSums sums;
     const QSqlRecord rec = q.record();
     const auto col = [&](const char *name) {
         const QVariant v = q.value(rec.indexOf(QLatin1String(name)));
@@ -131,7 +162,5 @@ AttendanceSums AttenMonthLoader::load(uint uid, uint month, QString *acv, int *r
         sums.insert(QLatin1String(p.first), col(p.second));
     if (acv)
         *acv = q.value(rec.indexOf(QStringLiteral("acv"))).toString();
-    if (result)
-        *result = 1;
     return sums;
 }

@@ -2,8 +2,11 @@
 
 #include "attendancesummary.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+
+class QSqlQuery;
 
 class AttenMonthCalculator;
 
@@ -37,4 +40,11 @@ public:
     // program's one.
     static AttendanceSums load(uint uid, uint month, QString *acv = nullptr, int *result = nullptr,
                                const QSqlDatabase &db = QSqlDatabase::database());
+    // The month records of these people in one statement, by uid (people without one are left
+    // out); false when the query failed.
+    static bool loadMany(const QList<uint> &uids, uint month, QHash<uint, AttendanceSums> *out,
+                         const QSqlDatabase &db = QSqlDatabase::database());
+
+private:
+    static AttendanceSums monthSums(const QSqlQuery &q, QString *acv);
 };

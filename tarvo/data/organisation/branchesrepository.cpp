@@ -492,13 +492,21 @@ bool BranchesRepository::AddPeopleToTerm(uint tid, const QStringList &uids)
     return false;
 }
 
+// Every terminal of the branch with one statement per table.
 bool BranchesRepository::AddPeopleToTerms(ushort bid, const QStringList &uids)
 {
-    bool ok = false;
-    const QList<uint> tids = getTids4Branch(bid, &ok);
-    for (uint tid : tids)
-        ok = AddPeopleToTerm(tid, uids) && ok;
-    return ok;
+    const QList<uint> ids = parseIds(uids);
+    if (ids.isEmpty())
+        return true;
+    if (!runStatement(QStringLiteral("INSERT INTO people_term (tid, uid) SELECT t.tid, p.uid FROM term t JOIN people p "
+                                     "ON p.uid IN(%1) WHERE t.bid = ? AND t.status > 0 ORDER BY t.tid, p.uid "
+                                     "ON DUPLICATE KEY UPDATE tid = VALUES(tid)").arg(joinIds(ids)),
+                      {uint(bid)}, "BranchesRepository::AddPeopleToTerms - ERROR: %s"))
+        return false;
+    if (m_termSync->addTermSyncPeopleOfBranch(bid, ids, QLatin1Char('I')))
+        return true;
+    m_lastError = QStringLiteral("terminal queue not written");
+    return false;
 }
 
 bool BranchesRepository::deletePeopleFromTerm(uint tid, const QStringList &uids)
@@ -521,11 +529,17 @@ bool BranchesRepository::deletePeopleFromTerms(ushort bid, const QStringList &ui
 {
     if (debugLevel)
         qInfo("BranchesRepository::deletePeopleFromTerms(%u, '%s')", uint(bid), qPrintable(uids.join(QLatin1Char(','))));
-    bool ok = false;
-    const QList<uint> tids = getTids4Branch(bid, &ok);
-    for (uint tid : tids)
-        ok = deletePeopleFromTerm(tid, uids) && ok;
-    return ok;
+    const QList<uint> ids = parseIds(uids);
+    if (ids.isEmpty())
+        return true;
+    if (!runStatement(QStringLiteral("DELETE pt FROM people_term pt JOIN term t ON t.tid = pt.tid "
+                                     "WHERE t.bid = ? AND t.status > 0 AND pt.uid IN(%1)").arg(joinIds(ids)),
+                      {uint(bid)}, "BranchesRepository::deletePeopleFromTerms - ERROR: %s"))
+        return false;
+    if (m_termSync->addTermSyncPeopleOfBranch(bid, ids, QLatin1Char('D')))
+        return true;
+    m_lastError = QStringLiteral("terminal queue not written");
+    return false;
 }
 
 bool BranchesRepository::AddPeopleToAdmin(ushort aid, const QStringList &uids)

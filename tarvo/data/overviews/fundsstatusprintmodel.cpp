@@ -26,18 +26,25 @@ void FundsStatusPrintModel::refresh()
     const qint64 t = QDateTime(first, QTime(0, 0)).toSecsSinceEpoch();
     // The entitlement is the manual move of the program's local 1 January.
     const qint64 newYear = QDateTime(QDate(first.year(), 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-    // The latest balance at or before a month, found with MAX: the ORDER BY … LIMIT 1 form gave
-    // an earlier month's balance for the year end in a test run right after storing balances.
-    // By the person's index: on the unique (month, uid, fid) index the server scanned every
-    // earlier month for each row (minutes for 1,000 people and 5 funds).
-    const QString balance = QStringLiteral("(SELECT s.value FROM funds_status s FORCE INDEX (fk_funds_status_people1_idx) WHERE s.uid = p.uid AND s.fid = f.fid AND "
-                                           "s.month = (SELECT MAX(m.month) FROM funds_status m FORCE INDEX (fk_funds_status_people1_idx) WHERE m.uid = p.uid AND "
-                                           "m.fid = f.fid AND m.month <= %1) LIMIT 1)");
-    const QString sql = QStringLiteral("SELECT pid, surname, p.name, i.name inter, f.unit, ") + balance.arg(m_carry)
-        + QStringLiteral(" val1, (SELECT SUM(value) FROM funds_move WHERE type=1 AND uid = p.uid AND fid = f.fid AND day = ?) "
-                         "val2, ") + balance.arg(m_status) + QStringLiteral(" val3, ") + balance.arg(m_yearEnd)
-        + QStringLiteral(" val4 FROM people p LEFT JOIN groups g USING(gid) , funds f JOIN inters i USING(iid) "
-                         "WHERE (p.status = 1) AND (p.uid IN (%1)) AND (p.end IS NULL OR p.end >= ?)").arg(ids)
+    // Set-based over the chosen people: one grouped pass over their balance rows (by the person's
+    // index) gives per person and fund the value of the latest month at or before each of the
+    // three months, one grouped pass over their moves the entitlements.
+    const uint last = qMax(m_carry, qMax(m_status, m_yearEnd));
+    const QString latest = QStringLiteral(
+        "CAST(SUBSTRING_INDEX(GROUP_CONCAT(IF(month <= %1, value, NULL) ORDER BY month DESC), ',', 1) AS SIGNED)");
+    const QString sql =
+        QStringLiteral("SELECT pid, surname, p.name, i.name inter, f.unit, b.v1 val1, mv.total val2, b.v3 val3, b.v4 val4 "
+                       "FROM people p LEFT JOIN groups g USING(gid) JOIN funds f JOIN inters i ON i.iid = f.iid "
+                       "LEFT JOIN (SELECT uid, fid, ")
+        + latest.arg(m_carry) + QStringLiteral(" v1, ") + latest.arg(m_status) + QStringLiteral(" v3, ")
+        + latest.arg(m_yearEnd)
+        + QStringLiteral(" v4 FROM funds_status FORCE INDEX (fk_funds_status_people1_idx) WHERE uid IN (%1) AND month <= %2 "
+                         "GROUP BY uid, fid) b ON b.uid = p.uid AND b.fid = f.fid "
+                         "LEFT JOIN (SELECT uid, fid, SUM(value) total FROM funds_move FORCE INDEX (fk_funds_move_people1_idx) "
+                         "WHERE type = 1 AND day = ? AND uid IN (%1) GROUP BY uid, fid) mv ON mv.uid = p.uid AND mv.fid = f.fid "
+                         "WHERE (p.status = 1) AND (p.uid IN (%1)) AND (p.end IS NULL OR p.end >= ?)")
+              .arg(ids)
+              .arg(last)
         + (m_fid ? QStringLiteral(" AND (f.fid = ?)") : QString()) + (m_gid ? QStringLiteral(" AND (g.gid = ?)") : QString())
         + QStringLiteral(" ORDER BY p.surname, p.name, f.iid");
     QSqlQuery q;
@@ -56,6 +63,10 @@ void FundsStatusPrintModel::refresh()
         while (canFetchMore())
             fetchMore();
     }
+    m_units.clear();
+    m_units.reserve(rowCount());
+    for (int r = 0; r < rowCount(); ++r)
+        m_units << QSqlQueryModel::data(index(r, COL_UNIT)).toInt();
     const QStringList captions{tr("ID"), tr("Priezvisko"), tr("Meno"), tr("Fond"), tr("Jednotka"), tr("Hodnota")};
     for (int c = 0; c < captions.size(); ++c)
         setHeaderData(c, Qt::Horizontal, captions.at(c));
@@ -66,7 +77,7 @@ QVariant FundsStatusPrintModel::data(const QModelIndex &idx, int role) const
     const QVariant v = QSqlQueryModel::data(idx, role);
     if (role != Qt::DisplayRole || !idx.isValid() || idx.column() < COL_UNIT)
         return v;
-    const int unit = QSqlQueryModel::data(index(idx.row(), COL_UNIT)).toInt();
+    const int unit = m_units.value(idx.row());
     if (idx.column() == COL_UNIT) {
         switch (unit) {
         case 0: return tr("sekundy");
@@ -94,7 +105,7 @@ QString FundsStatusPrintModel::personName(int row) const
 double FundsStatusPrintModel::valueNumber(int row, int column) const
 {
     const qint64 v = QSqlQueryModel::data(index(row, column)).toLongLong();
-    switch (QSqlQueryModel::data(index(row, COL_UNIT)).toInt()) {
+    switch (m_units.value(row)) {
     case 0:
     case 1: return v / 3600.0;
     case 2: return v / 100.0;

@@ -36,4 +36,5 @@ private:
     uint m_carry = 0;
     uint m_status = 0;
     uint m_yearEnd = 0;
+    QList<int> m_units;  // of each row
 };

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QToolBar>
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->isHidden());
         QWidget *today = tile(menuPage, m_today);
         QVERIFY(today);
-        auto *lock = today->findChild<QPushButton *>(QStringLiteral("pushButtonLock"));
+        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"));
         QVERIFY(lock && lock->isEnabled());
         lock->click();
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orderables WHERE locked = 1"), 3);
@@ -187,11 +188,11 @@ private slots:
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
         QWidget *today = tile(menuPage, m_today);
-        auto *lock = today->findChild<QPushButton *>(QStringLiteral("pushButtonLock"));
+        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"));
         if (scalar(m_db, "SELECT MAX(locked) FROM cat_orderables") > 0)
             lock->click();
         today = tile(menuPage, m_today);
-        auto *edit = today->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"));
+        auto *edit = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonEdit"));
         QVERIFY(edit && edit->isEnabled());
         bool seen = false;
         QTimer::singleShot(0, this, [&]() {
@@ -226,7 +227,7 @@ private slots:
         pageAction(m_window, QStringLiteral("Menu"))->trigger();
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
-        auto *report = tile(menuPage, m_today)->findChild<QPushButton *>(QStringLiteral("pushButtonReport"));
+        auto *report = tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("pushButtonReport"));
         QVERIFY(report && report->isEnabled());
         m_ui->clear();
         QTimer::singleShot(0, this, [&]() {
@@ -247,6 +248,7 @@ private slots:
         QVERIFY2(body.contains(QStringLiteral("x&bcc=evil@x.sk 3 \n")), qPrintable(body));
         QVERIFY(body.contains(QStringLiteral("Guláš 4 \n")));
         QVERIFY(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded).contains(QStringLiteral(" - obed : objednávka")));
+        QVERIFY(exec(m_db, "UPDATE cat_foods SET name = 'Rizoto' WHERE foodID = 11"));
     }
 
     void peopleSelectionReturnsTheUidOrNothing()
@@ -273,6 +275,26 @@ private slots:
         choose(QStringLiteral("nov"), true);
         QCOMPARE(people->currentData().toInt(), 1);
         QCOMPARE(people->count(), 2);
+    }
+
+    void weeklyMenuPrint()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QVERIFY(exec(m_db, "UPDATE cat_orderables SET locked = 1"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("weekly.pdf"));
+        bool ok = false;
+        QVERIFY(QMetaObject::invokeMethod(menuPage, "printWeekly", Q_RETURN_ARG(bool, ok), Q_ARG(QString, pdf)));
+        QVERIFY(ok);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Týždenné menu")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("JD Guláš")) && text.contains(QStringLiteral("4.20")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("obed ") + m_today.toString(QStringLiteral("d.M.yyyy"))), qPrintable(text));
     }
 
     void menuScreenshot()
@@ -309,6 +331,28 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_foods"), before);
     }
 
+    void allergenListRefusesUsedAllergen()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_foodalergen (foodID, alergenID) VALUES (10, 7)"));
+        pageAction(m_window, QStringLiteral("Jedlá"))->trigger();
+        QWidget *foods = page(m_window, "FoodWidget");
+        m_ui->clear();
+        m_ui->buttonAnswers = {QMessageBox::Ok};
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listViewAlergens"));
+            QCOMPARE(list->model()->rowCount(), 14);
+            list->setCurrentIndex(list->model()->index(6, 1));  // mlieko, used by Guláš
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"))->click();
+            dialog->close();
+        });
+        foods->findChild<QPushButton *>(QStringLiteral("pushButtonAlergens"))->click();
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_alergens"), 14);
+        QVERIFY(m_ui->texts().join(QLatin1Char('|')).contains(QStringLiteral("Skúste najprv zmazať všetky jedlá s daným alergénom.")));
+        QVERIFY(exec(m_db, "DELETE FROM cat_foodalergen"));
+    }
+
     void suppliersPageLinksManagedBranches()
     {
         pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
@@ -335,6 +379,20 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'cat\\_%'"), vars);
         settings->findChild<QAbstractButton *>(QStringLiteral("checkBox_1"))->click();
         QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'cat_activeDays'"), 2222220);
+
+        // A new serving segment at the front moves the others behind it.
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lineEditTitle")), QStringLiteral("ranajky"));
+            dialog->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(0);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+        });
+        settings->findChild<QPushButton *>(QStringLiteral("pushButtonPridat_2"))->click();
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(name ORDER BY position) = 'ranajky,obed' FROM cat_segments"), 1);
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(position ORDER BY position) = '1,2' FROM cat_segments"), 1);
+        QVERIFY(exec(m_db, "DELETE FROM cat_segments WHERE name = 'ranajky'"));
+        QVERIFY(exec(m_db, "UPDATE cat_segments SET position = 1"));
     }
 
     void readOnlyAndUnknownAdministrator()
@@ -356,7 +414,7 @@ private slots:
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
         QCOMPARE(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->count(), 0);
-        QVERIFY(!tile(menuPage, m_today)->findChild<QPushButton *>(QStringLiteral("pushButtonLock"))->isEnabled());
+        QVERIFY(!tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"))->isEnabled());
         p->setOptions(QVariantHash{{QStringLiteral("adminID"), 1}, {QStringLiteral("readOnly"), false}});
     }
 };

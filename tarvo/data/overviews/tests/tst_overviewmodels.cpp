@@ -255,10 +255,11 @@ void TestOverviewModels::fundsStatusPrint()
                                    "(803, 'Dovolenka', 'XD')"));
         QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (fid, unit, iid) VALUES (71, 0, 801), (72, 1, 802), (73, 2, 803)"));
         // Carry-over from December 2025, balances in March and December 2026; the entitlement
-        // is the manual move of local 1 January (a move a second later is not counted).
+        // is the manual move of local 1 January (a move a second later is not counted). Rows
+        // after the year end and rows without a month count nowhere.
         QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (1, 71, 202511, -5400), "
                                    "(1, 71, 202604, 2700), (1, 72, 202603, 27000), (1, 73, 202512, 250), "
-                                   "(1, 73, 202603, 1750), (1, 73, 202612, 1250)"));
+                                   "(1, 73, 202603, 1750), (1, 73, 202612, 1250), (1, 71, 202701, 99999), (1, 72, NULL, 3600)"));
         const qint64 newYear = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
         QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_move (type, day, month, value, fid, uid) VALUES (1, ?, 202601, 2000, 73, 1), "
                                    "(1, ?, 202601, 27000, 72, 1), (1, ?, 202601, 999, 71, 1)",

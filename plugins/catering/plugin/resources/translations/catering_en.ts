@@ -120,8 +120,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>upraviť</source>
-        <translation>edit</translation>
+        <source>Upraviť menu</source>
+        <translation>Edit menu</translation>
     </message>
     <message>
         <source>Kopírovať denné menu</source>
@@ -134,6 +134,103 @@
     <message>
         <source>objednať</source>
         <translation>order</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddAlergen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Alergénu:</source>
+        <translation>Allergen name:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis: </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddSegment</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Výdaju:</source>
+        <translation>Serving name:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Začiatok výdaju:</source>
+        <translation>Serving starts:</translation>
+    </message>
+    <message>
+        <source>Koniec výdaju:</source>
+        <translation>Serving ends:</translation>
+    </message>
+    <message>
+        <source>Poradie v menu:</source>
+        <translation>Order in the menu:</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAlergen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zoznam Alergénov</source>
+        <translation>Allergen list</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -710,6 +807,10 @@ Menu item duplicates: %5
         <translation>...</translation>
     </message>
     <message>
+        <source>Týždenné menu</source>
+        <translation>Weekly menu</translation>
+    </message>
+    <message>
         <source>Starší týždeň</source>
         <translation>Older week</translation>
     </message>
@@ -967,8 +1068,16 @@ Do you really want this?</translation>
         <translation>Servings</translation>
     </message>
     <message>
+        <source>Pridať</source>
+        <translation>Add</translation>
+    </message>
+    <message>
         <source>Zmazať</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Obmedzenia objednávania</source>

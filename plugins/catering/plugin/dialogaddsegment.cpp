@@ -1,0 +1,83 @@
+#include "dialogaddsegment.h"
+#include "ui_dialogaddsegment.h"
+
+#include "cateringmodels.h"
+#include "cateringoptions.h"
+#include "segmentrepository.h"
+#include "uiservices.h"
+
+DialogAddSegment::DialogAddSegment(uint segmentID, const QSqlDatabase &db, QWidget *parent)
+    : QDialog(parent), ui(new Ui::DialogAddSegment), m_db(db)
+{
+    ui->setupUi(this);
+    SegmentModel segments(m_db);
+    segments.refresh();
+    for (int r = 0; r < segments.rowCount(); ++r)
+        ui->comboBox->addItem(QString::number(r + 1));
+    if (segmentID) {
+        setProperty("editState", "edit");
+        setWindowTitle(tr("Úprava Segmentu"));
+        SegmentRepository repo(m_db);
+        m_segment = repo.loadSegment(segmentID);
+        ui->lineEditTitle->setText(m_segment.name);
+        ui->timeEdit->setTime(m_segment.start);
+        ui->timeEditStop->setTime(m_segment.stop);
+        ui->comboBox->setCurrentText(QString::number(m_segment.position));
+        ui->pushButtonSave->setDefault(true);
+    } else {
+        setProperty("editState", "add");
+        setWindowTitle(tr("Pridanie Segmentu"));
+        ui->comboBox->addItem(QString::number(ui->comboBox->count() + 1));
+        ui->comboBox->setCurrentIndex(ui->comboBox->count() - 1);
+        ui->pushButtonCancel->setDefault(true);
+        ui->pushButtonSave->setEnabled(false);
+        ui->pushButtonDelete->setEnabled(false);
+    }
+}
+
+DialogAddSegment::~DialogAddSegment()
+{
+    delete ui;
+}
+
+void DialogAddSegment::on_lineEditTitle_textEdited(const QString &arg1)
+{
+    ui->pushButtonSave->setEnabled(!arg1.isEmpty());
+    (arg1.isEmpty() ? ui->pushButtonCancel : ui->pushButtonSave)->setDefault(true);
+}
+
+void DialogAddSegment::on_timeEditStop_userTimeChanged(const QTime &time)
+{
+    ui->pushButtonSave->setEnabled(time >= ui->timeEdit->time());
+}
+
+void DialogAddSegment::on_timeEdit_userTimeChanged(const QTime &time)
+{
+    ui->pushButtonSave->setEnabled(ui->timeEditStop->time() >= time);
+}
+
+void DialogAddSegment::on_pushButtonSave_clicked()
+{
+    m_segment.name = ui->lineEditTitle->text();
+    m_segment.start = ui->timeEdit->time();
+    m_segment.stop = ui->timeEditStop->time();
+    SegmentRepository repo(m_db);
+    repo.saveSegment(m_segment, uint(ui->comboBox->currentIndex() + 1));
+    accept();
+}
+
+void DialogAddSegment::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void DialogAddSegment::on_pushButtonDelete_clicked()
+{
+    if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie Segmentu!"),
+                                       tr("Naozaj chcete zmazať segment ") + m_segment.name + QStringLiteral("?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    SegmentRepository repo(m_db);
+    repo.removeSegment(m_segment.segmentID);
+    accept();
+}

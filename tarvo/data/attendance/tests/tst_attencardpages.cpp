@@ -1,0 +1,154 @@
+// Attendance cards read in batches and streamed page by page against the cards read one person
+// at a time and printed as one whole document: the same records and the same PDF text.
+#include "attencard.h"
+#include "attencardpages.h"
+#include "rptengine.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+
+#include <QDateTime>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestDb::exec;
+
+namespace {
+qint64 midnight(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0)).toSecsSinceEpoch();
+}
+
+const QDate Month(2024, 3, 1);
+
+// The PDF's text without the print time.
+QString pdfText(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    static const QRegularExpression printed(QStringLiteral("Vytlačené: [^\\n]*"));
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(printed, QStringLiteral("Vytlačené"));
+}
+} // namespace
+
+class TestAttenCardPages : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase db;
+    QTemporaryDir dir;
+    QList<AttenCard::Person> people;
+    const uint begin = uint(midnight(Month));
+    const uint end = uint(midnight(Month.addMonths(1)));
+
+private slots:
+    // Person 3 joins on the 10th and has the richest month; person 2 has neither days nor a
+    // month record; person 1 has days with notes and interruptions of three kinds.
+    void initTestCase()
+    {
+        TARVO_TEST_DATABASE(created, "attencardpages");
+        db = created;
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (505, 'Lekár', 'LK'), (506, 'Dovolenka', 'DV')"));
+        for (uint uid : {1u, 2u, 3u})
+            QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (?, ?, 'Meno', 'Priezvisko', 1)",
+                         {uid, uid + 100}));
+        for (uint uid : {1u, 3u}) {
+            for (QDate d = Month; d < Month.addMonths(1); d = d.addDays(1)) {
+                const qint64 t = midnight(d);
+                QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, entry, `leave`, total, work, saldo, "
+                                 "fond, note, inters, freeDay) VALUES (?, ?, 202403, ?, ?, 1, ?, ?, ?, ?, ?, 28800, ?, ?, ?)",
+                             {uid, t, d.day(), d.dayOfWeek(), d.day() % 7 ? 28800 + uid * 60 : 0, 57600 + d.day() * 60,
+                              28800 + d.day() * 60, 28800, d.day() * 60 - 900, d.day() == 3 ? QStringLiteral("poznámka ").repeated(9) : QString(),
+                              d.day() % 5 ? QString() : QStringLiteral("[L 01:00]"), d.dayOfWeek() > 5 ? 1 : 0}));
+            }
+            QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, status, days, oks, work, night, vouchers, fond, "
+                             "totalSaldo, refFund) VALUES (?, 202403, 0, 31, 31, ?, 3600, 20, 633600, ?, ?)",
+                         {uid, 600000 + uid, -9000 * int(uid), uid == 3 ? 1 : 0}));
+            for (const auto &[iid, day, duration, del] : {std::tuple{505, 4, 3600, 0}, {505, 12, 1800, 0}, {506, 20, 28800, 0},
+                                                          {1001, 7, 600, 0}, {2, 8, 1200, 0}, {506, 21, 28800, 1}})
+                QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (?, ?, ?, ?, ?)",
+                             {uid, iid, midnight(Month.addDays(day - 1)) + 36000, duration * int(uid), del}));
+        }
+        for (uint uid : {3u, 1u, 2u}) {
+            AttenCard::Person p;
+            p.uid = uid;
+            p.pid = uid + 100;
+            p.fullName = QStringLiteral("Osoba %1").arg(uid);
+            p.group = QStringLiteral("Denná");
+            p.begin = uid == 3 ? uint(midnight(Month.addDays(9))) : 0;
+            people << p;
+        }
+    }
+
+    void batchReadEqualsOneByOne_data()
+    {
+        QTest::addColumn<bool>("hidePseudo");
+        QTest::newRow("all types") << false;
+        QTest::newRow("without the calculation's own") << true;
+    }
+
+    void batchReadEqualsOneByOne()
+    {
+        QFETCH(bool, hidePseudo);
+        QObject owner;
+        AttenCard single(&owner), batch(&owner);
+        single.hidePseudoInters = batch.hidePseudoInters = hidePseudo;
+        QList<QList<QPair<QString, QString>>> singleInters, batchInters;
+        for (const AttenCard::Person &p : std::as_const(people)) {
+            QVERIFY(single.load(p, 202403, begin, end, nullptr) >= 0);
+            singleInters << single.interRows;
+        }
+        QVERIFY(batch.loadStored(people, 202403, begin, end, &batchInters));
+        QCOMPARE(batch.dayLists, single.dayLists);
+        QCOMPARE(batch.sumsList, single.sumsList);
+        QCOMPARE(batchInters, singleInters);
+        QCOMPARE(batch.dayLists.at(0).size(), 31);
+        QVERIFY(batch.dayLists.at(2).isEmpty());
+        QCOMPARE(batchInters.at(1).size(), hidePseudo ? 2 : 3);
+    }
+
+    void streamedPdfEqualsWholeDocument()
+    {
+        QObject owner;
+        AttenCard whole(&owner);
+        whole.month = QStringLiteral("03 / 2024");
+        QDomDocument doc(QStringLiteral("report"));
+        QDomElement root = doc.createElement(QStringLiteral("Reports"));
+        doc.appendChild(root);
+        int page = 0;
+        for (const AttenCard::Person &p : std::as_const(people)) {
+            QVERIFY(whole.load(p, 202403, begin, end, nullptr) >= 0);
+            root.appendChild(whole.adaptedPage(++page, doc));
+        }
+        RptEngine wholeEngine;
+        connect(&wholeEngine, &RptEngine::setValue, &wholeEngine,
+                [&whole](int rec, const QString &name, QVariant &v, int pg) { whole.value(rec, name, v, pg); });
+        connect(&wholeEngine, &RptEngine::setDSInfo, &wholeEngine,
+                [&whole](DataSetInfo &d) { d.recordCount = whole.dayCount(d.reportPage); });
+        QVERIFY(wholeEngine.loadReport(doc));
+        const QString wholePdf = dir.filePath(QStringLiteral("whole.pdf"));
+        QVERIFY(wholeEngine.printToPdf(wholePdf));
+
+        AttenCard card(&owner);
+        card.month = whole.month;
+        AttenCardPages pages(card, people, 202403, begin, end);
+        RptEngine engine;
+        QVERIFY(engine.loadReport(QStringLiteral(":/reports/attencard.xml")));
+        pages.attach(engine);
+        const QString streamed = dir.filePath(QStringLiteral("streamed.pdf"));
+        QVERIFY(engine.printToPdf(streamed));
+        QVERIFY(!pages.failed());
+        const QString text = pdfText(streamed);
+        QVERIFY(text.contains(QStringLiteral("Osoba 3")) && text.contains(QStringLiteral("Lekár")));
+        QCOMPARE(text, pdfText(wholePdf));
+        QCOMPARE(engine.totalSheets(), wholeEngine.totalSheets());
+    }
+};
+
+QTEST_MAIN(TestAttenCardPages)
+#include "tst_attencardpages.moc"
