@@ -333,11 +333,10 @@ QMap<uint, PersonRecord> PeopleRepository::personMap(const QString &uids)
     return out;
 }
 
-bool PeopleRepository::addPersonIntoPam(uint pid)
+// The selection key of the one active payroll export target ("exportPam.<target>.active"), or
+// none when not exactly one is set.
+QString PeopleRepository::pamSelectionKey()
 {
-    if (!pid)
-        return false;
-    // The "active" flags of the payroll export targets ("exportPam.<target>.active").
     QStringList active;
     const QMap<QString, QVariant> all = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam."));
     for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
@@ -345,9 +344,23 @@ bool PeopleRepository::addPersonIntoPam(uint pid)
             active << it.key();
     }
     if (active.size() != 1)
-        return false;
+        return QString();
     QString key = active.first();
     key.replace(QLatin1String("active"), QLatin1String("selPeople"));
+    return key;
+}
+
+bool PeopleRepository::addPersonIntoPam(uint pid)
+{
+    if (!pid)
+        return false;
+    if (m_batching) {
+        m_batchPids << QString::number(pid);
+        return true;
+    }
+    const QString key = pamSelectionKey();
+    if (key.isEmpty())
+        return false;
     QStringList sel = GlobalSettings::variableGet(key).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     sel << QString::number(pid);
     return GlobalSettings::variableSet(key, sel.join(QLatin1Char(',')));
@@ -460,40 +473,96 @@ void PeopleRepository::addPersonEverywhere(uint uid)
     }
     if (!allEverywhere)
         return;
+    if (m_batching) {
+        m_batchEverywhere << uid;
+        return;
+    }
+    addPeopleEverywhere({uid});
+}
+
+// Every branch and every terminal that takes everyone.
+bool PeopleRepository::addPeopleEverywhere(const QList<quint32> &uids)
+{
+    const QString list = PeopleLinks::joinIds(uids);
+    bool ok = true;
     for (quint32 bid : PeopleLinks::loadAllBranchIds()) {
-        if (!PeopleLinks::addPeopleToBranch(quint16(bid), QString::number(uid)))
+        if (!PeopleLinks::addPeopleToBranch(quint16(bid), list)) {
             qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonEverywhere() - Can't add people %1 into branch %2!")
-                                        .arg(uid).arg(bid);
+                                        .arg(list).arg(bid);
+            ok = false;
+        }
     }
     QSqlQuery q;
     if (!q.exec(QStringLiteral("SELECT tid FROM term WHERE status AND flags & 2"))) {
         qCritical().noquote() << "PeopleRepository::addPersonEverywhere() load terminals failed - ERROR:"
                               << q.lastError().text();
-        return;
+        return false;
     }
-    QVariantList tids, uids;
+    QStringList values;
     while (q.next()) {
-        tids << q.value(0).toUInt();
-        uids << uid;
+        const uint tid = q.value(0).toUInt();
+        for (quint32 uid : uids)
+            values << QStringLiteral("(%1,%2)").arg(uid).arg(tid);
     }
-    if (tids.isEmpty())
-        return;
     QSqlQuery ins;
-    ins.prepare(QStringLiteral("INSERT IGNORE INTO people_term (uid, tid) VALUES(?, ?)"));
-    ins.addBindValue(uids);
-    ins.addBindValue(tids);
-    if (!ins.execBatch())
-        qCritical().noquote() << "PeopleRepository::addPersonEverywhere() add person into terminals failed - ERROR:"
-                              << ins.lastError().text();
+    for (qsizetype at = 0; at < values.size(); at += 5000) {
+        if (!ins.exec(QStringLiteral("INSERT IGNORE INTO people_term (uid, tid) VALUES ")
+                      + values.mid(at, 5000).join(QLatin1Char(',')))) {
+            qCritical().noquote() << "PeopleRepository::addPersonEverywhere() add person into terminals failed - ERROR:"
+                                  << ins.lastError().text();
+            return false;
+        }
+    }
+    return ok;
 }
 
 bool PeopleRepository::addPersonIntoBranch(uint uid, uint bid)
 {
     if (!uid || !bid)
         return false;
+    if (m_batching) {
+        m_batchBranches[bid] << uid;
+        return true;
+    }
     const bool ok = PeopleLinks::addPeopleToBranch(quint16(bid), QString::number(uid));
     if (!ok)
         qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonIntoBranch() - Can't add people %1 into branch %2!")
                                     .arg(uid).arg(bid);
+    return ok;
+}
+
+void PeopleRepository::startBatch()
+{
+    m_batching = true;
+    m_batchPids.clear();
+    m_batchEverywhere.clear();
+    m_batchBranches.clear();
+}
+
+bool PeopleRepository::finishBatch()
+{
+    m_batching = false;
+    bool ok = true;
+    if (!m_batchPids.isEmpty()) {
+        const QString key = pamSelectionKey();
+        if (!key.isEmpty()) {
+            QStringList sel = GlobalSettings::variableGet(key).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            sel << m_batchPids;
+            ok = GlobalSettings::variableSet(key, sel.join(QLatin1Char(','))) && ok;
+        }
+    }
+    if (!m_batchEverywhere.isEmpty())
+        ok = addPeopleEverywhere(m_batchEverywhere) && ok;
+    for (auto it = m_batchBranches.constBegin(); it != m_batchBranches.constEnd(); ++it) {
+        const QString list = PeopleLinks::joinIds(it.value());
+        if (!PeopleLinks::addPeopleToBranch(quint16(it.key()), list)) {
+            qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonIntoBranch() - Can't add people %1 into branch %2!")
+                                        .arg(list).arg(it.key());
+            ok = false;
+        }
+    }
+    m_batchPids.clear();
+    m_batchEverywhere.clear();
+    m_batchBranches.clear();
     return ok;
 }
