@@ -10,6 +10,7 @@
 #include "orderdialog.h"
 
 #include <QHeaderView>
+#include <QIcon>
 #include <QLocale>
 #include <QStandardItemModel>
 
@@ -110,7 +111,8 @@ void DayMenuWidget::updateButtons()
     ui->pushButtonReport->setEnabled(m_writable && m_items > 0);
     ui->pushButtonEdit->setEnabled(m_writable && m_lock < 1);
     ui->pushButtonOrder->setVisible(m_orders);
-    ui->pushButtonLock->setText(m_lock >= 1 ? tr("odomknúť") : tr("zamknúť"));
+    ui->pushButtonLock->setToolTip(m_lock >= 1 ? tr("odomknúť") : tr("zamknúť"));
+    ui->pushButtonLock->setIcon(QIcon(m_lock >= 1 ? QStringLiteral(":/images/locked.png") : QStringLiteral(":/images/unlocked.png")));
     ui->pushButtonLock->setEnabled(m_writable && m_items > 0 && m_lock < 2);
     ui->pushButtonOrder->setEnabled(m_uid > 0 && m_lock == 1 && !CateringOptions::readOnly());
     ui->labelInfo->setText(m_items == 0 ? QString() : m_lock >= 1 ? tr("menu je uzamknuté") : tr("menu je otvorené"));

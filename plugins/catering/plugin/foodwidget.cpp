@@ -3,6 +3,7 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "dialogalergen.h"
 #include "dialogfood.h"
 #include "dialogtype.h"
 #include "foodcsv.h"
@@ -65,8 +66,6 @@ FoodWidget::FoodWidget(const QSqlDatabase &db, QWidget *parent) : QWidget(parent
         ui->pushButtonType->setEnabled(false);
         ui->pushButton_2->setEnabled(false);
     }
-    // The allergen list dialog is not part of this version.
-    ui->pushButtonAlergens->hide();
 }
 
 FoodWidget::~FoodWidget()
@@ -184,6 +183,8 @@ void FoodWidget::on_tableViewType_doubleClicked(const QModelIndex &index)
 
 void FoodWidget::on_pushButtonAlergens_clicked()
 {
+    DialogAlergen dialog(m_db, this);
+    dialog.exec();
     tableViewFoodSelection();
 }
 

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->isHidden());
         QWidget *today = tile(menuPage, m_today);
         QVERIFY(today);
-        auto *lock = today->findChild<QPushButton *>(QStringLiteral("pushButtonLock"));
+        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"));
         QVERIFY(lock && lock->isEnabled());
         lock->click();
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orderables WHERE locked = 1"), 3);
@@ -188,11 +188,11 @@ private slots:
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
         QWidget *today = tile(menuPage, m_today);
-        auto *lock = today->findChild<QPushButton *>(QStringLiteral("pushButtonLock"));
+        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"));
         if (scalar(m_db, "SELECT MAX(locked) FROM cat_orderables") > 0)
             lock->click();
         today = tile(menuPage, m_today);
-        auto *edit = today->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"));
+        auto *edit = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonEdit"));
         QVERIFY(edit && edit->isEnabled());
         bool seen = false;
         QTimer::singleShot(0, this, [&]() {
@@ -227,7 +227,7 @@ private slots:
         pageAction(m_window, QStringLiteral("Menu"))->trigger();
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
-        auto *report = tile(menuPage, m_today)->findChild<QPushButton *>(QStringLiteral("pushButtonReport"));
+        auto *report = tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("pushButtonReport"));
         QVERIFY(report && report->isEnabled());
         m_ui->clear();
         QTimer::singleShot(0, this, [&]() {
@@ -248,6 +248,7 @@ private slots:
         QVERIFY2(body.contains(QStringLiteral("x&bcc=evil@x.sk 3 \n")), qPrintable(body));
         QVERIFY(body.contains(QStringLiteral("Guláš 4 \n")));
         QVERIFY(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded).contains(QStringLiteral(" - obed : objednávka")));
+        QVERIFY(exec(m_db, "UPDATE cat_foods SET name = 'Rizoto' WHERE foodID = 11"));
     }
 
     void peopleSelectionReturnsTheUidOrNothing()
@@ -330,6 +331,28 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_foods"), before);
     }
 
+    void allergenListRefusesUsedAllergen()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_foodalergen (foodID, alergenID) VALUES (10, 7)"));
+        pageAction(m_window, QStringLiteral("Jedlá"))->trigger();
+        QWidget *foods = page(m_window, "FoodWidget");
+        m_ui->clear();
+        m_ui->buttonAnswers = {QMessageBox::Ok};
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listViewAlergens"));
+            QCOMPARE(list->model()->rowCount(), 14);
+            list->setCurrentIndex(list->model()->index(6, 1));  // mlieko, used by Guláš
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"))->click();
+            dialog->close();
+        });
+        foods->findChild<QPushButton *>(QStringLiteral("pushButtonAlergens"))->click();
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_alergens"), 14);
+        QVERIFY(m_ui->texts().join(QLatin1Char('|')).contains(QStringLiteral("Skúste najprv zmazať všetky jedlá s daným alergénom.")));
+        QVERIFY(exec(m_db, "DELETE FROM cat_foodalergen"));
+    }
+
     void suppliersPageLinksManagedBranches()
     {
         pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
@@ -391,7 +414,7 @@ private slots:
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
         QCOMPARE(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->count(), 0);
-        QVERIFY(!tile(menuPage, m_today)->findChild<QPushButton *>(QStringLiteral("pushButtonLock"))->isEnabled());
+        QVERIFY(!tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"))->isEnabled());
         p->setOptions(QVariantHash{{QStringLiteral("adminID"), 1}, {QStringLiteral("readOnly"), false}});
     }
 };

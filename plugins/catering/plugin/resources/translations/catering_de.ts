@@ -120,8 +120,8 @@
         <translation>Formular</translation>
     </message>
     <message>
-        <source>upraviť</source>
-        <translation>bearbeiten</translation>
+        <source>Upraviť menu</source>
+        <translation>Menü bearbeiten</translation>
     </message>
     <message>
         <source>Kopírovať denné menu</source>
@@ -134,6 +134,41 @@
     <message>
         <source>objednať</source>
         <translation>bestellen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddAlergen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Alergénu:</source>
+        <translation>Name des Allergens:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis: </source>
+        <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -173,6 +208,29 @@
     <message>
         <source>Uložiť</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAlergen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zoznam Alergénov</source>
+        <translation>Allergenliste</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -120,8 +120,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>upraviť</source>
-        <translation>edit</translation>
+        <source>Upraviť menu</source>
+        <translation>Edit menu</translation>
     </message>
     <message>
         <source>Kopírovať denné menu</source>
@@ -134,6 +134,41 @@
     <message>
         <source>objednať</source>
         <translation>order</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAddAlergen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Názov Alergénu:</source>
+        <translation>Allergen name:</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis: </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -173,6 +208,29 @@
     <message>
         <source>Uložiť</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAlergen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zoznam Alergénov</source>
+        <translation>Allergen list</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
