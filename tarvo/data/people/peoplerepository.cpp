@@ -27,9 +27,10 @@ QString cleanIds(const QString &uids)
 // Binds the columns (and the password term's value) and runs a person write; a failure is
 // logged and tells whether it was a duplicate key.
 bool execPersonWrite(QSqlQuery &q, const QString &sql, const QStringList &columns, const PersonRecord &p,
-                     const PersonRecord::AuthTerm &auth, bool *duplicateError)
+                     const PersonRecord::AuthTerm &auth, bool *duplicateError, bool prepared = false)
 {
-    q.prepare(sql);
+    if (!prepared)
+        q.prepare(sql);
     for (const QString &c : columns)
         q.bindValue(QLatin1Char(':') + c, p.value(c));
     if (auth.bound.isValid())
@@ -161,8 +162,17 @@ uint PeopleRepository::insertPerson(const PersonRecord &p, bool updateDuplicate,
         if (!skipPass)
             sql += QStringLiteral(", authstr=VALUES(authstr)");
     }
-    QSqlQuery q;
-    if (!execPersonWrite(q, sql, fields, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError))
+    // A batch keeps its insert prepared while the statement stays the same.
+    QSqlQuery local;
+    QSqlQuery &q = m_batching ? m_batchInsert : local;
+    const bool prepared = m_batching && m_batchInsertSql == sql;
+    if (m_batching && !prepared) {
+        m_batchInsertSql = sql;
+        q = QSqlQuery();
+        if (!q.prepare(sql))
+            m_batchInsertSql.clear();
+    }
+    if (!execPersonWrite(q, sql, fields, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError, m_batching))
         return 0;
     if (duplicateError)
         *duplicateError = false;
@@ -542,6 +552,8 @@ void PeopleRepository::startBatch()
 bool PeopleRepository::finishBatch()
 {
     m_batching = false;
+    m_batchInsert = QSqlQuery();
+    m_batchInsertSql.clear();
     bool ok = true;
     if (!m_batchPids.isEmpty()) {
         const QString key = pamSelectionKey();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSqlQuery>
 #include <QStringList>
 
 // The people operations the employee screens use.
@@ -101,6 +102,8 @@ private:
     QStringList m_batchPids;
     QList<quint32> m_batchEverywhere;
     QMap<uint, QList<quint32>> m_batchBranches;
+    QSqlQuery m_batchInsert;
+    QString m_batchInsertSql;
     static QString pamSelectionKey();
     bool addPeopleEverywhere(const QList<quint32> &uids);
     QList<PersonRecord> loadPersons(const QString &uids);
