@@ -1,7 +1,6 @@
 #include "dataloadwidget.h"
 #include "ui_dataloadwidget.h"
 
-#include <QCoreApplication>
 
 DataLoadWidget::DataLoadWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DataLoadWidget)
 {
@@ -25,7 +24,8 @@ void DataLoadWidget::on_pushButton_clicked()
 {
     if (m_disableOnCick)
         ui->pushButton->setEnabled(false);
-    // Paint the disabled button before the receiver's work starts.
-    QCoreApplication::processEvents();
+    // Paint the disabled button before the receiver's work starts (no event processing: the
+    // receiver's screen may not be replaced under it).
+    ui->pushButton->repaint();
     emit buttonClicked();
 }

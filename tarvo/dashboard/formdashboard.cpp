@@ -32,8 +32,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPointer>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -361,10 +361,8 @@ void FormDashboard::init()
     QTimer::singleShot(0, this, [this]() {
         if (!isVisible())
             return; // already replaced by another screen
-        const QPointer<FormDashboard> alive(this);
         refreshData();
-        if (alive)
-            refreshDayIssuesSlot();
+        refreshDayIssuesSlot();
     });
 
     if (debugFrom(3))
@@ -404,13 +402,13 @@ void FormDashboard::Refresh()
     if (sender())
         qDebug("FormDashboard::Refresh() - sender: %s", sender()->metaObject()->className());
     if (!m_initialized) {
-        QCoreApplication::processEvents();
-        if (!m_initialized) {
-            checkLastTime();
-            init();
-            return;
-        }
+        checkLastTime();
+        init();
+        return;
     }
+    if (m_refreshing)
+        return;
+    const QScopedValueRollback<bool> busy(m_refreshing, true);
     WaitCursor wait;
     m_currentDay = currentDayStart();
     refreshTerms();
@@ -430,6 +428,9 @@ void FormDashboard::refreshData()
         qWarning("FormDashboard::refreshData() - skipping (not initialized)!");
         return;
     }
+    if (m_refreshing)
+        return;
+    const QScopedValueRollback<bool> busy(m_refreshing, true);
     m_currentDay = currentDayStart();
     WaitCursor wait;
     QElapsedTimer t;
@@ -438,12 +439,7 @@ void FormDashboard::refreshData()
         if (debugFrom(2))
             qDebug("FormDashboard - time %s: %lld msec", what, t.restart());
     };
-    const QPointer<FormDashboard> alive(this);
     refreshEntrances();
-    QCoreApplication::processEvents();
-    // The events may have replaced the screen (and deleted this form).
-    if (!alive)
-        return;
     lap("Entrances");
     refreshPresent();
     lap("presentModel");
@@ -460,10 +456,6 @@ void FormDashboard::refreshAttenData()
         qDebug("FormDashboard::refreshAttenData()");
     WaitCursor wait;
     emit refreshDialogAtten();
-    const QPointer<FormDashboard> alive(this);
-    QCoreApplication::processEvents();
-    if (!alive)
-        return;
     refreshEntrances();
     refreshPresent();
     if (debugFrom(3))
@@ -741,10 +733,6 @@ void FormDashboard::refreshDayIssues(bool reloadCount)
         m_issuesModel->refresh(reloadCount);
         if (m_loadIssues)
             m_loadIssues->hide();
-        const QPointer<FormDashboard> alive(this);
-        QCoreApplication::processEvents();
-        if (!alive)
-            return;
         if (reloadCount) {
             ui->labIssuesTitle->setText(tr("%1 neuzavretých / %2 na kontrolu")
                                             .arg(m_issuesModel->unclosedCount())
@@ -988,7 +976,7 @@ void FormDashboard::on_butAdvancedPresent_clicked()
 {
     ui->butAdvancedPresent->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
+    ui->butAdvancedPresent->repaint();
     Dialogs::Request request;
     request.parent = this;
     request.arguments = {{QStringLiteral("presence"), m_activePeople}};
@@ -1006,7 +994,7 @@ void FormDashboard::on_tbutPrint_clicked()
     if (!m_presentProxy)
         return;
     ui->tbutPrint->setEnabled(false);
-    QCoreApplication::processEvents();
+    ui->tbutPrint->repaint();
     emit sigPauseAutoRefresh(true);
     auto *print = new PrintPresence(m_presentProxy, m_activePeople, this);
     print->setGroupName(m_bgfPresent->activeGroupText());

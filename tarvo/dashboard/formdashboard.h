@@ -182,6 +182,7 @@ private:
     DataLoadWidget *m_loadEntrances = nullptr;
     DataLoadWidget *m_loadPresent = nullptr;
     bool m_issuesRefreshing = false;
+    bool m_refreshing = false; // Refresh / refreshData running
     bool m_reloadIssueCounts = true;
     int m_issuesInterval = 0;
 };

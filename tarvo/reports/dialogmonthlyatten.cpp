@@ -11,6 +11,7 @@
 #include "uiservices.h"
 
 #include <QBoxLayout>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,6 +30,7 @@ DialogMonthlyAtten::DialogMonthlyAtten(const QDate &m, QWidget *parent) : QDialo
     intersSelModel = new QStandardItemModel(this);
     ui->tableAll->setModel(intersAllModel);
     ui->tableSel->setModel(intersSelModel);
+    ui->tableSel->viewport()->installEventFilter(this);
     refresh();
     ui->butFwd->setEnabled(false);
     ui->butBack->setEnabled(false);
@@ -242,6 +244,40 @@ void DialogMonthlyAtten::on_butBack_clicked()
         refresh();
     }
     ui->butBack->setEnabled(false);
+}
+
+// A row dragged within the chosen types (the view takes no other drag) moves to where it is
+// dropped. The view's own drop would overwrite the entry under the cursor and then remove the
+// dragged row, so the move is made here on the list, and the view is told that nothing is left
+// for it to remove.
+bool DialogMonthlyAtten::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->tableSel->viewport() || event->type() != QEvent::Drop)
+        return QDialog::eventFilter(watched, event);
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QModelIndexList rows = ui->tableSel->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        drop->ignore();
+        return true;
+    }
+    const QModelIndex target = ui->tableSel->indexAt(drop->position().toPoint());
+    const int to = target.isValid() ? target.row() : intersSelModel->rowCount() - 1;
+    if (moveChosen(rows.first().row(), to))
+        ui->tableSel->selectRow(to);
+    drop->setDropAction(Qt::IgnoreAction);
+    drop->accept();
+    return true;
+}
+
+bool DialogMonthlyAtten::moveChosen(int from, int to)
+{
+    QStringList parts = chosenInters.split(QLatin1Char(','));
+    if (chosenInters.isEmpty() || from < 0 || from >= parts.size() || to < 0 || to >= parts.size() || from == to)
+        return false;
+    parts.move(from, to);
+    chosenInters = parts.join(QLatin1Char(','));
+    refresh();
+    return true;
 }
 
 void DialogMonthlyAtten::on_butSave_clicked()

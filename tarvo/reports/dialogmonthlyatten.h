@@ -29,6 +29,9 @@ public:
 
     static constexpr int MaxChosen = 17;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
 
@@ -54,6 +57,7 @@ private slots:
 
 private:
     void setMonth(const QDate &m);
+    bool moveChosen(int from, int to);
 
     Ui::DialogMonthlyAtten *ui;
     QDate month;

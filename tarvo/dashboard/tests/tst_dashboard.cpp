@@ -139,6 +139,8 @@ private slots:
     void closingRequests();
     void requestRights();
     void presenceDetailAndPrint();
+    void refreshRunsNoEvents_data();
+    void refreshRunsNoEvents();
 
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
@@ -950,6 +952,63 @@ void TestDashboard::presenceDetailAndPrint()
     QVERIFY(QFile::exists(xls));
     TestPrints::keep(xls, QStringLiteral("presence.xls"));
     delete form;
+}
+
+// The automatic refresh and the panels' reloads never run other events: a screen change (or
+// anything else) queued meanwhile cannot delete the form under them. Each entry point runs
+// with a deletion of the form already queued; the form must outlive the call and go after it.
+void TestDashboard::refreshRunsNoEvents_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("automatic refresh") << 0;
+    QTest::newRow("all panels") << 1;
+    QTest::newRow("day issues") << 2;
+    QTest::newRow("after a calculation") << 3;
+    QTest::newRow("issue filter reset") << 4;
+    QTest::newRow("load button") << 5;
+}
+
+void TestDashboard::refreshRunsNoEvents()
+{
+    QFETCH(int, entry);
+    addDay(1, 1, daysAgo(3), 0);
+    // A new passage, so the automatic refresh reloads the passages and the people present too.
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
+                 {daysAgo(1) + 9 * 3600}));
+    FormDashboard *form = makeForm();
+    QTRY_VERIFY(!form->form()->checkBoxAbsencia->text().contains(QStringLiteral("(?)")));
+    QSignalSpy refreshed(form, &FormDashboard::dataRefreshed);
+    const QPointer<FormDashboard> alive(form);
+    QTimer::singleShot(0, [form]() { delete form; });
+    switch (entry) {
+    case 0:
+        form->Refresh();
+        break;
+    case 1:
+        form->refreshData();
+        break;
+    case 2:
+        form->refreshDayIssuesSlot();
+        break;
+    case 3:
+        form->attendanceRecalculated();
+        break;
+    case 4:
+        form->resetIssuesFilter();
+        break;
+    case 5: {
+        const QList<DataLoadWidget *> overlays = form->findChildren<DataLoadWidget *>();
+        QVERIFY(!overlays.isEmpty());
+        overlays.first()->form()->pushButton->click();
+        break;
+    }
+    }
+    QVERIFY(alive);
+    if (entry <= 1)
+        QCOMPARE(refreshed.count(), 1);
+    if (entry == 0)
+        QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (1)"));
+    QTRY_VERIFY(alive.isNull());
 }
 
 QTEST_MAIN(TestDashboard)

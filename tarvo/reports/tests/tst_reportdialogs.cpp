@@ -32,6 +32,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimeEdit>
 #include <QApplication>
 #include <QLineEdit>
@@ -60,6 +62,21 @@ void clickRows(QAbstractItemView *view, const QList<int> &rows)
     for (int r : rows)
         view->selectionModel()->select(view->model()->index(r, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QStringList column0(const QAbstractItemModel *model)
+{
+    QStringList texts;
+    for (int r = 0; r < model->rowCount(); ++r)
+        texts << model->index(r, 0).data().toString();
+    return texts;
+}
+
+// Hands a drop to what watches the view's viewport. Without a drag in progress the application
+// delivers no drop event, and the offscreen platform runs no drag.
+void dropOn(QObject &watcher, QAbstractItemView *view, QDropEvent *drop)
+{
+    QVERIFY(watcher.eventFilter(view->viewport(), drop));
 }
 
 // Every dialog of the closure's special-report menu, as its launcher makes it.
@@ -100,6 +117,7 @@ private slots:
     void pdfRequestCarriesTheIid();
     void settingsOfTheOtherDialogs();
     void monthlyAutomaticReportNeedsEveryone();
+    void monthlyChosenTypesReorderedByDrag();
     void customerExportSettings();
     void remainingKeys();
 
@@ -402,6 +420,75 @@ void TestReportDialogs::monthlyAutomaticReportNeedsEveryone()
     ClosureTestKit::login(1);
     DialogMonthlyAtten limited(QDate(2024, 3, 1), nullptr);
     QVERIFY(!limited.form()->pushButton->isEnabled());
+}
+
+void TestReportDialogs::monthlyChosenTypesReorderedByDrag()
+{
+    RecordingUiServices ui;
+    ClosureTestKit::setVars(m_db, {{"monthAttenInterrupts", ""}});
+    QStringList types;
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        QVERIFY(d.form()->tableAll->model()->rowCount() > 3);
+        for (int i = 0; i < 3; ++i) {
+            types << d.form()->tableAll->model()->index(0, 0).data().toString();
+            d.form()->tableAll->selectRow(0);
+            emit d.form()->tableAll->doubleClicked(d.form()->tableAll->model()->index(0, 0));
+        }
+        QCOMPARE(d.chosen(), types.join(','));
+    }
+    ClosureTestKit::setVars(m_db, {{"monthAttenInterrupts", types.join(',')}});
+
+    // A row dragged within the chosen list and dropped on a row (or below the last) takes that
+    // place; nothing is overwritten and the view removes nothing afterwards.
+    const struct
+    {
+        int from;
+        int onto; // -1: the empty space below the rows
+        QList<int> order;
+    } cases[] = {{0, 2, {1, 2, 0}}, {2, 0, {2, 0, 1}}, {0, 1, {1, 0, 2}}, {1, -1, {0, 2, 1}}, {1, 1, {0, 1, 2}}};
+    for (const auto &c : cases) {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTableView *view = d.form()->tableSel;
+        QCOMPARE(column0(view->model()), types);
+        view->selectRow(c.from);
+        const QRect last = view->visualRect(view->model()->index(2, 0));
+        const QPoint at = c.onto < 0 ? QPoint(last.center().x(), last.bottom() + 10)
+                                     : view->visualRect(view->model()->index(c.onto, 0)).center();
+        QCOMPARE(view->indexAt(at).row(), c.onto);
+        std::unique_ptr<QMimeData> dragged(view->model()->mimeData(view->selectionModel()->selectedIndexes()));
+        QDropEvent drop(at, Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        dropOn(d, view, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
+        QStringList expected;
+        for (int i : c.order)
+            expected << types.at(i);
+        QCOMPARE(column0(view->model()), expected);
+        QCOMPARE(d.chosen(), expected.join(','));
+        QCOMPARE(view->selectionModel()->selectedRows().value(0).row(), expected.indexOf(types.at(c.from)));
+        // The report takes the new order and so does the stored key.
+        clickRows(d.form()->tableFreePeople, {0});
+        d.form()->editReportPath->setText(m_dir.filePath("ma-order.xlsx"));
+        d.form()->butSave->click();
+        QCOMPARE(storedVar(m_db, "monthAttenInterrupts"), expected.join(','));
+        ClosureTestKit::setVars(m_db, {{"monthAttenInterrupts", types.join(',')}});
+    }
+    // Cancel keeps the stored order.
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        QTableView *view = d.form()->tableSel;
+        view->selectRow(0);
+        std::unique_ptr<QMimeData> dragged(view->model()->mimeData(view->selectionModel()->selectedIndexes()));
+        QDropEvent drop(view->visualRect(view->model()->index(1, 0)).center(), Qt::MoveAction, dragged.get(),
+                        Qt::LeftButton, Qt::NoModifier);
+        dropOn(d, view, &drop);
+        QCOMPARE(d.chosen(), QStringList({types[1], types[0], types[2]}).join(','));
+        d.form()->butCancel->click();
+    }
+    QCOMPARE(storedVar(m_db, "monthAttenInterrupts"), types.join(','));
 }
 
 void TestReportDialogs::customerExportSettings()

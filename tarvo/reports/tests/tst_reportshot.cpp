@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableView>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ class TestReportShot : public QObject
 
 private slots:
     void monthlyAttendanceInEnglish();
+    void chosenTypesDragged();
 };
 
 void TestReportShot::monthlyAttendanceInEnglish()
@@ -110,6 +113,41 @@ void TestReportShot::monthlyAttendanceInEnglish()
     }
     QCoreApplication::removeTranslator(&german);
     QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join('\n')));
+}
+
+// A real drag of a chosen interruption type onto another row: the row moves there and the
+// list keeps every entry (the table's own drop would overwrite the target and remove the row).
+void TestReportShot::chosenTypesDragged()
+{
+    QStringList types;
+    {
+        DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+        for (int r = 0; r < 3; ++r)
+            types << d.form()->tableAll->model()->index(r, 0).data().toString();
+    }
+    QSqlDatabase db = QSqlDatabase::database();
+    ClosureTestKit::setVars(db, {{"monthAttenInterrupts", types.join(',')}});
+    DialogMonthlyAtten d(QDate(2024, 3, 1), nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTableView *view = d.form()->tableSel;
+    QWidget *vp = view->viewport();
+    const QPoint from = view->visualRect(view->model()->index(0, 0)).center();
+    const QPoint onto = view->visualRect(view->model()->index(2, 0)).center();
+    QTest::mousePress(vp, Qt::LeftButton, {}, from);
+    QTest::mouseMove(vp, from + QPoint(0, 1));
+    // The drag runs its own loop; the move and the release reach it from there.
+    QTimer::singleShot(100, vp, [vp, onto]() {
+        QTest::mouseMove(vp, onto + QPoint(0, -1));
+        QTest::mouseMove(vp, onto);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, onto);
+    });
+    QTest::mouseMove(vp, from + QPoint(0, QApplication::startDragDistance() + 4));
+    QTRY_COMPARE(d.chosen(), QStringList({types[1], types[2], types[0]}).join(','));
+    QStringList shown;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        shown << view->model()->index(r, 0).data().toString();
+    QCOMPARE(shown, QStringList({types[1], types[2], types[0]}));
 }
 
 QTEST_MAIN(TestReportShot)

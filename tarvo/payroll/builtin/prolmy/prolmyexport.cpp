@@ -18,6 +18,34 @@ QString Writer::fileName() const
     return QStringLiteral("DOCH_%1%2.csv").arg(x.periodYear, monthText);
 }
 
+// The last day of the run of work that row `k` starts, as the shared span reading finds it: rows of
+// work on consecutive days from the row's day on, up to the first row of another interruption.
+int Writer::workRunEnd(const QList<Row> &rows, int k)
+{
+    const QDate startDay = rows.at(k).from.date();
+    bool first = true;
+    bool recording = false;
+    int lastDay = 0;
+    for (const Row &r : rows) {
+        const QDate d = r.from.date();
+        if (d < startDay)
+            continue;
+        if (r.iid != 1) {
+            if (recording)
+                break;
+            continue;
+        }
+        if (!first && d.day() != lastDay + 1) {
+            recording = false;
+            continue;
+        }
+        recording = true;
+        first = false;
+        lastDay = d.day();
+    }
+    return lastDay;
+}
+
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
@@ -47,14 +75,9 @@ void Writer::exportPerson(int uid)
         }
     }
 
-    struct Row
-    {
-        uint iid;
-        QDateTime from;
-        double duration;
-    };
     QList<Row> rows;
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND iid > 0 AND (del=0) AND "
+    // Rows of interruption 0 give nothing themselves but end a run of work.
+    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND "
                                "ad.uid=%2 ORDER BY ad.from")
                     .arg(periodCondition(QStringLiteral("ad.from")))
                     .arg(uid))) {
@@ -67,13 +90,22 @@ void Writer::exportPerson(int uid)
 
     int lastDay = 0;
     uint lastIid = 0;
-    for (const Row &r : rows) {
+    for (int k = 0; k < rows.size(); ++k) {
+        const Row &r = rows.at(k);
+        if (r.iid == 0)
+            continue;
         const QString code = interCode(int(r.iid));
         const int day = r.from.date().day();
         double hours = r.duration / 3600.0;
         const double fund = refFund > 0 ? refFund : dayFund.value(day, 0);
         if (hours >= fund) {
             if (lastDay < day || (lastDay == day && r.iid != lastIid)) {
+                // Work gives no line: only where its run ends counts, found in the rows at hand.
+                if (r.iid == 1 && x.pnInter != 1 && x.ocrInter != 1) {
+                    lastDay = workRunEnd(rows, k);
+                    lastIid = r.iid;
+                    continue;
+                }
                 const QList<QVariantMap> span = x.getSpanOfInt(day, r.from, uid, r.iid);
                 int first = day, last = day, days = 0;
                 if (!span.isEmpty()) {
