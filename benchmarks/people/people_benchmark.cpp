@@ -120,8 +120,10 @@ int main(int argc, char **argv)
     const qint64 plainMs = t.elapsed();
 
     std::printf("people %d, workbook written in %lld ms\n", people, writeMs);
-    std::printf("import: read %lld ms + write %lld ms = %.1f s, %d written (reference batch insert %lld ms)\n", readMs,
-                importMs, (readMs + importMs) / 1000.0, out.written, refInsertMs);
+    std::printf("import: read %lld ms + write %lld ms = %.1f s, %d written (reference batch insert %lld ms; "
+                "import %.1f x, write %.1f x the reference)\n",
+                readMs, importMs, (readMs + importMs) / 1000.0, out.written, refInsertMs,
+                double(readMs + importMs) / qMax<qint64>(1, refInsertMs), double(importMs) / qMax<qint64>(1, refInsertMs));
     std::printf("list: refresh %lld ms for %d rows, filter %lld ms for %d rows (reference plain select %lld ms for %d rows)\n",
                 refreshMs, model.rowCount(), filterMs, proxy.rowCount(), plainMs, plainRows);
     return out.written == people ? 0 : 2;

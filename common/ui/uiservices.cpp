@@ -6,9 +6,45 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QProgressDialog>
 #include <QStandardPaths>
 
 namespace {
+
+class DialogProgress : public UiProgress
+{
+public:
+    DialogProgress(QWidget *parent, const QString &label, const QString &cancelText, int maximum)
+        : m_dialog(label, cancelText, 0, maximum, parent)
+    {
+        m_dialog.setWindowModality(Qt::WindowModal);
+    }
+    void setValue(int value) override { m_dialog.setValue(value); }
+    int maximum() const override { return m_dialog.maximum(); }
+    bool wasCanceled() const override { return m_dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+class RecordedProgress : public UiProgress
+{
+public:
+    RecordedProgress(RecordingUiServices *services, int index) : m_services(services), m_index(index) {}
+    void setValue(int value) override { record().values << value; }
+    int maximum() const override { return m_services->progresses.at(m_index).maximum; }
+    bool wasCanceled() const override
+    {
+        return m_services->cancelProgressAfter >= 0
+               && m_services->progresses.at(m_index).values.size() >= m_services->cancelProgressAfter;
+    }
+
+private:
+    RecordingUiServices::Progress &record() { return m_services->progresses[m_index]; }
+
+    RecordingUiServices *m_services;
+    int m_index;
+};
 
 class DefaultUiServices : public UiServices
 {
@@ -47,6 +83,11 @@ public:
         return QFileDialog::getExistingDirectory(parent, caption, dir);
     }
     bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+    std::unique_ptr<UiProgress> progress(QWidget *parent, const QString &label, const QString &cancelText,
+                                         int maximum) override
+    {
+        return std::make_unique<DialogProgress>(parent, label, cancelText, maximum);
+    }
 };
 
 DefaultUiServices g_default;
@@ -166,6 +207,13 @@ bool RecordingUiServices::openUrl(const QUrl &url)
     return openUrlResult;
 }
 
+std::unique_ptr<UiProgress> RecordingUiServices::progress(QWidget *, const QString &label, const QString &cancelText,
+                                                          int maximum)
+{
+    progresses.append({label, cancelText, maximum, {}});
+    return std::make_unique<RecordedProgress>(this, int(progresses.size()) - 1);
+}
+
 QStringList RecordingUiServices::texts() const
 {
     QStringList out;
@@ -178,4 +226,5 @@ void RecordingUiServices::clear()
 {
     messages.clear();
     openedUrls.clear();
+    progresses.clear();
 }

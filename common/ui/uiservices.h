@@ -6,7 +6,20 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class QWidget;
+
+// A progress dialog of long work in the GUI thread; it closes when the object is destroyed.
+class UiProgress
+{
+public:
+    virtual ~UiProgress() = default;
+    virtual void setValue(int value) = 0;
+    virtual int maximum() const = 0;
+    // True once its cancel button has been pressed.
+    virtual bool wasCanceled() const = 0;
+};
 
 // Message boxes, file dialogs and opening files with the desktop, behind one replaceable
 // service so that forms can be driven without a screen. Main thread only.
@@ -28,6 +41,9 @@ public:
                                     const QString &filter) = 0;
     virtual QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) = 0;
     virtual bool openUrl(const QUrl &url) = 0;
+    // A window-modal progress dialog from 0 to `maximum` with a cancel button.
+    virtual std::unique_ptr<UiProgress> progress(QWidget *parent, const QString &label, const QString &cancelText,
+                                                 int maximum) = 0;
 
     // The service in use; a default one over QMessageBox, QFileDialog and QDesktopServices
     // until another is installed.
@@ -76,6 +92,16 @@ public:
                             const QString &filter) override;
     QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override;
     bool openUrl(const QUrl &url) override;
+    std::unique_ptr<UiProgress> progress(QWidget *parent, const QString &label, const QString &cancelText,
+                                         int maximum) override;
+
+    struct Progress
+    {
+        QString label;
+        QString cancelText;
+        int maximum = 0;
+        QList<int> values; // every value set, in order
+    };
 
     QList<Message> messages;
     QList<QUrl> openedUrls;
@@ -87,6 +113,10 @@ public:
     QStringList textAnswers;
     QStringList fileAnswers;
     bool openUrlResult = true;
+    // Every progress dialog asked for; each reads as cancelled once it has been given
+    // `cancelProgressAfter` values (never while that is negative).
+    QList<Progress> progresses;
+    int cancelProgressAfter = -1;
 
     QStringList texts() const;
     void clear();

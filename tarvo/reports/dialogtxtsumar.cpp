@@ -8,7 +8,6 @@
 #include "uiservices.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 
 DialogTxtSumar::DialogTxtSumar(QWidget *parent, const QDate &m) : QDialog(parent), ui(new Ui::DialogTxtSumar)
 {
@@ -96,8 +95,8 @@ void DialogTxtSumar::on_butSave_clicked()
     GlobalSettings::variableSet(QStringLiteral("txtSumar.selPeople"), pids.join(QLatin1Char(',')));
 
     summary->begin(month, chosen);
-    QProgressDialog progress(tr("Exportujem txt sumár..."), tr("Prerušiť"), 0, summary->remaining());
-    progress.setWindowModality(Qt::WindowModal);
+    const std::unique_ptr<UiProgress> progress =
+        UiServices::instance()->progress(nullptr, tr("Exportujem txt sumár..."), tr("Prerušiť"), summary->remaining());
     QApplication::processEvents();
     QStringList exportList{summary->header()};
     const QStringList open = summary->removeOpenPeople();
@@ -112,13 +111,13 @@ void DialogTxtSumar::on_butSave_clicked()
     }
     summary->stage();
     exportList += summary->lines([&progress](int i) {
-        progress.setValue(i);
-        if (progress.wasCanceled())
+        progress->setValue(i);
+        if (progress->wasCanceled())
             return false;
         QApplication::processEvents();
-        return !progress.wasCanceled();
+        return !progress->wasCanceled();
     });
-    progress.setValue(progress.maximum());
+    progress->setValue(progress->maximum());
     const QString boxTitle = tr("Tarvo PaM Export txt sumár");
     QString error;
     switch (TxtSummary::writeFile(fileName, exportList, &error)) {

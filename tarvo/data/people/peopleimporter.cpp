@@ -116,7 +116,9 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
     PeopleRepository repo;
     TermSyncRepository sync;
     // One transaction for the speed of a large import; a failing row only loses its own statement.
+    // New people's payroll selection and branch links are written together at the end.
     PeopleLinks::inTransaction([&](QSqlDatabase) {
+    repo.startBatch();
     for (const QStringList &r : rows) {
         bool ok = false;
         const uint pid = r.value(ColId).toUInt(&ok);
@@ -190,6 +192,7 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         if (p.bid)
             repo.addPersonIntoBranch(uid, p.bid);
     }
+    repo.finishBatch();
     return true;
     });
     return out;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSqlQuery>
 #include <QStringList>
 
 // The people operations the employee screens use.
@@ -81,6 +82,12 @@ public:
     bool addPersonIntoBranch(uint uid, uint bid);
     static QStringList personFields();
 
+    // Between startBatch() and finishBatch() new people's payroll selection and branch links are
+    // collected; finishBatch() writes them with one settings read, one write of the selection and
+    // one multi-row step per branch (inside the caller's transaction, if any).
+    void startBatch();
+    bool finishBatch();
+
     quint32 activeCount = 0;
     quint32 offRegisterCountValue = 0;
     bool allEverywhere = false;
@@ -91,5 +98,13 @@ private:
     bool updateActivePersons(uint at);
 
     TermSyncRepository *m_termSync = nullptr;
+    bool m_batching = false;
+    QStringList m_batchPids;
+    QList<quint32> m_batchEverywhere;
+    QMap<uint, QList<quint32>> m_batchBranches;
+    QSqlQuery m_batchInsert;
+    QString m_batchInsertSql;
+    static QString pamSelectionKey();
+    bool addPeopleEverywhere(const QList<quint32> &uids);
     QList<PersonRecord> loadPersons(const QString &uids);
 };

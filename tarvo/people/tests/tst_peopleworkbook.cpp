@@ -146,6 +146,8 @@ private Q_SLOTS:
     void previewEditing();
     void repeatedNumberRefused();
     void restrictedImport();
+    void importLinksAndPayroll_data();
+    void importLinksAndPayroll();
     void exportReadBack_data();
     void exportReadBack();
     void qrFilesAndCards();
@@ -166,11 +168,12 @@ void TestPeopleWorkbook::initTestCase()
 
 void TestPeopleWorkbook::init()
 {
-    for (const char *t : {"term_sync", "people_term", "admins_people", "brape", "people", "branches", "departs"})
+    for (const char *t : {"term_sync", "people_term", "admins_people", "brape", "bradm", "term", "people", "branches", "departs"})
         QVERIFY(exec(QStringLiteral("DELETE FROM `%1`").arg(QLatin1String(t))));
     exec(QStringLiteral("DELETE FROM `groups` WHERE gid > 2"));
     exec(QStringLiteral("INSERT IGNORE INTO `groups` (gid, name, flexi) VALUES (1, 'Ranná', 0), (2, 'Nočná', 0)"));
-    exec(QStringLiteral("DELETE FROM vars WHERE name IN ('impPeopleCardDec', 'exportUseXLSX', 'generateQR')"));
+    exec(QStringLiteral("DELETE FROM vars WHERE name IN ('impPeopleCardDec', 'exportUseXLSX', 'generateQR') "
+                        "OR name LIKE 'exportPam.%'"));
     exec(QStringLiteral("DELETE FROM admins WHERE aid > 1"));
     curAdmin = AdminRecord();
     curAdmin.aid = 1;
@@ -418,6 +421,65 @@ void TestPeopleWorkbook::restrictedImport()
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY pid) FROM people")), QStringLiteral("Zmenený,Cudzí,Nový"));
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(p.pid ORDER BY p.pid) FROM admins_people ap JOIN people p USING(uid) "
                                  "WHERE aid = 5")), QStringLiteral("10,12"));
+}
+
+void TestPeopleWorkbook::importLinksAndPayroll_data()
+{
+    QTest::addColumn<bool>("everywhere");
+    QTest::addColumn<QString>("brape");
+    QTest::addColumn<QString>("terms");
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("admins");
+    QTest::newRow("own branch") << false << "1:10,1:11,1:14,2:12" << "1:10,1:11,1:14,2:12"
+                                << "1Ipeople_term:10,1Ipeople_term:11,1Ipeople_term:14,2Ipeople_term:12" << "3:10,3:11,3:14";
+    QTest::newRow("everyone everywhere") << true << "1:10,1:11,1:12,1:14,2:11,2:12,2:14"
+                                         << "1:10,1:11,1:12,1:14,2:11,2:12,2:14,3:11,3:12,3:14"
+                                         << "1Ipeople_term:10,1Ipeople_term:11,1Ipeople_term:12,1Ipeople_term:14,"
+                                            "2Ipeople_term:11,2Ipeople_term:12,2Ipeople_term:14"
+                                         << "3:10,3:11,3:12,3:14";
+}
+
+// New people join the payroll selection and their branch (with its terminals and administrators),
+// or every branch and the terminals for everyone; an updated person joins his branch; a row the
+// database refuses and a row without a number leave no trace.
+void TestPeopleWorkbook::importLinksAndPayroll()
+{
+    QFETCH(bool, everywhere);
+    QVERIFY(exec(QStringLiteral("DELETE FROM vars WHERE name = 'allEverywhere'")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('exportPam.mzdy.active', '1'), "
+                                "('exportPam.mzdy.selPeople', '5'), ('allEverywhere', ?)"), {int(everywhere)}));
+    QVERIFY(exec(QStringLiteral("INSERT INTO branches (bid, name) VALUES (1, 'Sever'), (2, 'Juh')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, name, status, bid, flags) VALUES (1, 'm1', 'T1', 1, 1, 0), "
+                                "(2, 'm2', 'T2', 1, 2, 0), (3, 'm3', 'T3', 1, NULL, 2)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins (aid, login, mail, status, perms) VALUES (3, 'sever', 's@example.com', 2, 8)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO bradm (bid, aid) VALUES (1, 3)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (1, 10, 'Starý', 'S', 1, 0)")));
+    auto line = [](const QString &id, const QString &surname, const QString &branch) {
+        QStringList r(ColumnCount);
+        r[ColId] = id;
+        r[ColName] = QStringLiteral("Meno");
+        r[ColSurname] = surname;
+        r[ColBranch] = branch;
+        r[ColBegin] = QStringLiteral("01.01.2024");
+        r[ColEnd] = QStringLiteral("neurčito");
+        return r;
+    };
+    const PeopleImporter::Outcome out = PeopleImporter(1).write(
+        {line("10", "Zmenený", "Sever"), line("11", "Nový", "Sever"), line("12", "Južný", "Juh"),
+         line("13", QString(200, QLatin1Char('x')), "Sever"), line("x", "Bez čísla", "Sever"), line("14", "Tretí", "Sever")},
+        {}, {}, {});
+    QCOMPARE(out.written, 4);
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(pid, ':', surname, ':', IFNULL(bid, '-')) ORDER BY pid) FROM people")),
+             QStringLiteral("10:Zmenený:1,11:Nový:1,12:Južný:2,14:Tretí:1"));
+    QCOMPARE(text(QStringLiteral("SELECT value FROM vars WHERE name = 'exportPam.mzdy.selPeople'")), QStringLiteral("5,11,12,14"));
+    const QString perBranch = QStringLiteral("SELECT GROUP_CONCAT(CONCAT(x.%1, ':', p.pid) ORDER BY x.%1, p.pid) FROM %2 x "
+                                             "JOIN people p USING(uid)");
+    QTEST(text(perBranch.arg("bid", "brape")), "brape");
+    QTEST(text(perBranch.arg("tid", "people_term")), "terms");
+    QTEST(text(perBranch.arg("aid", "admins_people")), "admins");
+    // The terminals' queue: every person joining a terminal, once.
+    QTEST(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(s.tid, s.type, s.ref, ':', p.pid) ORDER BY s.tid, p.pid) FROM term_sync s "
+                              "JOIN people p ON p.uid = s.ref_id")), "queue");
 }
 
 void TestPeopleWorkbook::exportReadBack_data()

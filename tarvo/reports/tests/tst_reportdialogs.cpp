@@ -118,6 +118,7 @@ private slots:
     void settingsOfTheOtherDialogs();
     void monthlyAutomaticReportNeedsEveryone();
     void monthlyChosenTypesReorderedByDrag();
+    void textSummaryCancelled();
     void customerExportSettings();
     void remainingKeys();
 
@@ -489,6 +490,46 @@ void TestReportDialogs::monthlyChosenTypesReorderedByDrag()
         d.form()->butCancel->click();
     }
     QCOMPARE(storedVar(m_db, "monthAttenInterrupts"), types.join(','));
+}
+
+void TestReportDialogs::textSummaryCancelled()
+{
+    RecordingUiServices ui;
+    const QString path = m_dir.filePath("sumar-cancel.txt");
+    const auto contents = [&path]() {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    DialogTxtSumar d(nullptr, QDate(2024, 3, 1));
+    clickRows(d.form()->tableFreePeople, {0, 1});
+    d.form()->editReportPath->setText(path);
+    d.form()->butSave->click();
+    QCOMPARE(ui.progresses.size(), 1);
+    QCOMPARE(ui.progresses[0].label, QStringLiteral("Exportujem txt sumár..."));
+    QCOMPARE(ui.progresses[0].cancelText, QStringLiteral("Prerušiť"));
+    QCOMPARE(ui.progresses[0].maximum, 2);
+    QCOMPARE(ui.progresses[0].values, QList<int>({0, 1, 2}));
+    const QByteArray before = contents();
+    QCOMPARE(before.count("\r\n"), 3);
+
+    // Cancelled before the first person: no person line, so the earlier file stays as it was.
+    ui.cancelProgressAfter = 1;
+    d.form()->butSave->click();
+    QCOMPARE(ui.progresses.size(), 2);
+    QCOMPARE(ui.progresses[1].values, QList<int>({0, 2}));
+    QCOMPARE(ui.messages.last().icon, QMessageBox::Warning);
+    QVERIFY(ui.messages.last().text.startsWith(QStringLiteral("Export neprebehol")));
+    QCOMPARE(contents(), before);
+
+    // Cancelled after the first person: the header and that person's line.
+    ui.cancelProgressAfter = 2;
+    d.form()->butSave->click();
+    QCOMPARE(ui.progresses[2].values, QList<int>({0, 1, 2}));
+    QCOMPARE(ui.messages.last().icon, QMessageBox::Information);
+    QVERIFY(ui.messages.last().text.endsWith(QStringLiteral(": 2")));
+    const QByteArray after = contents();
+    QCOMPARE(after.count("\r\n"), 2);
+    QVERIFY(before.startsWith(after));
 }
 
 void TestReportDialogs::customerExportSettings()

@@ -90,13 +90,13 @@ qint64 march(int day, const QTime &at = QTime(0, 0))
 // Days of the test person in March 2024: "dom:column=value,..." (valid unless "ok" is given).
 bool insertDays(QSqlDatabase &db, const QStringList &days)
 {
-    for (const QString &spec : days) {
-        const int dom = spec.section(QLatin1Char(':'), 0, 0).toInt();
+    for (const QString &day : days) {
+        const int dom = day.section(QLatin1Char(':'), 0, 0).toInt();
         const QDate date(2024, 3, dom);
         QStringList columns{"uid", "date", "month", "dom", "dow"};
         QVariantList values{Uid, march(dom), 202403, dom, date.dayOfWeek()};
         bool ok = false;
-        for (const QString &pair : spec.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString &pair : day.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QString column = pair.section(QLatin1Char('='), 0, 0);
             const QString value = pair.section(QLatin1Char('='), 1);
             columns << QLatin1Char('`') + column + QLatin1Char('`');
