@@ -271,6 +271,25 @@ QString ReportDialogs::branchPeopleQuery(uint gid, uint bid, bool groupsPlan, QV
            + join + where + QStringLiteral(" GROUP BY p.uid ORDER BY p.pid");
 }
 
+QString ReportDialogs::monthGroupPeopleQuery(uint gid, bool groupsPlan, const QDate &month, const QString &extraColumns,
+                                             const QString &extraJoins, QVariantList &binds)
+{
+    QString join = QStringLiteral("LEFT JOIN `groups` g USING(gid)");
+    if (groupsPlan) {
+        join = QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? LEFT JOIN `groups` g ON g.gid = gm.gid");
+        binds << ReportKit::monthNumber(month);
+    }
+    const QString ids = visibleIds(binds);
+    QString where = QStringLiteral("WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1)").arg(ids);
+    if (gid != 0) {
+        where += QStringLiteral(" AND p.gid = ?");
+        binds << gid;
+    }
+    return QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, p.uid, g.name grp%1 FROM people p %2%3 %4 "
+                          "ORDER BY p.surname, p.name")
+        .arg(extraColumns, join, extraJoins, where);
+}
+
 QString ReportDialogs::visibleIds(QVariantList &binds)
 {
     const QList<uint> ids = numericIds(curAdmin.peopleUids.trimmed());

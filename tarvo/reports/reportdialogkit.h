@@ -142,6 +142,12 @@ QString groupPeopleQuery(uint gid, bool withGid, QVariantList &binds);
 // uid and group, the group planned for the current month with `groupsPlan`, ordered by pid.
 QString branchPeopleQuery(uint gid, uint bid, bool groupsPlan, QVariantList &binds);
 
+// The people statement of the daily attendance dialogs: pid, name, uid and group (the group planned
+// for `month` with `groupsPlan`) of the visible active people, of group `gid` unless it is 0;
+// `extraColumns` follow the group and `extraJoins` the group's join.
+QString monthGroupPeopleQuery(uint gid, bool groupsPlan, const QDate &month, const QString &extraColumns,
+                              const QString &extraJoins, QVariantList &binds);
+
 // One row per day of `month`: "d. dddd", Saturdays and Sundays on "#FFC".
 void fillDays(QStandardItemModel *model, const QDate &month);
 // Selected day rows in the order of selection.
