@@ -2,13 +2,9 @@
 #include "ui_dialogannualovertime.h"
 
 #include "annualreport.h"
-#include "branchgroupfilterwidget.h"
-#include "combomodelgroups.h"
 #include "globalsettings.h"
-#include "processglobals.h"
 #include "reportdialogkit.h"
 
-#include <QBoxLayout>
 #include <QGuiApplication>
 
 DialogAnnualOvertime::DialogAnnualOvertime(QWidget *parent, int first) : QDialog(parent), ui(new Ui::DialogAnnualOvertime), firstYear(first)
@@ -17,12 +13,7 @@ DialogAnnualOvertime::DialogAnnualOvertime(QWidget *parent, int first) : QDialog
     title = tr("Ročný report nadčasov");
     ui->labMinYear->setText(QString::number(firstYear));
     ui->labMaxYear->setText(QString::number(QDate::currentDate().year()));
-    ui->comboGroup->hide();
-    groupsModel = new ComboModelGroups(this);
-    ui->comboGroup->setModel(groupsModel);
     setMonth(QDate::currentDate());
-    people = new ReportPeopleList(ui->tableFreePeople, this);
-    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DialogAnnualOvertime::checkSaveEnabled);
     advancedOvertime = GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() == 1;
     exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
     fileName = GlobalSettings::variableGet(QStringLiteral("anovrtmFileName"),
@@ -34,28 +25,18 @@ DialogAnnualOvertime::DialogAnnualOvertime(QWidget *parent, int first) : QDialog
     ui->editReportPath->setText(fileName);
     if (isTimeDec)
         ui->rbTimeDec->setChecked(true);
-    groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
-
-    filterWidget = new BranchGroupFilterWidget(true, this);
-    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout())) {
-        box->insertWidget(1, filterWidget);
-    } else {
-        qCritical("DialogAnnualOvertime widget's layout not found - BranchGroupFilterWidget is not visible!");
-        filterWidget->hide();
-    }
-    const QMap<QString, QVariant> stored = GlobalSettings::variableGetMultiple(QStringLiteral("annualOvrtm."));
-    filterWidget->setActiveBranch(stored.value(QStringLiteral("annualOvrtm.lastBranch"), 0).toUInt());
-    filterWidget->setActiveGroup(stored.value(QStringLiteral("annualOvrtm.lastGroup"), 0).toUInt());
-    filterWidget->refresh();
-    gid = filterWidget->activeGroup();
-    bid = filterWidget->activeBranch();
-    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogAnnualOvertime::groupChanged);
-    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogAnnualOvertime::saveFilter);
-    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogAnnualOvertime::branchChanged);
-    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogAnnualOvertime::saveFilter);
-    refreshPeople();
-    checkSaveEnabled();
+    ReportBranchPeople::Setup s{ui->widget_2, ui->comboGroup, ui->tableFreePeople, ui->butSave,
+                                {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, "DialogAnnualOvertime", QStringLiteral("annualOvrtm."),
+                                QStringLiteral("dialogannualovertime")};
+    s.logCurrent = true;
+    bar = new ReportBranchPeople(s, this);
+    connect(bar, &ReportBranchPeople::filterChanged, this, &DialogAnnualOvertime::filterChanged);
     setYearButtons();
+}
+
+BranchGroupFilterWidget *DialogAnnualOvertime::filter() const
+{
+    return bar->filterWidget;
 }
 
 DialogAnnualOvertime::~DialogAnnualOvertime()
@@ -78,47 +59,27 @@ void DialogAnnualOvertime::setYearButtons()
 
 void DialogAnnualOvertime::refreshPeople()
 {
-    QVariantList binds;
-    const QString sql = ReportDialogs::branchPeopleQuery(gid, bid, groupsPlanEnabled, binds);
-    people->setQuery(sql, binds, "DialogAnnualOvertime::refreshPeople() ERROR:");
-    people->setHeaders({{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, {2});
+    bar->refreshPeople();
 }
 
 void DialogAnnualOvertime::on_comboGroup_activated(int index)
 {
-    groupChanged(groupsModel->gidAt(index));
+    bar->groupActivated(index);
 }
 
 void DialogAnnualOvertime::branchChanged(uint b)
 {
-    if (Tarvo::debugLevel())
-        qDebug("DialogAnnualOvertime::branchChanged(%u)", b);
-    if (b == bid)
-        return;
-    bid = b;
-        qDebug("curBid %u", b);
-    refreshPeople();
-    saveFilter();
+    bar->branchChanged(b);
 }
 
 void DialogAnnualOvertime::groupChanged(uint g)
 {
-    if (Tarvo::debugLevel())
-        qDebug("DialogAnnualOvertime::groupChanged(%u)", g);
-    if (g == gid)
-        return;
-    gid = g;
-        qDebug("curGid %u", g);
-    refreshPeople();
-    saveFilter();
+    bar->groupChanged(g);
 }
 
 void DialogAnnualOvertime::saveFilter()
 {
-    filterData.insert(QStringLiteral("group"), gid);
-    filterData.insert(QStringLiteral("branch"), filterWidget->activeBranch());
-    emit filterChanged(QStringLiteral("dialogannualovertime"), filterData);
-    GlobalSettings::variableSetMultiple({{QStringLiteral("annualOvrtm.lastBranch"), bid}, {QStringLiteral("annualOvrtm.lastGroup"), gid}});
+    bar->saveFilter();
 }
 
 void DialogAnnualOvertime::on_butNextYear_clicked()
@@ -137,7 +98,7 @@ void DialogAnnualOvertime::on_butPrevYear_clicked()
 
 void DialogAnnualOvertime::checkSaveEnabled()
 {
-    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+    bar->checkSaveEnabled();
 }
 
 void DialogAnnualOvertime::on_butSelExportDir_clicked()
@@ -166,7 +127,7 @@ void DialogAnnualOvertime::on_butSave_clicked()
     o.advancedOvertime = advancedOvertime;
     o.useXlsx = exportUseXLSX;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReportKit::Result result = AnnualReport::write(fileName, year, people->chosen(), o);
+    const ReportKit::Result result = AnnualReport::write(fileName, year, bar->people->chosen(), o);
     QGuiApplication::restoreOverrideCursor();
     ReportDialogs::tellOutcome(this, windowTitle(), ReportDialogs::createdText(title), result, fileName);
     if (result.saved)

@@ -8,8 +8,7 @@ namespace Ui {
 class DialogAnnualOvertime;
 }
 class BranchGroupFilterWidget;
-class ComboModelGroups;
-class ReportPeopleList;
+class ReportBranchPeople;
 
 // Overtime of the chosen people month by month over one year.
 class DialogAnnualOvertime : public QDialog
@@ -22,7 +21,7 @@ public:
     ~DialogAnnualOvertime() override;
 
     Ui::DialogAnnualOvertime *form() const { return ui; }
-    BranchGroupFilterWidget *filter() const { return filterWidget; }
+    BranchGroupFilterWidget *filter() const;
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -53,11 +52,5 @@ private:
     bool isTimeDec = false;
     bool advancedOvertime = false;
     bool exportUseXLSX = true;
-    bool groupsPlanEnabled = false;
-    BranchGroupFilterWidget *filterWidget = nullptr;
-    ComboModelGroups *groupsModel;
-    ReportPeopleList *people;
-    uint gid = 0;
-    uint bid = 0;
-    QVariantMap filterData;
+    ReportBranchPeople *bar;
 };

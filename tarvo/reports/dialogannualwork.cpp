@@ -2,13 +2,9 @@
 #include "ui_dialogannualwork.h"
 
 #include "annualreport.h"
-#include "branchgroupfilterwidget.h"
-#include "combomodelgroups.h"
 #include "globalsettings.h"
-#include "processglobals.h"
 #include "reportdialogkit.h"
 
-#include <QBoxLayout>
 #include <QGuiApplication>
 
 DialogAnnualWork::DialogAnnualWork(QWidget *parent, int first) : QDialog(parent), ui(new Ui::DialogAnnualWork), firstYear(first)
@@ -17,40 +13,25 @@ DialogAnnualWork::DialogAnnualWork(QWidget *parent, int first) : QDialog(parent)
     title = tr("Ročný report odpracovaných hodín");
     ui->labMinYear->setText(QString::number(firstYear));
     ui->labMaxYear->setText(QString::number(QDate::currentDate().year()));
-    ui->comboGroup->hide();
-    groupsModel = new ComboModelGroups(this);
-    ui->comboGroup->setModel(groupsModel);
     setMonth(QDate::currentDate());
-    people = new ReportPeopleList(ui->tableFreePeople, this);
-    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DialogAnnualWork::checkSaveEnabled);
     fileName = GlobalSettings::variableGet(QStringLiteral("anworkFileName"), QString()).toString();
     isTimeDec = GlobalSettings::variableGet(QStringLiteral("anworkIsTimeDec"), false).toBool();
     exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
     ui->editReportPath->setText(fileName);
     if (isTimeDec)
         ui->rbTimeDec->setChecked(true);
-    groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
-
-    filterWidget = new BranchGroupFilterWidget(true, this);
-    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout())) {
-        box->insertWidget(1, filterWidget);
-    } else {
-        qCritical("DialogAnnualWork widget's layout not found - BranchGroupFilterWidget is not visible!");
-        filterWidget->hide();
-    }
-    const QMap<QString, QVariant> stored = GlobalSettings::variableGetMultiple(QStringLiteral("annualWork."));
-    filterWidget->setActiveBranch(stored.value(QStringLiteral("annualWork.lastBranch"), 0).toUInt());
-    filterWidget->setActiveGroup(stored.value(QStringLiteral("annualWork.lastGroup"), 0).toUInt());
-    filterWidget->refresh();
-    gid = filterWidget->activeGroup();
-    bid = filterWidget->activeBranch();
-    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogAnnualWork::groupChanged);
-    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogAnnualWork::saveFilter);
-    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogAnnualWork::branchChanged);
-    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogAnnualWork::saveFilter);
-    refreshPeople();
-    checkSaveEnabled();
+    ReportBranchPeople::Setup s{ui->widget_2, ui->comboGroup, ui->tableFreePeople, ui->butSave,
+                                {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, "DialogAnnualWork", QStringLiteral("annualWork."),
+                                QStringLiteral("dialogannualwork")};
+    s.logCurrent = false;
+    bar = new ReportBranchPeople(s, this);
+    connect(bar, &ReportBranchPeople::filterChanged, this, &DialogAnnualWork::filterChanged);
     setYearButtons();
+}
+
+BranchGroupFilterWidget *DialogAnnualWork::filter() const
+{
+    return bar->filterWidget;
 }
 
 DialogAnnualWork::~DialogAnnualWork()
@@ -73,45 +54,27 @@ void DialogAnnualWork::setYearButtons()
 
 void DialogAnnualWork::refreshPeople()
 {
-    QVariantList binds;
-    const QString sql = ReportDialogs::branchPeopleQuery(gid, bid, groupsPlanEnabled, binds);
-    people->setQuery(sql, binds, "DialogAnnualWork::refreshPeople() ERROR:");
-    people->setHeaders({{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, {2});
+    bar->refreshPeople();
 }
 
 void DialogAnnualWork::on_comboGroup_activated(int index)
 {
-    groupChanged(groupsModel->gidAt(index));
+    bar->groupActivated(index);
 }
 
 void DialogAnnualWork::branchChanged(uint b)
 {
-    if (Tarvo::debugLevel())
-        qDebug("DialogAnnualWork::branchChanged(%u)", b);
-    if (b == bid)
-        return;
-    bid = b;
-    refreshPeople();
-    saveFilter();
+    bar->branchChanged(b);
 }
 
 void DialogAnnualWork::groupChanged(uint g)
 {
-    if (Tarvo::debugLevel())
-        qDebug("DialogAnnualWork::groupChanged(%u)", g);
-    if (g == gid)
-        return;
-    gid = g;
-    refreshPeople();
-    saveFilter();
+    bar->groupChanged(g);
 }
 
 void DialogAnnualWork::saveFilter()
 {
-    filterData.insert(QStringLiteral("group"), gid);
-    filterData.insert(QStringLiteral("branch"), filterWidget->activeBranch());
-    emit filterChanged(QStringLiteral("dialogannualwork"), filterData);
-    GlobalSettings::variableSetMultiple({{QStringLiteral("annualWork.lastBranch"), bid}, {QStringLiteral("annualWork.lastGroup"), gid}});
+    bar->saveFilter();
 }
 
 void DialogAnnualWork::on_butNextYear_clicked()
@@ -128,7 +91,7 @@ void DialogAnnualWork::on_butPrevYear_clicked()
 
 void DialogAnnualWork::checkSaveEnabled()
 {
-    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+    bar->checkSaveEnabled();
 }
 
 void DialogAnnualWork::on_butSelExportDir_clicked()
@@ -151,7 +114,7 @@ void DialogAnnualWork::on_butSave_clicked()
     o.timeDec = isTimeDec;
     o.useXlsx = exportUseXLSX;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReportKit::Result result = AnnualReport::write(fileName, year, people->chosen(), o);
+    const ReportKit::Result result = AnnualReport::write(fileName, year, bar->people->chosen(), o);
     QGuiApplication::restoreOverrideCursor();
     ReportDialogs::tellOutcome(this, windowTitle(), ReportDialogs::createdText(title), result, fileName);
     if (result.saved)

@@ -8,8 +8,7 @@ namespace Ui {
 class DialogAnnualWork;
 }
 class BranchGroupFilterWidget;
-class ComboModelGroups;
-class ReportPeopleList;
+class ReportBranchPeople;
 
 // Worked time of the chosen people month by month over one year.
 class DialogAnnualWork : public QDialog
@@ -22,7 +21,7 @@ public:
     ~DialogAnnualWork() override;
 
     Ui::DialogAnnualWork *form() const { return ui; }
-    BranchGroupFilterWidget *filter() const { return filterWidget; }
+    BranchGroupFilterWidget *filter() const;
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -51,11 +50,5 @@ private:
     QString title;
     bool isTimeDec = false;
     bool exportUseXLSX = true;
-    bool groupsPlanEnabled = false;
-    BranchGroupFilterWidget *filterWidget = nullptr;
-    ComboModelGroups *groupsModel;
-    ReportPeopleList *people;
-    uint gid = 0;
-    uint bid = 0;
-    QVariantMap filterData;
+    ReportBranchPeople *bar;
 };

@@ -73,21 +73,9 @@ void DialogDailyAtten::fillDays()
 void DialogDailyAtten::refreshPeople()
 {
     QVariantList binds;
-    QString join = QStringLiteral("LEFT JOIN `groups` g USING(gid)");
-    if (groupsPlanEnabled) {
-        join = QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? LEFT JOIN `groups` g ON g.gid = gm.gid");
-        binds << ReportKit::monthNumber(month);
-    }
-    const QString ids = ReportDialogs::visibleIds(binds);
-    QString where = QStringLiteral("WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1)").arg(ids);
-    if (gid != 0) {
-        where += QStringLiteral(" AND p.gid = ?");
-        binds << gid;
-    }
-    const QString sql = QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, p.uid, g.name grp, d.name depart, "
-                                       "b.name branch FROM people p %1 LEFT JOIN departs d ON d.did = p.did "
-                                       "LEFT JOIN branches b ON b.bid = p.bid %2 ORDER BY p.surname, p.name")
-                            .arg(join, where);
+    const QString sql = ReportDialogs::monthGroupPeopleQuery(
+        gid, groupsPlanEnabled, month, QStringLiteral(", d.name depart, b.name branch"),
+        QStringLiteral(" LEFT JOIN departs d ON d.did = p.did LEFT JOIN branches b ON b.bid = p.bid"), binds);
     if (Tarvo::debugLevel())
         qDebug("dopyt: %s %d", qPrintable(sql), ReportKit::monthNumber(month));
     people->setQuery(sql, binds, "freeSql ERROR:");

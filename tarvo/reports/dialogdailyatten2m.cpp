@@ -69,21 +69,8 @@ void DialogDailyAtten2m::fillDays()
 void DialogDailyAtten2m::refreshPeople()
 {
     QVariantList binds;
-    QString join = QStringLiteral("LEFT JOIN `groups` g USING(gid)");
-    if (groupsPlanEnabled) {
-        join = QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? LEFT JOIN `groups` g ON g.gid = gm.gid");
-        binds << ReportKit::monthNumber(month);
-    }
-    const QString ids = ReportDialogs::visibleIds(binds);
-    QString where = QStringLiteral("WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1)").arg(ids);
-    if (gid != 0) {
-        where += QStringLiteral(" AND p.gid = ?");
-        binds << gid;
-    }
-    people->setQuery(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, p.uid, g.name grp FROM people p %1 %2 "
-                                    "ORDER BY p.surname, p.name")
-                         .arg(join, where),
-                     binds, "freeSql ERROR:");
+    const QString sql = ReportDialogs::monthGroupPeopleQuery(gid, groupsPlanEnabled, month, QString(), QString(), binds);
+    people->setQuery(sql, binds, "freeSql ERROR:");
     people->setHeaders({{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, {2});
 }
 

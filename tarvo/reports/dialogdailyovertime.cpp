@@ -1,7 +1,6 @@
 #include "dialogdailyovertime.h"
 #include "ui_dialogdailyovertime.h"
 
-#include "combomodelgroups.h"
 #include "dailyovertimereport.h"
 #include "globalsettings.h"
 #include "reportdialogkit.h"
@@ -14,17 +13,8 @@ DialogDailyOvertime::DialogDailyOvertime(QWidget *parent, const QDate &m) : QDia
 {
     ui->setupUi(this);
     title = tr("Denný report nadčasových hodín");
-    setMonth(m);
-    people = new ReportPeopleList(ui->tableFreePeople, this);
-    refreshPeople();
-    groupsModel = new ComboModelGroups(this);
-    ui->comboGroup->setModel(groupsModel);
-    groupsModel->refresh();
-    if (groupsModel->rowCount() > 0)
-        ui->comboGroup->setCurrentIndex(0);
-    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DialogDailyOvertime::checkSaveEnabled);
-    checkSaveEnabled();
+    bar = new ReportMonthPeople({ui->labYear, ui->butNextMonth, ui->comboGroup, ui->tableFreePeople, ui->butSave}, m,
+                                {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, true, this);
     fileName = GlobalSettings::variableGet(QStringLiteral("dailyovrtmFileName"), QString()).toString();
     isTimeDec = GlobalSettings::variableGet(QStringLiteral("dailyovrtmIsTimeDec"), false).toBool();
     exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
@@ -61,50 +51,35 @@ void DialogDailyOvertime::init()
     }
 }
 
-void DialogDailyOvertime::setMonth(const QDate &m)
-{
-    month = ReportKit::firstOfMonth(m);
-    ui->labYear->setText(month.toString(QStringLiteral("MM / yyyy")));
-}
-
 void DialogDailyOvertime::refreshPeople()
 {
-    QVariantList binds;
-    const QString sql = ReportDialogs::groupPeopleQuery(gid, true, binds);
-    people->setQuery(sql, binds, "freeSql ERROR:");
-    people->setHeaders({{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, {2});
+    bar->refreshPeople();
 }
 
 void DialogDailyOvertime::on_comboGroup_activated(int index)
 {
-    const uint g = groupsModel->gidAt(index);
-    if (g == gid)
-        return;
-    gid = g;
-    refreshPeople();
+    bar->groupActivated(index);
 }
 
 void DialogDailyOvertime::on_butNextMonth_clicked()
 {
-    setMonth(month.addMonths(1));
-    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    bar->stepMonth(1);
 }
 
 void DialogDailyOvertime::on_butPrevMonth_clicked()
 {
-    setMonth(month.addMonths(-1));
-    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    bar->stepMonth(-1);
 }
 
 void DialogDailyOvertime::checkSaveEnabled()
 {
-    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+    bar->checkSaveEnabled();
 }
 
 void DialogDailyOvertime::on_butSelExportDir_clicked()
 {
     const QString suggested = QStringLiteral("DennyReportNadcasov_%1.%2")
-                                  .arg(month.toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+                                  .arg(bar->month().toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }
@@ -136,7 +111,7 @@ void DialogDailyOvertime::on_butSave_clicked()
     o.iid = interIds.value(ui->comboInters->currentText(), 0);
     o.useXlsx = exportUseXLSX;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReportKit::Result result = DailyOvertimeReport::write(fileName, month, people->chosen(4), o);
+    const ReportKit::Result result = DailyOvertimeReport::write(fileName, bar->month(), bar->people->chosen(4), o);
     QGuiApplication::restoreOverrideCursor();
     ReportDialogs::tellOutcome(this, windowTitle(), ReportDialogs::createdText(title), result, fileName);
     if (result.saved)

@@ -8,8 +8,7 @@
 namespace Ui {
 class DialogDailyOvertime;
 }
-class ComboModelGroups;
-class ReportPeopleList;
+class ReportMonthPeople;
 
 // The stretches of overtime of the chosen people in one month, from the day records or from
 // one interruption type.
@@ -36,15 +35,10 @@ private slots:
     void on_comboInters_currentIndexChanged(int index);
 
 private:
-    void setMonth(const QDate &m);
-
     Ui::DialogDailyOvertime *ui;
-    QDate month;
     QString fileName;
     QString title;
-    ComboModelGroups *groupsModel;
-    ReportPeopleList *people;
-    uint gid = 0;
+    ReportMonthPeople *bar;
     bool isTimeDec = false;
     bool isIntSelected = false;
     int intIndex = 0;

@@ -1,7 +1,6 @@
 #include "dialogdailyovertimepdf.h"
 #include "ui_dialogdailyovertimepdf.h"
 
-#include "combomodelgroups.h"
 #include "globalsettings.h"
 #include "reportdialogkit.h"
 #include "uiservices.h"
@@ -16,17 +15,8 @@ DialogDailyOvertimePdf::DialogDailyOvertimePdf(const QStringList &names, const Q
     title = tr("Denný report nadčasových hodín");
     settingsMap = GlobalSettings::variableGetMultiple(QStringLiteral("dailyOvertimePdf."));
     ui->comboInters->addItems(names);
-    setMonth(m);
-    people = new ReportPeopleList(ui->tableFreePeople, this);
-    refreshPeople();
-    groupsModel = new ComboModelGroups(this);
-    ui->comboGroup->setModel(groupsModel);
-    groupsModel->refresh();
-    if (groupsModel->rowCount() > 0)
-        ui->comboGroup->setCurrentIndex(0);
-    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DialogDailyOvertimePdf::checkSaveEnabled);
-    checkSaveEnabled();
+    bar = new ReportMonthPeople({ui->labYear, ui->butNextMonth, ui->comboGroup, ui->tableFreePeople, ui->butSave}, m,
+                                {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, false, this);
     exportDir = settingsMap.value(QStringLiteral("dailyOvertimePdf.lastDir")).toString();
     if (exportDir.isEmpty())
         exportDir = QDir::currentPath();
@@ -41,44 +31,29 @@ DialogDailyOvertimePdf::~DialogDailyOvertimePdf()
     delete ui;
 }
 
-void DialogDailyOvertimePdf::setMonth(const QDate &m)
-{
-    month = ReportKit::firstOfMonth(m);
-    ui->labYear->setText(month.toString(QStringLiteral("MM / yyyy")));
-}
-
 void DialogDailyOvertimePdf::refreshPeople()
 {
-    QVariantList binds;
-    const QString sql = ReportDialogs::groupPeopleQuery(gid, false, binds);
-    people->setQuery(sql, binds, "freeSql ERROR:");
-    people->setHeaders({{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, {2});
+    bar->refreshPeople();
 }
 
 void DialogDailyOvertimePdf::on_comboGroup_activated(int index)
 {
-    const uint g = groupsModel->gidAt(index);
-    if (g == gid)
-        return;
-    gid = g;
-    refreshPeople();
+    bar->groupActivated(index);
 }
 
 void DialogDailyOvertimePdf::on_butNextMonth_clicked()
 {
-    setMonth(month.addMonths(1));
-    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    bar->stepMonth(1);
 }
 
 void DialogDailyOvertimePdf::on_butPrevMonth_clicked()
 {
-    setMonth(month.addMonths(-1));
-    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    bar->stepMonth(-1);
 }
 
 void DialogDailyOvertimePdf::checkSaveEnabled()
 {
-    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+    bar->checkSaveEnabled();
 }
 
 void DialogDailyOvertimePdf::on_butSelExportDir_clicked()
@@ -102,11 +77,11 @@ void DialogDailyOvertimePdf::on_butSave_clicked()
     settingsMap.insert(QStringLiteral("dailyOvertimePdf.interID"), chosenIid());
     GlobalSettings::variableSetMultiple(settingsMap);
     QList<QVariantHash> list;
-    for (const ReportKit::Person &p : people->chosen())
+    for (const ReportKit::Person &p : bar->people->chosen())
         list << QVariantHash{{QStringLiteral("uid"), p.uid},
                              {QStringLiteral("pid"), p.pid},
                              {QStringLiteral("person"), p.name},
                              {QStringLiteral("grp"), p.group}};
-    emit sendData(list, exportDir, month, chosenIid());
+    emit sendData(list, exportDir, bar->month(), chosenIid());
     accept();
 }

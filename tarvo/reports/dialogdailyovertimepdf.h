@@ -9,8 +9,7 @@
 namespace Ui {
 class DialogDailyOvertimePdf;
 }
-class ComboModelGroups;
-class ReportPeopleList;
+class ReportMonthPeople;
 
 // Asks for the daily overtime report as PDF files: the month, the people, the interruption
 // that counts as overtime and the folder. The closure form makes the files from `sendData`.
@@ -39,16 +38,12 @@ private slots:
     void on_butSelExportDir_clicked();
 
 private:
-    void setMonth(const QDate &m);
     int chosenIid() const;
 
     Ui::DialogDailyOvertimePdf *ui;
-    QDate month;
     QString exportDir;
     QString title;
     QMap<QString, QVariant> settingsMap;
     QList<uint> iids;
-    ComboModelGroups *groupsModel;
-    ReportPeopleList *people;
-    uint gid = 0;
+    ReportMonthPeople *bar;
 };

@@ -1,7 +1,6 @@
 #include "dialogmonthlykpc.h"
 #include "ui_dialogmonthlykpc.h"
 
-#include "combomodelgroups.h"
 #include "globalsettings.h"
 #include "monthlyreports.h"
 #include "reportdialogkit.h"
@@ -12,16 +11,8 @@ DialogMonthlyKPC::DialogMonthlyKPC(QWidget *parent, const QDate &m) : QDialog(pa
 {
     ui->setupUi(this);
     title = tr("Mesačný report KPČ");
-    setMonth(m);
-    people = new ReportPeopleList(ui->tableFreePeople, this);
-    refreshPeople();
-    groupsModel = new ComboModelGroups(this);
-    ui->comboGroup->setModel(groupsModel);
-    groupsModel->refresh();
-    if (groupsModel->rowCount() > 0)
-        ui->comboGroup->setCurrentIndex(0);
-    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DialogMonthlyKPC::checkSaveEnabled);
-    checkSaveEnabled();
+    bar = new ReportMonthPeople({ui->labYear, ui->butNextMonth, ui->comboGroup, ui->tableFreePeople, ui->butSave}, m,
+                                {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, false, this);
     fileName = GlobalSettings::variableGet(QStringLiteral("monthKPCFileName"), QString()).toString();
     isTimeDec = GlobalSettings::variableGet(QStringLiteral("monthKPCIsTimeDec"), false).toBool();
     exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
@@ -35,50 +26,35 @@ DialogMonthlyKPC::~DialogMonthlyKPC()
     delete ui;
 }
 
-void DialogMonthlyKPC::setMonth(const QDate &m)
-{
-    month = ReportKit::firstOfMonth(m);
-    ui->labYear->setText(month.toString(QStringLiteral("MM / yyyy")));
-}
-
 void DialogMonthlyKPC::refreshPeople()
 {
-    QVariantList binds;
-    const QString sql = ReportDialogs::groupPeopleQuery(gid, false, binds);
-    people->setQuery(sql, binds, "freeSql ERROR:");
-    people->setHeaders({{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, {2});
+    bar->refreshPeople();
 }
 
 void DialogMonthlyKPC::on_comboGroup_activated(int index)
 {
-    const uint g = groupsModel->gidAt(index);
-    if (g == gid)
-        return;
-    gid = g;
-    refreshPeople();
+    bar->groupActivated(index);
 }
 
 void DialogMonthlyKPC::on_butNextMonth_clicked()
 {
-    setMonth(month.addMonths(1));
-    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    bar->stepMonth(1);
 }
 
 void DialogMonthlyKPC::on_butPrevMonth_clicked()
 {
-    setMonth(month.addMonths(-1));
-    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    bar->stepMonth(-1);
 }
 
 void DialogMonthlyKPC::checkSaveEnabled()
 {
-    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+    bar->checkSaveEnabled();
 }
 
 void DialogMonthlyKPC::on_butSelExportDir_clicked()
 {
     const QString suggested = QStringLiteral("MesacnyReportKPC_%1.%2")
-                                  .arg(month.toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+                                  .arg(bar->month().toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }
@@ -92,7 +68,7 @@ void DialogMonthlyKPC::on_butSave_clicked()
     GlobalSettings::variableSet(QStringLiteral("monthKPCFileName"), fileName);
     GlobalSettings::variableSet(QStringLiteral("monthKPCIsTimeDec"), isTimeDec);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReportKit::Result result = MonthlyReports::writeAccount(fileName, month, people->chosen(), isTimeDec, exportUseXLSX);
+    const ReportKit::Result result = MonthlyReports::writeAccount(fileName, bar->month(), bar->people->chosen(), isTimeDec, exportUseXLSX);
     QGuiApplication::restoreOverrideCursor();
     ReportDialogs::tellOutcome(this, windowTitle(), ReportDialogs::createdText(title), result, fileName);
     if (result.saved)

@@ -6,8 +6,7 @@
 namespace Ui {
 class DialogMonthlyKPC;
 }
-class ComboModelGroups;
-class ReportPeopleList;
+class ReportMonthPeople;
 
 // The working-time account of the chosen people in one month.
 class DialogMonthlyKPC : public QDialog
@@ -30,15 +29,10 @@ private slots:
     void on_butSelExportDir_clicked();
 
 private:
-    void setMonth(const QDate &m);
-
     Ui::DialogMonthlyKPC *ui;
-    QDate month;
     QString fileName;
     QString title;
-    ComboModelGroups *groupsModel;
-    ReportPeopleList *people;
-    uint gid = 0;
+    ReportMonthPeople *bar;
     bool isTimeDec = false;
     bool exportUseXLSX = true;
 };

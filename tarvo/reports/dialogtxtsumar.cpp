@@ -1,7 +1,6 @@
 #include "dialogtxtsumar.h"
 #include "ui_dialogtxtsumar.h"
 
-#include "combomodelgroups.h"
 #include "globalsettings.h"
 #include "reportdialogkit.h"
 #include "txtsummary.h"
@@ -13,17 +12,8 @@ DialogTxtSumar::DialogTxtSumar(QWidget *parent, const QDate &m) : QDialog(parent
 {
     ui->setupUi(this);
     title = tr("Txt Sumár");
-    updateMonthLabel(m);
-    people = new ReportPeopleList(ui->tableFreePeople, this);
-    refreshPeople();
-    groupsModel = new ComboModelGroups(this);
-    ui->comboGroup->setModel(groupsModel);
-    groupsModel->refresh();
-    if (groupsModel->rowCount() > 0)
-        ui->comboGroup->setCurrentIndex(0);
-    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DialogTxtSumar::checkSaveEnabled);
-    checkSaveEnabled();
+    bar = new ReportMonthPeople({ui->labYear, ui->butNextMonth, ui->comboGroup, ui->tableFreePeople, ui->butSave}, m,
+                                {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, false, this);
     fileName = GlobalSettings::variableGet(QStringLiteral("txtSumarFileName"), QString()).toString();
     ui->editReportPath->setText(fileName);
     // A staging database of this dialog alone.
@@ -35,49 +25,34 @@ DialogTxtSumar::~DialogTxtSumar()
     delete ui;
 }
 
-void DialogTxtSumar::updateMonthLabel(const QDate &m)
-{
-    month = ReportKit::firstOfMonth(m);
-    ui->labYear->setText(month.toString(QStringLiteral("MM / yyyy")));
-}
-
 void DialogTxtSumar::refreshPeople()
 {
-    QVariantList binds;
-    const QString sql = ReportDialogs::groupPeopleQuery(gid, false, binds);
-    people->setQuery(sql, binds, "freeSql ERROR:");
-    people->setHeaders({{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, {2});
+    bar->refreshPeople();
 }
 
 void DialogTxtSumar::on_comboGroup_activated(int index)
 {
-    const uint g = groupsModel->gidAt(index);
-    if (g == gid)
-        return;
-    gid = g;
-    refreshPeople();
+    bar->groupActivated(index);
 }
 
 void DialogTxtSumar::on_butNextMonth_clicked()
 {
-    updateMonthLabel(month.addMonths(1));
-    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    bar->stepMonth(1);
 }
 
 void DialogTxtSumar::on_butPrevMonth_clicked()
 {
-    updateMonthLabel(month.addMonths(-1));
-    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
+    bar->stepMonth(-1);
 }
 
 void DialogTxtSumar::checkSaveEnabled()
 {
-    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+    bar->checkSaveEnabled();
 }
 
 void DialogTxtSumar::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("sumar_%1.txt").arg(month.toString(QStringLiteral("MMyyyy")));
+    const QString suggested = QStringLiteral("sumar_%1.txt").arg(bar->month().toString(QStringLiteral("MMyyyy")));
     fileName = ReportDialogs::chooseFile(this, suggested, tr("Exportovať zostavu do súboru TXT"), tr("TXT (*.txt);;Všetky súbory (*)"));
     ui->editReportPath->setText(fileName);
 }
@@ -88,13 +63,13 @@ void DialogTxtSumar::on_butSave_clicked()
         return;
     fileName = ui->editReportPath->text();
     GlobalSettings::variableSet(QStringLiteral("txtSumarFileName"), fileName);
-    const QList<ReportKit::Person> chosen = people->chosen();
+    const QList<ReportKit::Person> chosen = bar->people->chosen();
     QStringList pids;
     for (const ReportKit::Person &p : chosen)
         pids << QString::number(p.pid);
     GlobalSettings::variableSet(QStringLiteral("txtSumar.selPeople"), pids.join(QLatin1Char(',')));
 
-    summary->begin(month, chosen);
+    summary->begin(bar->month(), chosen);
     const std::unique_ptr<UiProgress> progress =
         UiServices::instance()->progress(nullptr, tr("Exportujem txt sumár..."), tr("Prerušiť"), summary->remaining());
     QApplication::processEvents();

@@ -9,8 +9,7 @@
 namespace Ui {
 class DialogTxtSumar;
 }
-class ComboModelGroups;
-class ReportPeopleList;
+class ReportMonthPeople;
 class TxtSummary;
 
 // The month's text summary for payroll of the chosen people whose days are closed.
@@ -34,14 +33,9 @@ private slots:
     void refreshPeople();
 
 private:
-    void updateMonthLabel(const QDate &m);
-
     Ui::DialogTxtSumar *ui;
-    QDate month;
     QString fileName;
     QString title;
-    ComboModelGroups *groupsModel;
-    ReportPeopleList *people;
-    uint gid = 0;
+    ReportMonthPeople *bar;
     std::unique_ptr<TxtSummary> summary;
 };

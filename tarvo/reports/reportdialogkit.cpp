@@ -1,16 +1,24 @@
 #include "reportdialogkit.h"
 
+#include "branchgroupfilterwidget.h"
 #include "closurestates.h"
+#include "combomodelgroups.h"
 #include "currentadmin.h"
+#include "globalsettings.h"
+#include "processglobals.h"
 #include "texthelpers.h"
 #include "uiservices.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLocale>
+#include <QAbstractButton>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSqlError>
@@ -94,6 +102,139 @@ QList<ReportKit::Person> ReportPeopleList::chosen(int gidColumn) const
     return out;
 }
 
+ReportMonthPeople::ReportMonthPeople(const Widgets &widgets, const QDate &month, const QList<QPair<int, QString>> &headers,
+                                     bool withGid, QObject *parent)
+    : QObject(parent), m_w(widgets), m_headers(headers), m_withGid(withGid)
+{
+    setMonth(month);
+    people = new ReportPeopleList(m_w.people, this);
+    refreshPeople();
+    groupsModel = new ComboModelGroups(this);
+    m_w.groups->setModel(groupsModel);
+    groupsModel->refresh();
+    if (groupsModel->rowCount() > 0)
+        m_w.groups->setCurrentIndex(0);
+    connect(m_w.people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportMonthPeople::checkSaveEnabled);
+    checkSaveEnabled();
+}
+
+void ReportMonthPeople::setMonth(const QDate &m)
+{
+    m_month = ReportKit::firstOfMonth(m);
+    m_w.year->setText(m_month.toString(QStringLiteral("MM / yyyy")));
+}
+
+void ReportMonthPeople::stepMonth(int months)
+{
+    setMonth(m_month.addMonths(months));
+    m_w.nextMonth->setEnabled(ReportDialogs::nextMonthEnabled(m_month));
+}
+
+void ReportMonthPeople::groupActivated(int index)
+{
+    const uint g = groupsModel->gidAt(index);
+    if (g == m_gid)
+        return;
+    m_gid = g;
+    refreshPeople();
+}
+
+void ReportMonthPeople::refreshPeople()
+{
+    QVariantList binds;
+    const QString sql = ReportDialogs::groupPeopleQuery(m_gid, m_withGid, binds);
+    people->setQuery(sql, binds, "freeSql ERROR:");
+    people->setHeaders(m_headers, {2});
+}
+
+void ReportMonthPeople::checkSaveEnabled()
+{
+    m_w.save->setEnabled(!people->selectedRows().isEmpty());
+}
+
+ReportBranchPeople::ReportBranchPeople(const Setup &setup, QWidget *dialog) : QObject(dialog), m_s(setup)
+{
+    m_s.groups->hide();
+    groupsModel = new ComboModelGroups(dialog);
+    m_s.groups->setModel(groupsModel);
+    people = new ReportPeopleList(m_s.people, dialog);
+    connect(m_s.people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportBranchPeople::checkSaveEnabled);
+    m_groupsPlan = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
+
+    filterWidget = new BranchGroupFilterWidget(true, dialog);
+    if (auto *box = qobject_cast<QBoxLayout *>(m_s.filterHost->layout())) {
+        box->insertWidget(1, filterWidget);
+    } else {
+        qCritical("%s widget's layout not found - BranchGroupFilterWidget is not visible!", m_s.owner.constData());
+        filterWidget->hide();
+    }
+    const QMap<QString, QVariant> stored = GlobalSettings::variableGetMultiple(m_s.settingsPrefix);
+    filterWidget->setActiveBranch(stored.value(m_s.settingsPrefix + QStringLiteral("lastBranch"), 0).toUInt());
+    filterWidget->setActiveGroup(stored.value(m_s.settingsPrefix + QStringLiteral("lastGroup"), 0).toUInt());
+    filterWidget->refresh();
+    m_gid = filterWidget->activeGroup();
+    m_bid = filterWidget->activeBranch();
+    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &ReportBranchPeople::groupChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &ReportBranchPeople::saveFilter);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &ReportBranchPeople::branchChanged);
+    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &ReportBranchPeople::saveFilter);
+    refreshPeople();
+    checkSaveEnabled();
+}
+
+void ReportBranchPeople::refreshPeople()
+{
+    QVariantList binds;
+    const QString sql = ReportDialogs::branchPeopleQuery(m_gid, m_bid, m_groupsPlan, binds);
+    people->setQuery(sql, binds, (m_s.owner + "::refreshPeople() ERROR:").constData());
+    people->setHeaders(m_s.headers, {2});
+}
+
+void ReportBranchPeople::groupActivated(int index)
+{
+    groupChanged(groupsModel->gidAt(index));
+}
+
+void ReportBranchPeople::branchChanged(uint b)
+{
+    if (Tarvo::debugLevel())
+        qDebug("%s::branchChanged(%u)", m_s.owner.constData(), b);
+    if (b == m_bid)
+        return;
+    m_bid = b;
+    if (m_s.logCurrent)
+        qDebug("curBid %u", b);
+    refreshPeople();
+    saveFilter();
+}
+
+void ReportBranchPeople::groupChanged(uint g)
+{
+    if (Tarvo::debugLevel())
+        qDebug("%s::groupChanged(%u)", m_s.owner.constData(), g);
+    if (g == m_gid)
+        return;
+    m_gid = g;
+    if (m_s.logCurrent)
+        qDebug("curGid %u", g);
+    refreshPeople();
+    saveFilter();
+}
+
+void ReportBranchPeople::saveFilter()
+{
+    m_filterData.insert(QStringLiteral("group"), m_gid);
+    m_filterData.insert(QStringLiteral("branch"), filterWidget->activeBranch());
+    emit filterChanged(m_s.module, m_filterData);
+    GlobalSettings::variableSetMultiple({{m_s.settingsPrefix + QStringLiteral("lastBranch"), m_bid},
+                                         {m_s.settingsPrefix + QStringLiteral("lastGroup"), m_gid}});
+}
+
+void ReportBranchPeople::checkSaveEnabled()
+{
+    m_s.save->setEnabled(!people->selectedRows().isEmpty());
+}
+
 QString ReportDialogs::groupPeopleQuery(uint gid, bool withGid, QVariantList &binds)
 {
     QString sql = QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, uid, g.name grp%1 FROM people p "
@@ -128,6 +269,25 @@ QString ReportDialogs::branchPeopleQuery(uint gid, uint bid, bool groupsPlan, QV
     return QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.name, p.title, p.title2) person, p.uid, g.name grp "
                           "FROM people p ")
            + join + where + QStringLiteral(" GROUP BY p.uid ORDER BY p.pid");
+}
+
+QString ReportDialogs::monthGroupPeopleQuery(uint gid, bool groupsPlan, const QDate &month, const QString &extraColumns,
+                                             const QString &extraJoins, QVariantList &binds)
+{
+    QString join = QStringLiteral("LEFT JOIN `groups` g USING(gid)");
+    if (groupsPlan) {
+        join = QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? LEFT JOIN `groups` g ON g.gid = gm.gid");
+        binds << ReportKit::monthNumber(month);
+    }
+    const QString ids = visibleIds(binds);
+    QString where = QStringLiteral("WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1)").arg(ids);
+    if (gid != 0) {
+        where += QStringLiteral(" AND p.gid = ?");
+        binds << gid;
+    }
+    return QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, p.name) person, p.uid, g.name grp%1 FROM people p %2%3 %4 "
+                          "ORDER BY p.surname, p.name")
+        .arg(extraColumns, join, extraJoins, where);
 }
 
 QString ReportDialogs::visibleIds(QVariantList &binds)

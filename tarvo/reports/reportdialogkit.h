@@ -7,8 +7,14 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
+class BranchGroupFilterWidget;
+class ComboModelGroups;
 class QAbstractItemView;
+class QComboBox;
+class QLabel;
+class QAbstractButton;
 class QSortFilterProxyModel;
 class QSqlQueryModel;
 class QStandardItemModel;
@@ -41,6 +47,84 @@ private:
     QTableView *m_table;
 };
 
+// The month bar, group combo and people table of the month report dialogs: the month shown as
+// "MM / yyyy", the people of the chosen group and the save button on only with people chosen.
+class ReportMonthPeople : public QObject
+{
+    Q_OBJECT
+public:
+    struct Widgets {
+        QLabel *year;
+        QAbstractButton *nextMonth;
+        QComboBox *groups;
+        QTableView *people;
+        QAbstractButton *save;
+    };
+    // `headers` name the people columns; with `withGid` the group id is a fifth column.
+    ReportMonthPeople(const Widgets &widgets, const QDate &month, const QList<QPair<int, QString>> &headers,
+                      bool withGid, QObject *parent);
+
+    QDate month() const { return m_month; }
+    void setMonth(const QDate &m);
+    // Moves the month by `months` and switches the next button on or off.
+    void stepMonth(int months);
+    void groupActivated(int index);
+    void refreshPeople();
+    void checkSaveEnabled();
+
+    ReportPeopleList *people;
+    ComboModelGroups *groupsModel;
+
+private:
+    Widgets m_w;
+    QList<QPair<int, QString>> m_headers;
+    QDate m_month;
+    uint m_gid = 0;
+    bool m_withGid;
+};
+
+// The branch and group filter and the people table of the annual report dialogs. The filter is
+// remembered under "<prefix>lastBranch" and "<prefix>lastGroup" and announced as `module`.
+class ReportBranchPeople : public QObject
+{
+    Q_OBJECT
+public:
+    struct Setup {
+        QWidget *filterHost; // its box layout takes the filter as second item
+        QComboBox *groups;
+        QTableView *people;
+        QAbstractButton *save;
+        QList<QPair<int, QString>> headers;
+        QByteArray owner; // class name in the log lines
+        QString settingsPrefix;
+        QString module;
+        bool logCurrent = false; // logs every new branch and group
+    };
+    // Widgets it makes belong to `dialog`.
+    ReportBranchPeople(const Setup &setup, QWidget *dialog);
+
+    void refreshPeople();
+    void groupActivated(int index);
+    void branchChanged(uint b);
+    void groupChanged(uint g);
+    void saveFilter();
+    void checkSaveEnabled();
+
+    BranchGroupFilterWidget *filterWidget = nullptr;
+    ComboModelGroups *groupsModel;
+    ReportPeopleList *people;
+
+signals:
+    void filterChanged(const QString &module, const QVariantMap &data);
+
+private:
+    Setup m_s;
+    bool m_groupsPlan = false;
+    uint m_gid = 0;
+    uint m_bid = 0;
+    QVariantMap m_filterData;
+};
+
 namespace ReportDialogs {
 
 // The ids of the people the logged-in administrator may see, as "?" marks appended to `binds`
@@ -57,6 +141,12 @@ QString groupPeopleQuery(uint gid, bool withGid, QVariantList &binds);
 // The people statement of the dialogs with the branch and group filter: pid, name with titles,
 // uid and group, the group planned for the current month with `groupsPlan`, ordered by pid.
 QString branchPeopleQuery(uint gid, uint bid, bool groupsPlan, QVariantList &binds);
+
+// The people statement of the daily attendance dialogs: pid, name, uid and group (the group planned
+// for `month` with `groupsPlan`) of the visible active people, of group `gid` unless it is 0;
+// `extraColumns` follow the group and `extraJoins` the group's join.
+QString monthGroupPeopleQuery(uint gid, bool groupsPlan, const QDate &month, const QString &extraColumns,
+                              const QString &extraJoins, QVariantList &binds);
 
 // One row per day of `month`: "d. dddd", Saturdays and Sundays on "#FFC".
 void fillDays(QStandardItemModel *model, const QDate &month);
