@@ -30,7 +30,7 @@ double itemSeconds(DeprecatedPamExportsExec &x, const Item &item)
 {
     switch (item.kind) {
     case Item::Standby:
-        return double(standbySpan(qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble())));
+        return double(standbySpan(x.query.value(1).toLongLong(), qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble())));
     case Item::Absolute:
         return qAbs(x.query.value(2).toDouble());
     case Item::Plain:

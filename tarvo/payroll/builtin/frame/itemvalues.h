@@ -1,26 +1,24 @@
 #pragma once
 
+#include "standbytime.h"
+
 #include <QDateTime>
 #include <QString>
 
 // Values and texts shared by the item functions and writers.
 namespace ItemValues {
 
-// Seconds of standby from `begin` to `end` (seconds after midnight); over midnight when the
-// end is earlier, 0 when both are equal.
-inline qint64 standbySpan(qint64 begin, qint64 end)
+// Seconds of standby from `begin` to `end` (seconds after the midnight `day`); over midnight
+// when the end is earlier, by the day's own length (23 or 25 hours on a clock change).
+inline qint64 standbySpan(qint64 day, qint64 begin, qint64 end)
 {
-    if (begin < end)
-        return end - begin;
-    if (end < begin)
-        return end + 86400 - begin;
-    return 0;
+    return standbySeconds(day, begin, end);
 }
 
 // Whole hours of standby, the remainder dropped.
-inline qint64 standbyWholeHours(double begin, double end)
+inline qint64 standbyWholeHours(qint64 day, double begin, double end)
 {
-    return standbySpan(qint64(begin), qint64(end)) / 3600;
+    return standbySpan(day, qint64(begin), qint64(end)) / 3600;
 }
 
 // Two decimals with a point, whatever the locale.

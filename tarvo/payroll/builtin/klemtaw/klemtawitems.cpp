@@ -59,7 +59,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
     while (x.query.next()) {
         double hours;
         if (it.kind == Item::Standby)
-            hours = double(ItemValues::standbyWholeHours(x.query.value(2).toDouble(), x.query.value(3).toDouble()));
+            hours = double(ItemValues::standbyWholeHours(x.query.value(1).toLongLong(), x.query.value(2).toDouble(), x.query.value(3).toDouble()));
         else if (it.kind == Item::Absolute)
             hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
         else

@@ -52,7 +52,7 @@ QVariantList items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         r.insert(QStringLiteral("date"), x.query.value(1).toLongLong());
         double hours;
         if (keyCode == 8)
-            hours = double(ItemValues::standbyWholeHours(x.query.value(2).toDouble(), x.query.value(3).toDouble()));
+            hours = double(ItemValues::standbyWholeHours(x.query.value(1).toLongLong(), x.query.value(2).toDouble(), x.query.value(3).toDouble()));
         else if (keyCode == 0)
             hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
         else

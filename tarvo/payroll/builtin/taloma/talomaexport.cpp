@@ -70,7 +70,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         if (keyCode == 0)
             hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
         else if (keyCode == 8)
-            hours = double(ItemValues::standbyWholeHours(x.query.value(2).toDouble(), x.query.value(3).toDouble()));
+            hours = double(ItemValues::standbyWholeHours(x.query.value(1).toLongLong(), x.query.value(2).toDouble(), x.query.value(3).toDouble()));
         else
             hours = x.query.value(2).toDouble() / 3600.0;
         if (hours <= 0)

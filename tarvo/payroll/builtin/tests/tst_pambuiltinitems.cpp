@@ -260,6 +260,10 @@ void TstPamBuiltinItems::itemOutcomes_data()
     QTest::newRow("Vema standby past midnight on a working day")
         << "Vema" << 5 << "1,60," << "" << QStringList{"14:freeDay=0," + standbyNight, "16:freeDay=1," + standbyNight}
         << QStringList{"160,2,1,1,0,60,,,,010324,,,8.00,,,;"};
+    // 31 March has 23 hours in the tests' zone: 22:00 to 06:00 is 7 hours.
+    QTest::newRow("Vema standby over the spring clock change")
+        << "Vema" << 5 << "1,60," << "" << QStringList{"31:freeDay=0," + standbyNight}
+        << QStringList{"160,2,1,1,0,60,,,,010324,,,7.00,,,;"};
     QTest::newRow("Vema standby on a day off less its active time")
         << "Vema" << 6 << "1,61," << "" << QStringList{"14:freeDay=0," + standbyNight, "16:freeDay=1,wore=3600," + standbyNight}
         << QStringList{"160,2,1,1,0,61,,,,010324,,,7.00,,,;"};

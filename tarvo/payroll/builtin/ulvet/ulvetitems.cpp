@@ -27,7 +27,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, QVariantMap &da
     while (x.query.next()) {
         double hours;
         if (keyCode == 4) {
-            const double span = double(ItemValues::standbySpan(qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble())));
+            const double span = double(ItemValues::standbySpan(x.query.value(1).toLongLong(), qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble())));
             hours = qAbs(span / 3600.0 - x.query.value(4).toDouble() / 3600.0);
         } else {
             hours = ItemValues::itemSeconds(x, item) / 3600.0;

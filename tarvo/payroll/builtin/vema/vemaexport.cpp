@@ -65,7 +65,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, int cicin, cons
     while (x.query.next()) {
         double secs;
         if (keyCode >= 5)
-            secs = double(ItemValues::standbySpan(qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble()))) -
+            secs = double(ItemValues::standbySpan(x.query.value(1).toLongLong(), qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble()))) -
                    x.query.value(4).toDouble();
         else
             secs = x.query.value(2).toDouble();
