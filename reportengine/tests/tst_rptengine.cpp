@@ -704,19 +704,24 @@ void TestRptEngine::textStaysInsideItsField()
 }
 
 namespace {
-// Pages made on request, each in a document of its own; `missing` gives no page.
+// Pages made on request, each in a document of its own; `missing` gives no page; pages from
+// `totalFrom` on show the sheet total (none when it is -1).
 class CountingSource : public RptPageSource
 {
 public:
     QList<int> asked;
     int missing = -1;
+    int totalFrom = 0;
     int pageCount() override { return 3; }
     QDomElement page(int index) override
     {
         asked << index;
         if (index == missing)
             return QDomElement();
-        doc = templateDoc(bandXml("PageHeader", 40, labelXml("h", "sheet <Page> of <TotalPages>", 0, 0, 300)) +
+        const bool total = totalFrom >= 0 && index >= totalFrom;
+        doc = templateDoc(bandXml("PageHeader", 40,
+                                  labelXml("h", total ? "sheet <Page> of <TotalPages>" : "sheet <Page>", 0, 0, 300) +
+                                      labelXml("hidden", "<TotalPages> unprinted", 300, 0, 100, 20, "printing=\"0\"")) +
                           bandXml("MasterData", 400, labelXml("r", "record [v]", 0)) +
                           bandXml("MasterFooter", 40, labelXml("f", "total <SUM([v])> lines <LineCount>", 0, 0, 400)));
         return doc.documentElement().firstChildElement("Report");
@@ -726,32 +731,50 @@ public:
 } // namespace
 
 // A document from a page source: each page laid out once to count the sheets and once more to
-// be drawn, its totals and line counts its own; a missing page fails the file.
+// be drawn, its totals and line counts its own; where no page shows the sheet total, a PDF is
+// made in one pass; a page that turns out to need it starts the file again; a missing page fails
+// the file.
 void TestRptEngine::streamedPages()
 {
     const QList<int> records{3, 1, 2};  // two records fill a sheet
-    CountingSource source;
-    RptEngine engine;
-    engine.setPageSource(&source);
-    connect(&engine, &RptEngine::setValue, &engine,
-            [](int rec, const QString &, QVariant &v, int page) { v = (page + 1) * 10 + rec; });
-    connect(&engine, &RptEngine::setDSInfo, &engine,
-            [&records](DataSetInfo &d) { d.recordCount = records.value(d.reportPage); });
-    const QString pdf = m_dir.filePath("streamed.pdf");
-    QVERIFY(engine.printToPdf(pdf));
-    QCOMPARE(source.asked, (QList<int>{0, 1, 2, 0, 1, 2}));
-    QCOMPARE(engine.totalSheets(), 4);
-    QVERIFY(engine.pageList().isEmpty());
-    QCOMPARE(pdfPageCount(pdf), 4);
-    const QStringList sheets = runTool("pdftotext", {pdf, "-"}).split(QLatin1Char('\f'));
-    const QList<QStringList> want{{"sheet 1 of 4", "record 10", "record 11"},
-                                  {"sheet 2 of 4", "record 12", "total 33 lines 3"},
-                                  {"sheet 3 of 4", "record 20", "total 20 lines 1"},
-                                  {"sheet 4 of 4", "record 30", "record 31", "total 61 lines 2"}};
-    for (int i = 0; i < want.size(); ++i)
-        for (const QString &text : want.at(i))
-            QVERIFY2(sheets.value(i).contains(text), qPrintable(text + " :: " + sheets.value(i)));
+    const QList<QStringList> body{{"record 10", "record 11"},
+                                  {"record 12", "total 33 lines 3"},
+                                  {"record 20", "total 20 lines 1"},
+                                  {"record 30", "record 31", "total 61 lines 2"}};
+    const struct
+    {
+        int totalFrom;
+        QList<int> asked;
+    } cases[] = {{0, {0, 1, 2, 0, 1, 2}}, {-1, {0, 1, 2}}, {1, {0, 1, 0, 1, 2, 0, 1, 2}}, {2, {0, 1, 2, 0, 1, 2, 0, 1, 2}}};
+    for (const auto &c : cases) {
+        CountingSource source;
+        source.totalFrom = c.totalFrom;
+        RptEngine engine;
+        engine.setPageSource(&source);
+        connect(&engine, &RptEngine::setValue, &engine,
+                [](int rec, const QString &, QVariant &v, int page) { v = (page + 1) * 10 + rec; });
+        connect(&engine, &RptEngine::setDSInfo, &engine,
+                [&records](DataSetInfo &d) { d.recordCount = records.value(d.reportPage); });
+        const QString pdf = m_dir.filePath(QStringLiteral("streamed%1.pdf").arg(c.totalFrom));
+        QVERIFY(engine.printToPdf(pdf));
+        QCOMPARE(source.asked, c.asked);
+        QCOMPARE(engine.totalSheets(), 4);
+        QVERIFY(engine.pageList().isEmpty());
+        QCOMPARE(pdfPageCount(pdf), 4);
+        const QStringList sheets = runTool("pdftotext", {pdf, "-"}).split(QLatin1Char('\f'));
+        for (int sheet = 1; sheet <= 4; ++sheet) {
+            const int page = sheet >= 4 ? 2 : sheet >= 3 ? 1 : 0;
+            const bool total = c.totalFrom >= 0 && page >= c.totalFrom;
+            QStringList want = body.at(sheet - 1);
+            want << (total ? QStringLiteral("sheet %1 of 4").arg(sheet) : QStringLiteral("sheet %1").arg(sheet));
+            for (const QString &text : want)
+                QVERIFY2(sheets.value(sheet - 1).contains(text), qPrintable(text + " :: " + sheets.value(sheet - 1)));
+            QCOMPARE(sheets.value(sheet - 1).contains(" of "), total);
+            QVERIFY(!sheets.value(sheet - 1).contains("unprinted"));
+        }
+    }
 
+    RptEngine engine;
     CountingSource broken;
     broken.missing = 2;
     engine.setPageSource(&broken);
