@@ -217,14 +217,19 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         QPen sidePen = pen;
         sidePen.setColor(field->borderColor.isValid() ? field->borderColor : QColor(Qt::black));
         m_painter->setPen(sidePen);
+        // The sides in one call: one stroked path in the PDF instead of four.
+        QLine sides[4];
+        int n = 0;
         if (sideDrawn(field->borderTop))
-            m_painter->drawLine(left, top, left + width, top);
+            sides[n++] = QLine(left, top, left + width, top);
         if (sideDrawn(field->borderBottom))
-            m_painter->drawLine(left, top + height, left + width, top + height);
+            sides[n++] = QLine(left, top + height, left + width, top + height);
         if (sideDrawn(field->borderLeft))
-            m_painter->drawLine(left, top, left, top + height);
+            sides[n++] = QLine(left, top, left, top + height);
         if (sideDrawn(field->borderRight))
-            m_painter->drawLine(left + width, top, left + width, top + height);
+            sides[n++] = QLine(left + width, top, left + width, top + height);
+        if (n > 0)
+            m_painter->drawLines(sides, n);
     }
     if (paint && type >= Reactangle && type <= Rhombus) {
         QPen pen = fieldPen(field);
@@ -316,7 +321,7 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
             }
             return;
         }
-        if (!field->name.isEmpty()) {
+        if (!field->name.isEmpty() && !QStringView(m_script).trimmed().isEmpty()) {
             bool called = false;
             const QJSValue v = m_scriptEngine->callFunction(field->name + QStringLiteral("AfterData"),
                                                             {QJSValue(text)}, &called);

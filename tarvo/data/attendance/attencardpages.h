@@ -50,7 +50,8 @@ private:
     uint m_monthEnd;
     FakeAtten *m_fake;
     QTemporaryFile m_spill;
-    QDomDocument m_doc;       // of the page given last
+    QDomDocument m_doc;       // of the page element
+    QDomElement m_page;       // given for every page, adapted to its card
     QList<qint64> m_offsets;  // of each prepared card in the spill file
     int m_current = -1;       // the page whose card `m_card` holds
     bool m_failed = false;
