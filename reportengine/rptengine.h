@@ -248,7 +248,6 @@ private:
     {
         QString format;
         QSize size;
-        bool ignoreAspect = false;
         QImage image;
     };
     QHash<QByteArray, QList<Picture>> m_pictures;

@@ -126,7 +126,7 @@ void RptEngine::drawLabel(const QRect &box, int flags, const QString &text)
         }
         // Only a line taller or wider than the box needs the clip.
         label->clip = shownBottom > box.height() + 0.5 || widest > box.width();
-        if (m_labels.size() > 4000)
+        if (m_labels.size() > 2000)
             m_labels.clear();
         m_labels.insert(std::move(key), label);
     }
@@ -365,7 +365,7 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         drawCrossTab(field, bandTop);
 }
 
-// An image field's picture, scaled into `size` keeping its aspect (an empty size: as stored).
+// An image field's picture, scaled into `size` keeping its aspect (an invalid size: as stored).
 // Pages built from one template share their pictures, so each is decoded and scaled once and the
 // PDF writer, which knows an image by its cache key, stores it once.
 QImage RptEngine::pictureImage(RptFieldObject *field, const QSize &size)
@@ -375,7 +375,7 @@ QImage RptEngine::pictureImage(RptFieldObject *field, const QSize &size)
         if (p.format == field->imgFormat && p.size == size)
             return p.image;
     QImage image;
-    if (!size.isEmpty()) {
+    if (size.isValid()) {
         image = pictureImage(field, QSize());
         if (!image.isNull())
             image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -384,7 +384,7 @@ QImage RptEngine::pictureImage(RptFieldObject *field, const QSize &size)
     }
     if (m_pictures.size() > 200)
         m_pictures.clear();
-    m_pictures[field->picture].append(Picture{field->imgFormat, size, false, image});
+    m_pictures[field->picture].append(Picture{field->imgFormat, size, image});
     return image;
 }
 

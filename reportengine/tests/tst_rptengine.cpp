@@ -58,6 +58,7 @@ private slots:
     void borderAndWatermark();
     void textStaysInsideItsField();
     void streamedPages();
+    void pictureStoredOnce();
 
 private:
     void answerAll(RptEngine &engine, int records);
@@ -782,6 +783,46 @@ void TestRptEngine::streamedPages()
     QVERIFY(!engine.printToPdf(half));
     QVERIFY(!QFile::exists(half));
     QCOMPARE(broken.asked, (QList<int>{0, 1, 2}));
+}
+
+// An image field on every sheet is drawn on every sheet from one stored picture, scaled into
+// its box where the aspect is kept.
+void TestRptEngine::pictureStoredOnce()
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 30));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    for (const int ignoreAspect : {0, 1}) {
+        const QString image = QStringLiteral("<TContainerField name=\"logo\" type=\"image\" left=\"0\" top=\"0\" "
+                                             "width=\"80\" height=\"30\" imgFormat=\"PNG\" ignoreAspectRatio=\"%1\" "
+                                             "picture=\"%2\"/>")
+                                  .arg(ignoreAspect)
+                                  .arg(QString::fromLatin1(png.toBase64()));
+        RptEngine engine;
+        QDomDocument doc = templateDoc(bandXml("PageHeader", 40, image) + bandXml("MasterData", 400, labelXml("r", "[v]", 0)));
+        QVERIFY(engine.loadReport(doc));
+        connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &, QVariant &v, int) { v = rec; });
+        connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 6; });
+        const QString pdf = m_dir.filePath(QStringLiteral("pictures%1.pdf").arg(ignoreAspect));
+        QVERIFY(engine.printToPdf(pdf));
+        QVERIFY(pdfPageCount(pdf) >= 3);
+        // "page num type width height ... object id": one line per placement.
+        QSet<QString> objects;
+        QSet<int> pages;
+        const QStringList lines = runTool("pdfimages", {"-list", pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines.mid(2)) {
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            QVERIFY2(f.size() > 11, qPrintable(line));
+            QCOMPARE(f.at(2), QStringLiteral("image"));
+            pages.insert(f.at(0).toInt());
+            objects.insert(f.at(10) + QLatin1Char(' ') + f.at(11));
+        }
+        QCOMPARE(pages.size(), pdfPageCount(pdf));
+        QCOMPARE(objects.size(), 1);
+    }
 }
 
 QTEST_MAIN(TestRptEngine)
