@@ -10,11 +10,13 @@
 #include "orderablerepository.h"
 #include "rptengine.h"
 #include "settingsrepository.h"
+#include "uiservices.h"
 
 #include <QGridLayout>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QToolButton>
 #include <QtDebug>
 
 namespace {
@@ -122,11 +124,81 @@ void MenuWidget::on_comboBox_currentIndexChanged(int index)
 {
     qDebug() << "MenuWidget::on_comboBox_currentIndexChanged()" << index;
     m_shownDate = thursdayOf(QDate::currentDate()).addDays(7 * (m_shownWeeks - index));
-    if (m_state == GS_ORDERS)
-        refreshPeople();
     resetModel();
     updateArrows();
+    refreshPeopleWeekChange();
     filterChanged();
+}
+
+QDate MenuWidget::recreateDateFromComboBoxWeek()
+{
+    const int index = ui->comboBox->currentIndex();
+    if (index < 0)
+        return QDate();
+    return thursdayOf(QDate::currentDate()).addDays(7 * (m_shownWeeks - index) - 3);
+}
+
+void MenuWidget::refreshPeopleWeekChange()
+{
+    qDebug("MenuWidget::refreshPeopleWeekChange() ~BEGIN~");
+    if (m_state == GS_ORDERS) {
+        const QString saved = ui->comboBoxPeople->currentText();
+        const QDate monday = recreateDateFromComboBoxWeek();
+        if (CateringPeople::isEmployedWithin(m_employment, m_personUid, monday, 7)) {
+            refreshPeople();
+            disableWidgetsForEmployeeOutsideWorkingHours();
+            setMonthlyEnabled(true);
+        } else if (m_personUid > 0) {
+            disableWidgetsForEmployeeOutsideWorkingHours();
+            setMonthlyEnabled(false);
+            CateringOptions::ui()->message(this, QMessageBox::Information, tr("Objednávky stravy"),
+                                           tr("Zamestnanec \"%1\" je mimo pracovného pomeru.\nVyberte prosím iného zamestnanca, "
+                                              "alebo týždeň \nv rozsahu pracovného pomeru: %2")
+                                               .arg(saved, CateringPeople::employmentPeriodText(m_employment, m_personUid)));
+            refreshPeople();
+            const bool blocked = ui->comboBoxPeople->blockSignals(true);
+            ui->comboBoxPeople->setCurrentIndex(-1);
+            ui->comboBoxPeople->blockSignals(blocked);
+            on_comboBoxPeople_currentIndexChanged(-1);
+        } else if (m_personUid == 0) {
+            refreshPeople();
+        }
+    } else {
+        enableAllTiles();
+    }
+    qDebug("MenuWidget::refreshPeopleWeekChange() ~END~");
+}
+
+void MenuWidget::disableWidgetsForEmployeeOutsideWorkingHours()
+{
+    qDebug("MenuWidget::disableWidgetsForEmployeeOutsideWorkingHours()");
+    if (m_state != GS_ORDERS || !m_segments || m_segments->rowCount() == 0)
+        return;
+    const QDate monday = recreateDateFromComboBoxWeek();
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        const bool employed = CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(i % 7), 1);
+        m_tiles.at(i)->setEnabled(employed);
+        m_tiles.at(i)->setInfoText(employed ? QStringLiteral("~default~") : tr("mimo pracovný pomer"));
+    }
+    // The arrows lead only to weeks in which the person is still employed.
+    const int index = ui->comboBox->currentIndex();
+    ui->toolButtonL->setEnabled(CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(-1), 1) &&
+                                index >= 0 && index < ui->comboBox->count() - 1);
+    ui->toolButtonR->setEnabled(CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(7), 1) && index > 0);
+}
+
+void MenuWidget::enableAllTiles()
+{
+    for (DayMenuWidget *t : qAsConst(m_tiles)) {
+        t->setEnabled(true);
+        t->setInfoText(QStringLiteral("~default~"));
+    }
+}
+
+void MenuWidget::setMonthlyEnabled(bool enabled)
+{
+    if (auto *monthly = findChild<QToolButton *>(QStringLiteral("toolButtonMonthly")))
+        monthly->setEnabled(enabled);
 }
 
 void MenuWidget::on_toolButtonL_clicked()
@@ -153,13 +225,18 @@ void MenuWidget::on_radioButton_toggled(bool checked)
         m_personUid = -1;
         for (DayMenuWidget *t : qAsConst(m_tiles))
             t->setUid(-1);
+        resetModel();
+        updateTilesForPerson();
+        enableAllTiles();
+        updateArrows();
+        setMonthlyEnabled(true);
     } else {
         refreshPeople();
+        const bool blocked = ui->comboBoxPeople->blockSignals(true);
         ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->count() ? 0 : -1);
+        ui->comboBoxPeople->blockSignals(blocked);
         on_comboBoxPeople_currentIndexChanged(ui->comboBoxPeople->currentIndex());
     }
-    resetModel();
-    updateTilesForPerson();
     filterChanged();
 }
 
@@ -173,8 +250,10 @@ void MenuWidget::refreshPeople()
         ui->comboBoxPeople->addItem(person.second, person.first);
     ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->findText(saved));
     ui->comboBoxPeople->blockSignals(blocked);
-    if (m_state == GS_ORDERS && ui->comboBoxPeople->currentIndex() < 0)
-        m_personUid = -1;
+    QList<int> uids;
+    for (int i = 0; i < ui->comboBoxPeople->count(); ++i)
+        uids << ui->comboBoxPeople->itemData(i).toInt();
+    m_employment = CateringPeople::employment(m_db, uids);
 }
 
 void MenuWidget::on_toolButton_clicked()
@@ -190,21 +269,21 @@ void MenuWidget::on_toolButton_clicked()
 void MenuWidget::on_comboBoxPeople_currentIndexChanged(int index)
 {
     if (m_state == GS_ORDERS) {
-        m_personUid = index >= 0 ? ui->comboBoxPeople->itemData(index).toInt() : -1;
+        m_personUid = index >= 0 ? ui->comboBoxPeople->itemData(index).toInt() : 0;
         for (DayMenuWidget *t : qAsConst(m_tiles))
             t->setUid(m_personUid);
         resetModel();
     }
     updateTilesForPerson();
     filterChanged();
+    disableWidgetsForEmployeeOutsideWorkingHours();
+    setMonthlyEnabled(index >= 0);
 }
 
 void MenuWidget::updateTilesForPerson()
 {
-    for (DayMenuWidget *t : qAsConst(m_tiles)) {
+    for (DayMenuWidget *t : qAsConst(m_tiles))
         t->setOrdersMode(m_state == GS_ORDERS);
-        t->setEnabled(m_state == GS_MENU || m_personUid > 0);
-    }
 }
 
 void MenuWidget::on_comboBoxBranches_currentIndexChanged(int index)

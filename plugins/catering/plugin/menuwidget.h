@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "cateringpeople.h"
+
 namespace Ui {
 class MenuWidget;
 }
@@ -55,11 +57,17 @@ public slots:
     void resetModel();
     void hidewidgets();
     void filterChanged();
+    void refreshPeopleWeekChange();
+    void disableWidgetsForEmployeeOutsideWorkingHours();
+    // The Monday of the week chosen in the week box; invalid without weeks.
+    QDate recreateDateFromComboBoxWeek();
 
 private:
     void refreshPeople();
     void updateArrows();
     void updateTilesForPerson();
+    void enableAllTiles();
+    void setMonthlyEnabled(bool enabled);
     bool branchManaged() const;
 
     Ui::MenuWidget *ui;
@@ -74,6 +82,7 @@ private:
     bool m_limitEnabled = false;
     uint m_branchID = 0;
     int m_personUid = -1;
+    QList<CateringPeople::Employment> m_employment;  // of the people in the person box
     QVector<DayMenuWidget *> m_tiles;
     QGridLayout *m_grid = nullptr;
     SegmentModel *m_segments = nullptr;
