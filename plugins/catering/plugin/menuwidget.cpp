@@ -6,12 +6,16 @@
 #include "cateringpeople.h"
 #include "peoplecomboboxdialog.h"
 #include "daymenuwidget.h"
+#include "controlexport.h"
 #include "foodrepository.h"
+#include "monthlyoverviewmodel.h"
 #include "orderablerepository.h"
 #include "rptengine.h"
+#include "sheets.h"
 #include "settingsrepository.h"
 #include "uiservices.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLocale>
 #include <QSqlQuery>
@@ -50,6 +54,7 @@ void MenuWidget::initData()
     ui->personIconLabel->hide();
     ui->toolButton->hide();
     if (m_db.isOpen()) {
+        m_monthlyOverview = new MonthlyOverviewModel(m_db, this);
         m_grid = new QGridLayout(ui->widgetCenter);
         m_grid->setSpacing(4);
         m_grid->setContentsMargins(4, 4, 4, 4);
@@ -220,6 +225,7 @@ void MenuWidget::on_radioButton_toggled(bool checked)
     ui->comboBoxPeople->setVisible(!checked);
     ui->personIconLabel->setVisible(!checked);
     ui->toolButtonWeekly->setVisible(checked);
+    ui->toolButtonExport->setVisible(checked);
     ui->toolButton->setVisible(!checked);
     if (checked) {
         m_personUid = -1;
@@ -386,4 +392,53 @@ void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &pa
 void MenuWidget::setDSInfo(DataSetInfo &dsInfo)
 {
     dsInfo.recordCount = m_reportModel ? m_reportModel->rowCount() : 0;
+}
+
+QString MenuWidget::exportCompanyName()
+{
+    return CateringOptions::companyName();
+}
+
+void MenuWidget::on_toolButtonExport_clicked()
+{
+    if (!m_monthlyOverview || !m_segments)
+        return;
+    m_monthlyOverview->setDate(m_shownDate);
+    m_monthlyOverview->setBid(m_branchID);
+    qDebug() << "SELECTED BID v KONTROLNY EXPORT: " << m_branchID;
+    m_monthlyOverview->refresh();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString file = CateringOptions::ui()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), QStringLiteral("Kontrolný export.xlsx"),
+                                                                tr("XLSX (*.xlsx);;Všetky súbory (*)"));
+    if (file.isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        ui->toolButtonExport->setEnabled(true);
+        return;
+    }
+    ControlExport::Input input;
+    input.month = m_shownDate;
+    input.branchText = ui->comboBoxBranches->currentText();
+    input.companyName = exportCompanyName();
+    for (int r = 0; r < m_segments->rowCount(); ++r)
+        input.segments.append({m_segments->index(r, 1).data().toString(), m_segments->index(r, 3).data().toInt()});
+    TypeModel types(m_db);
+    types.refresh();
+    for (int r = 0; r < types.rowCount(); ++r)
+        input.types.append({types.index(r, 0).data().toInt(), types.index(r, 1).data().toString()});
+    input.orders = m_monthlyOverview;
+    input.created = QDateTime::currentDateTime();
+    sheets::Book *book = ControlExport::build(input);
+    const bool saved = book->save(file);
+    if (!saved)
+        qCritical("MenuWidget - control export not saved: %s", qPrintable(book->errorMessage()));
+    book->release();
+    QApplication::restoreOverrideCursor();
+    if (saved)
+        CateringOptions::ui()->message(this, QMessageBox::Information, tr("Tarvo - Kontrolný export stravy"),
+                                       tr("Kontrolný export stravy prebehol úspešne. \n%1").arg(QString()));
+    else
+        CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Tarvo - Kontrolný export stravy"),
+                                       tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou aplikáciou.")
+                                           .arg(file));
 }

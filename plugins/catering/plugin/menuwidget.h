@@ -13,6 +13,7 @@ class MenuWidget;
 }
 class DayMenuWidget;
 class FoodRepository;
+class MonthlyOverviewModel;
 class QGridLayout;
 class QStandardItemModel;
 class SegmentModel;
@@ -58,6 +59,8 @@ public slots:
     void hidewidgets();
     void filterChanged();
     void refreshPeopleWeekChange();
+    // The control export of the shown month and branch (XLSX).
+    void on_toolButtonExport_clicked();
     void disableWidgetsForEmployeeOutsideWorkingHours();
     // The Monday of the week chosen in the week box; invalid without weeks.
     QDate recreateDateFromComboBoxWeek();
@@ -68,6 +71,7 @@ private:
     void updateTilesForPerson();
     void enableAllTiles();
     void setMonthlyEnabled(bool enabled);
+    QString exportCompanyName();
     bool branchManaged() const;
 
     Ui::MenuWidget *ui;
@@ -91,4 +95,5 @@ private:
     SettingsRepository *m_settings = nullptr;
     FoodRepository *m_foods = nullptr;
     QStandardItemModel *m_reportModel = nullptr;
+    MonthlyOverviewModel *m_monthlyOverview = nullptr;
 };
