@@ -36,6 +36,12 @@ OrderModel::OrderModel(const QSqlDatabase &db, QObject *parent) : QSqlQueryModel
 {
 }
 
+double OrderModel::amount(const QModelIndex &cell)
+{
+    const QVariant money = cell.data(MoneyRole);
+    return money.isValid() ? money.toDouble() : cell.data().toString().toDouble();
+}
+
 void OrderModel::setAccess(const CateringAccess &access)
 {
     m_access = access;
@@ -61,8 +67,10 @@ void OrderModel::orderPeopleList(uint orderableID)
 {
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("SELECT p.pid, CONCAT(p.name, ' ', p.surname) AS name, o.quantity FROM cat_orders o "
-                             "LEFT JOIN people p ON o.uid = p.uid WHERE o.orderableID = :orderableID ORDER BY o.orderID"));
+                             "LEFT JOIN people p ON o.uid = p.uid WHERE o.orderableID = :orderableID") +
+              accessCondition() + QStringLiteral(" ORDER BY o.orderID"));
     q.bindValue(QStringLiteral(":orderableID"), orderableID);
+    bindAccess(q);
     q.exec();
     setQuery(std::move(q));
     if (lastError().isValid()) {

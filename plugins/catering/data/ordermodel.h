@@ -22,7 +22,10 @@ public:
 
     explicit OrderModel(const QSqlDatabase &db, QObject *parent = nullptr);
 
-    // Limits personDateOrders and branchDateOrders to the people the administrator looks
+    // A cell as a number: its MoneyRole amount, else its text (0 when not a number).
+    static double amount(const QModelIndex &cell);
+
+    // Limits orderPeopleList, personDateOrders and branchDateOrders to the people the administrator looks
     // after (administrators 0 and 1: everybody; an unknown administrator: nobody). Without a
     // call nothing is limited.
     void setAccess(const CateringAccess &access);

@@ -205,6 +205,8 @@ void TestOrderModel::accessLimitsPeople()
     }
     OrderModel reader(db);
     reader.setAccess(CateringAccess::admin(db, 5));
+    reader.orderPeopleList(102);
+    QCOMPARE(rows(&reader), (QList<QStringList>{{"11", "Jana Nová", "1"}, {"11", "Jana Nová", "1"}}));
     QScopedPointer<QStandardItemModel> m(reader.personDateOrders(March1, March31, 2));
     QCOMPARE(m->rowCount(), 0);
     m.reset(reader.personDateOrders(March1, March31, 1));
