@@ -51,18 +51,23 @@ void Cateringsystem::loadTranslator()
     const QString language = l == QLocale::English ? QStringLiteral("en") : l == QLocale::German ? QStringLiteral("de") : QString();
     if (language == translatorLanguage)
         return;
-    delete translator;
+    // Installing and removing a translator sends the application a language change at once,
+    // which comes back here: the state is settled first.
     translatorLanguage = language;
+    QTranslator *old = translator.data();
+    translator = nullptr;
+    delete old;
     if (language.isEmpty())
         return;
-    translator = new QTranslator(app);
+    auto *loaded = new QTranslator(app);
     const QString file = QStringLiteral(":/translations/rivavada_%1.qm").arg(language);
-    if (translator->load(file)) {
-        QCoreApplication::installTranslator(translator);
-    } else {
+    if (!loaded->load(file)) {
         qWarning() << "Cateringsystem - translation" << file << "not loaded!";
-        delete translator;
+        delete loaded;
+        return;
     }
+    translator = loaded;
+    QCoreApplication::installTranslator(loaded);
 }
 
 bool Cateringsystem::eventFilter(QObject *watched, QEvent *event)
