@@ -364,6 +364,13 @@
     </message>
 </context>
 <context>
+    <name>DialogFoodOrders</name>
+    <message>
+        <source>Zoznam objednávok</source>
+        <translation>List of orders</translation>
+    </message>
+</context>
+<context>
     <name>DialogMenu</name>
     <message>
         <source>Dialog</source>
@@ -475,6 +482,14 @@
     <message>
         <source>Žiadne objednávky.</source>
         <translation>No orders.</translation>
+    </message>
+    <message>
+        <source>Zoznam ku dňu: </source>
+        <translation>List for the day: </translation>
+    </message>
+    <message>
+        <source>Tlačiť výdaj</source>
+        <translation>Print issue list</translation>
     </message>
 </context>
 <context>
@@ -894,6 +909,136 @@ Menu item duplicates: %5
         <source>Novší týždeň</source>
         <translation>Newer week</translation>
     </message>
+    <message>
+        <source>Mesačný prehľad objednávok</source>
+        <translation>Monthly overview of orders</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis</source>
+        <translation>Monthly statement</translation>
+    </message>
+    <message>
+        <source>na tlačiarni</source>
+        <translation>to the printer</translation>
+    </message>
+    <message>
+        <source>export do XLS</source>
+        <translation>export to XLS</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis %1: %2</source>
+        <translation>Monthly statement of %1: %2</translation>
+    </message>
+    <message>
+        <source>obj. stravy</source>
+        <translation>meal orders</translation>
+    </message>
+    <message>
+        <source>objednávok</source>
+        <translation>orders</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Print the report to a file</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednávok zamestnancov</source>
+        <translation>Tarvo - Monthly statement of employees&apos; orders</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednávok zamestnancov - </source>
+        <translation> Monthly statement of employees&apos; orders - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>pamID</source>
+        <translation>Payroll ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet objednávok</source>
+        <translation>Number of orders</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov prebehol úspešne. 
+%1</source>
+        <translation>The monthly statement of employees&apos; orders was written successfully. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing the XLS file &quot;%1&quot; failed! 
+Check that the file is not in use by another application.</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednanej stravy</source>
+        <translation>Tarvo - Monthly statement of ordered meals</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednanej stravy - %1, %2</source>
+        <translation> Monthly statement of ordered meals - %1, %2</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Typ výdaja</source>
+        <translation>Serving</translation>
+    </message>
+    <message>
+        <source>Jedlo</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>C. celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Objednané</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Handed out</translation>
+    </message>
+    <message>
+        <source>Cena celkom:</source>
+        <translation>Total price:</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy prebehol úspešne. 
+%1</source>
+        <translation>The monthly statement of ordered meals was written successfully. 
+%1</translation>
+    </message>
 </context>
 <context>
     <name>OrderDialog</name>
@@ -956,6 +1101,21 @@ Menu item duplicates: %5
     <message>
         <source>Potvrdiť</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>OrderModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>meno</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>quantity</translation>
     </message>
 </context>
 <context>
