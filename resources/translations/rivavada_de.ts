@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Objednávka dodávateľovi</source>
-        <translation>Bestellung an den Lieferanten</translation>
+        <translation>Bestellung für den Lieferanten</translation>
     </message>
     <message>
         <source>objednať</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Reihenfolge im Menü:</translation>
+        <translation>Position im Menü:</translation>
     </message>
     <message>
         <source>Zmazať</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Reihenfolge im Menü:</translation>
+        <translation>Position im Menü:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -891,7 +891,7 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>
-        <translation>Filter der Mitarbeiterauswahl</translation>
+        <translation>Mitarbeiterliste filtern</translation>
     </message>
     <message>
         <source>...</source>
@@ -1161,7 +1161,7 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <name>PeopleComboboxDialog</name>
     <message>
         <source>Výber zamestnanca</source>
-        <translation>Mitarbeiterauswahl</translation>
+        <translation>Mitarbeiter auswählen</translation>
     </message>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
@@ -1233,7 +1233,7 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <name>SettingsWidget</name>
     <message>
         <source>Zrušenie limitu počtu objednávok</source>
-        <translation>Bestelllimits aufheben</translation>
+        <translation>Bestelllimits ausschalten</translation>
     </message>
     <message>
         <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.

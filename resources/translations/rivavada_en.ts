@@ -5,7 +5,7 @@
     <name>AlergenModel</name>
     <message>
         <source>ID alergénu</source>
-        <translation>Allergen id</translation>
+        <translation>Allergen ID</translation>
     </message>
     <message>
         <source>názov alergénu</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Objednávka dodávateľovi</source>
-        <translation>Order to the supplier</translation>
+        <translation>Order for the supplier</translation>
     </message>
     <message>
         <source>objednať</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Order in the menu:</translation>
+        <translation>Position in the menu:</translation>
     </message>
     <message>
         <source>Zmazať</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>Skratka:</source>
-        <translation>Shortcut:</translation>
+        <translation>Abbreviation:</translation>
     </message>
     <message>
         <source>Uzávierka objednávok:</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Order in the menu:</translation>
+        <translation>Position in the menu:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -626,11 +626,11 @@
     <name>FoodModel</name>
     <message>
         <source>ID jedla</source>
-        <translation>Meal id</translation>
+        <translation>Meal ID</translation>
     </message>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Meal type id</translation>
+        <translation>Meal type ID</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>ID dodávateľa</source>
-        <translation>Supplier id</translation>
+        <translation>Supplier ID</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Nepodarilo sa načítať ID posledného jedla!</source>
-        <translation>The id of the last meal could not be loaded!</translation>
+        <translation>The ID of the last meal could not be loaded!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
@@ -891,7 +891,7 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>
-        <translation>Employee choice filter</translation>
+        <translation>Filter the employee list</translation>
     </message>
     <message>
         <source>...</source>
@@ -1161,18 +1161,18 @@ Check that the file is not in use by another application.</translation>
     <name>PeopleComboboxDialog</name>
     <message>
         <source>Výber zamestnanca</source>
-        <translation>Choosing an employee</translation>
+        <translation>Choose an employee</translation>
     </message>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
-        <translation>filter - name, surname, personal number</translation>
+        <translation>filter - first name, surname, personal number</translation>
     </message>
 </context>
 <context>
     <name>SegmentModel</name>
     <message>
         <source>ID segmentu</source>
-        <translation>Serving id</translation>
+        <translation>Serving ID</translation>
     </message>
     <message>
         <source>Názov segmentu</source>
@@ -1233,7 +1233,7 @@ Check that the file is not in use by another application.</translation>
     <name>SettingsWidget</name>
     <message>
         <source>Zrušenie limitu počtu objednávok</source>
-        <translation>Cancelling order limits</translation>
+        <translation>Turning order limits off</translation>
     </message>
     <message>
         <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.
@@ -1505,7 +1505,7 @@ Do you really want this?</translation>
     <name>TypeModel</name>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Meal type id</translation>
+        <translation>Meal type ID</translation>
     </message>
     <message>
         <source>Typ jedla</source>
