@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cateringaccess.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -20,10 +22,18 @@ public:
     void setDate(const QDate &date) { m_date = date; }
     // The branch whose menu items are listed; 0 for every branch and the shared menu.
     void setBid(const unsigned &bid) { m_bid = bid; }
+    // Lists only the people the administrator looks after (unless he manages everyone).
+    void setAccess(const CateringAccess &access)
+    {
+        m_access = access;
+        m_limited = true;
+    }
     void refresh();
 
 private:
     QSqlDatabase m_db;
     QDate m_date;
     unsigned m_bid = 0;
+    CateringAccess m_access;
+    bool m_limited = false;
 };

@@ -10,6 +10,7 @@
 #include "foodrepository.h"
 #include "monthlyoverviewmodel.h"
 #include "orderablerepository.h"
+#include "ordermodel.h"
 #include "rptengine.h"
 #include "sheets.h"
 #include "settingsrepository.h"
@@ -40,6 +41,7 @@ MenuWidget::~MenuWidget()
 {
     qDebug("destroying MenuWidget.");
     delete m_week;
+    delete m_reportModel;
     delete ui;
 }
 
@@ -108,6 +110,7 @@ void MenuWidget::initData()
         o->blockSignals(false);
     m_filterEnabled = true;
     updateArrows();
+    initMonthlyButton();
 }
 
 bool MenuWidget::branchManaged() const
@@ -132,6 +135,7 @@ void MenuWidget::on_comboBox_currentIndexChanged(int index)
     resetModel();
     updateArrows();
     refreshPeopleWeekChange();
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -152,10 +156,10 @@ void MenuWidget::refreshPeopleWeekChange()
         if (CateringPeople::isEmployedWithin(m_employment, m_personUid, monday, 7)) {
             refreshPeople();
             disableWidgetsForEmployeeOutsideWorkingHours();
-            setMonthlyEnabled(true);
+            updateMonthlyButton();
         } else if (m_personUid > 0) {
             disableWidgetsForEmployeeOutsideWorkingHours();
-            setMonthlyEnabled(false);
+            ui->toolButtonMonthly->setEnabled(false);
             CateringOptions::ui()->message(this, QMessageBox::Information, tr("Objednávky stravy"),
                                            tr("Zamestnanec \"%1\" je mimo pracovného pomeru.\nVyberte prosím iného zamestnanca, "
                                               "alebo týždeň \nv rozsahu pracovného pomeru: %2")
@@ -200,12 +204,6 @@ void MenuWidget::enableAllTiles()
     }
 }
 
-void MenuWidget::setMonthlyEnabled(bool enabled)
-{
-    if (auto *monthly = findChild<QToolButton *>(QStringLiteral("toolButtonMonthly")))
-        monthly->setEnabled(enabled);
-}
-
 void MenuWidget::on_toolButtonL_clicked()
 {
     if (ui->comboBox->currentIndex() < ui->comboBox->count() - 1)
@@ -235,7 +233,6 @@ void MenuWidget::on_radioButton_toggled(bool checked)
         updateTilesForPerson();
         enableAllTiles();
         updateArrows();
-        setMonthlyEnabled(true);
     } else {
         refreshPeople();
         const bool blocked = ui->comboBoxPeople->blockSignals(true);
@@ -243,6 +240,7 @@ void MenuWidget::on_radioButton_toggled(bool checked)
         ui->comboBoxPeople->blockSignals(blocked);
         on_comboBoxPeople_currentIndexChanged(ui->comboBoxPeople->currentIndex());
     }
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -281,9 +279,9 @@ void MenuWidget::on_comboBoxPeople_currentIndexChanged(int index)
         resetModel();
     }
     updateTilesForPerson();
+    updateMonthlyButton();
     filterChanged();
     disableWidgetsForEmployeeOutsideWorkingHours();
-    setMonthlyEnabled(index >= 0);
 }
 
 void MenuWidget::updateTilesForPerson()
@@ -303,6 +301,7 @@ void MenuWidget::on_comboBoxBranches_currentIndexChanged(int index)
     for (DayMenuWidget *t : qAsConst(m_tiles))
         t->setBranchWritable(branchManaged());
     resetModel();
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -368,6 +367,7 @@ bool MenuWidget::printWeekly(const QString &pdfPath)
         return false;
     delete m_reportModel;
     m_reportModel = m_foods->loadWeekMenu(m_shownDate.addDays(-3), m_branchID);
+    m_reportKind = ReportWeekly;
     RptEngine engine(this);
     engine.loadReport(QStringLiteral(":/weeklymenu.xml"));
     connect(&engine, &RptEngine::setValue, this, &MenuWidget::setValue, Qt::DirectConnection);
@@ -382,11 +382,30 @@ void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &pa
 {
     if (!m_reportModel)
         return;
+    const auto money = [](double amount) { return QString::number(amount, 'f', 2) + QLatin1Char(' ') + QLocale().currencySymbol(); };
+    if (paramName == QLatin1String("total")) {
+        paramValue = money(m_reportSum);
+        return;
+    }
+    if (paramName == QLatin1String("header")) {
+        if (m_reportKind == ReportPersonMonth)
+            paramValue = monthText() + QStringLiteral(", ID: ") + ui->comboBoxPeople->currentText();
+        else if (ui->comboBoxBranches->currentIndex() <= 0)
+            paramValue = monthText();
+        else
+            paramValue = monthText() + QStringLiteral(", ") + ui->comboBoxBranches->currentText();
+        return;
+    }
     // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).
     bool isColumn = false;
     const int column = paramName.startsWith(QLatin1String("col")) ? paramName.mid(3).toInt(&isColumn) : -1;
-    if (isColumn && column >= 0 && column < m_reportModel->columnCount())
-        paramValue = m_reportModel->index(recNo, column).data().toString();
+    if (!isColumn || column < 0 || column >= m_reportModel->columnCount())
+        return;
+    const QModelIndex cell = m_reportModel->index(recNo, column);
+    if (column == 3 || column == 5)
+        paramValue = money(OrderModel::amount(cell));
+    else
+        paramValue = cell.data().toString();
 }
 
 void MenuWidget::setDSInfo(DataSetInfo &dsInfo)
@@ -396,13 +415,18 @@ void MenuWidget::setDSInfo(DataSetInfo &dsInfo)
 
 QString MenuWidget::exportCompanyName()
 {
+    // The host's option first, else the setting kept in the database (kept for later exports).
+    if (CateringOptions::companyName().isEmpty())
+        CateringOptions::setCompanyName(getReserveCompanyName());
     return CateringOptions::companyName();
 }
 
 void MenuWidget::on_toolButtonExport_clicked()
 {
-    if (!m_monthlyOverview || !m_segments)
+    const CateringAccess access = CateringOptions::access(m_db);
+    if (!m_monthlyOverview || !m_segments || !access.mayReadBranch(m_branchID))
         return;
+    m_monthlyOverview->setAccess(access);
     m_monthlyOverview->setDate(m_shownDate);
     m_monthlyOverview->setBid(m_branchID);
     qDebug() << "SELECTED BID v KONTROLNY EXPORT: " << m_branchID;

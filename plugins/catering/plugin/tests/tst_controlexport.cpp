@@ -194,6 +194,18 @@ private slots:
         model.refresh();
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(model.index(0, MonthlyOverviewModel::Uid).data().toInt(), 2);
+
+        // An administrator who looks after Jana only sees her; without an administrator nobody.
+        QVERIFY(exec(m_db, "INSERT INTO admins (aid, login, status, perms, created, creator) VALUES (2, 'kuchar', 2, 0, 0, 0)"));
+        QVERIFY(exec(m_db, "INSERT INTO admins_people (aid, uid) VALUES (2, 1)"));
+        model.setBid(0);
+        model.setAccess(CateringAccess::admin(m_db, 2));
+        model.refresh();
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.index(1, MonthlyOverviewModel::Uid).data().toInt(), 1);
+        model.setAccess(CateringAccess::none());
+        model.refresh();
+        QCOMPARE(model.rowCount(), 0);
     }
 
     void pageWritesTheWorkbook()
@@ -279,6 +291,14 @@ private slots:
         QVERIFY(!hidden.contains(dayCol(m_weekday, 0, 0)));
         for (int k = 0; k < P; ++k)
             QVERIFY(hidden.contains(dayCol(m_sunday, 0, 0) + k));
+
+        // Without the host's organisation name the one kept in the database is written.
+        catering(m_window)->setOptions(QVariantHash{{QStringLiteral("adminID"), 1}, {QStringLiteral("readOnly"), false}});
+        page = menuPage();
+        exportButton = page->findChild<QToolButton *>(QStringLiteral("toolButtonExport"));
+        m_ui->fileAnswers = {path};
+        exportButton->click();
+        QCOMPARE(at(dump(path), 0, 3), QStringLiteral("Firma s.r.o."));
 
         // A file that cannot be written: the critical message names it.
         m_ui->clear();
