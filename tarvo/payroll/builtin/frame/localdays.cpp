@@ -47,5 +47,5 @@ QTime LocalDays::time(qint64 secs) const
 qint64 LocalDays::midnight(const QDate &day) const
 {
     const qint64 i = m_first.isValid() ? m_first.daysTo(day) : -1;
-    return i >= 0 && i + 1 < m_midnights.size() ? m_midnights.at(int(i)) : midnightOf(day);
+    return i >= 0 && i < m_midnights.size() ? m_midnights.at(int(i)) : midnightOf(day);
 }
