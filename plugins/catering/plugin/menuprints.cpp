@@ -72,6 +72,7 @@ QString MenuWidget::loadMonthly()
     m_reportSum = 0.0;
     for (int r = 0; r < m_reportModel->rowCount(); ++r)
         m_reportSum += OrderModel::amount(m_reportModel->index(r, 5));
+    m_reportSum = OrderModel::toCents(m_reportSum);
     return templatePath;
 }
 

@@ -128,7 +128,13 @@ Sheet *newSheet(Book *book, const QString &title)
     QString name = title;
     if (name.startsWith(QLatin1String("Tarvo - ")))
         name.remove(0, 8);
-    name = name.left(31).trimmed();
+    if (name.size() > 31) {
+        name.truncate(31);
+        const int blank = name.lastIndexOf(QLatin1Char(' '));
+        if (blank > 0)
+            name.truncate(blank);
+    }
+    name = name.trimmed();
     Sheet *sheet = book->addSheet(name);
     if (!sheet)
         sheet = book->addSheet(QStringLiteral("Sheet1"));
@@ -221,7 +227,7 @@ void MenuWidget::monthlyExportToXLS()
     sheet->setRow(10 + n, 6);
     separatorRow(sheet, 11 + n, 4, st.separator);
     sheet->writeNum(12 + n, 3, portions, st.totalPortions);
-    sheet->writeNum(12 + n, 4, money, st.totalAmount);
+    sheet->writeNum(12 + n, 4, OrderModel::toCents(money), st.totalAmount);
     sheet->setRow(16 + n, 6);
     separatorRow(sheet, 17 + n, 4, st.separator);
     sheet->writeStr(18 + n, 1, QStringLiteral("Zelvano Tarvo"), st.footer);
@@ -291,7 +297,7 @@ void MenuWidget::monthlyExportOrderDelivToXLS(uint selUid)
     separatorRow(sheet, r + 2, 7, st.separator);
     sheet->setMerge(r + 3, r + 3, 0, 1);
     sheet->writeStr(r + 3, 0, tr("Cena celkom:"), st.listingHeading);
-    sheet->writeNum(r + 3, 3, total, st.totalAmount);
+    sheet->writeNum(r + 3, 3, OrderModel::toCents(total), st.totalAmount);
     sheet->setRow(r + 7, 6);
     separatorRow(sheet, r + 8, 7, st.separator);
     sheet->writeStr(r + 9, 1, QStringLiteral("Zelvano Tarvo"), st.footer);

@@ -148,9 +148,10 @@ private slots:
         QVERIFY(exec(m_db, "INSERT INTO admins (aid, login, name, status) VALUES (5, 'jozo', 'Jozo', 2)"));
         QVERIFY(exec(m_db, "INSERT INTO bradm (bid, aid) VALUES (7, 5)"));
         QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, pamId, name, surname, status, `begin`) VALUES "
-                           "(1, 11, 'P11', 'Jana', 'Nová', 1, 0), (2, 12, 'P12', 'Peter', 'Malý', 1, 0), (3, 13, NULL, 'Eva', 'Stará', 1, 0)"));
+                           "(1, 11, 'P11', 'Jana', 'Nová', 1, 0), (2, 12, 'P12', 'Peter', 'Malý', 1, 0), (3, 13, NULL, 'Eva', 'Stará', 1, 0), "
+                           "(4, 14, NULL, 'Karol', 'Tichý', 1, 0)"));
         QVERIFY(exec(m_db, "INSERT INTO admins_people (aid, uid) VALUES (5, 1)"));
-        QVERIFY(exec(m_db, "INSERT INTO brape (bid, uid) VALUES (7, 1), (7, 2), (8, 3)"));
+        QVERIFY(exec(m_db, "INSERT INTO brape (bid, uid) VALUES (7, 1), (7, 2), (8, 3), (7, 4)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (2, 'Jedáleň', '10:00', 'JD', 1)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (2, NULL)"));
         QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES "
@@ -219,6 +220,7 @@ private slots:
         text = pdfText(branchPdf);
         QVERIFY2(text.contains(month() + QStringLiteral(", Žilina")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("7 ") + money("25.80")) && !text.contains(QStringLiteral("Stará")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("14 Tichý Karol 0 ") + money("0.00")), qPrintable(text));
 
         // One person: two lines per order, the price and the line amount with two decimals.
         selectBranch(page, QString());
@@ -260,7 +262,7 @@ private slots:
         QCOMPARE(m_ui->messages.first().title, QStringLiteral("Tarvo - Mesačný výpis objednávok zamestnancov"));
         QJsonObject sheet = firstSheet(overview);
         QVERIFY2(!sheet.contains(QStringLiteral("error")), qPrintable(sheet.value(QStringLiteral("error")).toString()));
-        QVERIFY(sheet.value(QStringLiteral("name")).toString().size() <= 31);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("Mesačný výpis objednávok"));
         QCOMPARE(cellValue(sheet, 0, 0).toString(), QStringLiteral(" Mesačný výpis objednávok zamestnancov - ") + month());
         QVERIFY(sheet.value(QStringLiteral("merges")).toArray().contains(QStringLiteral("0,1,0,4")));
         QCOMPARE(cellValue(sheet, 3, 0).toString(), QStringLiteral("Stredisko:"));
@@ -274,7 +276,7 @@ private slots:
         QCOMPARE(cellFormat(sheet, 8, 4), QStringLiteral("#0.00 €"));
         QCOMPARE(cellValue(sheet, 10, 2).toString(), QStringLiteral("Stará Eva"));
         QCOMPARE(cellValue(sheet, 13, 3).toDouble(), 8.0);
-        QCOMPARE(cellValue(sheet, 13, 4).toDouble(), 27.8);
+        QVERIFY(cellValue(sheet, 13, 4).toDouble() == 27.8);  // whole cents
         QCOMPARE(cellValue(sheet, 19, 1).toString(), QStringLiteral("Zelvano Tarvo"));
         QVERIFY(sheet.value(QStringLiteral("merges")).toArray().contains(QStringLiteral("19,19,3,4")));
         QCOMPARE(qFloor(sheet.value(QStringLiteral("colWidths")).toObject().value(QStringLiteral("2")).toDouble()), 45);
@@ -300,8 +302,24 @@ private slots:
         QCOMPARE(cellValue(sheet, 4, 5).toDouble(), 7.0);
         QCOMPARE(cellValue(sheet, 4, 7).toString(), m_first.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 11:30:00"));
         QCOMPARE(cellValue(sheet, 9, 0).toString(), QStringLiteral("Cena celkom:"));
-        QCOMPARE(cellValue(sheet, 9, 3).toDouble(), 13.2);
+        QVERIFY(cellValue(sheet, 9, 3).toDouble() == 13.2);
         QCOMPARE(cellValue(sheet, 15, 1).toString(), QStringLiteral("Zelvano Tarvo"));
+
+        // A month without orders, written as XLSX where the name asks for it.
+        people->setCurrentIndex(people->findData(4));
+        const QString empty = m_out.filePath(QStringLiteral("empty.xlsx"));
+        m_ui->clear();
+        m_ui->fileAnswers = {empty};
+        button->click();
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().icon, QMessageBox::Information);
+        sheet = firstSheet(empty);
+        QVERIFY2(cellValue(sheet, 0, 0).toString().endsWith(QStringLiteral(", ID: [14] Tichý Karol")), qPrintable(cellValue(sheet, 0, 0).toString()));
+        QCOMPARE(cellValue(sheet, 3, 0).toString(), QStringLiteral("Dátum"));
+        QCOMPARE(cellValue(sheet, 6, 0).toString(), QStringLiteral("Cena celkom:"));
+        QCOMPARE(cellValue(sheet, 6, 3).toDouble(), 0.0);
+        QCOMPARE(cellFormat(sheet, 6, 3), QStringLiteral("#0.00 €"));
+        QCOMPARE(cellValue(sheet, 12, 1).toString(), QStringLiteral("Zelvano Tarvo"));
 
         // A file that cannot be written is named in the failure box.
         const QString bad = m_out.filePath(QStringLiteral("missing/listing.xls"));
@@ -397,6 +415,12 @@ private slots:
         const QString text = pdfText(all);
         QVERIFY2(text.contains(QStringLiteral("Nová Jana")) && !text.contains(QStringLiteral("Malý")) && !text.contains(QStringLiteral("Stará")),
                  qPrintable(text));
+
+        // The organisation name kept in the database, for outputs whose host gave none.
+        QVERIFY(exec(m_db, "INSERT INTO vars (name, value) VALUES ('companyName', 'Firma s.r.o.')"));
+        QString company;
+        QVERIFY(QMetaObject::invokeMethod(page, "getReserveCompanyName", Q_RETURN_ARG(QString, company)));
+        QCOMPARE(company, QStringLiteral("Firma s.r.o."));
 
         // Without an administrator nothing is printed.
         catering(m_window)->setOptions({});
