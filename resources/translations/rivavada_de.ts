@@ -626,6 +626,18 @@
         <source>Naozaj chcete zmazať mail %1?</source>
         <translation>Wollen Sie die E-Mail %1 wirklich löschen?</translation>
     </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zmazanie dodávateľa!</source>
+        <translation>Löschen des Lieferanten!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať dodávateľa %1?</source>
+        <translation>Wollen Sie den Lieferanten %1 wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>DialogType</name>

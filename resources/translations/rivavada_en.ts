@@ -626,6 +626,18 @@
         <source>Naozaj chcete zmazať mail %1?</source>
         <translation>Do you really want to delete the e-mail %1?</translation>
     </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zmazanie dodávateľa!</source>
+        <translation>Deleting the supplier!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať dodávateľa %1?</source>
+        <translation>Do you really want to delete the supplier %1?</translation>
+    </message>
 </context>
 <context>
     <name>DialogType</name>

@@ -28,6 +28,7 @@ DialogSupplier::DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget 
         ui->spinBoxDaysto->setValue(int(m_supplier.daysto));
         ui->plainTextEditDescription->setPlainText(m_supplier.description);
     }
+    ui->pushButtonDelete->setEnabled(supplierID != 0 && !CateringOptions::readOnly());
     // Send times belong to a stored supplier.
     for (QWidget *w : std::initializer_list<QWidget *>{ui->labelOdosielanie, ui->pushButtonPridatOdosielanie, ui->pushButtonUpravitOdosielanie,
                                                       ui->pushButtonZmazatOdosielanie, ui->listViewOdosielanie})
@@ -239,4 +240,16 @@ void DialogSupplier::on_pushButtonZmazat_clicked()
                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok)
         m_mails->removeRow(current.row());
     mailSelection();
+}
+
+void DialogSupplier::on_pushButtonDelete_clicked()
+{
+    if (m_supplier.supplierID == 0 || CateringOptions::readOnly())
+        return;
+    if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie dodávateľa!"),
+                                       tr("Naozaj chcete zmazať dodávateľa %1?").arg(m_supplier.name),
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    SupplierRepository repo(m_db);
+    done(repo.deleteSupplier(m_supplier) ? 2 : 0);
 }

@@ -22,6 +22,8 @@ public:
 public slots:
     void on_pushButtonSave_clicked();
     void on_pushButtonCancel_clicked();
+    // Deletes the stored supplier after a question: result 2, or 0 when refused.
+    void on_pushButtonDelete_clicked();
     void on_lineEditName_textChanged(const QString &text);
     void on_pushButtonPridat_clicked();
     void on_pushButtonUpravit_clicked();

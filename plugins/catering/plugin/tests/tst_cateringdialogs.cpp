@@ -132,8 +132,8 @@ class TestCateringDialogs : public QObject
         return page;
     }
 
-    // Opens the supplier dialog of Jedáleň from the suppliers page and runs `inside` on it.
-    bool inSupplierDialog(const std::function<void(QDialog *)> &inside)
+    // Opens the supplier dialog of `name` from the suppliers page and runs `inside` on it.
+    bool inSupplierDialog(const std::function<void(QDialog *)> &inside, const QString &name = QStringLiteral("Jedáleň"))
     {
         pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
         QWidget *suppliers = m_window->centralWidget();
@@ -141,7 +141,7 @@ class TestCateringDialogs : public QObject
         if (!list)
             return false;
         const QModelIndexList found = list->model()->match(list->model()->index(0, list->modelColumn()), Qt::DisplayRole,
-                                                           QStringLiteral("Jedáleň"), 1, Qt::MatchExactly);
+                                                           name, 1, Qt::MatchExactly);
         if (found.size() != 1)
             return false;
         list->setCurrentIndex(found.first());
@@ -569,6 +569,39 @@ private slots:
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
         }));
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = 2"), 2);
+    }
+
+    void supplierDeleteAsksAndKeepsAUsedSupplier()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (3, 'Pekáreň', '09:00', 'PK', 1)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (supplierID, sendtime, daysto) VALUES (3, '06:00', 1)"));
+        int result = -1;
+        auto deleteWith = [&](QMessageBox::StandardButton answer) {
+            return [&, answer](QDialog *dialog) {
+                m_ui->buttonAnswers = {answer};
+                dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+                result = dialog->isVisible() ? -1 : dialog->result();
+            };
+        };
+        m_ui->clear();
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Cancel), QStringLiteral("Pekáreň")));
+        QCOMPARE(result, -1);  // not answered Ok: the dialog stays
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať dodávateľa Pekáreň?"));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3"), 1);
+
+        // Foods of Jedáleň keep it, with its addresses and send times.
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok)));
+        QCOMPARE(result, 0);
+        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Chyba databázy"));
+        QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 2) + "
+                              "(SELECT COUNT(*) > 0 FROM cat_suppliermails WHERE supplierID = 2) + "
+                              "(SELECT COUNT(*) > 0 FROM cat_promailsdelay WHERE supplierID = 2)"), 3);
+
+        // An unused supplier goes with its send times.
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok), QStringLiteral("Pekáreň")));
+        QCOMPARE(result, 2);
+        QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3) + "
+                              "(SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 3)"), 0);
     }
 };
 
