@@ -632,11 +632,11 @@
     </message>
     <message>
         <source>Zmazanie dodávateľa!</source>
-        <translation>Löschen des Lieferanten!</translation>
+        <translation>Lieferant löschen!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať dodávateľa %1?</source>
-        <translation>Wollen Sie den Lieferanten %1 wirklich löschen?</translation>
+        <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>

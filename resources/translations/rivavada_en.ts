@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>Zmazanie dodávateľa!</source>
-        <translation>Deleting the supplier!</translation>
+        <translation>Delete supplier!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať dodávateľa %1?</source>
