@@ -1,139 +1,139 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="sk_SK">
+<TS version="2.1" language="en_US" sourcelanguage="sk_SK">
 <context>
     <name>AlergenModel</name>
     <message>
         <source>ID alergénu</source>
-        <translation>Allergen-ID</translation>
+        <translation>Allergen id</translation>
     </message>
     <message>
         <source>názov alergénu</source>
-        <translation>Allergenname</translation>
+        <translation>allergen name</translation>
     </message>
     <message>
         <source>popis alergénu</source>
-        <translation>Allergenbeschreibung</translation>
+        <translation>allergen description</translation>
     </message>
 </context>
 <context>
     <name>AlergenRepository</name>
     <message>
         <source>Nepodarilo sa načítať alergén!</source>
-        <translation>Das Allergen konnte nicht geladen werden!</translation>
+        <translation>The allergen could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať alergén!</source>
-        <translation>Das Allergen konnte nicht hinzugefügt werden!</translation>
+        <translation>The allergen could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť alergén!</source>
-        <translation>Das Allergen konnte nicht geändert werden!</translation>
+        <translation>The allergen could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať alergén! Skúste najprv zmazať všetky jedlá s daným alergénom.</source>
-        <translation>Das Allergen konnte nicht gelöscht werden! Löschen Sie zuerst die Speisen mit diesem Allergen.</translation>
+        <translation>The allergen could not be deleted! Delete the meals with this allergen first.</translation>
     </message>
     <message>
         <source>Nepodarilo sa priradiť alergén!</source>
-        <translation>Das Allergen konnte nicht zugeordnet werden!</translation>
+        <translation>The allergen could not be assigned!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť priradenie alergénu!</source>
-        <translation>Die Zuordnung des Allergens konnte nicht aufgehoben werden!</translation>
+        <translation>The allergen could not be unassigned!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť priradenie alergénov!</source>
-        <translation>Die Zuordnung der Allergene konnte nicht aufgehoben werden!</translation>
+        <translation>The allergens could not be unassigned!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Datenbankfehler</translation>
+        <translation>Database error</translation>
     </message>
 </context>
 <context>
     <name>BranchModel</name>
     <message>
         <source>- bez strediska -</source>
-        <translation>- ohne Filiale -</translation>
+        <translation>- no cost centre -</translation>
     </message>
     <message>
         <source>Stredisko nieje priradené administrátorovi.</source>
-        <translation>Die Filiale ist dem Administrator nicht zugeordnet.</translation>
+        <translation>The cost centre is not assigned to the administrator.</translation>
     </message>
 </context>
 <context>
     <name>Cateringsystem</name>
     <message>
         <source>Strava</source>
-        <translation>Verpflegung</translation>
+        <translation>Catering</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation>Menü</translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Jedlá</source>
-        <translation>Speisen</translation>
+        <translation>Meals</translation>
     </message>
     <message>
         <source>Dodávatelia</source>
-        <translation>Lieferanten</translation>
+        <translation>Suppliers</translation>
     </message>
     <message>
         <source>Nastavenia</source>
-        <translation>Einstellungen</translation>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
     <name>DayMenuWidget</name>
     <message>
         <source>jedlo</source>
-        <translation>Speise</translation>
+        <translation>meal</translation>
     </message>
     <message>
         <source>obj.</source>
-        <translation>Best.</translation>
+        <translation>ord.</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation>Limit</translation>
+        <translation>limit</translation>
     </message>
     <message>
         <source>odomknúť</source>
-        <translation>entsperren</translation>
+        <translation>unlock</translation>
     </message>
     <message>
         <source>zamknúť</source>
-        <translation>sperren</translation>
+        <translation>lock</translation>
     </message>
     <message>
         <source>menu je uzamknuté</source>
-        <translation>Menü gesperrt</translation>
+        <translation>menu locked</translation>
     </message>
     <message>
         <source>menu je otvorené</source>
-        <translation>Menü offen</translation>
+        <translation>menu open</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Upraviť menu</source>
-        <translation>Menü bearbeiten</translation>
+        <translation>Edit menu</translation>
     </message>
     <message>
         <source>Kopírovať denné menu</source>
-        <translation>Tagesmenü kopieren</translation>
+        <translation>Copy the day menu</translation>
     </message>
     <message>
         <source>Objednávka dodávateľovi</source>
-        <translation>Bestellung an den Lieferanten</translation>
+        <translation>Order to the supplier</translation>
     </message>
     <message>
         <source>objednať</source>
-        <translation>bestellen</translation>
+        <translation>order</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Názov Alergénu:</source>
-        <translation>Name des Allergens:</translation>
+        <translation>Allergen name:</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -152,23 +152,39 @@
     </message>
     <message>
         <source>Popis: </source>
-        <translation>Beschreibung: </translation>
+        <translation>Description: </translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation>Beschreibung</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Löschen</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Speichern</translation>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Úprava Alergénu</source>
+        <translation>Edit allergen</translation>
+    </message>
+    <message>
+        <source>Pridanie alergénu</source>
+        <translation>Add allergen</translation>
+    </message>
+    <message>
+        <source>Zmazanie Alergénu!</source>
+        <translation>Delete allergen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať alergén </source>
+        <translation>Do you really want to delete the allergen </translation>
     </message>
 </context>
 <context>
@@ -179,7 +195,7 @@
     </message>
     <message>
         <source>Názov Výdaju:</source>
-        <translation>Name der Ausgabe:</translation>
+        <translation>Serving name:</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -187,27 +203,43 @@
     </message>
     <message>
         <source>Začiatok výdaju:</source>
-        <translation>Beginn der Ausgabe:</translation>
+        <translation>Serving starts:</translation>
     </message>
     <message>
         <source>Koniec výdaju:</source>
-        <translation>Ende der Ausgabe:</translation>
+        <translation>Serving ends:</translation>
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Reihenfolge im Menü:</translation>
+        <translation>Order in the menu:</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Löschen</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Speichern</translation>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Úprava Segmentu</source>
+        <translation>Edit serving</translation>
+    </message>
+    <message>
+        <source>Pridanie Segmentu</source>
+        <translation>Add serving</translation>
+    </message>
+    <message>
+        <source>Zmazanie Segmentu!</source>
+        <translation>Delete serving!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať segment </source>
+        <translation>Do you really want to delete the serving </translation>
     </message>
 </context>
 <context>
@@ -218,61 +250,69 @@
     </message>
     <message>
         <source>Zoznam Alergénov</source>
-        <translation>Allergenliste</translation>
+        <translation>Allergen list</translation>
     </message>
     <message>
         <source>Pridať</source>
-        <translation>Hinzufügen</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Löschen</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation>Bearbeiten</translation>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zmazanie Alergénu!</source>
+        <translation>Delete allergen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať alergén </source>
+        <translation>Do you really want to delete the allergen </translation>
     </message>
 </context>
 <context>
     <name>DialogCopyMenuOfDay</name>
     <message>
         <source>Kopírovať denné menu</source>
-        <translation>Tagesmenü kopieren</translation>
+        <translation>Copy the day menu</translation>
     </message>
     <message>
         <source>Vyberte cieľový deň:</source>
-        <translation>Zieltag wählen:</translation>
+        <translation>Choose the target day:</translation>
     </message>
 </context>
 <context>
     <name>DialogFood</name>
     <message>
         <source>Úprava jedla</source>
-        <translation>Speise bearbeiten</translation>
+        <translation>Edit meal</translation>
     </message>
     <message>
         <source>Pridanie jedla</source>
-        <translation>Speise hinzufügen</translation>
+        <translation>Add meal</translation>
     </message>
     <message>
         <source>Obrázok jedla</source>
-        <translation>Bild der Speise</translation>
+        <translation>Meal picture</translation>
     </message>
     <message>
         <source>Obrázok sa nepodarilo načítať alebo zmenšiť.</source>
-        <translation>Das Bild konnte nicht gelesen oder verkleinert werden.</translation>
+        <translation>The picture could not be read or made small enough.</translation>
     </message>
     <message>
         <source>Obrázky (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Zmazanie jedla!</source>
-        <translation>Speise löschen!</translation>
+        <translation>Delete meal!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať jedlo %1?</source>
-        <translation>Möchten Sie die Speise %1 wirklich löschen?</translation>
+        <translation>Do you really want to delete the meal %1?</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -288,39 +328,39 @@
     </message>
     <message>
         <source>Typ jedla:</source>
-        <translation>Speisetyp:</translation>
+        <translation>Meal type:</translation>
     </message>
     <message>
         <source>Dodávateľ:</source>
-        <translation>Lieferant:</translation>
+        <translation>Supplier:</translation>
     </message>
     <message>
         <source>Cena:</source>
-        <translation>Preis:</translation>
+        <translation>Price:</translation>
     </message>
     <message>
         <source>Popis:</source>
-        <translation>Beschreibung:</translation>
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Alergény:</source>
-        <translation>Allergene:</translation>
+        <translation>Allergens:</translation>
     </message>
     <message>
         <source>Vybrať obrázok</source>
-        <translation>Bild wählen</translation>
+        <translation>Choose picture</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Löschen</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Speichern</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -331,19 +371,19 @@
     </message>
     <message>
         <source>filter jedla</source>
-        <translation>Speisenfilter</translation>
+        <translation>meal filter</translation>
     </message>
     <message>
         <source>Žiadne jedlo v databáze neobsahuje </source>
-        <translation>Keine Speise in der Datenbank enthält </translation>
+        <translation>No meal in the database contains </translation>
     </message>
     <message>
         <source>+ pridať jedlo</source>
-        <translation>+ Speise hinzufügen</translation>
+        <translation>+ add meal</translation>
     </message>
     <message>
         <source>posunúť jedlo hore</source>
-        <translation>Speise nach oben</translation>
+        <translation>move the meal up</translation>
     </message>
     <message>
         <source>...</source>
@@ -351,19 +391,35 @@
     </message>
     <message>
         <source>posunúť jedlo dole</source>
-        <translation>Speise nach unten</translation>
+        <translation>move the meal down</translation>
     </message>
     <message>
         <source>odobrať jedlo z menu</source>
-        <translation>Speise aus dem Menü nehmen</translation>
+        <translation>take the meal off the menu</translation>
     </message>
     <message>
         <source>pridať jedlo do menu</source>
-        <translation>Speise ins Menü aufnehmen</translation>
+        <translation>put the meal on the menu</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Speichern</translation>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Upraviť menu - </source>
+        <translation>Edit menu - </translation>
+    </message>
+    <message>
+        <source>Menu - </source>
+        <translation>Menu - </translation>
+    </message>
+    <message>
+        <source>Táto položka sa nedá odstániť z menu pretože má existujúce objednávky.</source>
+        <translation>This item cannot be taken off the menu because it has orders.</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
+        <translation>No meal in the database contains &apos;</translation>
     </message>
 </context>
 <context>
@@ -374,54 +430,74 @@
     </message>
     <message>
         <source>Nadpis</source>
-        <translation>Titel</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Dodávatelia</source>
-        <translation>Lieferanten</translation>
+        <translation>Suppliers</translation>
     </message>
     <message>
         <source>Emaily dodávatela</source>
-        <translation>E-Mails des Lieferanten</translation>
+        <translation>Supplier e-mails</translation>
     </message>
     <message>
         <source>Odoslať objednávku</source>
-        <translation>Bestellung senden</translation>
+        <translation>Send order</translation>
     </message>
     <message>
         <source>Tlačiť objednávku</source>
-        <translation>Bestellung drucken</translation>
+        <translation>Print order</translation>
     </message>
     <message>
         <source>Odoslať kópie na emaily strediska</source>
-        <translation>Kopien an die E-Mails der Filiale senden</translation>
+        <translation>Send copies to the cost centre e-mails</translation>
     </message>
     <message>
         <source>Emaily strediska</source>
-        <translation>E-Mails der Filiale</translation>
+        <translation>Cost centre e-mails</translation>
+    </message>
+    <message>
+        <source>Odoslanie / tlač objednávky</source>
+        <translation>Send / print order</translation>
+    </message>
+    <message>
+        <source>Záväzná objednávka - </source>
+        <translation>Binding order - </translation>
+    </message>
+    <message>
+        <source>Predbežná objednávka - </source>
+        <translation>Provisional order - </translation>
+    </message>
+    <message>
+        <source>objednávka</source>
+        <translation>order</translation>
+    </message>
+    <message>
+        <source>Žiadne objednávky.</source>
+        <translation>No orders.</translation>
     </message>
 </context>
 <context>
     <name>DialogSupplier</name>
     <message>
         <source>Úprava dodávateľa</source>
-        <translation>Lieferant bearbeiten</translation>
+        <translation>Edit supplier</translation>
     </message>
     <message>
         <source>Pridanie dodávateľa</source>
-        <translation>Lieferant hinzufügen</translation>
+        <translation>Add supplier</translation>
     </message>
     <message>
         <source>Dodávateľ</source>
-        <translation>Lieferant</translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <source>Neplatná e-mailová adresa: %1</source>
-        <translation>Ungültige E-Mail-Adresse: %1</translation>
+        <translation>Invalid e-mail address: %1</translation>
     </message>
     <message>
         <source>Neplatný čas odosielania: %1</source>
-        <translation>Ungültige Versandzeit: %1</translation>
+        <translation>Invalid send time: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -433,11 +509,11 @@
     </message>
     <message>
         <source>Skratka:</source>
-        <translation>Kürzel:</translation>
+        <translation>Shortcut:</translation>
     </message>
     <message>
         <source>Uzávierka objednávok:</source>
-        <translation>Bestellschluss:</translation>
+        <translation>Ordering deadline:</translation>
     </message>
     <message>
         <source>HH:mm</source>
@@ -445,54 +521,54 @@
     </message>
     <message>
         <source>dní vopred</source>
-        <translation>Tage vorher</translation>
+        <translation>days ahead</translation>
     </message>
     <message>
         <source>Popis:</source>
-        <translation>Beschreibung:</translation>
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Maily objednávok:</source>
-        <translation>Bestell-E-Mails:</translation>
+        <translation>Order e-mails:</translation>
     </message>
     <message>
         <source>jedna adresa na riadok</source>
-        <translation>eine Adresse pro Zeile</translation>
+        <translation>one address a line</translation>
     </message>
     <message>
         <source>Časy odosielania:</source>
-        <translation>Versandzeiten:</translation>
+        <translation>Send times:</translation>
     </message>
     <message>
         <source>HH:mm dni vopred, napr. 10:00 1</source>
-        <translation>HH:mm Tage vorher, z. B. 10:00 1</translation>
+        <translation>HH:mm days ahead, e.g. 10:00 1</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Speichern</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
     <name>DialogType</name>
     <message>
         <source>Úprava typu výdaja</source>
-        <translation>Speisetyp bearbeiten</translation>
+        <translation>Edit meal type</translation>
     </message>
     <message>
         <source>Pridanie typu výdaja</source>
-        <translation>Speisetyp hinzufügen</translation>
+        <translation>Add meal type</translation>
     </message>
     <message>
         <source>Zmazanie typu výdaja!</source>
-        <translation>Speisetyp löschen!</translation>
+        <translation>Delete meal type!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať typ výdaja </source>
-        <translation>Möchten Sie den Speisetyp wirklich löschen: </translation>
+        <translation>Do you really want to delete the meal type </translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -500,7 +576,7 @@
     </message>
     <message>
         <source>Názov typu jedla:</source>
-        <translation>Name des Speisetyps:</translation>
+        <translation>Meal type name:</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -508,38 +584,38 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Reihenfolge im Menü:</translation>
+        <translation>Order in the menu:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivieren Sie diese Option, wenn der Speisetyp (z. B. Suppe) ohne Bestellung automatisch zum Hauptgericht geliefert wird und nur zur Information angezeigt wird, welche Suppe es an diesem Tag gibt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Check this when the meal type (a soup, for example) comes with the main meal without an order and is listed only to show which soup is served that day.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>automaticky bez objednávky</source>
-        <translation>automatisch, ohne Bestellung</translation>
+        <translation>automatically, without an order</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Löschen</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Speichern</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
     <name>FoodModel</name>
     <message>
         <source>ID jedla</source>
-        <translation>Speise-ID</translation>
+        <translation>Meal id</translation>
     </message>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Speisetyp-ID</translation>
+        <translation>Meal type id</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -547,93 +623,93 @@
     </message>
     <message>
         <source>Popis</source>
-        <translation>Beschreibung</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Obrázok</source>
-        <translation>Bild</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Cena</source>
-        <translation>Preis</translation>
+        <translation>Price</translation>
     </message>
     <message>
         <source>ID dodávateľa</source>
-        <translation>Lieferanten-ID</translation>
+        <translation>Supplier id</translation>
     </message>
 </context>
 <context>
     <name>FoodRepository</name>
     <message>
         <source>Nepodarilo sa načítať jedlo!</source>
-        <translation>Die Speise konnte nicht geladen werden!</translation>
+        <translation>The meal could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať jedlá!</source>
-        <translation>Die Speisen konnten nicht geladen werden!</translation>
+        <translation>The meals could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať jedlo!</source>
-        <translation>Die Speise konnte nicht hinzugefügt werden!</translation>
+        <translation>The meal could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť jedlo!</source>
-        <translation>Die Speise konnte nicht geändert werden!</translation>
+        <translation>The meal could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať jedlo! Skúste najprv zmazať všetky objednávateľné položky tohto jedla.</source>
-        <translation>Die Speise konnte nicht gelöscht werden! Löschen Sie zuerst ihre Menüpositionen.</translation>
+        <translation>The meal could not be deleted! Delete its menu items first.</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať ID posledného jedla!</source>
-        <translation>Die ID der letzten Speise konnte nicht geladen werden!</translation>
+        <translation>The id of the last meal could not be loaded!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Datenbankfehler</translation>
+        <translation>Database error</translation>
     </message>
     <message>
         <source>jedlo</source>
-        <translation>Speise</translation>
+        <translation>meal</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation>Limit</translation>
+        <translation>limit</translation>
     </message>
     <message>
         <source>Limit počtu objednávok (0 = bez limitu)</source>
-        <translation>Bestelllimit (0 = ohne Limit)</translation>
+        <translation>Order limit (0 = no limit)</translation>
     </message>
     <message>
         <source>Limit počtu objednávok</source>
-        <translation>Bestelllimit</translation>
+        <translation>Order limit</translation>
     </message>
     <message>
         <source>obj.</source>
-        <translation>Best.</translation>
+        <translation>ord.</translation>
     </message>
     <message>
         <source>Počet objednaných jedál</source>
-        <translation>Bestellte Speisen</translation>
+        <translation>Meals ordered</translation>
     </message>
     <message>
         <source>Celkom</source>
-        <translation>Gesamt</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať menu!</source>
-        <translation>Das Menü konnte nicht geladen werden!</translation>
+        <translation>The menu could not be loaded!</translation>
     </message>
 </context>
 <context>
     <name>FoodWidget</name>
     <message>
         <source>Najprv vytvorte dodávatela.</source>
-        <translation>Legen Sie zuerst einen Lieferanten an.</translation>
+        <translation>Create a supplier first.</translation>
     </message>
     <message>
         <source>Pripojenie na databázu zlyhalo!</source>
-        <translation>Die Datenbankverbindung ist fehlgeschlagen!</translation>
+        <translation>The database connection failed!</translation>
     </message>
     <message>
         <source>
@@ -642,54 +718,54 @@ Alergény:
 </source>
         <translation>
 
-Allergene: 
+Allergens: 
 </translation>
     </message>
     <message>
         <source>Export jedál</source>
-        <translation>Speisenexport</translation>
+        <translation>Meal export</translation>
     </message>
     <message>
         <source>Zlyhalo načítanie dát z databázy!
 
 SQL chyba: %1</source>
-        <translation>Das Lesen der Daten aus der Datenbank ist fehlgeschlagen!
+        <translation>Reading the data from the database failed!
 
-SQL-Fehler: %1</translation>
+SQL error: %1</translation>
     </message>
     <message>
         <source>Súbor CSV pre export</source>
-        <translation>CSV-Datei für den Export</translation>
+        <translation>CSV file to export to</translation>
     </message>
     <message>
         <source>Súbory CSV (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Strava - Export jedál</source>
-        <translation>Verpflegung - Speisenexport</translation>
+        <translation>Catering - meal export</translation>
     </message>
     <message>
         <source>Export sa nepodarilo uložiť do súboru!</source>
-        <translation>Der Export konnte nicht in die Datei gespeichert werden!</translation>
+        <translation>The export could not be saved to the file!</translation>
     </message>
     <message>
         <source>Export prebehol úspešne. 
  Počet zapísaných záznamov: %1</source>
-        <translation>Der Export war erfolgreich. 
- Geschriebene Datensätze: %1</translation>
+        <translation>The export succeeded. 
+ Records written: %1</translation>
     </message>
     <message>
         <source>Súbor CSV pre import</source>
-        <translation>CSV-Datei für den Import</translation>
+        <translation>CSV file to import</translation>
     </message>
     <message>
         <source>Importujem jedlá...</source>
-        <translation>Speisen werden importiert...</translation>
+        <translation>Importing meals...</translation>
     </message>
     <message>
         <source>Strava - Import jedál</source>
-        <translation>Verpflegung - Speisenimport</translation>
+        <translation>Catering - meal import</translation>
     </message>
     <message>
         <source>Import dokončený. 
@@ -701,35 +777,35 @@ Počet zapísaných položiek menu: %4
 Počet duplikátov položiek menu: %5 
 %6 
 %7</source>
-        <translation>Import abgeschlossen. 
+        <translation>Import finished. 
 
-Geschriebene Speisen: %1 
-Doppelte Speisen: %2 
+Meals written: %1 
+Meal duplicates: %2 
 %3 
-Geschriebene Menüpositionen: %4 
-Doppelte Menüpositionen: %5 
+Menu items written: %4 
+Menu item duplicates: %5 
 %6 
 %7</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>+ pridať typ</source>
-        <translation>+ Typ hinzufügen</translation>
+        <translation>+ add type</translation>
     </message>
     <message>
         <source>Filter - Názov jedla, popis</source>
-        <translation>Filter - Speisename, Beschreibung</translation>
+        <translation>Filter - meal name, description</translation>
     </message>
     <message>
         <source>+ pridať jedlo</source>
-        <translation>+ Speise hinzufügen</translation>
+        <translation>+ add meal</translation>
     </message>
     <message>
         <source>zoznam alergénov</source>
-        <translation>Allergenliste</translation>
+        <translation>allergen list</translation>
     </message>
     <message>
         <source>Import</source>
@@ -741,66 +817,66 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Nadpis</source>
-        <translation>Titel</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>obrazok</source>
-        <translation>Bild</translation>
+        <translation>picture</translation>
     </message>
     <message>
         <source>Dodávatel : </source>
-        <translation>Lieferant : </translation>
+        <translation>Supplier : </translation>
     </message>
     <message>
         <source>Cena : </source>
-        <translation>Preis : </translation>
+        <translation>Price : </translation>
     </message>
     <message>
         <source>upraviť</source>
-        <translation>bearbeiten</translation>
+        <translation>edit</translation>
     </message>
 </context>
 <context>
     <name>MenuWidget</name>
     <message>
         <source>%1.týždeň / %2 (%3 - %4)</source>
-        <translation>KW %1 / %2 (%3 - %4)</translation>
+        <translation>week %1 / %2 (%3 - %4)</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Tvorba a úprava menu</source>
-        <translation>Menüs erstellen und bearbeiten</translation>
+        <translation>Creating and editing menus</translation>
     </message>
     <message>
         <source>tvorba menu</source>
-        <translation>Menüs</translation>
+        <translation>menus</translation>
     </message>
     <message>
         <source>Objednávky zamestnanca</source>
-        <translation>Bestellungen eines Mitarbeiters</translation>
+        <translation>Orders of an employee</translation>
     </message>
     <message>
         <source>objednávky</source>
-        <translation>Bestellungen</translation>
+        <translation>orders</translation>
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Filiale</translation>
+        <translation>Cost centre</translation>
     </message>
     <message>
         <source>Zamestnanec</source>
-        <translation>Mitarbeiter</translation>
+        <translation>Employee</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nezobrazujú sa zamestnanci, &lt;br/&gt;ktorí sú vo vybranom týždni&lt;br/&gt;úplne mimo prac. pomeru.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mitarbeiter, die in der gewählten&lt;br/&gt;Woche an keinem Tag beschäftigt&lt;br/&gt;sind, werden nicht angezeigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Employees who are not employed&lt;br/&gt;on any day of the chosen week&lt;br/&gt;are not listed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>
-        <translation>Filter der Mitarbeiterauswahl</translation>
+        <translation>Employee choice filter</translation>
     </message>
     <message>
         <source>...</source>
@@ -808,66 +884,66 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Týždenné menu</source>
-        <translation>Wochenmenü</translation>
+        <translation>Weekly menu</translation>
     </message>
     <message>
         <source>Starší týždeň</source>
-        <translation>Ältere Woche</translation>
+        <translation>Older week</translation>
     </message>
     <message>
         <source>Novší týždeň</source>
-        <translation>Neuere Woche</translation>
+        <translation>Newer week</translation>
     </message>
 </context>
 <context>
     <name>OrderDialog</name>
     <message>
         <source>Objednávka</source>
-        <translation>Bestellung</translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>jedlo</source>
-        <translation>Speise</translation>
+        <translation>meal</translation>
     </message>
     <message>
         <source>cena</source>
-        <translation>Preis</translation>
+        <translation>price</translation>
     </message>
     <message>
         <source>počet</source>
-        <translation>Stück</translation>
+        <translation>quantity</translation>
     </message>
     <message>
         <source>Celkom: %1 ks, %2</source>
-        <translation>Gesamt: %1 Stk., %2</translation>
+        <translation>Total: %1 pcs, %2</translation>
     </message>
     <message>
         <source>Potvrdenie objednávky</source>
-        <translation>Bestellbestätigung</translation>
+        <translation>Order confirmation</translation>
     </message>
     <message>
         <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
-        <translation>Die Speise &lt;i&gt;%1&lt;/i&gt; kann nicht bestellt werden (Limit erreicht)!</translation>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered (limit reached)!</translation>
     </message>
     <message>
         <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!</source>
-        <translation>Die Speise &lt;i&gt;%1&lt;/i&gt; kann nicht in der gewünschten Menge bestellt werden!</translation>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered in the quantity asked for!</translation>
     </message>
     <message>
         <source>Objednateľné množstvo: %2</source>
-        <translation>Bestellbare Menge: %2</translation>
+        <translation>Quantity that can be ordered: %2</translation>
     </message>
     <message>
         <source>Objednávky tohto zamestnanca nespravujete.</source>
-        <translation>Sie verwalten die Bestellungen dieses Mitarbeiters nicht.</translation>
+        <translation>You do not manage the orders of this employee.</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Datenbankfehler</translation>
+        <translation>Database error</translation>
     </message>
     <message>
         <source>Nepodarilo sa uložiť objednávku!</source>
-        <translation>Die Bestellung konnte nicht gespeichert werden!</translation>
+        <translation>The order could not be saved!</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -875,424 +951,428 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Potvrdiť</source>
-        <translation>Bestätigen</translation>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
     <name>OrderableRepository</name>
     <message>
         <source>Nepodarilo sa načítať objednávateľnú položku!</source>
-        <translation>Die Menüposition konnte nicht geladen werden!</translation>
+        <translation>The menu item could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať objednávateľné položky!</source>
-        <translation>Die Menüpositionen konnten nicht geladen werden!</translation>
+        <translation>The menu items could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať objednávateľnú položku!</source>
-        <translation>Die Menüposition konnte nicht hinzugefügt werden!</translation>
+        <translation>The menu item could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť objednávateľnú položku!</source>
-        <translation>Die Menüposition konnte nicht geändert werden!</translation>
+        <translation>The menu item could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať objednávateľnú položku! Skúste najprv zmazať všetky objednávky tejto položky.</source>
-        <translation>Die Menüposition konnte nicht gelöscht werden! Löschen Sie zuerst ihre Bestellungen.</translation>
+        <translation>The menu item could not be deleted! Delete its orders first.</translation>
     </message>
     <message>
         <source>Nepodarilo sa uzamknúť objednávateľná položky!</source>
-        <translation>Die Menüpositionen konnten nicht gesperrt werden!</translation>
+        <translation>The menu items could not be locked!</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať prvý dátum objednávateľnej položky!</source>
-        <translation>Das erste Menüdatum konnte nicht geladen werden!</translation>
+        <translation>The first menu date could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať posledný dátum objednávateľnej položky!</source>
-        <translation>Das letzte Menüdatum konnte nicht geladen werden!</translation>
+        <translation>The last menu date could not be loaded!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Datenbankfehler</translation>
+        <translation>Database error</translation>
     </message>
 </context>
 <context>
     <name>PeopleComboboxDialog</name>
     <message>
         <source>Výber zamestnanca</source>
-        <translation>Mitarbeiterauswahl</translation>
+        <translation>Choosing an employee</translation>
     </message>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
-        <translation>Filter - Vorname, Nachname, Personalnummer</translation>
+        <translation>filter - name, surname, personal number</translation>
     </message>
 </context>
 <context>
     <name>SegmentModel</name>
     <message>
         <source>ID segmentu</source>
-        <translation>Ausgabe-ID</translation>
+        <translation>Serving id</translation>
     </message>
     <message>
         <source>Názov segmentu</source>
-        <translation>Name der Ausgabe</translation>
+        <translation>Serving name</translation>
     </message>
     <message>
         <source>Začiatok segmentu</source>
-        <translation>Beginn der Ausgabe</translation>
+        <translation>Serving start</translation>
     </message>
     <message>
         <source>Pozícia segmentu</source>
-        <translation>Position der Ausgabe</translation>
+        <translation>Serving position</translation>
     </message>
 </context>
 <context>
     <name>SegmentRepository</name>
     <message>
         <source>Nepodarilo sa načítať typ výdaja!</source>
-        <translation>Die Ausgabe konnte nicht geladen werden!</translation>
+        <translation>The serving could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať typ výdaja!</source>
-        <translation>Die Ausgabe konnte nicht hinzugefügt werden!</translation>
+        <translation>The serving could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť typ výdaja!</source>
-        <translation>Die Ausgabe konnte nicht geändert werden!</translation>
+        <translation>The serving could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať typ výdaja! Skúste najprv zmazať všetky priradené objednávateľné položky ku typu výdaja.</source>
-        <translation>Die Ausgabe konnte nicht gelöscht werden! Löschen Sie zuerst ihre Menüpositionen.</translation>
+        <translation>The serving could not be deleted! Delete its menu items first.</translation>
     </message>
     <message>
         <source>Nepodarilo sa posunúť typ výdaja!</source>
-        <translation>Die Ausgabe konnte nicht verschoben werden!</translation>
+        <translation>The serving could not be moved!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Datenbankfehler</translation>
+        <translation>Database error</translation>
     </message>
 </context>
 <context>
     <name>SettingsRepository</name>
     <message>
         <source>Nepodarilo sa načítať nastavenie!</source>
-        <translation>Die Einstellung konnte nicht geladen werden!</translation>
+        <translation>The setting could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa uložiť nastavenie!</source>
-        <translation>Die Einstellung konnte nicht gespeichert werden!</translation>
+        <translation>The setting could not be saved!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Datenbankfehler</translation>
+        <translation>Database error</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Zrušenie limitu počtu objednávok</source>
-        <translation>Bestelllimits aufheben</translation>
+        <translation>Cancelling order limits</translation>
     </message>
     <message>
         <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.
 
 Naozaj si to prajete?</source>
-        <translation>Das Deaktivieren der Bestelllimits löscht alle Limits der Menüpositionen.
+        <translation>Turning order limits off deletes every limit set on the menu items.
 
-Möchten Sie das wirklich?</translation>
+Do you really want this?</translation>
     </message>
     <message>
         <source>Existujúce limity sa nepodarilo vymazať!</source>
-        <translation>Die bestehenden Limits konnten nicht gelöscht werden!</translation>
+        <translation>The existing limits could not be deleted!</translation>
     </message>
     <message>
         <source>Zmazanie Segmentu!</source>
-        <translation>Ausgabe löschen!</translation>
+        <translation>Delete serving!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať segment </source>
-        <translation>Möchten Sie die Ausgabe wirklich löschen: </translation>
+        <translation>Do you really want to delete the serving </translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Nastavenia</source>
-        <translation>Einstellungen</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Počet týždňov menu zobrazených dopredu</source>
-        <translation>Im Voraus angezeigte Menüwochen</translation>
+        <translation>Weeks of menus shown ahead</translation>
     </message>
     <message>
         <source>Zobrazené dni v menu</source>
-        <translation>Im Menü angezeigte Tage</translation>
+        <translation>Days shown in the menu</translation>
     </message>
     <message>
         <source>Pondelok</source>
-        <translation>Montag</translation>
+        <translation>Monday</translation>
     </message>
     <message>
         <source>Utorok</source>
-        <translation>Dienstag</translation>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>Streda</source>
-        <translation>Mittwoch</translation>
+        <translation>Wednesday</translation>
     </message>
     <message>
         <source>Štvrtok</source>
-        <translation>Donnerstag</translation>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>Piatok</source>
-        <translation>Freitag</translation>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>Sobota</source>
-        <translation>Samstag</translation>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>Nedeľa</source>
-        <translation>Sonntag</translation>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>Typy výdajov</source>
-        <translation>Ausgaben</translation>
+        <translation>Servings</translation>
     </message>
     <message>
         <source>Pridať</source>
-        <translation>Hinzufügen</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Löschen</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation>Bearbeiten</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Obmedzenia objednávania</source>
-        <translation>Bestellbeschränkungen</translation>
+        <translation>Ordering restrictions</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Bez obmedzení&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednávať jedlá bez obmedzení, nie sú limitovaní počtom kusov jedál alebo typmi výdaju.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať napríklad dve polievky a hlavné jedlo na obed a ešte k tomu dve hlavné jedlá na večeru.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jeden kus na typy výdaja&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednať po jednom kuse z každého typu jedla vo viacerých typoch výdaja.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať jednu polievku a jedno hlavné jedlo z obeda, a zároveň jednu polievku a jedno hlavné jedlo aj z večere. Maximálny počet na typ jedla (polievka, hlavné jedlo) je 1 kus v každom type výdaja (obed, večera).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jeden kus na deň&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednať len jeden kus jedla na deň.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať jednu polievku a jedno hlavné jedlo buď z obeda alebo z večere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Ohne Beschränkung&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können Speisen ohne Beschränkung der Stückzahl oder der Ausgaben bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter zwei Suppen und ein Hauptgericht zum Mittag und zwei weitere Hauptgerichte zum Abend bestellen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ein Stück pro Ausgabe&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können je Ausgabe ein Stück jedes Speisetyps bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter eine Suppe und ein Hauptgericht zum Mittag und eine Suppe und ein Hauptgericht zum Abend bestellen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ein Stück pro Tag&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können nur ein Stück jedes Speisetyps pro Tag bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter eine Suppe und ein Hauptgericht entweder zum Mittag oder zum Abend bestellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;No restrictions&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Employees may order meals without restrictions on the number of pieces or the servings.&lt;/p&gt;&lt;p&gt;Example: with lunch and dinner, an employee may order two soups and a main meal for lunch and two more main meals for dinner.&lt;/p&gt;&lt;p&gt;&lt;b&gt;One piece per serving&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Employees may order one piece of each meal type in each serving.&lt;/p&gt;&lt;p&gt;Example: with lunch and dinner, an employee may order one soup and one main meal for lunch and one soup and one main meal for dinner.&lt;/p&gt;&lt;p&gt;&lt;b&gt;One piece per day&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Employees may order only one piece of each meal type a day.&lt;/p&gt;&lt;p&gt;Example: with lunch and dinner, an employee may order one soup and one main meal either for lunch or for dinner.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Bez obmedzení</source>
-        <translation>Ohne Beschränkung</translation>
+        <translation>No restrictions</translation>
     </message>
     <message>
         <source>Jeden kus na typy výdaja</source>
-        <translation>Ein Stück pro Ausgabe</translation>
+        <translation>One piece per serving</translation>
     </message>
     <message>
         <source>Jeden kus na deň</source>
-        <translation>Ein Stück pro Tag</translation>
+        <translation>One piece per day</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Povolením limitu počtu objednávok získate možnosť nastaviť pri vytváraní denného menu maximálny počet všetkých objednávok na jedlo v daný deň.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Mit Bestelllimits kann im Tagesmenü die Gesamtzahl der Bestellungen einer Speise an diesem Tag begrenzt werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;With order limits, the day menu can cap the number of all orders of a meal on that day.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>povoliť limit počtu objednávok</source>
-        <translation>Bestelllimits erlauben</translation>
+        <translation>allow order limits</translation>
+    </message>
+    <message>
+        <source>background-color: white</source>
+        <translation>background-color: white</translation>
     </message>
 </context>
 <context>
     <name>SupplierModel</name>
     <message>
         <source>- všetci dodávatelia -</source>
-        <translation>- alle Lieferanten -</translation>
+        <translation>- all suppliers -</translation>
     </message>
 </context>
 <context>
     <name>SupplierRepository</name>
     <message>
         <source>Nepodarilo sa načítať dodávateľa!</source>
-        <translation>Der Lieferant konnte nicht geladen werden!</translation>
+        <translation>The supplier could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať dodávateľa!</source>
-        <translation>Der Lieferant konnte nicht hinzugefügt werden!</translation>
+        <translation>The supplier could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť dodávateľa!</source>
-        <translation>Der Lieferant konnte nicht geändert werden!</translation>
+        <translation>The supplier could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa uložiť dodávateľa!</source>
-        <translation>Der Lieferant konnte nicht gespeichert werden!</translation>
+        <translation>The supplier could not be saved!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať dodávateľa! Skúste najprv zrušiť priradenie strediska a zmazať jedlá priradené dodávateľovi.</source>
-        <translation>Der Lieferant konnte nicht gelöscht werden! Heben Sie zuerst die Zuordnung zu Filialen auf und löschen Sie seine Speisen.</translation>
+        <translation>The supplier could not be deleted! Remove its cost centre links and delete its meals first.</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať kontrolný mail strediska!</source>
-        <translation>Die Kontroll-E-Mail der Filiale konnte nicht hinzugefügt werden!</translation>
+        <translation>The control e-mail of the cost centre could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť kontrolný mail strediska!</source>
-        <translation>Die Kontroll-E-Mail der Filiale konnte nicht geändert werden!</translation>
+        <translation>The control e-mail of the cost centre could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať kontrolný mail strediska!</source>
-        <translation>Die Kontroll-E-Mail der Filiale konnte nicht gelöscht werden!</translation>
+        <translation>The control e-mail of the cost centre could not be deleted!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať mail dodávateľa!</source>
-        <translation>Die E-Mail des Lieferanten konnte nicht hinzugefügt werden!</translation>
+        <translation>The supplier e-mail could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť mail dodávateľa!</source>
-        <translation>Die E-Mail des Lieferanten konnte nicht geändert werden!</translation>
+        <translation>The supplier e-mail could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať maily dodávateľa!</source>
-        <translation>Die E-Mails des Lieferanten konnten nicht gelöscht werden!</translation>
+        <translation>The supplier e-mails could not be deleted!</translation>
     </message>
     <message>
         <source>Nepodarilo sa priradiť dodávateľa k stredisku!</source>
-        <translation>Der Lieferant konnte der Filiale nicht zugeordnet werden!</translation>
+        <translation>The supplier could not be linked to the cost centre!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť priradenie dodávateľa k stredisku!</source>
-        <translation>Die Zuordnung des Lieferanten zur Filiale konnte nicht aufgehoben werden!</translation>
+        <translation>The supplier could not be unlinked from the cost centre!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať čas odosielania emailov dodávatelovi.</source>
-        <translation>Die Versandzeit konnte nicht hinzugefügt werden.</translation>
+        <translation>The send time could not be added.</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť čas odosielania emailov dodávatelovi.</source>
-        <translation>Die Versandzeit konnte nicht geändert werden.</translation>
+        <translation>The send time could not be changed.</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať  čas odosielania emailov dodávatelovi.</source>
-        <translation>Die Versandzeit konnte nicht geladen werden.</translation>
+        <translation>The send time could not be loaded.</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť čas odosielania emailov dodávatelovi.</source>
-        <translation>Die Versandzeit konnte nicht gelöscht werden.</translation>
+        <translation>The send time could not be deleted.</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť časy odosielania emailov dodávatelovi.</source>
-        <translation>Die Versandzeiten konnten nicht gelöscht werden.</translation>
+        <translation>The send times could not be deleted.</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Datenbankfehler</translation>
+        <translation>Database error</translation>
     </message>
 </context>
 <context>
     <name>SupplierWidget</name>
     <message>
         <source>Kontrolný mail strediska</source>
-        <translation>Kontroll-E-Mail der Filiale</translation>
+        <translation>Cost centre control e-mail</translation>
     </message>
     <message>
         <source>Neplatná e-mailová adresa!</source>
-        <translation>Ungültige E-Mail-Adresse!</translation>
+        <translation>Invalid e-mail address!</translation>
     </message>
     <message>
         <source>Zmazanie mailu</source>
-        <translation>E-Mail löschen</translation>
+        <translation>Delete e-mail</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať mail %1?</source>
-        <translation>Möchten Sie die E-Mail %1 wirklich löschen?</translation>
+        <translation>Do you really want to delete the e-mail %1?</translation>
     </message>
     <message>
         <source>Zmazanie dodávateľa!</source>
-        <translation>Lieferant löschen!</translation>
+        <translation>Delete supplier!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať dodávateľa %1?</source>
-        <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
+        <translation>Do you really want to delete the supplier %1?</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Filiale</translation>
+        <translation>Cost centre</translation>
     </message>
     <message>
         <source>Dodávatelia strediska</source>
-        <translation>Lieferanten der Filiale</translation>
+        <translation>Suppliers of the cost centre</translation>
     </message>
     <message>
         <source>Pridať</source>
-        <translation>Hinzufügen</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Löschen</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation>Bearbeiten</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Kontrolné maily strediska</source>
-        <translation>Kontroll-E-Mails der Filiale</translation>
+        <translation>Control e-mails of the cost centre</translation>
     </message>
     <message>
         <source>e-mail</source>
-        <translation>E-Mail</translation>
+        <translation>e-mail</translation>
     </message>
     <message>
         <source>Pridať mail</source>
-        <translation>E-Mail hinzufügen</translation>
+        <translation>Add e-mail</translation>
     </message>
     <message>
         <source>Zmazať mail</source>
-        <translation>E-Mail löschen</translation>
+        <translation>Delete e-mail</translation>
     </message>
 </context>
 <context>
     <name>TypeModel</name>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Speisetyp-ID</translation>
+        <translation>Meal type id</translation>
     </message>
     <message>
         <source>Typ jedla</source>
-        <translation>Speisetyp</translation>
+        <translation>Meal type</translation>
     </message>
 </context>
 <context>
     <name>TypeRepository</name>
     <message>
         <source>Nepodarilo sa načítať typ jedla !</source>
-        <translation>Der Speisetyp konnte nicht geladen werden!</translation>
+        <translation>The meal type could not be loaded!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať typ jedla !</source>
-        <translation>Der Speisetyp konnte nicht hinzugefügt werden!</translation>
+        <translation>The meal type could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť typ jedla !</source>
-        <translation>Der Speisetyp konnte nicht geändert werden!</translation>
+        <translation>The meal type could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať typ jedla ! Skúste pred zmazaním typu jedla najprv zmazať všetky jedlá tohoto typu.</source>
-        <translation>Der Speisetyp konnte nicht gelöscht werden! Löschen Sie zuerst die Speisen dieses Typs.</translation>
+        <translation>The meal type could not be deleted! Delete the meals of this type first.</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Datenbankfehler</translation>
+        <translation>Database error</translation>
     </message>
 </context>
 </TS>

@@ -1,139 +1,139 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="sk_SK">
+<TS version="2.1" language="de_DE" sourcelanguage="sk_SK">
 <context>
     <name>AlergenModel</name>
     <message>
         <source>ID alergénu</source>
-        <translation>Allergen id</translation>
+        <translation>Allergen-ID</translation>
     </message>
     <message>
         <source>názov alergénu</source>
-        <translation>allergen name</translation>
+        <translation>Allergenname</translation>
     </message>
     <message>
         <source>popis alergénu</source>
-        <translation>allergen description</translation>
+        <translation>Allergenbeschreibung</translation>
     </message>
 </context>
 <context>
     <name>AlergenRepository</name>
     <message>
         <source>Nepodarilo sa načítať alergén!</source>
-        <translation>The allergen could not be loaded!</translation>
+        <translation>Das Allergen konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať alergén!</source>
-        <translation>The allergen could not be added!</translation>
+        <translation>Das Allergen konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť alergén!</source>
-        <translation>The allergen could not be changed!</translation>
+        <translation>Das Allergen konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať alergén! Skúste najprv zmazať všetky jedlá s daným alergénom.</source>
-        <translation>The allergen could not be deleted! Delete the meals with this allergen first.</translation>
+        <translation>Das Allergen konnte nicht gelöscht werden! Löschen Sie zuerst die Speisen mit diesem Allergen.</translation>
     </message>
     <message>
         <source>Nepodarilo sa priradiť alergén!</source>
-        <translation>The allergen could not be assigned!</translation>
+        <translation>Das Allergen konnte nicht zugeordnet werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť priradenie alergénu!</source>
-        <translation>The allergen could not be unassigned!</translation>
+        <translation>Die Zuordnung des Allergens konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť priradenie alergénov!</source>
-        <translation>The allergens could not be unassigned!</translation>
+        <translation>Die Zuordnung der Allergene konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Database error</translation>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
     <name>BranchModel</name>
     <message>
         <source>- bez strediska -</source>
-        <translation>- no branch -</translation>
+        <translation>- ohne Kostenstelle -</translation>
     </message>
     <message>
         <source>Stredisko nieje priradené administrátorovi.</source>
-        <translation>The branch is not assigned to the administrator.</translation>
+        <translation>Die Kostenstelle ist dem Administrator nicht zugeordnet.</translation>
     </message>
 </context>
 <context>
     <name>Cateringsystem</name>
     <message>
         <source>Strava</source>
-        <translation>Catering</translation>
+        <translation>Verpflegung</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation>Menu</translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Jedlá</source>
-        <translation>Meals</translation>
+        <translation>Speisen</translation>
     </message>
     <message>
         <source>Dodávatelia</source>
-        <translation>Suppliers</translation>
+        <translation>Lieferanten</translation>
     </message>
     <message>
         <source>Nastavenia</source>
-        <translation>Settings</translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>DayMenuWidget</name>
     <message>
         <source>jedlo</source>
-        <translation>meal</translation>
+        <translation>Speise</translation>
     </message>
     <message>
         <source>obj.</source>
-        <translation>ord.</translation>
+        <translation>Best.</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation>limit</translation>
+        <translation>Limit</translation>
     </message>
     <message>
         <source>odomknúť</source>
-        <translation>unlock</translation>
+        <translation>entsperren</translation>
     </message>
     <message>
         <source>zamknúť</source>
-        <translation>lock</translation>
+        <translation>sperren</translation>
     </message>
     <message>
         <source>menu je uzamknuté</source>
-        <translation>menu locked</translation>
+        <translation>Menü gesperrt</translation>
     </message>
     <message>
         <source>menu je otvorené</source>
-        <translation>menu open</translation>
+        <translation>Menü offen</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Upraviť menu</source>
-        <translation>Edit menu</translation>
+        <translation>Menü bearbeiten</translation>
     </message>
     <message>
         <source>Kopírovať denné menu</source>
-        <translation>Copy the day menu</translation>
+        <translation>Tagesmenü kopieren</translation>
     </message>
     <message>
         <source>Objednávka dodávateľovi</source>
-        <translation>Order to the supplier</translation>
+        <translation>Bestellung an den Lieferanten</translation>
     </message>
     <message>
         <source>objednať</source>
-        <translation>order</translation>
+        <translation>bestellen</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Názov Alergénu:</source>
-        <translation>Allergen name:</translation>
+        <translation>Name des Allergens:</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -152,23 +152,39 @@
     </message>
     <message>
         <source>Popis: </source>
-        <translation>Description: </translation>
+        <translation>Beschreibung: </translation>
     </message>
     <message>
         <source>Popis</source>
-        <translation>Description</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Save</translation>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Úprava Alergénu</source>
+        <translation>Allergen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie alergénu</source>
+        <translation>Allergen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazanie Alergénu!</source>
+        <translation>Allergen löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať alergén </source>
+        <translation>Möchten Sie das Allergen wirklich löschen: </translation>
     </message>
 </context>
 <context>
@@ -179,7 +195,7 @@
     </message>
     <message>
         <source>Názov Výdaju:</source>
-        <translation>Serving name:</translation>
+        <translation>Name der Ausgabe:</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -187,27 +203,43 @@
     </message>
     <message>
         <source>Začiatok výdaju:</source>
-        <translation>Serving starts:</translation>
+        <translation>Beginn der Ausgabe:</translation>
     </message>
     <message>
         <source>Koniec výdaju:</source>
-        <translation>Serving ends:</translation>
+        <translation>Ende der Ausgabe:</translation>
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Order in the menu:</translation>
+        <translation>Reihenfolge im Menü:</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Save</translation>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Úprava Segmentu</source>
+        <translation>Ausgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie Segmentu</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazanie Segmentu!</source>
+        <translation>Ausgabe löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať segment </source>
+        <translation>Möchten Sie die Ausgabe wirklich löschen: </translation>
     </message>
 </context>
 <context>
@@ -218,61 +250,69 @@
     </message>
     <message>
         <source>Zoznam Alergénov</source>
-        <translation>Allergen list</translation>
+        <translation>Allergenliste</translation>
     </message>
     <message>
         <source>Pridať</source>
-        <translation>Add</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation>Edit</translation>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazanie Alergénu!</source>
+        <translation>Allergen löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať alergén </source>
+        <translation>Möchten Sie das Allergen wirklich löschen: </translation>
     </message>
 </context>
 <context>
     <name>DialogCopyMenuOfDay</name>
     <message>
         <source>Kopírovať denné menu</source>
-        <translation>Copy the day menu</translation>
+        <translation>Tagesmenü kopieren</translation>
     </message>
     <message>
         <source>Vyberte cieľový deň:</source>
-        <translation>Choose the target day:</translation>
+        <translation>Zieltag wählen:</translation>
     </message>
 </context>
 <context>
     <name>DialogFood</name>
     <message>
         <source>Úprava jedla</source>
-        <translation>Edit meal</translation>
+        <translation>Speise bearbeiten</translation>
     </message>
     <message>
         <source>Pridanie jedla</source>
-        <translation>Add meal</translation>
+        <translation>Speise hinzufügen</translation>
     </message>
     <message>
         <source>Obrázok jedla</source>
-        <translation>Meal picture</translation>
+        <translation>Bild der Speise</translation>
     </message>
     <message>
         <source>Obrázok sa nepodarilo načítať alebo zmenšiť.</source>
-        <translation>The picture could not be read or made small enough.</translation>
+        <translation>Das Bild konnte nicht gelesen oder verkleinert werden.</translation>
     </message>
     <message>
         <source>Obrázky (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Pictures (*.png *.jpg *.jpeg *.bmp)</translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Zmazanie jedla!</source>
-        <translation>Delete meal!</translation>
+        <translation>Speise löschen!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať jedlo %1?</source>
-        <translation>Do you really want to delete the meal %1?</translation>
+        <translation>Möchten Sie die Speise %1 wirklich löschen?</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -288,39 +328,39 @@
     </message>
     <message>
         <source>Typ jedla:</source>
-        <translation>Meal type:</translation>
+        <translation>Speisetyp:</translation>
     </message>
     <message>
         <source>Dodávateľ:</source>
-        <translation>Supplier:</translation>
+        <translation>Lieferant:</translation>
     </message>
     <message>
         <source>Cena:</source>
-        <translation>Price:</translation>
+        <translation>Preis:</translation>
     </message>
     <message>
         <source>Popis:</source>
-        <translation>Description:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Alergény:</source>
-        <translation>Allergens:</translation>
+        <translation>Allergene:</translation>
     </message>
     <message>
         <source>Vybrať obrázok</source>
-        <translation>Choose picture</translation>
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Save</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -331,19 +371,19 @@
     </message>
     <message>
         <source>filter jedla</source>
-        <translation>meal filter</translation>
+        <translation>Speisenfilter</translation>
     </message>
     <message>
         <source>Žiadne jedlo v databáze neobsahuje </source>
-        <translation>No meal in the database contains </translation>
+        <translation>Keine Speise in der Datenbank enthält </translation>
     </message>
     <message>
         <source>+ pridať jedlo</source>
-        <translation>+ add meal</translation>
+        <translation>+ Speise hinzufügen</translation>
     </message>
     <message>
         <source>posunúť jedlo hore</source>
-        <translation>move the meal up</translation>
+        <translation>Speise nach oben</translation>
     </message>
     <message>
         <source>...</source>
@@ -351,19 +391,35 @@
     </message>
     <message>
         <source>posunúť jedlo dole</source>
-        <translation>move the meal down</translation>
+        <translation>Speise nach unten</translation>
     </message>
     <message>
         <source>odobrať jedlo z menu</source>
-        <translation>take the meal off the menu</translation>
+        <translation>Speise aus dem Menü nehmen</translation>
     </message>
     <message>
         <source>pridať jedlo do menu</source>
-        <translation>put the meal on the menu</translation>
+        <translation>Speise ins Menü aufnehmen</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Save</translation>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Upraviť menu - </source>
+        <translation>Menü bearbeiten - </translation>
+    </message>
+    <message>
+        <source>Menu - </source>
+        <translation>Menü - </translation>
+    </message>
+    <message>
+        <source>Táto položka sa nedá odstániť z menu pretože má existujúce objednávky.</source>
+        <translation>Diese Position kann nicht aus dem Menü genommen werden, weil sie Bestellungen hat.</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
+        <translation>Keine Speise in der Datenbank enthält &apos;</translation>
     </message>
 </context>
 <context>
@@ -374,54 +430,74 @@
     </message>
     <message>
         <source>Nadpis</source>
-        <translation>Title</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Dodávatelia</source>
-        <translation>Suppliers</translation>
+        <translation>Lieferanten</translation>
     </message>
     <message>
         <source>Emaily dodávatela</source>
-        <translation>Supplier e-mails</translation>
+        <translation>E-Mails des Lieferanten</translation>
     </message>
     <message>
         <source>Odoslať objednávku</source>
-        <translation>Send order</translation>
+        <translation>Bestellung senden</translation>
     </message>
     <message>
         <source>Tlačiť objednávku</source>
-        <translation>Print order</translation>
+        <translation>Bestellung drucken</translation>
     </message>
     <message>
         <source>Odoslať kópie na emaily strediska</source>
-        <translation>Send copies to the branch e-mails</translation>
+        <translation>Kopien an die E-Mails der Kostenstelle senden</translation>
     </message>
     <message>
         <source>Emaily strediska</source>
-        <translation>Branch e-mails</translation>
+        <translation>E-Mails der Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Odoslanie / tlač objednávky</source>
+        <translation>Bestellung senden / drucken</translation>
+    </message>
+    <message>
+        <source>Záväzná objednávka - </source>
+        <translation>Verbindliche Bestellung - </translation>
+    </message>
+    <message>
+        <source>Predbežná objednávka - </source>
+        <translation>Vorläufige Bestellung - </translation>
+    </message>
+    <message>
+        <source>objednávka</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Žiadne objednávky.</source>
+        <translation>Keine Bestellungen.</translation>
     </message>
 </context>
 <context>
     <name>DialogSupplier</name>
     <message>
         <source>Úprava dodávateľa</source>
-        <translation>Edit supplier</translation>
+        <translation>Lieferant bearbeiten</translation>
     </message>
     <message>
         <source>Pridanie dodávateľa</source>
-        <translation>Add supplier</translation>
+        <translation>Lieferant hinzufügen</translation>
     </message>
     <message>
         <source>Dodávateľ</source>
-        <translation>Supplier</translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <source>Neplatná e-mailová adresa: %1</source>
-        <translation>Invalid e-mail address: %1</translation>
+        <translation>Ungültige E-Mail-Adresse: %1</translation>
     </message>
     <message>
         <source>Neplatný čas odosielania: %1</source>
-        <translation>Invalid send time: %1</translation>
+        <translation>Ungültige Versandzeit: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -433,11 +509,11 @@
     </message>
     <message>
         <source>Skratka:</source>
-        <translation>Shortcut:</translation>
+        <translation>Kürzel:</translation>
     </message>
     <message>
         <source>Uzávierka objednávok:</source>
-        <translation>Ordering deadline:</translation>
+        <translation>Bestellschluss:</translation>
     </message>
     <message>
         <source>HH:mm</source>
@@ -445,54 +521,54 @@
     </message>
     <message>
         <source>dní vopred</source>
-        <translation>days ahead</translation>
+        <translation>Tage vorher</translation>
     </message>
     <message>
         <source>Popis:</source>
-        <translation>Description:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Maily objednávok:</source>
-        <translation>Order e-mails:</translation>
+        <translation>Bestell-E-Mails:</translation>
     </message>
     <message>
         <source>jedna adresa na riadok</source>
-        <translation>one address a line</translation>
+        <translation>eine Adresse pro Zeile</translation>
     </message>
     <message>
         <source>Časy odosielania:</source>
-        <translation>Send times:</translation>
+        <translation>Versandzeiten:</translation>
     </message>
     <message>
         <source>HH:mm dni vopred, napr. 10:00 1</source>
-        <translation>HH:mm days ahead, e.g. 10:00 1</translation>
+        <translation>HH:mm Tage vorher, z. B. 10:00 1</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Save</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>DialogType</name>
     <message>
         <source>Úprava typu výdaja</source>
-        <translation>Edit meal type</translation>
+        <translation>Speisetyp bearbeiten</translation>
     </message>
     <message>
         <source>Pridanie typu výdaja</source>
-        <translation>Add meal type</translation>
+        <translation>Speisetyp hinzufügen</translation>
     </message>
     <message>
         <source>Zmazanie typu výdaja!</source>
-        <translation>Delete meal type!</translation>
+        <translation>Speisetyp löschen!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať typ výdaja </source>
-        <translation>Do you really want to delete the meal type </translation>
+        <translation>Möchten Sie den Speisetyp wirklich löschen: </translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -500,7 +576,7 @@
     </message>
     <message>
         <source>Názov typu jedla:</source>
-        <translation>Meal type name:</translation>
+        <translation>Name des Speisetyps:</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -508,38 +584,38 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Order in the menu:</translation>
+        <translation>Reihenfolge im Menü:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Check this when the meal type (a soup, for example) comes with the main meal without an order and is listed only to show which soup is served that day.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivieren Sie diese Option, wenn der Speisetyp (z. B. Suppe) ohne Bestellung automatisch zum Hauptgericht geliefert wird und nur zur Information angezeigt wird, welche Suppe es an diesem Tag gibt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>automaticky bez objednávky</source>
-        <translation>automatically, without an order</translation>
+        <translation>automatisch, ohne Bestellung</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation>Save</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>FoodModel</name>
     <message>
         <source>ID jedla</source>
-        <translation>Meal id</translation>
+        <translation>Speise-ID</translation>
     </message>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Meal type id</translation>
+        <translation>Speisetyp-ID</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -547,93 +623,93 @@
     </message>
     <message>
         <source>Popis</source>
-        <translation>Description</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Obrázok</source>
-        <translation>Picture</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Cena</source>
-        <translation>Price</translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>ID dodávateľa</source>
-        <translation>Supplier id</translation>
+        <translation>Lieferanten-ID</translation>
     </message>
 </context>
 <context>
     <name>FoodRepository</name>
     <message>
         <source>Nepodarilo sa načítať jedlo!</source>
-        <translation>The meal could not be loaded!</translation>
+        <translation>Die Speise konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať jedlá!</source>
-        <translation>The meals could not be loaded!</translation>
+        <translation>Die Speisen konnten nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať jedlo!</source>
-        <translation>The meal could not be added!</translation>
+        <translation>Die Speise konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť jedlo!</source>
-        <translation>The meal could not be changed!</translation>
+        <translation>Die Speise konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať jedlo! Skúste najprv zmazať všetky objednávateľné položky tohto jedla.</source>
-        <translation>The meal could not be deleted! Delete its menu items first.</translation>
+        <translation>Die Speise konnte nicht gelöscht werden! Löschen Sie zuerst ihre Menüpositionen.</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať ID posledného jedla!</source>
-        <translation>The id of the last meal could not be loaded!</translation>
+        <translation>Die ID der letzten Speise konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Database error</translation>
+        <translation>Datenbankfehler</translation>
     </message>
     <message>
         <source>jedlo</source>
-        <translation>meal</translation>
+        <translation>Speise</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation>limit</translation>
+        <translation>Limit</translation>
     </message>
     <message>
         <source>Limit počtu objednávok (0 = bez limitu)</source>
-        <translation>Order limit (0 = no limit)</translation>
+        <translation>Bestelllimit (0 = ohne Limit)</translation>
     </message>
     <message>
         <source>Limit počtu objednávok</source>
-        <translation>Order limit</translation>
+        <translation>Bestelllimit</translation>
     </message>
     <message>
         <source>obj.</source>
-        <translation>ord.</translation>
+        <translation>Best.</translation>
     </message>
     <message>
         <source>Počet objednaných jedál</source>
-        <translation>Meals ordered</translation>
+        <translation>Bestellte Speisen</translation>
     </message>
     <message>
         <source>Celkom</source>
-        <translation>Total</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať menu!</source>
-        <translation>The menu could not be loaded!</translation>
+        <translation>Das Menü konnte nicht geladen werden!</translation>
     </message>
 </context>
 <context>
     <name>FoodWidget</name>
     <message>
         <source>Najprv vytvorte dodávatela.</source>
-        <translation>Create a supplier first.</translation>
+        <translation>Legen Sie zuerst einen Lieferanten an.</translation>
     </message>
     <message>
         <source>Pripojenie na databázu zlyhalo!</source>
-        <translation>The database connection failed!</translation>
+        <translation>Die Datenbankverbindung ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>
@@ -642,54 +718,54 @@ Alergény:
 </source>
         <translation>
 
-Allergens: 
+Allergene: 
 </translation>
     </message>
     <message>
         <source>Export jedál</source>
-        <translation>Meal export</translation>
+        <translation>Speisenexport</translation>
     </message>
     <message>
         <source>Zlyhalo načítanie dát z databázy!
 
 SQL chyba: %1</source>
-        <translation>Reading the data from the database failed!
+        <translation>Das Lesen der Daten aus der Datenbank ist fehlgeschlagen!
 
-SQL error: %1</translation>
+SQL-Fehler: %1</translation>
     </message>
     <message>
         <source>Súbor CSV pre export</source>
-        <translation>CSV file to export to</translation>
+        <translation>CSV-Datei für den Export</translation>
     </message>
     <message>
         <source>Súbory CSV (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Strava - Export jedál</source>
-        <translation>Catering - meal export</translation>
+        <translation>Verpflegung - Speisenexport</translation>
     </message>
     <message>
         <source>Export sa nepodarilo uložiť do súboru!</source>
-        <translation>The export could not be saved to the file!</translation>
+        <translation>Der Export konnte nicht in die Datei gespeichert werden!</translation>
     </message>
     <message>
         <source>Export prebehol úspešne. 
  Počet zapísaných záznamov: %1</source>
-        <translation>The export succeeded. 
- Records written: %1</translation>
+        <translation>Der Export war erfolgreich. 
+ Geschriebene Datensätze: %1</translation>
     </message>
     <message>
         <source>Súbor CSV pre import</source>
-        <translation>CSV file to import</translation>
+        <translation>CSV-Datei für den Import</translation>
     </message>
     <message>
         <source>Importujem jedlá...</source>
-        <translation>Importing meals...</translation>
+        <translation>Speisen werden importiert...</translation>
     </message>
     <message>
         <source>Strava - Import jedál</source>
-        <translation>Catering - meal import</translation>
+        <translation>Verpflegung - Speisenimport</translation>
     </message>
     <message>
         <source>Import dokončený. 
@@ -701,35 +777,35 @@ Počet zapísaných položiek menu: %4
 Počet duplikátov položiek menu: %5 
 %6 
 %7</source>
-        <translation>Import finished. 
+        <translation>Import abgeschlossen. 
 
-Meals written: %1 
-Meal duplicates: %2 
+Geschriebene Speisen: %1 
+Doppelte Speisen: %2 
 %3 
-Menu items written: %4 
-Menu item duplicates: %5 
+Geschriebene Menüpositionen: %4 
+Doppelte Menüpositionen: %5 
 %6 
 %7</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>+ pridať typ</source>
-        <translation>+ add type</translation>
+        <translation>+ Typ hinzufügen</translation>
     </message>
     <message>
         <source>Filter - Názov jedla, popis</source>
-        <translation>Filter - meal name, description</translation>
+        <translation>Filter - Speisename, Beschreibung</translation>
     </message>
     <message>
         <source>+ pridať jedlo</source>
-        <translation>+ add meal</translation>
+        <translation>+ Speise hinzufügen</translation>
     </message>
     <message>
         <source>zoznam alergénov</source>
-        <translation>allergen list</translation>
+        <translation>Allergenliste</translation>
     </message>
     <message>
         <source>Import</source>
@@ -741,66 +817,66 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Nadpis</source>
-        <translation>Title</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>obrazok</source>
-        <translation>picture</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Dodávatel : </source>
-        <translation>Supplier : </translation>
+        <translation>Lieferant : </translation>
     </message>
     <message>
         <source>Cena : </source>
-        <translation>Price : </translation>
+        <translation>Preis : </translation>
     </message>
     <message>
         <source>upraviť</source>
-        <translation>edit</translation>
+        <translation>bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>MenuWidget</name>
     <message>
         <source>%1.týždeň / %2 (%3 - %4)</source>
-        <translation>week %1 / %2 (%3 - %4)</translation>
+        <translation>KW %1 / %2 (%3 - %4)</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Tvorba a úprava menu</source>
-        <translation>Creating and editing menus</translation>
+        <translation>Menüs erstellen und bearbeiten</translation>
     </message>
     <message>
         <source>tvorba menu</source>
-        <translation>menus</translation>
+        <translation>Menüs</translation>
     </message>
     <message>
         <source>Objednávky zamestnanca</source>
-        <translation>Orders of an employee</translation>
+        <translation>Bestellungen eines Mitarbeiters</translation>
     </message>
     <message>
         <source>objednávky</source>
-        <translation>orders</translation>
+        <translation>Bestellungen</translation>
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Branch</translation>
+        <translation>Kostenstelle</translation>
     </message>
     <message>
         <source>Zamestnanec</source>
-        <translation>Employee</translation>
+        <translation>Mitarbeiter</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nezobrazujú sa zamestnanci, &lt;br/&gt;ktorí sú vo vybranom týždni&lt;br/&gt;úplne mimo prac. pomeru.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Employees who are not employed&lt;br/&gt;on any day of the chosen week&lt;br/&gt;are not listed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mitarbeiter, die in der gewählten&lt;br/&gt;Woche an keinem Tag beschäftigt&lt;br/&gt;sind, werden nicht angezeigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>
-        <translation>Employee choice filter</translation>
+        <translation>Filter der Mitarbeiterauswahl</translation>
     </message>
     <message>
         <source>...</source>
@@ -808,66 +884,66 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Týždenné menu</source>
-        <translation>Weekly menu</translation>
+        <translation>Wochenmenü</translation>
     </message>
     <message>
         <source>Starší týždeň</source>
-        <translation>Older week</translation>
+        <translation>Ältere Woche</translation>
     </message>
     <message>
         <source>Novší týždeň</source>
-        <translation>Newer week</translation>
+        <translation>Neuere Woche</translation>
     </message>
 </context>
 <context>
     <name>OrderDialog</name>
     <message>
         <source>Objednávka</source>
-        <translation>Order</translation>
+        <translation>Bestellung</translation>
     </message>
     <message>
         <source>jedlo</source>
-        <translation>meal</translation>
+        <translation>Speise</translation>
     </message>
     <message>
         <source>cena</source>
-        <translation>price</translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>počet</source>
-        <translation>pieces</translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Celkom: %1 ks, %2</source>
-        <translation>Total: %1 pcs, %2</translation>
+        <translation>Gesamt: %1 Stk., %2</translation>
     </message>
     <message>
         <source>Potvrdenie objednávky</source>
-        <translation>Order confirmation</translation>
+        <translation>Bestellbestätigung</translation>
     </message>
     <message>
         <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
-        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered (limit reached)!</translation>
+        <translation>Die Speise &lt;i&gt;%1&lt;/i&gt; kann nicht bestellt werden (Limit erreicht)!</translation>
     </message>
     <message>
         <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!</source>
-        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered in the quantity asked for!</translation>
+        <translation>Die Speise &lt;i&gt;%1&lt;/i&gt; kann nicht in der gewünschten Menge bestellt werden!</translation>
     </message>
     <message>
         <source>Objednateľné množstvo: %2</source>
-        <translation>Quantity that can be ordered: %2</translation>
+        <translation>Bestellbare Menge: %2</translation>
     </message>
     <message>
         <source>Objednávky tohto zamestnanca nespravujete.</source>
-        <translation>You do not manage the orders of this employee.</translation>
+        <translation>Sie verwalten die Bestellungen dieses Mitarbeiters nicht.</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Database error</translation>
+        <translation>Datenbankfehler</translation>
     </message>
     <message>
         <source>Nepodarilo sa uložiť objednávku!</source>
-        <translation>The order could not be saved!</translation>
+        <translation>Die Bestellung konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -875,424 +951,428 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Potvrdiť</source>
-        <translation>Confirm</translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>OrderableRepository</name>
     <message>
         <source>Nepodarilo sa načítať objednávateľnú položku!</source>
-        <translation>The menu item could not be loaded!</translation>
+        <translation>Die Menüposition konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať objednávateľné položky!</source>
-        <translation>The menu items could not be loaded!</translation>
+        <translation>Die Menüpositionen konnten nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať objednávateľnú položku!</source>
-        <translation>The menu item could not be added!</translation>
+        <translation>Die Menüposition konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť objednávateľnú položku!</source>
-        <translation>The menu item could not be changed!</translation>
+        <translation>Die Menüposition konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať objednávateľnú položku! Skúste najprv zmazať všetky objednávky tejto položky.</source>
-        <translation>The menu item could not be deleted! Delete its orders first.</translation>
+        <translation>Die Menüposition konnte nicht gelöscht werden! Löschen Sie zuerst ihre Bestellungen.</translation>
     </message>
     <message>
         <source>Nepodarilo sa uzamknúť objednávateľná položky!</source>
-        <translation>The menu items could not be locked!</translation>
+        <translation>Die Menüpositionen konnten nicht gesperrt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať prvý dátum objednávateľnej položky!</source>
-        <translation>The first menu date could not be loaded!</translation>
+        <translation>Das erste Menüdatum konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať posledný dátum objednávateľnej položky!</source>
-        <translation>The last menu date could not be loaded!</translation>
+        <translation>Das letzte Menüdatum konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Database error</translation>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
     <name>PeopleComboboxDialog</name>
     <message>
         <source>Výber zamestnanca</source>
-        <translation>Choosing an employee</translation>
+        <translation>Mitarbeiterauswahl</translation>
     </message>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
-        <translation>filter - name, surname, personal number</translation>
+        <translation>Filter - Vorname, Nachname, Personalnummer</translation>
     </message>
 </context>
 <context>
     <name>SegmentModel</name>
     <message>
         <source>ID segmentu</source>
-        <translation>Serving id</translation>
+        <translation>Ausgabe-ID</translation>
     </message>
     <message>
         <source>Názov segmentu</source>
-        <translation>Serving name</translation>
+        <translation>Name der Ausgabe</translation>
     </message>
     <message>
         <source>Začiatok segmentu</source>
-        <translation>Serving start</translation>
+        <translation>Beginn der Ausgabe</translation>
     </message>
     <message>
         <source>Pozícia segmentu</source>
-        <translation>Serving position</translation>
+        <translation>Position der Ausgabe</translation>
     </message>
 </context>
 <context>
     <name>SegmentRepository</name>
     <message>
         <source>Nepodarilo sa načítať typ výdaja!</source>
-        <translation>The serving could not be loaded!</translation>
+        <translation>Die Ausgabe konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať typ výdaja!</source>
-        <translation>The serving could not be added!</translation>
+        <translation>Die Ausgabe konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť typ výdaja!</source>
-        <translation>The serving could not be changed!</translation>
+        <translation>Die Ausgabe konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať typ výdaja! Skúste najprv zmazať všetky priradené objednávateľné položky ku typu výdaja.</source>
-        <translation>The serving could not be deleted! Delete its menu items first.</translation>
+        <translation>Die Ausgabe konnte nicht gelöscht werden! Löschen Sie zuerst ihre Menüpositionen.</translation>
     </message>
     <message>
         <source>Nepodarilo sa posunúť typ výdaja!</source>
-        <translation>The serving could not be moved!</translation>
+        <translation>Die Ausgabe konnte nicht verschoben werden!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Database error</translation>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
     <name>SettingsRepository</name>
     <message>
         <source>Nepodarilo sa načítať nastavenie!</source>
-        <translation>The setting could not be loaded!</translation>
+        <translation>Die Einstellung konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa uložiť nastavenie!</source>
-        <translation>The setting could not be saved!</translation>
+        <translation>Die Einstellung konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Database error</translation>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Zrušenie limitu počtu objednávok</source>
-        <translation>Cancelling order limits</translation>
+        <translation>Bestelllimits aufheben</translation>
     </message>
     <message>
         <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.
 
 Naozaj si to prajete?</source>
-        <translation>Turning order limits off deletes every limit set on the menu items.
+        <translation>Das Deaktivieren der Bestelllimits löscht alle Limits der Menüpositionen.
 
-Do you really want this?</translation>
+Möchten Sie das wirklich?</translation>
     </message>
     <message>
         <source>Existujúce limity sa nepodarilo vymazať!</source>
-        <translation>The existing limits could not be deleted!</translation>
+        <translation>Die bestehenden Limits konnten nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Zmazanie Segmentu!</source>
-        <translation>Delete serving!</translation>
+        <translation>Ausgabe löschen!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať segment </source>
-        <translation>Do you really want to delete the serving </translation>
+        <translation>Möchten Sie die Ausgabe wirklich löschen: </translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Nastavenia</source>
-        <translation>Settings</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Počet týždňov menu zobrazených dopredu</source>
-        <translation>Weeks of menus shown ahead</translation>
+        <translation>Im Voraus angezeigte Menüwochen</translation>
     </message>
     <message>
         <source>Zobrazené dni v menu</source>
-        <translation>Days shown in the menu</translation>
+        <translation>Im Menü angezeigte Tage</translation>
     </message>
     <message>
         <source>Pondelok</source>
-        <translation>Monday</translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Utorok</source>
-        <translation>Tuesday</translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Streda</source>
-        <translation>Wednesday</translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Štvrtok</source>
-        <translation>Thursday</translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Piatok</source>
-        <translation>Friday</translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Sobota</source>
-        <translation>Saturday</translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Nedeľa</source>
-        <translation>Sunday</translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Typy výdajov</source>
-        <translation>Servings</translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>Pridať</source>
-        <translation>Add</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation>Edit</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Obmedzenia objednávania</source>
-        <translation>Ordering restrictions</translation>
+        <translation>Bestellbeschränkungen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Bez obmedzení&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednávať jedlá bez obmedzení, nie sú limitovaní počtom kusov jedál alebo typmi výdaju.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať napríklad dve polievky a hlavné jedlo na obed a ešte k tomu dve hlavné jedlá na večeru.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jeden kus na typy výdaja&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednať po jednom kuse z každého typu jedla vo viacerých typoch výdaja.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať jednu polievku a jedno hlavné jedlo z obeda, a zároveň jednu polievku a jedno hlavné jedlo aj z večere. Maximálny počet na typ jedla (polievka, hlavné jedlo) je 1 kus v každom type výdaja (obed, večera).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jeden kus na deň&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zamestnanci si môžu objednať len jeden kus jedla na deň.&lt;/p&gt;&lt;p&gt;Príklad: Ak využívate typ výdaju obed a večeru, zamestnanci si môžu objednať jednu polievku a jedno hlavné jedlo buď z obeda alebo z večere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;No restrictions&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Employees may order meals without restrictions on the number of pieces or the servings.&lt;/p&gt;&lt;p&gt;Example: with lunch and dinner, an employee may order two soups and a main meal for lunch and two more main meals for dinner.&lt;/p&gt;&lt;p&gt;&lt;b&gt;One piece per serving&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Employees may order one piece of each meal type in each serving.&lt;/p&gt;&lt;p&gt;Example: with lunch and dinner, an employee may order one soup and one main meal for lunch and one soup and one main meal for dinner.&lt;/p&gt;&lt;p&gt;&lt;b&gt;One piece per day&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Employees may order only one piece of each meal type a day.&lt;/p&gt;&lt;p&gt;Example: with lunch and dinner, an employee may order one soup and one main meal either for lunch or for dinner.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Ohne Beschränkung&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können Speisen ohne Beschränkung der Stückzahl oder der Ausgaben bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter zwei Suppen und ein Hauptgericht zum Mittag und zwei weitere Hauptgerichte zum Abend bestellen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ein Stück pro Ausgabe&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können je Ausgabe ein Stück jedes Speisetyps bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter eine Suppe und ein Hauptgericht zum Mittag und eine Suppe und ein Hauptgericht zum Abend bestellen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ein Stück pro Tag&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Mitarbeiter können nur ein Stück jedes Speisetyps pro Tag bestellen.&lt;/p&gt;&lt;p&gt;Beispiel: Bei Mittag- und Abendessen kann ein Mitarbeiter eine Suppe und ein Hauptgericht entweder zum Mittag oder zum Abend bestellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Bez obmedzení</source>
-        <translation>No restrictions</translation>
+        <translation>Ohne Beschränkung</translation>
     </message>
     <message>
         <source>Jeden kus na typy výdaja</source>
-        <translation>One piece per serving</translation>
+        <translation>Ein Stück pro Ausgabe</translation>
     </message>
     <message>
         <source>Jeden kus na deň</source>
-        <translation>One piece per day</translation>
+        <translation>Ein Stück pro Tag</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Povolením limitu počtu objednávok získate možnosť nastaviť pri vytváraní denného menu maximálny počet všetkých objednávok na jedlo v daný deň.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;With order limits, the day menu can cap the number of all orders of a meal on that day.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Mit Bestelllimits kann im Tagesmenü die Gesamtzahl der Bestellungen einer Speise an diesem Tag begrenzt werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>povoliť limit počtu objednávok</source>
-        <translation>allow order limits</translation>
+        <translation>Bestelllimits erlauben</translation>
+    </message>
+    <message>
+        <source>background-color: white</source>
+        <translation>background-color: white</translation>
     </message>
 </context>
 <context>
     <name>SupplierModel</name>
     <message>
         <source>- všetci dodávatelia -</source>
-        <translation>- all suppliers -</translation>
+        <translation>- alle Lieferanten -</translation>
     </message>
 </context>
 <context>
     <name>SupplierRepository</name>
     <message>
         <source>Nepodarilo sa načítať dodávateľa!</source>
-        <translation>The supplier could not be loaded!</translation>
+        <translation>Der Lieferant konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať dodávateľa!</source>
-        <translation>The supplier could not be added!</translation>
+        <translation>Der Lieferant konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť dodávateľa!</source>
-        <translation>The supplier could not be changed!</translation>
+        <translation>Der Lieferant konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa uložiť dodávateľa!</source>
-        <translation>The supplier could not be saved!</translation>
+        <translation>Der Lieferant konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať dodávateľa! Skúste najprv zrušiť priradenie strediska a zmazať jedlá priradené dodávateľovi.</source>
-        <translation>The supplier could not be deleted! Remove its branch links and delete its meals first.</translation>
+        <translation>Der Lieferant konnte nicht gelöscht werden! Heben Sie zuerst die Zuordnung zu Kostenstellen auf und löschen Sie seine Speisen.</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať kontrolný mail strediska!</source>
-        <translation>The control e-mail of the branch could not be added!</translation>
+        <translation>Die Kontroll-E-Mail der Kostenstelle konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť kontrolný mail strediska!</source>
-        <translation>The control e-mail of the branch could not be changed!</translation>
+        <translation>Die Kontroll-E-Mail der Kostenstelle konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať kontrolný mail strediska!</source>
-        <translation>The control e-mail of the branch could not be deleted!</translation>
+        <translation>Die Kontroll-E-Mail der Kostenstelle konnte nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať mail dodávateľa!</source>
-        <translation>The supplier e-mail could not be added!</translation>
+        <translation>Die E-Mail des Lieferanten konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť mail dodávateľa!</source>
-        <translation>The supplier e-mail could not be changed!</translation>
+        <translation>Die E-Mail des Lieferanten konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať maily dodávateľa!</source>
-        <translation>The supplier e-mails could not be deleted!</translation>
+        <translation>Die E-Mails des Lieferanten konnten nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa priradiť dodávateľa k stredisku!</source>
-        <translation>The supplier could not be linked to the branch!</translation>
+        <translation>Der Lieferant konnte der Kostenstelle nicht zugeordnet werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť priradenie dodávateľa k stredisku!</source>
-        <translation>The supplier could not be unlinked from the branch!</translation>
+        <translation>Die Zuordnung des Lieferanten zur Kostenstelle konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať čas odosielania emailov dodávatelovi.</source>
-        <translation>The send time could not be added.</translation>
+        <translation>Die Versandzeit konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť čas odosielania emailov dodávatelovi.</source>
-        <translation>The send time could not be changed.</translation>
+        <translation>Die Versandzeit konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Nepodarilo sa načítať  čas odosielania emailov dodávatelovi.</source>
-        <translation>The send time could not be loaded.</translation>
+        <translation>Die Versandzeit konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť čas odosielania emailov dodávatelovi.</source>
-        <translation>The send time could not be deleted.</translation>
+        <translation>Die Versandzeit konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť časy odosielania emailov dodávatelovi.</source>
-        <translation>The send times could not be deleted.</translation>
+        <translation>Die Versandzeiten konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Database error</translation>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
     <name>SupplierWidget</name>
     <message>
         <source>Kontrolný mail strediska</source>
-        <translation>Branch control e-mail</translation>
+        <translation>Kontroll-E-Mail der Kostenstelle</translation>
     </message>
     <message>
         <source>Neplatná e-mailová adresa!</source>
-        <translation>Invalid e-mail address!</translation>
+        <translation>Ungültige E-Mail-Adresse!</translation>
     </message>
     <message>
         <source>Zmazanie mailu</source>
-        <translation>Delete e-mail</translation>
+        <translation>E-Mail löschen</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať mail %1?</source>
-        <translation>Do you really want to delete the e-mail %1?</translation>
+        <translation>Möchten Sie die E-Mail %1 wirklich löschen?</translation>
     </message>
     <message>
         <source>Zmazanie dodávateľa!</source>
-        <translation>Delete supplier!</translation>
+        <translation>Lieferant löschen!</translation>
     </message>
     <message>
         <source>Naozaj chcete zmazať dodávateľa %1?</source>
-        <translation>Do you really want to delete the supplier %1?</translation>
+        <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Branch</translation>
+        <translation>Kostenstelle</translation>
     </message>
     <message>
         <source>Dodávatelia strediska</source>
-        <translation>Suppliers of the branch</translation>
+        <translation>Lieferanten der Kostenstelle</translation>
     </message>
     <message>
         <source>Pridať</source>
-        <translation>Add</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Zmazať</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation>Edit</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Kontrolné maily strediska</source>
-        <translation>Control e-mails of the branch</translation>
+        <translation>Kontroll-E-Mails der Kostenstelle</translation>
     </message>
     <message>
         <source>e-mail</source>
-        <translation>e-mail</translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Pridať mail</source>
-        <translation>Add e-mail</translation>
+        <translation>E-Mail hinzufügen</translation>
     </message>
     <message>
         <source>Zmazať mail</source>
-        <translation>Delete e-mail</translation>
+        <translation>E-Mail löschen</translation>
     </message>
 </context>
 <context>
     <name>TypeModel</name>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Meal type id</translation>
+        <translation>Speisetyp-ID</translation>
     </message>
     <message>
         <source>Typ jedla</source>
-        <translation>Meal type</translation>
+        <translation>Speisetyp</translation>
     </message>
 </context>
 <context>
     <name>TypeRepository</name>
     <message>
         <source>Nepodarilo sa načítať typ jedla !</source>
-        <translation>The meal type could not be loaded!</translation>
+        <translation>Der Speisetyp konnte nicht geladen werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať typ jedla !</source>
-        <translation>The meal type could not be added!</translation>
+        <translation>Der Speisetyp konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť typ jedla !</source>
-        <translation>The meal type could not be changed!</translation>
+        <translation>Der Speisetyp konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať typ jedla ! Skúste pred zmazaním typu jedla najprv zmazať všetky jedlá tohoto typu.</source>
-        <translation>The meal type could not be deleted! Delete the meals of this type first.</translation>
+        <translation>Der Speisetyp konnte nicht gelöscht werden! Löschen Sie zuerst die Speisen dieses Typs.</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
-        <translation>Database error</translation>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 </TS>
