@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Objednávka dodávateľovi</source>
-        <translation>Bestellung an den Lieferanten</translation>
+        <translation>Bestellung für den Lieferanten</translation>
     </message>
     <message>
         <source>objednať</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Reihenfolge im Menü:</translation>
+        <translation>Position im Menü:</translation>
     </message>
     <message>
         <source>Zmazať</source>
@@ -364,6 +364,13 @@
     </message>
 </context>
 <context>
+    <name>DialogFoodOrders</name>
+    <message>
+        <source>Zoznam objednávok</source>
+        <translation>Bestellliste</translation>
+    </message>
+</context>
+<context>
     <name>DialogMenu</name>
     <message>
         <source>Dialog</source>
@@ -476,6 +483,14 @@
         <source>Žiadne objednávky.</source>
         <translation>Keine Bestellungen.</translation>
     </message>
+    <message>
+        <source>Zoznam ku dňu: </source>
+        <translation>Liste zum Tag: </translation>
+    </message>
+    <message>
+        <source>Tlačiť výdaj</source>
+        <translation>Ausgabeliste drucken</translation>
+    </message>
 </context>
 <context>
     <name>DialogSupplier</name>
@@ -584,7 +599,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Reihenfolge im Menü:</translation>
+        <translation>Position im Menü:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -876,7 +891,7 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>
-        <translation>Filter der Mitarbeiterauswahl</translation>
+        <translation>Mitarbeiterliste filtern</translation>
     </message>
     <message>
         <source>...</source>
@@ -893,6 +908,136 @@ Doppelte Menüpositionen: %5
     <message>
         <source>Novší týždeň</source>
         <translation>Neuere Woche</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad objednávok</source>
+        <translation>Monatsübersicht der Bestellungen</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis</source>
+        <translation>Monatsauszug</translation>
+    </message>
+    <message>
+        <source>na tlačiarni</source>
+        <translation>auf dem Drucker</translation>
+    </message>
+    <message>
+        <source>export do XLS</source>
+        <translation>Export nach XLS</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis %1: %2</source>
+        <translation>Monatsauszug %1: %2</translation>
+    </message>
+    <message>
+        <source>obj. stravy</source>
+        <translation>der Essensbestellungen</translation>
+    </message>
+    <message>
+        <source>objednávok</source>
+        <translation>der Bestellungen</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Bericht in eine Datei drucken</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednávok zamestnancov</source>
+        <translation>Tarvo - Monatsauszug der Mitarbeiterbestellungen</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednávok zamestnancov - </source>
+        <translation> Monatsauszug der Mitarbeiterbestellungen - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>pamID</source>
+        <translation>Lohn-ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet objednávok</source>
+        <translation>Anzahl der Bestellungen</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov prebehol úspešne. 
+%1</source>
+        <translation>Der Monatsauszug der Mitarbeiterbestellungen wurde erfolgreich erstellt. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben der XLS-Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednanej stravy</source>
+        <translation>Tarvo - Monatsauszug der bestellten Speisen</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednanej stravy - %1, %2</source>
+        <translation> Monatsauszug der bestellten Speisen - %1, %2</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Typ výdaja</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Jedlo</source>
+        <translation>Speise</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>C. celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Objednané</source>
+        <translation>Bestellt</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Cena celkom:</source>
+        <translation>Gesamtpreis:</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy prebehol úspešne. 
+%1</source>
+        <translation>Der Monatsauszug der bestellten Speisen wurde erfolgreich erstellt. 
+%1</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1104,21 @@ Doppelte Menüpositionen: %5
     </message>
 </context>
 <context>
+    <name>OrderModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>Anzahl</translation>
+    </message>
+</context>
+<context>
     <name>OrderableRepository</name>
     <message>
         <source>Nepodarilo sa načítať objednávateľnú položku!</source>
@@ -1001,7 +1161,7 @@ Doppelte Menüpositionen: %5
     <name>PeopleComboboxDialog</name>
     <message>
         <source>Výber zamestnanca</source>
-        <translation>Mitarbeiterauswahl</translation>
+        <translation>Mitarbeiter auswählen</translation>
     </message>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
@@ -1073,7 +1233,7 @@ Doppelte Menüpositionen: %5
     <name>SettingsWidget</name>
     <message>
         <source>Zrušenie limitu počtu objednávok</source>
-        <translation>Bestelllimits aufheben</translation>
+        <translation>Bestelllimits ausschalten</translation>
     </message>
     <message>
         <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.

@@ -5,7 +5,7 @@
     <name>AlergenModel</name>
     <message>
         <source>ID alergénu</source>
-        <translation>Allergen id</translation>
+        <translation>Allergen ID</translation>
     </message>
     <message>
         <source>názov alergénu</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Objednávka dodávateľovi</source>
-        <translation>Order to the supplier</translation>
+        <translation>Order for the supplier</translation>
     </message>
     <message>
         <source>objednať</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Order in the menu:</translation>
+        <translation>Position in the menu:</translation>
     </message>
     <message>
         <source>Zmazať</source>
@@ -364,6 +364,13 @@
     </message>
 </context>
 <context>
+    <name>DialogFoodOrders</name>
+    <message>
+        <source>Zoznam objednávok</source>
+        <translation>List of orders</translation>
+    </message>
+</context>
+<context>
     <name>DialogMenu</name>
     <message>
         <source>Dialog</source>
@@ -476,6 +483,14 @@
         <source>Žiadne objednávky.</source>
         <translation>No orders.</translation>
     </message>
+    <message>
+        <source>Zoznam ku dňu: </source>
+        <translation>List for the day: </translation>
+    </message>
+    <message>
+        <source>Tlačiť výdaj</source>
+        <translation>Print issue list</translation>
+    </message>
 </context>
 <context>
     <name>DialogSupplier</name>
@@ -509,7 +524,7 @@
     </message>
     <message>
         <source>Skratka:</source>
-        <translation>Shortcut:</translation>
+        <translation>Abbreviation:</translation>
     </message>
     <message>
         <source>Uzávierka objednávok:</source>
@@ -584,7 +599,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Order in the menu:</translation>
+        <translation>Position in the menu:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -611,11 +626,11 @@
     <name>FoodModel</name>
     <message>
         <source>ID jedla</source>
-        <translation>Meal id</translation>
+        <translation>Meal ID</translation>
     </message>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Meal type id</translation>
+        <translation>Meal type ID</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -635,7 +650,7 @@
     </message>
     <message>
         <source>ID dodávateľa</source>
-        <translation>Supplier id</translation>
+        <translation>Supplier ID</translation>
     </message>
 </context>
 <context>
@@ -662,7 +677,7 @@
     </message>
     <message>
         <source>Nepodarilo sa načítať ID posledného jedla!</source>
-        <translation>The id of the last meal could not be loaded!</translation>
+        <translation>The ID of the last meal could not be loaded!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
@@ -876,7 +891,7 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>
-        <translation>Employee choice filter</translation>
+        <translation>Filter the employee list</translation>
     </message>
     <message>
         <source>...</source>
@@ -893,6 +908,136 @@ Menu item duplicates: %5
     <message>
         <source>Novší týždeň</source>
         <translation>Newer week</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad objednávok</source>
+        <translation>Monthly overview of orders</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis</source>
+        <translation>Monthly statement</translation>
+    </message>
+    <message>
+        <source>na tlačiarni</source>
+        <translation>to the printer</translation>
+    </message>
+    <message>
+        <source>export do XLS</source>
+        <translation>export to XLS</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis %1: %2</source>
+        <translation>Monthly statement of %1: %2</translation>
+    </message>
+    <message>
+        <source>obj. stravy</source>
+        <translation>meal orders</translation>
+    </message>
+    <message>
+        <source>objednávok</source>
+        <translation>orders</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Print the report to a file</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednávok zamestnancov</source>
+        <translation>Tarvo - Monthly statement of employees&apos; orders</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednávok zamestnancov - </source>
+        <translation> Monthly statement of employees&apos; orders - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>pamID</source>
+        <translation>Payroll ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet objednávok</source>
+        <translation>Number of orders</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov prebehol úspešne. 
+%1</source>
+        <translation>The monthly statement of employees&apos; orders was written successfully. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing the XLS file &quot;%1&quot; failed! 
+Check that the file is not in use by another application.</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednanej stravy</source>
+        <translation>Tarvo - Monthly statement of ordered meals</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednanej stravy - %1, %2</source>
+        <translation> Monthly statement of ordered meals - %1, %2</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Typ výdaja</source>
+        <translation>Serving</translation>
+    </message>
+    <message>
+        <source>Jedlo</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>C. celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Objednané</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Handed out</translation>
+    </message>
+    <message>
+        <source>Cena celkom:</source>
+        <translation>Total price:</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy prebehol úspešne. 
+%1</source>
+        <translation>The monthly statement of ordered meals was written successfully. 
+%1</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1104,21 @@ Menu item duplicates: %5
     </message>
 </context>
 <context>
+    <name>OrderModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>meno</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>quantity</translation>
+    </message>
+</context>
+<context>
     <name>OrderableRepository</name>
     <message>
         <source>Nepodarilo sa načítať objednávateľnú položku!</source>
@@ -1001,18 +1161,18 @@ Menu item duplicates: %5
     <name>PeopleComboboxDialog</name>
     <message>
         <source>Výber zamestnanca</source>
-        <translation>Choosing an employee</translation>
+        <translation>Choose an employee</translation>
     </message>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
-        <translation>filter - name, surname, personal number</translation>
+        <translation>filter - first name, surname, personal number</translation>
     </message>
 </context>
 <context>
     <name>SegmentModel</name>
     <message>
         <source>ID segmentu</source>
-        <translation>Serving id</translation>
+        <translation>Serving ID</translation>
     </message>
     <message>
         <source>Názov segmentu</source>
@@ -1073,7 +1233,7 @@ Menu item duplicates: %5
     <name>SettingsWidget</name>
     <message>
         <source>Zrušenie limitu počtu objednávok</source>
-        <translation>Cancelling order limits</translation>
+        <translation>Turning order limits off</translation>
     </message>
     <message>
         <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.
@@ -1345,7 +1505,7 @@ Do you really want this?</translation>
     <name>TypeModel</name>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Meal type id</translation>
+        <translation>Meal type ID</translation>
     </message>
     <message>
         <source>Typ jedla</source>

@@ -42,6 +42,11 @@ double OrderModel::amount(const QModelIndex &cell)
     return money.isValid() ? money.toDouble() : cell.data().toString().toDouble();
 }
 
+double OrderModel::toCents(double amount)
+{
+    return qRound64(amount * 100) / 100.0;
+}
+
 void OrderModel::setAccess(const CateringAccess &access)
 {
     m_access = access;
@@ -103,13 +108,14 @@ QStandardItemModel *OrderModel::personDateOrders(const QDate &dateFrom, const QD
     while (q.next()) {
         const double price = q.value(4).toDouble();
         const int quantity = q.value(3).toInt();
+        const double amount = qRound64(price * 100) * quantity / 100.0;
         const QDateTime delivered = q.value(6).toDateTime();
         model->appendRow({textItem(q.value(0).toDate().toString(QStringLiteral("dd. MM. yyyy"))),
                           textItem(q.value(1).toString()),
                           textItem(q.value(2).toString()),
                           moneyItem(price),
                           textItem(QString::number(quantity)),
-                          moneyItem(price * quantity),
+                          moneyItem(amount),
                           textItem(q.value(5).toString()),
                           textItem(q.value(6).isNull() ? QString() : delivered.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")))});
     }
@@ -184,7 +190,7 @@ QStandardItemModel *OrderModel::branchDateOrders(const QDate &dateFrom, const QD
         QString pamId;
         int quantity = 0;
         int quantity2 = 0;
-        double price = 0.0;
+        qint64 cents = 0;
     };
     QMap<QPair<qint64, qint64>, Sums> sums;
     while (q.next()) {
@@ -194,15 +200,15 @@ QStandardItemModel *OrderModel::branchDateOrders(const QDate &dateFrom, const QD
         s.name = q.value(3).toString();
         s.quantity += q.value(4).toInt();
         s.quantity2 += q.value(4).toInt();
-        s.price += q.value(5).toDouble();
+        s.cents += qRound64(q.value(5).toDouble() * 100);
         qDebug() << key.first << s.name << q.value(4).toInt() << q.value(4).toInt() << q.value(5).toDouble();
     }
     qDebug("*** recMap:");
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         const Sums &s = it.value();
-        qDebug() << it.key().first << s.name << s.quantity << s.quantity2 << s.price;
+        qDebug() << it.key().first << s.name << s.quantity << s.quantity2 << s.cents / 100.0;
         model->appendRow({textItem(QString::number(it.key().first)), textItem(s.pamId), textItem(s.name),
-                          textItem(QString::number(s.quantity)), textItem(QString::number(s.quantity2)), moneyItem(s.price)});
+                          textItem(QString::number(s.quantity)), textItem(QString::number(s.quantity2)), moneyItem(s.cents / 100.0)});
     }
     return model;
 }

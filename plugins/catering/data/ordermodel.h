@@ -24,6 +24,8 @@ public:
 
     // A cell as a number: its MoneyRole amount, else its text (0 when not a number).
     static double amount(const QModelIndex &cell);
+    // A sum of amounts rounded to whole cents.
+    static double toCents(double amount);
 
     // Limits orderPeopleList, personDateOrders and branchDateOrders to the people the administrator looks
     // after (administrators 0 and 1: everybody; an unknown administrator: nobody). Without a

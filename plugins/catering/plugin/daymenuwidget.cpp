@@ -3,6 +3,7 @@
 
 #include "cateringoptions.h"
 #include "dialogcopymenuofday.h"
+#include "dialogfoodorders.h"
 #include "dialogmenu.h"
 #include "dialogreport.h"
 #include "foodrepository.h"
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QStandardItemModel>
+#include <QtDebug>
 
 DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint segmentID, int uid, uint, uint bid,
                              const QSqlDatabase &db, QWidget *parent)
@@ -83,6 +85,7 @@ void DayMenuWidget::setModel(QStandardItemModel *week)
         }
         auto *name = new QStandardItem(week->item(r, FoodRepository::ColName)->text().trimmed());
         name->setToolTip(name->text());
+        name->setData(week->item(r, FoodRepository::ColOrderableID)->text().toUInt(), OrderableRole);
         auto *total = new QStandardItem(week->item(r, FoodRepository::ColTotal)->text());
         total->setTextAlignment(Qt::AlignCenter);
         auto *limit = new QStandardItem(week->item(r, FoodRepository::ColLimit)->text());
@@ -160,4 +163,15 @@ void DayMenuWidget::on_pushButtonOrder_clicked()
     OrderDialog dialog(m_date, m_segmentID, m_bid, uint(m_uid), m_db, this);
     if (dialog.exec() == QDialog::Accepted)
         emit resetmodel();
+}
+
+void DayMenuWidget::on_tableView_doubleClicked(const QModelIndex &index)
+{
+    // Who ordered a food of the menu: administrator view only, not on type headers.
+    const uint orderableID = index.isValid() ? m_model->index(index.row(), 0).data(OrderableRole).toUInt() : 0;
+    if (m_orders || orderableID == 0 || !CateringOptions::access(m_db).mayReadBranch(m_bid))
+        return;
+    qDebug() << "Creating DialogFoodOrders of orderableID:" << orderableID;
+    DialogFoodOrders dialog(m_db, orderableID, this);
+    dialog.exec();
 }

@@ -43,8 +43,10 @@ public slots:
     void on_pushButtonReport_clicked();
     void on_pushButtonCopy_clicked();
     void on_pushButtonOrder_clicked();
+    void on_tableView_doubleClicked(const QModelIndex &index);
 
 private:
+    enum { OrderableRole = Qt::UserRole + 1 };
     void updateButtons();
     Ui::DayMenuWidget *ui;
     QSqlDatabase m_db;

@@ -8,6 +8,7 @@
 #include "daymenuwidget.h"
 #include "foodrepository.h"
 #include "orderablerepository.h"
+#include "ordermodel.h"
 #include "rptengine.h"
 #include "settingsrepository.h"
 
@@ -34,6 +35,7 @@ MenuWidget::~MenuWidget()
 {
     qDebug("destroying MenuWidget.");
     delete m_week;
+    delete m_reportModel;
     delete ui;
 }
 
@@ -101,6 +103,7 @@ void MenuWidget::initData()
         o->blockSignals(false);
     m_filterEnabled = true;
     updateArrows();
+    initMonthlyButton();
 }
 
 bool MenuWidget::branchManaged() const
@@ -126,6 +129,7 @@ void MenuWidget::on_comboBox_currentIndexChanged(int index)
         refreshPeople();
     resetModel();
     updateArrows();
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -160,6 +164,7 @@ void MenuWidget::on_radioButton_toggled(bool checked)
     }
     resetModel();
     updateTilesForPerson();
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -196,6 +201,7 @@ void MenuWidget::on_comboBoxPeople_currentIndexChanged(int index)
         resetModel();
     }
     updateTilesForPerson();
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -218,6 +224,7 @@ void MenuWidget::on_comboBoxBranches_currentIndexChanged(int index)
     for (DayMenuWidget *t : qAsConst(m_tiles))
         t->setBranchWritable(branchManaged());
     resetModel();
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -283,6 +290,7 @@ bool MenuWidget::printWeekly(const QString &pdfPath)
         return false;
     delete m_reportModel;
     m_reportModel = m_foods->loadWeekMenu(m_shownDate.addDays(-3), m_branchID);
+    m_reportKind = ReportWeekly;
     RptEngine engine(this);
     engine.loadReport(QStringLiteral(":/weeklymenu.xml"));
     connect(&engine, &RptEngine::setValue, this, &MenuWidget::setValue, Qt::DirectConnection);
@@ -297,11 +305,30 @@ void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &pa
 {
     if (!m_reportModel)
         return;
+    const auto money = [](double amount) { return QString::number(amount, 'f', 2) + QLatin1Char(' ') + QLocale().currencySymbol(); };
+    if (paramName == QLatin1String("total")) {
+        paramValue = money(m_reportSum);
+        return;
+    }
+    if (paramName == QLatin1String("header")) {
+        if (m_reportKind == ReportPersonMonth)
+            paramValue = monthText() + QStringLiteral(", ID: ") + ui->comboBoxPeople->currentText();
+        else if (ui->comboBoxBranches->currentIndex() <= 0)
+            paramValue = monthText();
+        else
+            paramValue = monthText() + QStringLiteral(", ") + ui->comboBoxBranches->currentText();
+        return;
+    }
     // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).
     bool isColumn = false;
     const int column = paramName.startsWith(QLatin1String("col")) ? paramName.mid(3).toInt(&isColumn) : -1;
-    if (isColumn && column >= 0 && column < m_reportModel->columnCount())
-        paramValue = m_reportModel->index(recNo, column).data().toString();
+    if (!isColumn || column < 0 || column >= m_reportModel->columnCount())
+        return;
+    const QModelIndex cell = m_reportModel->index(recNo, column);
+    if (column == 3 || column == 5)
+        paramValue = money(OrderModel::amount(cell));
+    else
+        paramValue = cell.data().toString();
 }
 
 void MenuWidget::setDSInfo(DataSetInfo &dsInfo)

@@ -11,6 +11,8 @@ class MenuWidget;
 }
 class DayMenuWidget;
 class FoodRepository;
+class OrderModel;
+class RptEngine;
 class QGridLayout;
 class QStandardItemModel;
 class SegmentModel;
@@ -51,12 +53,26 @@ public slots:
     bool printWeekly(const QString &pdfPath);
     void setValue(const int recNo, const QString paramName, QVariant &paramValue, const int reportPage);
     void setDSInfo(DataSetInfo &dsInfo);
+    // The orders of the month of the shown week: of the person (orders mode) or of the branch
+    // (menu mode), printed or written to a workbook as the button's menu says.
+    void on_toolButtonMonthly_clicked();
+    // The monthly report to a PDF file (the preview when the path is empty).
+    bool printMonthly(const QString &pdfPath);
+    void monthlyExportToXLS();
+    void monthlyExportOrderDelivToXLS(uint selUid);
+    QString getReserveCompanyName();
     void on_comboBoxBranches_currentIndexChanged(int index);
     void resetModel();
     void hidewidgets();
     void filterChanged();
 
 private:
+    enum ReportKind { ReportWeekly, ReportPersonMonth, ReportBranchMonth };
+    void initMonthlyButton();
+    void updateMonthlyButton();
+    QString monthText() const;
+    // Fills the month's rows; the template to print them with, or empty when not allowed.
+    QString loadMonthly();
     void refreshPeople();
     void updateArrows();
     void updateTilesForPerson();
@@ -82,4 +98,7 @@ private:
     SettingsRepository *m_settings = nullptr;
     FoodRepository *m_foods = nullptr;
     QStandardItemModel *m_reportModel = nullptr;
+    OrderModel *m_orderModel = nullptr;
+    double m_reportSum = 0.0;
+    ReportKind m_reportKind = ReportWeekly;
 };

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrlQuery>
 #include <QXmlStreamReader>
 
 using namespace TestDb;
@@ -375,7 +376,13 @@ private slots:
         inDialog(child(today, "pushButtonEdit"), QStringLiteral("DialogMenu"));
         today = tile(menuPage, m_today);
         inDialog(child(today, "pushButtonCopy"), QStringLiteral("DialogCopyMenuOfDay"));
-        inDialog(child(tile(menuPage, m_other), "pushButtonReport"), QStringLiteral("DialogReport"));
+        // The supplier order: its dialog, and the mail it prepares (subject and body).
+        inDialog(child(tile(menuPage, m_other), "pushButtonReport"), QStringLiteral("DialogReport"),
+                 [&](QWidget *d) { child(d, "pushButtonSend")->click(); });
+        QCOMPARE(m_ui->openedUrls.size(), 1);
+        const QUrlQuery mail(m_ui->openedUrls.constFirst());
+        check(QStringLiteral("mail"), menuPage, mail.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded));
+        check(QStringLiteral("mail"), menuPage, mail.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
 
         child(menuPage, "butOrdersSwitch")->click();
         auto *people = child<QComboBox>(menuPage, "comboBoxPeople");
@@ -423,7 +430,7 @@ private slots:
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join(QLatin1Char('\n'))));
         // Each page and dialog was looked at with its texts.
         const QStringList places{"sidebar", "menu", "DialogMenu", "DialogCopyMenuOfDay", "DialogReport", "orders", "OrderDialog",
-                                 "PeopleComboboxDialog", "foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
+                                 "PeopleComboboxDialog", "mail", "foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
                                  "suppliers", "DialogSupplier", "settings", "DialogAddSegment", "message"};
         for (const QString &place : places)
             QVERIFY2(m_seen.value(place) >= 2, qPrintable(place));
