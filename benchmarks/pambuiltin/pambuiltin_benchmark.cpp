@@ -3,7 +3,9 @@
 // driver with every target active. Reference: reading
 // the same month's day and interruption records from the database alone.
 //
-//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env QT_QPA_PLATFORM=offscreen pambuiltin_benchmark [people=1000]
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env QT_QPA_PLATFORM=offscreen pambuiltin_benchmark [people=1000] [targets]
+// (targets: key words separated by commas, for instance "Ifs,Spin"; the whole driver runs only
+// when every target does)
 // (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
 
 #include "../common/benchargs.h"
@@ -48,8 +50,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 1000;
-    if (argc > 2 || people < 0)
-        return BenchArgs::usage("pambuiltin_benchmark", "[people=1000]");
+    if (argc > 3 || people < 0)
+        return BenchArgs::usage("pambuiltin_benchmark", "[people=1000] [targets]");
+    const QStringList only = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                      : QStringList();
     if (!BenchArgs::haveDatabase("pambuiltin_benchmark"))
         return 2;
     const QDate month(2024, 2, 1);
@@ -155,6 +159,8 @@ int main(int argc, char **argv)
             names << QStringLiteral("HOUR-XLS");
     }
     for (const QString &name : qAsConst(names)) {
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
         store(name);
         ui.clear();
@@ -170,6 +176,9 @@ int main(int argc, char **argv)
             failed = failed || m.icon != QMessageBox::Information;
         failed = failed || ui.messages.isEmpty();
     }
+
+    if (!only.isEmpty())
+        return failed ? 1 : 0;
 
     // The whole driver with every target active.
     GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
