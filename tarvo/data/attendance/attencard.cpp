@@ -279,10 +279,24 @@ bool AttenCard::readaptPage(QDomElement &page, int pageNo) const
         return QDomElement();
     };
     const QDomElement source = footerOf(templatePage());
-    const QDomElement old = footerOf(page);
-    if (source.isNull() || old.isNull())
+    QDomElement footer = footerOf(page);
+    if (source.isNull() || footer.isNull())
         return false;
-    page.replaceChild(page.ownerDocument().importNode(source, true), old);
+    // fillFooter appends rows to the band, grows its height and hides the two pattern fields:
+    // the rows go, the height and the fields' printing come back from the template.
+    const QDomNodeList original = source.childNodes();
+    while (footer.childNodes().size() > original.size())
+        footer.removeChild(footer.lastChild());
+    if (footer.childNodes().size() != original.size())
+        return false;
+    footer.setAttribute(QStringLiteral("height"), source.attribute(QStringLiteral("height")));
+    const QDomNodeList kept = footer.childNodes();
+    for (int i = 0; i < original.size(); ++i) {
+        const QDomElement from = original.at(i).toElement();
+        QDomElement to = kept.at(i).toElement();
+        if (!from.isNull() && !to.isNull() && from.hasAttribute(QStringLiteral("printing")))
+            to.setAttribute(QStringLiteral("printing"), from.attribute(QStringLiteral("printing")));
+    }
     page.setAttribute(QStringLiteral("pageNo"), 1);
     fillFooter(page);
     page.setAttribute(QStringLiteral("pageNo"), pageNo);

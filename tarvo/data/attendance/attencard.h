@@ -54,7 +54,7 @@ public:
     // The card template with the person's footer rows, its page numbered `pageNo`; null on failure.
     QDomElement adaptedPage(int pageNo, QDomDocument &into) const;
     // `page`, made by adaptedPage for another card, given this card's footer rows and `pageNo`
-    // instead (only its footer band is copied from the template again); false on failure.
+    // instead (the other card's rows removed, the footer band's changes put back); false on failure.
     bool readaptPage(QDomElement &page, int pageNo) const;
     void value(int recNo, const QString &name, QVariant &value, int page) const;
     // The printed document's title: "Mesačný prehľad dochádzky – <month>" in the program's language.
