@@ -566,6 +566,30 @@
         <source>Uložiť</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Zmazanie času odosielania mailu dodávateľovi!</source>
+        <translation>Löschen einer Versandzeit der Lieferanten-E-Mails!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať čas %1?</source>
+        <translation>Wollen Sie die Zeit %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Odosielanie mailov :</source>
+        <translation>E-Mail-Versand :</translation>
+    </message>
+    <message>
+        <source>Pridať odosielanie</source>
+        <translation>Versand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Upraviť odosielanie</source>
+        <translation>Versand bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazať odosielanie</source>
+        <translation>Versand löschen</translation>
+    </message>
 </context>
 <context>
     <name>DialogType</name>
@@ -1039,6 +1063,54 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <translation>Der Monatsauszug der bestellten Speisen wurde erfolgreich erstellt. 
 %1</translation>
     </message>
+    <message>
+        <source>Objednávky stravy</source>
+        <translation>Essensbestellungen</translation>
+    </message>
+    <message>
+        <source>Zamestnanec &quot;%1&quot; je mimo pracovného pomeru.
+Vyberte prosím iného zamestnanca, alebo týždeň 
+v rozsahu pracovného pomeru: %2</source>
+        <translation>Der Mitarbeiter &quot;%1&quot; ist in dieser Woche nicht beschäftigt.
+Bitte wählen Sie einen anderen Mitarbeiter oder eine Woche 
+innerhalb des Arbeitsverhältnisses: %2</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>nicht beschäftigt</translation>
+    </message>
+    <message>
+        <source>Kontrolný export</source>
+        <translation>Kontrollexport</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xlsx);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Kontrolný export stravy</source>
+        <translation>Tarvo - Essen-Kontrollexport</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy prebehol úspešne. 
+%1</source>
+        <translation>Der Essen-Kontrollexport wurde erfolgreich erstellt. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben der Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy - </source>
+        <translation>Essen-Kontrollexport - </translation>
+    </message>
+    <message>
+        <source>    Súčet za deň a segment - %1 :</source>
+        <translation>    Summe je Tag und Ausgabe - %1 :</translation>
+    </message>
 </context>
 <context>
     <name>OrderDialog</name>
@@ -1101,6 +1173,18 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <message>
         <source>Potvrdiť</source>
         <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Tvorba/úprava objednávky</source>
+        <translation>Bestellung anlegen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>&lt;font color= #cc0001&gt;Pozor, snažíte sa vytvoriť objednávku na starý dátum!&lt;/font&gt;</source>
+        <translation>&lt;font color= #cc0001&gt;Achtung, Sie erstellen eine Bestellung für ein vergangenes Datum!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Objednávka - %1 - %2 - %3</source>
+        <translation>Bestellung - %1 - %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1438,10 @@ Möchten Sie das wirklich?</translation>
         <source>- všetci dodávatelia -</source>
         <translation>- alle Lieferanten -</translation>
     </message>
+    <message>
+        <source> dní pred výdajom.</source>
+        <translation> Tage vor der Ausgabe.</translation>
+    </message>
 </context>
 <context>
     <name>SupplierRepository</name>
@@ -1432,6 +1520,10 @@ Möchten Sie das wirklich?</translation>
     <message>
         <source>Chyba databázy</source>
         <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať časy odosielania emailov dodávatelovi.</source>
+        <translation>Die Versandzeiten der Lieferanten-E-Mails konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1625,52 @@ Möchten Sie das wirklich?</translation>
     <message>
         <source>Chyba databázy</source>
         <translation>Datenbankfehler</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleModel</name>
+    <message>
+        <source>neurčito</source>
+        <translation>unbefristet</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProMails</name>
+    <message>
+        <source>Úprava času odoslania</source>
+        <translation>Versandzeit bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie času odoslania</source>
+        <translation>Versandzeit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Odoslanie emailu :</source>
+        <translation>E-Mail-Versand :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>Tage vor der Ausgabe</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 </TS>

@@ -566,6 +566,30 @@
         <source>Uložiť</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Zmazanie času odosielania mailu dodávateľovi!</source>
+        <translation>Deleting a send time of the supplier&apos;s mails!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať čas %1?</source>
+        <translation>Do you really want to delete the time %1?</translation>
+    </message>
+    <message>
+        <source>Odosielanie mailov :</source>
+        <translation>Sending mails :</translation>
+    </message>
+    <message>
+        <source>Pridať odosielanie</source>
+        <translation>Add sending</translation>
+    </message>
+    <message>
+        <source>Upraviť odosielanie</source>
+        <translation>Edit sending</translation>
+    </message>
+    <message>
+        <source>Zmazať odosielanie</source>
+        <translation>Delete sending</translation>
+    </message>
 </context>
 <context>
     <name>DialogType</name>
@@ -1039,6 +1063,54 @@ Check that the file is not in use by another application.</translation>
         <translation>The monthly statement of ordered meals was written successfully. 
 %1</translation>
     </message>
+    <message>
+        <source>Objednávky stravy</source>
+        <translation>Meal orders</translation>
+    </message>
+    <message>
+        <source>Zamestnanec &quot;%1&quot; je mimo pracovného pomeru.
+Vyberte prosím iného zamestnanca, alebo týždeň 
+v rozsahu pracovného pomeru: %2</source>
+        <translation>The employee &quot;%1&quot; is not employed in this week.
+Please choose another employee, or a week 
+within the employment: %2</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>not employed</translation>
+    </message>
+    <message>
+        <source>Kontrolný export</source>
+        <translation>Control export</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xlsx);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Kontrolný export stravy</source>
+        <translation>Tarvo - Meal control export</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy prebehol úspešne. 
+%1</source>
+        <translation>The meal control export was completed successfully. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing the file &quot;%1&quot; failed! 
+Check that the file is not used by another application.</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy - </source>
+        <translation>Meal control export - </translation>
+    </message>
+    <message>
+        <source>    Súčet za deň a segment - %1 :</source>
+        <translation>    Sum per day and serving - %1 :</translation>
+    </message>
 </context>
 <context>
     <name>OrderDialog</name>
@@ -1101,6 +1173,18 @@ Check that the file is not in use by another application.</translation>
     <message>
         <source>Potvrdiť</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Tvorba/úprava objednávky</source>
+        <translation>Creating/editing an order</translation>
+    </message>
+    <message>
+        <source>&lt;font color= #cc0001&gt;Pozor, snažíte sa vytvoriť objednávku na starý dátum!&lt;/font&gt;</source>
+        <translation>&lt;font color= #cc0001&gt;Caution, you are creating an order for a past date!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Objednávka - %1 - %2 - %3</source>
+        <translation>Order - %1 - %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1438,10 @@ Do you really want this?</translation>
         <source>- všetci dodávatelia -</source>
         <translation>- all suppliers -</translation>
     </message>
+    <message>
+        <source> dní pred výdajom.</source>
+        <translation> days before serving.</translation>
+    </message>
 </context>
 <context>
     <name>SupplierRepository</name>
@@ -1432,6 +1520,10 @@ Do you really want this?</translation>
     <message>
         <source>Chyba databázy</source>
         <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa načítať časy odosielania emailov dodávatelovi.</source>
+        <translation>The supplier&apos;s mail send times could not be loaded.</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1625,52 @@ Do you really want this?</translation>
     <message>
         <source>Chyba databázy</source>
         <translation>Database error</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleModel</name>
+    <message>
+        <source>neurčito</source>
+        <translation>indefinitely</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProMails</name>
+    <message>
+        <source>Úprava času odoslania</source>
+        <translation>Editing the send time</translation>
+    </message>
+    <message>
+        <source>Pridanie času odoslania</source>
+        <translation>Adding a send time</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Odoslanie emailu :</source>
+        <translation>Sending the e-mail :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>days before serving</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,14 @@ void DayMenuWidget::setDate(const QDate &date)
     ui->labelDay->setText(QLocale().toString(date, QStringLiteral("dddd d.M.")));
 }
 
+void DayMenuWidget::setInfoText(const QString &text)
+{
+    if (text == QLatin1String("~default~"))
+        ui->labelDay->setText(QLocale().toString(m_date, QStringLiteral("dddd d.M.")));
+    else
+        ui->labelDay->setText(text);
+}
+
 void DayMenuWidget::setTitleHidden(bool hidden)
 {
     ui->labelDay->setHidden(hidden);
@@ -160,7 +168,7 @@ void DayMenuWidget::on_pushButtonOrder_clicked()
 {
     if (m_uid <= 0 || m_lock != 1)
         return;
-    OrderDialog dialog(m_date, m_segmentID, m_bid, uint(m_uid), m_db, this);
+    OrderDialog dialog(m_db, m_segmentID, m_segmentName, m_date, m_uid, CateringOptions::adminID(), m_bid, this);
     if (dialog.exec() == QDialog::Accepted)
         emit resetmodel();
 }

@@ -1,11 +1,17 @@
 #include "dialogsupplier.h"
 #include "ui_dialogsupplier.h"
 
+#include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "dialogpromails.h"
 #include "supplierrepository.h"
 #include "uiservices.h"
 
 #include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QtDebug>
+
+#include <algorithm>
 
 DialogSupplier::DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogSupplier), m_db(db)
@@ -29,14 +35,13 @@ DialogSupplier::DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget 
         while (q.next())
             mails << q.value(0).toString();
         ui->plainTextEditMails->setPlainText(mails.join(QLatin1Char('\n')));
-        q.prepare(QStringLiteral("SELECT sendtime, daysto FROM cat_promailsdelay WHERE supplierID = :id ORDER BY daysto DESC, sendtime"));
-        q.bindValue(QStringLiteral(":id"), supplierID);
-        q.exec();
-        QStringList times;
-        while (q.next())
-            times << q.value(0).toTime().toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + q.value(1).toString();
-        ui->plainTextEditTimes->setPlainText(times.join(QLatin1Char('\n')));
     }
+    // Send times belong to a stored supplier.
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->labelOdosielanie, ui->pushButtonPridatOdosielanie, ui->pushButtonUpravitOdosielanie,
+                                                      ui->pushButtonZmazatOdosielanie, ui->listViewOdosielanie})
+        w->setVisible(supplierID != 0);
+    if (m_db.isOpen())
+        loadSupplierTimes();
     on_lineEditName_textChanged(ui->lineEditName->text());
 }
 
@@ -64,20 +69,8 @@ void DialogSupplier::on_pushButtonSave_clicked()
         mails << mail;
     }
     QList<SupplierTime> times;
-    for (const QString &line : ui->plainTextEditTimes->toPlainText().split(QLatin1Char('\n'))) {
-        const QStringList parts = line.simplified().split(QLatin1Char(' '));
-        if (line.trimmed().isEmpty())
-            continue;
-        SupplierTime t;
-        t.sendtime = QTime::fromString(parts.value(0), QStringLiteral("H:mm"));
-        bool ok = false;
-        t.daysto = parts.value(1, QStringLiteral("0")).toUInt(&ok);
-        if (!t.sendtime.isValid() || !ok || parts.size() > 2) {
-            CateringOptions::ui()->message(this, QMessageBox::Warning, tr("Dodávateľ"), tr("Neplatný čas odosielania: %1").arg(line));
-            return;
-        }
-        times << t;
-    }
+    for (int r = 0; m_times && r < m_times->rowCount(); ++r)
+        times << timeOfRow(r);
     m_supplier.name = ui->lineEditName->text().trimmed();
     m_supplier.shortcut = ui->lineEditShortcut->text().trimmed();
     m_supplier.deadline = ui->timeEditDeadline->time();
@@ -91,4 +84,106 @@ void DialogSupplier::on_pushButtonSave_clicked()
 void DialogSupplier::on_pushButtonCancel_clicked()
 {
     reject();
+}
+
+void DialogSupplier::loadSupplierTimes()
+{
+    SupplierModel suppliers(m_db);
+    delete m_times;
+    m_times = suppliers.loadSupplierTimes(m_supplier.supplierID);
+    m_times->setParent(this);
+    ui->listViewOdosielanie->setModel(m_times);
+    ui->listViewOdosielanie->setModelColumn(1);
+    connect(ui->listViewOdosielanie->selectionModel(), &QItemSelectionModel::currentChanged, this, &DialogSupplier::timeSelection);
+    timeSelection();
+}
+
+void DialogSupplier::timeSelection()
+{
+    const bool current = ui->listViewOdosielanie->currentIndex().isValid();
+    ui->pushButtonUpravitOdosielanie->setEnabled(current);
+    ui->pushButtonZmazatOdosielanie->setEnabled(current);
+}
+
+SupplierTime DialogSupplier::timeOfRow(int row) const
+{
+    SupplierTime t;
+    t.proMailDelayID = m_times->item(row, 0)->text().toUInt();
+    t.supplierID = m_supplier.supplierID;
+    t.sendtime = m_times->item(row, 3)->data(SupplierModel::TimeValueRole).toTime();
+    t.daysto = m_times->item(row, 4)->data(SupplierModel::TimeValueRole).toUInt();
+    return t;
+}
+
+void DialogSupplier::setTimeRow(int row, const SupplierTime &t)
+{
+    if (row == m_times->rowCount())
+        m_times->appendRow({new QStandardItem, new QStandardItem, new QStandardItem, new QStandardItem, new QStandardItem});
+    m_times->item(row, 0)->setText(QString::number(t.proMailDelayID));
+    m_times->item(row, 1)->setText(SupplierModel::supplierTimeText(t.sendtime, t.daysto));
+    m_times->item(row, 1)->setEditable(false);
+    m_times->item(row, 2)->setData(t.supplierID, SupplierModel::TimeValueRole);
+    m_times->item(row, 3)->setData(t.sendtime, SupplierModel::TimeValueRole);
+    m_times->item(row, 4)->setData(t.daysto, SupplierModel::TimeValueRole);
+}
+
+// The list stays in the stored order: fewest days first, then the earliest time; no row is
+// current afterwards, as after a reload.
+void DialogSupplier::sortTimes()
+{
+    QList<QList<QStandardItem *>> rows;
+    while (m_times->rowCount() > 0)
+        rows << m_times->takeRow(0);
+    std::stable_sort(rows.begin(), rows.end(), [](const QList<QStandardItem *> &a, const QList<QStandardItem *> &b) {
+        const uint da = a.at(4)->data(SupplierModel::TimeValueRole).toUInt();
+        const uint db = b.at(4)->data(SupplierModel::TimeValueRole).toUInt();
+        if (da != db)
+            return da < db;
+        return a.at(3)->data(SupplierModel::TimeValueRole).toTime() < b.at(3)->data(SupplierModel::TimeValueRole).toTime();
+    });
+    for (const QList<QStandardItem *> &row : qAsConst(rows))
+        m_times->appendRow(row);
+    ui->listViewOdosielanie->setCurrentIndex(QModelIndex());
+    timeSelection();
+}
+
+void DialogSupplier::on_pushButtonPridatOdosielanie_clicked()
+{
+    if (!m_times)
+        return;
+    SupplierTime t;
+    t.supplierID = m_supplier.supplierID;
+    DialogProMails dialog(&t, this);
+    if (dialog.exec() == QDialog::Accepted)
+        setTimeRow(m_times->rowCount(), t);
+    sortTimes();
+}
+
+void DialogSupplier::on_pushButtonUpravitOdosielanie_clicked()
+{
+    const QModelIndex current = ui->listViewOdosielanie->currentIndex();
+    if (!m_times || !current.isValid())
+        return;
+    SupplierTime t = timeOfRow(current.row());
+    qDebug() << "proEmailDelayID: " << t.proMailDelayID;
+    DialogProMails dialog(&t, this);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted)
+        setTimeRow(current.row(), t);
+    else if (result == DialogProMails::Deleted)
+        m_times->removeRow(current.row());
+    sortTimes();
+}
+
+void DialogSupplier::on_pushButtonZmazatOdosielanie_clicked()
+{
+    const QModelIndex current = ui->listViewOdosielanie->currentIndex();
+    if (!m_times || !current.isValid())
+        return;
+    const QString text = m_times->item(current.row(), 1)->text();
+    if (CateringOptions::ui()->message(this, QMessageBox::NoIcon, tr("Zmazanie času odosielania mailu dodávateľovi!"),
+                                       tr("Naozaj chcete zmazať čas %1?").arg(text), QMessageBox::Ok | QMessageBox::Cancel,
+                                       QMessageBox::Cancel) == QMessageBox::Ok)
+        m_times->removeRow(current.row());
+    sortTimes();
 }

@@ -8,8 +8,10 @@
 namespace Ui {
 class DialogSupplier;
 }
+class QStandardItemModel;
 
-// Adds or edits a supplier with its order addresses and send times (saved together).
+// Adds or edits a supplier with its order addresses and send times; the dialog keeps both
+// lists until Save stores them with the supplier in one transaction.
 class DialogSupplier : public QDialog
 {
     Q_OBJECT
@@ -21,9 +23,19 @@ public slots:
     void on_pushButtonSave_clicked();
     void on_pushButtonCancel_clicked();
     void on_lineEditName_textChanged(const QString &text);
+    void timeSelection();
+    void loadSupplierTimes();
+    void on_pushButtonPridatOdosielanie_clicked();
+    void on_pushButtonUpravitOdosielanie_clicked();
+    void on_pushButtonZmazatOdosielanie_clicked();
 
 private:
     Ui::DialogSupplier *ui;
     QSqlDatabase m_db;
     SupplierRecord m_supplier;
+    QStandardItemModel *m_times = nullptr;
+
+    SupplierTime timeOfRow(int row) const;
+    void setTimeRow(int row, const SupplierTime &time);
+    void sortTimes();
 };

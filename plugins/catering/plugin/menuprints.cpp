@@ -45,6 +45,7 @@ void MenuWidget::updateMonthlyButton()
     // Only the administrator's branches (the list of people holds only his people).
     const bool readable = m_db.isOpen() && CateringOptions::access(m_db).mayReadBranch(m_branchID);
     ui->toolButtonWeekly->setEnabled(readable);
+    ui->toolButtonExport->setEnabled(readable);
     ui->toolButtonMonthly->setEnabled(m_state == GS_ORDERS ? m_db.isOpen() && m_personUid > 0 : readable);
 }
 

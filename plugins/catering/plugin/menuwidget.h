@@ -6,11 +6,14 @@
 #include <QVector>
 #include <QWidget>
 
+#include "cateringpeople.h"
+
 namespace Ui {
 class MenuWidget;
 }
 class DayMenuWidget;
 class FoodRepository;
+class MonthlyOverviewModel;
 class OrderModel;
 class RptEngine;
 class QGridLayout;
@@ -65,6 +68,12 @@ public slots:
     void resetModel();
     void hidewidgets();
     void filterChanged();
+    void refreshPeopleWeekChange();
+    // The control export of the shown month and branch (XLSX).
+    void on_toolButtonExport_clicked();
+    void disableWidgetsForEmployeeOutsideWorkingHours();
+    // The Monday of the week chosen in the week box; invalid without weeks.
+    QDate recreateDateFromComboBoxWeek();
 
 private:
     enum ReportKind { ReportWeekly, ReportPersonMonth, ReportBranchMonth };
@@ -76,6 +85,8 @@ private:
     void refreshPeople();
     void updateArrows();
     void updateTilesForPerson();
+    void enableAllTiles();
+    QString exportCompanyName();
     bool branchManaged() const;
 
     Ui::MenuWidget *ui;
@@ -90,6 +101,7 @@ private:
     bool m_limitEnabled = false;
     uint m_branchID = 0;
     int m_personUid = -1;
+    QList<CateringPeople::Employment> m_employment;  // of the people in the person box
     QVector<DayMenuWidget *> m_tiles;
     QGridLayout *m_grid = nullptr;
     SegmentModel *m_segments = nullptr;
@@ -98,6 +110,7 @@ private:
     SettingsRepository *m_settings = nullptr;
     FoodRepository *m_foods = nullptr;
     QStandardItemModel *m_reportModel = nullptr;
+    MonthlyOverviewModel *m_monthlyOverview = nullptr;
     OrderModel *m_orderModel = nullptr;
     double m_reportSum = 0.0;
     ReportKind m_reportKind = ReportWeekly;

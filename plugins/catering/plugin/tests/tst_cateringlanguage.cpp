@@ -31,6 +31,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -186,8 +187,14 @@ class TestCateringLanguage : public QObject
             check(where, w, w->toolTip());
             if (auto *l = qobject_cast<QLabel *>(w))
                 check(where, w, l->text());
-            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
                 check(where, w, b->text());
+                if (auto *t = qobject_cast<QToolButton *>(w); t && t->menu())
+                    for (QAction *a : t->menu()->actions()) {
+                        check(where, w, a->text());
+                        check(where, w, a->toolTip());
+                    }
+            }
             else if (auto *g = qobject_cast<QGroupBox *>(w))
                 check(where, w, g->title());
             else if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -225,6 +232,11 @@ class TestCateringLanguage : public QObject
             m_found << QStringLiteral("%1 %2: no enabled opener").arg(m_language, name);
             return false;
         }
+        return inDialog([opener]() { opener->click(); }, name, inside);
+    }
+
+    bool inDialog(const std::function<void()> &open, const QString &name, const std::function<void(QWidget *)> &inside = {})
+    {
         bool seen = false;
         QTimer::singleShot(0, this, [&]() {
             QWidget *dialog = QApplication::activeModalWidget();
@@ -240,7 +252,7 @@ class TestCateringLanguage : public QObject
             else
                 dialog->close();
         });
-        opener->click();
+        open();
         if (!seen)
             m_found << QStringLiteral("%1 %2: no dialog opened").arg(m_language, name);
         return seen;
@@ -379,6 +391,15 @@ private slots:
         // The supplier order: its dialog, and the mail it prepares (subject and body).
         inDialog(child(tile(menuPage, m_other), "pushButtonReport"), QStringLiteral("DialogReport"),
                  [&](QWidget *d) { child(d, "pushButtonSend")->click(); });
+        // Who ordered an item: a double click on it.
+        inDialog(
+            [&]() {
+                auto *items = child<QTableView>(tile(menuPage, m_other), "tableView");
+                for (int r = 0; r < items->model()->rowCount(); ++r)
+                    if (items->model()->index(r, 0).data().toString().endsWith(QStringLiteral("Guláš")))
+                        emit items->doubleClicked(items->model()->index(r, 0));
+            },
+            QStringLiteral("DialogFoodOrders"));
         QCOMPARE(m_ui->openedUrls.size(), 1);
         const QUrlQuery mail(m_ui->openedUrls.constFirst());
         check(QStringLiteral("mail"), menuPage, mail.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded));
@@ -430,7 +451,7 @@ private slots:
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join(QLatin1Char('\n'))));
         // Each page and dialog was looked at with its texts.
         const QStringList places{"sidebar", "menu", "DialogMenu", "DialogCopyMenuOfDay", "DialogReport", "orders", "OrderDialog",
-                                 "PeopleComboboxDialog", "mail", "foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
+                                 "PeopleComboboxDialog", "DialogFoodOrders", "mail", "foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
                                  "suppliers", "DialogSupplier", "settings", "DialogAddSegment", "message"};
         for (const QString &place : places)
             QVERIFY2(m_seen.value(place) >= 2, qPrintable(place));

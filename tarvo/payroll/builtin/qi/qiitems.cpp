@@ -17,8 +17,8 @@ namespace {
 // "MMMM yyyy" with the Slovak month name, as the workstations the file is made for write it.
 QString monthText(const QDate &d)
 {
-    return QLocale(QLocale::Slovak, QLocale::Slovakia).standaloneMonthName(d.month(), QLocale::LongFormat) +
-           QLatin1Char(' ') + QString::number(d.year());
+    static const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+    return slovak.standaloneMonthName(d.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(d.year());
 }
 
 QString stamp(const QDateTime &t)
@@ -87,7 +87,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
         const double hours = secs / 3600.0;
         if (hours <= 0)
             continue;
-        const QDate day = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
+        const QDate day = x.periodDays().date(x.query.value(1).toLongLong());
         const uint dom = uint(day.day());
         const uint fund = fundMap.value(dom);
         const QHash<QString, QDateTime> be = mapBeginEnd.value(dom);

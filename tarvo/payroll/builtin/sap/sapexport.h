@@ -22,6 +22,7 @@ protected:
 private:
     QString m_sickRest;
     QString m_careRest;
+    QHash<int, QString> m_names; // "name surname" by uid
 };
 
 } // namespace SapExport
