@@ -6,6 +6,7 @@
 #include "itemvalues.h"
 #include "localdays.h"
 #include "pamtargets.h"
+#include "qiitems.h"
 
 #include <QLocale>
 #include <QSqlError>
@@ -46,6 +47,25 @@ void Writer::prepare()
     const QMap<QString, QVariant> alter = GlobalSettings::variableGetMultiple(PamTargets::key(keyWord, QStringLiteral("QtwAlter.")));
     for (int i = 0; i < 3; ++i)
         m_alter[i] = QString::number(alter.value(PamTargets::alterKey(keyWord, i)).toUInt());
+
+    m_rows = readInterRows(x, x.selectedUids, Who);
+    m_funds.clear();
+    if (!x.selectedUids.isEmpty()) {
+        QStringList ids;
+        for (int uid : qAsConst(x.selectedUids))
+            ids << QString::number(uid);
+        if (x.exec(QStringLiteral("SELECT uid, dom, fond, expFund FROM atten WHERE date >= %1 AND date < %2 AND uid IN (%3)")
+                       .arg(x.beginD)
+                       .arg(x.endD)
+                       .arg(ids.join(QLatin1Char(','))))) {
+            while (x.query.next())
+                m_funds[x.query.value(0).toInt()].insert(
+                    x.query.value(1).toUInt(), x.query.value(2).toUInt() > 0 ? x.query.value(2).toUInt() : x.query.value(3).toUInt());
+        } else {
+            qWarning().noquote() << Who << x.query.lastError().text();
+        }
+    }
+    m_itemDays = itemDays(x, x.selectedUids);
 }
 
 void Writer::exportPerson(int uid)
@@ -53,7 +73,7 @@ void Writer::exportPerson(int uid)
     const QString pid = payrollId(uid);
 
     const LocalDays &days = x.periodDays();
-    const QList<InterRow> rows = readInterRows(x, uid, Who);
+    const QList<InterRow> rows = m_rows.value(uid);
     // Begin and end of each day's last record, and each day's fund.
     QMap<uint, const InterRow *> lastOfDay;
     for (const InterRow &row : rows)
@@ -64,17 +84,7 @@ void Writer::exportPerson(int uid)
         t.insert(QStringLiteral("begin"), it.value()->at());
         t.insert(QStringLiteral("end"), QDateTime::fromSecsSinceEpoch(it.value()->from + qint64(it.value()->duration)));
     }
-    QMap<uint, uint> funds;
-    if (x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten WHERE uid = %1 AND date >= %2 AND date < %3")
-                   .arg(uid)
-                   .arg(x.beginD)
-                   .arg(x.endD))) {
-        while (x.query.next())
-            funds.insert(x.query.value(0).toUInt(),
-                         x.query.value(1).toUInt() > 0 ? x.query.value(1).toUInt() : x.query.value(2).toUInt());
-    } else {
-        qWarning().noquote() << Who << x.query.lastError().text();
-    }
+    const QMap<uint, uint> funds = m_funds.value(uid);
     auto B = [&](int d) { return stamp(times.value(uint(d)).value(QStringLiteral("begin"))); };
     auto E = [&](int d) { return stamp(times.value(uint(d)).value(QStringLiteral("end"))); };
     auto dayCount = [&](double secs, int d) { return perFund(secs, funds.value(uint(d)), Who); };
@@ -149,8 +159,9 @@ void Writer::exportPerson(int uid)
             add(code, rowBegin, rowEnd, calendarDays, total);
         }
     }
-    for (int keyCode = 0; keyCode <= 7; ++keyCode)
-        x.getQiIpseCode(keyCode, uid, pid, x.periodDate, times, funds);
+    for (int keyCode = 0; keyCode <= 6; ++keyCode)
+        appendItemLines(x, keyCode, pid, x.periodDate, times, funds, m_itemDays.value(keyCode).value(uid));
+    x.getQiIpseCode(7, uid, pid, x.periodDate, times, funds);
 }
 
 } // namespace QiExport

@@ -4,6 +4,7 @@
 #include "globalsettings.h"
 #include "interrows.h"
 #include "itemvalues.h"
+#include "sapitems.h"
 #include "sheets.h"
 
 #include <QSqlError>
@@ -31,6 +32,9 @@ void Writer::prepare()
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportSap() ERROR: " << x.query.lastError().text();
     }
+    // The month of every person at once.
+    m_rows = readInterRows(x, x.selectedUids, "DeprecatedPamExportsExec::runExportSap() ERROR: ");
+    m_itemDays = itemDays(x, x.selectedUids);
 }
 
 void Writer::exportPerson(int uid)
@@ -45,7 +49,7 @@ void Writer::exportPerson(int uid)
     };
     QMap<uint, int> sickDone, otherDone; // last day of a span already written
     const LocalDays &days = x.periodDays();
-    const QList<InterRow> rows = readInterRows(x, uid, "DeprecatedPamExportsExec::runExportSap() ERROR: ");
+    const QList<InterRow> rows = m_rows.value(uid);
     for (const InterRow &row : rows) {
         const QString code = interCode(int(row.iid));
         const QDate date = days.date(row.from);
@@ -83,7 +87,7 @@ void Writer::exportPerson(int uid)
             add(code, firstDate, dayText(lastDay), runHours(span));
     }
     for (int keyCode = 2; keyCode <= 6; ++keyCode)
-        x.getSapIpseCode(keyCode, uid, pid, allname);
+        appendItemLines(x, keyCode, uid, pid, allname, m_itemDays);
 }
 
 bool Writer::writeFile(const QString &path, QString *error, QStringList *)
