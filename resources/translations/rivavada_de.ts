@@ -590,6 +590,54 @@
         <source>Zmazať odosielanie</source>
         <translation>Versand löschen</translation>
     </message>
+    <message>
+        <source>Emaily : </source>
+        <translation>E-Mails : </translation>
+    </message>
+    <message>
+        <source>Pridať email</source>
+        <translation>E-Mail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Upraviť email</source>
+        <translation>E-Mail bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazať email</source>
+        <translation>E-Mail löschen</translation>
+    </message>
+    <message>
+        <source>Pridanie emailu dodávateľa</source>
+        <translation>Lieferanten-E-Mail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Úprava emailu dodávateľa</source>
+        <translation>Lieferanten-E-Mail bearbeiten</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Zmazanie mailu dodávateľa!</source>
+        <translation>Löschen einer Lieferanten-E-Mail!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať mail %1?</source>
+        <translation>Wollen Sie die E-Mail %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zmazanie dodávateľa!</source>
+        <translation>Lieferant löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať dodávateľa %1?</source>
+        <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>DialogType</name>

@@ -590,6 +590,54 @@
         <source>Zmazať odosielanie</source>
         <translation>Delete sending</translation>
     </message>
+    <message>
+        <source>Emaily : </source>
+        <translation>E-mails : </translation>
+    </message>
+    <message>
+        <source>Pridať email</source>
+        <translation>Add e-mail</translation>
+    </message>
+    <message>
+        <source>Upraviť email</source>
+        <translation>Edit e-mail</translation>
+    </message>
+    <message>
+        <source>Zmazať email</source>
+        <translation>Delete e-mail</translation>
+    </message>
+    <message>
+        <source>Pridanie emailu dodávateľa</source>
+        <translation>Adding a supplier&apos;s e-mail</translation>
+    </message>
+    <message>
+        <source>Úprava emailu dodávateľa</source>
+        <translation>Editing a supplier&apos;s e-mail</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Zmazanie mailu dodávateľa!</source>
+        <translation>Deleting a supplier&apos;s e-mail!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať mail %1?</source>
+        <translation>Do you really want to delete the e-mail %1?</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zmazanie dodávateľa!</source>
+        <translation>Delete supplier!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať dodávateľa %1?</source>
+        <translation>Do you really want to delete the supplier %1?</translation>
+    </message>
 </context>
 <context>
     <name>DialogType</name>

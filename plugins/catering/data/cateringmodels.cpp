@@ -293,3 +293,22 @@ QStandardItemModel *SupplierModel::loadSupplierTimes(uint supplierID)
     }
     return model;
 }
+
+QStandardItemModel *SupplierModel::loadMailsOfSupplier(uint supplierID)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT supplierMailID, mail, supplierID FROM cat_suppliermails WHERE supplierID=:supplierID "
+                             "ORDER BY supplierMailID"));
+    q.bindValue(QStringLiteral(":supplierID"), supplierID);
+    if (!q.exec()) {
+        qCritical("SupplierModel - loadSupplierMails load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next()) {
+        auto *mail = new QStandardItem(q.value(1).toString());
+        mail->setEditable(false);
+        model->appendRow({new QStandardItem(q.value(0).toString()), mail, new QStandardItem(q.value(2).toString())});
+    }
+    return model;
+}

@@ -126,6 +126,8 @@ public:
     // Send times, fewest days first, then the earliest: column 0 proMailDelayID, 1 "hh:mm - N dní
     // pred výdajom."; 2 supplierID, 3 sendtime, 4 daysto in role TimeValueRole only.
     QStandardItemModel *loadSupplierTimes(uint supplierID);
+    // The supplier's order addresses: column 0 supplierMailID, 1 mail (not editable), 2 supplierID.
+    QStandardItemModel *loadMailsOfSupplier(uint supplierID);
     static constexpr int TimeValueRole = Qt::UserRole + 1;
     static QString supplierTimeText(const QTime &sendtime, uint daysto);
 

@@ -7,7 +7,7 @@
 #include "supplierrepository.h"
 #include "uiservices.h"
 
-#include <QSqlQuery>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QtDebug>
 
@@ -27,21 +27,16 @@ DialogSupplier::DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget 
         ui->timeEditDeadline->setTime(m_supplier.deadline);
         ui->spinBoxDaysto->setValue(int(m_supplier.daysto));
         ui->plainTextEditDescription->setPlainText(m_supplier.description);
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT mail FROM cat_suppliermails WHERE supplierID = :id ORDER BY supplierMailID"));
-        q.bindValue(QStringLiteral(":id"), supplierID);
-        q.exec();
-        QStringList mails;
-        while (q.next())
-            mails << q.value(0).toString();
-        ui->plainTextEditMails->setPlainText(mails.join(QLatin1Char('\n')));
     }
+    ui->pushButtonDelete->setEnabled(supplierID != 0 && !CateringOptions::readOnly());
     // Send times belong to a stored supplier.
     for (QWidget *w : std::initializer_list<QWidget *>{ui->labelOdosielanie, ui->pushButtonPridatOdosielanie, ui->pushButtonUpravitOdosielanie,
                                                       ui->pushButtonZmazatOdosielanie, ui->listViewOdosielanie})
         w->setVisible(supplierID != 0);
-    if (m_db.isOpen())
+    if (m_db.isOpen()) {
+        loadSupplierMails();
         loadSupplierTimes();
+    }
     on_lineEditName_textChanged(ui->lineEditName->text());
 }
 
@@ -58,16 +53,8 @@ void DialogSupplier::on_lineEditName_textChanged(const QString &text)
 void DialogSupplier::on_pushButtonSave_clicked()
 {
     QStringList mails;
-    for (const QString &line : ui->plainTextEditMails->toPlainText().split(QLatin1Char('\n'))) {
-        const QString mail = line.trimmed();
-        if (mail.isEmpty())
-            continue;
-        if (!SupplierRepository::isValidMail(mail)) {
-            CateringOptions::ui()->message(this, QMessageBox::Warning, tr("Dodávateľ"), tr("Neplatná e-mailová adresa: %1").arg(mail));
-            return;
-        }
-        mails << mail;
-    }
+    for (int r = 0; m_mails && r < m_mails->rowCount(); ++r)
+        mails << m_mails->item(r, 1)->text();
     QList<SupplierTime> times;
     for (int r = 0; m_times && r < m_times->rowCount(); ++r)
         times << timeOfRow(r);
@@ -186,4 +173,83 @@ void DialogSupplier::on_pushButtonZmazatOdosielanie_clicked()
                                        QMessageBox::Cancel) == QMessageBox::Ok)
         m_times->removeRow(current.row());
     sortTimes();
+}
+
+bool DialogSupplier::isSupplierMail(const QString &mail)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
+        QRegularExpression::CaseInsensitiveOption);
+    return !mail.isEmpty() && pattern.match(mail).hasMatch();
+}
+
+void DialogSupplier::loadSupplierMails()
+{
+    SupplierModel suppliers(m_db);
+    delete m_mails;
+    m_mails = suppliers.loadMailsOfSupplier(m_supplier.supplierID);
+    m_mails->setParent(this);
+    ui->listViewSupplierMails->setModel(m_mails);
+    ui->listViewSupplierMails->setModelColumn(1);
+    connect(ui->listViewSupplierMails->selectionModel(), &QItemSelectionModel::currentChanged, this, &DialogSupplier::mailSelection);
+    mailSelection();
+}
+
+void DialogSupplier::mailSelection()
+{
+    const bool current = ui->listViewSupplierMails->currentIndex().isValid();
+    ui->pushButtonUpravit->setEnabled(current);
+    ui->pushButtonZmazat->setEnabled(current);
+}
+
+void DialogSupplier::on_pushButtonPridat_clicked()
+{
+    if (!m_mails)
+        return;
+    const QString mail = CateringOptions::ui()->getText(this, tr("Pridanie emailu dodávateľa"), tr("Email: "), QString());
+    if (!isSupplierMail(mail))
+        return;
+    auto *address = new QStandardItem(mail);
+    address->setEditable(false);
+    m_mails->appendRow({new QStandardItem(mail), address});
+}
+
+void DialogSupplier::on_pushButtonUpravit_clicked()
+{
+    const QModelIndex current = ui->listViewSupplierMails->currentIndex();
+    if (!m_mails || !current.isValid())
+        return;
+    QStandardItem *address = m_mails->item(current.row(), 1);
+    const QString mail = CateringOptions::ui()->getText(this, tr("Úprava emailu dodávateľa"), tr("Email: "), address->text());
+    if (isSupplierMail(mail))
+        address->setText(mail);
+}
+
+void DialogSupplier::on_listViewSupplierMails_doubleClicked(const QModelIndex &)
+{
+    on_pushButtonUpravit_clicked();
+}
+
+void DialogSupplier::on_pushButtonZmazat_clicked()
+{
+    const QModelIndex current = ui->listViewSupplierMails->currentIndex();
+    if (!m_mails || !current.isValid())
+        return;
+    if (CateringOptions::ui()->message(this, QMessageBox::NoIcon, tr("Zmazanie mailu dodávateľa!"),
+                                       tr("Naozaj chcete zmazať mail %1?").arg(m_mails->item(current.row(), 1)->text()),
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok)
+        m_mails->removeRow(current.row());
+    mailSelection();
+}
+
+void DialogSupplier::on_pushButtonDelete_clicked()
+{
+    if (m_supplier.supplierID == 0 || CateringOptions::readOnly())
+        return;
+    if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie dodávateľa!"),
+                                       tr("Naozaj chcete zmazať dodávateľa %1?").arg(m_supplier.name),
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    SupplierRepository repo(m_db);
+    done(repo.deleteSupplier(m_supplier) ? 2 : 0);
 }

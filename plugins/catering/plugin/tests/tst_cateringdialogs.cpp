@@ -101,6 +101,14 @@ void clickCell(QTableView *view, int row, int column)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+QStringList entries(QListView *v)
+{
+    QStringList texts;
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+        texts << v->model()->index(r, v->modelColumn()).data().toString();
+    return texts;
+}
+
 } // namespace
 
 class TestCateringDialogs : public QObject
@@ -122,6 +130,33 @@ class TestCateringDialogs : public QObject
             return nullptr;
         page->findChild<QToolButton *>(orders ? QStringLiteral("butOrdersSwitch") : QStringLiteral("butMenuSwitch"))->click();
         return page;
+    }
+
+    // Opens the supplier dialog of `name` from the suppliers page and runs `inside` on it.
+    bool inSupplierDialog(const std::function<void(QDialog *)> &inside, const QString &name = QStringLiteral("Jedáleň"))
+    {
+        pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
+        QWidget *suppliers = m_window->centralWidget();
+        auto *list = suppliers ? suppliers->findChild<QListView *>(QStringLiteral("listViewSuppliers")) : nullptr;
+        if (!list)
+            return false;
+        const QModelIndexList found = list->model()->match(list->model()->index(0, list->modelColumn()), Qt::DisplayRole,
+                                                           name, 1, Qt::MatchExactly);
+        if (found.size() != 1)
+            return false;
+        list->setCurrentIndex(found.first());
+        bool ran = false;
+        QTimer::singleShot(0, this, [&]() {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ran = true;
+            inside(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"))->click();
+        return ran;
     }
 
     // Opens the order dialog of the tile of `date` for `uid` and runs `inside` on it.
@@ -408,31 +443,6 @@ private slots:
     {
         QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (proMailDelayID, supplierID, sendtime, daysto) VALUES "
                            "(50, 2, '10:00', 1), (51, 2, '07:30', 2)"));
-        pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
-        QWidget *suppliers = m_window->centralWidget();
-        QVERIFY(suppliers && suppliers->metaObject()->className() == QByteArray("SupplierWidget"));
-        auto *list = suppliers->findChild<QListView *>(QStringLiteral("listViewSuppliers"));
-        QVERIFY(list);
-        // Runs `inside` on the supplier dialog opened for Jedáleň.
-        auto inSupplierDialog = [&](const std::function<void(QDialog *)> &inside) {
-            const QModelIndexList found = list->model()->match(list->model()->index(0, list->modelColumn()), Qt::DisplayRole,
-                                                               QStringLiteral("Jedáleň"), 1, Qt::MatchExactly);
-            if (found.size() != 1)
-                return false;
-            list->setCurrentIndex(found.first());
-            bool ran = false;
-            QTimer::singleShot(0, this, [&]() {
-                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-                if (!dialog)
-                    return;
-                ran = true;
-                inside(dialog);
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"))->click();
-            return ran;
-        };
         // Runs `inside` on the send-time dialog that `button` opens.
         auto inTimeDialog = [&](QAbstractButton *button, const std::function<void(QDialog *)> &inside) {
             bool ran = false;
@@ -445,12 +455,6 @@ private slots:
             });
             button->click();
             return ran;
-        };
-        auto entries = [](QListView *v) {
-            QStringList texts;
-            for (int r = 0; r < v->model()->rowCount(); ++r)
-                texts << v->model()->index(r, v->modelColumn()).data().toString();
-            return texts;
         };
 
         m_ui->clear();
@@ -518,6 +522,86 @@ private slots:
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
         }));
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 2"), 2);
+    }
+
+    void supplierMailsAreCheckedAndSavedWithTheSupplier()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliermails (supplierID, mail) VALUES (2, 'obj@jedalen.sk'), (2, 'sef@jedalen.sk')"));
+        m_ui->clear();
+        // Only a whole address with a 2 to 4 letter ending is added, in any letter case.
+        m_ui->textAnswers = {QStringLiteral("Obj.Kuchyna_1+%x@Firma-X.SK"), QStringLiteral("obj@firma"), QStringLiteral("a@b@firma.sk"),
+                             QStringLiteral("obj@firma.abcde"), QStringLiteral(" obj@firma.sk"), QStringLiteral("obj@firma.sk "),
+                             QString(), QStringLiteral("nova@jedalen.sk")};
+        m_ui->buttonAnswers = {QMessageBox::Ok};
+        QVERIFY(inSupplierDialog([&](QDialog *dialog) {
+            auto *mails = dialog->findChild<QListView *>(QStringLiteral("listViewSupplierMails"));
+            QCOMPARE(entries(mails), (QStringList{"obj@jedalen.sk", "sef@jedalen.sk"}));
+            auto *edit = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonUpravit"));
+            auto *remove = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"));
+            QVERIFY(!edit->isEnabled() && !remove->isEnabled());
+            auto *add = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonPridat"));
+            for (int i = 0; i < 7; ++i)
+                add->click();
+            QCOMPARE(entries(mails), (QStringList{"obj@jedalen.sk", "sef@jedalen.sk", "Obj.Kuchyna_1+%x@Firma-X.SK"}));
+            // Edit replaces the entry; delete asks first.
+            mails->setCurrentIndex(mails->model()->index(1, 1));
+            edit->click();
+            QCOMPARE(entries(mails), (QStringList{"obj@jedalen.sk", "nova@jedalen.sk", "Obj.Kuchyna_1+%x@Firma-X.SK"}));
+            mails->setCurrentIndex(mails->model()->index(0, 1));
+            remove->click();
+            QCOMPARE(m_ui->messages.last().title, QStringLiteral("Zmazanie mailu dodávateľa!"));
+            QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať mail obj@jedalen.sk?"));
+            QCOMPARE(entries(mails), (QStringList{"nova@jedalen.sk", "Obj.Kuchyna_1+%x@Firma-X.SK"}));
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+        }));
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(mail ORDER BY supplierMailID) = 'nova@jedalen.sk,Obj.Kuchyna_1+%x@Firma-X.SK' "
+                              "FROM cat_suppliermails WHERE supplierID = 2"), 1);
+
+        // Removing every address and cancelling keeps them.
+        QVERIFY(inSupplierDialog([&](QDialog *dialog) {
+            auto *mails = dialog->findChild<QListView *>(QStringLiteral("listViewSupplierMails"));
+            m_ui->buttonAnswers = {QMessageBox::Ok, QMessageBox::Ok};
+            for (int i = 0; i < 2; ++i) {
+                mails->setCurrentIndex(mails->model()->index(0, 1));
+                dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"))->click();
+            }
+            QCOMPARE(mails->model()->rowCount(), 0);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
+        }));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = 2"), 2);
+    }
+
+    void supplierDeleteAsksAndKeepsAUsedSupplier()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (3, 'Pekáreň', '09:00', 'PK', 1)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (supplierID, sendtime, daysto) VALUES (3, '06:00', 1)"));
+        int result = -1;
+        auto deleteWith = [&](QMessageBox::StandardButton answer) {
+            return [&, answer](QDialog *dialog) {
+                m_ui->buttonAnswers = {answer};
+                dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+                result = dialog->isVisible() ? -1 : dialog->result();
+            };
+        };
+        m_ui->clear();
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Cancel), QStringLiteral("Pekáreň")));
+        QCOMPARE(result, -1);  // not answered Ok: the dialog stays
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať dodávateľa Pekáreň?"));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3"), 1);
+
+        // Foods of Jedáleň keep it, with its addresses and send times.
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok)));
+        QCOMPARE(result, 0);
+        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Chyba databázy"));
+        QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 2) + "
+                              "(SELECT COUNT(*) > 0 FROM cat_suppliermails WHERE supplierID = 2) + "
+                              "(SELECT COUNT(*) > 0 FROM cat_promailsdelay WHERE supplierID = 2)"), 3);
+
+        // An unused supplier goes with its send times.
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok), QStringLiteral("Pekáreň")));
+        QCOMPARE(result, 2);
+        QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3) + "
+                              "(SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 3)"), 0);
     }
 };
 
