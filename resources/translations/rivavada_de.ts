@@ -638,6 +638,38 @@
         <source>Naozaj chcete zmazať dodávateľa %1?</source>
         <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
     </message>
+    <message>
+        <source>Upraviť dodávateľa - </source>
+        <translation>Lieferant bearbeiten - </translation>
+    </message>
+    <message>
+        <source>Pridať dodávateľa</source>
+        <translation>Lieferant hinzufügen</translation>
+    </message>
+    <message>
+        <source>Názov : </source>
+        <translation>Name : </translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Beschreibung : </translation>
+    </message>
+    <message>
+        <source>Skratka :</source>
+        <translation>Kürzel :</translation>
+    </message>
+    <message>
+        <source>Objednávanie do :</source>
+        <translation>Bestellen bis :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>Tage vor der Ausgabe</translation>
+    </message>
 </context>
 <context>
     <name>DialogType</name>

@@ -638,6 +638,38 @@
         <source>Naozaj chcete zmazať dodávateľa %1?</source>
         <translation>Do you really want to delete the supplier %1?</translation>
     </message>
+    <message>
+        <source>Upraviť dodávateľa - </source>
+        <translation>Edit supplier - </translation>
+    </message>
+    <message>
+        <source>Pridať dodávateľa</source>
+        <translation>Add supplier</translation>
+    </message>
+    <message>
+        <source>Názov : </source>
+        <translation>Name : </translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Description : </translation>
+    </message>
+    <message>
+        <source>Skratka :</source>
+        <translation>Abbreviation :</translation>
+    </message>
+    <message>
+        <source>Objednávanie do :</source>
+        <translation>Ordering until :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>days before serving</translation>
+    </message>
 </context>
 <context>
     <name>DialogType</name>
