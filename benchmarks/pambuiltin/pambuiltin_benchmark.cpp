@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPluginLoader>
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -33,6 +34,13 @@
 using BenchCompany::scalar;
 
 namespace {
+
+// The one-minute load average of the machine, "?" where it cannot be read.
+QString load()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 0) : QStringLiteral("?");
+}
 
 class SilentProgress : public PamProgress
 {
@@ -113,7 +121,7 @@ int main(int argc, char **argv)
         while (q.next())
             ++rows;
     }
-    std::printf("reference, reading the month's %lld rows: %lld ms\n", rows, timer.elapsed());
+    std::printf("reference, reading the month's %lld rows: %lld ms (load %s)\n", rows, timer.elapsed(), qPrintable(load()));
 
     QStringList pids;
     QSqlQuery q(db);
@@ -193,7 +201,7 @@ int main(int argc, char **argv)
     int written = 0;
     for (const RecordingUiServices::Message &m : ui.messages)
         written += m.icon == QMessageBox::Information ? 1 : 0;
-    std::printf("all %lld targets active: %lld ms, %d successful messages of %lld\n", qint64(targets.size()), timer.elapsed(),
-                written, qint64(ui.messages.size()));
+    std::printf("all %lld targets active: %lld ms, %d successful messages of %lld (load %s)\n", qint64(targets.size()),
+                timer.elapsed(), written, qint64(ui.messages.size()), qPrintable(load()));
     return failed ? 1 : 0;
 }

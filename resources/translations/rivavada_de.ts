@@ -86,6 +86,37 @@
     </message>
 </context>
 <context>
+    <name>ControlExport</name>
+    <message>
+        <source>Tarvo - Kontrolný export stravy</source>
+        <translation>Tarvo - Kontrollexport der Verpflegung</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy - </source>
+        <translation>Kontrollexport der Verpflegung - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>    Súčet za deň a segment - %1 :</source>
+        <translation>    Summe für Tag und Ausgabe - %1 :</translation>
+    </message>
+</context>
+<context>
     <name>DayMenuWidget</name>
     <message>
         <source>jedlo</source>
@@ -430,6 +461,45 @@
     </message>
 </context>
 <context>
+    <name>DialogProMails</name>
+    <message>
+        <source>Úprava času odoslania</source>
+        <translation>Versandzeit bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie času odoslania</source>
+        <translation>Versandzeit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Odoslanie emailu :</source>
+        <translation>E-Mail-Versand :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>Tage vor der Ausgabe</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>DialogReport</name>
     <message>
         <source>Dialog</source>
@@ -495,68 +565,8 @@
 <context>
     <name>DialogSupplier</name>
     <message>
-        <source>Úprava dodávateľa</source>
-        <translation>Lieferant bearbeiten</translation>
-    </message>
-    <message>
-        <source>Pridanie dodávateľa</source>
-        <translation>Lieferant hinzufügen</translation>
-    </message>
-    <message>
-        <source>Dodávateľ</source>
-        <translation>Lieferant</translation>
-    </message>
-    <message>
-        <source>Neplatná e-mailová adresa: %1</source>
-        <translation>Ungültige E-Mail-Adresse: %1</translation>
-    </message>
-    <message>
-        <source>Neplatný čas odosielania: %1</source>
-        <translation>Ungültige Versandzeit: %1</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Názov:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Skratka:</source>
-        <translation>Kürzel:</translation>
-    </message>
-    <message>
-        <source>Uzávierka objednávok:</source>
-        <translation>Bestellschluss:</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>dní vopred</source>
-        <translation>Tage vorher</translation>
-    </message>
-    <message>
-        <source>Popis:</source>
-        <translation>Beschreibung:</translation>
-    </message>
-    <message>
-        <source>Maily objednávok:</source>
-        <translation>Bestell-E-Mails:</translation>
-    </message>
-    <message>
-        <source>jedna adresa na riadok</source>
-        <translation>eine Adresse pro Zeile</translation>
-    </message>
-    <message>
-        <source>Časy odosielania:</source>
-        <translation>Versandzeiten:</translation>
-    </message>
-    <message>
-        <source>HH:mm dni vopred, napr. 10:00 1</source>
-        <translation>HH:mm Tage vorher, z. B. 10:00 1</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -637,6 +647,38 @@
     <message>
         <source>Naozaj chcete zmazať dodávateľa %1?</source>
         <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Upraviť dodávateľa - </source>
+        <translation>Lieferant bearbeiten - </translation>
+    </message>
+    <message>
+        <source>Pridať dodávateľa</source>
+        <translation>Lieferant hinzufügen</translation>
+    </message>
+    <message>
+        <source>Názov : </source>
+        <translation>Name : </translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Beschreibung : </translation>
+    </message>
+    <message>
+        <source>Skratka :</source>
+        <translation>Kürzel :</translation>
+    </message>
+    <message>
+        <source>Objednávanie do :</source>
+        <translation>Bestellen bis :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>Tage vor der Ausgabe</translation>
     </message>
 </context>
 <context>
@@ -1163,26 +1205,6 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
 <context>
     <name>OrderDialog</name>
     <message>
-        <source>Objednávka</source>
-        <translation>Bestellung</translation>
-    </message>
-    <message>
-        <source>jedlo</source>
-        <translation>Speise</translation>
-    </message>
-    <message>
-        <source>cena</source>
-        <translation>Preis</translation>
-    </message>
-    <message>
-        <source>počet</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
-        <source>Celkom: %1 ks, %2</source>
-        <translation>Gesamt: %1 Stk., %2</translation>
-    </message>
-    <message>
         <source>Potvrdenie objednávky</source>
         <translation>Bestellbestätigung</translation>
     </message>
@@ -1298,6 +1320,13 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
         <translation>Filter - Vorname, Nachname, Personalnummer</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleModel</name>
+    <message>
+        <source>neurčito</source>
+        <translation>unbefristet</translation>
     </message>
 </context>
 <context>
@@ -1673,52 +1702,6 @@ Möchten Sie das wirklich?</translation>
     <message>
         <source>Chyba databázy</source>
         <translation>Datenbankfehler</translation>
-    </message>
-</context>
-<context>
-    <name>PeopleModel</name>
-    <message>
-        <source>neurčito</source>
-        <translation>unbefristet</translation>
-    </message>
-</context>
-<context>
-    <name>DialogProMails</name>
-    <message>
-        <source>Úprava času odoslania</source>
-        <translation>Versandzeit bearbeiten</translation>
-    </message>
-    <message>
-        <source>Pridanie času odoslania</source>
-        <translation>Versandzeit hinzufügen</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Odoslanie emailu :</source>
-        <translation>E-Mail-Versand :</translation>
-    </message>
-    <message>
-        <source> - </source>
-        <translation> - </translation>
-    </message>
-    <message>
-        <source>dní pred výdajom</source>
-        <translation>Tage vor der Ausgabe</translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Zmazať</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Uložiť</source>
-        <translation>Speichern</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,37 @@
     </message>
 </context>
 <context>
+    <name>ControlExport</name>
+    <message>
+        <source>Tarvo - Kontrolný export stravy</source>
+        <translation>Tarvo - Control export of meals</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy - </source>
+        <translation>Control export of meals - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>    Súčet za deň a segment - %1 :</source>
+        <translation>    Total for the day and serving - %1 :</translation>
+    </message>
+</context>
+<context>
     <name>DayMenuWidget</name>
     <message>
         <source>jedlo</source>
@@ -430,6 +461,45 @@
     </message>
 </context>
 <context>
+    <name>DialogProMails</name>
+    <message>
+        <source>Úprava času odoslania</source>
+        <translation>Editing the send time</translation>
+    </message>
+    <message>
+        <source>Pridanie času odoslania</source>
+        <translation>Adding a send time</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Odoslanie emailu :</source>
+        <translation>Sending the e-mail :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>days before serving</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>DialogReport</name>
     <message>
         <source>Dialog</source>
@@ -495,68 +565,8 @@
 <context>
     <name>DialogSupplier</name>
     <message>
-        <source>Úprava dodávateľa</source>
-        <translation>Edit supplier</translation>
-    </message>
-    <message>
-        <source>Pridanie dodávateľa</source>
-        <translation>Add supplier</translation>
-    </message>
-    <message>
-        <source>Dodávateľ</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>Neplatná e-mailová adresa: %1</source>
-        <translation>Invalid e-mail address: %1</translation>
-    </message>
-    <message>
-        <source>Neplatný čas odosielania: %1</source>
-        <translation>Invalid send time: %1</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Názov:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Skratka:</source>
-        <translation>Abbreviation:</translation>
-    </message>
-    <message>
-        <source>Uzávierka objednávok:</source>
-        <translation>Ordering deadline:</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>dní vopred</source>
-        <translation>days ahead</translation>
-    </message>
-    <message>
-        <source>Popis:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Maily objednávok:</source>
-        <translation>Order e-mails:</translation>
-    </message>
-    <message>
-        <source>jedna adresa na riadok</source>
-        <translation>one address a line</translation>
-    </message>
-    <message>
-        <source>Časy odosielania:</source>
-        <translation>Send times:</translation>
-    </message>
-    <message>
-        <source>HH:mm dni vopred, napr. 10:00 1</source>
-        <translation>HH:mm days ahead, e.g. 10:00 1</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -637,6 +647,38 @@
     <message>
         <source>Naozaj chcete zmazať dodávateľa %1?</source>
         <translation>Do you really want to delete the supplier %1?</translation>
+    </message>
+    <message>
+        <source>Upraviť dodávateľa - </source>
+        <translation>Edit supplier - </translation>
+    </message>
+    <message>
+        <source>Pridať dodávateľa</source>
+        <translation>Add supplier</translation>
+    </message>
+    <message>
+        <source>Názov : </source>
+        <translation>Name : </translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Description : </translation>
+    </message>
+    <message>
+        <source>Skratka :</source>
+        <translation>Abbreviation :</translation>
+    </message>
+    <message>
+        <source>Objednávanie do :</source>
+        <translation>Ordering until :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>days before serving</translation>
     </message>
 </context>
 <context>
@@ -1163,26 +1205,6 @@ Check that the file is not used by another application.</translation>
 <context>
     <name>OrderDialog</name>
     <message>
-        <source>Objednávka</source>
-        <translation>Order</translation>
-    </message>
-    <message>
-        <source>jedlo</source>
-        <translation>meal</translation>
-    </message>
-    <message>
-        <source>cena</source>
-        <translation>price</translation>
-    </message>
-    <message>
-        <source>počet</source>
-        <translation>quantity</translation>
-    </message>
-    <message>
-        <source>Celkom: %1 ks, %2</source>
-        <translation>Total: %1 pcs, %2</translation>
-    </message>
-    <message>
         <source>Potvrdenie objednávky</source>
         <translation>Order confirmation</translation>
     </message>
@@ -1298,6 +1320,13 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
         <translation>filter - first name, surname, personal number</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleModel</name>
+    <message>
+        <source>neurčito</source>
+        <translation>indefinitely</translation>
     </message>
 </context>
 <context>
@@ -1673,52 +1702,6 @@ Do you really want this?</translation>
     <message>
         <source>Chyba databázy</source>
         <translation>Database error</translation>
-    </message>
-</context>
-<context>
-    <name>PeopleModel</name>
-    <message>
-        <source>neurčito</source>
-        <translation>indefinitely</translation>
-    </message>
-</context>
-<context>
-    <name>DialogProMails</name>
-    <message>
-        <source>Úprava času odoslania</source>
-        <translation>Editing the send time</translation>
-    </message>
-    <message>
-        <source>Pridanie času odoslania</source>
-        <translation>Adding a send time</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Odoslanie emailu :</source>
-        <translation>Sending the e-mail :</translation>
-    </message>
-    <message>
-        <source> - </source>
-        <translation> - </translation>
-    </message>
-    <message>
-        <source>dní pred výdajom</source>
-        <translation>days before serving</translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Zmazať</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Uložiť</source>
-        <translation>Save</translation>
     </message>
 </context>
 </TS>

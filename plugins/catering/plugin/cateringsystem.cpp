@@ -17,12 +17,16 @@
 #include <QTranslator>
 #include <QtDebug>
 
-// Failure titles the data library translates under the context of the failing repository.
-[[maybe_unused]] static const char *const kRepositoryTexts[] = {
+// Texts the data library translates under a context chosen at run time: the failure title
+// under the failing repository, the control export's captions under the menu page.
+[[maybe_unused]] static const char *const kDataLibraryTexts[] = {
     QT_TRANSLATE_NOOP("AlergenRepository", "Chyba databázy"),  QT_TRANSLATE_NOOP("FoodRepository", "Chyba databázy"),
     QT_TRANSLATE_NOOP("OrderableRepository", "Chyba databázy"), QT_TRANSLATE_NOOP("SegmentRepository", "Chyba databázy"),
     QT_TRANSLATE_NOOP("SettingsRepository", "Chyba databázy"), QT_TRANSLATE_NOOP("SupplierRepository", "Chyba databázy"),
     QT_TRANSLATE_NOOP("TypeRepository", "Chyba databázy"),
+    QT_TRANSLATE_NOOP("MenuWidget", "Tarvo - Kontrolný export stravy"), QT_TRANSLATE_NOOP("MenuWidget", "Kontrolný export stravy - "),
+    QT_TRANSLATE_NOOP("MenuWidget", "Stredisko:"), QT_TRANSLATE_NOOP("MenuWidget", "ID"), QT_TRANSLATE_NOOP("MenuWidget", "Zamestnanec"),
+    QT_TRANSLATE_NOOP("MenuWidget", "Počet"), QT_TRANSLATE_NOOP("MenuWidget", "    Súčet za deň a segment - %1 :"),
 };
 
 Cateringsystem::Cateringsystem(QObject *parent) : QObject(parent)

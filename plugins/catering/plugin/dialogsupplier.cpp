@@ -18,15 +18,18 @@ DialogSupplier::DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget 
 {
     ui->setupUi(this);
     setProperty("editState", supplierID ? "edit" : "add");
-    setWindowTitle(supplierID ? tr("Úprava dodávateľa") : tr("Pridanie dodávateľa"));
+    ui->plainTextEditDesc->setStyleSheet(QStringLiteral("background-color: white"));
     if (supplierID) {
         SupplierRepository repo(m_db);
         m_supplier = repo.loadSupplier(supplierID);
+        setWindowTitle(tr("Upraviť dodávateľa - ") + m_supplier.name);
         ui->lineEditName->setText(m_supplier.name);
         ui->lineEditShortcut->setText(m_supplier.shortcut);
-        ui->timeEditDeadline->setTime(m_supplier.deadline);
-        ui->spinBoxDaysto->setValue(int(m_supplier.daysto));
-        ui->plainTextEditDescription->setPlainText(m_supplier.description);
+        ui->timeEdit->setTime(m_supplier.deadline);
+        ui->spinBox->setValue(int(m_supplier.daysto));
+        ui->plainTextEditDesc->setPlainText(m_supplier.description);
+    } else {
+        setWindowTitle(tr("Pridať dodávateľa"));
     }
     ui->pushButtonDelete->setEnabled(supplierID != 0 && !CateringOptions::readOnly());
     // Send times belong to a stored supplier.
@@ -60,9 +63,9 @@ void DialogSupplier::on_pushButtonSave_clicked()
         times << timeOfRow(r);
     m_supplier.name = ui->lineEditName->text().trimmed();
     m_supplier.shortcut = ui->lineEditShortcut->text().trimmed();
-    m_supplier.deadline = ui->timeEditDeadline->time();
-    m_supplier.daysto = uint(ui->spinBoxDaysto->value());
-    m_supplier.description = ui->plainTextEditDescription->toPlainText();
+    m_supplier.deadline = ui->timeEdit->time();
+    m_supplier.daysto = uint(ui->spinBox->value());
+    m_supplier.description = ui->plainTextEditDesc->toPlainText();
     SupplierRepository repo(m_db);
     if (repo.saveSupplier(m_supplier, mails, &times))
         accept();

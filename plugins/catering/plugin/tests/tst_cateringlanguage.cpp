@@ -433,7 +433,9 @@ private slots:
         QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
         checkWidget(QStringLiteral("suppliers"), suppliers);
         shoot(m_window, QStringLiteral("suppliers"));
-        inDialog(child(suppliers, "pushButtonAdd"), QStringLiteral("DialogSupplier"));
+        inDialog(child(suppliers, "pushButtonAdd"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
+            inDialog(child(d, "pushButtonPridatOdosielanie"), QStringLiteral("DialogProMails"));
+        });
 
         // Settings, with the serving dialog.
         QWidget *settings = openPage(3);
@@ -452,7 +454,7 @@ private slots:
         // Each page and dialog was looked at with its texts.
         const QStringList places{"sidebar", "menu", "DialogMenu", "DialogCopyMenuOfDay", "DialogReport", "orders", "OrderDialog",
                                  "PeopleComboboxDialog", "DialogFoodOrders", "mail", "foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
-                                 "suppliers", "DialogSupplier", "settings", "DialogAddSegment", "message"};
+                                 "suppliers", "DialogSupplier", "DialogProMails", "settings", "DialogAddSegment", "message"};
         for (const QString &place : places)
             QVERIFY2(m_seen.value(place) >= 2, qPrintable(place));
     }

@@ -298,7 +298,9 @@ private slots:
         exportButton = page->findChild<QToolButton *>(QStringLiteral("toolButtonExport"));
         m_ui->fileAnswers = {path};
         exportButton->click();
-        QCOMPARE(at(dump(path), 0, 3), QStringLiteral("Firma s.r.o."));
+        const QJsonObject again = dump(path);
+        QCOMPARE(at(again, 0, 3), QStringLiteral("Firma s.r.o."));
+        QCOMPARE(at(again, 6, 0), at(book, 6, 0));  // the legend once, as the first time
 
         // A file that cannot be written: the critical message names it.
         m_ui->clear();
@@ -308,6 +310,27 @@ private slots:
         QCOMPARE(m_ui->messages.size(), 1);
         QCOMPARE(m_ui->messages.first().icon, QMessageBox::Critical);
         QVERIFY(m_ui->messages.first().text.contains(QStringLiteral("\"%1\"").arg(bad)));
+    }
+
+    void emptyMonthHidesEveryWeekend()
+    {
+        QStandardItemModel orders;
+        ControlExport::Input input;
+        input.month = m_first;
+        input.segments = {{QStringLiteral("obed"), 1}};
+        input.types = {{2, QStringLiteral("Hlavné jedlo")}, {1, QStringLiteral("Polievka")}};
+        input.orders = &orders;
+        sheets::Book *book = ControlExport::build(input);
+        sheets::Sheet *sheet = book->getSheet(0);
+        QCOMPARE(sheet->readStr(12, 0), QStringLiteral("    Súčet za deň a segment - Hlavné jedlo :"));
+        QCOMPARE(sheet->readStr(13, 0), QStringLiteral("    Súčet za deň a segment - Polievka :"));
+        QCOMPARE(sheet->cellType(12, 2), sheets::CELLTYPE_BLANK);
+        for (int d = 1; d <= m_first.daysInMonth(); ++d) {
+            const bool weekend = m_first.addDays(d - 1).dayOfWeek() >= 6;
+            QCOMPARE(sheet->colHidden(2 + (d - 1) * 2), weekend);
+            QCOMPARE(sheet->colHidden(3 + (d - 1) * 2), weekend);
+        }
+        book->release();
     }
 
     void sumRowsSurviveManyMealTypes()

@@ -6,7 +6,7 @@
 
 class DeprecatedPamExportsExec;
 
-// The Spin target's computed items: tab-separated lines (the writer comes later).
+// The Spin target's computed items: tab-separated lines of the writer's intermediate list.
 namespace SpinExport {
 
 // Days of month of the period's holidays.
