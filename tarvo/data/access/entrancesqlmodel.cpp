@@ -62,7 +62,7 @@ void EntranceSqlModel::refresh()
             .arg(m_loadPhotos ? 1 : 0)
         + groupJoin + where
         + QStringLiteral(" ORDER BY id.date %1, id.id LIMIT %2").arg(m_descending ? QStringLiteral("DESC") : QString()).arg(m_rowLimit);
-    QSqlQuery q(QSqlDatabase::database());
+    QSqlQuery q(m_db.isValid() ? m_db : QSqlDatabase::database());
     q.prepare(sql);
     bindIds(q, people);
     q.exec();
