@@ -1,8 +1,10 @@
 // The home dashboard on the 1,000-person company of the database benchmarks, with last month
 // calculated into `atten` (a tenth of the days unclosed or to check), five terminals and the
 // passages of last month and today. Times the full refresh the main window and the panels run
-// (passages, terminals, requests, day issues with counts), offscreen, and prints it beside a
-// reference measured in the same run: one full scan of the passages.
+// (passages, terminals, requests, day issues with counts) from the ask until the rows are shown,
+// offscreen, and prints it beside a reference measured in the same run: one full scan of the
+// passages. The rows are read in the loader's thread; the longest the window's event loop
+// waited during a refresh is printed as well.
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env dashboard_benchmark [people=1000] [rounds=10]
 //       [--screenshot FILE.png]
@@ -23,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -147,21 +150,43 @@ int main(int argc, char **argv)
     form.resize(1531, 921);
     form.show();
     form.init();
-    QCoreApplication::processEvents();
+    const auto shown = [&form]() {
+        do
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        while (form.isLoading());
+    };
+    shown(); // the first load
+
+    // The window's event loop: a timer ticking as often as it can, its longest gap.
+    QElapsedTimer sinceTick;
+    double longestGap = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&]() {
+        longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
 
     // One full refresh: the automatic refresh after a change (terminals, requests, passage
-    // watch, passages and presence), and the day issues with their counts.
+    // watch, passages and presence), and the day issues with their counts, until shown.
     const auto fullRefresh = [&]() {
         run(db, "UPDATE vars SET value = value + 1 WHERE name = 'lastEntranceTime'");
         form.Refresh();
         form.refreshDayIssues(true);
+        shown();
     };
     fullRefresh(); // warms the server's caches
     std::vector<double> times;
+    std::vector<double> gaps;
     for (int i = 0; i < rounds; ++i) {
         timer.restart();
+        longestGap = 0;
+        sinceTick.start();
+        ticker.start();
         fullRefresh();
+        ticker.stop();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        gaps.push_back(longestGap);
     }
     std::vector<double> reference;
     for (int i = 0; i < rounds; ++i) {
@@ -170,6 +195,7 @@ int main(int argc, char **argv)
         reference.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
+    std::sort(gaps.begin(), gaps.end());
     std::sort(reference.begin(), reference.end());
     const double median = times[times.size() / 2];
     const double refMedian = reference[reference.size() / 2];
@@ -179,6 +205,8 @@ int main(int argc, char **argv)
                 form.termsModel()->rowCount());
     std::printf("full refresh: median %.1f ms, best %.1f ms, worst %.1f ms over %d rounds\n", median, times.front(),
                 times.back(), rounds);
+    std::printf("longest wait of the window's event loop during a refresh: median %.1f ms, worst %.1f ms\n",
+                gaps[gaps.size() / 2], gaps.back());
     std::printf("reference (full scan of the passages): median %.1f ms; ratio %.1f\n", refMedian,
                 refMedian > 0 ? median / refMedian : 0.0);
 

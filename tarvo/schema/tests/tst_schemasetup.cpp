@@ -33,7 +33,7 @@ QVariant scalar(QSqlDatabase &db, const QString &sql)
     return q.value(0);
 }
 
-const QString lastMigration = QStringLiteral("M202612172200_cat_orderables_sent_int");
+const QString lastMigration = QStringLiteral("M202612180130_atten_checked_ok");
 
 } // namespace
 
