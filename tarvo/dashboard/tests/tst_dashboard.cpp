@@ -14,6 +14,7 @@
 #include "plugin/ikalvetplugin.h"
 #include "presentpeoplemodel.h"
 #include "requestsmodel.h"
+#include "rowset.h"
 #include "programstate.h"
 #include "branchgroupfilterwidget.h"
 #include "schemasetup.h"
@@ -152,6 +153,7 @@ private slots:
     void refreshRunsNoEvents();
     void loadsOffTheWindowThread();
     void dayIssuesMatchPlainPredicates();
+    void rowSetReplay();
 
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
@@ -1172,6 +1174,51 @@ void TestDashboard::dayIssuesMatchPlainPredicates()
             QCOMPARE(m.rowCount(), int(scalar(plain.arg(QStringLiteral("(%1 OR %2)").arg(absence, toCheck)), binds)));
         }
     }
+}
+
+// Rows read on one connection answer the same statement on the replaying one; another
+// statement, other values or a failed read give an error and no rows.
+void TestDashboard::rowSetReplay()
+{
+    const auto select = [](QSqlQueryModel &m, const QSqlDatabase &d, int status) {
+        QSqlQuery q(d);
+        q.prepare(QStringLiteral("SELECT uid, surname, end FROM people WHERE status = :status ORDER BY uid"));
+        q.bindValue(QStringLiteral(":status"), status);
+        q.exec();
+        m.setQuery(std::move(q));
+    };
+    QSqlQueryModel read;
+    select(read, db(), 1);
+    const RowSet rows = RowSet::fromModel(read);
+    QCOMPARE(rows.rows.size(), 3);
+    QCOMPARE(rows.binds, QVariantList{1});
+
+    RowSetConnection replay;
+    QSqlQueryModel shown;
+    replay.push(rows);
+    select(shown, replay.database(), 1);
+    QVERIFY(!shown.lastError().isValid());
+    QVERIFY(replay.isEmpty());
+    QCOMPARE(shown.rowCount(), 3);
+    QCOMPARE(shown.record(1).value(QStringLiteral("surname")).toString(), QStringLiteral("Benko"));
+    QVERIFY(shown.record(1).value(QStringLiteral("end")).isNull());
+    QCOMPARE(shown.record().fieldName(2), QStringLiteral("end"));
+
+    replay.push(rows);
+    select(shown, replay.database(), 0);
+    QVERIFY(shown.lastError().isValid());
+    QCOMPARE(shown.rowCount(), 0);
+    replay.clear();
+    QSqlQuery other(replay.database());
+    QVERIFY(!other.exec(QStringLiteral("SELECT 1")));
+
+    RowSet failed = rows;
+    failed.error = QStringLiteral("Lost connection");
+    replay.push(failed);
+    select(shown, replay.database(), 1);
+    QCOMPARE(shown.lastError().text(), QStringLiteral("Lost connection"));
+    QCOMPARE(shown.rowCount(), 0);
+    shown.clear();
 }
 
 QTEST_MAIN(TestDashboard)
