@@ -46,6 +46,8 @@ void DashboardLoader::setUpPassages(EntranceSqlModel &m, const DashboardRequest 
     m.setGroupsPlanEnabled(r.groupsPlan);
     m.setUid(r.passageUid);
     m.setDateRange(from, to);
+    // The watch's range is two days at most; the people may be the whole company.
+    m.setReadByDate(true);
 }
 
 void DashboardLoader::setUpPresence(PresentPeopleModel &m, const DashboardRequest &r, bool groupsPlan)

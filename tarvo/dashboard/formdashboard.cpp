@@ -382,10 +382,12 @@ void FormDashboard::init()
     QTimer::singleShot(0, this, [this]() {
         if (!isVisible())
             return; // already replaced by another screen
-        // The watch records the marks, so the next automatic refresh reloads only on a change.
-        load(DashboardRequest::Watch);
+        // One load: the watch records the marks (so the next automatic refresh reloads only on a
+        // change) and sets the passages' range, then every panel with the issue counts.
+        m_pendingParts |= DashboardRequest::Watch | DashboardRequest::DayIssues;
+        m_pendingCounts = m_pendingCounts || m_reloadIssueCounts;
+        m_issuesLimit = quint32(m_issuesModel ? m_issuesModel->pageSize : 100);
         refreshData();
-        refreshDayIssuesSlot();
     });
 
     if (debugFrom(3))

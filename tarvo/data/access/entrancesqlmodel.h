@@ -36,6 +36,9 @@ public:
     void setMapServiceUrl(const QString &base) { m_mapBase = base; }
     // The connection refresh() reads on; the default connection while none is set.
     void setDatabase(const QSqlDatabase &db) { m_db = db; }
+    // A set date range is read through the passages' date index: for a short range over many
+    // people (the server would otherwise read every passage of every listed person).
+    void setReadByDate(bool on) { m_readByDate = on; }
     void refresh();
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -55,6 +58,7 @@ private:
     bool m_descending = true;
     bool m_groupsPlan = false;
     bool m_loadPhotos = true;
+    bool m_readByDate = false;
     bool m_formatTimes = true;
     uint m_day = 0;
     qint64 m_shownDay = 0;
