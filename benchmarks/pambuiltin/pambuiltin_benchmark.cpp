@@ -3,7 +3,9 @@
 // driver with every target active. Reference: reading
 // the same month's day and interruption records from the database alone.
 //
-//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env QT_QPA_PLATFORM=offscreen pambuiltin_benchmark [people=1000]
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env QT_QPA_PLATFORM=offscreen pambuiltin_benchmark [people=1000] [targets]
+// (targets: key words separated by commas, for instance "Ifs,Spin"; the whole driver runs only
+// when every target does)
 // (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
 
 #include "../common/benchargs.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPluginLoader>
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -31,6 +34,13 @@
 using BenchCompany::scalar;
 
 namespace {
+
+// The one-minute load average of the machine, "?" where it cannot be read.
+QString load()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 0) : QStringLiteral("?");
+}
 
 class SilentProgress : public PamProgress
 {
@@ -48,8 +58,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 1000;
-    if (argc > 2 || people < 0)
-        return BenchArgs::usage("pambuiltin_benchmark", "[people=1000]");
+    if (argc > 3 || people < 0)
+        return BenchArgs::usage("pambuiltin_benchmark", "[people=1000] [targets]");
+    const QStringList only = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                      : QStringList();
     if (!BenchArgs::haveDatabase("pambuiltin_benchmark"))
         return 2;
     const QDate month(2024, 2, 1);
@@ -109,7 +121,7 @@ int main(int argc, char **argv)
         while (q.next())
             ++rows;
     }
-    std::printf("reference, reading the month's %lld rows: %lld ms\n", rows, timer.elapsed());
+    std::printf("reference, reading the month's %lld rows: %lld ms (load %s)\n", rows, timer.elapsed(), qPrintable(load()));
 
     QStringList pids;
     QSqlQuery q(db);
@@ -155,6 +167,8 @@ int main(int argc, char **argv)
             names << QStringLiteral("HOUR-XLS");
     }
     for (const QString &name : qAsConst(names)) {
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
         store(name);
         ui.clear();
@@ -171,6 +185,9 @@ int main(int argc, char **argv)
         failed = failed || ui.messages.isEmpty();
     }
 
+    if (!only.isEmpty())
+        return failed ? 1 : 0;
+
     // The whole driver with every target active.
     GlobalSettings::variableDel(QStringLiteral("exportPam."), true);
     for (const DeprecatedPamExportsExec::Target &t : targets)
@@ -184,7 +201,7 @@ int main(int argc, char **argv)
     int written = 0;
     for (const RecordingUiServices::Message &m : ui.messages)
         written += m.icon == QMessageBox::Information ? 1 : 0;
-    std::printf("all %lld targets active: %lld ms, %d successful messages of %lld\n", qint64(targets.size()), timer.elapsed(),
-                written, qint64(ui.messages.size()));
+    std::printf("all %lld targets active: %lld ms, %d successful messages of %lld (load %s)\n", qint64(targets.size()),
+                timer.elapsed(), written, qint64(ui.messages.size()), qPrintable(load()));
     return failed ? 1 : 0;
 }

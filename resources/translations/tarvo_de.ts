@@ -3061,7 +3061,7 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>C - Country:</source>
-        <translation>C - Country:</translation>
+        <translation>C - Land:</translation>
     </message>
     <message>
         <source>Dvojznakový kód krajiny podľa ISO štandardu (krajina kde je firma registrovaná)</source>
@@ -3073,7 +3073,7 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>ST - State or Province:</source>
-        <translation>ST - State or Province:</translation>
+        <translation>ST - Bundesland oder Provinz:</translation>
     </message>
     <message>
         <source>Provincia / kraj v ktorej sa organizácia nachádza</source>
@@ -3081,7 +3081,7 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>L - City / Locality:</source>
-        <translation>L - City / Locality:</translation>
+        <translation>L - Ort:</translation>
     </message>
     <message>
         <source>Mesto - miesto sídla organizácie podľa oficiálnej registrácie. Nepoužívajte skratky, ale celý názov</source>
@@ -3089,7 +3089,7 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>O - Organization:</source>
-        <translation>O - Organization:</translation>
+        <translation>O - Organisation:</translation>
     </message>
     <message>
         <source>Oficiálny názov organizácie</source>
@@ -3097,7 +3097,7 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>OU - Organization Unit</source>
-        <translation>OU - Organization Unit</translation>
+        <translation>OU - Organisationseinheit</translation>
     </message>
     <message>
         <source>Organizačná jednotka / oddelenie</source>
@@ -14268,11 +14268,11 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>Server path:</source>
-        <translation>Server path:</translation>
+        <translation>Serverpfad:</translation>
     </message>
     <message>
         <source>TARVODB (Database service for Tarvo)</source>
-        <translation>TARVODB (Database service for Tarvo)</translation>
+        <translation>TARVODB (Datenbankdienst für Tarvo)</translation>
     </message>
     <message>
         <source>...</source>
@@ -14284,7 +14284,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>Service name:</source>
-        <translation>Service name:</translation>
+        <translation>Dienstname:</translation>
     </message>
     <message>
         <source>Install</source>
@@ -14320,7 +14320,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>Virto (Tarvo Helper Service)</source>
-        <translation>Virto (Tarvo Helper Service)</translation>
+        <translation>Virto (Hilfsdienst von Tarvo)</translation>
     </message>
     <message>
         <source>Povoliť automatickú aktualizáciu</source>
@@ -14340,7 +14340,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>SSL gateway for HTTP server in Virto (nginx)</source>
-        <translation>SSL gateway for HTTP server in Virto (nginx)</translation>
+        <translation>SSL-Gateway für den HTTP-Server in Virto (nginx)</translation>
     </message>
     <message>
         <source>Vygenerovať CSR</source>

@@ -451,6 +451,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     interSumModel->dateFrom = static_cast<int>(periodFrom);
     interSumModel->dateTo = static_cast<int>(periodTo);
     interSumModel->refresh();
+    ui->tableInterSum->resizeColumnToContents(0); // wide enough for its heading
     attenModel->refresh();
     if (trace)
         qDebug("FDMP-refreshData: after attenModel->refresh();");

@@ -77,9 +77,9 @@ void fillMonthCombo(QComboBox *combo, qint8 monthsAhead)
     QDate month = QDate(today.year(), today.month(), 1).addMonths(monthsAhead);
     const QDate firstMonth(first.year(), first.month(), 1);
 
+    // The month of the first attendance day is offered even when that day is not its first
+    // (a new company's first month); only a target month before it leaves the combo empty.
     combo->clear();
-    if (qint64(firstDay) > QDateTime(month, QTime(0, 0)).toSecsSinceEpoch())
-        return;
     try {
         while (month >= firstMonth) {
             combo->addItem(QStringLiteral("%1 / %2")

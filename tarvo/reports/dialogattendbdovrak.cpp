@@ -1,14 +1,12 @@
 #include "dialogattendbdovrak.h"
 #include "ui_dialogattendbdovrak.h"
 
-#include "branchgroupfilterwidget.h"
 #include "customerexport.h"
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "reportdialogkit.h"
 #include "uiservices.h"
 
-#include <QBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSqlError>
@@ -28,29 +26,14 @@ DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDia
     ui->spinSumaEur->hide();
     ui->labelSumCest->hide();
     setMonth(m);
-    people = new ReportPeopleList(ui->tableFreePeople, this);
-    groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
-    connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DialogAttenDBDovrak::checkSaveEnabled);
-    checkSaveEnabled();
-    filterWidget = new BranchGroupFilterWidget(true, this);
-    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout())) {
-        box->insertWidget(1, filterWidget);
-    } else {
-        qCritical("DialogAttenDBDovrak widget's layout not found - BranchGroupFilterWidget is not visible!");
-        filterWidget->hide();
-    }
-    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogAttenDBDovrak::groupChanged);
-    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &DialogAttenDBDovrak::saveFilter);
-    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogAttenDBDovrak::branchChanged);
-    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &DialogAttenDBDovrak::saveFilter);
+    ReportBranchPeople::Setup s{ui->widget_2, nullptr, ui->tableFreePeople, ui->butSave,
+                                {{0, tr("ID")}, {1, tr("Priezvisko")}, {2, tr("Meno")}, {4, tr("Skupina")}},
+                                "DialogAttenDBDovrak", QStringLiteral("attenDBDovrak."), QStringLiteral("attenDBDovrak")};
+    s.hidden = {3, 5, 6};
+    s.query = [this](uint gid, uint bid, bool groupsPlan, QVariantList &binds) { return peopleQuery(gid, bid, groupsPlan, binds); };
+    bar = new ReportBranchPeople(s, this);
+    connect(bar, &ReportBranchPeople::filterChanged, this, &DialogAttenDBDovrak::filterChanged);
     settingsMap = GlobalSettings::variableGetMultiple(QStringLiteral("attenDBDovrak"));
-    filterWidget->setActiveBranch(settingsMap.value(QStringLiteral("attenDBDovrak.lastBranch"), 0).toUInt());
-    filterWidget->setActiveGroup(settingsMap.value(QStringLiteral("attenDBDovrak.lastGroup"), 0).toUInt());
-    filterWidget->refresh();
-    gid = filterWidget->activeGroup();
-    bid = filterWidget->activeBranch();
-    refreshPeople();
     fileName = settingsMap.value(QStringLiteral("attenDBDovrakSavePath")).toString();
     ui->editReportPath->setText(fileName);
 
@@ -115,6 +98,11 @@ DialogAttenDBDovrak::~DialogAttenDBDovrak()
     delete ui;
 }
 
+BranchGroupFilterWidget *DialogAttenDBDovrak::filter() const
+{
+    return bar->filterWidget;
+}
+
 void DialogAttenDBDovrak::appendSelRow(int row, const QString &shortcut, const QString &name)
 {
     auto *item = new QStandardItem(shortcut);
@@ -131,19 +119,18 @@ void DialogAttenDBDovrak::setMonth(const QDate &m)
     ui->labYear->setText(month.toString(QStringLiteral("MM / yyyy")));
 }
 
-void DialogAttenDBDovrak::refreshPeople()
+// Employed during the month: a missing begin or end is an open employment.
+QString DialogAttenDBDovrak::peopleQuery(uint gid, uint bid, bool groupsPlan, QVariantList &binds) const
 {
-    QVariantList binds;
     const qint64 start = ReportKit::dayStart(month), end = ReportKit::dayStart(month.addMonths(1));
     QString join = QStringLiteral("LEFT JOIN `groups` g USING(gid)");
-    if (groupsPlanEnabled) {
+    if (groupsPlan) {
         join = QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = monthFromTimestamp(?) "
                               "LEFT JOIN `groups` g ON g.gid = gm.gid");
         binds << start;
     }
     if (bid != 0)
         join += QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid");
-    // Employed during the month; a missing begin or end is an open employment.
     QString where = QStringLiteral(" WHERE p.status = 1 AND p.name != '<anonym>' AND p.uid IN (%1) AND (p.begin IS NULL OR p.begin < ?) "
                                    "AND (p.end IS NULL OR p.end = 0 OR p.end > ?)")
                         .arg(ReportDialogs::visibleIds(binds));
@@ -156,11 +143,9 @@ void DialogAttenDBDovrak::refreshPeople()
         where += QStringLiteral(" AND (bp.bid = ?) AND status > 0");
         binds << bid;
     }
-    people->setQuery(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.title, p.title2) surname, p.name, p.uid, "
-                                    "g.name grp, p.type, p.did, p.begin, p.end FROM people p ")
-                         + join + where + QStringLiteral(" GROUP BY p.uid ORDER BY p.pid"),
-                     binds, "DialogAttenDBDovrak::refreshPeople() ERROR:");
-    people->setHeaders({{0, tr("ID")}, {1, tr("Priezvisko")}, {2, tr("Meno")}, {4, tr("Skupina")}}, {3, 5, 6});
+    return QStringLiteral("SELECT p.pid, CONCAT_WS(' ', p.surname, p.title, p.title2) surname, p.name, p.uid, "
+                          "g.name grp, p.type, p.did, p.begin, p.end FROM people p ")
+           + join + where + QStringLiteral(" GROUP BY p.uid ORDER BY p.pid");
 }
 
 void DialogAttenDBDovrak::on_butNextMonth_clicked()
@@ -168,7 +153,7 @@ void DialogAttenDBDovrak::on_butNextMonth_clicked()
     setMonth(month.addMonths(1));
     ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
     ui->butSaveOnly->setEnabled(true);
-    refreshPeople();
+    bar->refreshPeople();
 }
 
 void DialogAttenDBDovrak::on_butPrevMonth_clicked()
@@ -176,45 +161,7 @@ void DialogAttenDBDovrak::on_butPrevMonth_clicked()
     setMonth(month.addMonths(-1));
     ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
     ui->butSaveOnly->setEnabled(true);
-    refreshPeople();
-}
-
-void DialogAttenDBDovrak::branchChanged(uint b)
-{
-    if (Tarvo::debugLevel())
-        qDebug("DialogAttenDBDovrak::branchChanged(%u)", b);
-    if (b == bid)
-        return;
-    bid = b;
-    refreshPeople();
-    saveFilter();
-}
-
-void DialogAttenDBDovrak::groupChanged(uint g)
-{
-    if (Tarvo::debugLevel())
-        qDebug("DialogAttenDBDovrak::groupChanged(%u)", g);
-    if (g == gid)
-        return;
-    gid = g;
-    if (Tarvo::debugLevel())
-        qDebug("curGid %u", g);
-    refreshPeople();
-    saveFilter();
-}
-
-void DialogAttenDBDovrak::saveFilter()
-{
-    filterData.insert(QStringLiteral("group"), filterWidget->activeGroup());
-    filterData.insert(QStringLiteral("branch"), filterWidget->activeBranch());
-    emit filterChanged(QStringLiteral("attenDBDovrak"), filterData);
-    GlobalSettings::variableSetMultiple({{QStringLiteral("attenDBDovrak.lastBranch"), bid},
-                                         {QStringLiteral("attenDBDovrak.lastGroup"), gid}});
-}
-
-void DialogAttenDBDovrak::checkSaveEnabled()
-{
-    ui->butSave->setEnabled(!people->selectedRows().isEmpty());
+    bar->refreshPeople();
 }
 
 void DialogAttenDBDovrak::on_butSelExportDir_clicked()
@@ -360,8 +307,8 @@ bool DialogAttenDBDovrak::saveSettings()
     settingsMap.insert(QStringLiteral("attenDBDovrakIntersNames"), names.join(QLatin1Char(',')));
     settingsMap.insert(QStringLiteral("attenDBDovrakIntersCodes"), codes.join(QLatin1Char(',')));
     settingsMap.insert(QStringLiteral("attenDBDovrakSavePath"), ui->editReportPath->text());
-    settingsMap.insert(QStringLiteral("attenDBDovrak.lastBranch"), bid);
-    settingsMap.insert(QStringLiteral("attenDBDovrak.lastGroup"), gid);
+    settingsMap.insert(QStringLiteral("attenDBDovrak.lastBranch"), bar->branch());
+    settingsMap.insert(QStringLiteral("attenDBDovrak.lastGroup"), bar->group());
     settingsMap.insert(QStringLiteral("attenDBDovrak.departID"), ui->comboDepart->currentIndex());
     settingsMap.insert(QStringLiteral("attenDBDovrak.interAbs"), ui->comboAbs->currentIndex());
     settingsMap.insert(QStringLiteral("attenDBDovrak.intersBonusDec"), ui->editIntersBonusDec->text());
@@ -403,17 +350,17 @@ void DialogAttenDBDovrak::on_butSave_clicked()
     st.organisation = GlobalSettings::variableGet(QStringLiteral("companyName")).toString();
     st.useXlsx = exportUseXLSX;
     QList<ReportKit::Person> chosen;
-    for (int r : people->selectedRows()) {
+    for (int r : bar->people->selectedRows()) {
         ReportKit::Person p;
-        p.pid = people->value(r, 0).toUInt();
-        p.name = people->value(r, 1).toString();
-        p.firstName = people->value(r, 2).toString();
-        p.uid = people->value(r, 3).toUInt();
-        p.group = people->value(r, 4).toString();
-        p.type = people->value(r, 5).toInt();
-        p.did = people->value(r, 6).toInt();
-        p.begin = people->value(r, 7).toLongLong();
-        p.end = people->value(r, 8).toLongLong();
+        p.pid = bar->people->value(r, 0).toUInt();
+        p.name = bar->people->value(r, 1).toString();
+        p.firstName = bar->people->value(r, 2).toString();
+        p.uid = bar->people->value(r, 3).toUInt();
+        p.group = bar->people->value(r, 4).toString();
+        p.type = bar->people->value(r, 5).toInt();
+        p.did = bar->people->value(r, 6).toInt();
+        p.begin = bar->people->value(r, 7).toLongLong();
+        p.end = bar->people->value(r, 8).toLongLong();
         chosen << p;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

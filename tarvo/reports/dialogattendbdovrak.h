@@ -12,7 +12,7 @@ class DialogAttenDBDovrak;
 }
 class BranchGroupFilterWidget;
 class QStandardItemModel;
-class ReportPeopleList;
+class ReportBranchPeople;
 
 // One customer's monthly payroll export "Export pre mzdy" and its settings: the interruption
 // columns with headings and wage codes, the absences that lower the attendance bonus, the
@@ -26,7 +26,7 @@ public:
     ~DialogAttenDBDovrak() override;
 
     Ui::DialogAttenDBDovrak *form() const { return ui; }
-    BranchGroupFilterWidget *filter() const { return filterWidget; }
+    BranchGroupFilterWidget *filter() const;
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -36,12 +36,7 @@ private slots:
     void on_butSaveOnly_clicked();
     void on_butNextMonth_clicked();
     void on_butPrevMonth_clicked();
-    void refreshPeople();
-    void checkSaveEnabled();
     void on_butSelExportDir_clicked();
-    void branchChanged(uint bid);
-    void groupChanged(uint gid);
-    void saveFilter();
     void on_butFwd_clicked();
     void on_butBack_clicked();
     void on_editReportPath_textEdited(const QString &arg1);
@@ -59,6 +54,7 @@ private slots:
 
 private:
     void setMonth(const QDate &m);
+    QString peopleQuery(uint gid, uint bid, bool groupsPlan, QVariantList &binds) const;
     // Stores the form's settings; false (nothing stored) when a heading or code holds a ",".
     bool saveSettings();
     void appendSelRow(int row, const QString &shortcut, const QString &name);
@@ -66,12 +62,8 @@ private:
     Ui::DialogAttenDBDovrak *ui;
     QDate month;
     QString fileName;
-    ReportPeopleList *people;
-    BranchGroupFilterWidget *filterWidget = nullptr;
-    bool groupsPlanEnabled = false;
+    ReportBranchPeople *bar;
     bool exportUseXLSX = false;
-    uint gid = 0;
-    uint bid = 0;
     QList<QPair<QString, QString>> interList;  // shortcut, name in iid order
     QStandardItemModel *allIntersModel;
     QStandardItemModel *selIntersModel;
@@ -80,5 +72,4 @@ private:
     QStringList bonusDecShortcuts;
     QList<int> departIds;  // the did of each entry of comboDepart; 0 for "-všetky-"
     int departIndex = 0;
-    QVariantMap filterData;
 };

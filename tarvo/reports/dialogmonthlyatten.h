@@ -11,7 +11,7 @@ class DialogMonthlyAtten;
 class BranchGroupFilterWidget;
 class QSqlQueryModel;
 class QStandardItemModel;
-class ReportPeopleList;
+class ReportBranchPeople;
 
 // The monthly attendance report in hours with chosen further interruption types, and the
 // settings of its automatic monthly mailing (`scrivo.MonthlyAtten.*`).
@@ -24,7 +24,7 @@ public:
     ~DialogMonthlyAtten() override;
 
     Ui::DialogMonthlyAtten *form() const { return ui; }
-    BranchGroupFilterWidget *filter() const { return filterWidget; }
+    BranchGroupFilterWidget *filter() const;
     QString chosen() const { return chosenInters; }
 
     static constexpr int MaxChosen = 17;
@@ -40,12 +40,7 @@ private slots:
     void init();
     void on_butNextMonth_clicked();
     void on_butPrevMonth_clicked();
-    void refreshPeople();
-    void checkSaveEnabled();
     void on_butSelExportDir_clicked();
-    void branchChanged(uint bid);
-    void groupChanged(uint gid);
-    void saveFilter();
     void on_pushButton_clicked();
     void on_butFwd_clicked();
     void on_butBack_clicked();
@@ -66,14 +61,9 @@ private:
     QString keyPrefix;
     QString chosenInters;
     bool exportUseXLSX = true;
-    bool groupsPlanEnabled = false;
-    BranchGroupFilterWidget *filterWidget = nullptr;
-    ReportPeopleList *people;
+    ReportBranchPeople *bar;
     QSqlQueryModel *intersAllModel;
     QStandardItemModel *intersSelModel;
     QHash<QString, uint> shortcutToIid;
     QHash<uint, QString> iidToName;
-    QVariantMap filterData;
-    uint gid = 0;
-    uint bid = 0;
 };

@@ -154,9 +154,11 @@ void ReportMonthPeople::checkSaveEnabled()
 
 ReportBranchPeople::ReportBranchPeople(const Setup &setup, QWidget *dialog) : QObject(dialog), m_s(setup)
 {
-    m_s.groups->hide();
     groupsModel = new ComboModelGroups(dialog);
-    m_s.groups->setModel(groupsModel);
+    if (m_s.groups) {
+        m_s.groups->hide();
+        m_s.groups->setModel(groupsModel);
+    }
     people = new ReportPeopleList(m_s.people, dialog);
     connect(m_s.people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportBranchPeople::checkSaveEnabled);
     m_groupsPlan = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
@@ -185,9 +187,10 @@ ReportBranchPeople::ReportBranchPeople(const Setup &setup, QWidget *dialog) : QO
 void ReportBranchPeople::refreshPeople()
 {
     QVariantList binds;
-    const QString sql = ReportDialogs::branchPeopleQuery(m_gid, m_bid, m_groupsPlan, binds);
+    const QString sql = m_s.query ? m_s.query(m_gid, m_bid, m_groupsPlan, binds)
+                                  : ReportDialogs::branchPeopleQuery(m_gid, m_bid, m_groupsPlan, binds);
     people->setQuery(sql, binds, (m_s.owner + "::refreshPeople() ERROR:").constData());
-    people->setHeaders(m_s.headers, {2});
+    people->setHeaders(m_s.headers, m_s.hidden);
 }
 
 void ReportBranchPeople::groupActivated(int index)

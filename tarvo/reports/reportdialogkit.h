@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
 class BranchGroupFilterWidget;
 class ComboModelGroups;
 class QAbstractItemView;
@@ -89,9 +91,11 @@ class ReportBranchPeople : public QObject
 {
     Q_OBJECT
 public:
+    // The people statement for a group and a branch (0: any), with the planned groups when on.
+    using Query = std::function<QString(uint gid, uint bid, bool groupsPlan, QVariantList &binds)>;
     struct Setup {
         QWidget *filterHost; // its box layout takes the filter as second item
-        QComboBox *groups;
+        QComboBox *groups;   // hidden; may be null
         QTableView *people;
         QAbstractButton *save;
         QList<QPair<int, QString>> headers;
@@ -99,6 +103,8 @@ public:
         QString settingsPrefix;
         QString module;
         bool logCurrent = false; // logs every new branch and group
+        QList<int> hidden{2};    // people columns not shown
+        Query query;             // ReportDialogs::branchPeopleQuery when empty
     };
     // Widgets it makes belong to `dialog`.
     ReportBranchPeople(const Setup &setup, QWidget *dialog);
@@ -109,6 +115,9 @@ public:
     void groupChanged(uint g);
     void saveFilter();
     void checkSaveEnabled();
+
+    uint group() const { return m_gid; }
+    uint branch() const { return m_bid; }
 
     BranchGroupFilterWidget *filterWidget = nullptr;
     ComboModelGroups *groupsModel;

@@ -1,5 +1,6 @@
 #include "tarvowindow.h"
 
+#include "builtinaddresses.h"
 #include "componentversions.h"
 #include "currentadmin.h"
 #include "dbchecker.h"
@@ -1048,7 +1049,7 @@ void TarvoWindow::loadGlobalSettings()
         QStringList{QStringLiteral("server.token"), QStringLiteral("globalEmail"), QStringLiteral("techContact"),
                     QStringLiteral("kalvet.changeLastCalcMode"), QStringLiteral("updateDbInProgress")});
     m_serverToken = values.value(QStringLiteral("server.token")).toString();
-    m_globalEmail = values.value(QStringLiteral("globalEmail"), QStringLiteral("info@zelvano.sk")).toString();
+    m_globalEmail = values.value(QStringLiteral("globalEmail"), BuiltinAddresses::mailSender()).toString();
     m_techContact = values.value(QStringLiteral("techContact")).toString();
     m_changeLastCalcMode = values.contains(QStringLiteral("kalvet.changeLastCalcMode"))
         ? values.value(QStringLiteral("kalvet.changeLastCalcMode")).toUInt()

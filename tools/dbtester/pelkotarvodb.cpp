@@ -1,5 +1,6 @@
 #include "pelkotarvodb.h"
 
+#include "builtinaddresses.h"
 #include "dbbackuper.h"
 #include "serverprograms.h"
 
@@ -63,8 +64,7 @@ PelkoTarvoDB::PelkoTarvoDB(QObject *parent) : QObject(parent), apiUrl(defaultApi
 
 QString PelkoTarvoDB::defaultApiUrl()
 {
-    const QString env = qEnvironmentVariable("TARVO_ACCOUNT_SERVICE_URL");
-    QString url = env.isEmpty() ? QStringLiteral("https://api.zelvano.sk/v1") : env;
+    QString url = BuiltinAddresses::accountServiceUrl();
     while (url.endsWith(QLatin1Char('/')))
         url.chop(1);
     return url;

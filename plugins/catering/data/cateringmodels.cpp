@@ -260,3 +260,55 @@ QStandardItemModel *SupplierModel::loadSupplierMails(uint supplierID, uint bid)
         model->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString())});
     return model;
 }
+
+QString SupplierModel::supplierTimeText(const QTime &sendtime, uint daysto)
+{
+    return sendtime.toString(QStringLiteral("hh:mm")) + QStringLiteral(" - ") + QString::number(daysto) +
+           tr(" dní pred výdajom.");
+}
+
+QStandardItemModel *SupplierModel::loadSupplierTimes(uint supplierID)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT proMailDelayID, supplierID, sendtime, daysto FROM cat_promailsdelay "
+                             "WHERE supplierID=:supplierID ORDER BY daysto, sendtime"));
+    q.bindValue(QStringLiteral(":supplierID"), supplierID);
+    if (!q.exec()) {
+        qCritical("SupplierModel - loadSupplierMails load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next()) {
+        const QTime sendtime = q.value(2).toTime();
+        const uint daysto = q.value(3).toUInt();
+        auto *text = new QStandardItem(supplierTimeText(sendtime, daysto));
+        text->setEditable(false);
+        auto *supplier = new QStandardItem;
+        supplier->setData(q.value(1).toUInt(), TimeValueRole);
+        auto *time = new QStandardItem;
+        time->setData(sendtime, TimeValueRole);
+        auto *days = new QStandardItem;
+        days->setData(daysto, TimeValueRole);
+        model->appendRow({new QStandardItem(q.value(0).toString()), text, supplier, time, days});
+    }
+    return model;
+}
+
+QStandardItemModel *SupplierModel::loadMailsOfSupplier(uint supplierID)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT supplierMailID, mail, supplierID FROM cat_suppliermails WHERE supplierID=:supplierID "
+                             "ORDER BY supplierMailID"));
+    q.bindValue(QStringLiteral(":supplierID"), supplierID);
+    if (!q.exec()) {
+        qCritical("SupplierModel - loadSupplierMails load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next()) {
+        auto *mail = new QStandardItem(q.value(1).toString());
+        mail->setEditable(false);
+        model->appendRow({new QStandardItem(q.value(0).toString()), mail, new QStandardItem(q.value(2).toString())});
+    }
+    return model;
+}

@@ -3,6 +3,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
+#include <QTime>
 
 class QStandardItemModel;
 
@@ -122,6 +123,13 @@ public:
     QStandardItemModel *loadBranchMails(uint bid);
     // Column 0 supplierID, 1 mail (empty for a supplier without address); one supplier's rows together.
     QStandardItemModel *loadSupplierMails(uint supplierID, uint bid);
+    // Send times, fewest days first, then the earliest: column 0 proMailDelayID, 1 "hh:mm - N dní
+    // pred výdajom."; 2 supplierID, 3 sendtime, 4 daysto in role TimeValueRole only.
+    QStandardItemModel *loadSupplierTimes(uint supplierID);
+    // The supplier's order addresses: column 0 supplierMailID, 1 mail (not editable), 2 supplierID.
+    QStandardItemModel *loadMailsOfSupplier(uint supplierID);
+    static constexpr int TimeValueRole = Qt::UserRole + 1;
+    static QString supplierTimeText(const QTime &sendtime, uint daysto);
 
 private:
     QSqlDatabase m_db;

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -126,20 +127,41 @@ bool SupplierRepository::saveSupplier(SupplierRecord &s, const QStringList &mail
             break;
         ok = addSupplierMail(s.supplierID, m);
     }
-    if (ok && times) {
-        ok = deleteSupplierTimes(int(s.supplierID));
-        for (SupplierTime t : *times) {
-            if (!ok)
-                break;
-            t.supplierID = s.supplierID;
-            ok = addTime(&t);
-        }
-    }
+    if (ok && times)
+        ok = saveTimes(s.supplierID, *times);
     if (ok && m_db.commit())
         return true;
     m_db.rollback();
     s.supplierID = oldID;
     return false;
+}
+
+bool SupplierRepository::saveTimes(uint supplierID, const QList<SupplierTime> &times)
+{
+    // Stored send times keep their ids: the order server marks sent items with them.
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT proMailDelayID FROM cat_promailsdelay WHERE supplierID = :id"));
+    q.bindValue(QStringLiteral(":id"), supplierID);
+    if (!run(q, "loading - saveTimes", QT_TRANSLATE_NOOP("SupplierRepository", "Nepodarilo sa načítať časy odosielania emailov dodávatelovi.")))
+        return false;
+    QSet<quint32> stored;
+    while (q.next())
+        stored.insert(q.value(0).toUInt());
+    QSet<quint32> kept;
+    for (const SupplierTime &t : times)
+        if (stored.contains(t.proMailDelayID))
+            kept.insert(t.proMailDelayID);
+    for (quint32 id : qAsConst(stored))
+        if (!kept.contains(id) && !deleteTime(int(id)))
+            return false;
+    for (SupplierTime t : times) {
+        t.supplierID = supplierID;
+        if (!stored.contains(t.proMailDelayID))
+            t.proMailDelayID = 0;
+        if (!(t.proMailDelayID ? updateTime(&t) : addTime(&t)))
+            return false;
+    }
+    return true;
 }
 
 bool SupplierRepository::deleteSupplier(const SupplierRecord &s)

@@ -46,6 +46,7 @@ public slots:
 
 private:
     bool run(QSqlQuery &q, const char *label, const char *text);
+    bool saveTimes(uint supplierID, const QList<SupplierTime> &times);
     bool branchAllowed(uint bid, const char *label);
     uint branchOfMail(uint branchMailID, bool *found);
     QSqlDatabase m_db;

@@ -41,6 +41,7 @@ bool CateringOptions::readOnly() { return values().readOnly; }
 bool CateringOptions::adminKnown() { return values().adminKnown; }
 quint32 CateringOptions::adminID() { return values().adminID; }
 QString CateringOptions::companyName() { return values().companyName; }
+void CateringOptions::setCompanyName(const QString &name) { values().companyName = name; }
 int CateringOptions::debugLevel() { return values().debugLevel; }
 
 CateringAccess CateringOptions::access(const QSqlDatabase &db)

@@ -18,6 +18,8 @@ bool readOnly();
 bool adminKnown();
 quint32 adminID();
 QString companyName();
+// The organisation name found later (in the database) when the host gave none.
+void setCompanyName(const QString &name);
 int debugLevel();
 CateringAccess access(const QSqlDatabase &db);
 // The host's message boxes and file dialogs (the plug-in's own default without a host).

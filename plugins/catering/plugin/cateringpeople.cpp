@@ -2,6 +2,7 @@
 
 #include "cateringoptions.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -35,4 +36,66 @@ QList<QPair<int, QString>> CateringPeople::employedInWeek(const QSqlDatabase &db
     while (q.next())
         people.append({q.value(0).toInt(), q.value(1).toString()});
     return people;
+}
+
+QString CateringPeople::personLabel(const QSqlDatabase &db, int uid)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT CONCAT('[', pid, '] ', surname, ' ', name) FROM people WHERE uid = :uid"));
+    q.bindValue(QStringLiteral(":uid"), uid);
+    if (!q.exec()) {
+        qCritical("PeopleModel - loadPerson ERROR: %s", qPrintable(q.lastError().text()));
+        return QString();
+    }
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QList<CateringPeople::Employment> CateringPeople::employment(const QSqlDatabase &db, const QList<int> &uids)
+{
+    QList<Employment> people;
+    if (uids.isEmpty() || !db.isOpen())
+        return people;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // Ids are bound one by one: the list comes from the page's own people query.
+    QStringList marks;
+    for (int i = 0; i < uids.size(); ++i)
+        marks << QStringLiteral("?");
+    q.prepare(QStringLiteral("SELECT uid, IFNULL(`begin`, 0), IFNULL(`end`, 0) FROM people WHERE uid IN (%1)").arg(marks.join(QLatin1Char(','))));
+    for (int uid : uids)
+        q.addBindValue(uid);
+    if (!q.exec()) {
+        qCritical("PeopleModel - employment ERROR: %s", qPrintable(q.lastError().text()));
+        return people;
+    }
+    while (q.next())
+        people.append({q.value(0).toInt(), q.value(1).toLongLong(), q.value(2).toLongLong()});
+    return people;
+}
+
+bool CateringPeople::isEmployedWithin(const QList<Employment> &people, int uid, const QDate &day, int days)
+{
+    const qint64 start = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 end = QDateTime(day.addDays(days), QTime(0, 0)).toSecsSinceEpoch();
+    for (const Employment &e : people) {
+        if (e.uid != uid)
+            continue;
+        if ((e.begin <= start && (e.end == 0 || e.end >= start)) || (e.begin >= start && e.begin < end))
+            return true;
+    }
+    return false;
+}
+
+QString CateringPeople::employmentPeriodText(const QList<Employment> &people, int uid)
+{
+    QString text;
+    for (const Employment &e : people) {
+        if (e.uid != uid)
+            continue;
+        const QString format = QStringLiteral("dd.MM.yyyy");
+        text = QDateTime::fromSecsSinceEpoch(e.begin).toString(format) + QStringLiteral(" - ") +
+               (e.end >= 1 ? QDateTime::fromSecsSinceEpoch(e.end).toString(format)
+                           : QCoreApplication::translate("PeopleModel", "neurčito"));
+    }
+    return text;
 }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
@@ -16,32 +17,81 @@
 #include <QTranslator>
 #include <QtDebug>
 
+// Texts the data library translates under a context chosen at run time: the failure title
+// under the failing repository, the control export's captions under the menu page.
+[[maybe_unused]] static const char *const kDataLibraryTexts[] = {
+    QT_TRANSLATE_NOOP("AlergenRepository", "Chyba databázy"),  QT_TRANSLATE_NOOP("FoodRepository", "Chyba databázy"),
+    QT_TRANSLATE_NOOP("OrderableRepository", "Chyba databázy"), QT_TRANSLATE_NOOP("SegmentRepository", "Chyba databázy"),
+    QT_TRANSLATE_NOOP("SettingsRepository", "Chyba databázy"), QT_TRANSLATE_NOOP("SupplierRepository", "Chyba databázy"),
+    QT_TRANSLATE_NOOP("TypeRepository", "Chyba databázy"),
+    QT_TRANSLATE_NOOP("MenuWidget", "Tarvo - Kontrolný export stravy"), QT_TRANSLATE_NOOP("MenuWidget", "Kontrolný export stravy - "),
+    QT_TRANSLATE_NOOP("MenuWidget", "Stredisko:"), QT_TRANSLATE_NOOP("MenuWidget", "ID"), QT_TRANSLATE_NOOP("MenuWidget", "Zamestnanec"),
+    QT_TRANSLATE_NOOP("MenuWidget", "Počet"), QT_TRANSLATE_NOOP("MenuWidget", "    Súčet za deň a segment - %1 :"),
+};
+
 Cateringsystem::Cateringsystem(QObject *parent) : QObject(parent)
 {
     QSettings settings(QStringLiteral("Zelvano"), QStringLiteral("Tarvo"));
     filters = settings.value(QStringLiteral("filters")).toMap();
     loadTranslator();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 Cateringsystem::~Cateringsystem()
 {
     delete menu;
+    delete translator;
 }
 
+// The desktop sets the default locale to its language before it loads plug-ins and again
+// whenever the language is switched.
 void Cateringsystem::loadTranslator()
 {
-    static QPointer<QTranslator> translator;
-    if (translator || !QCoreApplication::instance())
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
         return;
     const QLocale::Language l = QLocale().language();
     const QString language = l == QLocale::English ? QStringLiteral("en") : l == QLocale::German ? QStringLiteral("de") : QString();
+    if (language == translatorLanguage)
+        return;
+    // Installing and removing a translator sends the application a language change at once,
+    // which comes back here: the state is settled first.
+    translatorLanguage = language;
+    QTranslator *old = translator.data();
+    translator = nullptr;
+    delete old;
     if (language.isEmpty())
         return;
-    translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral(":/catering/catering_%1.qm").arg(language)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    auto *loaded = new QTranslator(app);
+    const QString file = QStringLiteral(":/translations/rivavada_%1.qm").arg(language);
+    if (!loaded->load(file)) {
+        qWarning() << "Cateringsystem - translation" << file << "not loaded!";
+        delete loaded;
+        return;
+    }
+    translator = loaded;
+    QCoreApplication::installTranslator(loaded);
+}
+
+bool Cateringsystem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+        loadTranslator();
+        retranslate();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Cateringsystem::retranslate()
+{
+    if (!menu)
+        return;
+    menu->setTitle(tr("Strava"));
+    actionMenu->setText(tr("Menu"));
+    actionFoods->setText(tr("Jedlá"));
+    actionSuppliers->setText(tr("Dodávatelia"));
+    actionSettings->setText(tr("Nastavenia"));
 }
 
 void Cateringsystem::setDatabase(const QSqlDatabase &db)
@@ -72,9 +122,9 @@ void Cateringsystem::setOptions(const QVariantHash &options)
         actionSettings->setEnabled(!CateringOptions::readOnly());
 }
 
-QAction *Cateringsystem::addAction(const QString &text, const QString &picture)
+QAction *Cateringsystem::addAction(const QString &picture)
 {
-    auto *a = new QAction(text, menu);
+    auto *a = new QAction(menu);
     QIcon icon(QStringLiteral(":/images/sidebar/%12.png").arg(picture));
     icon.addFile(QStringLiteral(":/images/sidebar/%11.png").arg(picture), QSize(), QIcon::Normal, QIcon::Off);
     icon.addFile(QStringLiteral(":/images/sidebar/%12.png").arg(picture), QSize(), QIcon::Normal, QIcon::On);
@@ -91,11 +141,11 @@ QWidget *Cateringsystem::widget()
     if (menu)
         return menu;
     menu = new QMenu;
-    menu->setTitle(tr("Strava"));
-    actionMenu = addAction(tr("Menu"), QStringLiteral("menu"));
-    actionFoods = addAction(tr("Jedlá"), QStringLiteral("food"));
-    actionSuppliers = addAction(tr("Dodávatelia"), QStringLiteral("Truck"));
-    actionSettings = addAction(tr("Nastavenia"), QStringLiteral("set"));
+    actionMenu = addAction(QStringLiteral("menu"));
+    actionFoods = addAction(QStringLiteral("food"));
+    actionSuppliers = addAction(QStringLiteral("Truck"));
+    actionSettings = addAction(QStringLiteral("set"));
+    retranslate();
     actionSettings->setEnabled(!CateringOptions::readOnly());
     return menu;
 }

@@ -4,11 +4,13 @@
 #include "verinfointerface.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QVariantMap>
 
 class QAction;
 class QMenu;
+class QTranslator;
 
 // The catering plug-in of the desktop program: the sidebar group "Strava" and its pages.
 class Cateringsystem : public QObject, public MenuPluginInterface, public VerInfoInterface
@@ -35,9 +37,13 @@ public slots:
     void setCurrentWidget();
     void setFilter(const QString &module, const QVariantMap &data);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    QAction *addAction(const QString &text, const QString &picture);
+    QAction *addAction(const QString &picture);
     void loadTranslator();
+    void retranslate();
 
     // By name: the instance outlives the program's connections (it goes at the process's end).
     QString connectionName;
@@ -48,4 +54,7 @@ private:
     QAction *actionSuppliers = nullptr;
     QAction *actionSettings = nullptr;
     QVariantMap filters;
+    // The texts follow the desktop's language: "en", "de", or empty for the built-in Slovak.
+    QPointer<QTranslator> translator;
+    QString translatorLanguage;
 };

@@ -3,6 +3,7 @@
 
 #include "cateringoptions.h"
 #include "dialogcopymenuofday.h"
+#include "dialogfoodorders.h"
 #include "dialogmenu.h"
 #include "dialogreport.h"
 #include "foodrepository.h"
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QStandardItemModel>
+#include <QtDebug>
 
 DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint segmentID, int uid, uint, uint bid,
                              const QSqlDatabase &db, QWidget *parent)
@@ -36,6 +38,14 @@ void DayMenuWidget::setDate(const QDate &date)
     m_date = date;
     setProperty("tileDate", date);
     ui->labelDay->setText(QLocale().toString(date, QStringLiteral("dddd d.M.")));
+}
+
+void DayMenuWidget::setInfoText(const QString &text)
+{
+    if (text == QLatin1String("~default~"))
+        ui->labelDay->setText(QLocale().toString(m_date, QStringLiteral("dddd d.M.")));
+    else
+        ui->labelDay->setText(text);
 }
 
 void DayMenuWidget::setTitleHidden(bool hidden)
@@ -83,6 +93,7 @@ void DayMenuWidget::setModel(QStandardItemModel *week)
         }
         auto *name = new QStandardItem(week->item(r, FoodRepository::ColName)->text().trimmed());
         name->setToolTip(name->text());
+        name->setData(week->item(r, FoodRepository::ColOrderableID)->text().toUInt(), OrderableRole);
         auto *total = new QStandardItem(week->item(r, FoodRepository::ColTotal)->text());
         total->setTextAlignment(Qt::AlignCenter);
         auto *limit = new QStandardItem(week->item(r, FoodRepository::ColLimit)->text());
@@ -157,7 +168,18 @@ void DayMenuWidget::on_pushButtonOrder_clicked()
 {
     if (m_uid <= 0 || m_lock != 1)
         return;
-    OrderDialog dialog(m_date, m_segmentID, m_bid, uint(m_uid), m_db, this);
+    OrderDialog dialog(m_db, m_segmentID, m_segmentName, m_date, m_uid, CateringOptions::adminID(), m_bid, this);
     if (dialog.exec() == QDialog::Accepted)
         emit resetmodel();
+}
+
+void DayMenuWidget::on_tableView_doubleClicked(const QModelIndex &index)
+{
+    // Who ordered a food of the menu: administrator view only, not on type headers.
+    const uint orderableID = index.isValid() ? m_model->index(index.row(), 0).data(OrderableRole).toUInt() : 0;
+    if (m_orders || orderableID == 0 || !CateringOptions::access(m_db).mayReadBranch(m_bid))
+        return;
+    qDebug() << "Creating DialogFoodOrders of orderableID:" << orderableID;
+    DialogFoodOrders dialog(m_db, orderableID, this);
+    dialog.exec();
 }

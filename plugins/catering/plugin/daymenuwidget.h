@@ -25,6 +25,8 @@ public:
     void setUid(int uid) { m_uid = uid; }
     void setLimitShown(bool shown) { m_limitShown = shown; }
     void setTitleHidden(bool hidden);
+    // "~default~" shows the day again; any other text takes the day's place.
+    void setInfoText(const QString &text);
     void setBranchWritable(bool writable);
     void setOrdersMode(bool orders);
     QDate date() const { return m_date; }
@@ -43,8 +45,10 @@ public slots:
     void on_pushButtonReport_clicked();
     void on_pushButtonCopy_clicked();
     void on_pushButtonOrder_clicked();
+    void on_tableView_doubleClicked(const QModelIndex &index);
 
 private:
+    enum { OrderableRole = Qt::UserRole + 1 };
     void updateButtons();
     Ui::DayMenuWidget *ui;
     QSqlDatabase m_db;

@@ -4,6 +4,7 @@
 #include "cateringmodels.h"
 #include "cateringoptions.h"
 #include "foodrepository.h"
+#include "ordermodel.h"
 #include "rptengine.h"
 #include "segmentrepository.h"
 #include "uiservices.h"
@@ -160,4 +161,40 @@ void DialogReport::on_pushButtonSend_clicked()
 {
     for (const QUrl &link : mailLinks())
         CateringOptions::ui()->openUrl(link);
+}
+
+bool DialogReport::printIssueList(const QString &pdfPath)
+{
+    if (!m_db.isOpen())
+        return false;
+    delete m_issueList;
+    delete m_orderModel;
+    m_orderModel = new OrderModel(m_db, this);
+    m_issueList = m_orderModel->segmentOrders(m_date, int(m_segmentID), int(m_bid));
+    m_issueList->setParent(this);
+    RptEngine engine(this);
+    engine.loadReport(QStringLiteral(":/segmentreport.xml"));
+    connect(&engine, &RptEngine::setValue, this, &DialogReport::setValue2, Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this, &DialogReport::setDSInfo2, Qt::DirectConnection);
+    if (!pdfPath.isEmpty())
+        return engine.printToPdf(pdfPath, false);
+    engine.openPrintPreview(false, false, QString());
+    return true;
+}
+
+void DialogReport::setValue2(const int recNo, const QString paramName, QVariant &paramValue, const int)
+{
+    if (paramName == QLatin1String("header")) {
+        paramValue = tr("Zoznam ku dňu: ") + m_date.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", ") + m_segmentName;
+        return;
+    }
+    bool isColumn = false;
+    const int column = paramName.startsWith(QLatin1String("col")) ? paramName.mid(3).toInt(&isColumn) : -1;
+    if (isColumn && column >= 0 && column <= 3 && m_issueList)
+        paramValue = m_issueList->index(recNo, column).data();
+}
+
+void DialogReport::setDSInfo2(DataSetInfo &dsInfo)
+{
+    dsInfo.recordCount = m_issueList ? m_issueList->rowCount() : 0;
 }

@@ -9,6 +9,7 @@ namespace Ui {
 class DialogReport;
 }
 class MenuProxyModel;
+class OrderModel;
 class QStandardItemModel;
 class RptEngine;
 struct DataSetInfo;
@@ -26,12 +27,17 @@ public:
     QList<QUrl> mailLinks();
 
 public slots:
+    // The issue list of the day: to the print preview, or to a PDF file.
+    bool printIssueList(const QString &pdfPath);
     void setValue(const int recNo, const QString paramName, QVariant &paramValue, const int reportPage);
     void setDSInfo(DataSetInfo &dsInfo);
     void on_pushButtonPrint_clicked();
     void on_listViewSuppliers_clicked(const QModelIndex &index);
     void on_checkBoxCopyToBranch_stateChanged(int arg1);
     void on_pushButtonSend_clicked();
+    void setValue2(const int recNo, const QString paramName, QVariant &paramValue, const int reportPage);
+    void setDSInfo2(DataSetInfo &dsInfo);
+    void on_pushButtonPrintOrders_clicked() { printIssueList(QString()); }
 
 private:
     void filterSupplier(int row);
@@ -49,4 +55,6 @@ private:
     QStandardItemModel *m_dayMenu = nullptr;
     MenuProxyModel *m_filter = nullptr;
     RptEngine *m_report = nullptr;
+    OrderModel *m_orderModel = nullptr;
+    QStandardItemModel *m_issueList = nullptr;
 };

@@ -6,15 +6,22 @@
 #include "cateringpeople.h"
 #include "peoplecomboboxdialog.h"
 #include "daymenuwidget.h"
+#include "controlexport.h"
 #include "foodrepository.h"
+#include "monthlyoverviewmodel.h"
 #include "orderablerepository.h"
+#include "ordermodel.h"
 #include "rptengine.h"
+#include "sheets.h"
 #include "settingsrepository.h"
+#include "uiservices.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QToolButton>
 #include <QtDebug>
 
 namespace {
@@ -34,6 +41,7 @@ MenuWidget::~MenuWidget()
 {
     qDebug("destroying MenuWidget.");
     delete m_week;
+    delete m_reportModel;
     delete ui;
 }
 
@@ -48,6 +56,7 @@ void MenuWidget::initData()
     ui->personIconLabel->hide();
     ui->toolButton->hide();
     if (m_db.isOpen()) {
+        m_monthlyOverview = new MonthlyOverviewModel(m_db, this);
         m_grid = new QGridLayout(ui->widgetCenter);
         m_grid->setSpacing(4);
         m_grid->setContentsMargins(4, 4, 4, 4);
@@ -101,6 +110,7 @@ void MenuWidget::initData()
         o->blockSignals(false);
     m_filterEnabled = true;
     updateArrows();
+    initMonthlyButton();
 }
 
 bool MenuWidget::branchManaged() const
@@ -122,11 +132,76 @@ void MenuWidget::on_comboBox_currentIndexChanged(int index)
 {
     qDebug() << "MenuWidget::on_comboBox_currentIndexChanged()" << index;
     m_shownDate = thursdayOf(QDate::currentDate()).addDays(7 * (m_shownWeeks - index));
-    if (m_state == GS_ORDERS)
-        refreshPeople();
     resetModel();
     updateArrows();
+    refreshPeopleWeekChange();
+    updateMonthlyButton();
     filterChanged();
+}
+
+QDate MenuWidget::recreateDateFromComboBoxWeek()
+{
+    const int index = ui->comboBox->currentIndex();
+    if (index < 0)
+        return QDate();
+    return thursdayOf(QDate::currentDate()).addDays(7 * (m_shownWeeks - index) - 3);
+}
+
+void MenuWidget::refreshPeopleWeekChange()
+{
+    qDebug("MenuWidget::refreshPeopleWeekChange() ~BEGIN~");
+    if (m_state == GS_ORDERS) {
+        const QString saved = ui->comboBoxPeople->currentText();
+        const QDate monday = recreateDateFromComboBoxWeek();
+        if (CateringPeople::isEmployedWithin(m_employment, m_personUid, monday, 7)) {
+            refreshPeople();
+            disableWidgetsForEmployeeOutsideWorkingHours();
+            updateMonthlyButton();
+        } else if (m_personUid > 0) {
+            disableWidgetsForEmployeeOutsideWorkingHours();
+            ui->toolButtonMonthly->setEnabled(false);
+            CateringOptions::ui()->message(this, QMessageBox::Information, tr("Objednávky stravy"),
+                                           tr("Zamestnanec \"%1\" je mimo pracovného pomeru.\nVyberte prosím iného zamestnanca, "
+                                              "alebo týždeň \nv rozsahu pracovného pomeru: %2")
+                                               .arg(saved, CateringPeople::employmentPeriodText(m_employment, m_personUid)));
+            refreshPeople();
+            const bool blocked = ui->comboBoxPeople->blockSignals(true);
+            ui->comboBoxPeople->setCurrentIndex(-1);
+            ui->comboBoxPeople->blockSignals(blocked);
+            on_comboBoxPeople_currentIndexChanged(-1);
+        } else if (m_personUid == 0) {
+            refreshPeople();
+        }
+    } else {
+        enableAllTiles();
+    }
+    qDebug("MenuWidget::refreshPeopleWeekChange() ~END~");
+}
+
+void MenuWidget::disableWidgetsForEmployeeOutsideWorkingHours()
+{
+    qDebug("MenuWidget::disableWidgetsForEmployeeOutsideWorkingHours()");
+    if (m_state != GS_ORDERS || !m_segments || m_segments->rowCount() == 0)
+        return;
+    const QDate monday = recreateDateFromComboBoxWeek();
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        const bool employed = CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(i % 7), 1);
+        m_tiles.at(i)->setEnabled(employed);
+        m_tiles.at(i)->setInfoText(employed ? QStringLiteral("~default~") : tr("mimo pracovný pomer"));
+    }
+    // The arrows lead only to weeks in which the person is still employed.
+    const int index = ui->comboBox->currentIndex();
+    ui->toolButtonL->setEnabled(CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(-1), 1) &&
+                                index >= 0 && index < ui->comboBox->count() - 1);
+    ui->toolButtonR->setEnabled(CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(7), 1) && index > 0);
+}
+
+void MenuWidget::enableAllTiles()
+{
+    for (DayMenuWidget *t : qAsConst(m_tiles)) {
+        t->setEnabled(true);
+        t->setInfoText(QStringLiteral("~default~"));
+    }
 }
 
 void MenuWidget::on_toolButtonL_clicked()
@@ -148,18 +223,24 @@ void MenuWidget::on_radioButton_toggled(bool checked)
     ui->comboBoxPeople->setVisible(!checked);
     ui->personIconLabel->setVisible(!checked);
     ui->toolButtonWeekly->setVisible(checked);
+    ui->toolButtonExport->setVisible(checked);
     ui->toolButton->setVisible(!checked);
     if (checked) {
         m_personUid = -1;
         for (DayMenuWidget *t : qAsConst(m_tiles))
             t->setUid(-1);
+        resetModel();
+        updateTilesForPerson();
+        enableAllTiles();
+        updateArrows();
     } else {
         refreshPeople();
+        const bool blocked = ui->comboBoxPeople->blockSignals(true);
         ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->count() ? 0 : -1);
+        ui->comboBoxPeople->blockSignals(blocked);
         on_comboBoxPeople_currentIndexChanged(ui->comboBoxPeople->currentIndex());
     }
-    resetModel();
-    updateTilesForPerson();
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -173,8 +254,10 @@ void MenuWidget::refreshPeople()
         ui->comboBoxPeople->addItem(person.second, person.first);
     ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->findText(saved));
     ui->comboBoxPeople->blockSignals(blocked);
-    if (m_state == GS_ORDERS && ui->comboBoxPeople->currentIndex() < 0)
-        m_personUid = -1;
+    QList<int> uids;
+    for (int i = 0; i < ui->comboBoxPeople->count(); ++i)
+        uids << ui->comboBoxPeople->itemData(i).toInt();
+    m_employment = CateringPeople::employment(m_db, uids);
 }
 
 void MenuWidget::on_toolButton_clicked()
@@ -190,21 +273,21 @@ void MenuWidget::on_toolButton_clicked()
 void MenuWidget::on_comboBoxPeople_currentIndexChanged(int index)
 {
     if (m_state == GS_ORDERS) {
-        m_personUid = index >= 0 ? ui->comboBoxPeople->itemData(index).toInt() : -1;
+        m_personUid = index >= 0 ? ui->comboBoxPeople->itemData(index).toInt() : 0;
         for (DayMenuWidget *t : qAsConst(m_tiles))
             t->setUid(m_personUid);
         resetModel();
     }
     updateTilesForPerson();
+    updateMonthlyButton();
     filterChanged();
+    disableWidgetsForEmployeeOutsideWorkingHours();
 }
 
 void MenuWidget::updateTilesForPerson()
 {
-    for (DayMenuWidget *t : qAsConst(m_tiles)) {
+    for (DayMenuWidget *t : qAsConst(m_tiles))
         t->setOrdersMode(m_state == GS_ORDERS);
-        t->setEnabled(m_state == GS_MENU || m_personUid > 0);
-    }
 }
 
 void MenuWidget::on_comboBoxBranches_currentIndexChanged(int index)
@@ -218,6 +301,7 @@ void MenuWidget::on_comboBoxBranches_currentIndexChanged(int index)
     for (DayMenuWidget *t : qAsConst(m_tiles))
         t->setBranchWritable(branchManaged());
     resetModel();
+    updateMonthlyButton();
     filterChanged();
 }
 
@@ -283,6 +367,7 @@ bool MenuWidget::printWeekly(const QString &pdfPath)
         return false;
     delete m_reportModel;
     m_reportModel = m_foods->loadWeekMenu(m_shownDate.addDays(-3), m_branchID);
+    m_reportKind = ReportWeekly;
     RptEngine engine(this);
     engine.loadReport(QStringLiteral(":/weeklymenu.xml"));
     connect(&engine, &RptEngine::setValue, this, &MenuWidget::setValue, Qt::DirectConnection);
@@ -297,14 +382,87 @@ void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &pa
 {
     if (!m_reportModel)
         return;
+    const auto money = [](double amount) { return QString::number(amount, 'f', 2) + QLatin1Char(' ') + QLocale().currencySymbol(); };
+    if (paramName == QLatin1String("total")) {
+        paramValue = money(m_reportSum);
+        return;
+    }
+    if (paramName == QLatin1String("header")) {
+        if (m_reportKind == ReportPersonMonth)
+            paramValue = monthText() + QStringLiteral(", ID: ") + ui->comboBoxPeople->currentText();
+        else if (ui->comboBoxBranches->currentIndex() <= 0)
+            paramValue = monthText();
+        else
+            paramValue = monthText() + QStringLiteral(", ") + ui->comboBoxBranches->currentText();
+        return;
+    }
     // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).
     bool isColumn = false;
     const int column = paramName.startsWith(QLatin1String("col")) ? paramName.mid(3).toInt(&isColumn) : -1;
-    if (isColumn && column >= 0 && column < m_reportModel->columnCount())
-        paramValue = m_reportModel->index(recNo, column).data().toString();
+    if (!isColumn || column < 0 || column >= m_reportModel->columnCount())
+        return;
+    const QModelIndex cell = m_reportModel->index(recNo, column);
+    if (column == 3 || column == 5)
+        paramValue = money(OrderModel::amount(cell));
+    else
+        paramValue = cell.data().toString();
 }
 
 void MenuWidget::setDSInfo(DataSetInfo &dsInfo)
 {
     dsInfo.recordCount = m_reportModel ? m_reportModel->rowCount() : 0;
+}
+
+QString MenuWidget::exportCompanyName()
+{
+    // The host's option first, else the setting kept in the database (kept for later exports).
+    if (CateringOptions::companyName().isEmpty())
+        CateringOptions::setCompanyName(getReserveCompanyName());
+    return CateringOptions::companyName();
+}
+
+void MenuWidget::on_toolButtonExport_clicked()
+{
+    const CateringAccess access = CateringOptions::access(m_db);
+    if (!m_monthlyOverview || !m_segments || !access.mayReadBranch(m_branchID))
+        return;
+    m_monthlyOverview->setAccess(access);
+    m_monthlyOverview->setDate(m_shownDate);
+    m_monthlyOverview->setBid(m_branchID);
+    qDebug() << "SELECTED BID v KONTROLNY EXPORT: " << m_branchID;
+    m_monthlyOverview->refresh();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString file = CateringOptions::ui()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), QStringLiteral("Kontrolný export.xlsx"),
+                                                                tr("XLSX (*.xlsx);;Všetky súbory (*)"));
+    if (file.isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        ui->toolButtonExport->setEnabled(true);
+        return;
+    }
+    ControlExport::Input input;
+    input.month = m_shownDate;
+    input.branchText = ui->comboBoxBranches->currentText();
+    input.companyName = exportCompanyName();
+    for (int r = 0; r < m_segments->rowCount(); ++r)
+        input.segments.append({m_segments->index(r, 1).data().toString(), m_segments->index(r, 3).data().toInt()});
+    TypeModel types(m_db);
+    types.refresh();
+    for (int r = 0; r < types.rowCount(); ++r)
+        input.types.append({types.index(r, 0).data().toInt(), types.index(r, 1).data().toString()});
+    input.orders = m_monthlyOverview;
+    input.created = QDateTime::currentDateTime();
+    sheets::Book *book = ControlExport::build(input);
+    const bool saved = book->save(file);
+    if (!saved)
+        qCritical("MenuWidget - control export not saved: %s", qPrintable(book->errorMessage()));
+    book->release();
+    QApplication::restoreOverrideCursor();
+    if (saved)
+        CateringOptions::ui()->message(this, QMessageBox::Information, tr("Tarvo - Kontrolný export stravy"),
+                                       tr("Kontrolný export stravy prebehol úspešne. \n%1").arg(QString()));
+    else
+        CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Tarvo - Kontrolný export stravy"),
+                                       tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou aplikáciou.")
+                                           .arg(file));
 }

@@ -6,11 +6,16 @@
 #include <QVector>
 #include <QWidget>
 
+#include "cateringpeople.h"
+
 namespace Ui {
 class MenuWidget;
 }
 class DayMenuWidget;
 class FoodRepository;
+class MonthlyOverviewModel;
+class OrderModel;
+class RptEngine;
 class QGridLayout;
 class QStandardItemModel;
 class SegmentModel;
@@ -51,15 +56,37 @@ public slots:
     bool printWeekly(const QString &pdfPath);
     void setValue(const int recNo, const QString paramName, QVariant &paramValue, const int reportPage);
     void setDSInfo(DataSetInfo &dsInfo);
+    // The orders of the month of the shown week: of the person (orders mode) or of the branch
+    // (menu mode), printed or written to a workbook as the button's menu says.
+    void on_toolButtonMonthly_clicked();
+    // The monthly report to a PDF file (the preview when the path is empty).
+    bool printMonthly(const QString &pdfPath);
+    void monthlyExportToXLS();
+    void monthlyExportOrderDelivToXLS(uint selUid);
+    QString getReserveCompanyName();
     void on_comboBoxBranches_currentIndexChanged(int index);
     void resetModel();
     void hidewidgets();
     void filterChanged();
+    void refreshPeopleWeekChange();
+    // The control export of the shown month and branch (XLSX).
+    void on_toolButtonExport_clicked();
+    void disableWidgetsForEmployeeOutsideWorkingHours();
+    // The Monday of the week chosen in the week box; invalid without weeks.
+    QDate recreateDateFromComboBoxWeek();
 
 private:
+    enum ReportKind { ReportWeekly, ReportPersonMonth, ReportBranchMonth };
+    void initMonthlyButton();
+    void updateMonthlyButton();
+    QString monthText() const;
+    // Fills the month's rows; the template to print them with, or empty when not allowed.
+    QString loadMonthly();
     void refreshPeople();
     void updateArrows();
     void updateTilesForPerson();
+    void enableAllTiles();
+    QString exportCompanyName();
     bool branchManaged() const;
 
     Ui::MenuWidget *ui;
@@ -74,6 +101,7 @@ private:
     bool m_limitEnabled = false;
     uint m_branchID = 0;
     int m_personUid = -1;
+    QList<CateringPeople::Employment> m_employment;  // of the people in the person box
     QVector<DayMenuWidget *> m_tiles;
     QGridLayout *m_grid = nullptr;
     SegmentModel *m_segments = nullptr;
@@ -82,4 +110,8 @@ private:
     SettingsRepository *m_settings = nullptr;
     FoodRepository *m_foods = nullptr;
     QStandardItemModel *m_reportModel = nullptr;
+    MonthlyOverviewModel *m_monthlyOverview = nullptr;
+    OrderModel *m_orderModel = nullptr;
+    double m_reportSum = 0.0;
+    ReportKind m_reportKind = ReportWeekly;
 };

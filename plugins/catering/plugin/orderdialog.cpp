@@ -2,58 +2,92 @@
 #include "ui_orderdialog.h"
 
 #include "cateringoptions.h"
+#include "cateringpeople.h"
 #include "foodrepository.h"
+#include "orderproxymodel.h"
 #include "orderrepository.h"
+#include "totaldelegate.h"
 #include "uiservices.h"
 
 #include <QDateTime>
 #include <QHeaderView>
-#include <QSpinBox>
 #include <QStandardItemModel>
 
-OrderDialog::OrderDialog(const QDate &date, uint segmentID, uint bid, uint uid, const QSqlDatabase &db, QWidget *parent)
-    : QDialog(parent), ui(new Ui::OrderDialog), m_db(db), m_uid(uid)
+OrderDialog::OrderDialog(const QSqlDatabase &db, uint segmentID, const QString &segmentName, const QDate &date, int uid,
+                         uint adminID, uint bid, QWidget *parent)
+    : QDialog(parent), db(db), ui(new Ui::OrderDialog), segmentName(segmentName), date(date), bid(bid), adminID(adminID),
+      uid(uid)
 {
     ui->setupUi(this);
-    setWindowTitle(tr("Objednávka"));
-    ui->labelTitle->setText(QLocale().toString(date, QStringLiteral("dddd d.M.yyyy")));
-    FoodRepository foods(m_db);
-    QScopedPointer<QStandardItemModel> menu(foods.loadPersonDayMenu(date, segmentID, int(uid), bid));
-    ui->tableWidget->setColumnCount(3);
-    ui->tableWidget->setHorizontalHeaderLabels({tr("jedlo"), tr("cena"), tr("počet")});
-    const int last = menu->rowCount() - 1;  // the totals row
-    for (int r = 0; r < last; ++r) {
-        const QString position = menu->item(r, 6)->text();
-        const bool header = menu->item(r, 0)->text() == QLatin1String("0");
-        const bool informative = menu->item(r, 11)->text() == QLatin1String("1");
-        // Headings and informative foods of the menu are shown; other foods only when locked.
-        if (position.isEmpty() || (position != QLatin1String("0") && menu->item(r, 7)->text() != QLatin1String("1")))
-            continue;
-        const int row = ui->tableWidget->rowCount();
-        ui->tableWidget->insertRow(row);
-        auto *name = new QTableWidgetItem(menu->item(r, 2)->text().trimmed());
-        if (header) {
-            QFont bold = name->font();
-            bold.setBold(true);
-            name->setFont(bold);
+    ui->tableViewMenu->setStyleSheet(QStringLiteral("border: 1px solid #B3D8FF; border-radius: 2px; background: #E6F2FF;"));
+    setWindowTitle(tr("Tvorba/úprava objednávky"));
+    QFont warningFont = ui->labelwarning->font();
+    warningFont.setPixelSize(22);
+    ui->labelwarning->setFont(warningFont);
+    ui->labelwarning->setMargin(5);
+    ui->labelwarning->setText(tr("<font color= #cc0001>Pozor, snažíte sa vytvoriť objednávku na starý dátum!</font>"));
+    ui->labelwarning->setHidden(date >= QDate::currentDate());
+
+    if (db.isOpen()) {
+        foodRepository = new FoodRepository(db, this);
+        orderRepository = new OrderRepository(db, this);
+        orderRepository->setAccess(CateringOptions::access(db));
+        proxy = new OrderProxyModel(this);
+        removed = new QStandardItemModel(this);
+        delegate = new TotalDelegate(this);
+        ui->tableViewMenu->setItemDelegate(delegate);
+        model = foodRepository->loadPersonDayMenu(date, segmentID, uid, bid);
+        model->setParent(this);
+
+        // Only foods of a menu locked for ordering (lock 1) stay, with the headings, the
+        // informative foods and the totals row.
+        for (int r = model->rowCount() - 1; r >= 0; --r) {
+            const QString position = model->item(r, 6)->text();
+            if (position.isEmpty() || (position != QLatin1String("0") && model->item(r, 7)->text() != QLatin1String("1"))) {
+                removed->appendRow(model->takeRow(r));
+                continue;
+            }
+            if (position == QLatin1String("0") && model->item(r, 11)->text() != QLatin1String("1")) {
+                QFont bold = model->item(r, 2)->font();
+                bold.setWeight(QFont::Bold);
+                model->item(r, 2)->setData(bold, Qt::FontRole);
+            }
         }
-        ui->tableWidget->setItem(row, 0, name);
-        if (header || informative)
-            continue;
-        ui->tableWidget->setItem(row, 1, new QTableWidgetItem(FoodRepository::money(menu->item(r, 8)->text().toDouble())));
-        auto *spin = new QSpinBox;
-        spin->setRange(0, 255);
-        const int stored = menu->item(r, 9)->text().toInt();
-        spin->setValue(stored);
-        spin->setEnabled(!CateringOptions::readOnly());
-        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &OrderDialog::recalculate);
-        ui->tableWidget->setCellWidget(row, 2, spin);
-        m_rows << Row{menu->item(r, 3)->text().toUInt(), menu->item(r, 2)->text().trimmed(), menu->item(r, 8)->text().toDouble(), stored, spin};
+        connect(proxy, &QAbstractItemModel::dataChanged, this, &OrderDialog::recalculate);
+
+        // Only the portions of orderable foods can be edited.
+        const QBrush white(Qt::white, Qt::SolidPattern);
+        const int last = model->rowCount() - 1;
+        for (int r = 0; r <= last; ++r) {
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (QStandardItem *item = model->item(r, c))
+                    item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            const QString foodID = model->item(r, 0)->text();
+            if (r < last && !foodID.isEmpty() && foodID != QLatin1String("0") &&
+                model->item(r, 11)->text() != QLatin1String("1")) {
+                QStandardItem *portions = model->item(r, 9);
+                Qt::ItemFlags flags = (portions->flags() | Qt::ItemIsEditable | Qt::ItemIsEnabled) & ~Qt::ItemIsSelectable;
+                if (CateringOptions::readOnly())
+                    flags &= ~Qt::ItemIsEditable;
+                portions->setFlags(flags);
+                portions->setBackground(white);
+            }
+        }
+
+        proxy->setSourceModel(model);
+        proxy->invalidate();
+        personName = CateringPeople::personLabel(db, uid);
+        setWindowTitle(tr("Objednávka - %1 - %2 - %3")
+                           .arg(personName, date.toString(QStringLiteral("d. M. yyyy")), segmentName));
+        ui->tableViewMenu->setModel(proxy);
+        ui->tableViewMenu->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        ui->tableViewMenu->setSelectionMode(QAbstractItemView::SingleSelection);
     }
-    ui->tableWidget->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ui->pushButtonOk->setEnabled(false);
-    recalculate();
-    ui->pushButtonOk->setEnabled(false);
+    // Square "-" and "+" buttons.
+    const int side = ui->tableViewMenu->rowHeight(1) > 0 ? ui->tableViewMenu->rowHeight(1)
+                                                          : ui->tableViewMenu->verticalHeader()->defaultSectionSize();
+    ui->tableViewMenu->setColumnWidth(1, side);
+    ui->tableViewMenu->setColumnWidth(3, side);
 }
 
 OrderDialog::~OrderDialog()
@@ -61,59 +95,66 @@ OrderDialog::~OrderDialog()
     delete ui;
 }
 
-QSpinBox *OrderDialog::quantityEditor(uint orderableID) const
-{
-    for (const Row &r : m_rows)
-        if (r.orderableID == orderableID)
-            return r.spin;
-    return nullptr;
-}
-
 void OrderDialog::recalculate()
 {
-    int quantity = 0;
-    double amount = 0;
-    for (const Row &r : qAsConst(m_rows)) {
-        quantity += r.spin->value();
-        amount += r.spin->value() * r.price;
+    disconnect(proxy, &QAbstractItemModel::dataChanged, this, &OrderDialog::recalculate);
+    const int rows = model->rowCount();
+    int all = 0;
+    for (int h = 0; h < rows - 1; ++h) {
+        if (model->item(h, 0)->text() != QLatin1String("0"))
+            continue;
+        const QString type = model->item(h, 1)->text();
+        int sum = 0;
+        for (int r = h + 1; r < rows - 1; ++r)
+            if (model->item(r, 1)->text() == type)
+                sum += model->item(r, 9)->data(Qt::EditRole).toInt();
+        model->item(h, 9)->setData(sum, Qt::EditRole);
+        all += sum;
     }
-    ui->labelTotal->setText(tr("Celkom: %1 ks, %2").arg(quantity).arg(FoodRepository::money(amount)));
+    if (rows > 0)
+        model->item(rows - 1, 9)->setData(all, Qt::EditRole);
     ui->pushButtonOk->setEnabled(!CateringOptions::readOnly());
+    connect(proxy, &QAbstractItemModel::dataChanged, this, &OrderDialog::recalculate);
 }
 
 void OrderDialog::on_pushButtonOk_clicked()
 {
-    OrderRepository orders(m_db);
-    orders.setAccess(CateringOptions::access(m_db));
-    const QDateTime now = QDateTime::currentDateTime();
+    if (!model || CateringOptions::readOnly())
+        return;
     const QString ordered = QStringLiteral("Tarvo-adminID: %1, %2")
-                                .arg(CateringOptions::adminID())
-                                .arg(now.toString(QStringLiteral("d.M.yyyy, H:m:s")));
-    for (const Row &r : qAsConst(m_rows)) {
-        OrderRecord o;
-        o.orderableID = r.orderableID;
-        o.uid = m_uid;
-        o.quantity = uint(r.spin->value());
-        o.ordered = ordered;
-        const OrderRepository::Outcome out = orders.storeOrder(o);
+                                .arg(adminID)
+                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy, H:m:s")));
+    UiServices *services = CateringOptions::ui();
+    for (int i = 0; i < model->rowCount() - 1; ++i) {
+        if (model->item(i, 0)->text() == QLatin1String("0"))
+            continue;
+        OrderRecord record;
+        record.orderableID = model->item(i, 3)->text().toUInt();
+        record.uid = uint(uid);
+        record.quantity = model->item(i, 9)->data(Qt::EditRole).toUInt();
+        record.ordered = ordered;
+        // Limit check, delete and insert in one transaction; a cancellation always passes.
+        const OrderRepository::Outcome out = orderRepository->storeOrder(record);
         switch (out.status) {
         case OrderRepository::Outcome::Stored:
             break;
         case OrderRepository::Outcome::LimitExhausted:
-            CateringOptions::ui()->message(this, QMessageBox::Warning, tr("Potvrdenie objednávky"),
-                                           tr("Jedlo <i>%1</i> nemôže byť objednané (vyčerpaný limit)!").arg(r.name.toHtmlEscaped()));
+            services->message(this, QMessageBox::Warning, tr("Potvrdenie objednávky"),
+                              tr("Jedlo <i>%1</i> nemôže byť objednané (vyčerpaný limit)!")
+                                  .arg(orderRepository->getFoodName(record.orderableID).toHtmlEscaped()));
             break;
         case OrderRepository::Outcome::LimitExceeded:
-            CateringOptions::ui()->message(this, QMessageBox::Warning, tr("Potvrdenie objednávky"),
-                                           tr("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!").arg(r.name.toHtmlEscaped()) +
-                                               QStringLiteral("<br/><br/>") + tr("Objednateľné množstvo: %2").arg(out.available));
+            services->message(this, QMessageBox::Warning, tr("Potvrdenie objednávky"),
+                              tr("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!")
+                                      .arg(orderRepository->getFoodName(record.orderableID).toHtmlEscaped()) +
+                                  QStringLiteral("<br/><br/>") + tr("Objednateľné množstvo: %2").arg(out.available));
             break;
         case OrderRepository::Outcome::NotAllowed:
-            CateringOptions::ui()->message(this, QMessageBox::Warning, tr("Potvrdenie objednávky"),
-                                           tr("Objednávky tohto zamestnanca nespravujete."));
+            services->message(this, QMessageBox::Warning, tr("Potvrdenie objednávky"),
+                              tr("Objednávky tohto zamestnanca nespravujete."));
             break;
         default:
-            CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Chyba databázy"), tr("Nepodarilo sa uložiť objednávku!"));
+            services->message(this, QMessageBox::Critical, tr("Chyba databázy"), tr("Nepodarilo sa uložiť objednávku!"));
             break;
         }
     }

@@ -2,42 +2,46 @@
 
 #include <QDate>
 #include <QDialog>
-#include <QList>
 #include <QSqlDatabase>
 
 namespace Ui {
 class OrderDialog;
 }
-class QSpinBox;
+class FoodRepository;
+class OrderProxyModel;
+class OrderRepository;
+class QStandardItemModel;
+class TotalDelegate;
 
-// One person's order of one day and serving segment: the locked menu with a quantity (0 to
-// 255) per food; confirming stores each changed food under the item's order limit.
+// One person's order of one day and serving segment: the locked menu with the portions of
+// each food, changed with "-" and "+" or typed (0 to 255); confirming stores every food row
+// under its item's order limit.
 class OrderDialog : public QDialog
 {
     Q_OBJECT
 public:
-    OrderDialog(const QDate &date, uint segmentID, uint bid, uint uid, const QSqlDatabase &db, QWidget *parent = nullptr);
+    OrderDialog(const QSqlDatabase &db, uint segmentID, const QString &segmentName, const QDate &date, int uid,
+                uint adminID, uint bid, QWidget *parent = nullptr);
     ~OrderDialog() override;
 
-    // The quantity editor of the food row with this item (null when not orderable here).
-    QSpinBox *quantityEditor(uint orderableID) const;
-
 public slots:
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
     void recalculate();
+    void on_pushButtonCancel_clicked();
+    void on_pushButtonOk_clicked();
 
 private:
-    struct Row
-    {
-        uint orderableID;
-        QString name;
-        double price;
-        int stored;
-        QSpinBox *spin;
-    };
+    QSqlDatabase db;
     Ui::OrderDialog *ui;
-    QSqlDatabase m_db;
-    uint m_uid;
-    QList<Row> m_rows;
+    QString personName;
+    QString segmentName;
+    QDate date;
+    uint bid;
+    uint adminID;
+    int uid;
+    OrderProxyModel *proxy = nullptr;
+    FoodRepository *foodRepository = nullptr;
+    OrderRepository *orderRepository = nullptr;
+    QStandardItemModel *model = nullptr;
+    QStandardItemModel *removed = nullptr;
+    TotalDelegate *delegate = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "builtinaddresses.h"
+
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -47,7 +49,7 @@ public:
     ~DinoraWorker() override;
 
     // Used when `globalEmail` is missing or empty, as the desktop program does.
-    static QString defaultSender() { return QStringLiteral("info@zelvano.sk"); }
+    static QString defaultSender() { return BuiltinAddresses::mailSender(); }
     // The cycle in ms: 60 s, or TARVO_DINORA_CYCLE_MS (tests).
     static int cycleMs();
     // A name as it may stand in a subject or a body line: control characters become blanks.

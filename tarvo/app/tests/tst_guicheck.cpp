@@ -130,10 +130,7 @@ bool wildMatch(const char *pattern, const QString &text)
 }
 
 // Accepted under German only.
-const Exception kExceptionsGerman[] = {
-    {"FormDochPlan", "*", "screen", "to mend: the planning tool bar's German texts need 1335 px"},
-    {"FormDochPlan", "panel_plan", "*", "to mend: the planning tool bar's German texts need 1335 px"},
-};
+const QVector<Exception> kExceptionsGerman = {};
 
 // The exceptions of the run's language.
 const QVector<Exception> &exceptions()
@@ -141,7 +138,7 @@ const QVector<Exception> &exceptions()
     static const QVector<Exception> all = [] {
         QVector<Exception> list(std::begin(kExceptions), std::end(kExceptions));
         if (language() == QLatin1String("de"))
-            list += QVector<Exception>(std::begin(kExceptionsGerman), std::end(kExceptionsGerman));
+            list += kExceptionsGerman;
         return list;
     }();
     return all;
@@ -704,12 +701,15 @@ private Q_SLOTS:
         // Rows for the home panels: days to check, a request and the person present.
         const QDate today = QDate::currentDate();
         for (int d = 1; d <= 3; ++d) {
-            const qint64 day = today.addDays(-d).startOfDay().toSecsSinceEpoch();
-            QVERIFY(q.prepare(QStringLiteral("INSERT INTO atten (id, uid, date, ok, entry, `leave`, total, checked, man, `lock`, "
+            const QDate date = today.addDays(-d);
+            const qint64 day = date.startOfDay().toSecsSinceEpoch();
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO atten (id, uid, date, dom, dow, ok, entry, `leave`, total, checked, man, `lock`, "
                                              "shift, diff, note, freeDay, fond, flags) "
-                                             "VALUES (?, 1, ?, 0, ?, NULL, 0, 0, 0, 0, 1, -1800, '', 0, 28800, 0)")));
+                                             "VALUES (?, 1, ?, ?, ?, 0, ?, NULL, 0, 0, 0, 0, 1, -1800, '', 0, 28800, 0)")));
             q.addBindValue(d);
             q.addBindValue(day);
+            q.addBindValue(date.day());
+            q.addBindValue(date.dayOfWeek());
             q.addBindValue(day + 8 * 3600);
             QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         }

@@ -1,5 +1,6 @@
 #include "pelkoapi.h"
 
+#include "builtinaddresses.h"
 #include "httpmanager.h"
 
 #include <QHttpMultiPart>
@@ -53,8 +54,7 @@ QString PelkoAPI::defaultBaseUrl()
 {
     if (!g_baseUrl.isEmpty())
         return g_baseUrl;
-    const QString env = qEnvironmentVariable("TARVO_ACCOUNT_SERVICE_URL");
-    return env.isEmpty() ? QStringLiteral("https://api.zelvano.sk/v1") : env;
+    return BuiltinAddresses::accountServiceUrl();
 }
 
 void PelkoAPI::setDefaultBaseUrl(const QString &url)

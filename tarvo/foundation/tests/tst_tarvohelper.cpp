@@ -141,14 +141,32 @@ void TestTarvoHelper::monthCombo()
     QCOMPARE(combo.count(), 5);
     QCOMPARE(combo.itemText(0), label(thisMonth.addMonths(1)));
 
-    // First attendance after the first day of the month: nothing to offer.
-    QVERIFY(q.exec(QStringLiteral("UPDATE atten SET date = %1").arg(midnight(thisMonth.addDays(4)))));
-    TarvoHelper::fillMonthCombo(&combo, 0);
-    QCOMPARE(combo.count(), 0);
-    // On the first day itself the month is offered.
-    QVERIFY(q.exec(QStringLiteral("UPDATE atten SET date = %1").arg(midnight(thisMonth))));
-    TarvoHelper::fillMonthCombo(&combo, 0);
-    QCOMPARE(combo.count(), 1);
+    // A new company: the month of its first attendance day is offered whatever the day, down to
+    // the month itself; a target month before it offers nothing.
+    const struct {
+        QDate first;
+        qint8 ahead;
+        QList<int> months; // offered, as months after this one
+    } cases[] = {
+        {thisMonth, 0, {0}},
+        {thisMonth.addDays(4), 0, {0}},
+        {thisMonth.addMonths(1).addDays(-1), 0, {0}},
+        {thisMonth.addDays(4), 2, {2, 1, 0}},
+        {thisMonth.addDays(4), -1, {}},
+        {thisMonth.addMonths(1).addDays(4), 0, {}},
+    };
+    for (const auto &c : cases) {
+        QVERIFY(q.exec(QStringLiteral("UPDATE atten SET date = %1").arg(midnight(c.first))));
+        TarvoHelper::fillMonthCombo(&combo, c.ahead);
+        QStringList expected;
+        for (int m : c.months)
+            expected << label(thisMonth.addMonths(m));
+        QStringList got;
+        for (int i = 0; i < combo.count(); ++i)
+            got << combo.itemText(i);
+        QVERIFY2(got == expected, qPrintable(QStringLiteral("first %1, ahead %2: %3")
+                                                 .arg(c.first.toString(Qt::ISODate)).arg(c.ahead).arg(got.join(", "))));
+    }
 }
 
 void TestTarvoHelper::colors()

@@ -159,6 +159,7 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
     ocrInter = GlobalSettings::variableGet(QStringLiteral("ocrInter"), 14).toInt();
     exportList.clear();
     writtenFiles.clear();
+    forgetPeriodData();
 
     const QMap<QString, QVariant> all = GlobalSettings::variableGetMultiple(QStringLiteral("exportPam."));
     QMap<QString, QVariant> selPeople;

@@ -11,6 +11,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "localdays.h"
+
+struct InterRow;
+
 // The built-in payroll exports: one object per closure form. runAllActiveExports runs the
 // writer of every active target in driver order; writers, item functions and the shared
 // operations work on the members below. Each target's writer and items live in a class of
@@ -75,6 +79,15 @@ public:
     // `value` padded with blanks to `width` (right-aligned or left-aligned); a longer value
     // stops the writer like a separator does.
     QString fixedField(const QString &value, int width, bool rightAligned);
+
+    // getSpanOfInt's run found in `rows`, the person's rows not deleted of [beginD, endD)
+    // ordered by `from` (readInterRows), when the period holds every scanned day; read from the
+    // database otherwise.
+    QList<QVariantMap> getSpanOfInt(int startDay, const QDate &dat, uint uid, uint iid, const QList<InterRow> &rows);
+    // Local days of [beginD, endD) (built at the first call of a writer).
+    const LocalDays &periodDays();
+    // Forgets the period's days and holidays read for the row-based runs.
+    void forgetPeriodData();
 
 Q_SIGNALS:
     void gotoPamSettings();
@@ -162,4 +175,10 @@ private:
     void notBuiltYet(const char *display);
 
     bool m_running = false;
+    // Of [m_periodFrom, m_periodTo).
+    LocalDays m_days;
+    qint64 m_periodFrom = -1;
+    qint64 m_periodTo = -1;
+    QList<qint64> m_holidays;
+    bool m_holidaysRead = false;
 };

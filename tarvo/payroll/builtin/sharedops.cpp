@@ -3,9 +3,12 @@
 // line summarising of two targets.
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
+#include "interrows.h"
 
 #include <QSqlError>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,11 +105,54 @@ int DeprecatedPamExportsExec::getNextMonthInter(QDateTime datum, uint uid, uint 
     return count;
 }
 
+namespace {
+
+// The run of `iid` in `rows` (ordered by `from`, from the first scanned day on): every day of
+// sick leave and family care, consecutive days for the other types; it ends at a record of
+// another type once recording. `holidays` are the days of month that are holidays.
+QList<QVariantMap> scanRun(const InterRow *row, const InterRow *end, uint iid, bool everyDay, const QList<int> &holidays,
+                           const LocalDays &days)
+{
+    QList<QVariantMap> spans;
+    bool first1 = true;
+    bool recording = false;
+    int lastDay = 0;
+    for (; row != end; ++row) {
+        if (row->iid != iid) {
+            if (recording)
+                break;
+            continue;
+        }
+        const QDate day = days.date(row->from);
+        if (!everyDay && !first1 && day.day() != lastDay + 1) {
+            recording = false;
+            continue;
+        }
+        QVariantMap span;
+        span.insert(QStringLiteral("day"), uint(day.day()));
+        span.insert(QStringLiteral("dur"), row->duration);
+        span.insert(QStringLiteral("isWork"), !(day.dayOfWeek() >= 6 && holidays.contains(day.day())));
+        spans << span;
+        recording = true;
+        first1 = false;
+        lastDay = day.day();
+    }
+    return spans;
+}
+
+// Midnight of day `startDay` of `dat`'s month and the next month's first midnight.
+QPair<qint64, qint64> scannedDays(int startDay, const QDate &dat, const LocalDays &days)
+{
+    const QDate first(dat.year(), dat.month(), 1);
+    return {days.midnight(first.addDays(startDay - 1)), days.midnight(first.addMonths(1))};
+}
+
+} // namespace
+
 QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, QDateTime dat, uint uid, uint iid)
 {
-    const QDate first(dat.date().year(), dat.date().month(), 1);
-    const qint64 spanStart = QDateTime(first.addDays(startDay - 1), QTime(0, 0)).toSecsSinceEpoch();
-    const qint64 spanEnd = QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch();
+    const LocalDays days;
+    const auto [spanStart, spanEnd] = scannedDays(startDay, dat.date(), days);
 
     // Holidays of the scanned days; the next month's first day is not one of them.
     QList<int> holidays;
@@ -121,7 +167,6 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, QDateTim
         qWarning() << "DeprecatedPamExportsExec::getSpanOfInt() ::: holidays: " << h.lastError().text();
     }
 
-    QList<QVariantMap> spans;
     QSqlQuery q(GlobalSettings::database());
     q.prepare(QStringLiteral("SELECT iid, `from`, duration FROM atten_data WHERE `from` >= ? AND `from` < ? AND uid = ? "
                              "AND del = 0 ORDER BY `from`"));
@@ -130,33 +175,64 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, QDateTim
     q.addBindValue(uid);
     if (!q.exec()) {
         qWarning() << "DeprecatedPamExportsExec::getSpanOfInt() SQL ERROR " << q.lastError().text();
-        return spans;
+        return {};
     }
+    QList<InterRow> rows;
+    while (q.next())
+        rows << InterRow{q.value(0).toUInt(), q.value(1).toLongLong(), q.value(2).toDouble()};
     const bool everyDay = int(iid) == pnInter || int(iid) == ocrInter;
-    bool first1 = true;
-    bool recording = false;
-    int lastDay = 0;
-    while (q.next()) {
-        const QDate day = QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date();
-        if (q.value(0).toUInt() != iid) {
-            if (recording)
-                break;
-            continue;
-        }
-        if (!everyDay && !first1 && day.day() != lastDay + 1) {
-            recording = false;
-            continue;
-        }
-        QVariantMap span;
-        span.insert(QStringLiteral("day"), uint(day.day()));
-        span.insert(QStringLiteral("dur"), q.value(2).toDouble());
-        span.insert(QStringLiteral("isWork"), !(day.dayOfWeek() >= 6 && holidays.contains(day.day())));
-        spans << span;
-        recording = true;
-        first1 = false;
-        lastDay = day.day();
+    return scanRun(rows.cbegin(), rows.cend(), iid, everyDay, holidays, days);
+}
+
+const LocalDays &DeprecatedPamExportsExec::periodDays()
+{
+    if (m_periodFrom != beginD || m_periodTo != endD) {
+        m_days = LocalDays(beginD, endD);
+        m_periodFrom = beginD;
+        m_periodTo = endD;
+        m_holidaysRead = false;
+        m_holidays.clear();
     }
-    return spans;
+    return m_days;
+}
+
+QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QDate &dat, uint uid, uint iid,
+                                                          const QList<InterRow> &rows)
+{
+    const LocalDays &days = periodDays();
+    const auto [spanStart, spanEnd] = scannedDays(startDay, dat, days);
+    if (spanStart < beginD || spanEnd > endD)
+        return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
+    if (!m_holidaysRead) {
+        QSqlQuery h(GlobalSettings::database());
+        h.prepare(QStringLiteral("SELECT date FROM holidays WHERE date >= ? AND date < ?"));
+        h.addBindValue(beginD);
+        h.addBindValue(endD);
+        if (!h.exec()) {
+            qWarning() << "DeprecatedPamExportsExec::getSpanOfInt() ::: holidays: " << h.lastError().text();
+            return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
+        }
+        while (h.next())
+            m_holidays << h.value(0).toLongLong();
+        m_holidaysRead = true;
+    }
+    QList<int> holidays;
+    for (qint64 date : qAsConst(m_holidays))
+        if (date >= spanStart && date < spanEnd)
+            holidays << days.date(date).day();
+    auto before = [](const InterRow &r, qint64 from) { return r.from < from; };
+    const auto first = std::lower_bound(rows.cbegin(), rows.cend(), spanStart, before);
+    const auto last = std::lower_bound(first, rows.cend(), spanEnd, before);
+    const bool everyDay = int(iid) == pnInter || int(iid) == ocrInter;
+    return scanRun(first, last, iid, everyDay, holidays, days);
+}
+
+void DeprecatedPamExportsExec::forgetPeriodData()
+{
+    m_periodFrom = m_periodTo = -1;
+    m_days = LocalDays();
+    m_holidaysRead = false;
+    m_holidays.clear();
 }
 
 QStringList DeprecatedPamExportsExec::expListSumarizeSotrak(QStringList list)

@@ -166,10 +166,16 @@ private slots:
         QTimer::singleShot(0, this, [&]() {
             QWidget *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
-            const QList<QSpinBox *> spins = dialog->findChildren<QSpinBox *>();
-            QCOMPARE(spins.size(), 2);  // the informative soup is not ordered
-            for (QSpinBox *s : spins)
-                s->setValue(3);          // Guláš: only 1 left
+            QAbstractItemModel *menu = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"))->model();
+            int editable = 0;
+            for (int r = 0; r < menu->rowCount(); ++r) {
+                const QModelIndex portions = menu->index(r, 2);
+                if (portions.flags() & Qt::ItemIsEditable) {
+                    menu->setData(portions, 3);  // Guláš: only 1 left
+                    ++editable;
+                }
+            }
+            QCOMPARE(editable, 2);  // the informative soup is not ordered
             seen = true;
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         });

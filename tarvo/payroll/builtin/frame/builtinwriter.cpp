@@ -146,6 +146,7 @@ void BuiltinWriter::run()
     }
     m_stopText.clear();
     m_stopTitle.clear();
+    x.forgetPeriodData();
     // W3 to W5.
     loadCodes();
     x.exportList.clear();

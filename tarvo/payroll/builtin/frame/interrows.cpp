@@ -22,6 +22,29 @@ QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *
     return rows;
 }
 
+QHash<int, QList<InterRow>> readInterRows(DeprecatedPamExportsExec &x, const QList<int> &uids, const char *who,
+                                          const QString &condition)
+{
+    QHash<int, QList<InterRow>> rows;
+    if (uids.isEmpty())
+        return rows;
+    QStringList ids;
+    for (int uid : uids)
+        ids << QString::number(uid);
+    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= %1 AND ad.from < %2) "
+                               "AND (%3) AND ad.uid IN (%4) ORDER BY ad.uid, ad.from")
+                    .arg(x.beginD)
+                    .arg(x.endD)
+                    .arg(condition, ids.join(QLatin1Char(','))))) {
+        qWarning().noquote() << who << x.query.lastError().text();
+        return rows;
+    }
+    while (x.query.next())
+        rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
+                                                   x.query.value(3).toDouble()};
+    return rows;
+}
+
 double runHours(const QList<QVariantMap> &run, int first, int last)
 {
     if (last < 0 || last > run.size())

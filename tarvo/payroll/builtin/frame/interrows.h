@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -25,6 +26,10 @@ struct InterRow
 // `from`. A failed statement is logged with `who` and gives no rows.
 QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *who,
                               const QString &condition = QStringLiteral("del = 0"));
+
+// The rows of each of `uids` as the function above gives them, read with one statement.
+QHash<int, QList<InterRow>> readInterRows(DeprecatedPamExportsExec &x, const QList<int> &uids, const char *who,
+                                          const QString &condition = QStringLiteral("del = 0"));
 
 // Sum of the "dur" values of run records [first, last) in hours.
 double runHours(const QList<QVariantMap> &run, int first = 0, int last = -1);

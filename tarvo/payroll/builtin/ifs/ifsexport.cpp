@@ -2,6 +2,7 @@
 
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
+#include "ifsitems.h"
 #include "interrows.h"
 #include "itemvalues.h"
 #include "pamoutputfile.h"
@@ -20,13 +21,6 @@ namespace {
 
 const QString SchemaUrn =
     QStringLiteral("urn:ifs-connect:schemas:inbound_person_transactions_receive_month_report_request");
-
-struct Clocking
-{
-    QString ts;
-    QString type;
-    QString code;
-};
 
 } // namespace
 
@@ -48,6 +42,47 @@ void Writer::prepare()
     x.separator = QStringLiteral(";");
     m_company = GlobalSettings::variableGet(QStringLiteral("IFS.COMPANY_ID"), QStringLiteral("BRELVIK")).toString();
     m_reports.clear();
+    m_clockings.clear();
+    m_rows.clear();
+    m_items.clear();
+    if (x.selectedUids.isEmpty())
+        return;
+    QStringList ids;
+    for (int uid : std::as_const(x.selectedUids))
+        ids << QString::number(uid);
+    const QString people = ids.join(QLatin1Char(','));
+
+    if (x.exec(QStringLiteral("SELECT i.uid, i.iid, i.type, i.date, t.work FROM inters_data i LEFT JOIN inters t ON t.iid = "
+                              "i.iid WHERE i.date >= %1 AND i.date < %2 AND i.del = 0 AND i.uid IN (%3) ORDER BY i.uid, i.date")
+                   .arg(x.beginD)
+                   .arg(x.endD)
+                   .arg(people))) {
+        qDebug() << "iid type date work";
+        while (x.query.next()) {
+            Clockings &c = m_clockings[x.query.value(0).toInt()];
+            const bool in = x.query.value(2).toInt() == 1;
+            const QString ts = x.ts2ISOformat(x.query.value(3).toUInt());
+            if (x.query.value(4).toInt() == 1)
+                c.normal << Clocking{ts, in ? QStringLiteral("IN_NORMAL") : QStringLiteral("OUT_NORMAL"), QString()};
+            else
+                c.absence << Clocking{ts, in ? QStringLiteral("IN_ABSENCE") : QStringLiteral("OUT_ABSENCE"),
+                                      QString::number(x.query.value(1).toUInt())};
+        }
+    } else {
+        qWarning().noquote() << "DeprecatedPamExportsExec::runExportIfs()" << x.query.lastError().text();
+    }
+    if (x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ad.from >= %1 AND ad.from < %2 AND "
+                              "del = 0 AND ad.uid IN (%3) ORDER BY ad.uid, ad.from")
+                   .arg(x.beginD)
+                   .arg(x.endD)
+                   .arg(people))) {
+        while (x.query.next())
+            m_rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
+                                                          x.query.value(3).toDouble()};
+    } else {
+        qWarning().noquote() << "DeprecatedPamExportsExec::runExportIfs()" << x.query.lastError().text();
+    }
+    m_items = itemDays(x, 0, 8, x.selectedUids);
 }
 
 void Writer::exportPerson(int uid)
@@ -55,35 +90,16 @@ void Writer::exportPerson(int uid)
     const QString pid = payrollId(uid);
     x.exportList.clear();
 
-    QList<Clocking> normal, absence;
-    if (x.exec(QStringLiteral("SELECT i.iid, i.type, i.date, t.work FROM inters_data i LEFT JOIN inters t ON t.iid = i.iid "
-                              "WHERE i.date >= %1 AND i.date < %2 AND i.del = 0 AND i.uid = %3 ORDER BY i.date")
-                   .arg(x.beginD)
-                   .arg(x.endD)
-                   .arg(uid))) {
-        qDebug() << "iid type date work";
-        while (x.query.next()) {
-            const bool in = x.query.value(1).toInt() == 1;
-            const QString ts = x.ts2ISOformat(x.query.value(2).toUInt());
-            if (x.query.value(3).toInt() == 1)
-                normal << Clocking{ts, in ? QStringLiteral("IN_NORMAL") : QStringLiteral("OUT_NORMAL"), QString()};
-            else
-                absence << Clocking{ts, in ? QStringLiteral("IN_ABSENCE") : QStringLiteral("OUT_ABSENCE"),
-                                    QString::number(x.query.value(0).toUInt())};
-        }
-    } else {
-        qWarning().noquote() << "DeprecatedPamExportsExec::runExportIfs()" << x.query.lastError().text();
-    }
-
-    for (const InterRow &row : readInterRows(x, uid, "DeprecatedPamExportsExec::runExportIfs()")) {
+    const Clockings clockings = m_clockings.value(uid);
+    for (const InterRow &row : m_rows.value(uid)) {
         const QString code = interCode(int(row.iid));
         if (!code.isEmpty())
             x.exportList << QStringLiteral("%1;%2;%3")
                                 .arg(row.date().toString(QStringLiteral("yyyy-MM-dd")), x.field(code),
                                      ItemValues::fixed2(double(float(row.duration)) / 3600.0));
     }
-    for (int keyCode = 0; keyCode <= 8; ++keyCode)
-        x.getIfsIpseCode(keyCode, uid);
+    for (int keyCode = 0; keyCode < m_items.size(); ++keyCode)
+        appendItemLines(x, keyCode, m_items.at(keyCode).value(uid));
     if (!x.faultValue.isEmpty())
         return;
     x.exportList = x.solveSameCodeInDay();
@@ -110,13 +126,13 @@ void Writer::exportPerson(int uid)
     w.writeEndElement();
     w.writeEndElement();
     w.writeStartElement(QStringLiteral("CLOCKINGS"));
-    for (const Clocking &c : std::as_const(normal)) {
+    for (const Clocking &c : clockings.normal) {
         w.writeStartElement(QStringLiteral("CLOCKING"));
         w.writeTextElement(QStringLiteral("TIME_STAMP"), c.ts);
         w.writeTextElement(QStringLiteral("TRANSACTION_TYPE"), c.type);
         w.writeEndElement();
     }
-    for (const Clocking &c : std::as_const(absence)) {
+    for (const Clocking &c : clockings.absence) {
         w.writeStartElement(QStringLiteral("CLOCKING"));
         w.writeTextElement(QStringLiteral("TIME_STAMP"), c.ts);
         w.writeTextElement(QStringLiteral("TRANSACTION_TYPE"), c.type);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "builtinwriter.h"
+#include "ifsitems.h"
+#include "interrows.h"
 
 // The IFS target: one XML month report per person (MesacnyVykaz<yyyy>-<MM>_<person>.xml,
 // UTF-8 with LF), with the person's clockings and day items. The reports are written when
@@ -29,8 +31,23 @@ private:
         QString fileName;
         QByteArray content;
     };
+    struct Clocking
+    {
+        QString ts;
+        QString type;
+        QString code;
+    };
+    struct Clockings
+    {
+        QList<Clocking> normal;
+        QList<Clocking> absence;
+    };
     QList<Report> m_reports;
     QString m_company;
+    // The month of the selected people, read before the people loop.
+    QHash<int, Clockings> m_clockings;
+    QHash<int, QList<InterRow>> m_rows;
+    QList<PeopleItems::Days> m_items; // per keyCode
 };
 
 } // namespace IfsExport

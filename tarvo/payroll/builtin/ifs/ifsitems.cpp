@@ -1,3 +1,5 @@
+#include "ifsitems.h"
+
 #include "deprecatedpamexportsexec.h"
 #include "itemvalues.h"
 #include "optimal/optimalitemtable.h"
@@ -6,24 +8,45 @@
 namespace IfsExport {
 
 using ItemValues::Item;
-using OptimalItems::hours;
 using OptimalItems::optimalItem;
+
+namespace {
+
+QString itemCode(const DeprecatedPamExportsExec &x, int keyCode)
+{
+    if (keyCode < 0 || keyCode > 9)
+        return QString();
+    return x.itemCodes.value(QStringLiteral("exportPam.Ifs.QtwIpse.%1").arg(keyCode)).toString();
+}
+
+} // namespace
+
+QList<PeopleItems::Days> itemDays(DeprecatedPamExportsExec &x, int first, int last, const QList<int> &uids)
+{
+    QList<const Item *> items;
+    for (int keyCode = first; keyCode <= last; ++keyCode)
+        items << (itemCode(x, keyCode).isEmpty() ? nullptr : &optimalItem(keyCode, x.advancedOvertime));
+    return PeopleItems::read(x, items, uids);
+}
+
+void appendItemLines(DeprecatedPamExportsExec &x, int keyCode, const QList<PeopleItems::Day> &days)
+{
+    const QString code = itemCode(x, keyCode);
+    if (code.isEmpty())
+        return;
+    const Item &item = optimalItem(keyCode, x.advancedOvertime);
+    for (const PeopleItems::Day &d : days) {
+        // Standby in whole hours.
+        const double h = item.kind == Item::Standby ? double(qint64(d.seconds) / 3600) : d.seconds / 3600.0;
+        if (h > 0)
+            x.exportList << QStringLiteral("%1;%2;%3")
+                                .arg(ItemValues::day(d.date, QStringLiteral("yyyy-MM-dd")), x.field(code), ItemValues::fixed2(h));
+    }
+}
 
 void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
 {
-    if (keyCode < 0 || keyCode > 9)
-        return;
-    const QString code = x.itemCodes.value(QStringLiteral("exportPam.Ifs.QtwIpse.%1").arg(keyCode)).toString();
-    const Item &item = optimalItem(keyCode, x.advancedOvertime);
-    if (code.isEmpty() || !ItemValues::selectItem(x, item, selUid))
-        return;
-    while (x.query.next()) {
-        const double h = hours(x, item);
-        if (h > 0)
-            x.exportList << QStringLiteral("%1;%2;%3")
-                                .arg(ItemValues::day(x.query.value(1).toLongLong(), QStringLiteral("yyyy-MM-dd")),
-                                     x.field(code), ItemValues::fixed2(h));
-    }
+    appendItemLines(x, keyCode, itemDays(x, keyCode, keyCode, {selUid}).value(0).value(selUid));
 }
 
 QStringList solveSameCodeInDay(const QStringList &lines)

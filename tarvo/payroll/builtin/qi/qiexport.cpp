@@ -4,7 +4,9 @@
 #include "globalsettings.h"
 #include "interrows.h"
 #include "itemvalues.h"
+#include "localdays.h"
 #include "pamtargets.h"
+#include "qiitems.h"
 
 #include <QLocale>
 #include <QSqlError>
@@ -19,13 +21,19 @@ const char *const Who = "DeprecatedPamExportsExec::runExportQi() ERROR";
 // "MMMM yyyy" with the Slovak month name, whatever the process locale.
 QString period(const QDate &d)
 {
-    return QLocale(QLocale::Slovak, QLocale::Slovakia).standaloneMonthName(d.month(), QLocale::LongFormat) +
-           QLatin1Char(' ') + QString::number(d.year());
+    static const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+    return slovak.standaloneMonthName(d.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(d.year());
 }
 
 QString stamp(const QDateTime &t)
 {
     return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(".000") : QString();
+}
+
+QString stamp(const LocalDays &days, qint64 secs)
+{
+    return days.date(secs).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+           days.time(secs).toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(".000");
 }
 
 } // namespace
@@ -39,53 +47,77 @@ void Writer::prepare()
     const QMap<QString, QVariant> alter = GlobalSettings::variableGetMultiple(PamTargets::key(keyWord, QStringLiteral("QtwAlter.")));
     for (int i = 0; i < 3; ++i)
         m_alter[i] = QString::number(alter.value(PamTargets::alterKey(keyWord, i)).toUInt());
+
+    m_rows = readInterRows(x, x.selectedUids, Who);
+    m_funds.clear();
+    if (!x.selectedUids.isEmpty()) {
+        QStringList ids;
+        for (int uid : qAsConst(x.selectedUids))
+            ids << QString::number(uid);
+        if (x.exec(QStringLiteral("SELECT uid, dom, fond, expFund FROM atten WHERE date >= %1 AND date < %2 AND uid IN (%3)")
+                       .arg(x.beginD)
+                       .arg(x.endD)
+                       .arg(ids.join(QLatin1Char(','))))) {
+            while (x.query.next())
+                m_funds[x.query.value(0).toInt()].insert(
+                    x.query.value(1).toUInt(), x.query.value(2).toUInt() > 0 ? x.query.value(2).toUInt() : x.query.value(3).toUInt());
+        } else {
+            qWarning().noquote() << Who << x.query.lastError().text();
+        }
+    }
+    m_itemDays = itemDays(x, x.selectedUids);
 }
 
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
 
+    const LocalDays &days = x.periodDays();
+    const QList<InterRow> rows = m_rows.value(uid);
     // Begin and end of each day's last record, and each day's fund.
+    QMap<uint, const InterRow *> lastOfDay;
+    for (const InterRow &row : rows)
+        lastOfDay.insert(uint(days.date(row.from).day()), &row);
     QHash<uint, QHash<QString, QDateTime>> times;
-    for (const InterRow &row : readInterRows(x, uid, Who)) {
-        QHash<QString, QDateTime> &t = times[uint(row.day())];
-        t.insert(QStringLiteral("begin"), row.at());
-        t.insert(QStringLiteral("end"), row.at().addSecs(qint64(row.duration)));
+    for (auto it = lastOfDay.cbegin(); it != lastOfDay.cend(); ++it) {
+        QHash<QString, QDateTime> &t = times[it.key()];
+        t.insert(QStringLiteral("begin"), it.value()->at());
+        t.insert(QStringLiteral("end"), QDateTime::fromSecsSinceEpoch(it.value()->from + qint64(it.value()->duration)));
     }
-    QMap<uint, uint> funds;
-    if (x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten WHERE uid = %1 AND date >= %2 AND date < %3")
-                   .arg(uid)
-                   .arg(x.beginD)
-                   .arg(x.endD))) {
-        while (x.query.next())
-            funds.insert(x.query.value(0).toUInt(),
-                         x.query.value(1).toUInt() > 0 ? x.query.value(1).toUInt() : x.query.value(2).toUInt());
-    } else {
-        qWarning().noquote() << Who << x.query.lastError().text();
-    }
+    const QMap<uint, uint> funds = m_funds.value(uid);
     auto B = [&](int d) { return stamp(times.value(uint(d)).value(QStringLiteral("begin"))); };
     auto E = [&](int d) { return stamp(times.value(uint(d)).value(QStringLiteral("end"))); };
-    auto days = [&](double secs, int d) { return perFund(secs, funds.value(uint(d)), Who); };
+    auto dayCount = [&](double secs, int d) { return perFund(secs, funds.value(uint(d)), Who); };
+
+    // Days of a type at the end of the month before, by month and type.
+    QHash<QPair<int, uint>, int> prevMonth;
+    auto daysBefore = [&](const InterRow &row, const QDate &d) {
+        const QPair<int, uint> key(d.year() * 12 + d.month(), row.iid);
+        auto it = prevMonth.constFind(key);
+        if (it == prevMonth.cend())
+            it = prevMonth.insert(key, x.getPrevMonthInter(row.at(), uint(uid), row.iid));
+        return it.value();
+    };
 
     uint prevIid = 0;
     int covered = 0; // last day of the run written for prevIid
     bool alternative = false;
-    for (const InterRow &row : readInterRows(x, uid, Who)) {
-        const QString code = interCode(int(row.iid));
-        const QString month = period(row.date());
-        const QString rowBegin = stamp(row.at());
-        const QString rowEnd = stamp(row.at().addSecs(qint64(row.duration)));
-        auto add = [&](const QString &c, const QString &begin, const QString &end, double dayCount, double hours) {
+    for (const InterRow &row : rows) {
+        const QDate date = days.date(row.from);
+        auto add = [&](const QString &c, const QString &begin, const QString &end, double quantity, double hours) {
             x.exportList << QStringLiteral("%1\t%2\t%3\t\t\t\t%4\t%5\t%6\t%7\t\t\t\t6")
-                                .arg(x.field(pid), month, x.field(c), begin, end, ItemValues::fixed2(dayCount),
+                                .arg(x.field(pid), period(date), x.field(c), begin, end, ItemValues::fixed2(quantity),
                                      ItemValues::fixed2(hours));
         };
         // A record of the run already written; a later run of the type after a gap is exported.
-        const bool sameRun = row.iid == prevIid && row.day() <= covered;
+        const bool sameRun = row.iid == prevIid && date.day() <= covered;
         prevIid = row.iid;
         if (sameRun)
             continue;
-        const QList<QVariantMap> run = x.getSpanOfInt(row.day(), row.at(), uint(uid), row.iid);
+        const QString code = interCode(int(row.iid));
+        const QString rowBegin = stamp(days, row.from);
+        const QString rowEnd = stamp(days, row.from + qint64(row.duration));
+        const QList<QVariantMap> run = x.getSpanOfInt(date.day(), date, uint(uid), row.iid, rows);
         const int n = int(run.size());
         if (n == 0)
             continue;
@@ -95,13 +127,13 @@ void Writer::exportPerson(int uid)
         if (n == 1) {
             const double dur = run.first().value(QStringLiteral("dur")).toDouble();
             if (!code.isEmpty())
-                add(code, rowBegin, rowEnd, days(dur, first), dur / 3600.0);
+                add(code, rowBegin, rowEnd, dayCount(dur, first), dur / 3600.0);
             continue;
         }
         const int calendarDays = last - first + 1;
         const double total = runHours(run);
         if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {
-            const int prev = x.getPrevMonthInter(row.at(), uint(uid), row.iid);
+            const int prev = daysBefore(row, date);
             const QString alt = int(row.iid) == x.pnInter ? m_alter[1] : m_alter[2];
             if (prev >= 10) {
                 add(alt, B(first), E(last), n, total);
@@ -119,16 +151,17 @@ void Writer::exportPerson(int uid)
                 alternative = true;
             }
         } else if (int(row.iid) == x.dInter) {
-            double dayCount = 0;
+            double count = 0;
             for (int i = 0; i < n; ++i)
-                dayCount += days(run.at(i).value(QStringLiteral("dur")).toDouble(), runDay(run, i));
-            add(m_alter[0], B(first), E(last), dayCount, total);
+                count += dayCount(run.at(i).value(QStringLiteral("dur")).toDouble(), runDay(run, i));
+            add(m_alter[0], B(first), E(last), count, total);
         } else if (!code.isEmpty()) {
             add(code, rowBegin, rowEnd, calendarDays, total);
         }
     }
-    for (int keyCode = 0; keyCode <= 7; ++keyCode)
-        x.getQiIpseCode(keyCode, uid, pid, x.periodDate, times, funds);
+    for (int keyCode = 0; keyCode <= 6; ++keyCode)
+        appendItemLines(x, keyCode, pid, x.periodDate, times, funds, m_itemDays.value(keyCode).value(uid));
+    x.getQiIpseCode(7, uid, pid, x.periodDate, times, funds);
 }
 
 } // namespace QiExport

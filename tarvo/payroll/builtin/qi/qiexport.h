@@ -1,6 +1,8 @@
 #pragma once
 
 #include "builtinwriter.h"
+#include "interrows.h"
+#include "ifs/peopleitems.h"
 
 // The QI target: tab-separated records of runs and computed items under a fixed name
 // (mzdsl.txt); long sickness runs and vacation runs take alternative codes.
@@ -19,6 +21,10 @@ protected:
 
 private:
     QString m_alter[3];
+    // The month of every person, read before the people loop.
+    QHash<int, QList<InterRow>> m_rows;
+    QHash<int, QMap<uint, uint>> m_funds; // day of month -> fund
+    QList<PeopleItems::Days> m_itemDays;
 };
 
 } // namespace QiExport

@@ -4,6 +4,7 @@
 #include "globalsettings.h"
 #include "interrows.h"
 #include "itemvalues.h"
+#include "sapitems.h"
 #include "sheets.h"
 
 #include <QSqlError>
@@ -24,14 +25,22 @@ void Writer::prepare()
     x.separator = QStringLiteral(",");
     m_sickRest = GlobalSettings::variableGet(QStringLiteral("exportPam.Sap.QtwIpse.0"), 0).toString();
     m_careRest = GlobalSettings::variableGet(QStringLiteral("exportPam.Sap.QtwIpse.1"), 0).toString();
+    m_names.clear();
+    if (x.exec(QStringLiteral("SELECT uid, name, surname FROM people"))) {
+        while (x.query.next())
+            m_names.insert(x.query.value(0).toInt(), x.query.value(1).toString() + QLatin1Char(' ') + x.query.value(2).toString());
+    } else {
+        qWarning().noquote() << "DeprecatedPamExportsExec::runExportSap() ERROR: " << x.query.lastError().text();
+    }
+    // The month of every person at once.
+    m_rows = readInterRows(x, x.selectedUids, "DeprecatedPamExportsExec::runExportSap() ERROR: ");
+    m_itemDays = itemDays(x, x.selectedUids);
 }
 
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
-    QString allname;
-    if (x.exec(QStringLiteral("SELECT name, surname FROM people WHERE uid = %1").arg(uid)) && x.query.next())
-        allname = x.query.value(0).toString() + QLatin1Char(' ') + x.query.value(1).toString();
+    const QString allname = m_names.value(uid);
 
     auto dayText = [&](int d) { return QDate(x.periodDate.year(), x.periodDate.month(), d).toString(QStringLiteral("dd.MM.yyyy")); };
     auto add = [&](const QString &code, const QString &from, const QString &to, double hours) {
@@ -39,15 +48,18 @@ void Writer::exportPerson(int uid)
                             .arg(x.field(pid), x.field(allname), x.field(code), from, to, ItemValues::fixed2(hours));
     };
     QMap<uint, int> sickDone, otherDone; // last day of a span already written
-    for (const InterRow &row : readInterRows(x, uid, "DeprecatedPamExportsExec::runExportSap() ERROR: ")) {
+    const LocalDays &days = x.periodDays();
+    const QList<InterRow> rows = m_rows.value(uid);
+    for (const InterRow &row : rows) {
         const QString code = interCode(int(row.iid));
-        const int day = row.day();
-        const QString firstDate = row.date().toString(QStringLiteral("dd.MM.yyyy"));
+        const QDate date = days.date(row.from);
+        const int day = date.day();
+        const QString firstDate = date.toString(QStringLiteral("dd.MM.yyyy"));
         if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {
             if (sickDone.contains(row.iid) && sickDone.value(row.iid) >= day)
                 continue;
             const int prev = day == 1 ? x.getPrevMonthInter(row.at(), uint(uid), row.iid) : 0;
-            const QList<QVariantMap> span = x.getSpanOfInt(day, row.at(), uint(uid), row.iid);
+            const QList<QVariantMap> span = x.getSpanOfInt(day, date, uint(uid), row.iid, rows);
             if (span.isEmpty())
                 continue;
             const int size = int(span.size());
@@ -66,7 +78,7 @@ void Writer::exportPerson(int uid)
         }
         if (otherDone.value(row.iid, 0) >= day || code.isEmpty())
             continue;
-        const QList<QVariantMap> span = x.getSpanOfInt(day, row.at(), uint(uid), row.iid);
+        const QList<QVariantMap> span = x.getSpanOfInt(day, date, uint(uid), row.iid, rows);
         if (span.isEmpty())
             continue;
         const int lastDay = runDay(span, int(span.size()) - 1);
@@ -75,7 +87,7 @@ void Writer::exportPerson(int uid)
             add(code, firstDate, dayText(lastDay), runHours(span));
     }
     for (int keyCode = 2; keyCode <= 6; ++keyCode)
-        x.getSapIpseCode(keyCode, uid, pid, allname);
+        appendItemLines(x, keyCode, uid, pid, allname, m_itemDays);
 }
 
 bool Writer::writeFile(const QString &path, QString *error, QStringList *)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "builtinwriter.h"
+#include "interrows.h"
+#include "ifs/peopleitems.h"
 
 // The SAP target: a workbook of absence spans and computed items (<MM>_<yyyy>_SAP.xlsx or
 // .xls by exportUseXLSX); sick leave and family care beyond their tenth day take codes of
@@ -22,6 +24,9 @@ protected:
 private:
     QString m_sickRest;
     QString m_careRest;
+    QHash<int, QString> m_names; // "name surname" by uid
+    QHash<int, QList<InterRow>> m_rows;
+    QList<PeopleItems::Days> m_itemDays;
 };
 
 } // namespace SapExport

@@ -29,88 +29,152 @@ QString Writer::fileName() const
 void Writer::prepare()
 {
     x.separator = QStringLiteral("\t");
+    m_days.clear();
+    m_referenceHours.clear();
+    m_rows.clear();
+    m_items.clear();
+    m_holidays.clear();
+    if (x.selectedUids.isEmpty())
+        return;
+    QStringList ids;
+    for (int uid : std::as_const(x.selectedUids))
+        ids << QString::number(uid);
+    const QString people = ids.join(QLatin1Char(','));
+
+    // Reference days of the people's groups.
+    if (x.exec(QStringLiteral("SELECT p.uid, g.refFund, g.refFundValue, g.refFundAllDay FROM people p JOIN `groups` g ON "
+                              "g.gid = p.gid WHERE p.uid IN (%1)")
+                   .arg(people))) {
+        while (x.query.next())
+            if (x.query.value(1).toInt() && x.query.value(3).toInt())
+                m_referenceHours.insert(x.query.value(0).toInt(), x.query.value(2).toDouble() / 3600.0);
+    } else {
+        qWarning().noquote() << Who << x.query.lastError().text();
+    }
+    // Work and fund of each day.
+    if (x.exec(QStringLiteral("SELECT uid, dom, work, total, fond, expFund FROM atten WHERE uid IN (%1) AND date >= %2 AND "
+                              "date < %3")
+                   .arg(people)
+                   .arg(x.beginD)
+                   .arg(x.endD))) {
+        while (x.query.next()) {
+            const int uid = x.query.value(0).toInt();
+            const double work = x.query.value(2).toDouble();
+            const double whole = std::trunc(x.query.value(4).toDouble() / 3600.0);
+            const auto reference = m_referenceHours.constFind(uid);
+            Day &d = m_days[uid][x.query.value(1).toInt()];
+            d.work = (work > 0 ? work : x.query.value(3).toDouble()) / 3600.0;
+            d.fund = reference != m_referenceHours.cend() ? *reference
+                     : whole >= 1                        ? whole
+                                                         : x.query.value(5).toDouble() / 3600.0;
+        }
+    } else {
+        qWarning().noquote() << Who << x.query.lastError().text();
+    }
+    // The interruptions of the period and, for the runs, of the rest of its last month.
+    const QDate first = QDateTime::fromSecsSinceEpoch(x.beginD).date();
+    const QDate last = QDateTime::fromSecsSinceEpoch(qint64(x.endD) - 1).date();
+    const qint64 from = qMin<qint64>(x.beginD, QDateTime(QDate(first.year(), first.month(), 1), QTime(0, 0)).toSecsSinceEpoch());
+    const qint64 to = qMax<qint64>(x.endD, QDateTime(QDate(last.year(), last.month(), 1).addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
+    if (x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ad.from >= %1 AND ad.from < %2 AND "
+                              "del = 0 AND ad.uid IN (%3) ORDER BY ad.uid, ad.from")
+                   .arg(from)
+                   .arg(to)
+                   .arg(people))) {
+        while (x.query.next())
+            m_rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
+                                                          x.query.value(3).toDouble()};
+    } else {
+        qWarning().noquote() << "DeprecatedPamExportsExec::runExportSpin()" << x.query.lastError().text();
+    }
+    m_holidays = holidayDays(x);
+    m_items = itemDays(x, 0, 8, x.selectedUids);
+}
+
+QList<Writer::RunDay> Writer::runOf(const QList<InterRow> &rows, int k, uint iid, bool everyDay)
+{
+    const QDate day = rows.at(k).date();
+    const qint64 spanStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 spanEnd = QDateTime(QDate(day.year(), day.month(), 1).addMonths(1), QTime(0, 0)).toSecsSinceEpoch();
+    QList<RunDay> run;
+    bool first = true;
+    bool recording = false;
+    int lastDay = 0;
+    for (const InterRow &r : rows) {
+        if (r.from < spanStart)
+            continue;
+        if (r.from >= spanEnd)
+            break;
+        const int d = r.day();
+        if (r.iid != iid) {
+            if (recording)
+                break;
+            continue;
+        }
+        if (!everyDay && !first && d != lastDay + 1) {
+            recording = false;
+            continue;
+        }
+        run << RunDay{d, r.duration};
+        recording = true;
+        first = false;
+        lastDay = d;
+    }
+    return run;
 }
 
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
-    QMap<int, double> dayWork, dayFund;
-    if (x.exec(QStringLiteral("SELECT dom, work, total FROM atten WHERE uid = %1 AND date >= %2 AND date < %3")
-                   .arg(uid)
-                   .arg(x.beginD)
-                   .arg(x.endD))) {
-        while (x.query.next()) {
-            const double work = x.query.value(1).toDouble();
-            dayWork[x.query.value(0).toInt()] = (work > 0 ? work : x.query.value(2).toDouble()) / 3600.0;
-        }
-    } else {
-        qWarning().noquote() << Who << x.query.lastError().text();
-    }
-    bool reference = false;
-    double referenceHours = 0;
-    if (x.exec(QStringLiteral("SELECT g.refFund, g.refFundValue, g.refFundAllDay FROM people p JOIN `groups` g ON g.gid = "
-                              "p.gid WHERE p.uid = %1")
-                   .arg(uid))) {
-        if (x.query.next() && x.query.value(0).toInt() && x.query.value(2).toInt()) {
-            reference = true;
-            referenceHours = x.query.value(1).toDouble() / 3600.0;
-        }
-    } else {
-        qWarning().noquote() << Who << x.query.lastError().text();
-    }
-    if (x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten WHERE uid = %1 AND date >= %2 AND date < %3")
-                   .arg(uid)
-                   .arg(x.beginD)
-                   .arg(x.endD))) {
-        while (x.query.next()) {
-            const int d = x.query.value(0).toInt();
-            const double whole = std::trunc(x.query.value(1).toDouble() / 3600.0);
-            dayFund[d] = reference ? referenceHours : whole >= 1 ? whole : x.query.value(2).toDouble() / 3600.0;
-        }
-    } else {
-        qWarning().noquote() << Who << x.query.lastError().text();
-    }
-
-    auto line = [&](const QString &code, const QString &from, const QString &to, int calendarDays, double days,
+    const QMap<int, Day> days = m_days.value(uid);
+    auto line = [&](const QString &code, const QString &from, const QString &to, int calendarDays, double dayValue,
                     double hours) {
         x.exportList << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t0\t0\t0\t0")
                             .arg(x.field(pid), x.field(code), from, to, QString::number(calendarDays),
-                                 ItemValues::fixed2(days), ItemValues::fixed2(hours));
+                                 ItemValues::fixed2(dayValue), ItemValues::fixed2(hours));
     };
+    const QList<InterRow> rows = m_rows.value(uid);
     int lastDay = 0;
-    for (const InterRow &row : readInterRows(x, uid, "DeprecatedPamExportsExec::runExportSpin()")) {
+    for (int k = 0; k < rows.size(); ++k) {
+        const InterRow &row = rows.at(k);
+        if (row.from < x.beginD || row.from >= x.endD)
+            continue;
         const QString code = interCode(int(row.iid));
         const int day = row.day();
         if (day <= lastDay)
             continue;
         if (row.iid >= 2 && row.iid <= 999) {
-            const QList<QVariantMap> run = x.getSpanOfInt(day, row.at(), uint(uid), row.iid);
+            const bool everyDay = int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter;
+            const QList<RunDay> run = runOf(rows, k, row.iid, everyDay);
             if (run.isEmpty())
                 continue;
-            const int first = runDay(run, 0);
-            const int last = runDay(run, int(run.size()) - 1);
+            const int first = run.first().day;
+            const int last = run.last().day;
             lastDay = last;
-            const double hours = runHours(run);
-            double days = double(run.size());
-            const double fund = dayFund.value(day);
+            double secs = 0;
+            for (const RunDay &r : run)
+                secs += r.secs;
+            const double hours = secs / 3600.0;
+            double dayValue = double(run.size());
+            const double fund = days.value(day).fund;
             if (row.iid == 3 && run.size() == 1 && hours < fund)
-                days = hours / fund;
+                dayValue = hours / fund;
             const QDate date = row.date();
             if (!code.isEmpty())
                 line(code, QDate(date.year(), date.month(), first).toString(QStringLiteral("dd.MM.yyyy")),
-                     QDate(date.year(), date.month(), last).toString(QStringLiteral("dd.MM.yyyy")), last - first + 1, days,
-                     hours);
+                     QDate(date.year(), date.month(), last).toString(QStringLiteral("dd.MM.yyyy")), last - first + 1,
+                     dayValue, hours);
         } else if (row.iid == 1) {
-            const double w = dayWork.value(day);
-            const double f = dayFund.value(day);
-            const double days = w <= 0 ? 0.0 : (f <= 0 || w >= f) ? 1.0 : w / f;
+            const double w = days.value(day).work;
+            const double f = days.value(day).fund;
+            const double dayValue = w <= 0 ? 0.0 : (f <= 0 || w >= f) ? 1.0 : w / f;
             const QString date = row.date().toString(QStringLiteral("dd.MM.yyyy"));
             if (!code.isEmpty())
-                line(code, date, date, 0, days, w);
+                line(code, date, date, 0, dayValue, w);
         }
     }
-    for (int keyCode = 0; keyCode <= 8; ++keyCode)
-        x.getSpinIpseCode(keyCode, uid, pid);
+    for (int keyCode = 0; keyCode < m_items.size(); ++keyCode)
+        appendItemLines(x, keyCode, m_items.at(keyCode).value(uid), m_holidays, pid);
 }
 
 bool Writer::writeFile(const QString &path, QString *error, QStringList *)

@@ -3,6 +3,8 @@
 // and read back by an independent reader, the writers' outcomes and the shared operations.
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
+#include "interrows.h"
+#include "localdays.h"
 #include "pamfixture.h"
 #include "pamprogress.h"
 #include "schemasetup.h"
@@ -125,6 +127,7 @@ private Q_SLOTS:
     void writerOutcomes();
     void sameFileTwice();
     void sharedOperations();
+    void localDays();
     void partBItems_data();
     void partBItems();
     void summarising_data();
@@ -515,6 +518,42 @@ void TstPamBuiltin::sharedOperations()
     QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 0, 0)"),
                  {sat + 8 * 3600}));
     const QString withSaturday = days(x.getSpanOfInt(1, march, 1, 3));
+
+    // Runs found in a person's rows already read agree with runs read from the database: for the
+    // month, for a period from the 10th (earlier days are read) and for two months, where a run
+    // of March stops at 1 April. Kováčová's family care on 30 and 31 March and on 1 April.
+    const qint64 care = QDate(2024, 3, 30).startOfDay().toSecsSinceEpoch() + 9 * 3600;
+    for (int d = 0; d < 3; ++d)
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (5, 14, ?, 28800, 0)"),
+                     {care + d * 86400}));
+    const QList<QPair<QDate, QDate>> periods{{m_month.first, m_month.first.addMonths(1)},
+                                             {m_month.first.addDays(9), m_month.first.addMonths(1)},
+                                             {m_month.first, m_month.first.addMonths(2)}};
+    for (const auto &period : periods) {
+        DeprecatedPamExportsExec y;
+        y.pnInter = 15;
+        y.ocrInter = 14;
+        y.beginD = int(period.first.startOfDay().toSecsSinceEpoch());
+        y.endD = int(period.second.startOfDay().toSecsSinceEpoch());
+        int compared = 0;
+        for (uint uid = 1; uid <= 5; ++uid) {
+            const QList<InterRow> rows = readInterRows(y, int(uid), "sharedOperations");
+            for (const InterRow &row : rows) {
+                const QDate date = row.date();
+                QCOMPARE(days(y.getSpanOfInt(date.day(), date, uid, row.iid, rows)),
+                         days(y.getSpanOfInt(date.day(), row.at(), uid, row.iid)));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 20);
+        // Ďurčová's sick leave from the 1st: read from the database when the period starts later.
+        QCOMPARE(days(y.getSpanOfInt(1, m_month.first, 2, 15, readInterRows(y, 2, "sharedOperations"))),
+                 days(x.getSpanOfInt(1, march, 2, 15)));
+        QCOMPARE(days(y.getSpanOfInt(30, QDate(2024, 3, 30), 5, 14, readInterRows(y, 5, "sharedOperations"))),
+                 QStringLiteral("30:28800:1 31:28800:1"));
+    }
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE uid = 5 AND iid = 14")));
+
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE `from` = ?"), {sat + 8 * 3600}));
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM holidays WHERE hid = 90")));
     QCOMPARE(withSaturday, QStringLiteral("11:28800:1 12:28800:1 13:28800:1 14:28800:1 15:28800:1 16:0:0"));
@@ -523,6 +562,24 @@ void TstPamBuiltin::sharedOperations()
     QVERIFY(exec(m_db, QStringLiteral("UPDATE `groups` SET refFund = 1, refFundValue = 27000, refFundAllDay = 1 WHERE gid = 1")));
     QCOMPARE(x.getRefFund(1), 7.5);
     QVERIFY(exec(m_db, QStringLiteral("UPDATE `groups` SET refFund = 0, refFundValue = 0, refFundAllDay = 0 WHERE gid = 1")));
+}
+
+// The day table gives the dates and times QDateTime gives, on the days of both clock changes
+// and outside its days.
+void TstPamBuiltin::localDays()
+{
+    for (const QDate &first : {QDate(2024, 3, 1), QDate(2024, 10, 1)}) {
+        const qint64 from = first.startOfDay().toSecsSinceEpoch();
+        const qint64 to = first.addMonths(1).startOfDay().toSecsSinceEpoch();
+        const LocalDays days(from, to);
+        for (qint64 t = from - 7200; t < to + 7200; t += 1799) {
+            const QDateTime at = QDateTime::fromSecsSinceEpoch(t);
+            QCOMPARE(days.date(t), at.date());
+            QCOMPARE(days.time(t), at.time());
+        }
+        for (QDate d = first.addDays(-1); d <= first.addMonths(1).addDays(1); d = d.addDays(1))
+            QCOMPARE(days.midnight(d), QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
+    }
 }
 
 // Item functions of targets whose writers come later, on Ďurčová's month (uid 2, payroll id

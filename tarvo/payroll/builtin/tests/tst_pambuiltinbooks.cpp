@@ -8,6 +8,7 @@
 #include "pamfixture.h"
 #include "pamprogress.h"
 #include "schemasetup.h"
+#include "spin/spinexport.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
@@ -154,6 +155,8 @@ private Q_SLOTS:
     void elallFieldTooWide();
     void workbookFields();
     void ifsReports();
+    void spinRuns_data();
+    void spinRuns();
 
 private:
     void runMonth(DeprecatedPamExportsExec &x);
@@ -541,6 +544,48 @@ void TstPamBuiltinBooks::ifsReports()
     QCOMPARE(ui2.messages.last().text, QStringLiteral("Export prebehol úspešne. \nPočet zapísaných xml súborov: 1\nSúbor sa "
                                                       "nepodarilo zapísať pre: Ødegård Søren"));
     QVERIFY(readAll(QDir(twice.path()).filePath(QStringLiteral("MesacnyVykaz2024-03_102.xml"))).contains("<CODE>PN</CODE>"));
+}
+
+// Spin's runs of absence, found in the person's rows of the month: consecutive days of one
+// interruption from the row's day on, every calendar day for sick leave and family care, up to
+// the first row of another interruption and not past the month.
+void TstPamBuiltinBooks::spinRuns_data()
+{
+    QTest::addColumn<QStringList>("rows"); // "day HH:mm iid" in March 2024, in time order
+    QTest::addColumn<int>("start");        // the row opening the run
+    QTest::addColumn<bool>("everyDay");
+    QTest::addColumn<QString>("days");     // the run's days
+
+    QTest::newRow("consecutive") << QStringList{"11 08:00 3", "12 08:00 3", "13 08:00 3"} << 0 << false << "11 12 13";
+    QTest::newRow("a day without a row ends the run")
+        << QStringList{"11 08:00 3", "12 08:00 3", "14 08:00 3"} << 0 << false << "11 12";
+    QTest::newRow("after the gap a run of its own") << QStringList{"11 08:00 3", "12 08:00 3", "14 08:00 3"} << 2 << false << "14";
+    QTest::newRow("another interruption ends the run")
+        << QStringList{"11 08:00 3", "12 08:00 8", "13 08:00 3"} << 0 << false << "11";
+    QTest::newRow("sick leave over a gap") << QStringList{"1 08:00 15", "2 08:00 15", "5 08:00 15"} << 0 << true << "1 2 5";
+    QTest::newRow("work before it on the day")
+        << QStringList{"11 06:00 1", "11 12:00 3", "12 08:00 3", "13 08:00 1"} << 1 << false << "11 12";
+    QTest::newRow("not into the next month")
+        << QStringList{"30 08:00 15", "31 08:00 15", "32 00:00 15"} << 0 << true << "30 31";
+}
+
+void TstPamBuiltinBooks::spinRuns()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, start);
+    QFETCH(bool, everyDay);
+    QFETCH(QString, days);
+
+    QList<InterRow> list;
+    for (const QString &r : rows) {
+        const QStringList p = r.split(QLatin1Char(' '));
+        const QDateTime at(QDate(2024, 3, 1).addDays(p.at(0).toInt() - 1), QTime::fromString(p.at(1), QStringLiteral("HH:mm")));
+        list << InterRow{p.at(2).toUInt(), at.toSecsSinceEpoch(), 28800};
+    }
+    QStringList found;
+    for (const SpinExport::Writer::RunDay &d : SpinExport::Writer::runOf(list, start, list.at(start).iid, everyDay))
+        found << QString::number(d.day);
+    QCOMPARE(found.join(QLatin1Char(' ')), days);
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)

@@ -5,7 +5,7 @@
     <name>AlergenModel</name>
     <message>
         <source>ID alergénu</source>
-        <translation>Allergen id</translation>
+        <translation>Allergen ID</translation>
     </message>
     <message>
         <source>názov alergénu</source>
@@ -55,11 +55,11 @@
     <name>BranchModel</name>
     <message>
         <source>- bez strediska -</source>
-        <translation>- no branch -</translation>
+        <translation>- no cost centre -</translation>
     </message>
     <message>
         <source>Stredisko nieje priradené administrátorovi.</source>
-        <translation>The branch is not assigned to the administrator.</translation>
+        <translation>The cost centre is not assigned to the administrator.</translation>
     </message>
 </context>
 <context>
@@ -83,6 +83,37 @@
     <message>
         <source>Nastavenia</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>ControlExport</name>
+    <message>
+        <source>Tarvo - Kontrolný export stravy</source>
+        <translation>Tarvo - Control export of meals</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy - </source>
+        <translation>Control export of meals - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>    Súčet za deň a segment - %1 :</source>
+        <translation>    Total for the day and serving - %1 :</translation>
     </message>
 </context>
 <context>
@@ -129,7 +160,7 @@
     </message>
     <message>
         <source>Objednávka dodávateľovi</source>
-        <translation>Order to the supplier</translation>
+        <translation>Order for the supplier</translation>
     </message>
     <message>
         <source>objednať</source>
@@ -170,6 +201,22 @@
         <source>Uložiť</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Úprava Alergénu</source>
+        <translation>Edit allergen</translation>
+    </message>
+    <message>
+        <source>Pridanie alergénu</source>
+        <translation>Add allergen</translation>
+    </message>
+    <message>
+        <source>Zmazanie Alergénu!</source>
+        <translation>Delete allergen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať alergén </source>
+        <translation>Do you really want to delete the allergen </translation>
+    </message>
 </context>
 <context>
     <name>DialogAddSegment</name>
@@ -195,7 +242,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Order in the menu:</translation>
+        <translation>Position in the menu:</translation>
     </message>
     <message>
         <source>Zmazať</source>
@@ -208,6 +255,22 @@
     <message>
         <source>Uložiť</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Úprava Segmentu</source>
+        <translation>Edit serving</translation>
+    </message>
+    <message>
+        <source>Pridanie Segmentu</source>
+        <translation>Add serving</translation>
+    </message>
+    <message>
+        <source>Zmazanie Segmentu!</source>
+        <translation>Delete serving!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať segment </source>
+        <translation>Do you really want to delete the serving </translation>
     </message>
 </context>
 <context>
@@ -231,6 +294,14 @@
     <message>
         <source>Upraviť</source>
         <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zmazanie Alergénu!</source>
+        <translation>Delete allergen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať alergén </source>
+        <translation>Do you really want to delete the allergen </translation>
     </message>
 </context>
 <context>
@@ -324,6 +395,13 @@
     </message>
 </context>
 <context>
+    <name>DialogFoodOrders</name>
+    <message>
+        <source>Zoznam objednávok</source>
+        <translation>List of orders</translation>
+    </message>
+</context>
+<context>
     <name>DialogMenu</name>
     <message>
         <source>Dialog</source>
@@ -365,6 +443,61 @@
         <source>Uložiť</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Upraviť menu - </source>
+        <translation>Edit menu - </translation>
+    </message>
+    <message>
+        <source>Menu - </source>
+        <translation>Menu - </translation>
+    </message>
+    <message>
+        <source>Táto položka sa nedá odstániť z menu pretože má existujúce objednávky.</source>
+        <translation>This item cannot be taken off the menu because it has orders.</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
+        <translation>No meal in the database contains &apos;</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProMails</name>
+    <message>
+        <source>Úprava času odoslania</source>
+        <translation>Editing the send time</translation>
+    </message>
+    <message>
+        <source>Pridanie času odoslania</source>
+        <translation>Adding a send time</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Odoslanie emailu :</source>
+        <translation>Sending the e-mail :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>days before serving</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>DialogReport</name>
@@ -394,78 +527,46 @@
     </message>
     <message>
         <source>Odoslať kópie na emaily strediska</source>
-        <translation>Send copies to the branch e-mails</translation>
+        <translation>Send copies to the cost centre e-mails</translation>
     </message>
     <message>
         <source>Emaily strediska</source>
-        <translation>Branch e-mails</translation>
+        <translation>Cost centre e-mails</translation>
+    </message>
+    <message>
+        <source>Odoslanie / tlač objednávky</source>
+        <translation>Send / print order</translation>
+    </message>
+    <message>
+        <source>Záväzná objednávka - </source>
+        <translation>Binding order - </translation>
+    </message>
+    <message>
+        <source>Predbežná objednávka - </source>
+        <translation>Provisional order - </translation>
+    </message>
+    <message>
+        <source>objednávka</source>
+        <translation>order</translation>
+    </message>
+    <message>
+        <source>Žiadne objednávky.</source>
+        <translation>No orders.</translation>
+    </message>
+    <message>
+        <source>Zoznam ku dňu: </source>
+        <translation>List for the day: </translation>
+    </message>
+    <message>
+        <source>Tlačiť výdaj</source>
+        <translation>Print issue list</translation>
     </message>
 </context>
 <context>
     <name>DialogSupplier</name>
     <message>
-        <source>Úprava dodávateľa</source>
-        <translation>Edit supplier</translation>
-    </message>
-    <message>
-        <source>Pridanie dodávateľa</source>
-        <translation>Add supplier</translation>
-    </message>
-    <message>
-        <source>Dodávateľ</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>Neplatná e-mailová adresa: %1</source>
-        <translation>Invalid e-mail address: %1</translation>
-    </message>
-    <message>
-        <source>Neplatný čas odosielania: %1</source>
-        <translation>Invalid send time: %1</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Názov:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Skratka:</source>
-        <translation>Shortcut:</translation>
-    </message>
-    <message>
-        <source>Uzávierka objednávok:</source>
-        <translation>Ordering deadline:</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>dní vopred</source>
-        <translation>days ahead</translation>
-    </message>
-    <message>
-        <source>Popis:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Maily objednávok:</source>
-        <translation>Order e-mails:</translation>
-    </message>
-    <message>
-        <source>jedna adresa na riadok</source>
-        <translation>one address a line</translation>
-    </message>
-    <message>
-        <source>Časy odosielania:</source>
-        <translation>Send times:</translation>
-    </message>
-    <message>
-        <source>HH:mm dni vopred, napr. 10:00 1</source>
-        <translation>HH:mm days ahead, e.g. 10:00 1</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -474,6 +575,110 @@
     <message>
         <source>Uložiť</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zmazanie času odosielania mailu dodávateľovi!</source>
+        <translation>Deleting a send time of the supplier&apos;s mails!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať čas %1?</source>
+        <translation>Do you really want to delete the time %1?</translation>
+    </message>
+    <message>
+        <source>Odosielanie mailov :</source>
+        <translation>Sending mails :</translation>
+    </message>
+    <message>
+        <source>Pridať odosielanie</source>
+        <translation>Add sending</translation>
+    </message>
+    <message>
+        <source>Upraviť odosielanie</source>
+        <translation>Edit sending</translation>
+    </message>
+    <message>
+        <source>Zmazať odosielanie</source>
+        <translation>Delete sending</translation>
+    </message>
+    <message>
+        <source>Emaily : </source>
+        <translation>E-mails : </translation>
+    </message>
+    <message>
+        <source>Pridať email</source>
+        <translation>Add e-mail</translation>
+    </message>
+    <message>
+        <source>Upraviť email</source>
+        <translation>Edit e-mail</translation>
+    </message>
+    <message>
+        <source>Zmazať email</source>
+        <translation>Delete e-mail</translation>
+    </message>
+    <message>
+        <source>Pridanie emailu dodávateľa</source>
+        <translation>Adding a supplier&apos;s e-mail</translation>
+    </message>
+    <message>
+        <source>Úprava emailu dodávateľa</source>
+        <translation>Editing a supplier&apos;s e-mail</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Zmazanie mailu dodávateľa!</source>
+        <translation>Deleting a supplier&apos;s e-mail!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať mail %1?</source>
+        <translation>Do you really want to delete the e-mail %1?</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zmazanie dodávateľa!</source>
+        <translation>Delete supplier!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať dodávateľa %1?</source>
+        <translation>Do you really want to delete the supplier %1?</translation>
+    </message>
+    <message>
+        <source>Upraviť dodávateľa - </source>
+        <translation>Edit supplier - </translation>
+    </message>
+    <message>
+        <source>Pridať dodávateľa</source>
+        <translation>Add supplier</translation>
+    </message>
+    <message>
+        <source>Názov : </source>
+        <translation>Name : </translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Description : </translation>
+    </message>
+    <message>
+        <source>Skratka :</source>
+        <translation>Abbreviation :</translation>
+    </message>
+    <message>
+        <source>Objednávanie do :</source>
+        <translation>Ordering until :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>days before serving</translation>
     </message>
 </context>
 <context>
@@ -508,7 +713,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Order in the menu:</translation>
+        <translation>Position in the menu:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -535,11 +740,11 @@
     <name>FoodModel</name>
     <message>
         <source>ID jedla</source>
-        <translation>Meal id</translation>
+        <translation>Meal ID</translation>
     </message>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Meal type id</translation>
+        <translation>Meal type ID</translation>
     </message>
     <message>
         <source>Názov</source>
@@ -559,7 +764,7 @@
     </message>
     <message>
         <source>ID dodávateľa</source>
-        <translation>Supplier id</translation>
+        <translation>Supplier ID</translation>
     </message>
 </context>
 <context>
@@ -586,7 +791,7 @@
     </message>
     <message>
         <source>Nepodarilo sa načítať ID posledného jedla!</source>
-        <translation>The id of the last meal could not be loaded!</translation>
+        <translation>The ID of the last meal could not be loaded!</translation>
     </message>
     <message>
         <source>Chyba databázy</source>
@@ -788,7 +993,7 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Branch</translation>
+        <translation>Cost centre</translation>
     </message>
     <message>
         <source>Zamestnanec</source>
@@ -800,7 +1005,7 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>
-        <translation>Employee choice filter</translation>
+        <translation>Filter the employee list</translation>
     </message>
     <message>
         <source>...</source>
@@ -818,29 +1023,187 @@ Menu item duplicates: %5
         <source>Novší týždeň</source>
         <translation>Newer week</translation>
     </message>
+    <message>
+        <source>Mesačný prehľad objednávok</source>
+        <translation>Monthly overview of orders</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis</source>
+        <translation>Monthly statement</translation>
+    </message>
+    <message>
+        <source>na tlačiarni</source>
+        <translation>to the printer</translation>
+    </message>
+    <message>
+        <source>export do XLS</source>
+        <translation>export to XLS</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis %1: %2</source>
+        <translation>Monthly statement of %1: %2</translation>
+    </message>
+    <message>
+        <source>obj. stravy</source>
+        <translation>meal orders</translation>
+    </message>
+    <message>
+        <source>objednávok</source>
+        <translation>orders</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Print the report to a file</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednávok zamestnancov</source>
+        <translation>Tarvo - Monthly statement of employees&apos; orders</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednávok zamestnancov - </source>
+        <translation> Monthly statement of employees&apos; orders - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>pamID</source>
+        <translation>Payroll ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet objednávok</source>
+        <translation>Number of orders</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov prebehol úspešne. 
+%1</source>
+        <translation>The monthly statement of employees&apos; orders was written successfully. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing the XLS file &quot;%1&quot; failed! 
+Check that the file is not in use by another application.</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednanej stravy</source>
+        <translation>Tarvo - Monthly statement of ordered meals</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednanej stravy - %1, %2</source>
+        <translation> Monthly statement of ordered meals - %1, %2</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Typ výdaja</source>
+        <translation>Serving</translation>
+    </message>
+    <message>
+        <source>Jedlo</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>C. celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Objednané</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Handed out</translation>
+    </message>
+    <message>
+        <source>Cena celkom:</source>
+        <translation>Total price:</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy prebehol úspešne. 
+%1</source>
+        <translation>The monthly statement of ordered meals was written successfully. 
+%1</translation>
+    </message>
+    <message>
+        <source>Objednávky stravy</source>
+        <translation>Meal orders</translation>
+    </message>
+    <message>
+        <source>Zamestnanec &quot;%1&quot; je mimo pracovného pomeru.
+Vyberte prosím iného zamestnanca, alebo týždeň 
+v rozsahu pracovného pomeru: %2</source>
+        <translation>The employee &quot;%1&quot; is not employed in this week.
+Please choose another employee, or a week 
+within the employment: %2</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>not employed</translation>
+    </message>
+    <message>
+        <source>Kontrolný export</source>
+        <translation>Control export</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xlsx);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Kontrolný export stravy</source>
+        <translation>Tarvo - Meal control export</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy prebehol úspešne. 
+%1</source>
+        <translation>The meal control export was completed successfully. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing the file &quot;%1&quot; failed! 
+Check that the file is not used by another application.</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy - </source>
+        <translation>Meal control export - </translation>
+    </message>
+    <message>
+        <source>    Súčet za deň a segment - %1 :</source>
+        <translation>    Sum per day and serving - %1 :</translation>
+    </message>
 </context>
 <context>
     <name>OrderDialog</name>
-    <message>
-        <source>Objednávka</source>
-        <translation>Order</translation>
-    </message>
-    <message>
-        <source>jedlo</source>
-        <translation>meal</translation>
-    </message>
-    <message>
-        <source>cena</source>
-        <translation>price</translation>
-    </message>
-    <message>
-        <source>počet</source>
-        <translation>pieces</translation>
-    </message>
-    <message>
-        <source>Celkom: %1 ks, %2</source>
-        <translation>Total: %1 pcs, %2</translation>
-    </message>
     <message>
         <source>Potvrdenie objednávky</source>
         <translation>Order confirmation</translation>
@@ -880,6 +1243,33 @@ Menu item duplicates: %5
     <message>
         <source>Potvrdiť</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Tvorba/úprava objednávky</source>
+        <translation>Creating/editing an order</translation>
+    </message>
+    <message>
+        <source>&lt;font color= #cc0001&gt;Pozor, snažíte sa vytvoriť objednávku na starý dátum!&lt;/font&gt;</source>
+        <translation>&lt;font color= #cc0001&gt;Caution, you are creating an order for a past date!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Objednávka - %1 - %2 - %3</source>
+        <translation>Order - %1 - %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrderModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>meno</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>quantity</translation>
     </message>
 </context>
 <context>
@@ -925,18 +1315,25 @@ Menu item duplicates: %5
     <name>PeopleComboboxDialog</name>
     <message>
         <source>Výber zamestnanca</source>
-        <translation>Choosing an employee</translation>
+        <translation>Choose an employee</translation>
     </message>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
-        <translation>filter - name, surname, personal number</translation>
+        <translation>filter - first name, surname, personal number</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleModel</name>
+    <message>
+        <source>neurčito</source>
+        <translation>indefinitely</translation>
     </message>
 </context>
 <context>
     <name>SegmentModel</name>
     <message>
         <source>ID segmentu</source>
-        <translation>Serving id</translation>
+        <translation>Serving ID</translation>
     </message>
     <message>
         <source>Názov segmentu</source>
@@ -997,7 +1394,7 @@ Menu item duplicates: %5
     <name>SettingsWidget</name>
     <message>
         <source>Zrušenie limitu počtu objednávok</source>
-        <translation>Cancelling order limits</translation>
+        <translation>Turning order limits off</translation>
     </message>
     <message>
         <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.
@@ -1107,12 +1504,20 @@ Do you really want this?</translation>
         <source>povoliť limit počtu objednávok</source>
         <translation>allow order limits</translation>
     </message>
+    <message>
+        <source>background-color: white</source>
+        <translation>background-color: white</translation>
+    </message>
 </context>
 <context>
     <name>SupplierModel</name>
     <message>
         <source>- všetci dodávatelia -</source>
         <translation>- all suppliers -</translation>
+    </message>
+    <message>
+        <source> dní pred výdajom.</source>
+        <translation> days before serving.</translation>
     </message>
 </context>
 <context>
@@ -1135,19 +1540,19 @@ Do you really want this?</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať dodávateľa! Skúste najprv zrušiť priradenie strediska a zmazať jedlá priradené dodávateľovi.</source>
-        <translation>The supplier could not be deleted! Remove its branch links and delete its meals first.</translation>
+        <translation>The supplier could not be deleted! Remove its cost centre links and delete its meals first.</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať kontrolný mail strediska!</source>
-        <translation>The control e-mail of the branch could not be added!</translation>
+        <translation>The control e-mail of the cost centre could not be added!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť kontrolný mail strediska!</source>
-        <translation>The control e-mail of the branch could not be changed!</translation>
+        <translation>The control e-mail of the cost centre could not be changed!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať kontrolný mail strediska!</source>
-        <translation>The control e-mail of the branch could not be deleted!</translation>
+        <translation>The control e-mail of the cost centre could not be deleted!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať mail dodávateľa!</source>
@@ -1163,11 +1568,11 @@ Do you really want this?</translation>
     </message>
     <message>
         <source>Nepodarilo sa priradiť dodávateľa k stredisku!</source>
-        <translation>The supplier could not be linked to the branch!</translation>
+        <translation>The supplier could not be linked to the cost centre!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť priradenie dodávateľa k stredisku!</source>
-        <translation>The supplier could not be unlinked from the branch!</translation>
+        <translation>The supplier could not be unlinked from the cost centre!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať čas odosielania emailov dodávatelovi.</source>
@@ -1193,12 +1598,16 @@ Do you really want this?</translation>
         <source>Chyba databázy</source>
         <translation>Database error</translation>
     </message>
+    <message>
+        <source>Nepodarilo sa načítať časy odosielania emailov dodávatelovi.</source>
+        <translation>The supplier&apos;s mail send times could not be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>SupplierWidget</name>
     <message>
         <source>Kontrolný mail strediska</source>
-        <translation>Branch control e-mail</translation>
+        <translation>Cost centre control e-mail</translation>
     </message>
     <message>
         <source>Neplatná e-mailová adresa!</source>
@@ -1226,11 +1635,11 @@ Do you really want this?</translation>
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Branch</translation>
+        <translation>Cost centre</translation>
     </message>
     <message>
         <source>Dodávatelia strediska</source>
-        <translation>Suppliers of the branch</translation>
+        <translation>Suppliers of the cost centre</translation>
     </message>
     <message>
         <source>Pridať</source>
@@ -1246,7 +1655,7 @@ Do you really want this?</translation>
     </message>
     <message>
         <source>Kontrolné maily strediska</source>
-        <translation>Control e-mails of the branch</translation>
+        <translation>Control e-mails of the cost centre</translation>
     </message>
     <message>
         <source>e-mail</source>
@@ -1265,7 +1674,7 @@ Do you really want this?</translation>
     <name>TypeModel</name>
     <message>
         <source>ID druhu jedla</source>
-        <translation>Meal type id</translation>
+        <translation>Meal type ID</translation>
     </message>
     <message>
         <source>Typ jedla</source>

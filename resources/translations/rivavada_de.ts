@@ -55,11 +55,11 @@
     <name>BranchModel</name>
     <message>
         <source>- bez strediska -</source>
-        <translation>- ohne Filiale -</translation>
+        <translation>- ohne Kostenstelle -</translation>
     </message>
     <message>
         <source>Stredisko nieje priradené administrátorovi.</source>
-        <translation>Die Filiale ist dem Administrator nicht zugeordnet.</translation>
+        <translation>Die Kostenstelle ist dem Administrator nicht zugeordnet.</translation>
     </message>
 </context>
 <context>
@@ -83,6 +83,37 @@
     <message>
         <source>Nastavenia</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlExport</name>
+    <message>
+        <source>Tarvo - Kontrolný export stravy</source>
+        <translation>Tarvo - Kontrollexport der Verpflegung</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy - </source>
+        <translation>Kontrollexport der Verpflegung - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>    Súčet za deň a segment - %1 :</source>
+        <translation>    Summe für Tag und Ausgabe - %1 :</translation>
     </message>
 </context>
 <context>
@@ -129,7 +160,7 @@
     </message>
     <message>
         <source>Objednávka dodávateľovi</source>
-        <translation>Bestellung an den Lieferanten</translation>
+        <translation>Bestellung für den Lieferanten</translation>
     </message>
     <message>
         <source>objednať</source>
@@ -170,6 +201,22 @@
         <source>Uložiť</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Úprava Alergénu</source>
+        <translation>Allergen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie alergénu</source>
+        <translation>Allergen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazanie Alergénu!</source>
+        <translation>Allergen löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať alergén </source>
+        <translation>Möchten Sie das Allergen wirklich löschen: </translation>
+    </message>
 </context>
 <context>
     <name>DialogAddSegment</name>
@@ -195,7 +242,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Reihenfolge im Menü:</translation>
+        <translation>Position im Menü:</translation>
     </message>
     <message>
         <source>Zmazať</source>
@@ -208,6 +255,22 @@
     <message>
         <source>Uložiť</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Úprava Segmentu</source>
+        <translation>Ausgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie Segmentu</source>
+        <translation>Ausgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmazanie Segmentu!</source>
+        <translation>Ausgabe löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať segment </source>
+        <translation>Möchten Sie die Ausgabe wirklich löschen: </translation>
     </message>
 </context>
 <context>
@@ -231,6 +294,14 @@
     <message>
         <source>Upraviť</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazanie Alergénu!</source>
+        <translation>Allergen löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať alergén </source>
+        <translation>Möchten Sie das Allergen wirklich löschen: </translation>
     </message>
 </context>
 <context>
@@ -324,6 +395,13 @@
     </message>
 </context>
 <context>
+    <name>DialogFoodOrders</name>
+    <message>
+        <source>Zoznam objednávok</source>
+        <translation>Bestellliste</translation>
+    </message>
+</context>
+<context>
     <name>DialogMenu</name>
     <message>
         <source>Dialog</source>
@@ -365,6 +443,61 @@
         <source>Uložiť</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Upraviť menu - </source>
+        <translation>Menü bearbeiten - </translation>
+    </message>
+    <message>
+        <source>Menu - </source>
+        <translation>Menü - </translation>
+    </message>
+    <message>
+        <source>Táto položka sa nedá odstániť z menu pretože má existujúce objednávky.</source>
+        <translation>Diese Position kann nicht aus dem Menü genommen werden, weil sie Bestellungen hat.</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
+        <translation>Keine Speise in der Datenbank enthält &apos;</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProMails</name>
+    <message>
+        <source>Úprava času odoslania</source>
+        <translation>Versandzeit bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridanie času odoslania</source>
+        <translation>Versandzeit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Odoslanie emailu :</source>
+        <translation>E-Mail-Versand :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>Tage vor der Ausgabe</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>DialogReport</name>
@@ -394,78 +527,46 @@
     </message>
     <message>
         <source>Odoslať kópie na emaily strediska</source>
-        <translation>Kopien an die E-Mails der Filiale senden</translation>
+        <translation>Kopien an die E-Mails der Kostenstelle senden</translation>
     </message>
     <message>
         <source>Emaily strediska</source>
-        <translation>E-Mails der Filiale</translation>
+        <translation>E-Mails der Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Odoslanie / tlač objednávky</source>
+        <translation>Bestellung senden / drucken</translation>
+    </message>
+    <message>
+        <source>Záväzná objednávka - </source>
+        <translation>Verbindliche Bestellung - </translation>
+    </message>
+    <message>
+        <source>Predbežná objednávka - </source>
+        <translation>Vorläufige Bestellung - </translation>
+    </message>
+    <message>
+        <source>objednávka</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Žiadne objednávky.</source>
+        <translation>Keine Bestellungen.</translation>
+    </message>
+    <message>
+        <source>Zoznam ku dňu: </source>
+        <translation>Liste zum Tag: </translation>
+    </message>
+    <message>
+        <source>Tlačiť výdaj</source>
+        <translation>Ausgabeliste drucken</translation>
     </message>
 </context>
 <context>
     <name>DialogSupplier</name>
     <message>
-        <source>Úprava dodávateľa</source>
-        <translation>Lieferant bearbeiten</translation>
-    </message>
-    <message>
-        <source>Pridanie dodávateľa</source>
-        <translation>Lieferant hinzufügen</translation>
-    </message>
-    <message>
-        <source>Dodávateľ</source>
-        <translation>Lieferant</translation>
-    </message>
-    <message>
-        <source>Neplatná e-mailová adresa: %1</source>
-        <translation>Ungültige E-Mail-Adresse: %1</translation>
-    </message>
-    <message>
-        <source>Neplatný čas odosielania: %1</source>
-        <translation>Ungültige Versandzeit: %1</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Názov:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Skratka:</source>
-        <translation>Kürzel:</translation>
-    </message>
-    <message>
-        <source>Uzávierka objednávok:</source>
-        <translation>Bestellschluss:</translation>
-    </message>
-    <message>
-        <source>HH:mm</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
-        <source>dní vopred</source>
-        <translation>Tage vorher</translation>
-    </message>
-    <message>
-        <source>Popis:</source>
-        <translation>Beschreibung:</translation>
-    </message>
-    <message>
-        <source>Maily objednávok:</source>
-        <translation>Bestell-E-Mails:</translation>
-    </message>
-    <message>
-        <source>jedna adresa na riadok</source>
-        <translation>eine Adresse pro Zeile</translation>
-    </message>
-    <message>
-        <source>Časy odosielania:</source>
-        <translation>Versandzeiten:</translation>
-    </message>
-    <message>
-        <source>HH:mm dni vopred, napr. 10:00 1</source>
-        <translation>HH:mm Tage vorher, z. B. 10:00 1</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -474,6 +575,110 @@
     <message>
         <source>Uložiť</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Zmazanie času odosielania mailu dodávateľovi!</source>
+        <translation>Löschen einer Versandzeit der Lieferanten-E-Mails!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať čas %1?</source>
+        <translation>Wollen Sie die Zeit %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Odosielanie mailov :</source>
+        <translation>E-Mail-Versand :</translation>
+    </message>
+    <message>
+        <source>Pridať odosielanie</source>
+        <translation>Versand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Upraviť odosielanie</source>
+        <translation>Versand bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazať odosielanie</source>
+        <translation>Versand löschen</translation>
+    </message>
+    <message>
+        <source>Emaily : </source>
+        <translation>E-Mails : </translation>
+    </message>
+    <message>
+        <source>Pridať email</source>
+        <translation>E-Mail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Upraviť email</source>
+        <translation>E-Mail bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazať email</source>
+        <translation>E-Mail löschen</translation>
+    </message>
+    <message>
+        <source>Pridanie emailu dodávateľa</source>
+        <translation>Lieferanten-E-Mail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Úprava emailu dodávateľa</source>
+        <translation>Lieferanten-E-Mail bearbeiten</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Zmazanie mailu dodávateľa!</source>
+        <translation>Löschen einer Lieferanten-E-Mail!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať mail %1?</source>
+        <translation>Wollen Sie die E-Mail %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zmazanie dodávateľa!</source>
+        <translation>Lieferant löschen!</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať dodávateľa %1?</source>
+        <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Upraviť dodávateľa - </source>
+        <translation>Lieferant bearbeiten - </translation>
+    </message>
+    <message>
+        <source>Pridať dodávateľa</source>
+        <translation>Lieferant hinzufügen</translation>
+    </message>
+    <message>
+        <source>Názov : </source>
+        <translation>Name : </translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Beschreibung : </translation>
+    </message>
+    <message>
+        <source>Skratka :</source>
+        <translation>Kürzel :</translation>
+    </message>
+    <message>
+        <source>Objednávanie do :</source>
+        <translation>Bestellen bis :</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>Tage vor der Ausgabe</translation>
     </message>
 </context>
 <context>
@@ -508,7 +713,7 @@
     </message>
     <message>
         <source>Poradie v menu:</source>
-        <translation>Reihenfolge im Menü:</translation>
+        <translation>Position im Menü:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Označte túto voľbu v prípade, že je daný typ jedla (napr. polievka) automaticky dodávaný k hlavného jedlu bez objednávania a slúži len na informáciu, aká polievka v daný deň bude.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -788,7 +993,7 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Filiale</translation>
+        <translation>Kostenstelle</translation>
     </message>
     <message>
         <source>Zamestnanec</source>
@@ -800,7 +1005,7 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>
-        <translation>Filter der Mitarbeiterauswahl</translation>
+        <translation>Mitarbeiterliste filtern</translation>
     </message>
     <message>
         <source>...</source>
@@ -818,29 +1023,187 @@ Doppelte Menüpositionen: %5
         <source>Novší týždeň</source>
         <translation>Neuere Woche</translation>
     </message>
-</context>
-<context>
-    <name>OrderDialog</name>
     <message>
-        <source>Objednávka</source>
-        <translation>Bestellung</translation>
+        <source>Mesačný prehľad objednávok</source>
+        <translation>Monatsübersicht der Bestellungen</translation>
     </message>
     <message>
-        <source>jedlo</source>
+        <source>Mesačný výpis</source>
+        <translation>Monatsauszug</translation>
+    </message>
+    <message>
+        <source>na tlačiarni</source>
+        <translation>auf dem Drucker</translation>
+    </message>
+    <message>
+        <source>export do XLS</source>
+        <translation>Export nach XLS</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis %1: %2</source>
+        <translation>Monatsauszug %1: %2</translation>
+    </message>
+    <message>
+        <source>obj. stravy</source>
+        <translation>der Essensbestellungen</translation>
+    </message>
+    <message>
+        <source>objednávok</source>
+        <translation>der Bestellungen</translation>
+    </message>
+    <message>
+        <source>Vytlačiť zostavu do súboru</source>
+        <translation>Bericht in eine Datei drucken</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednávok zamestnancov</source>
+        <translation>Tarvo - Monatsauszug der Mitarbeiterbestellungen</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednávok zamestnancov - </source>
+        <translation> Monatsauszug der Mitarbeiterbestellungen - </translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>pamID</source>
+        <translation>Lohn-ID</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet objednávok</source>
+        <translation>Anzahl der Bestellungen</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov prebehol úspešne. 
+%1</source>
+        <translation>Der Monatsauszug der Mitarbeiterbestellungen wurde erfolgreich erstellt. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; XLS zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben der XLS-Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný výpis objednanej stravy</source>
+        <translation>Tarvo - Monatsauszug der bestellten Speisen</translation>
+    </message>
+    <message>
+        <source> Mesačný výpis objednanej stravy - %1, %2</source>
+        <translation> Monatsauszug der bestellten Speisen - %1, %2</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Typ výdaja</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Jedlo</source>
         <translation>Speise</translation>
     </message>
     <message>
-        <source>cena</source>
+        <source>Cena</source>
         <translation>Preis</translation>
     </message>
     <message>
-        <source>počet</source>
-        <translation>Stück</translation>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
     </message>
     <message>
-        <source>Celkom: %1 ks, %2</source>
-        <translation>Gesamt: %1 Stk., %2</translation>
+        <source>C. celkom</source>
+        <translation>Gesamt</translation>
     </message>
+    <message>
+        <source>Objednané</source>
+        <translation>Bestellt</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Cena celkom:</source>
+        <translation>Gesamtpreis:</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy prebehol úspešne. 
+%1</source>
+        <translation>Der Monatsauszug der bestellten Speisen wurde erfolgreich erstellt. 
+%1</translation>
+    </message>
+    <message>
+        <source>Objednávky stravy</source>
+        <translation>Essensbestellungen</translation>
+    </message>
+    <message>
+        <source>Zamestnanec &quot;%1&quot; je mimo pracovného pomeru.
+Vyberte prosím iného zamestnanca, alebo týždeň 
+v rozsahu pracovného pomeru: %2</source>
+        <translation>Der Mitarbeiter &quot;%1&quot; ist in dieser Woche nicht beschäftigt.
+Bitte wählen Sie einen anderen Mitarbeiter oder eine Woche 
+innerhalb des Arbeitsverhältnisses: %2</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>nicht beschäftigt</translation>
+    </message>
+    <message>
+        <source>Kontrolný export</source>
+        <translation>Kontrollexport</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xlsx);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tarvo - Kontrolný export stravy</source>
+        <translation>Tarvo - Essen-Kontrollexport</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy prebehol úspešne. 
+%1</source>
+        <translation>Der Essen-Kontrollexport wurde erfolgreich erstellt. 
+%1</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben der Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Kontrolný export stravy - </source>
+        <translation>Essen-Kontrollexport - </translation>
+    </message>
+    <message>
+        <source>    Súčet za deň a segment - %1 :</source>
+        <translation>    Summe je Tag und Ausgabe - %1 :</translation>
+    </message>
+</context>
+<context>
+    <name>OrderDialog</name>
     <message>
         <source>Potvrdenie objednávky</source>
         <translation>Bestellbestätigung</translation>
@@ -880,6 +1243,33 @@ Doppelte Menüpositionen: %5
     <message>
         <source>Potvrdiť</source>
         <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Tvorba/úprava objednávky</source>
+        <translation>Bestellung anlegen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>&lt;font color= #cc0001&gt;Pozor, snažíte sa vytvoriť objednávku na starý dátum!&lt;/font&gt;</source>
+        <translation>&lt;font color= #cc0001&gt;Achtung, Sie erstellen eine Bestellung für ein vergangenes Datum!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Objednávka - %1 - %2 - %3</source>
+        <translation>Bestellung - %1 - %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrderModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>Anzahl</translation>
     </message>
 </context>
 <context>
@@ -925,11 +1315,18 @@ Doppelte Menüpositionen: %5
     <name>PeopleComboboxDialog</name>
     <message>
         <source>Výber zamestnanca</source>
-        <translation>Mitarbeiterauswahl</translation>
+        <translation>Mitarbeiter auswählen</translation>
     </message>
     <message>
         <source>filter - meno, priezvisko, osobné číslo</source>
         <translation>Filter - Vorname, Nachname, Personalnummer</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleModel</name>
+    <message>
+        <source>neurčito</source>
+        <translation>unbefristet</translation>
     </message>
 </context>
 <context>
@@ -997,7 +1394,7 @@ Doppelte Menüpositionen: %5
     <name>SettingsWidget</name>
     <message>
         <source>Zrušenie limitu počtu objednávok</source>
-        <translation>Bestelllimits aufheben</translation>
+        <translation>Bestelllimits ausschalten</translation>
     </message>
     <message>
         <source>Zakázaním limitu počtu objednávok sa vymažú všetky nastavené limity na jedlách v menu.
@@ -1107,12 +1504,20 @@ Möchten Sie das wirklich?</translation>
         <source>povoliť limit počtu objednávok</source>
         <translation>Bestelllimits erlauben</translation>
     </message>
+    <message>
+        <source>background-color: white</source>
+        <translation>background-color: white</translation>
+    </message>
 </context>
 <context>
     <name>SupplierModel</name>
     <message>
         <source>- všetci dodávatelia -</source>
         <translation>- alle Lieferanten -</translation>
+    </message>
+    <message>
+        <source> dní pred výdajom.</source>
+        <translation> Tage vor der Ausgabe.</translation>
     </message>
 </context>
 <context>
@@ -1135,19 +1540,19 @@ Möchten Sie das wirklich?</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať dodávateľa! Skúste najprv zrušiť priradenie strediska a zmazať jedlá priradené dodávateľovi.</source>
-        <translation>Der Lieferant konnte nicht gelöscht werden! Heben Sie zuerst die Zuordnung zu Filialen auf und löschen Sie seine Speisen.</translation>
+        <translation>Der Lieferant konnte nicht gelöscht werden! Heben Sie zuerst die Zuordnung zu Kostenstellen auf und löschen Sie seine Speisen.</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať kontrolný mail strediska!</source>
-        <translation>Die Kontroll-E-Mail der Filiale konnte nicht hinzugefügt werden!</translation>
+        <translation>Die Kontroll-E-Mail der Kostenstelle konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa upraviť kontrolný mail strediska!</source>
-        <translation>Die Kontroll-E-Mail der Filiale konnte nicht geändert werden!</translation>
+        <translation>Die Kontroll-E-Mail der Kostenstelle konnte nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zmazať kontrolný mail strediska!</source>
-        <translation>Die Kontroll-E-Mail der Filiale konnte nicht gelöscht werden!</translation>
+        <translation>Die Kontroll-E-Mail der Kostenstelle konnte nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať mail dodávateľa!</source>
@@ -1163,11 +1568,11 @@ Möchten Sie das wirklich?</translation>
     </message>
     <message>
         <source>Nepodarilo sa priradiť dodávateľa k stredisku!</source>
-        <translation>Der Lieferant konnte der Filiale nicht zugeordnet werden!</translation>
+        <translation>Der Lieferant konnte der Kostenstelle nicht zugeordnet werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa zrušiť priradenie dodávateľa k stredisku!</source>
-        <translation>Die Zuordnung des Lieferanten zur Filiale konnte nicht aufgehoben werden!</translation>
+        <translation>Die Zuordnung des Lieferanten zur Kostenstelle konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Nepodarilo sa pridať čas odosielania emailov dodávatelovi.</source>
@@ -1193,12 +1598,16 @@ Möchten Sie das wirklich?</translation>
         <source>Chyba databázy</source>
         <translation>Datenbankfehler</translation>
     </message>
+    <message>
+        <source>Nepodarilo sa načítať časy odosielania emailov dodávatelovi.</source>
+        <translation>Die Versandzeiten der Lieferanten-E-Mails konnten nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>SupplierWidget</name>
     <message>
         <source>Kontrolný mail strediska</source>
-        <translation>Kontroll-E-Mail der Filiale</translation>
+        <translation>Kontroll-E-Mail der Kostenstelle</translation>
     </message>
     <message>
         <source>Neplatná e-mailová adresa!</source>
@@ -1226,11 +1635,11 @@ Möchten Sie das wirklich?</translation>
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Filiale</translation>
+        <translation>Kostenstelle</translation>
     </message>
     <message>
         <source>Dodávatelia strediska</source>
-        <translation>Lieferanten der Filiale</translation>
+        <translation>Lieferanten der Kostenstelle</translation>
     </message>
     <message>
         <source>Pridať</source>
@@ -1246,7 +1655,7 @@ Möchten Sie das wirklich?</translation>
     </message>
     <message>
         <source>Kontrolné maily strediska</source>
-        <translation>Kontroll-E-Mails der Filiale</translation>
+        <translation>Kontroll-E-Mails der Kostenstelle</translation>
     </message>
     <message>
         <source>e-mail</source>

@@ -1,0 +1,214 @@
+#include "ordermodel.h"
+
+#include "cateringfailure.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QtDebug>
+
+namespace {
+
+void logFailure(const char *operation, const QSqlError &error)
+{
+    qCritical("OrderModel - %s ERROR: %s", operation, CateringFailure::codeAndText(error).toLocal8Bit().constData());
+}
+
+QStandardItem *textItem(const QString &text)
+{
+    auto *item = new QStandardItem;
+    item->setData(text, Qt::DisplayRole);
+    return item;
+}
+
+QStandardItem *moneyItem(double amount)
+{
+    QStandardItem *item = textItem(QString::number(amount, 'f', 2));
+    item->setData(amount, OrderModel::MoneyRole);
+    return item;
+}
+
+} // namespace
+
+OrderModel::OrderModel(const QSqlDatabase &db, QObject *parent) : QSqlQueryModel(parent), m_db(db)
+{
+}
+
+double OrderModel::amount(const QModelIndex &cell)
+{
+    const QVariant money = cell.data(MoneyRole);
+    return money.isValid() ? money.toDouble() : cell.data().toString().toDouble();
+}
+
+double OrderModel::toCents(double amount)
+{
+    return qRound64(amount * 100) / 100.0;
+}
+
+void OrderModel::setAccess(const CateringAccess &access)
+{
+    m_access = access;
+    m_limited = true;
+}
+
+QString OrderModel::accessCondition() const
+{
+    if (!m_limited || m_access.unrestricted())
+        return QString();
+    if (!m_access.known())
+        return QStringLiteral(" AND 0");
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM admins_people ap WHERE ap.aid = :aid AND ap.uid = p.uid)");
+}
+
+void OrderModel::bindAccess(QSqlQuery &q) const
+{
+    if (!accessCondition().isEmpty() && m_access.known())
+        q.bindValue(QStringLiteral(":aid"), m_access.aid());
+}
+
+void OrderModel::orderPeopleList(uint orderableID)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT p.pid, CONCAT(p.name, ' ', p.surname) AS name, o.quantity FROM cat_orders o "
+                             "LEFT JOIN people p ON o.uid = p.uid WHERE o.orderableID = :orderableID") +
+              accessCondition() + QStringLiteral(" ORDER BY o.orderID"));
+    q.bindValue(QStringLiteral(":orderableID"), orderableID);
+    bindAccess(q);
+    q.exec();
+    setQuery(std::move(q));
+    if (lastError().isValid()) {
+        logFailure("orderPeopleList", lastError());
+        return;
+    }
+    setHeaderData(0, Qt::Horizontal, tr("ID"), Qt::EditRole);
+    setHeaderData(1, Qt::Horizontal, tr("meno"), Qt::EditRole);
+    setHeaderData(2, Qt::Horizontal, tr("počet"), Qt::EditRole);
+}
+
+QStandardItemModel *OrderModel::personDateOrders(const QDate &dateFrom, const QDate &dateTo, int uid)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT i.date, s.name AS segment, f.name AS food, o.quantity, i.price, o.ordered, o.delivered "
+                             "FROM cat_orders o JOIN cat_orderables i ON o.orderableID = i.orderableID "
+                             "LEFT JOIN people p ON o.uid = p.uid LEFT JOIN cat_foods f ON i.foodID = f.foodID "
+                             "LEFT JOIN cat_segments s ON i.segmentID = s.segmentID "
+                             "WHERE i.date >= :dateFrom AND i.date <= :dateTo AND o.uid = :uid") +
+              accessCondition() + QStringLiteral(" ORDER BY i.date, i.segmentID, o.orderID"));
+    q.bindValue(QStringLiteral(":dateFrom"), dateFrom);
+    q.bindValue(QStringLiteral(":dateTo"), dateTo);
+    q.bindValue(QStringLiteral(":uid"), uid);
+    bindAccess(q);
+    if (!q.exec()) {
+        logFailure("personDateOrders", q.lastError());
+        return model;
+    }
+    while (q.next()) {
+        const double price = q.value(4).toDouble();
+        const int quantity = q.value(3).toInt();
+        const double amount = qRound64(price * 100) * quantity / 100.0;
+        const QDateTime delivered = q.value(6).toDateTime();
+        model->appendRow({textItem(q.value(0).toDate().toString(QStringLiteral("dd. MM. yyyy"))),
+                          textItem(q.value(1).toString()),
+                          textItem(q.value(2).toString()),
+                          moneyItem(price),
+                          textItem(QString::number(quantity)),
+                          moneyItem(amount),
+                          textItem(q.value(5).toString()),
+                          textItem(q.value(6).isNull() ? QString() : delivered.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")))});
+    }
+    return model;
+}
+
+QStandardItemModel *OrderModel::segmentOrders(const QDate &date, int segmentID, int bid)
+{
+    qDebug() << "OrderModel::segmentOrders()" << date << segmentID << bid;
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT p.surname, p.name, p.pid, CONCAT(s.shortcut, ' ', f.name) AS foodName, o.quantity, o.delivered "
+                             "FROM cat_orders o JOIN cat_orderables i ON o.orderableID = i.orderableID "
+                             "LEFT JOIN people p ON o.uid = p.uid LEFT JOIN cat_foods f ON i.foodID = f.foodID "
+                             "LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
+                             "WHERE i.date = :date AND i.segmentID = :segmentID AND ") +
+              (bid == 0 ? QStringLiteral("i.bid IS NULL") : QStringLiteral("i.bid = :bid")) +
+              QStringLiteral(" ORDER BY p.surname COLLATE utf8_slovak_ci, p.name COLLATE utf8_slovak_ci, o.orderID"));
+    q.bindValue(QStringLiteral(":date"), date);
+    q.bindValue(QStringLiteral(":segmentID"), segmentID);
+    if (bid != 0)
+        q.bindValue(QStringLiteral(":bid"), bid);
+    if (!q.exec()) {
+        logFailure("segmentOrders", q.lastError());
+        return model;
+    }
+    while (q.next())
+        model->appendRow({textItem(QStringLiteral("%1 %2 *[%3]").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())),
+                          textItem(q.value(3).toString()),
+                          textItem(q.value(4).toString()),
+                          textItem(q.value(5).isNull() ? QString() : q.value(5).toString())});
+    qDebug() << "OrderModel::segmentOrders() rows:" << model->rowCount();
+    return model;
+}
+
+QStandardItemModel *OrderModel::branchDateOrders(const QDate &dateFrom, const QDate &dateTo, int bid)
+{
+    qDebug("*** OrderModel::branchDateOrders() ***");
+    qDebug() << "dateFrom:" << dateFrom.toString(QStringLiteral("yyyy-MM-dd"));
+    qDebug() << "dateTo:" << dateTo.toString(QStringLiteral("yyyy-MM-dd"));
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    if (bid < 1)
+        q.prepare(QStringLiteral("SELECT p.uid, p.pid, p.pamId, CONCAT(p.surname, ' ', p.name) AS personName, r.quantity AS sumquantity, "
+                                 "(o.price * r.quantity) AS sumprice FROM cat_orders r JOIN people p ON r.uid = p.uid "
+                                 "JOIN cat_orderables o ON o.orderableID = r.orderableID "
+                                 "WHERE p.status != 0 AND r.quantity > 0 AND o.date >= :dateFrom AND o.date <= :dateTo") +
+                  accessCondition() + QStringLiteral(" ORDER BY p.pid, p.uid"));
+    else
+        // Every active member of the branch, also those without orders; the branch of the
+        // menu item plays no part.
+        q.prepare(QStringLiteral("SELECT p.uid, p.pid, p.pamId, CONCAT(p.surname, ' ', p.name) AS personName, r.quantity AS sumquantity, "
+                                 "(o.price * r.quantity) AS sumprice FROM brape bp JOIN people p ON p.uid = bp.uid "
+                                 "LEFT JOIN (cat_orders r JOIN cat_orderables o ON o.orderableID = r.orderableID "
+                                 "AND o.date >= :dateFrom AND o.date <= :dateTo) ON r.uid = bp.uid "
+                                 "WHERE bp.bid = :bid AND p.status != 0") +
+                  accessCondition() + QStringLiteral(" ORDER BY p.pid, p.uid"));
+    q.bindValue(QStringLiteral(":dateFrom"), dateFrom);
+    q.bindValue(QStringLiteral(":dateTo"), dateTo);
+    if (bid >= 1)
+        q.bindValue(QStringLiteral(":bid"), bid);
+    bindAccess(q);
+    if (!q.exec()) {
+        logFailure("branchDateOrders", q.lastError());
+        return model;
+    }
+
+    // Keyed by person (uid), listed by personal number: people who share a pid stay apart.
+    struct Sums
+    {
+        QString name;
+        QString pamId;
+        int quantity = 0;
+        int quantity2 = 0;
+        qint64 cents = 0;
+    };
+    QMap<QPair<qint64, qint64>, Sums> sums;
+    while (q.next()) {
+        const QPair<qint64, qint64> key(q.value(1).toLongLong(), q.value(0).toLongLong());
+        Sums &s = sums[key];
+        s.pamId = q.value(2).toString();
+        s.name = q.value(3).toString();
+        s.quantity += q.value(4).toInt();
+        s.quantity2 += q.value(4).toInt();
+        s.cents += qRound64(q.value(5).toDouble() * 100);
+        qDebug() << key.first << s.name << q.value(4).toInt() << q.value(4).toInt() << q.value(5).toDouble();
+    }
+    qDebug("*** recMap:");
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+        const Sums &s = it.value();
+        qDebug() << it.key().first << s.name << s.quantity << s.quantity2 << s.cents / 100.0;
+        model->appendRow({textItem(QString::number(it.key().first)), textItem(s.pamId), textItem(s.name),
+                          textItem(QString::number(s.quantity)), textItem(QString::number(s.quantity2)), moneyItem(s.cents / 100.0)});
+    }
+    return model;
+}

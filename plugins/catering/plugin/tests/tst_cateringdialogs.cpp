@@ -1,0 +1,609 @@
+// The order dialog (its menu filter, the -/+ delegate, totals and the limit on confirming), the
+// menu page's days outside a person's employment, and the supplier's send times: the filter and
+// the delegate on their own, the rest in the plug-in loaded by the real main window, offscreen,
+// on the private MariaDB.
+#include "menuplugininterface.h"
+#include "orderproxymodel.h"
+#include "schemasetup.h"
+#include "totaldelegate.h"
+#include "uiservices.h"
+#include "windowtest.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace TestDb;
+
+namespace {
+
+// A day menu as the order dialog gets it: (food id, type position, name, position, portions).
+QStandardItemModel *dayMenu(const QList<std::tuple<QString, QString, QString, QString, QString>> &rows)
+{
+    auto *model = new QStandardItemModel;
+    for (const auto &[id, type, name, position, portions] : rows) {
+        QList<QStandardItem *> row;
+        for (int c = 0; c < 12; ++c)
+            row << new QStandardItem;
+        row[0]->setText(id);
+        row[1]->setText(type);
+        row[2]->setText(name);
+        row[6]->setText(position);
+        row[9]->setText(portions);
+        model->appendRow(row);
+    }
+    return model;
+}
+
+QStringList shownNames(const QAbstractItemModel *m)
+{
+    QStringList names;
+    for (int r = 0; r < m->rowCount(); ++r)
+        names << m->index(r, 0).data().toString().trimmed();
+    return names;
+}
+
+MenuPluginInterface *catering(TarvoWindow *w)
+{
+    for (MenuPluginInterface *p : w->loadedMenuPlugins())
+        if (p->name() == QLatin1String("catering"))
+            return p;
+    return nullptr;
+}
+
+QAction *pageAction(TarvoWindow *w, const QString &text)
+{
+    MenuPluginInterface *p = catering(w);
+    auto *menu = p ? qobject_cast<QMenu *>(p->widget()) : nullptr;
+    if (!menu)
+        return nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QWidget *tile(QWidget *menuPage, const QDate &date)
+{
+    for (QWidget *t : menuPage->findChildren<QWidget *>(QStringLiteral("DayMenuWidget")))
+        if (t->property("tileDate").toDate() == date)
+            return t;
+    return nullptr;
+}
+
+int rowOf(const QAbstractItemModel *m, const QString &name)
+{
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString().trimmed() == name)
+            return r;
+    return -1;
+}
+
+void clickCell(QTableView *view, int row, int column)
+{
+    const QRect rect = view->visualRect(view->model()->index(row, column));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QStringList entries(QListView *v)
+{
+    QStringList texts;
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+        texts << v->model()->index(r, v->modelColumn()).data().toString();
+    return texts;
+}
+
+} // namespace
+
+class TestCateringDialogs : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    QSqlDatabase m_db;
+    RecordingUiServices *m_ui = nullptr;
+    TarvoWindow *m_window = nullptr;
+    QDate m_today;
+    QDate m_monday;
+
+    QWidget *menuPage(bool orders)
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *page = m_window->centralWidget();
+        if (!page || page->metaObject()->className() != QByteArray("MenuWidget"))
+            return nullptr;
+        page->findChild<QToolButton *>(orders ? QStringLiteral("butOrdersSwitch") : QStringLiteral("butMenuSwitch"))->click();
+        return page;
+    }
+
+    // Opens the supplier dialog of `name` from the suppliers page and runs `inside` on it.
+    bool inSupplierDialog(const std::function<void(QDialog *)> &inside, const QString &name = QStringLiteral("Jedáleň"))
+    {
+        pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
+        QWidget *suppliers = m_window->centralWidget();
+        auto *list = suppliers ? suppliers->findChild<QListView *>(QStringLiteral("listViewSuppliers")) : nullptr;
+        if (!list)
+            return false;
+        const QModelIndexList found = list->model()->match(list->model()->index(0, list->modelColumn()), Qt::DisplayRole,
+                                                           name, 1, Qt::MatchExactly);
+        if (found.size() != 1)
+            return false;
+        list->setCurrentIndex(found.first());
+        bool ran = false;
+        QTimer::singleShot(0, this, [&]() {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ran = true;
+            inside(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"))->click();
+        return ran;
+    }
+
+    // Opens the order dialog of the tile of `date` for `uid` and runs `inside` on it.
+    bool inOrderDialog(const QDate &date, int uid, const std::function<void(QDialog *)> &inside)
+    {
+        QWidget *page = menuPage(true);
+        auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        people->setCurrentIndex(people->findData(uid));
+        auto *week = page->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        const int current = week->currentIndex();
+        if (date < m_monday)
+            week->setCurrentIndex(current + 1);
+        QWidget *t = tile(page, date);
+        auto *order = t ? t->findChild<QAbstractButton *>(QStringLiteral("pushButtonOrder")) : nullptr;
+        if (!order || !order->isEnabled())
+            return false;
+        bool ran = false;
+        QTimer::singleShot(0, this, [&]() {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ran = true;
+            inside(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        order->click();
+        return ran;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        WindowTest::useDataDirectory(m_data.path());
+        m_ui = new RecordingUiServices;
+        m_db = TestDb::create(QStringLiteral("cateringdialogs"), QStringLiteral("cateringdialogs"));
+        if (!m_db.isOpen()) {
+            if (TestDb::mustHaveDatabase())
+                QFAIL(qPrintable(TestDb::lastError()));
+            QSKIP("no test database");
+        }
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+        QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("cateringdialogs"))));
+        m_today = QDate::currentDate();
+        m_monday = m_today.addDays(1 - m_today.dayOfWeek());
+        QVERIFY(exec(m_db, "UPDATE admins SET status = 2 WHERE aid = 1"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_types (typeID, name, position) VALUES (3, 'Dezert', 3)"));
+        // Adam starts on Wednesday of this week.
+        QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, `begin`) VALUES (1, 11, 'Jana', 'Nová', 1, 0), "
+                           "(2, 12, 'Peter', 'Malý', 1, 0), (4, 14, 'Adam', 'Skorý', 1, ?)",
+                     {QDateTime(m_monday.addDays(2), QTime(0, 0)).toSecsSinceEpoch()}));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (2, 'Jedáleň', '10:00', 'JD', 1)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (2, NULL)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
+                           "(20, 2, 2, 'Guláš', '', 4.20), (21, 2, 2, 'Rizoto', '', 3.90), (22, 1, 2, 'Vývar', '', 1.10), "
+                           "(23, 3, 2, 'Koláč', '', 1.50)"));
+        // Today a locked menu of two main dishes (Guláš limited to 10); the soup and the dessert
+        // are not on it. A week ago a locked menu for the past-day warning.
+        QVERIFY(exec(m_db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked, `limit`) "
+                           "VALUES (200, 20, 1, NULL, ?, 1, 4.20, 1, 10), (201, 21, 1, NULL, ?, 2, 3.90, 1, 0), "
+                           "(210, 21, 1, NULL, ?, 1, 3.90, 1, 0)",
+                     {m_today, m_today, m_today.addDays(-7)}));
+        QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (200, 2, 8), (201, 1, 2)"));
+
+        m_window = new TarvoWindow(QStringLiteral("sk"));
+        WindowTest::prepare(m_window, 1);
+        QVERIFY(WindowTest::start(m_window));
+        m_window->resize(1280, 800);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        delete m_ui;
+    }
+
+    void menuFilterShowsHeadingsWithFoods_data()
+    {
+        QTest::addColumn<QStringList>("rows");  // "id|type|name" each
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("type without foods in the middle")
+            << QStringList{"0|1|A", "5|1|a1", "6|1|a2", "0|2|B", "0|3|C", "7|3|c1", "||Celkom"}
+            << QStringList{"A", "a1", "a2", "C", "c1", "Celkom"};
+        QTest::newRow("type without foods sorts last")
+            << QStringList{"0|1|A", "5|1|a1", "0|9|Z"} << QStringList{"A", "a1"};
+        QTest::newRow("heading above the totals row") << QStringList{"0|1|A", "||Celkom"} << QStringList{"Celkom"};
+        QTest::newRow("empty") << QStringList{} << QStringList{};
+    }
+
+    void menuFilterShowsHeadingsWithFoods()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, shown);
+        QList<std::tuple<QString, QString, QString, QString, QString>> data;
+        for (const QString &r : rows) {
+            const QStringList p = r.split(QLatin1Char('|'));
+            data << std::make_tuple(p.at(0), p.at(1), p.at(2), QStringLiteral("1"), QString());
+        }
+        QScopedPointer<QStandardItemModel> source(dayMenu(data));
+        OrderProxyModel proxy;
+        proxy.setSourceModel(source.data());
+        QCOMPARE(shownNames(&proxy), shown);
+        // Name, "-", portions, "+": source columns 2, 6, 9 and 10 only.
+        QCOMPARE(proxy.columnCount(), rows.isEmpty() ? 0 : 4);
+        if (!rows.isEmpty()) {
+            QCOMPARE(proxy.mapToSource(proxy.index(0, 1)).column(), 6);
+            QCOMPARE(proxy.mapToSource(proxy.index(0, 3)).column(), 10);
+        }
+    }
+
+    void quantityButtonsAndEditor()
+    {
+        QScopedPointer<QStandardItemModel> source(dayMenu({{"0", "1", "Polievka", "0", "3"},
+                                                           {"5", "1", "Vývar", "1", "0"},
+                                                           {"6", "1", "Kaša", "2", "255"},
+                                                           {"7", "1", "Chlieb", "0", "1"}}));  // informative
+        OrderProxyModel proxy;
+        proxy.setSourceModel(source.data());
+        TotalDelegate delegate;
+        QTableView view;
+        view.setItemDelegate(&delegate);
+        view.setModel(&proxy);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto portions = [&](int row) { return proxy.index(row, 2).data().toInt(); };
+
+        clickCell(&view, 1, 1);  // "-" on 0 stays 0
+        QCOMPARE(portions(1), 0);
+        clickCell(&view, 1, 3);
+        clickCell(&view, 1, 3);
+        QCOMPARE(portions(1), 2);
+        clickCell(&view, 1, 1);
+        QCOMPARE(portions(1), 1);
+        clickCell(&view, 2, 3);  // a quantity stays within 255
+        QCOMPARE(portions(2), 255);
+        clickCell(&view, 0, 3);  // no buttons on a heading or an informative food
+        clickCell(&view, 3, 3);
+        QCOMPARE(portions(0), 3);
+        QCOMPARE(portions(3), 1);
+
+        // The number editor: a whole number 0 to 255; anything else keeps the quantity.
+        const QModelIndex cell = proxy.index(1, 2);
+        for (const auto &[typed, expected] : QList<QPair<QString, int>>{{"12", 12}, {"", 12}, {"256", 12}, {"-3", 12}, {"0", 0}}) {
+            QScopedPointer<QWidget> editor(delegate.createEditor(view.viewport(), QStyleOptionViewItem(), cell));
+            auto *line = qobject_cast<QLineEdit *>(editor.data());
+            QVERIFY(line);
+            delegate.setEditorData(line, cell);
+            line->setText(typed);
+            delegate.setModelData(line, &proxy, cell);
+            QVERIFY2(portions(1) == expected, qPrintable(typed));
+        }
+    }
+
+    void orderDialogListsTotalsAndStoresWithinTheLimit()
+    {
+        m_ui->clear();
+        const bool ran = inOrderDialog(m_today, 1, [&](QDialog *dialog) {
+            QVERIFY(dialog->windowTitle().startsWith(QStringLiteral("Objednávka - [11] Nová Jana - ")));
+            QVERIFY(dialog->windowTitle().endsWith(QStringLiteral(" - obed")));
+            QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("labelwarning"))->isHidden());
+            auto *view = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
+            QAbstractItemModel *m = view->model();
+            // Soup and dessert are not on the menu: their headings are hidden.
+            QCOMPARE(shownNames(m), (QStringList{"Hlavné jedlo", "JD Guláš", "JD Rizoto", "Celkom"}));
+            QCOMPARE(m->columnCount(), 4);
+            auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+            QVERIFY(!ok->isEnabled());
+            const int gulas = rowOf(m, QStringLiteral("JD Guláš"));
+            const int rizoto = rowOf(m, QStringLiteral("JD Rizoto"));
+            for (int i = 0; i < 3; ++i)
+                clickCell(view, gulas, 3);
+            QCOMPARE(m->index(gulas, 2).data().toInt(), 3);
+            QCOMPARE(m->index(0, 2).data().toInt(), 5);  // the type's sum
+            QCOMPARE(m->index(3, 2).data().toInt(), 5);  // Celkom
+            QVERIFY(ok->isEnabled());
+            for (int i = 0; i < 3; ++i)
+                clickCell(view, rizoto, 1);
+            QCOMPARE(m->index(rizoto, 2).data().toInt(), 0);
+            QCOMPARE(m->index(3, 2).data().toInt(), 3);
+            ok->click();
+            QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        });
+        QVERIFY(ran);
+        // 8 of 10 held by Peter: 3 refused with 2 orderable, the cancelled Rizoto stored.
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().title, QStringLiteral("Potvrdenie objednávky"));
+        QVERIFY2(m_ui->messages.first().text.contains(QStringLiteral("<i>Guláš</i> nemôže byť objednané v požadovanom množstve!")) &&
+                     m_ui->messages.first().text.contains(QStringLiteral("Objednateľné množstvo: 2")),
+                 qPrintable(m_ui->messages.first().text));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orders WHERE uid = 1"), 0);
+        QCOMPARE(scalar(m_db, "SELECT quantity FROM cat_orders WHERE uid = 2 AND orderableID = 200"), 8);
+
+        // Two portions fit; the stored text names the administrator.
+        m_ui->clear();
+        QVERIFY(inOrderDialog(m_today, 1, [&](QDialog *dialog) {
+            auto *view = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
+            const int gulas = rowOf(view->model(), QStringLiteral("JD Guláš"));
+            clickCell(view, gulas, 3);
+            clickCell(view, gulas, 3);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        }));
+        QVERIFY(m_ui->messages.isEmpty());
+        QCOMPARE(scalar(m_db, "SELECT quantity FROM cat_orders WHERE uid = 1 AND orderableID = 200"), 2);
+        QCOMPARE(scalar(m_db, "SELECT ordered LIKE 'Tarvo-adminID: 1, %' AND delivered IS NULL FROM cat_orders WHERE uid = 1"), 1);
+    }
+
+    void cancellationPassesAnExhaustedLimit()
+    {
+        // The limit was lowered below what others hold: Jana's cancellation still goes through.
+        QVERIFY(exec(m_db, "UPDATE cat_orders SET quantity = 12 WHERE uid = 2 AND orderableID = 200"));
+        m_ui->clear();
+        QVERIFY(inOrderDialog(m_today, 1, [&](QDialog *dialog) {
+            auto *view = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
+            const int gulas = rowOf(view->model(), QStringLiteral("JD Guláš"));
+            clickCell(view, gulas, 1);
+            clickCell(view, gulas, 1);
+            QCOMPARE(view->model()->index(gulas, 2).data().toInt(), 0);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        }));
+        QVERIFY(m_ui->messages.isEmpty());
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orders WHERE uid = 1"), 0);
+        QCOMPARE(scalar(m_db, "SELECT quantity FROM cat_orders WHERE uid = 2 AND orderableID = 200"), 12);
+        QVERIFY(exec(m_db, "UPDATE cat_orders SET quantity = 8 WHERE uid = 2 AND orderableID = 200"));
+    }
+
+    void pastDayShowsTheWarningAndCancelStoresNothing()
+    {
+        const qint64 before = scalar(m_db, "SELECT COUNT(*) FROM cat_orders");
+        QVERIFY(inOrderDialog(m_today.addDays(-7), 2, [&](QDialog *dialog) {
+            QVERIFY(!dialog->findChild<QLabel *>(QStringLiteral("labelwarning"))->isHidden());
+            auto *view = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
+            QCOMPARE(shownNames(view->model()), (QStringList{"Hlavné jedlo", "JD Rizoto", "Celkom"}));
+            clickCell(view, 1, 3);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        }));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orders"), before);
+    }
+
+    void daysOutsideEmploymentAreDisabled()
+    {
+        QWidget *page = menuPage(true);
+        auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        auto *week = page->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        const int current = week->currentIndex();
+        people->setCurrentIndex(people->findData(4));
+        QCOMPARE(people->currentData().toInt(), 4);
+        for (int day = 0; day < 7; ++day) {
+            QWidget *t = tile(page, m_monday.addDays(day));
+            QVERIFY(t);
+            const QString label = t->findChild<QLabel *>(QStringLiteral("labelDay"))->text();
+            QCOMPARE(t->isEnabled(), day >= 2);
+            QCOMPARE(label == QStringLiteral("mimo pracovný pomer"), day < 2);
+        }
+        // Not employed on the Sunday before; employed on the Monday after.
+        QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("toolButtonL"))->isEnabled());
+        QVERIFY(page->findChild<QToolButton *>(QStringLiteral("toolButtonR"))->isEnabled());
+
+        // The week before: Adam is cleared after the notice with his employment period.
+        m_ui->clear();
+        week->setCurrentIndex(current + 1);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().title, QStringLiteral("Objednávky stravy"));
+        const QString period = m_monday.addDays(2).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - neurčito");
+        QVERIFY2(m_ui->messages.first().text.contains(QStringLiteral("je mimo pracovného pomeru")) &&
+                     m_ui->messages.first().text.endsWith(period),
+                 qPrintable(m_ui->messages.first().text));
+        QCOMPARE(people->currentIndex(), -1);
+        QCOMPARE(people->findData(4), -1);
+        for (QWidget *t : page->findChildren<QWidget *>(QStringLiteral("DayMenuWidget")))
+            QVERIFY(!t->isEnabled());
+
+        // Menu creation enables every day again.
+        page->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        for (QWidget *t : page->findChildren<QWidget *>(QStringLiteral("DayMenuWidget"))) {
+            QVERIFY(t->isEnabled());
+            QVERIFY(t->findChild<QLabel *>(QStringLiteral("labelDay"))->text() != QStringLiteral("mimo pracovný pomer"));
+        }
+    }
+
+    void sendTimesAreEditedAndSavedWithTheSupplier()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (proMailDelayID, supplierID, sendtime, daysto) VALUES "
+                           "(50, 2, '10:00', 1), (51, 2, '07:30', 2)"));
+        // Runs `inside` on the send-time dialog that `button` opens.
+        auto inTimeDialog = [&](QAbstractButton *button, const std::function<void(QDialog *)> &inside) {
+            bool ran = false;
+            QTimer::singleShot(0, this, [&]() {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!dialog || dialog->objectName() != QLatin1String("DialogProMails"))
+                    return;
+                ran = true;
+                inside(dialog);
+            });
+            button->click();
+            return ran;
+        };
+
+        m_ui->clear();
+        m_ui->buttonAnswers = {QMessageBox::Ok};
+        QVERIFY(inSupplierDialog([&](QDialog *dialog) {
+            auto *times = dialog->findChild<QListView *>(QStringLiteral("listViewOdosielanie"));
+            QVERIFY(times && !times->isHidden());
+            QCOMPARE(entries(times), (QStringList{"10:00 - 1 dní pred výdajom.", "07:30 - 2 dní pred výdajom."}));
+            auto *add = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonPridatOdosielanie"));
+            auto *edit = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonUpravitOdosielanie"));
+            auto *remove = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazatOdosielanie"));
+            QVERIFY(!edit->isEnabled() && !remove->isEnabled());
+
+            // Edit 07:30 / 2 days to 08:15 / 0 days: it moves to its place in the order.
+            times->setCurrentIndex(times->model()->index(1, 1));
+            QVERIFY(edit->isEnabled());
+            QVERIFY(inTimeDialog(edit, [](QDialog *d) {
+                QCOMPARE(d->property("editState").toString(), QStringLiteral("edit"));
+                QCOMPARE(d->windowTitle(), QStringLiteral("Úprava času odoslania"));
+                auto *time = d->findChild<QTimeEdit *>(QStringLiteral("timeEdit"));
+                auto *days = d->findChild<QSpinBox *>(QStringLiteral("spinBox"));
+                QCOMPARE(time->time(), QTime(7, 30));
+                QCOMPARE(days->value(), 2);
+                time->setTime(QTime(8, 15));
+                days->setValue(0);
+                d->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+            }));
+            QCOMPARE(entries(times), (QStringList{"08:15 - 0 dní pred výdajom.", "10:00 - 1 dní pred výdajom."}));
+            QVERIFY(!edit->isEnabled());
+
+            // A new entry saved untouched: 00:00 on the serving day.
+            QVERIFY(inTimeDialog(add, [](QDialog *d) {
+                QCOMPARE(d->property("editState").toString(), QStringLiteral("add"));
+                QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isEnabled());
+                QVERIFY(d->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->isDefault());
+                d->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+            }));
+            QCOMPARE(entries(times), (QStringList{"00:00 - 0 dní pred výdajom.", "08:15 - 0 dní pred výdajom.",
+                                                  "10:00 - 1 dní pred výdajom."}));
+            // Cancel in the send-time dialog changes nothing; delete asks first.
+            QVERIFY(inTimeDialog(add, [](QDialog *d) { d->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click(); }));
+            QCOMPARE(times->model()->rowCount(), 3);
+            times->setCurrentIndex(times->model()->index(2, 1));
+            remove->click();
+            QCOMPARE(m_ui->messages.last().title, QStringLiteral("Zmazanie času odosielania mailu dodávateľovi!"));
+            QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať čas 10:00 - 1 dní pred výdajom.?"));
+            QCOMPARE(entries(times), (QStringList{"00:00 - 0 dní pred výdajom.", "08:15 - 0 dní pred výdajom."}));
+            // Nothing is stored before the supplier is saved.
+            QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 2 AND proMailDelayID IN (50, 51)"), 2);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+        }));
+        // The edited entry keeps its id (the order server marks sent items with it).
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 2"), 2);
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE proMailDelayID = 51 AND sendtime = '08:15' AND daysto = 0"), 1);
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE proMailDelayID NOT IN (50, 51) AND sendtime = '00:00' AND daysto = 0"), 1);
+
+        // Deleting in the send-time dialog, then cancelling the supplier dialog, stores nothing.
+        QVERIFY(inSupplierDialog([&](QDialog *dialog) {
+            auto *times = dialog->findChild<QListView *>(QStringLiteral("listViewOdosielanie"));
+            times->setCurrentIndex(times->model()->index(0, 1));
+            QVERIFY(inTimeDialog(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonUpravitOdosielanie")), [](QDialog *d) {
+                d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+            }));
+            QCOMPARE(times->model()->rowCount(), 1);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
+        }));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 2"), 2);
+    }
+
+    void supplierMailsAreCheckedAndSavedWithTheSupplier()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliermails (supplierID, mail) VALUES (2, 'obj@jedalen.sk'), (2, 'sef@jedalen.sk')"));
+        m_ui->clear();
+        // Only a whole address with a 2 to 4 letter ending is added, in any letter case.
+        m_ui->textAnswers = {QStringLiteral("Obj.Kuchyna_1+%x@Firma-X.SK"), QStringLiteral("obj@firma"), QStringLiteral("a@b@firma.sk"),
+                             QStringLiteral("obj@firma.abcde"), QStringLiteral(" obj@firma.sk"), QStringLiteral("obj@firma.sk "),
+                             QString(), QStringLiteral("nova@jedalen.sk")};
+        m_ui->buttonAnswers = {QMessageBox::Ok};
+        QVERIFY(inSupplierDialog([&](QDialog *dialog) {
+            auto *mails = dialog->findChild<QListView *>(QStringLiteral("listViewSupplierMails"));
+            QCOMPARE(entries(mails), (QStringList{"obj@jedalen.sk", "sef@jedalen.sk"}));
+            auto *edit = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonUpravit"));
+            auto *remove = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"));
+            QVERIFY(!edit->isEnabled() && !remove->isEnabled());
+            auto *add = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonPridat"));
+            for (int i = 0; i < 7; ++i)
+                add->click();
+            QCOMPARE(entries(mails), (QStringList{"obj@jedalen.sk", "sef@jedalen.sk", "Obj.Kuchyna_1+%x@Firma-X.SK"}));
+            // Edit replaces the entry; delete asks first.
+            mails->setCurrentIndex(mails->model()->index(1, 1));
+            edit->click();
+            QCOMPARE(entries(mails), (QStringList{"obj@jedalen.sk", "nova@jedalen.sk", "Obj.Kuchyna_1+%x@Firma-X.SK"}));
+            mails->setCurrentIndex(mails->model()->index(0, 1));
+            remove->click();
+            QCOMPARE(m_ui->messages.last().title, QStringLiteral("Zmazanie mailu dodávateľa!"));
+            QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať mail obj@jedalen.sk?"));
+            QCOMPARE(entries(mails), (QStringList{"nova@jedalen.sk", "Obj.Kuchyna_1+%x@Firma-X.SK"}));
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+        }));
+        QCOMPARE(scalar(m_db, "SELECT GROUP_CONCAT(mail ORDER BY supplierMailID) = 'nova@jedalen.sk,Obj.Kuchyna_1+%x@Firma-X.SK' "
+                              "FROM cat_suppliermails WHERE supplierID = 2"), 1);
+
+        // Removing every address and cancelling keeps them.
+        QVERIFY(inSupplierDialog([&](QDialog *dialog) {
+            auto *mails = dialog->findChild<QListView *>(QStringLiteral("listViewSupplierMails"));
+            m_ui->buttonAnswers = {QMessageBox::Ok, QMessageBox::Ok};
+            for (int i = 0; i < 2; ++i) {
+                mails->setCurrentIndex(mails->model()->index(0, 1));
+                dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"))->click();
+            }
+            QCOMPARE(mails->model()->rowCount(), 0);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
+        }));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = 2"), 2);
+    }
+
+    void supplierDeleteAsksAndKeepsAUsedSupplier()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (3, 'Pekáreň', '09:00', 'PK', 1)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (supplierID, sendtime, daysto) VALUES (3, '06:00', 1)"));
+        int result = -1;
+        auto deleteWith = [&](QMessageBox::StandardButton answer) {
+            return [&, answer](QDialog *dialog) {
+                m_ui->buttonAnswers = {answer};
+                dialog->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+                result = dialog->isVisible() ? -1 : dialog->result();
+            };
+        };
+        m_ui->clear();
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Cancel), QStringLiteral("Pekáreň")));
+        QCOMPARE(result, -1);  // not answered Ok: the dialog stays
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať dodávateľa Pekáreň?"));
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3"), 1);
+
+        // Foods of Jedáleň keep it, with its addresses and send times.
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok)));
+        QCOMPARE(result, 0);
+        QCOMPARE(m_ui->messages.last().title, QStringLiteral("Chyba databázy"));
+        QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 2) + "
+                              "(SELECT COUNT(*) > 0 FROM cat_suppliermails WHERE supplierID = 2) + "
+                              "(SELECT COUNT(*) > 0 FROM cat_promailsdelay WHERE supplierID = 2)"), 3);
+
+        // An unused supplier goes with its send times.
+        QVERIFY(inSupplierDialog(deleteWith(QMessageBox::Ok), QStringLiteral("Pekáreň")));
+        QCOMPARE(result, 2);
+        QCOMPARE(scalar(m_db, "SELECT (SELECT COUNT(*) FROM cat_suppliers WHERE supplierID = 3) + "
+                              "(SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 3)"), 0);
+    }
+};
+
+QTEST_MAIN(TestCateringDialogs)
+#include "tst_cateringdialogs.moc"

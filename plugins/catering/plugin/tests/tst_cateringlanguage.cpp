@@ -1,0 +1,464 @@
+// The catering plug-in in English and in German, as the real main window loads it, offscreen on
+// the private MariaDB: its sidebar group, every page and the dialogs they open show no Slovak
+// text (labels, buttons, titles, headers, placeholders, tool tips, message boxes), apart from the
+// database's own names. The run starts in English and switches to German through the window, as
+// a user does; the day tiles of a German week still fit a 1280 pixel wide window.
+// With TARVO_SCREENSHOT_DIR set, every page and dialog is saved there as catering-<name>-<lang>.png.
+#include "menuplugininterface.h"
+#include "schemasetup.h"
+#include "sourcelanguage.h"
+#include "uiservices.h"
+#include "windowtest.h"
+
+#include <QAbstractAnimation>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QXmlStreamReader>
+
+using namespace TestDb;
+
+namespace {
+
+QString plain(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+QString normalized(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The plug-in's source texts that read differently in `language` (without diacritics, such as
+// "jedlo" or "cena", only the catalogue tells them apart from a translation).
+QSet<QString> pluginCatalogue(const QString &language)
+{
+    QSet<QString> sources;
+    QFile file(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/resources/translations/rivavada_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return sources;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString key = normalized(plain(source));
+            const QString translation = normalized(plain(xml.readElementText(QXmlStreamReader::IncludeChildElements)));
+            if (key.size() > 2 && translation != key)
+                sources.insert(key);
+        }
+    }
+    return sources;
+}
+
+bool holdsData(const QAbstractItemModel *m)
+{
+    while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(m))
+        m = proxy->sourceModel();
+    return !m || qobject_cast<const QSqlQueryModel *>(m);
+}
+
+MenuPluginInterface *catering(TarvoWindow *w)
+{
+    for (MenuPluginInterface *p : w->loadedMenuPlugins())
+        if (p->name() == QLatin1String("catering"))
+            return p;
+    return nullptr;
+}
+
+QList<QAction *> pageActions(TarvoWindow *w)
+{
+    MenuPluginInterface *p = catering(w);
+    auto *menu = p ? qobject_cast<QMenu *>(p->widget()) : nullptr;
+    return menu ? menu->actions() : QList<QAction *>();
+}
+
+QWidget *tile(QWidget *menuPage, const QDate &date)
+{
+    for (QWidget *t : menuPage->findChildren<QWidget *>(QStringLiteral("DayMenuWidget")))
+        if (t->property("tileDate").toDate() == date)
+            return t;
+    return nullptr;
+}
+
+} // namespace
+
+class TestCateringLanguage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_files;
+    QSqlDatabase m_db;
+    RecordingUiServices *m_ui = nullptr;
+    TarvoWindow *m_window = nullptr;
+    QDate m_today;
+    QDate m_other;  // another day of this week, with a locked menu
+    QString m_language;
+    QSet<QString> m_catalogue;
+    QStringList m_names;  // the database's own texts, shown as they are
+    QStringList m_found;
+    QHash<QString, int> m_seen;  // texts looked at, by page or dialog
+
+    // True when `text` reads as Slovak once the database's names are taken out of it.
+    bool isSlovak(const QString &raw) const
+    {
+        QString text = plain(raw);
+        for (const QString &name : m_names)
+            text.replace(name, QStringLiteral(" "));
+        if (text.trimmed().isEmpty())
+            return false;
+        if (SourceLanguage::isSourceLanguage(text, m_language))
+            return true;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (m_catalogue.contains(normalized(line)))
+                return true;
+        return false;
+    }
+
+    void check(const QString &where, const QObject *o, const QString &text)
+    {
+        if (!text.trimmed().isEmpty())
+            ++m_seen[where];
+        if (isSlovak(text))
+            m_found << QStringLiteral("%1 %2 (%3): %4").arg(m_language, where, o->objectName(), plain(text));
+    }
+
+    void checkModel(const QString &where, const QAbstractItemView *view)
+    {
+        const QAbstractItemModel *m = view->model();
+        if (!m)
+            return;
+        for (int s = 0; s < m->columnCount(); ++s)
+            check(where, view, m->headerData(s, Qt::Horizontal).toString());
+        if (holdsData(m))
+            return;
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                check(where, view, m->index(r, c).data().toString());
+                check(where, view, m->index(r, c).data(Qt::ToolTipRole).toString());
+            }
+    }
+
+    // Every visible text of `root` and its children.
+    void checkWidget(const QString &where, QWidget *root)
+    {
+        QList<QWidget *> widgets = root->findChildren<QWidget *>();
+        widgets.prepend(root);
+        for (QWidget *w : qAsConst(widgets)) {
+            // The calendar's day names come from the locale, not from the program's texts.
+            if (!w->isVisible() || w->objectName() == QLatin1String("qt_calendar_calendarview"))
+                continue;
+            if (w->isWindow())
+                check(where, w, w->windowTitle());
+            check(where, w, w->toolTip());
+            if (auto *l = qobject_cast<QLabel *>(w))
+                check(where, w, l->text());
+            else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+                check(where, w, b->text());
+                if (auto *t = qobject_cast<QToolButton *>(w); t && t->menu())
+                    for (QAction *a : t->menu()->actions()) {
+                        check(where, w, a->text());
+                        check(where, w, a->toolTip());
+                    }
+            }
+            else if (auto *g = qobject_cast<QGroupBox *>(w))
+                check(where, w, g->title());
+            else if (auto *e = qobject_cast<QLineEdit *>(w))
+                check(where, w, e->placeholderText());
+            else if (auto *e = qobject_cast<QPlainTextEdit *>(w))
+                check(where, w, e->placeholderText());
+            else if (auto *t = qobject_cast<QTabBar *>(w))
+                for (int i = 0; i < t->count(); ++i)
+                    check(where, w, t->tabText(i));
+            else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                if (!holdsData(c->model()))
+                    for (int i = 0; i < c->count(); ++i) {
+                        check(where, w, c->itemText(i));
+                        check(where, w, c->itemData(i, Qt::ToolTipRole).toString());
+                    }
+            } else if (auto *v = qobject_cast<QAbstractItemView *>(w))
+                checkModel(where, v);
+        }
+    }
+
+    void shoot(QWidget *w, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        // The sidebar settles first (it widens and narrows in steps).
+        QTest::qWaitFor([w]() { return w->findChildren<QAbstractAnimation *>().isEmpty(); });
+        w->grab().save(QDir(dir).filePath(QStringLiteral("catering-%1-%2.png").arg(name, m_language)));
+    }
+
+    // Clicks `opener`, checks the modal dialog it opens, runs `inside` on it, then closes it.
+    bool inDialog(QAbstractButton *opener, const QString &name, const std::function<void(QWidget *)> &inside = {})
+    {
+        if (!opener || !opener->isEnabled()) {
+            m_found << QStringLiteral("%1 %2: no enabled opener").arg(m_language, name);
+            return false;
+        }
+        return inDialog([opener]() { opener->click(); }, name, inside);
+    }
+
+    bool inDialog(const std::function<void()> &open, const QString &name, const std::function<void(QWidget *)> &inside = {})
+    {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            seen = true;
+            checkWidget(name, dialog);
+            shoot(dialog, name);
+            if (inside)
+                inside(dialog);
+            if (auto *d = qobject_cast<QDialog *>(dialog))
+                d->reject();
+            else
+                dialog->close();
+        });
+        open();
+        if (!seen)
+            m_found << QStringLiteral("%1 %2: no dialog opened").arg(m_language, name);
+        return seen;
+    }
+
+    QWidget *openPage(int index)
+    {
+        QAction *a = pageActions(m_window).value(index);
+        if (!a)
+            return nullptr;
+        a->trigger();
+        QWidget *page = m_window->centralWidget();
+        // A widget put into a shown layout is shown by a queued call.
+        if (page && !QTest::qWaitFor([page]() { return page->isVisible(); }))
+            return nullptr;
+        if (page) {
+            check(QStringLiteral("title"), m_window, m_window->windowTitle());
+            check(QStringLiteral("title"), page, page->windowTitle());
+        }
+        return page;
+    }
+
+    template <typename T = QAbstractButton>
+    static T *child(QWidget *w, const char *name)
+    {
+        return w ? w->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        WindowTest::useDataDirectory(m_data.path());
+        m_ui = new RecordingUiServices;
+        m_db = TestDb::create(QStringLiteral("cateringlanguage"), QStringLiteral("cateringlanguage"));
+        if (!m_db.isOpen()) {
+            if (TestDb::mustHaveDatabase())
+                QFAIL(qPrintable(TestDb::lastError()));
+            QSKIP("no test database");
+        }
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
+        QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("cateringlanguage")),
+                                     {{QStringLiteral("global/language"), QStringLiteral("EN")}}));
+        QVERIFY(SourceLanguage::loadCatalogue(QStringLiteral("en")) && SourceLanguage::loadCatalogue(QStringLiteral("de")));
+        m_today = QDate::currentDate();
+        m_other = m_today.addDays(m_today.dayOfWeek() == 7 ? -1 : 1);
+        QVERIFY(exec(m_db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina')"));
+        QVERIFY(exec(m_db, "UPDATE admins SET status = 2 WHERE aid = 1"));
+        QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, name, surname, status, `begin`) VALUES (1, 11, 'Jana', 'Nová', 1, 0)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, deadline, shortcut, daysto) VALUES (2, 'Jedáleň', '10:00', 'JD', 1)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (2, NULL)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliermails (supplierID, mail) VALUES (2, 'obj@kuchyna.sk')"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_branchmails (bid, mail) VALUES (NULL, 'kontrola@firma.sk')"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
+                           "(10, 2, 2, 'Guláš', 'hovädzí', 4.20), (11, 2, 2, 'Rizoto', 'kuracie', 3.90), (12, 1, 2, 'Vývar', '', 1.10)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_foodalergen (foodID, alergenID) VALUES (10, 7)"));
+        // Today: an open menu; the other day: a locked one with an order.
+        QVERIFY(exec(m_db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked, `limit`) "
+                           "VALUES (100, 10, 1, NULL, ?, 1, 4.20, 0, 5), (101, 11, 1, NULL, ?, 2, 3.90, 0, 0), "
+                           "(102, 12, 1, NULL, ?, 1, 1.10, 0, 0), (103, 10, 1, NULL, ?, 1, 4.20, 1, 0), (104, 11, 1, NULL, ?, 2, 3.90, 1, 0)",
+                     {m_today, m_today, m_today, m_other, m_other}));
+        QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (103, 1, 1)"));
+        // The database's own texts (the seeded Slovak types, allergens and serving, the fixture's names).
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM cat_types UNION SELECT title FROM cat_alergens UNION SELECT description FROM cat_alergens "
+                                      "UNION SELECT name FROM cat_segments UNION SELECT name FROM cat_suppliers UNION SELECT name FROM cat_foods "
+                                      "UNION SELECT description FROM cat_foods UNION SELECT name FROM branches "
+                                      "UNION SELECT CONCAT(surname, ' ', name) FROM people UNION SELECT CONCAT(name, ' ', surname) FROM people "
+                                      "UNION SELECT surname FROM people")));
+        while (q.next())
+            if (!q.value(0).toString().isEmpty())
+                m_names << q.value(0).toString();
+        std::sort(m_names.begin(), m_names.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+
+        m_window = new TarvoWindow(QStringLiteral("sk"));
+        WindowTest::prepare(m_window, 1);
+        QVERIFY(WindowTest::start(m_window));
+        m_window->resize(1280, 800);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        delete m_ui;
+    }
+
+    void pagesAndDialogs_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    void pagesAndDialogs()
+    {
+        QFETCH(QString, language);
+        m_language = language;
+        m_catalogue = pluginCatalogue(language);
+        QVERIFY(!m_catalogue.isEmpty());
+        m_found.clear();
+        m_seen.clear();
+        m_ui->clear();
+        if (language == QLatin1String("de"))
+            m_window->changeLanguageTo(QStringLiteral("DE"));
+        // The sidebar group follows the window's language, also when it is switched.
+        const QString menuText = language == QLatin1String("de") ? QStringLiteral("Menü") : QStringLiteral("Menu");
+        QTRY_COMPARE(pageActions(m_window).value(0) ? pageActions(m_window).value(0)->text() : QString(), menuText);
+
+        if (!m_window->menuPluginBar()) {
+            auto *strava = m_window->findChild<QAction *>(QStringLiteral("actionStrava"));
+            QVERIFY(strava && strava->isEnabled());
+            strava->trigger();
+        }
+        QToolBar *bar = m_window->menuPluginBar();
+        QVERIFY(bar);
+        for (QAction *a : bar->actions()) {
+            check(QStringLiteral("sidebar"), bar, a->text());
+            check(QStringLiteral("sidebar"), bar, a->toolTip());
+        }
+
+        // Menu page: the week of tiles, then the orders of an employee.
+        QWidget *menuPage = openPage(0);
+        QVERIFY(menuPage && menuPage->inherits("MenuWidget"));
+        child(menuPage, "butMenuSwitch")->click();
+        QTRY_VERIFY(tile(menuPage, m_today) && tile(menuPage, m_today)->isVisible());
+        checkWidget(QStringLiteral("menu"), menuPage);
+        // The week of tiles fits the window: nothing to scroll sideways.
+        auto *scroll = child<QScrollArea>(menuPage, "scrollArea");
+        QVERIFY(scroll);
+        QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        shoot(m_window, QStringLiteral("menu"));
+        QWidget *today = tile(menuPage, m_today);
+        inDialog(child(today, "pushButtonEdit"), QStringLiteral("DialogMenu"));
+        today = tile(menuPage, m_today);
+        inDialog(child(today, "pushButtonCopy"), QStringLiteral("DialogCopyMenuOfDay"));
+        // The supplier order: its dialog, and the mail it prepares (subject and body).
+        inDialog(child(tile(menuPage, m_other), "pushButtonReport"), QStringLiteral("DialogReport"),
+                 [&](QWidget *d) { child(d, "pushButtonSend")->click(); });
+        // Who ordered an item: a double click on it.
+        inDialog(
+            [&]() {
+                auto *items = child<QTableView>(tile(menuPage, m_other), "tableView");
+                for (int r = 0; r < items->model()->rowCount(); ++r)
+                    if (items->model()->index(r, 0).data().toString().endsWith(QStringLiteral("Guláš")))
+                        emit items->doubleClicked(items->model()->index(r, 0));
+            },
+            QStringLiteral("DialogFoodOrders"));
+        QCOMPARE(m_ui->openedUrls.size(), 1);
+        const QUrlQuery mail(m_ui->openedUrls.constFirst());
+        check(QStringLiteral("mail"), menuPage, mail.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded));
+        check(QStringLiteral("mail"), menuPage, mail.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
+
+        child(menuPage, "butOrdersSwitch")->click();
+        auto *people = child<QComboBox>(menuPage, "comboBoxPeople");
+        QVERIFY(people);
+        people->setCurrentIndex(people->findData(1));
+        QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
+        checkWidget(QStringLiteral("orders"), menuPage);
+        shoot(m_window, QStringLiteral("orders"));
+        inDialog(child(tile(menuPage, m_other), "pushButtonOrder"), QStringLiteral("OrderDialog"));
+        inDialog(child(menuPage, "toolButton"), QStringLiteral("PeopleComboboxDialog"));
+
+        // Foods, with the food, type and allergen dialogs.
+        QWidget *foods = openPage(1);
+        QVERIFY(foods && foods->inherits("FoodWidget"));
+        checkWidget(QStringLiteral("foods"), foods);
+        shoot(m_window, QStringLiteral("foods"));
+        inDialog(child(foods, "pushButtonFood"), QStringLiteral("DialogFood"));
+        inDialog(child(foods, "pushButtonType"), QStringLiteral("DialogType"));
+        inDialog(child(foods, "pushButtonAlergens"), QStringLiteral("DialogAlergen"), [&](QWidget *d) {
+            inDialog(child(d, "pushButtonPridat"), QStringLiteral("DialogAddAlergen"));
+        });
+        m_ui->fileAnswers = {QDir(m_files.path()).filePath(QStringLiteral("foods-%1.csv").arg(language))};
+        child(foods, "pushButton")->click();  // the export and its report
+
+        // Suppliers, with the supplier dialog.
+        QWidget *suppliers = openPage(2);
+        QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
+        checkWidget(QStringLiteral("suppliers"), suppliers);
+        shoot(m_window, QStringLiteral("suppliers"));
+        inDialog(child(suppliers, "pushButtonAdd"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
+            inDialog(child(d, "pushButtonPridatOdosielanie"), QStringLiteral("DialogProMails"));
+        });
+
+        // Settings, with the serving dialog.
+        QWidget *settings = openPage(3);
+        QVERIFY(settings && settings->inherits("SettingsWidget"));
+        checkWidget(QStringLiteral("settings"), settings);
+        shoot(m_window, QStringLiteral("settings"));
+        inDialog(child(settings, "pushButtonPridat_2"), QStringLiteral("DialogAddSegment"));
+
+        // The message boxes shown meanwhile.
+        QVERIFY(!m_ui->messages.isEmpty());
+        for (const auto &m : qAsConst(m_ui->messages)) {
+            check(QStringLiteral("message"), m_window, m.title);
+            check(QStringLiteral("message"), m_window, m.text);
+        }
+        QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join(QLatin1Char('\n'))));
+        // Each page and dialog was looked at with its texts.
+        const QStringList places{"sidebar", "menu", "DialogMenu", "DialogCopyMenuOfDay", "DialogReport", "orders", "OrderDialog",
+                                 "PeopleComboboxDialog", "DialogFoodOrders", "mail", "foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
+                                 "suppliers", "DialogSupplier", "DialogProMails", "settings", "DialogAddSegment", "message"};
+        for (const QString &place : places)
+            QVERIFY2(m_seen.value(place) >= 2, qPrintable(place));
+    }
+};
+
+QTEST_MAIN(TestCateringLanguage)
+#include "tst_cateringlanguage.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "itemvalues.h"
+
+#include <QHash>
+#include <QList>
+
+class DeprecatedPamExportsExec;
+
+// Computed items of many people read with one statement: the valid days (ok > 0) of the period
+// are read once, with every item's condition as a column of its own.
+namespace PeopleItems {
+
+struct Day
+{
+    qint64 date = 0;
+    double seconds = 0; // the item's value (standby: the span; absolute items without sign)
+};
+using Days = QHash<int, QList<Day>>; // uid -> the days meeting the item's condition, in date order
+
+// One entry per entry of `items` (an empty one for a null item). A failed statement is logged
+// and gives no days.
+QList<Days> read(DeprecatedPamExportsExec &x, const QList<const ItemValues::Item *> &items, const QList<int> &uids);
+
+} // namespace PeopleItems
