@@ -9,15 +9,21 @@ QColor colorFromString(const QString &text)
 {
     if (text.isEmpty())
         return QColor();
-    int open = text.indexOf(QLatin1Char('('));
-    int start = open < 0 ? 0 : open + 1;
-    int close = text.indexOf(QLatin1Char(')'), start);
-    QString inner = text.mid(start, close < 0 ? -1 : close - start);
-    const QStringList parts = inner.split(QLatin1Char(','));
-    auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    const qsizetype open = text.indexOf(QLatin1Char('('));
+    const qsizetype start = open < 0 ? 0 : open + 1;
+    const qsizetype close = text.indexOf(QLatin1Char(')'), start);
+    QStringView inner = QStringView(text).mid(start, close < 0 ? -1 : close - start);
+    // The first four comma-separated numbers; a missing or unreadable one is 0.
+    int parts[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype comma = inner.indexOf(QLatin1Char(','));
+        parts[i] = (comma < 0 ? inner : inner.left(comma)).trimmed().toInt();
+        if (comma < 0)
+            break;
+        inner = inner.mid(comma + 1);
+    }
     QColor c;
-    c.setRgb(qBound(0, part(0), 255), qBound(0, part(1), 255), qBound(0, part(2), 255),
-             qBound(0, part(3), 255));
+    c.setRgb(qBound(0, parts[0], 255), qBound(0, parts[1], 255), qBound(0, parts[2], 255), qBound(0, parts[3], 255));
     return c;
 }
 

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QLegend>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrintPreviewDialog>
@@ -329,6 +330,7 @@ void RptEngine::printPreview(QPrinter *printer)
         return;
     m_target = printer;
     m_labelHeights.clear();
+    m_labels.clear();
     clearShared();
     buildPages();
     m_dataSets.clear();
@@ -468,8 +470,70 @@ bool RptEngine::usesCollectedValues(RptPageObject *page) const
     return false;
 }
 
+// A PDF (which can be written again from its start) without a script or field hook that could
+// ask for the sheet total may be drawn in one pass.
+bool RptEngine::drawsInOnePass(QPrinter *printer) const
+{
+    return printer->outputFormat() == QPrinter::PdfFormat && QStringView(m_script).trimmed().isEmpty() &&
+           !isSignalConnected(QMetaMethod::fromSignal(&RptEngine::setField));
+}
+
+// The page shows the total of sheets (or has cross tables, which page by it).
+bool RptEngine::needsSheetTotal(RptPageObject *page)
+{
+    if (!page->crossTabFields().isEmpty())
+        return true;
+    static const QLatin1String total("TotalPages");
+    for (const RptFieldObject *f : page->allFields()) {
+        if (f->printing.contains(total))
+            return true;
+        const bool printable = f->printing.size() >= 2 || f->printing.toInt() != 0;
+        if (printable && (f->value.contains(total) || f->highlighting.contains(total)))
+            return true;
+    }
+    return false;
+}
+
+// Each page taken, laid out and drawn once; page 0 is taken already. Returns 1 when done, 0 when
+// the source failed, -1 when page 0 needs the sheet total (nothing drawn, page 0 still held) and
+// -2 when a later one does.
+int RptEngine::drawStreamedOnce(int count)
+{
+    m_scriptEngine->registerObject(this, QStringLiteral("RptEngine"));
+    m_curSheet = 1;
+    m_totalSheets = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !takeStreamedPage(i))
+            return 0;
+        RptPageObject *page = m_pageList.at(i);
+        if (needsSheetTotal(page)) {
+            if (i == 0)
+                return -1;
+            dropStreamedPage(i);
+            return -2;
+        }
+        announceDataSets(i);
+        if (usesCollectedValues(page)) {
+            const int sheet = m_curSheet;
+            processReportPage(i, false, i == 0);
+            m_curSheet = sheet;
+        }
+        for (RptFieldObject *f : page->allFields())
+            m_scriptEngine->registerObject(f);
+        for (auto &l : m_groupRecords)
+            l.clear();
+        m_recNo = 0;
+        m_reportPage = i;
+        processReportPage(i, true, i == 0);
+        dropStreamedPage(i);
+    }
+    m_totalSheets = m_curSheet;
+    return 1;
+}
+
 // Two passes over the source: the first counts each page's sheets (for the total), the second
-// lays each page out again for its own values and draws it. Only one page is held at a time.
+// lays each page out again for its own values and draws it; where nothing needs the total, one
+// pass. Only one page is held at a time.
 void RptEngine::printStreamed(QPrinter *printer)
 {
     m_streamFailed = false;
@@ -480,6 +544,7 @@ void RptEngine::printStreamed(QPrinter *printer)
     }
     m_target = printer;
     m_labelHeights.clear();
+    m_labels.clear();
     clearShared();
     m_dataSets.clear();
     qDeleteAll(m_pageList);
@@ -510,6 +575,32 @@ void RptEngine::printStreamed(QPrinter *printer)
     }
     m_fromPage = printer->fromPage();
     m_toPage = printer->toPage();
+
+    if (drawsInOnePass(printer)) {
+        const qsizetype htmlStart = m_html.size();
+        const int done = drawStreamedOnce(count);
+        if (done >= 0)
+            return finish(painting);
+        if (done == -2) {
+            // A later page needs the total: the file is written again from its start.
+            m_html.truncate(htmlStart);
+            clearShared();
+            m_dataSets.clear();
+            if (painting)
+                m_painter->end();
+            painting = false;
+            if (!takeStreamedPage(0))
+                return finish(false);
+            applyPageSettings(0);
+            if (m_outputMode != OutputHtml) {
+                painting = m_painter->begin(printer);
+                if (!painting) {
+                    m_lastError = QStringLiteral("cannot write the output");
+                    return finish(false);
+                }
+            }
+        }
+    }
 
     m_curSheet = 1;
     int total = 0;

@@ -3,6 +3,7 @@
 #include "rptfieldobject.h"
 
 #include <QDomDocument>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QJSValue>
@@ -10,7 +11,10 @@
 #include <QObject>
 #include <QPrinter>
 #include <QSet>
+#include <QSize>
 #include <QVariant>
+
+#include <memory>
 
 class QAction;
 class QChart;
@@ -19,6 +23,7 @@ class QPrintPreviewWidget;
 class RptBandObject;
 class RptPageObject;
 class RptScriptEngine;
+class QTextLayout;
 
 struct DataSetInfo
 {
@@ -38,7 +43,9 @@ public:
     virtual int pageCount() = 0;
     // The <Report> element of page `index` (from 0), its data ready for the engine's setValue
     // and setDSInfo, which get `index` as their report page. Asked for in order, once to count
-    // the sheets and once to draw them; a null element ends the rendering as failed.
+    // the sheets and once to draw them, or only once where no page shows the sheet total (a PDF
+    // whose page turns out to need it starts again from page 0); a null element ends the
+    // rendering as failed.
     virtual QDomElement page(int index) = 0;
 };
 
@@ -146,6 +153,9 @@ protected:
 private:
     void buildPages();
     void printStreamed(QPrinter *printer);
+    bool drawsInOnePass(QPrinter *printer) const;
+    static bool needsSheetTotal(RptPageObject *page);
+    int drawStreamedOnce(int count);
     bool takeStreamedPage(int index);
     void dropStreamedPage(int index);
     void announceDataSets(int index);
@@ -180,6 +190,8 @@ private:
     void drawField(RptFieldObject *field, int bandTop, bool draw);
     void drawLineField(RptFieldObject *field, int bandTop);
     void drawRichText(RptFieldObject *field, const QRect &r, bool draw);
+    void drawLabel(const QRect &box, int flags, const QString &text);
+    QImage pictureImage(RptFieldObject *field, const QSize &size);
     qreal labelHeight(const QString &text, const QFont &font, int width, int flags);
     void drawChart(RptFieldObject *field, const QRect &r);
     void drawCrossTab(RptFieldObject *field, int bandTop);
@@ -188,6 +200,15 @@ private:
     QImage databaseImage(RptFieldObject *field);
     void addAggregate(const QString &name, const QString &value);
     QString scriptLiteralSubstitute(const QString &text, bool collect);
+    // A field's text split into literal texts, placeholders and formulas.
+    struct TextPart
+    {
+        enum Kind { Literal, Placeholder, Formula } kind;
+        QString text;  // the literal, the placeholder with its brackets or the formula
+        QString name;  // of a placeholder, without brackets
+    };
+    static QList<TextPart> splitFieldText(const QString &text, bool noScript);
+    QString placeholderValueOf(const QString &name, int recNo);
     QString scriptEval(const QString &formula, RptBandObject *band, bool *isError = nullptr);
     QJSValue scriptEvalValue(const QString &formula, RptBandObject *band);
     RptScriptEngine *evalEngine();
@@ -202,6 +223,34 @@ private:
     QString m_reportName;
     bool m_nameSet = false;
     QHash<QString, qreal> m_labelHeights;  // of the current rendering
+    // Texts laid out for drawing in the current rendering, by text, font, box and flags.
+    struct LabelKey
+    {
+        QString text;
+        QFont font;
+        QSize box;
+        int flags = 0;
+        bool operator==(const LabelKey &o) const
+        {
+            return flags == o.flags && box == o.box && text == o.text && font == o.font;
+        }
+        friend size_t qHash(const LabelKey &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.text, k.font, k.box.width(), k.box.height(), k.flags);
+        }
+    };
+    struct LaidOutLabel;
+    QHash<LabelKey, std::shared_ptr<LaidOutLabel>> m_labels;
+    // Field texts without variables or formulas, split once.
+    QHash<QString, QList<TextPart>> m_textParts;
+    // Pictures of image fields decoded (and scaled) once, so the PDF stores each only once.
+    struct Picture
+    {
+        QString format;
+        QSize size;
+        QImage image;
+    };
+    QHash<QByteArray, QList<Picture>> m_pictures;
     QHash<QString, QJSValue> m_constantFormulas;
     RptScriptEngine *m_scriptEngine = nullptr;
     RptScriptEngine *m_evalEngine = nullptr;

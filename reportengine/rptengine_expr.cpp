@@ -97,7 +97,11 @@ QString RptEngine::placeholderValue(const QString &placeholder, int recNo)
 {
     QString name = placeholder;
     name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    const int rec = recNo < 0 ? m_recNo : recNo;
+    return placeholderValueOf(name, recNo < 0 ? m_recNo : recNo);
+}
+
+QString RptEngine::placeholderValueOf(const QString &name, int rec)
+{
     if (m_reportPage >= 0 && m_reportPage < m_pageList.size()) {
         RptPageObject *page = m_pageList.at(m_reportPage);
         const QList<RptDsAbstract *> sources{page->dataSourceSql, page->dataSourceInline};
@@ -318,11 +322,9 @@ QString RptEngine::evaluateExpression(const QString &formula, RptBandObject *ban
     return scriptEval(scriptLiteralSubstitute(formula, false), band);
 }
 
-QString RptEngine::fieldText(RptBandObject *band, const QString &value, bool noScript, bool collect,
-                             const QString &format)
+QList<RptEngine::TextPart> RptEngine::splitFieldText(const QString &input, bool noScript)
 {
-    QString text = expandVariables(value, format);
-
+    QString text = input;
     // Comparison signs inside if conditions must not read as expression brackets.
     if (text.contains(QLatin1String("if"))) {
         static const QRegularExpression ifRe(QStringLiteral("(if\\s*)\\((.*?)\\)"),
@@ -374,34 +376,72 @@ QString RptEngine::fieldText(RptBandObject *band, const QString &value, bool noS
             parts << cur;
     }
 
-    QString result;
+    QList<TextPart> out;
     for (const QString &part : std::as_const(parts)) {
         if (!noScript && part.contains(QLatin1Char('<')) && part.contains(QLatin1Char('>'))) {
             QString formula = part;
             formula.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
             restoreProtected(formula);
-            formula = scriptLiteralSubstitute(formula, collect);
-            result += Rpt::formatNumber(scriptEval(formula, band), format);
+            out.append(TextPart{TextPart::Formula, formula, QString()});
             continue;
         }
         QString literal = part;
         restoreProtected(literal);
         if (!literal.contains(QLatin1Char('['))) {
-            result += literal;
+            out.append(TextPart{TextPart::Literal, literal, QString()});
             continue;
         }
         int last = 0;
         auto it = placeholderRe().globalMatch(literal);
         while (it.hasNext()) {
             const auto m = it.next();
-            result += literal.mid(last, m.capturedStart(0) - last);
-            const QString v = placeholderValue(m.captured(0));
-            if (collect)
-                addAggregate(QString(m.captured(0)).remove(QLatin1Char('[')).remove(QLatin1Char(']')), v);
-            result += v;
+            if (m.capturedStart(0) > last)
+                out.append(TextPart{TextPart::Literal, literal.mid(last, m.capturedStart(0) - last), QString()});
+            const QString placeholder = m.captured(0);
+            out.append(TextPart{TextPart::Placeholder, placeholder,
+                                QString(placeholder).remove(QLatin1Char('[')).remove(QLatin1Char(']'))});
             last = m.capturedEnd(0);
         }
-        result += literal.mid(last);
+        if (last < literal.size())
+            out.append(TextPart{TextPart::Literal, literal.mid(last), QString()});
+    }
+    return out;
+}
+
+QString RptEngine::fieldText(RptBandObject *band, const QString &value, bool noScript, bool collect,
+                             const QString &format)
+{
+    QList<TextPart> parts;
+    if (!value.contains(QLatin1Char('<'))) {
+        // No variables and no formulas: the parts depend on the text alone.
+        auto it = m_textParts.constFind(value);
+        if (it == m_textParts.constEnd()) {
+            if (m_textParts.size() > 10000)
+                m_textParts.clear();
+            it = m_textParts.insert(value, splitFieldText(expandVariables(value, format), noScript));
+        }
+        parts = it.value();
+    } else {
+        parts = splitFieldText(expandVariables(value, format), noScript);
+    }
+
+    QString result;
+    for (const TextPart &part : std::as_const(parts)) {
+        switch (part.kind) {
+        case TextPart::Formula:
+            result += Rpt::formatNumber(scriptEval(scriptLiteralSubstitute(part.text, collect), band), format);
+            break;
+        case TextPart::Literal:
+            result += part.text;
+            break;
+        case TextPart::Placeholder: {
+            const QString v = placeholderValueOf(part.name, m_recNo);
+            if (collect)
+                addAggregate(part.name, v);
+            result += v;
+            break;
+        }
+        }
     }
     return Rpt::formatNumber(result, format);
 }

@@ -82,42 +82,63 @@ static QString labelLines(const QString &text)
     return t;
 }
 
+// A label's text laid out in its box: the lines that fit, their offset and whether they need
+// the clip.
+struct RptEngine::LaidOutLabel
+{
+    LaidOutLabel(const QString &text, const QFont &font, QPaintDevice *device)
+        : layout(text, font, device)
+    {
+    }
+    QTextLayout layout;
+    int shown = 0;
+    qreal dy = 0;
+    bool clip = false;
+};
+
 // Paints a label's text inside its box and nowhere else. Text that fits is aligned as the
 // flags say; text that needs more lines than fit starts at the top of the box and the lines
-// below it are left out (not merely hidden, so they are not in the PDF's text either).
-static void drawLabelText(QPainter *painter, const QRect &box, int flags, const QString &text)
+// below it are left out (not merely hidden, so they are not in the PDF's text either). The
+// same text in the same box is laid out once per rendering.
+void RptEngine::drawLabel(const QRect &box, int flags, const QString &text)
 {
-    QTextLayout layout(labelLines(text), painter->font(), painter->device());
-    const qreal total = layoutLabel(layout, box.width(), flags);
-    int shown = 0;
-    qreal shownBottom = 0, widest = 0;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const qreal bottom = line.y() + line.height();
-        if (i > 0 && bottom > box.height() + 0.5)
-            break;
-        shown = i + 1;
-        shownBottom = bottom;
-        widest = qMax(widest, line.naturalTextWidth());
+    LabelKey key{text, m_painter->font(), box.size(), flags};
+    std::shared_ptr<LaidOutLabel> label = m_labels.value(key);
+    if (!label) {
+        label = std::make_shared<LaidOutLabel>(labelLines(text), m_painter->font(), m_painter->device());
+        QTextLayout &layout = label->layout;
+        const qreal total = layoutLabel(layout, box.width(), flags);
+        qreal shownBottom = 0, widest = 0;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const qreal bottom = line.y() + line.height();
+            if (i > 0 && bottom > box.height() + 0.5)
+                break;
+            label->shown = i + 1;
+            shownBottom = bottom;
+            widest = qMax(widest, line.naturalTextWidth());
+        }
+        if (total <= box.height()) {
+            if (flags & Qt::AlignVCenter)
+                label->dy = (box.height() - total) / 2;
+            else if (flags & Qt::AlignBottom)
+                label->dy = box.height() - total;
+        }
+        // Only a line taller or wider than the box needs the clip.
+        label->clip = shownBottom > box.height() + 0.5 || widest > box.width();
+        if (m_labels.size() > 2000)
+            m_labels.clear();
+        m_labels.insert(std::move(key), label);
     }
-    qreal dy = 0;
-    if (total <= box.height()) {
-        if (flags & Qt::AlignVCenter)
-            dy = (box.height() - total) / 2;
-        else if (flags & Qt::AlignBottom)
-            dy = box.height() - total;
+    if (label->clip) {
+        m_painter->save();
+        m_painter->setClipRect(box, Qt::IntersectClip);
     }
-    // Only a line taller or wider than the box needs the clip.
-    const bool clip = shownBottom > box.height() + 0.5 || widest > box.width();
-    if (clip) {
-        painter->save();
-        painter->setClipRect(box, Qt::IntersectClip);
-    }
-    const QPointF origin(box.left(), box.top() + dy);
-    for (int i = 0; i < shown; ++i)
-        layout.lineAt(i).draw(painter, origin);
-    if (clip)
-        painter->restore();
+    const QPointF origin(box.left(), box.top() + label->dy);
+    for (int i = 0; i < label->shown; ++i)
+        label->layout.lineAt(i).draw(m_painter, origin);
+    if (label->clip)
+        m_painter->restore();
 }
 
 // Height of a label's text; a band is measured more than once per record, so the heights
@@ -196,14 +217,19 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         QPen sidePen = pen;
         sidePen.setColor(field->borderColor.isValid() ? field->borderColor : QColor(Qt::black));
         m_painter->setPen(sidePen);
+        // The sides in one call: one stroked path in the PDF instead of four.
+        QLine sides[4];
+        int n = 0;
         if (sideDrawn(field->borderTop))
-            m_painter->drawLine(left, top, left + width, top);
+            sides[n++] = QLine(left, top, left + width, top);
         if (sideDrawn(field->borderBottom))
-            m_painter->drawLine(left, top + height, left + width, top + height);
+            sides[n++] = QLine(left, top + height, left + width, top + height);
         if (sideDrawn(field->borderLeft))
-            m_painter->drawLine(left, top, left, top + height);
+            sides[n++] = QLine(left, top, left, top + height);
         if (sideDrawn(field->borderRight))
-            m_painter->drawLine(left + width, top, left + width, top + height);
+            sides[n++] = QLine(left + width, top, left + width, top + height);
+        if (n > 0)
+            m_painter->drawLines(sides, n);
     }
     if (paint && type >= Reactangle && type <= Rhombus) {
         QPen pen = fieldPen(field);
@@ -257,15 +283,16 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         return;
     }
     if (draw && type == Image) {
-        QImage image;
-        image.loadFromData(field->picture, field->imgFormat.toLatin1().constData());
-        if (paint && !image.isNull()) {
-            if (field->ignoreAspectRatio == 1)
-                m_painter->drawImage(r, image);
-            else
-                m_painter->drawImage(QPoint(left, top), image.scaled(r.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (paint) {
+            const QImage image = pictureImage(field, field->ignoreAspectRatio == 1 ? QSize() : r.size());
+            if (!image.isNull()) {
+                if (field->ignoreAspectRatio == 1)
+                    m_painter->drawImage(r, image);
+                else
+                    m_painter->drawImage(QPoint(left, top), image);
+            }
         }
-        if (html && !image.isNull())
+        if (html && !pictureImage(field, QSize()).isNull())
             m_html += field->getHTMLStyle();
         return;
     }
@@ -294,7 +321,7 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
             }
             return;
         }
-        if (!field->name.isEmpty()) {
+        if (!field->name.isEmpty() && !QStringView(m_script).trimmed().isEmpty()) {
             bool called = false;
             const QJSValue v = m_scriptEngine->callFunction(field->name + QStringLiteral("AfterData"),
                                                             {QJSValue(text)}, &called);
@@ -307,22 +334,22 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
             m_painter->save();
             switch (field->rotate) {
             case 0:
-                drawLabelText(m_painter, r, flags, text);
+                drawLabel(r, flags, text);
                 break;
             case 1:
                 m_painter->translate(left + width, top);
                 m_painter->rotate(90);
-                drawLabelText(m_painter, QRect(0, 0, height, width), flags, text);
+                drawLabel(QRect(0, 0, height, width), flags, text);
                 break;
             case 2:
                 m_painter->translate(left + width, top + height);
                 m_painter->rotate(180);
-                drawLabelText(m_painter, QRect(0, 0, width, height), flags, text);
+                drawLabel(QRect(0, 0, width, height), flags, text);
                 break;
             case 3:
                 m_painter->translate(left, top + height);
                 m_painter->rotate(-90);
-                drawLabelText(m_painter, QRect(0, 0, height, width), flags, text);
+                drawLabel(QRect(0, 0, height, width), flags, text);
                 break;
             default:
                 break;
@@ -336,6 +363,29 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
     }
     if (type == CrossTab && draw)
         drawCrossTab(field, bandTop);
+}
+
+// An image field's picture, scaled into `size` keeping its aspect (an invalid size: as stored).
+// Pages built from one template share their pictures, so each is decoded and scaled once and the
+// PDF writer, which knows an image by its cache key, stores it once.
+QImage RptEngine::pictureImage(RptFieldObject *field, const QSize &size)
+{
+    QList<Picture> &known = m_pictures[field->picture];
+    for (const Picture &p : std::as_const(known))
+        if (p.format == field->imgFormat && p.size == size)
+            return p.image;
+    QImage image;
+    if (size.isValid()) {
+        image = pictureImage(field, QSize());
+        if (!image.isNull())
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    } else {
+        image.loadFromData(field->picture, field->imgFormat.toLatin1().constData());
+    }
+    if (m_pictures.size() > 200)
+        m_pictures.clear();
+    m_pictures[field->picture].append(Picture{field->imgFormat, size, image});
+    return image;
 }
 
 void RptEngine::drawRichText(RptFieldObject *field, const QRect &r, bool paint)

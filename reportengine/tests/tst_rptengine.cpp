@@ -58,6 +58,7 @@ private slots:
     void borderAndWatermark();
     void textStaysInsideItsField();
     void streamedPages();
+    void pictureStoredOnce();
 
 private:
     void answerAll(RptEngine &engine, int records);
@@ -704,19 +705,24 @@ void TestRptEngine::textStaysInsideItsField()
 }
 
 namespace {
-// Pages made on request, each in a document of its own; `missing` gives no page.
+// Pages made on request, each in a document of its own; `missing` gives no page; pages from
+// `totalFrom` on show the sheet total (none when it is -1).
 class CountingSource : public RptPageSource
 {
 public:
     QList<int> asked;
     int missing = -1;
+    int totalFrom = 0;
     int pageCount() override { return 3; }
     QDomElement page(int index) override
     {
         asked << index;
         if (index == missing)
             return QDomElement();
-        doc = templateDoc(bandXml("PageHeader", 40, labelXml("h", "sheet <Page> of <TotalPages>", 0, 0, 300)) +
+        const bool total = totalFrom >= 0 && index >= totalFrom;
+        doc = templateDoc(bandXml("PageHeader", 40,
+                                  labelXml("h", total ? "sheet <Page> of <TotalPages>" : "sheet <Page>", 0, 0, 300) +
+                                      labelXml("hidden", "<TotalPages> unprinted", 300, 0, 100, 20, "printing=\"0\"")) +
                           bandXml("MasterData", 400, labelXml("r", "record [v]", 0)) +
                           bandXml("MasterFooter", 40, labelXml("f", "total <SUM([v])> lines <LineCount>", 0, 0, 400)));
         return doc.documentElement().firstChildElement("Report");
@@ -726,32 +732,50 @@ public:
 } // namespace
 
 // A document from a page source: each page laid out once to count the sheets and once more to
-// be drawn, its totals and line counts its own; a missing page fails the file.
+// be drawn, its totals and line counts its own; where no page shows the sheet total, a PDF is
+// made in one pass; a page that turns out to need it starts the file again; a missing page fails
+// the file.
 void TestRptEngine::streamedPages()
 {
     const QList<int> records{3, 1, 2};  // two records fill a sheet
-    CountingSource source;
-    RptEngine engine;
-    engine.setPageSource(&source);
-    connect(&engine, &RptEngine::setValue, &engine,
-            [](int rec, const QString &, QVariant &v, int page) { v = (page + 1) * 10 + rec; });
-    connect(&engine, &RptEngine::setDSInfo, &engine,
-            [&records](DataSetInfo &d) { d.recordCount = records.value(d.reportPage); });
-    const QString pdf = m_dir.filePath("streamed.pdf");
-    QVERIFY(engine.printToPdf(pdf));
-    QCOMPARE(source.asked, (QList<int>{0, 1, 2, 0, 1, 2}));
-    QCOMPARE(engine.totalSheets(), 4);
-    QVERIFY(engine.pageList().isEmpty());
-    QCOMPARE(pdfPageCount(pdf), 4);
-    const QStringList sheets = runTool("pdftotext", {pdf, "-"}).split(QLatin1Char('\f'));
-    const QList<QStringList> want{{"sheet 1 of 4", "record 10", "record 11"},
-                                  {"sheet 2 of 4", "record 12", "total 33 lines 3"},
-                                  {"sheet 3 of 4", "record 20", "total 20 lines 1"},
-                                  {"sheet 4 of 4", "record 30", "record 31", "total 61 lines 2"}};
-    for (int i = 0; i < want.size(); ++i)
-        for (const QString &text : want.at(i))
-            QVERIFY2(sheets.value(i).contains(text), qPrintable(text + " :: " + sheets.value(i)));
+    const QList<QStringList> body{{"record 10", "record 11"},
+                                  {"record 12", "total 33 lines 3"},
+                                  {"record 20", "total 20 lines 1"},
+                                  {"record 30", "record 31", "total 61 lines 2"}};
+    const struct
+    {
+        int totalFrom;
+        QList<int> asked;
+    } cases[] = {{0, {0, 1, 2, 0, 1, 2}}, {-1, {0, 1, 2}}, {1, {0, 1, 0, 1, 2, 0, 1, 2}}, {2, {0, 1, 2, 0, 1, 2, 0, 1, 2}}};
+    for (const auto &c : cases) {
+        CountingSource source;
+        source.totalFrom = c.totalFrom;
+        RptEngine engine;
+        engine.setPageSource(&source);
+        connect(&engine, &RptEngine::setValue, &engine,
+                [](int rec, const QString &, QVariant &v, int page) { v = (page + 1) * 10 + rec; });
+        connect(&engine, &RptEngine::setDSInfo, &engine,
+                [&records](DataSetInfo &d) { d.recordCount = records.value(d.reportPage); });
+        const QString pdf = m_dir.filePath(QStringLiteral("streamed%1.pdf").arg(c.totalFrom));
+        QVERIFY(engine.printToPdf(pdf));
+        QCOMPARE(source.asked, c.asked);
+        QCOMPARE(engine.totalSheets(), 4);
+        QVERIFY(engine.pageList().isEmpty());
+        QCOMPARE(pdfPageCount(pdf), 4);
+        const QStringList sheets = runTool("pdftotext", {pdf, "-"}).split(QLatin1Char('\f'));
+        for (int sheet = 1; sheet <= 4; ++sheet) {
+            const int page = sheet >= 4 ? 2 : sheet >= 3 ? 1 : 0;
+            const bool total = c.totalFrom >= 0 && page >= c.totalFrom;
+            QStringList want = body.at(sheet - 1);
+            want << (total ? QStringLiteral("sheet %1 of 4").arg(sheet) : QStringLiteral("sheet %1").arg(sheet));
+            for (const QString &text : want)
+                QVERIFY2(sheets.value(sheet - 1).contains(text), qPrintable(text + " :: " + sheets.value(sheet - 1)));
+            QCOMPARE(sheets.value(sheet - 1).contains(" of "), total);
+            QVERIFY(!sheets.value(sheet - 1).contains("unprinted"));
+        }
+    }
 
+    RptEngine engine;
     CountingSource broken;
     broken.missing = 2;
     engine.setPageSource(&broken);
@@ -759,6 +783,46 @@ void TestRptEngine::streamedPages()
     QVERIFY(!engine.printToPdf(half));
     QVERIFY(!QFile::exists(half));
     QCOMPARE(broken.asked, (QList<int>{0, 1, 2}));
+}
+
+// An image field on every sheet is drawn on every sheet from one stored picture, scaled into
+// its box where the aspect is kept.
+void TestRptEngine::pictureStoredOnce()
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 30));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    for (const int ignoreAspect : {0, 1}) {
+        const QString image = QStringLiteral("<TContainerField name=\"logo\" type=\"image\" left=\"0\" top=\"0\" "
+                                             "width=\"80\" height=\"30\" imgFormat=\"PNG\" ignoreAspectRatio=\"%1\" "
+                                             "picture=\"%2\"/>")
+                                  .arg(ignoreAspect)
+                                  .arg(QString::fromLatin1(png.toBase64()));
+        RptEngine engine;
+        QDomDocument doc = templateDoc(bandXml("PageHeader", 40, image) + bandXml("MasterData", 400, labelXml("r", "[v]", 0)));
+        QVERIFY(engine.loadReport(doc));
+        connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &, QVariant &v, int) { v = rec; });
+        connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 6; });
+        const QString pdf = m_dir.filePath(QStringLiteral("pictures%1.pdf").arg(ignoreAspect));
+        QVERIFY(engine.printToPdf(pdf));
+        QVERIFY(pdfPageCount(pdf) >= 3);
+        // "page num type width height ... object id": one line per placement.
+        QSet<QString> objects;
+        QSet<int> pages;
+        const QStringList lines = runTool("pdfimages", {"-list", pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines.mid(2)) {
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            QVERIFY2(f.size() > 11, qPrintable(line));
+            QCOMPARE(f.at(2), QStringLiteral("image"));
+            pages.insert(f.at(0).toInt());
+            objects.insert(f.at(10) + QLatin1Char(' ') + f.at(11));
+        }
+        QCOMPARE(pages.size(), pdfPageCount(pdf));
+        QCOMPARE(objects.size(), 1);
+    }
 }
 
 QTEST_MAIN(TestRptEngine)

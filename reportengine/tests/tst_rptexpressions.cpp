@@ -117,6 +117,8 @@ void TestRptExpressions::placeholdersAndColors()
     QCOMPARE(Rpt::colorFromString(QStringLiteral("rgba(1,2,3,4)")), QColor(1, 2, 3, 4));
     QCOMPARE(Rpt::colorFromString(QStringLiteral("rgba(1,2,3)")).alpha(), 0);
     QCOMPARE(Rpt::colorFromString(QStringLiteral("5,6,7,255")), QColor(5, 6, 7));
+    QCOMPARE(Rpt::colorFromString(QStringLiteral("rgba( 10 , x,300 ,40 , 9) tail")), QColor(10, 0, 255, 40));
+    QCOMPARE(Rpt::colorFromString(QStringLiteral("rgba(1,,3,-4")), QColor(1, 0, 3, 0));
     QVERIFY(!Rpt::colorFromString(QString()).isValid());
     QCOMPARE(Rpt::colorToString(QColor(0, 173, 239)), QStringLiteral("rgba(0,173,239,255)"));
 }

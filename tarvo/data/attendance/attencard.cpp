@@ -247,15 +247,66 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
     sumsList << s;
 }
 
-QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into) const
+QDomElement AttenCard::templatePage() const
 {
     if (m_template.isNull())
         m_template = RptXml(QStringLiteral(":/reports/attencard.xml")).document;
-    const QDomElement source = m_template.documentElement().firstChildElement(QStringLiteral("Report"));
+    return m_template.documentElement().firstChildElement(QStringLiteral("Report"));
+}
+
+QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into) const
+{
+    const QDomElement source = templatePage();
     if (source.isNull())
         return QDomElement();
     // The template's page copied into the caller's document once and adapted there.
     QDomElement report = into.importNode(source, true).toElement();
+    fillFooter(report);
+    report.setAttribute(QStringLiteral("pageNo"), pageNo);
+    const QDomElement dataSource = report.firstChildElement(QStringLiteral("DataSource"));
+    if (!dataSource.isNull())
+        report.removeChild(dataSource);
+    return report;
+}
+
+bool AttenCard::readaptPage(QDomElement &page, int pageNo) const
+{
+    const auto footerOf = [](const QDomElement &report) {
+        for (QDomElement b = report.firstChildElement(QStringLiteral("ReportBand")); !b.isNull();
+             b = b.nextSiblingElement(QStringLiteral("ReportBand")))
+            if (b.attribute(QStringLiteral("name")) == QLatin1String("MasterFooterBand"))
+                return b;
+        return QDomElement();
+    };
+    const QDomElement source = footerOf(templatePage());
+    QDomElement footer = footerOf(page);
+    if (source.isNull() || footer.isNull())
+        return false;
+    // fillFooter appends rows to the band, grows its height and hides the two pattern fields:
+    // the rows go, the height and the fields' printing come back from the template.
+    const QDomNodeList original = source.childNodes();
+    while (footer.childNodes().size() > original.size())
+        footer.removeChild(footer.lastChild());
+    if (footer.childNodes().size() != original.size())
+        return false;
+    footer.setAttribute(QStringLiteral("height"), source.attribute(QStringLiteral("height")));
+    const QDomNodeList kept = footer.childNodes();
+    for (int i = 0; i < original.size(); ++i) {
+        const QDomElement from = original.at(i).toElement();
+        QDomElement to = kept.at(i).toElement();
+        if (!from.isNull() && !to.isNull() && from.hasAttribute(QStringLiteral("printing")))
+            to.setAttribute(QStringLiteral("printing"), from.attribute(QStringLiteral("printing")));
+    }
+    page.setAttribute(QStringLiteral("pageNo"), 1);
+    fillFooter(page);
+    page.setAttribute(QStringLiteral("pageNo"), pageNo);
+    return true;
+}
+
+// The person's interruption rows and sums written into the footer band of `report` (a page
+// numbered 1).
+void AttenCard::fillFooter(QDomElement &report) const
+{
     RptXml xml(report);
     xml.SetActiveBand(QStringLiteral("MasterFooterBand"), 1);
     int k = 1;
@@ -285,11 +336,6 @@ QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into) const
         xml.writeRptField(r + 1, QStringLiteral("mfh_readinessValue"), QStringLiteral("pattern2"),
                           s.value(QLatin1String(extra.at(r).second)).toString());
     }
-    report.setAttribute(QStringLiteral("pageNo"), pageNo);
-    const QDomElement dataSource = report.firstChildElement(QStringLiteral("DataSource"));
-    if (!dataSource.isNull())
-        report.removeChild(dataSource);
-    return report;
 }
 
 QString AttenCard::documentTitle() const

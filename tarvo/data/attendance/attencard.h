@@ -53,6 +53,9 @@ public:
                     QList<QList<QPair<QString, QString>>> *inters);
     // The card template with the person's footer rows, its page numbered `pageNo`; null on failure.
     QDomElement adaptedPage(int pageNo, QDomDocument &into) const;
+    // `page`, made by adaptedPage for another card, given this card's footer rows and `pageNo`
+    // instead (the other card's rows removed, the footer band's changes put back); false on failure.
+    bool readaptPage(QDomElement &page, int pageNo) const;
     void value(int recNo, const QString &name, QVariant &value, int page) const;
     // The printed document's title: "Mesačný prehľad dochádzky – <month>" in the program's language.
     QString documentTitle() const;
@@ -85,4 +88,6 @@ private:
     void appendCard(const Person &p, AttendanceSqlModel *rows, int first, int n, FakeAtten *fake,
                     const AttendanceSums &sums, bool isRefFund);
     mutable QDomDocument m_template;  // the card template, read once
+    QDomElement templatePage() const;
+    void fillFooter(QDomElement &report) const;
 };

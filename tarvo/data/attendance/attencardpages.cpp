@@ -90,7 +90,6 @@ QDomElement AttenCardPages::page(int index)
         m_current = -1;
         return QDomElement();
     }
-    m_doc = QDomDocument();
     QList<QVariantMap> days;
     QVariantMap sums;
     QList<QPair<QString, QString>> inters;
@@ -106,15 +105,20 @@ QDomElement AttenCardPages::page(int index)
     m_card.sumsList << sums;
     m_card.interRows = inters;
     m_current = index;
-    // Each page in a document of its own, freed when the next page is asked for.
-    m_doc = QDomDocument(QStringLiteral("report"));
-    QDomElement root = m_doc.createElement(QStringLiteral("Reports"));
-    m_doc.appendChild(root);
-    QDomElement page = m_card.adaptedPage(index + 1, m_doc);
-    if (page.isNull()) {
+    // One page element, made from the template once and given each card's footer in turn.
+    if (m_page.isNull()) {
+        m_doc = QDomDocument(QStringLiteral("report"));
+        QDomElement root = m_doc.createElement(QStringLiteral("Reports"));
+        m_doc.appendChild(root);
+        m_page = m_card.adaptedPage(index + 1, m_doc);
+        if (m_page.isNull()) {
+            m_failed = true;
+            return QDomElement();
+        }
+        root.appendChild(m_page);
+    } else if (!m_card.readaptPage(m_page, index + 1)) {
         m_failed = true;
-        return page;
+        return QDomElement();
     }
-    root.appendChild(page);
-    return page;
+    return m_page;
 }

@@ -11,8 +11,9 @@ class FakeAtten;
 // The attendance cards of many people as one document for the report engine, one page per
 // person. The people's rows are read in batches as the engine first asks for their pages (or
 // recalculated one by one through `fake`); each prepared card is kept in a temporary file, not in
-// memory, until the engine asks for its page again to draw it. `card` carries the texts and
-// settings of the print and, while the engine works on a page, that page's card alone.
+// memory, until the engine asks for its page to draw it (again, where it counted the sheets
+// first). `card` carries the texts and settings of the print and, while the engine works on a
+// page, that page's card alone.
 class AttenCardPages : public RptPageSource
 {
 public:
@@ -50,7 +51,8 @@ private:
     uint m_monthEnd;
     FakeAtten *m_fake;
     QTemporaryFile m_spill;
-    QDomDocument m_doc;       // of the page given last
+    QDomDocument m_doc;       // of the page element
+    QDomElement m_page;       // given for every page, adapted to its card
     QList<qint64> m_offsets;  // of each prepared card in the spill file
     int m_current = -1;       // the page whose card `m_card` holds
     bool m_failed = false;

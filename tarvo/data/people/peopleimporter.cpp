@@ -113,6 +113,14 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
                 mine.insert(q.value(0).toUInt());
     }
     const QStringList types = peopleTypeNames();
+    // An import has few distinct dates: each converted once.
+    QHash<QString, uint> starts, ends;
+    const auto converted = [](QHash<QString, uint> &known, const QString &text, uint (*convert)(const QString &)) {
+        auto it = known.constFind(text);
+        if (it == known.constEnd())
+            it = known.insert(text, convert(text));
+        return it.value();
+    };
     PeopleRepository repo;
     TermSyncRepository sync;
     // One transaction for the speed of a large import; a failing row only loses its own statement.
@@ -136,8 +144,8 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         p.bid = branches.value(r.value(ColBranch), 0);
         p.did = departs.value(r.value(ColDepart), 0);
         p.type = quint8(qMax(0, int(types.indexOf(r.value(ColType)))));
-        p.begin = dayStart(r.value(ColBegin));
-        p.end = dayEnd(r.value(ColEnd));
+        p.begin = converted(starts, r.value(ColBegin), &PeopleImporter::dayStart);
+        p.end = converted(ends, r.value(ColEnd), &PeopleImporter::dayEnd);
         p.phone = r.value(ColPhone);
         p.email = r.value(ColEmail);
         p.pass = r.value(ColPassword);

@@ -281,9 +281,10 @@ PeopleWorkbook::ReadStatus PeopleWorkbook::read(const QString &file, const Looku
     // Automatic numbers start above the highest explicit ID of the whole sheet.
     uint highest = lookups.maxPid;
     QList<Raw> ids;
+    // Read once: finding it walks every row of the sheet.
+    const int firstCol = qMax(0, s->firstCol());
     for (int r = 1; r < last; ++r) {
         Raw raw{QString(), 0};
-        const int firstCol = qMax(0, s->firstCol());
         if (s->cellType(r, ColId) == CELLTYPE_NUMBER) {
             const double v = s->readNum(r, ColId);
             raw.idValue = v >= 1 ? uint(qint64(v)) : 0;

@@ -120,6 +120,7 @@ private slots:
     void monthlyChosenTypesReorderedByDrag();
     void textSummaryCancelled();
     void customerExportSettings();
+    void branchFilterOfTheMonthDialogs();
     void remainingKeys();
 
 private:
@@ -571,6 +572,48 @@ void TestReportDialogs::customerExportSettings()
     QCOMPARE(again.form()->editReportPath->text(), m_dir.filePath("export.xlsx"));
     const QJsonObject s = firstSheet(m_dir.filePath("export.xlsx"));
     QCOMPARE(text(s, 7, 4), QStringLiteral("211"));
+}
+
+// The monthly attendance and the customer export keep their branch under their own keys and
+// announce it under their own module; the export lists the people employed in its month.
+void TestReportDialogs::branchFilterOfTheMonthDialogs()
+{
+    const struct {
+        std::function<QDialog *()> make;
+        const char *module;
+        const char *key;
+    } cases[] = {
+        {[]() { return new DialogMonthlyAtten(QDate(2024, 3, 1), nullptr); }, "dialogmonthlyatten", "monthlyAtten.lastBranch"},
+        {[]() { return new DialogAttenDBDovrak(QDate(2024, 3, 1), nullptr); }, "attenDBDovrak", "attenDBDovrak.lastBranch"},
+    };
+    for (const auto &c : cases) {
+        ClosureTestKit::setVars(m_db, {{c.key, "0"}});
+        {
+            std::unique_ptr<QDialog> d(c.make());
+            auto *people = d->findChild<QTableView *>(QStringLiteral("tableFreePeople"));
+            QCOMPARE(people->model()->rowCount(), 2);
+            QSignalSpy changed(d.get(), SIGNAL(filterChanged(QString,QVariantMap)));
+            auto *filter = d->findChild<BranchGroupFilterWidget *>();
+            filter->comboBranch->setCurrentIndex(filter->comboBranch->findText("B2"));
+            QVERIFY2(!changed.isEmpty(), c.module);
+            QCOMPARE(changed.last().at(0).toString(), QString::fromLatin1(c.module));
+            QCOMPARE(changed.last().at(1).toMap().value("branch").toUInt(), 2u);
+            QCOMPARE(people->model()->rowCount(), 0); // nobody is assigned to B2
+        }
+        QCOMPARE(storedVar(m_db, c.key), QStringLiteral("2"));
+        std::unique_ptr<QDialog> again(c.make());
+        QCOMPARE(again->findChild<BranchGroupFilterWidget *>()->activeBranch(), 2u);
+        QCOMPARE(again->findChild<QTableView *>(QStringLiteral("tableFreePeople"))->model()->rowCount(), 0);
+        ClosureTestKit::setVars(m_db, {{c.key, "0"}});
+    }
+
+    // Beta left at the end of February: March lists Alfa only, February both.
+    QVERIFY(TestDb::exec(m_db, "UPDATE people SET `end` = ? WHERE uid = 2", {ReportTestKit::at(2024, 3, 1)}));
+    DialogAttenDBDovrak d(QDate(2024, 3, 1), nullptr);
+    QCOMPARE(column0(d.form()->tableFreePeople->model()), QStringList{"11"});
+    d.form()->butPrevMonth->click();
+    QCOMPARE(column0(d.form()->tableFreePeople->model()), (QStringList{"11", "22"}));
+    QVERIFY(TestDb::exec(m_db, "UPDATE people SET `end` = NULL WHERE uid = 2"));
 }
 
 void TestReportDialogs::remainingKeys()

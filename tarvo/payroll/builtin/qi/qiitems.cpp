@@ -28,10 +28,6 @@ QString stamp(const QDateTime &t)
     return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(".000") : QString();
 }
 
-} // namespace
-
-namespace {
-
 const Item Items[] = {
     {"diff < 0", "diff", Item::Absolute},
     {"dow = 6 AND work > 0", "work"},
