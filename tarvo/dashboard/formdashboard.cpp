@@ -508,6 +508,11 @@ void FormDashboard::sendLoad()
         connect(m_loaderThread, &QThread::finished, m_loader, &QObject::deleteLater);
         connect(m_loaderThread, &QThread::finished, m_loaderThread, &QObject::deleteLater);
         connect(m_loader, &DashboardLoader::loaded, this, &FormDashboard::showLoaded, Qt::QueuedConnection);
+        // A program that quits waits for the statement being read rather than ending under it.
+        connect(qApp, &QCoreApplication::aboutToQuit, m_loaderThread, [thread = m_loaderThread]() {
+            thread->quit();
+            thread->wait();
+        });
         m_loaderThread->start();
     }
     m_loading = true;
