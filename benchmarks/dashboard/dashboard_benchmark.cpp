@@ -1,8 +1,10 @@
 // The home dashboard on the 1,000-person company of the database benchmarks, with last month
 // calculated into `atten` (a tenth of the days unclosed or to check), five terminals and the
 // passages of last month and today. Times the full refresh the main window and the panels run
-// (passages, terminals, requests, day issues with counts), offscreen, and prints it beside a
-// reference measured in the same run: one full scan of the passages.
+// (passages, terminals, requests, day issues with counts) from the ask until the rows are shown,
+// offscreen, and prints it beside a reference measured in the same run: one full scan of the
+// passages. The rows are read in the loader's thread; the longest the window's event loop
+// waited during a refresh is printed as well.
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env dashboard_benchmark [people=1000] [rounds=10]
 //       [--screenshot FILE.png]
@@ -23,8 +25,10 @@
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <random>
 
@@ -45,9 +49,17 @@ void seedDashboard(QSqlDatabase &db, int people, const QDate &month)
     db.transaction();
     QSqlQuery person(db);
     person.prepare("UPDATE people SET name = ?, surname = ? WHERE uid = ?");
-    QSqlQuery day(db);
-    day.prepare("INSERT INTO atten (uid, date, month, ok, entry, `leave`, total, checked, man, `lock`, shift, diff, "
-                "note, freeDay, fond, flags) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 1, ?, '', ?, ?, 0)");
+    // Days go in as multi-row statements of numbers (the same rows as one at a time).
+    const QString dayInsert = QStringLiteral(
+        "INSERT INTO atten (uid, date, month, ok, entry, `leave`, total, checked, man, `lock`, shift, diff, note, "
+        "freeDay, fond, flags) VALUES ");
+    QStringList dayRows;
+    const auto flushDays = [&]() {
+        if (!dayRows.isEmpty())
+            run(db, dayInsert + dayRows.join(QLatin1Char(',')));
+        dayRows.clear();
+    };
+    const auto number = [](bool null, qint64 v) { return null ? QStringLiteral("NULL") : QString::number(v); };
     const int monthKey = month.year() * 100 + month.month();
     for (int uid = 1; uid <= people; ++uid) {
         person.addBindValue(QString::fromUtf8(names[uid % 8]));
@@ -61,19 +73,21 @@ void seedDashboard(QSqlDatabase &db, int people, const QDate &month)
             // 4 % absent, 3 % missing a leave, 3 % to check, the rest closed.
             const int ok = free ? 1 : roll < 7 ? 0 : roll < 10 ? 2 : 1;
             const bool absent = !free && roll < 4;
-            day.addBindValue(uid);
-            day.addBindValue(m);
-            day.addBindValue(monthKey);
-            day.addBindValue(ok);
-            day.addBindValue(free || absent ? QVariant() : QVariant(m + 8 * 3600));
-            day.addBindValue(free || absent || roll < 7 ? QVariant() : QVariant(m + 16 * 3600 + 1800));
-            day.addBindValue(free || absent ? 0 : 28800);
-            day.addBindValue(ok == 1 ? 0 : -1800);
-            day.addBindValue(free ? 1 : 0);
-            day.addBindValue(free ? 0 : 28800);
-            day.exec();
+            dayRows << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, 0, 0, 0, 1, %8, '', %9, %10, 0)")
+                           .arg(uid)
+                           .arg(m)
+                           .arg(monthKey)
+                           .arg(ok)
+                           .arg(number(free || absent, m + 8 * 3600), number(free || absent || roll < 7, m + 16 * 3600 + 1800))
+                           .arg(free || absent ? 0 : 28800)
+                           .arg(ok == 1 ? 0 : -1800)
+                           .arg(free ? 1 : 0)
+                           .arg(free ? 0 : 28800);
         }
+        if (dayRows.size() >= 1000)
+            flushDays();
     }
+    flushDays();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const char *const terms[] = {"Vrátnica", "Sklad", "Dielňa A", "Dielňa B", "Jedáleň"};
     for (int t = 1; t <= 5; ++t)
@@ -147,21 +161,63 @@ int main(int argc, char **argv)
     form.resize(1531, 921);
     form.show();
     form.init();
-    QCoreApplication::processEvents();
+    const auto shown = [&form]() {
+        do
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        while (form.isLoading());
+    };
+    shown(); // the first load
+
+    // The window's event loop: a timer ticking as often as it can, its longest gap.
+    QElapsedTimer sinceTick;
+    double longestGap = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&]() {
+        longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
 
     // One full refresh: the automatic refresh after a change (terminals, requests, passage
-    // watch, passages and presence), and the day issues with their counts.
+    // watch, passages and presence), and the day issues with their counts, until shown.
     const auto fullRefresh = [&]() {
         run(db, "UPDATE vars SET value = value + 1 WHERE name = 'lastEntranceTime'");
         form.Refresh();
         form.refreshDayIssues(true);
+        shown();
     };
     fullRefresh(); // warms the server's caches
     std::vector<double> times;
+    std::vector<double> gaps;
     for (int i = 0; i < rounds; ++i) {
         timer.restart();
+        longestGap = 0;
+        sinceTick.start();
+        ticker.start();
         fullRefresh();
+        ticker.stop();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        gaps.push_back(longestGap);
+    }
+    // Each panel alone (median of the rounds), from the ask until shown.
+    const std::pair<const char *, std::function<void()>> panels[] = {
+        {"terminals", [&]() { form.refreshTerms(); }},
+        {"requests", [&]() { form.refreshRequests(); }},
+        {"passages", [&]() { form.refreshEntrances(); }},
+        {"presence", [&]() { form.refreshPresent(); }},
+        {"day issues with counts", [&]() { form.refreshDayIssues(true); }},
+    };
+    QStringList partTimes;
+    for (const auto &panel : panels) {
+        std::vector<double> t;
+        for (int i = 0; i < rounds; ++i) {
+            timer.restart();
+            panel.second();
+            shown();
+            t.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(t.begin(), t.end());
+        partTimes << QStringLiteral("%1 %2 ms").arg(QLatin1String(panel.first)).arg(t[t.size() / 2], 0, 'f', 1);
     }
     std::vector<double> reference;
     for (int i = 0; i < rounds; ++i) {
@@ -170,6 +226,7 @@ int main(int argc, char **argv)
         reference.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
+    std::sort(gaps.begin(), gaps.end());
     std::sort(reference.begin(), reference.end());
     const double median = times[times.size() / 2];
     const double refMedian = reference[reference.size() / 2];
@@ -179,6 +236,9 @@ int main(int argc, char **argv)
                 form.termsModel()->rowCount());
     std::printf("full refresh: median %.1f ms, best %.1f ms, worst %.1f ms over %d rounds\n", median, times.front(),
                 times.back(), rounds);
+    std::printf("panels alone: %s\n", qPrintable(partTimes.join(QStringLiteral(", "))));
+    std::printf("longest wait of the window's event loop during a refresh: median %.1f ms, worst %.1f ms\n",
+                gaps[gaps.size() / 2], gaps.back());
     std::printf("reference (full scan of the passages): median %.1f ms; ratio %.1f\n", refMedian,
                 refMedian > 0 ? median / refMedian : 0.0);
 

@@ -18,6 +18,10 @@ namespace {
 const char *const absenceCond = "(a.ok = 0 AND a.entry IS NULL AND a.`leave` IS NULL)";
 const char *const missingCond = "(a.ok = 0 AND (a.entry IS NOT NULL OR a.`leave` IS NOT NULL))";
 const char *const toCheckCond = "((a.ok & 2) = 2 AND a.checked = 0)";
+// Implied by the predicates above (with a.ok >= 0) and answered by the indexes on `ok` and on
+// (`checked`, `ok`): only the rows of the issues are read, not every calculated day.
+const char *const unclosedRange = "a.ok = 0";
+const char *const toCheckRange = "(a.checked = 0 AND a.ok >= 2)";
 
 } // namespace
 
@@ -50,7 +54,7 @@ void DayIssuesModel::bindCommon(QSqlQuery &q) const
 
 void DayIssuesModel::refresh(bool reloadCount)
 {
-    todayStart = quint32(currentDayStart());
+    todayStart = fixedToday ? fixedToday : quint32(currentDayStart());
     QStringList kinds;
     if (showAbsence)
         kinds << QLatin1String(absenceCond);
@@ -62,11 +66,17 @@ void DayIssuesModel::refresh(bool reloadCount)
     if (kinds.isEmpty()) {
         clear();
     } else {
-        QSqlQuery q(QSqlDatabase::database());
+        QStringList ranges;
+        if (showAbsence || showMissingPassage)
+            ranges << QLatin1String(unclosedRange);
+        if (showToCheck)
+            ranges << QLatin1String(toCheckRange);
+        QSqlQuery q(database());
         q.prepare(QStringLiteral("SELECT a.date AS day, CONCAT_WS(' ', p.surname, p.name) AS name, "
                                  "CONCAT_WS(' ', CONCAT('[ ', mg.name, ' ] '), g.name) AS grp, a.shift, a.diff, a.note, "
                                  "a.man, a.checked, a.ok, a.freeDay, a.uid, p.begin, p.end, a.id, a.fond, a.flags, p.pid")
-                  + fromAndWhere() + QStringLiteral("AND (") + kinds.join(QStringLiteral(" OR "))
+                  + fromAndWhere() + QStringLiteral("AND (") + ranges.join(QStringLiteral(" OR "))
+                  + QStringLiteral(") AND (") + kinds.join(QStringLiteral(" OR "))
                   + QStringLiteral(") ORDER BY a.date, p.surname, p.name LIMIT :lim"));
         bindCommon(q);
         q.bindValue(QStringLiteral(":lim"), rowLimit);
@@ -83,10 +93,11 @@ void DayIssuesModel::refresh(bool reloadCount)
 void DayIssuesModel::reloadCounts()
 {
     m_absence = m_missing = m_toCheck = 0;
-    QSqlQuery q(QSqlDatabase::database());
+    QSqlQuery q(database());
     q.prepare(QStringLiteral("SELECT COALESCE(SUM(%1), 0), COALESCE(SUM(%2), 0), COALESCE(SUM(%3), 0)")
                   .arg(QLatin1String(absenceCond), QLatin1String(missingCond), QLatin1String(toCheckCond))
               + fromAndWhere()
+              + QStringLiteral("AND (%1 OR %2) ").arg(QLatin1String(unclosedRange), QLatin1String(toCheckRange))
               + QStringLiteral("AND (%1 OR %2 OR %3)").arg(QLatin1String(absenceCond), QLatin1String(missingCond),
                                                           QLatin1String(toCheckCond)));
     bindCommon(q);

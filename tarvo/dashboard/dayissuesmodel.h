@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QSqlQueryModel>
 
 // Calculated days (`atten` rows) of past days that need an administrator's attention: absence
@@ -13,9 +14,19 @@ public:
     void setFromDay(const quint32 &day) { fromDay = day; }
     void setRestrictedAid(const quint32 &aid) { restrictedAid = aid; }
     void setGroupsPlanEnabled(bool enabled) { groupsPlanEnabled = enabled; }
+    void setDatabase(const QSqlDatabase &db) { m_db = db; }
+    // The local midnight the list ends before; 0: today's, taken at each refresh.
+    void setToday(quint32 day) { fixedToday = day; }
 
     void refresh(bool reloadCount);
     bool loadNextPage();
+    // Counts read elsewhere (by a refresh on another connection).
+    void setCounts(int absence, int missing, int toCheck)
+    {
+        m_absence = absence;
+        m_missing = missing;
+        m_toCheck = toCheck;
+    }
 
     int absenceCount() const { return m_absence; }
     int missingPassageCount() const { return m_missing; }
@@ -36,7 +47,11 @@ private:
     void bindCommon(class QSqlQuery &q) const;
     void reloadCounts();
 
+    QSqlDatabase database() const { return m_db.isValid() ? m_db : QSqlDatabase::database(); }
+
+    QSqlDatabase m_db;
     quint32 todayStart = 0;
+    quint32 fixedToday = 0;
     quint32 fromDay = 0;
     quint32 restrictedAid = 0;
     int m_absence = 0;

@@ -5,6 +5,7 @@
 #include "branchgroupfilterwidget.h"
 #include "combomodelpeople.h"
 #include "currentadmin.h"
+#include "dashboardloader.h"
 #include "dataloadwidget.h"
 #include "dayissuesmodel.h"
 #include "entrancesqlmodel.h"
@@ -21,6 +22,7 @@
 #include "requestsmodel.h"
 #include "requestcloser.h"
 #include "requestsrepository.h"
+#include "rowset.h"
 #include "termsonlinemodel.h"
 #include "timehelpers.h"
 #include "uiservices.h"
@@ -33,13 +35,13 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -70,7 +72,8 @@ struct WaitCursor
 
 FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *monthCalculator,
                              FundsRepository *fundsRepo, QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormDashboard), m_fundsRepo(fundsRepo), m_monthCalc(monthCalculator)
+    : QWidget(parent), ui(new Ui::FormDashboard), m_fundsRepo(fundsRepo), m_monthCalc(monthCalculator),
+      m_view(new RowSetConnection)
 {
     // The filter bar exists before the layout, so its change slots connect by name.
     m_bgfPresent = new BranchGroupFilterWidget(true, this);
@@ -82,6 +85,7 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     WaitCursor wait;
 
     m_entranceModel = new EntranceSqlModel(500, this);
+    m_entranceModel->setDatabase(m_view->database());
     if (auto *box = qobject_cast<QHBoxLayout *>(ui->groupBox_2->layout()))
         box->insertWidget(2, m_bgfPresent, 1);
     else
@@ -126,6 +130,16 @@ FormDashboard::~FormDashboard()
         if (panelOn(PanelDayIssues) && m_sizedIssues)
             saveColumnWidths(ui->tableIssues, QLatin1String(keyIssues));
     }
+    if (m_loaderThread) {
+        // The loader finishes its statement on its own connection and ends with its thread.
+        disconnect(m_loader, nullptr, this, nullptr);
+        m_loaderThread->quit();
+    }
+    // The models and their queries go before the connection that answered them.
+    for (QSqlQueryModel *model : std::initializer_list<QSqlQueryModel *>{
+             m_entranceModel, m_presentModel, m_requestsModel, m_issuesModel, m_termsModel})
+        delete model;
+    m_view.reset();
     m_bgfPresent->deleteLater();
     delete ui;
 }
@@ -193,14 +207,17 @@ void FormDashboard::init()
         m_panels = 31;
     m_presenceDetail = vars.value(QStringLiteral("presenceDetail")).toInt() != 0;
     const bool groupsPlan = vars.value(QStringLiteral("groupsPlanEnabled")).toInt() != 0;
+    m_groupsPlan = groupsPlan;
+    m_issuesFromDay = vars.value(QStringLiteral("dayIssuesDate"), 0).toUInt();
     // The day issues need the monthly overview's right as well.
     if (!adminHasAccess(ScreenMonthlyOverview))
         m_panels &= ~PanelDayIssues;
 
     // Passages.
     if (panelOn(PanelPassages)) {
-        m_entranceModel->setFilterText(curAdmin.peopleUids);
-        m_entranceModel->setGroupsPlanEnabled(GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toInt() != 0);
+        m_peopleUids = curAdmin.peopleUids;
+        m_entranceModel->setFilterText(m_peopleUids);
+        m_entranceModel->setGroupsPlanEnabled(groupsPlan);
         m_entranceProxy = new EntranceSortFilterProxyModel(this);
         m_entranceProxy->setSourceModel(m_entranceModel);
         ui->tablePristupy->setModel(m_entranceProxy);
@@ -225,6 +242,7 @@ void FormDashboard::init()
     if (panelOn(PanelPresence)) {
         setPresentButtonsVisible();
         m_presentModel = new PresentPeopleModel(this);
+        m_presentModel->setDatabase(m_view->database());
         m_presentModel->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
         m_presentProxy = new PresentPeopleProxyModel(this);
         m_presentProxy->setSourceModel(m_presentModel);
@@ -242,6 +260,7 @@ void FormDashboard::init()
     if (panelOn(PanelRequests)) {
         RequestsModel::setTextLimit(64);
         m_requestsModel = new RequestsModel(this);
+        m_requestsModel->setDatabase(m_view->database());
         m_requestsModel->setRestrictedAid(curAdminId);
         m_requestsModel->setStatus(QStringLiteral("N"));
         ui->tableRequests->setModel(m_requestsModel);
@@ -259,6 +278,7 @@ void FormDashboard::init()
     // Day issues.
     if (panelOn(PanelDayIssues)) {
         m_issuesModel = new DayIssuesModel(this);
+        m_issuesModel->setDatabase(m_view->database());
         m_issuesModel->setFromDay(vars.value(QStringLiteral("dayIssuesDate"), 0).toUInt());
         m_issuesModel->setRestrictedAid(curAdminId);
         m_issuesModel->setGroupsPlanEnabled(groupsPlan);
@@ -287,6 +307,7 @@ void FormDashboard::init()
     // Terminals.
     if (panelOn(PanelTerminals)) {
         m_termsModel = new TermsOnlineModel(this);
+        m_termsModel->setDatabase(m_view->database());
         m_termsProxy = new QSortFilterProxyModel(this);
         m_termsProxy->setSourceModel(m_termsModel);
         m_termsProxy->setSortLocaleAware(true);
@@ -361,8 +382,12 @@ void FormDashboard::init()
     QTimer::singleShot(0, this, [this]() {
         if (!isVisible())
             return; // already replaced by another screen
+        // One load: the watch records the marks (so the next automatic refresh reloads only on a
+        // change) and sets the passages' range, then every panel with the issue counts.
+        m_pendingParts |= DashboardRequest::Watch | DashboardRequest::DayIssues;
+        m_pendingCounts = m_pendingCounts || m_reloadIssueCounts;
+        m_issuesLimit = quint32(m_issuesModel ? m_issuesModel->pageSize : 100);
         refreshData();
-        refreshDayIssuesSlot();
     });
 
     if (debugFrom(3))
@@ -399,25 +424,12 @@ void FormDashboard::Refresh()
 {
     if (debugFrom(2))
         qDebug("FormDashboard::Refresh()");
-    if (sender())
-        qDebug("FormDashboard::Refresh() - sender: %s", sender()->metaObject()->className());
     if (!m_initialized) {
-        checkLastTime();
         init();
         return;
     }
-    if (m_refreshing)
-        return;
-    const QScopedValueRollback<bool> busy(m_refreshing, true);
-    WaitCursor wait;
     m_currentDay = currentDayStart();
-    refreshTerms();
-    refreshRequests();
-    if (checkLastTime())
-        refreshAttenData();
-    else if (debugFrom(2))
-        qDebug("FormDashboard::Refresh() - last time not changed");
-    emit dataRefreshed();
+    load(DashboardRequest::Terms | DashboardRequest::Requests | DashboardRequest::Watch | DashboardRequest::Announce);
 }
 
 void FormDashboard::refreshData()
@@ -428,38 +440,134 @@ void FormDashboard::refreshData()
         qWarning("FormDashboard::refreshData() - skipping (not initialized)!");
         return;
     }
-    if (m_refreshing)
-        return;
-    const QScopedValueRollback<bool> busy(m_refreshing, true);
     m_currentDay = currentDayStart();
-    WaitCursor wait;
-    QElapsedTimer t;
-    t.start();
-    auto lap = [&](const char *what) {
-        if (debugFrom(2))
-            qDebug("FormDashboard - time %s: %lld msec", what, t.restart());
-    };
-    refreshEntrances();
-    lap("Entrances");
-    refreshPresent();
-    lap("presentModel");
-    refreshTerms();
-    lap("termsModel");
-    refreshRequests();
-    lap("requestsModel");
-    emit dataRefreshed();
+    load(DashboardRequest::Passages | DashboardRequest::Presence | DashboardRequest::Terms | DashboardRequest::Requests
+         | DashboardRequest::Announce);
+}
+
+// Loads.
+
+void FormDashboard::load(int parts, bool issueCounts)
+{
+    if (!m_initialized)
+        return;
+    m_pendingParts |= parts;
+    m_pendingCounts = m_pendingCounts || issueCounts;
+    if (!m_loading)
+        sendLoad();
+}
+
+void FormDashboard::sendLoad()
+{
+    DashboardRequest r;
+    r.parts = m_pendingParts;
+    r.issueCounts = m_pendingCounts;
+    m_pendingParts = 0;
+    m_pendingCounts = false;
+    // Only the panels that are on.
+    if (!panelOn(PanelTerminals) || !m_termsModel)
+        r.parts &= ~DashboardRequest::Terms;
+    if (!panelOn(PanelRequests) || !m_requestsModel)
+        r.parts &= ~DashboardRequest::Requests;
+    if (panelOn(PanelPassages) && m_entranceProxy)
+        r.onChange |= DashboardRequest::Passages;
+    else
+        r.parts &= ~DashboardRequest::Passages;
+    if (panelOn(PanelPresence) && m_presentModel)
+        r.onChange |= DashboardRequest::Presence;
+    else
+        r.parts &= ~DashboardRequest::Presence;
+    if (!panelOn(PanelDayIssues) || !m_issuesModel || ui->dayIssContainer->isHidden())
+        r.parts &= ~DashboardRequest::DayIssues;
+
+    r.aid = curAdminId;
+    r.groupsPlan = m_groupsPlan;
+    r.lastEntranceChange = m_lastEntranceChange;
+    r.lastCalcMark = m_lastCalcMark;
+    r.lastEntranceDate = m_lastEntranceDate;
+    r.peopleUids = m_peopleUids;
+    if (m_peopleCombo && ui->comboMeno->currentIndex() > 0)
+        r.passageUid = m_peopleCombo->record(ui->comboMeno->currentIndex()).value(QStringLiteral("uid")).toUInt();
+    r.passagesFrom = m_passagesFrom;
+    r.passagesTo = m_passagesTo;
+    const QDate today = QDate::currentDate();
+    r.requestsFrom = uint(QDateTime(today.addMonths(-3), QTime(0, 0)).toSecsSinceEpoch());
+    r.requestsTo = uint(QDateTime(today.addMonths(60), QTime(0, 0)).toSecsSinceEpoch());
+    r.today = quint32(currentDayStart());
+    r.issuesFromDay = m_issuesFromDay;
+    r.issuesLimit = m_issuesLimit;
+    r.showAbsence = ui->checkBoxAbsencia->isChecked();
+    r.showMissingPassage = ui->checkBoxPrichodOdchod->isChecked();
+    r.showToCheck = ui->checkBoxNaKontrolu->isChecked();
+
+    if (!m_loader) {
+        m_loaderThread = new QThread;
+        m_loaderThread->setObjectName(QStringLiteral("dashboard-loader"));
+        m_loader = new DashboardLoader(QSqlDatabase::database());
+        m_loader->moveToThread(m_loaderThread);
+        connect(m_loaderThread, &QThread::finished, m_loader, &QObject::deleteLater);
+        connect(m_loaderThread, &QThread::finished, m_loaderThread, &QObject::deleteLater);
+        connect(m_loader, &DashboardLoader::loaded, this, &FormDashboard::showLoaded, Qt::QueuedConnection);
+        // A program that quits waits for the statement being read rather than ending under it.
+        connect(qApp, &QCoreApplication::aboutToQuit, m_loaderThread, [thread = m_loaderThread]() {
+            thread->quit();
+            thread->wait();
+        });
+        m_loaderThread->start();
+    }
+    m_loading = true;
+    DashboardLoader *loader = m_loader;
+    QMetaObject::invokeMethod(loader, [loader, r]() { loader->load(r); }, Qt::QueuedConnection);
+}
+
+void FormDashboard::showLoaded(const DashboardResult &result)
+{
+    m_loading = false;
+    const int parts = result.loaded;
+    if (result.request.parts & DashboardRequest::Watch) {
+        if (debugFrom(2) && result.watchChanged)
+            qDebug("FormDashboard - watch: lastEntranceTime %u -> %u, calculation %u -> %u", m_lastEntranceChange,
+                   result.lastEntranceChange, m_lastCalcMark, result.lastCalcMark);
+        m_lastEntranceChange = result.lastEntranceChange;
+        m_lastEntranceDate = result.lastEntranceDate;
+        m_lastCalcMark = result.lastCalcMark;
+    }
+    if (parts & DashboardRequest::Passages) {
+        m_passagesFrom = result.passagesFrom;
+        m_passagesTo = result.passagesTo;
+    }
+    if (parts & DashboardRequest::Terms)
+        showTerms(result.terms);
+    if (parts & DashboardRequest::Requests)
+        showRequests(result.requests, result.request);
+    if (parts & DashboardRequest::Passages)
+        showPassages(result.passages, result.request);
+    if (parts & DashboardRequest::Presence)
+        showPresent(result.present, result);
+    if (parts & DashboardRequest::DayIssues)
+        showDayIssues(result);
+    if (result.watchChanged)
+        emit refreshDialogAtten();
+    if (result.request.parts & DashboardRequest::Announce)
+        emit dataRefreshed();
+    if (m_pendingParts && !m_loading)
+        sendLoad();
+}
+
+// The model runs its own refresh on the rows the loader read for the same statement.
+void FormDashboard::queueRows(const RowSet &rows)
+{
+    m_view->clear();
+    if (!rows.sql.isEmpty())
+        m_view->push(rows);
 }
 
 void FormDashboard::refreshAttenData()
 {
     if (debugFrom(2))
         qDebug("FormDashboard::refreshAttenData()");
-    WaitCursor wait;
     emit refreshDialogAtten();
-    refreshEntrances();
-    refreshPresent();
-    if (debugFrom(3))
-        qDebug("FormDashboard::refreshAttenData() - DONE");
+    load(DashboardRequest::Passages | DashboardRequest::Presence);
 }
 
 bool FormDashboard::canChangeData() const
@@ -492,58 +600,13 @@ void FormDashboard::changeEvent(QEvent *event)
 
 // Passage watch and the day dialog.
 
-bool FormDashboard::checkLastTime()
-{
-    if (debugFrom(1))
-        qDebug("FormDashboard::checkLastTime()");
-    bool changed = false;
-    QSqlQuery q(QSqlDatabase::database());
-    if (!q.exec(QStringLiteral("SELECT (SELECT value FROM vars d WHERE name = 'lastEntranceTime') let, "
-                               "(SELECT AVG(lct) FROM people WHERE status=1) lct"))) {
-        qWarning("FormDashboard::checkLastTime() - error:\n%s", qPrintable(q.lastError().text()));
-        return false;
-    }
-    if (!q.next())
-        return false;
-    const quint32 let = q.value(0).toUInt();
-    const quint32 lct = quint32(q.value(1).toDouble());
-    if (let != 0 && let != m_lastEntranceChange) {
-        if (debugFrom(2))
-            qDebug("FormDashboard::checkLastTime() lastEntranceTime: %u -> %u", m_lastEntranceChange, let);
-        m_lastEntranceChange = let;
-        quint32 id = 0;
-        QSqlQuery last(QSqlDatabase::database());
-        if (!last.exec(QStringLiteral("SELECT d.id, d.date FROM inters_data d WHERE d.date <= UNIX_TIMESTAMP()+900 "
-                                      "ORDER BY d.date DESC LIMIT 1")))
-            qWarning("FormDashboard::checkLastTime() - error:\n%s", qPrintable(last.lastError().text()));
-        else if (last.next()) {
-            id = last.value(0).toUInt();
-            m_lastEntranceDate = last.value(1).toUInt();
-        }
-        const quint32 today = quint32(currentDayStart());
-        const quint32 from = qMin(quint32(tsPrevDayStart(m_lastEntranceDate)), today);
-        if (debugFrom(2))
-            qDebug() << "FormDashboard::checkLastTime() id =" << id << " lastDate =" << m_lastEntranceDate
-                     << " from =" << from << " tm =" << today;
-        m_entranceModel->setDateRange(int(from), int(m_lastEntranceDate));
-        changed = true;
-    }
-    if (lct != 0 && lct != m_lastCalcMark) {
-        if (debugFrom(2))
-            qDebug("FormDashboard::checkLastTime() lastCT: %u -> %u", m_lastCalcMark, lct);
-        m_lastCalcMark = lct;
-        changed = true;
-    }
-    return changed;
-}
 
 void FormDashboard::calculateAttenFrom(uint day, bool force)
 {
     if (debugFrom(2))
         qDebug("FormDashboard::calculateAttenFrom(%i, %s)", int(day), force ? "TRUE" : "FALSE");
     emit sigCalculateFrom(m_dialogUid ? m_dialogUid : m_currentUid, day, force);
-    refreshPresent();
-    refreshEntrances();
+    load(DashboardRequest::Passages | DashboardRequest::Presence);
 }
 
 void FormDashboard::attendanceRecalculated()
@@ -621,20 +684,24 @@ void FormDashboard::refreshRequests()
         return;
     if (debugFrom(2))
         qDebug("FormDashboard::refreshRequests()");
+    load(DashboardRequest::Requests);
+}
+
+void FormDashboard::showRequests(const RowSet &rows, const DashboardRequest &request)
+{
     m_currentRequest = 0;
-    const QDate today = QDate::currentDate();
-    const qint64 from = QDateTime(today.addMonths(-3), QTime(0, 0)).toSecsSinceEpoch();
-    const qint64 to = QDateTime(today.addMonths(60), QTime(0, 0)).toSecsSinceEpoch();
-    m_requestsModel->setPeriod(uint(from), uint(to));
+    DashboardLoader::setUpRequests(*m_requestsModel, request);
+    queueRows(rows);
     m_requestsModel->refresh();
+    m_view->clear();
     if (m_loadRequests)
         m_loadRequests->hide();
     ui->tableRequests->setColumnHidden(0, true);
     for (int c = 8; c < m_requestsModel->columnCount(); ++c)
         ui->tableRequests->setColumnHidden(c, true);
-    const int rows = m_requestsModel->rowCount();
-    ui->requestsContainer->setVisible(rows > 0);
-    if (!m_sizedRequests && rows > 0) {
+    const int rows_ = m_requestsModel->rowCount();
+    ui->requestsContainer->setVisible(rows_ > 0);
+    if (!m_sizedRequests && rows_ > 0) {
         m_sizedRequests = applyColumnWidths(ui->tableRequests, QLatin1String(keyRequests));
         if (!m_sizedRequests) {
             for (int c = 1; c < m_requestsModel->columnCount() - 1; ++c)
@@ -642,9 +709,7 @@ void FormDashboard::refreshRequests()
             m_sizedRequests = true;
         }
     }
-    ui->labRequests->setText(QStringLiteral("(%1)").arg(rows));
-    if (debugFrom(3))
-        qDebug("FormDashboard::refreshRequests() - DONE");
+    ui->labRequests->setText(QStringLiteral("(%1)").arg(rows_));
 }
 
 void FormDashboard::selectedRequestRow(const QModelIndex &index)
@@ -719,36 +784,35 @@ void FormDashboard::sizeIssueColumns()
 
 void FormDashboard::refreshDayIssues(bool reloadCount)
 {
-    if (!panelOn(PanelDayIssues) || !m_issuesModel || ui->dayIssContainer->isHidden() || m_issuesRefreshing)
+    if (!panelOn(PanelDayIssues) || !m_issuesModel || ui->dayIssContainer->isHidden())
         return;
     if (debugFrom(2))
         qDebug("FormDashboard::refreshDayIssues()");
-    m_issuesRefreshing = true;
-    {
-        WaitCursor wait;
-        m_issuesModel->rowLimit = quint32(m_issuesModel->pageSize);
-        m_issuesModel->showAbsence = ui->checkBoxAbsencia->isChecked();
-        m_issuesModel->showMissingPassage = ui->checkBoxPrichodOdchod->isChecked();
-        m_issuesModel->showToCheck = ui->checkBoxNaKontrolu->isChecked();
-        m_issuesModel->refresh(reloadCount);
-        if (m_loadIssues)
-            m_loadIssues->hide();
-        if (reloadCount) {
-            ui->labIssuesTitle->setText(tr("%1 neuzavretých / %2 na kontrolu")
-                                            .arg(m_issuesModel->unclosedCount())
-                                            .arg(m_issuesModel->toCheckCount()));
-            ui->checkBoxAbsencia->setText(tr("Absencia (%1)").arg(m_issuesModel->absenceCount()));
-            ui->checkBoxPrichodOdchod->setText(tr("Chýba príchod/odchod (%1)").arg(m_issuesModel->missingPassageCount()));
-            ui->checkBoxNaKontrolu->setText(tr("Na kontrolu (%1)").arg(m_issuesModel->toCheckCount()));
-            m_reloadIssueCounts = false;
-        }
-        sizeIssueColumns();
-        if (debugFrom(3))
-            qDebug("FormDashboard::refreshDayIssues() - DONE");
+    m_issuesLimit = quint32(m_issuesModel->pageSize);
+    load(DashboardRequest::DayIssues, reloadCount);
+}
+
+void FormDashboard::showDayIssues(const DashboardResult &result)
+{
+    DashboardLoader::setUpDayIssues(*m_issuesModel, result.request);
+    queueRows(result.issues);
+    m_issuesModel->refresh(false);
+    m_view->clear();
+    if (m_loadIssues)
+        m_loadIssues->hide();
+    if (result.countsRead) {
+        m_issuesModel->setCounts(result.absence, result.missing, result.toCheck);
+        ui->labIssuesTitle->setText(tr("%1 neuzavretých / %2 na kontrolu")
+                                        .arg(m_issuesModel->unclosedCount())
+                                        .arg(m_issuesModel->toCheckCount()));
+        ui->checkBoxAbsencia->setText(tr("Absencia (%1)").arg(m_issuesModel->absenceCount()));
+        ui->checkBoxPrichodOdchod->setText(tr("Chýba príchod/odchod (%1)").arg(m_issuesModel->missingPassageCount()));
+        ui->checkBoxNaKontrolu->setText(tr("Na kontrolu (%1)").arg(m_issuesModel->toCheckCount()));
+        m_reloadIssueCounts = false;
     }
+    sizeIssueColumns();
     if (m_issuesTimer)
         m_issuesTimer->start(m_issuesInterval);
-    m_issuesRefreshing = false;
 }
 
 void FormDashboard::refreshDayIssuesSlot()
@@ -762,10 +826,7 @@ void FormDashboard::resetIssuesFilter()
 {
     for (QCheckBox *box : {ui->checkBoxAbsencia, ui->checkBoxPrichodOdchod, ui->checkBoxNaKontrolu})
         box->setChecked(true);
-    {
-        WaitCursor wait;
-        refreshDayIssues(false);
-    }
+    refreshDayIssues(false);
     saveFilter();
 }
 
@@ -773,9 +834,13 @@ void FormDashboard::onTableIssuesScrollBar(int value)
 {
     if (!m_issuesModel || value != ui->tableIssues->verticalScrollBar()->maximum())
         return;
-    WaitCursor wait;
-    if (m_issuesModel->loadNextPage())
-        sizeIssueColumns();
+    // The next page, once the last one asked for is shown whole.
+    const int shown = m_issuesModel->rowCount();
+    if (shown > 0 && quint32(shown) < m_issuesLimit)
+        return;
+    if (shown > 0)
+        m_issuesLimit += quint32(m_issuesModel->pageSize);
+    load(DashboardRequest::DayIssues, shown == 0);
 }
 
 void FormDashboard::selectedDayIssueRow(const QModelIndex &index)
@@ -874,9 +939,15 @@ void FormDashboard::refreshPresent()
         return;
     if (debugFrom(2))
         qDebug("FormDashboard::refreshPresent()");
-    m_presentModel->setRestrictedAid(curAdminId);
-    m_presentModel->setUseGroupsPlan(GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toInt() != 0);
+    load(DashboardRequest::Presence);
+}
+
+void FormDashboard::showPresent(const RowSet &rows, const DashboardResult &result)
+{
+    DashboardLoader::setUpPresence(*m_presentModel, result.request, result.presenceGroupsPlan);
+    queueRows(rows);
     m_presentModel->refresh();
+    m_view->clear();
     if (m_loadPresent)
         m_loadPresent->hide();
     if (!m_sizedPresent && m_presentModel->rowCount() == 0) {
@@ -895,20 +966,13 @@ void FormDashboard::refreshPresent()
     for (int c = 0; c < m_presentModel->columnCount(); ++c)
         ui->tablePresent->setColumnHidden(c, c >= 2 && c != 7);
     const int present = m_presentModel->rowCount();
-    QString activeText = QStringLiteral("0");
+    QString activeText = QStringLiteral("ERR");
     m_activePeople = 0;
-    QSqlQuery q(QSqlDatabase::database());
-    if (!q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
-                               "AND (end IS NULL OR end >= UNIX_TIMESTAMP())) people"))) {
-        qWarning("FormDashboard::refreshPresent() - error: %s", qPrintable(q.lastError().text()));
-        activeText = QStringLiteral("ERR");
-    } else if (q.next()) {
-        m_activePeople = q.value(0).toUInt();
+    if (result.activePeople >= 0) {
+        m_activePeople = quint32(result.activePeople);
         activeText = QString::number(m_activePeople);
     }
     ui->tabWidget->setTabText(2, tr("Prítomní zamestnanci (%1 / %2)").arg(present).arg(activeText));
-    if (debugFrom(3))
-        qDebug("FormDashboard::refreshPresent() - DONE");
 }
 
 void FormDashboard::on_bgfPresent_activeBranchChanged(uint bid)
@@ -1012,14 +1076,15 @@ void FormDashboard::refreshEntrances()
         return;
     if (debugFrom(2))
         qDebug("FormDashboard::refreshEntrances()");
-    uint uid = 0;
-    if (ui->comboMeno->currentIndex() > 0) {
-        uid = m_peopleCombo->record(ui->comboMeno->currentIndex()).value(QStringLiteral("uid")).toUInt();
-        if (debugFrom(1))
-            qDebug() << "curUid =" << uid;
-    }
-    m_entranceModel->setUid(uid);
+    load(DashboardRequest::Passages);
+}
+
+void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &request)
+{
+    DashboardLoader::setUpPassages(*m_entranceModel, request, m_passagesFrom, m_passagesTo);
+    queueRows(rows);
     m_entranceModel->refresh();
+    m_view->clear();
     if (m_loadEntrances)
         m_loadEntrances->hide();
     if (m_entranceModel->lastError().isValid())
@@ -1036,8 +1101,6 @@ void FormDashboard::refreshEntrances()
     for (int c = 0; c < m_entranceModel->columnCount(); ++c)
         ui->tablePristupy->setColumnHidden(c, c == 0 || c == 7 || (c >= 9 && c != 18));
     ui->tabWidget->setTabText(1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()));
-    if (debugFrom(3))
-        qDebug("FormDashboard::refreshEntrances() - DONE");
 }
 
 void FormDashboard::filterChanged()
@@ -1068,12 +1131,17 @@ void FormDashboard::refreshTerms()
         return;
     if (debugFrom(2))
         qDebug("FormDashboard::refreshTerms()");
+    load(DashboardRequest::Terms);
+}
+
+void FormDashboard::showTerms(const RowSet &rows)
+{
+    queueRows(rows);
     m_termsModel->refresh();
+    m_view->clear();
     if (m_loadTerms)
         m_loadTerms->hide();
     ui->tabWidget->setTabText(0, tr("Terminály (%1 / %2 online)").arg(m_termsModel->onlineCount()).arg(m_termsModel->rowCount()));
-    if (debugFrom(3))
-        qDebug("FormDashboard::refreshTerms() - DONE");
 }
 
 void FormDashboard::on_editFilterTerm_textChanged(const QString &text)

@@ -6,7 +6,15 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <memory>
+
 class AttenMonthCalculator;
+class DashboardLoader;
+struct DashboardRequest;
+struct DashboardResult;
+struct RowSet;
+class RowSetConnection;
+class QThread;
 class BranchGroupFilterWidget;
 class ComboModelPeople;
 class DataLoadWidget;
@@ -31,7 +39,9 @@ class FormDashboard;
 }
 
 // The administrators' home screen: days to resolve, open requests, terminals, latest passages
-// and people present. Panels are switched on by the `vars` bit mask "homePanels".
+// and people present. Panels are switched on by the `vars` bit mask "homePanels". The panels are
+// read by a loader in its own thread and shown when its rows arrive; a reload asked for while
+// one runs follows it as one load.
 class FormDashboard : public QWidget
 {
     Q_OBJECT
@@ -62,6 +72,8 @@ public:
     quint32 lastEntranceDate() const { return m_lastEntranceDate; }
     quint32 lastCalcMark() const { return m_lastCalcMark; }
     qint64 currentDay() const { return m_currentDay; }
+    // A load is being read; its rows are not shown yet.
+    bool isLoading() const { return m_loading; }
     void setCurrentPersonDay(quint32 uid, qint64 day);
 
 signals:
@@ -82,7 +94,6 @@ public slots:
     void saveFilter();
     void on_tabWidget_currentChanged(int index);
 
-    bool checkLastTime();
     void calculateAttenFrom(uint day, bool force);
     void attendanceRecalculated();
 
@@ -125,6 +136,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void load(int parts, bool issueCounts = false);
+    void sendLoad();
+    void showLoaded(const DashboardResult &result);
+    void queueRows(const RowSet &rows);
+    void showTerms(const RowSet &rows);
+    void showRequests(const RowSet &rows, const DashboardRequest &request);
+    void showPassages(const RowSet &rows, const DashboardRequest &request);
+    void showPresent(const RowSet &rows, const DashboardResult &result);
+    void showDayIssues(const DashboardResult &result);
     void showDialogAtten(const QSqlRecord &record);
     void closeRequest(QChar act);
     bool canChangeData() const;
@@ -181,8 +201,19 @@ private:
     DataLoadWidget *m_loadTerms = nullptr;
     DataLoadWidget *m_loadEntrances = nullptr;
     DataLoadWidget *m_loadPresent = nullptr;
-    bool m_issuesRefreshing = false;
-    bool m_refreshing = false; // Refresh / refreshData running
     bool m_reloadIssueCounts = true;
+    quint32 m_issuesLimit = 100;
+    quint32 m_issuesFromDay = 0;
+    bool m_groupsPlan = false;
+    QString m_peopleUids;
+    int m_passagesFrom = 0;
+    int m_passagesTo = 0;
+    // The loader's thread ends by itself once the screen is gone and its last statement is read.
+    QThread *m_loaderThread = nullptr;
+    DashboardLoader *m_loader = nullptr;
+    std::unique_ptr<RowSetConnection> m_view; // answers the models' statements with the loaded rows
+    bool m_loading = false;
+    int m_pendingParts = 0;
+    bool m_pendingCounts = false;
     int m_issuesInterval = 0;
 };

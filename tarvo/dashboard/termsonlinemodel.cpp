@@ -24,7 +24,7 @@ void TermsOnlineModel::refresh()
     setQuery(QStringLiteral("SELECT t.name, t.tid, t.ip, t.online, t.type, t.ostrelID, "
                             "(SELECT COUNT(*) FROM people_term WHERE tid=t.tid) people FROM term t WHERE status=1 "
                             "ORDER BY (IF(online > UNIX_TIMESTAMP() - 900, 0, 1)) , name;"),
-             QSqlDatabase::database());
+             m_db.isValid() ? m_db : QSqlDatabase::database());
     if (lastError().isValid())
         qCritical("TermsOnlineModel - SQL ERROR: %s", qPrintable(lastError().text()));
     m_online = 0;

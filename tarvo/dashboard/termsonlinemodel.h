@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QSqlQueryModel>
 
 // Active terminals with their last-online time and number of assigned people; a terminal is
@@ -15,6 +16,7 @@ public:
 
     explicit TermsOnlineModel(QObject *parent = nullptr);
 
+    void setDatabase(const QSqlDatabase &db) { m_db = db; }
     void refresh();
     int onlineCount() const { return m_online; }
 
@@ -24,6 +26,7 @@ public:
 private:
     bool isOnline(const QVariant &online) const;
 
+    QSqlDatabase m_db;
     quint32 refreshTime = 0;
     int m_online = 0;
 };

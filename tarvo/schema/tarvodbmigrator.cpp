@@ -158,6 +158,9 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     // The catering order server marks an item with the id of the send time it went out for.
     add(QStringLiteral("M202612172200_cat_orderables_sent_int"),
         {sql(QStringLiteral("ALTER TABLE `cat_orderables` MODIFY `sent` INT(10) UNSIGNED NULL DEFAULT 0"))});
+    // The home screen reads its days to check through this index instead of every calculated day.
+    add(QStringLiteral("M202612180130_atten_checked_ok"),
+        {sql(QStringLiteral("ALTER TABLE `atten` ADD INDEX `checked_ok` (`checked`, `ok`)"))});
     return map;
 }
 

@@ -1,4 +1,5 @@
 #include "currentadmin.h"
+#include "dashboardloader.h"
 #include "dataloadwidget.h"
 #include "dayissuesmodel.h"
 #include "dialogatten.h"
@@ -13,6 +14,7 @@
 #include "plugin/ikalvetplugin.h"
 #include "presentpeoplemodel.h"
 #include "requestsmodel.h"
+#include "rowset.h"
 #include "programstate.h"
 #include "branchgroupfilterwidget.h"
 #include "schemasetup.h"
@@ -39,6 +41,8 @@
 #include <QSqlRecord>
 #include <QTimer>
 #include <QtTest>
+
+#include <random>
 
 #include "attendancescreens.h"
 #include "overviewscreens.h"
@@ -100,6 +104,12 @@ QSet<int> listedIds(DayIssuesModel &m)
     return ids;
 }
 
+// Waits until the form's loads are read and shown.
+bool settled(FormDashboard *form)
+{
+    return QTest::qWaitFor([form] { return !form->isLoading(); }, 30000);
+}
+
 int rowOfId(DayIssuesModel &m, int id)
 {
     for (int r = 0; r < m.rowCount(); ++r)
@@ -141,6 +151,9 @@ private slots:
     void presenceDetailAndPrint();
     void refreshRunsNoEvents_data();
     void refreshRunsNoEvents();
+    void loadsOffTheWindowThread();
+    void dayIssuesMatchPlainPredicates();
+    void rowSetReplay();
 
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
@@ -186,6 +199,8 @@ void TestDashboard::init()
 
 void TestDashboard::cleanup()
 {
+    // A closed screen's loader ends by itself.
+    QTRY_COMPARE(DashboardLoader::alive(), 0);
     delete m_ui;
     m_ui = nullptr;
 }
@@ -198,6 +213,8 @@ FormDashboard *TestDashboard::makeForm(AttenMonthCalculator *calc, const QVarian
     form->init();
     // The panels' own first load (queued by init) before the test acts.
     QCoreApplication::processEvents();
+    if (!settled(form))
+        qWarning("the first load did not end");
     return form;
 }
 
@@ -334,6 +351,7 @@ void TestDashboard::terminalTiles()
 
     FormDashboard *form = makeForm();
     form->refreshTerms();
+    QVERIFY(settled(form));
     TermsOnlineModel *m = form->termsModel();
     QCOMPARE(m->rowCount(), 3);
     QCOMPARE(m->onlineCount(), 1);
@@ -442,6 +460,8 @@ void TestDashboard::homePanelBits()
     // The refresh slots do nothing for panels that are off.
     form->refreshData();
     form->refreshDayIssues(true);
+    QVERIFY(settled(form));
+    QVERIFY(settled(form));
     if (!issues)
         QCOMPARE(ui->labIssuesTitle->text(), QStringLiteral("? neuzavretých / ? na kontrolu"));
     if (!terminals)
@@ -473,33 +493,45 @@ void TestDashboard::filterMapAndIssueBoxes()
         QVERIFY2(map.contains(QLatin1String(key)), key);
 
     ui->checkBoxNaKontrolu->click();
+    QVERIFY(settled(form));
     QCOMPARE(form->dayIssuesModel()->rowCount(), 1);
     QCOMPARE(ui->labIssuesTitle->text(), QStringLiteral("1 neuzavretých / 1 na kontrolu"));
     QCOMPARE(ui->checkBoxNaKontrolu->text(), QStringLiteral("Na kontrolu (1)"));
     form->resetIssuesFilter();
+    QVERIFY(settled(form));
     QCOMPARE(form->dayIssuesModel()->rowCount(), 2);
     QVERIFY(!ui->butResetFilterIssues->isEnabled());
     delete form;
 }
 
-// A new passage moves `lastEntranceTime` (trigger); the next refresh sees it and reloads.
+// A new passage moves `lastEntranceTime` (trigger); the next refresh sees it and reloads the
+// passages (and tells an open day dialog). A calculation moves the people's `lct`: of the
+// administrator's people only.
 void TestDashboard::passageWatch()
 {
     QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '8')")));
     FormDashboard *form = makeForm();
-    QVERIFY(!form->checkLastTime()); // no passage yet, lastEntranceTime 0
-    form->refreshData();
     QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (0)"));
+    QSignalSpy reloads(form, &FormDashboard::refreshDialogAtten);
+    QSignalSpy refreshed(form, &FormDashboard::dataRefreshed);
+    const auto refresh = [&form]() {
+        form->Refresh();
+        return settled(form);
+    };
+    QVERIFY(refresh()); // lastEntranceTime 0: nothing to reload
+    QCOMPARE(reloads.count(), 0);
+    QCOMPARE(refreshed.count(), 1);
 
     const qint64 yesterday = daysAgo(1) + 9 * 3600;
     QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
                  {yesterday}));
     QVERIFY(scalar(QStringLiteral("SELECT value FROM vars WHERE name = 'lastEntranceTime'")) > 0);
-    form->Refresh();
+    QVERIFY(refresh());
     QCOMPARE(form->lastEntranceDate(), quint32(yesterday));
     QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (1)"));
-    // Nothing new: no change reported.
-    QVERIFY(!form->checkLastTime());
+    QCOMPARE(reloads.count(), 1);
+    QVERIFY(refresh()); // nothing new
+    QCOMPARE(reloads.count(), 1);
 
     // 20 minutes ahead is ignored, 10 minutes ahead ends the window. The trigger's mark is
     // in seconds: force a new value so the change is seen within the same second.
@@ -507,19 +539,41 @@ void TestDashboard::passageWatch()
     QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
                  {now + 1200}));
     QVERIFY(exec(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'lastEntranceTime'"), {now + 5000}));
-    QVERIFY(form->checkLastTime());
+    QVERIFY(refresh());
+    QCOMPARE(reloads.count(), 2);
     QCOMPARE(form->lastEntranceDate(), quint32(yesterday));
     QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (2, 1, 1, ?, 0)"),
                  {now + 600}));
     QVERIFY(exec(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'lastEntranceTime'"), {now + 6000}));
-    QVERIFY(form->checkLastTime());
+    QVERIFY(refresh());
     QCOMPARE(form->lastEntranceDate(), quint32(now + 600));
+    QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (2)"));
 
     // The calculation mark.
     QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 1000 WHERE status = 1")));
-    QVERIFY(form->checkLastTime());
+    QVERIFY(refresh());
     QCOMPARE(form->lastCalcMark(), 1000u);
-    QVERIFY(!form->checkLastTime());
+    QCOMPARE(reloads.count(), 4);
+    QVERIFY(refresh());
+    QCOMPARE(reloads.count(), 4);
+    QCOMPARE(refreshed.count(), 7);
+    delete form;
+
+    // An administrator of Jan alone: Eva's calculation is not his.
+    setAdmin(2, 1);
+    curAdmin.perms = 0x2;
+    curAdmin.peopleUids = QStringLiteral("2");
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (2, 2)")));
+    form = makeForm();
+    QCOMPARE(form->lastCalcMark(), 1000u);
+    QSignalSpy janReloads(form, &FormDashboard::refreshDialogAtten);
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 2000 WHERE uid = 1")));
+    QVERIFY(refresh());
+    QCOMPARE(janReloads.count(), 0);
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 3000 WHERE uid = 2")));
+    QVERIFY(refresh());
+    QCOMPARE(janReloads.count(), 1);
+    QCOMPARE(form->lastCalcMark(), 3000u);
     delete form;
 }
 
@@ -533,6 +587,7 @@ void TestDashboard::columnWidthsAfterFirstLoad()
     QSettings().setValue(QStringLiteral("GUI/FormDashboard/TableIssues"), widths);
     FormDashboard *form = makeForm();
     form->refreshDayIssues(true);
+    QVERIFY(settled(form));
     QCOMPARE(form->form()->tableIssues->columnWidth(1), 61);
     QCOMPARE(form->form()->tableIssues->columnWidth(3), 63);
     QVERIFY(form->form()->tableIssues->isColumnHidden(6));
@@ -558,6 +613,7 @@ void TestDashboard::markingFromTheDayDialogUsesItsDay()
     FormDashboard *form = makeForm(calc);
     calc->setParent(form);
     form->refreshDayIssues(true);
+    QVERIFY(settled(form));
     QCOMPARE(form->dayIssuesModel()->rowCount(), 1);
 
     bool ran = false;
@@ -593,6 +649,7 @@ void TestDashboard::setCheckedBoxes()
     QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '1')")));
     FormDashboard *form = makeForm();
     form->refreshDayIssues(true);
+    QVERIFY(settled(form));
     QTableView *table = form->form()->tableIssues;
     // Without a month calculator the action is off; reached anyway it names the fault.
     table->selectAll();
@@ -616,6 +673,7 @@ void TestDashboard::setCheckedBoxes()
     QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (2, 1)")));
     form = makeForm();
     form->refreshDayIssues(true);
+    QVERIFY(settled(form));
     QVERIFY(!form->form()->dayIssContainer->isHidden());
     const QList<QMenu *> menus = form->findChildren<QMenu *>();
     QVERIFY(std::any_of(menus.begin(), menus.end(), [](QMenu *m) { return !m->isEnabled(); }));
@@ -628,12 +686,14 @@ void TestDashboard::requestsPanelComesBack()
     QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '2')")));
     FormDashboard *form = makeForm();
     form->refreshRequests();
+    QVERIFY(settled(form));
     QVERIFY(form->form()->requestsContainer->isHidden());
     QCOMPARE(form->form()->labRequests->text(), QStringLiteral("(0)"));
     const qint64 from = QDateTime(QDate::currentDate().addDays(7), QTime(0, 0)).toSecsSinceEpoch();
     QVERIFY(exec(QStringLiteral("INSERT INTO requests (uid, iid, `from`, `to`, created) VALUES (1, 3, ?, ?, ?)"),
                  {from, from + 86399, QDateTime::currentSecsSinceEpoch()}));
     form->Refresh();
+    QVERIFY(settled(form));
     QVERIFY(!form->form()->requestsContainer->isHidden());
     QCOMPARE(form->form()->labRequests->text(), QStringLiteral("(1)"));
     QVERIFY(form->form()->tableRequests->isColumnHidden(0));
@@ -656,6 +716,7 @@ void TestDashboard::presencePanel()
     QVERIFY(ui->tabWidget->isTabEnabled(2));
     QVERIFY(ui->butAdvancedPresent->isHidden()); // presenceDetail is off
     form->refreshPresent();
+    QVERIFY(settled(form));
     QCOMPARE(form->presentProxy()->rowCount(), 3);
     QCOMPARE(ui->tabWidget->tabText(2), QStringLiteral("Prítomní zamestnanci (3 / 3)"));
     QVERIFY(!ui->butResetPresent->isEnabled());
@@ -702,6 +763,7 @@ void TestDashboard::presenceNewestFirst()
     }
     FormDashboard *form = makeForm();
     form->refreshPresent();
+    QVERIFY(settled(form));
     QStringList order;
     for (int r = 0; r < form->presentProxy()->rowCount(); ++r)
         order << form->presentProxy()->index(r, PresentPeopleModel::ColUid).data(Qt::EditRole).toString();
@@ -778,6 +840,7 @@ void TestDashboard::closingRequests()
     form->init();
     QCoreApplication::processEvents();
     form->refreshRequests();
+    QVERIFY(settled(form));
     QCOMPARE(form->requestsModel()->rowCount(), 3);
     auto written = [&](quint32 rid) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = ?"), {rid});
@@ -791,6 +854,7 @@ void TestDashboard::closingRequests()
 
     // Nothing chosen since the reload: an empty record.
     form->acceptRequestClicked();
+    QVERIFY(settled(form));
     QCOMPARE(m_ui->texts(), QStringList{"Žiadanku nieje možné potvrdiť - neplatný záznam!"});
 
     // The fund would go below zero.
@@ -799,6 +863,7 @@ void TestDashboard::closingRequests()
     m_ui->buttonAnswers << QMessageBox::Yes;
     answerCloseDialog(QString());
     form->acceptRequestClicked();
+    QVERIFY(settled(form));
     QCOMPARE(m_ui->texts(), (QStringList{"Naozaj si prajete potvrdiť žiadanku?\n\nTáto operácia je nevratná!",
                                          "Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!"}));
     QCOMPARE(m_ui->messages.last().title, QStringLiteral("Potvrdenie žiadanky"));
@@ -812,6 +877,7 @@ void TestDashboard::closingRequests()
     m_ui->buttonAnswers << QMessageBox::Yes;
     answerCloseDialog(QString());
     form->acceptRequestClicked();
+    QVERIFY(settled(form));
     QCOMPARE(m_ui->texts().last(), QStringLiteral("Žiadanka bola potvrdená."));
     QCOMPARE(status(leave), QStringLiteral("A"));
     QCOMPARE(written(leave), 3);
@@ -830,6 +896,7 @@ void TestDashboard::closingRequests()
         dialog->findChild<QPushButton *>(QStringLiteral("butPotvrdit"))->click();
     });
     form->denyRequestClicked();
+    QVERIFY(settled(form));
     QCOMPARE(m_ui->texts(), (QStringList{"Naozaj si prajete zamietnuť žiadanku?\n\nTáto operácia je nevratná!",
                                          "Žiadanku nieje možné zamietnuť bez vyjadrenia!", "Žiadanka bola zamietnutá."}));
     QCOMPARE(status(denied), QStringLiteral("D"));
@@ -840,17 +907,20 @@ void TestDashboard::closingRequests()
     selectRequest(form, meanwhile);
     QVERIFY(exec(QStringLiteral("UPDATE requests SET status = 'S' WHERE rid = ?"), {meanwhile}));
     form->stornoRequestClicked();
+    QVERIFY(settled(form));
     QCOMPARE(m_ui->texts(), QStringList{"Žiadanku nieje možné stornovať - už je uzavretá!"});
     QCOMPARE(form->requestsModel()->rowCount(), 0);
 
     // A rejected question or dialog closes nothing.
     QVERIFY(exec(QStringLiteral("UPDATE requests SET status = 'N' WHERE rid = ?"), {meanwhile}));
     form->refreshRequests();
+    QVERIFY(settled(form));
     selectRequest(form, meanwhile);
     form->stornoRequestClicked(); // the question's default is No
     m_ui->buttonAnswers << QMessageBox::Yes;
     answerCloseDialog(QStringLiteral("x"), false);
     form->stornoRequestClicked();
+    QVERIFY(settled(form));
     QCOMPARE(status(meanwhile), QStringLiteral("N"));
     delete form;
 }
@@ -868,6 +938,7 @@ void TestDashboard::requestRights()
     QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid, request) VALUES (2, 2, 1)")));
     FormDashboard *form = makeForm();
     form->refreshRequests();
+    QVERIFY(settled(form));
     QCOMPARE(form->requestsModel()->rowCount(), 1);
     selectRequest(form, rid);
     QMenu *menu = nullptr;
@@ -900,6 +971,7 @@ void TestDashboard::presenceDetailAndPrint()
     Ui::FormDashboard *ui = form->form();
     QVERIFY(!ui->butAdvancedPresent->isHidden());
     form->refreshPresent();
+    QVERIFY(settled(form));
     QCOMPARE(form->activePeople(), 3u);
 
     // The button lets pending events run before the dialog shows: wait for it.
@@ -956,7 +1028,8 @@ void TestDashboard::presenceDetailAndPrint()
 
 // The automatic refresh and the panels' reloads never run other events: a screen change (or
 // anything else) queued meanwhile cannot delete the form under them. Each entry point runs
-// with a deletion of the form already queued; the form must outlive the call and go after it.
+// with a deletion of the form already queued; the form must outlive the call and go after it,
+// and its loader ends once its statements are read.
 void TestDashboard::refreshRunsNoEvents_data()
 {
     QTest::addColumn<int>("entry");
@@ -977,7 +1050,6 @@ void TestDashboard::refreshRunsNoEvents()
                  {daysAgo(1) + 9 * 3600}));
     FormDashboard *form = makeForm();
     QTRY_VERIFY(!form->form()->checkBoxAbsencia->text().contains(QStringLiteral("(?)")));
-    QSignalSpy refreshed(form, &FormDashboard::dataRefreshed);
     const QPointer<FormDashboard> alive(form);
     QTimer::singleShot(0, [form]() { delete form; });
     switch (entry) {
@@ -1004,11 +1076,149 @@ void TestDashboard::refreshRunsNoEvents()
     }
     }
     QVERIFY(alive);
-    if (entry <= 1)
-        QCOMPARE(refreshed.count(), 1);
-    if (entry == 0)
-        QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (1)"));
+    QVERIFY(form->isLoading());
     QTRY_VERIFY(alive.isNull());
+    QTRY_COMPARE(DashboardLoader::alive(), 0);
+}
+
+// The panels are read in the loader's thread: while its statement waits (the day table locked
+// by another connection) the window keeps running its events, further reloads join into one,
+// and a screen closed meanwhile neither crashes nor is touched when the rows arrive.
+void TestDashboard::loadsOffTheWindowThread()
+{
+    addDay(1, 1, daysAgo(3), 0);
+    addDay(3, 1, daysAgo(2), 2);
+    FormDashboard *form = makeForm();
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 2);
+    QCOMPARE(DashboardLoader::alive(), 1);
+
+    QSqlDatabase locker = QSqlDatabase::cloneDatabase(db(), QStringLiteral("locker"));
+    QVERIFY(locker.open());
+    {
+        QSqlQuery lock(locker);
+        QVERIFY(lock.exec(QStringLiteral("LOCK TABLES atten WRITE")));
+        QVERIFY(lock.exec(QStringLiteral("INSERT INTO atten (id, uid, date, ok, shift, fond, note) "
+                                         "VALUES (20, 2, %1, 0, 1, 28800, '')").arg(daysAgo(4))));
+    }
+    QSignalSpy refreshed(form, &FormDashboard::dataRefreshed);
+    form->refreshDayIssues(true);
+    QVERIFY(form->isLoading());
+    bool ticked = false;
+    QTimer::singleShot(10, form, [&ticked]() { ticked = true; });
+    QTRY_VERIFY(ticked);
+    QVERIFY(form->isLoading());
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 2);
+    // Three more asks while the first waits: one load after it.
+    form->Refresh();
+    form->refreshData();
+    form->refreshDayIssues(true);
+    QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+    QVERIFY(settled(form));
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 3);
+    QCOMPARE(form->form()->checkBoxAbsencia->text(), QStringLiteral("Absencia (2)"));
+    QCOMPARE(refreshed.count(), 1);
+
+    // Closed while its statement waits.
+    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES atten WRITE")));
+    form->refreshDayIssues(true);
+    QTest::qWait(50); // the loader reaches the locked table
+    delete form;
+    QCOMPARE(DashboardLoader::alive(), 1);
+    QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+    QTRY_COMPARE(DashboardLoader::alive(), 0);
+    locker.close();
+    locker = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+}
+
+// The issue lists and counts read through the indexes give what the plain predicates give
+// over every day, on days of every state.
+void TestDashboard::dayIssuesMatchPlainPredicates()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (2, 1), (2, 3), (2, 4)")));
+    std::mt19937 rng(52);
+    int id = 100;
+    for (int uid = 1; uid <= 4; ++uid) {
+        for (int d = 1; d <= 40; ++d) {
+            const int ok = int(rng() % 5) - 1; // -1 .. 3
+            const bool entry = rng() % 3 == 0;
+            QVERIFY(exec(QStringLiteral("INSERT INTO atten (id, uid, date, ok, entry, `leave`, checked, man, `lock`, "
+                                        "shift, diff, note, freeDay, fond, flags) "
+                                        "VALUES (?, ?, ?, ?, ?, NULL, ?, ?, ?, 1, 0, '', 0, 28800, 0)"),
+                         {id++, uid, daysAgo(d - 1), ok, entry ? QVariant(daysAgo(d - 1) + 3600) : QVariant(QMetaType(QMetaType::Int)),
+                          int(rng() % 3 == 0), int(rng() % 10 == 0), int(rng() % 10 == 0)}));
+        }
+    }
+    const QString plain = QStringLiteral(
+        "SELECT COUNT(*) FROM atten a JOIN people p ON p.uid = a.uid WHERE a.ok >= 0 AND a.date > ? AND a.date < ? "
+        "AND a.man = 0 AND a.lock = 0 AND p.status > 0 AND p.begin <= a.date AND (p.end IS NULL OR p.end >= a.date) "
+        "AND (? = 0 OR a.uid IN (SELECT uid FROM admins_people WHERE aid = ?)) AND %1");
+    const QString absence = QStringLiteral("(a.ok = 0 AND a.entry IS NULL AND a.`leave` IS NULL)");
+    const QString missing = QStringLiteral("(a.ok = 0 AND (a.entry IS NOT NULL OR a.`leave` IS NOT NULL))");
+    const QString toCheck = QStringLiteral("((a.ok & 2) = 2 AND a.checked = 0)");
+    for (const quint32 aid : {0u, 2u}) {
+        for (const int from : {0, 20}) {
+            const QVariantList binds{from ? daysAgo(from) : 0, today(), aid > 1 ? 1 : 0, aid};
+            DayIssuesModel m;
+            m.setRestrictedAid(aid);
+            m.setFromDay(quint32(binds.at(0).toLongLong()));
+            m.showAbsence = true;
+            m.showToCheck = true;
+            m.rowLimit = 1000;
+            m.refresh(true);
+            const QString tag = QStringLiteral("aid %1 from %2").arg(aid).arg(from);
+            QVERIFY2(m.absenceCount() > 0 && m.toCheckCount() > 0, qPrintable(tag));
+            QCOMPARE(m.absenceCount(), int(scalar(plain.arg(absence), binds)));
+            QCOMPARE(m.missingPassageCount(), int(scalar(plain.arg(missing), binds)));
+            QCOMPARE(m.toCheckCount(), int(scalar(plain.arg(toCheck), binds)));
+            QCOMPARE(m.rowCount(), int(scalar(plain.arg(QStringLiteral("(%1 OR %2)").arg(absence, toCheck)), binds)));
+        }
+    }
+}
+
+// Rows read on one connection answer the same statement on the replaying one; another
+// statement, other values or a failed read give an error and no rows.
+void TestDashboard::rowSetReplay()
+{
+    const auto select = [](QSqlQueryModel &m, const QSqlDatabase &d, int status) {
+        QSqlQuery q(d);
+        q.prepare(QStringLiteral("SELECT uid, surname, end FROM people WHERE status = :status ORDER BY uid"));
+        q.bindValue(QStringLiteral(":status"), status);
+        q.exec();
+        m.setQuery(std::move(q));
+    };
+    QSqlQueryModel read;
+    select(read, db(), 1);
+    const RowSet rows = RowSet::fromModel(read);
+    QCOMPARE(rows.rows.size(), 3);
+    QCOMPARE(rows.binds, QVariantList{1});
+
+    RowSetConnection replay;
+    QSqlQueryModel shown;
+    replay.push(rows);
+    select(shown, replay.database(), 1);
+    QVERIFY(!shown.lastError().isValid());
+    QVERIFY(replay.isEmpty());
+    QCOMPARE(shown.rowCount(), 3);
+    QCOMPARE(shown.record(1).value(QStringLiteral("surname")).toString(), QStringLiteral("Benko"));
+    QVERIFY(shown.record(1).value(QStringLiteral("end")).isNull());
+    QCOMPARE(shown.record().fieldName(2), QStringLiteral("end"));
+
+    replay.push(rows);
+    select(shown, replay.database(), 0);
+    QVERIFY(shown.lastError().isValid());
+    QCOMPARE(shown.rowCount(), 0);
+    replay.clear();
+    QSqlQuery other(replay.database());
+    QVERIFY(!other.exec(QStringLiteral("SELECT 1")));
+
+    RowSet failed = rows;
+    failed.error = QStringLiteral("Lost connection");
+    replay.push(failed);
+    select(shown, replay.database(), 1);
+    QCOMPARE(shown.lastError().text(), QStringLiteral("Lost connection"));
+    QCOMPARE(shown.rowCount(), 0);
+    shown.clear();
 }
 
 QTEST_MAIN(TestDashboard)

@@ -56,13 +56,14 @@ void EntranceSqlModel::refresh()
                        "p.name firstname, p.surname, id.del, id.aid, a.login admin, id.description, "
                        "IF(id.photo IS NULL, 0, 1) isPhoto, IF(%1, id.photo, NULL) photo, g.gid, "
                        "IF(latitude IS NOT NULL AND longitude IS NOT NULL, CONCAT(latitude, ',', longitude), NULL) geo, "
-                       "p.pamId, dep.name FROM inters_data id LEFT JOIN people p ON id.uid=p.uid LEFT JOIN inters i "
+                       "p.pamId, dep.name FROM inters_data id%2 LEFT JOIN people p ON id.uid=p.uid LEFT JOIN inters i "
                        "ON id.iid=i.iid LEFT JOIN term t ON id.tid=t.tid LEFT JOIN departs dep ON p.did=dep.did "
                        "LEFT JOIN admins a ON id.aid=a.aid")
             .arg(m_loadPhotos ? 1 : 0)
+            .arg(m_readByDate && m_from < m_to ? QStringLiteral(" FORCE INDEX (`date`)") : QString())
         + groupJoin + where
         + QStringLiteral(" ORDER BY id.date %1, id.id LIMIT %2").arg(m_descending ? QStringLiteral("DESC") : QString()).arg(m_rowLimit);
-    QSqlQuery q(QSqlDatabase::database());
+    QSqlQuery q(m_db.isValid() ? m_db : QSqlDatabase::database());
     q.prepare(sql);
     bindIds(q, people);
     q.exec();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QPixmap>
 #include <QSortFilterProxyModel>
+#include <QSqlDatabase>
 #include <QSqlQueryModel>
 #include <QString>
 
@@ -33,6 +34,11 @@ public:
     void setDay(uint midnight) { m_day = midnight; }
     // Base address of the map search for the position link ("<base>/maps?q=lat,lon").
     void setMapServiceUrl(const QString &base) { m_mapBase = base; }
+    // The connection refresh() reads on; the default connection while none is set.
+    void setDatabase(const QSqlDatabase &db) { m_db = db; }
+    // A set date range is read through the passages' date index: for a short range over many
+    // people (the server would otherwise read every passage of every listed person).
+    void setReadByDate(bool on) { m_readByDate = on; }
     void refresh();
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -43,6 +49,7 @@ public Q_SLOTS:
 private:
     QVariant field(int row, int column) const { return QSqlQueryModel::data(index(row, column), Qt::EditRole); }
 
+    QSqlDatabase m_db;
     uint m_rowLimit;
     uint m_uid = 0;
     uint m_from = 0;
@@ -51,6 +58,7 @@ private:
     bool m_descending = true;
     bool m_groupsPlan = false;
     bool m_loadPhotos = true;
+    bool m_readByDate = false;
     bool m_formatTimes = true;
     uint m_day = 0;
     qint64 m_shownDay = 0;

@@ -1,0 +1,194 @@
+#include "dashboardloader.h"
+
+#include "connectionclone.h"
+#include "dayissuesmodel.h"
+#include "entrancesqlmodel.h"
+#include "presentpeoplemodel.h"
+#include "requestsmodel.h"
+#include "termsonlinemodel.h"
+#include "timehelpers.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+QAtomicInt DashboardLoader::s_alive;
+
+DashboardLoader::DashboardLoader(const QSqlDatabase &source)
+    : m_source(source), m_terms(new TermsOnlineModel(this)), m_requests(new RequestsModel(this)),
+      m_passages(new EntranceSqlModel(500, this)), m_present(new PresentPeopleModel(this)),
+      m_issues(new DayIssuesModel(this))
+{
+    static QAtomicInt counter;
+    m_name = QStringLiteral("dashboard-loader-%1").arg(counter.fetchAndAddRelaxed(1));
+    qRegisterMetaType<DashboardResult>();
+    s_alive.ref();
+}
+
+DashboardLoader::~DashboardLoader()
+{
+    // The models' queries go before their connection.
+    delete m_terms;
+    delete m_requests;
+    delete m_passages;
+    delete m_present;
+    delete m_issues;
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    s_alive.deref();
+}
+
+void DashboardLoader::setUpPassages(EntranceSqlModel &m, const DashboardRequest &r, int from, int to)
+{
+    m.setFilterText(r.peopleUids);
+    m.setGroupsPlanEnabled(r.groupsPlan);
+    m.setUid(r.passageUid);
+    m.setDateRange(from, to);
+    // The watch's range is two days at most; the people may be the whole company.
+    m.setReadByDate(true);
+}
+
+void DashboardLoader::setUpPresence(PresentPeopleModel &m, const DashboardRequest &r, bool groupsPlan)
+{
+    m.setRestrictedAid(r.aid);
+    m.setUseGroupsPlan(groupsPlan);
+}
+
+void DashboardLoader::setUpRequests(RequestsModel &m, const DashboardRequest &r)
+{
+    m.setRestrictedAid(r.aid);
+    m.setStatus(QStringLiteral("N"));
+    m.setPeriod(r.requestsFrom, r.requestsTo);
+}
+
+void DashboardLoader::setUpDayIssues(DayIssuesModel &m, const DashboardRequest &r)
+{
+    m.setFromDay(r.issuesFromDay);
+    m.setRestrictedAid(r.aid);
+    m.setGroupsPlanEnabled(r.groupsPlan);
+    m.setToday(r.today);
+    m.rowLimit = r.issuesLimit;
+    m.showAbsence = r.showAbsence;
+    m.showMissingPassage = r.showMissingPassage;
+    m.showToCheck = r.showToCheck;
+}
+
+bool DashboardLoader::open()
+{
+    if (!m_db.isValid())
+        m_db = cloneConnection(m_source, m_name);
+    if (!m_db.isOpen() && !m_db.open()) {
+        qWarning("DashboardLoader - cannot connect: %s", qPrintable(m_db.lastError().text()));
+        return false;
+    }
+    m_terms->setDatabase(m_db);
+    m_requests->setDatabase(m_db);
+    m_passages->setDatabase(m_db);
+    m_present->setDatabase(m_db);
+    m_issues->setDatabase(m_db);
+    return true;
+}
+
+// A new passage moves `lastEntranceTime`; a calculation moves its people's `lct`. Both are read
+// through indexes: the variable's key and the highest mark of the administrator's people.
+void DashboardLoader::watch(const DashboardRequest &r, DashboardResult &out)
+{
+    out.lastEntranceChange = r.lastEntranceChange;
+    out.lastEntranceDate = r.lastEntranceDate;
+    out.lastCalcMark = r.lastCalcMark;
+    QSqlQuery q(m_db);
+    const QString mark = r.aid > 1 ? QStringLiteral("(SELECT MAX(p.lct) FROM admins_people ap JOIN people p ON p.uid = "
+                                                    "ap.uid WHERE ap.aid = ?)")
+                                   : QStringLiteral("(SELECT MAX(lct) FROM people)");
+    q.prepare(QStringLiteral("SELECT (SELECT value FROM vars WHERE name = 'lastEntranceTime'), ") + mark);
+    if (r.aid > 1)
+        q.addBindValue(r.aid);
+    if (!q.exec() || !q.next()) {
+        qWarning("DashboardLoader - passage watch: %s", qPrintable(q.lastError().text()));
+        return;
+    }
+    const quint32 let = q.value(0).toUInt();
+    const quint32 lct = q.value(1).toUInt();
+    if (let != 0 && let != r.lastEntranceChange) {
+        out.lastEntranceChange = let;
+        QSqlQuery last(m_db);
+        if (!last.exec(QStringLiteral("SELECT d.date FROM inters_data d WHERE d.date <= UNIX_TIMESTAMP()+900 "
+                                      "ORDER BY d.date DESC LIMIT 1")))
+            qWarning("DashboardLoader - last passage: %s", qPrintable(last.lastError().text()));
+        else if (last.next())
+            out.lastEntranceDate = last.value(0).toUInt();
+        const quint32 from = qMin(quint32(tsPrevDayStart(out.lastEntranceDate)), r.today);
+        out.passagesFrom = int(from);
+        out.passagesTo = int(out.lastEntranceDate);
+        out.watchChanged = true;
+    }
+    if (lct != 0 && lct != r.lastCalcMark) {
+        out.lastCalcMark = lct;
+        out.watchChanged = true;
+    }
+}
+
+void DashboardLoader::load(const DashboardRequest &request)
+{
+    DashboardResult out;
+    out.request = request;
+    out.passagesFrom = request.passagesFrom;
+    out.passagesTo = request.passagesTo;
+    int parts = request.parts;
+    if (!open()) {
+        const QString error = QStringLiteral("no connection: %1").arg(m_db.lastError().text());
+        for (RowSet *set : {&out.terms, &out.requests, &out.passages, &out.present, &out.issues})
+            set->error = error;
+        out.loaded = parts & ~(DashboardRequest::Watch | DashboardRequest::Announce);
+        emit loaded(out);
+        return;
+    }
+    if (parts & DashboardRequest::Watch) {
+        watch(request, out);
+        if (out.watchChanged)
+            parts |= request.onChange & (DashboardRequest::Passages | DashboardRequest::Presence);
+    }
+    if (parts & DashboardRequest::Terms) {
+        m_terms->refresh();
+        out.terms = RowSet::fromModel(*m_terms);
+    }
+    if (parts & DashboardRequest::Requests) {
+        setUpRequests(*m_requests, request);
+        m_requests->refresh();
+        out.requests = RowSet::fromModel(*m_requests);
+    }
+    if (parts & DashboardRequest::Passages) {
+        setUpPassages(*m_passages, request, out.passagesFrom, out.passagesTo);
+        m_passages->refresh();
+        out.passages = RowSet::fromModel(*m_passages);
+    }
+    if (parts & DashboardRequest::Presence) {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'groupsPlanEnabled'")) && q.next())
+            out.presenceGroupsPlan = q.value(0).toInt() != 0;
+        setUpPresence(*m_present, request, out.presenceGroupsPlan);
+        m_present->refresh();
+        out.present = RowSet::fromModel(*m_present);
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
+                                  "AND (end IS NULL OR end >= UNIX_TIMESTAMP())"))
+            && q.next())
+            out.activePeople = q.value(0).toLongLong();
+        else
+            qWarning("DashboardLoader - active people: %s", qPrintable(q.lastError().text()));
+    }
+    if (parts & DashboardRequest::DayIssues) {
+        setUpDayIssues(*m_issues, request);
+        m_issues->refresh(request.issueCounts);
+        out.issues = RowSet::fromModel(*m_issues);
+        if (request.issueCounts) {
+            out.countsRead = true;
+            out.absence = m_issues->absenceCount();
+            out.missing = m_issues->missingPassageCount();
+            out.toCheck = m_issues->toCheckCount();
+        }
+    }
+    out.loaded = parts & ~(DashboardRequest::Watch | DashboardRequest::Announce);
+    emit loaded(out);
+}

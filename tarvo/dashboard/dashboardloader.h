@@ -1,0 +1,117 @@
+#pragma once
+
+#include "rowset.h"
+
+#include <QAtomicInt>
+#include <QMetaType>
+#include <QObject>
+#include <QSqlDatabase>
+
+class DayIssuesModel;
+class EntranceSqlModel;
+class PresentPeopleModel;
+class RequestsModel;
+class TermsOnlineModel;
+
+// What one load of the home screen reads, with everything it needs from the window: the
+// loader reads no settings or globals of the program.
+struct DashboardRequest
+{
+    // Announce: the window reports the refresh once its rows are shown.
+    enum Part { Terms = 1, Requests = 2, Passages = 4, Presence = 8, DayIssues = 16, Watch = 32, Announce = 64 };
+    int parts = 0;
+    int onChange = 0; // parts the watch loads when it sees a change
+    quint32 aid = 0;
+    bool groupsPlan = false;
+
+    // Passage watch: the marks last seen. A change loads the passages and the people present.
+    quint32 lastEntranceChange = 0;
+    quint32 lastCalcMark = 0;
+    quint32 lastEntranceDate = 0;
+
+    // Passages.
+    QString peopleUids;
+    uint passageUid = 0;
+    int passagesFrom = 0;
+    int passagesTo = 0;
+
+    // Requests: those starting within the period.
+    uint requestsFrom = 0;
+    uint requestsTo = 0;
+
+    // Day issues.
+    quint32 issuesFromDay = 0;
+    quint32 issuesLimit = 100;
+    quint32 today = 0;
+    bool showAbsence = false;
+    bool showMissingPassage = false;
+    bool showToCheck = false;
+    bool issueCounts = false;
+};
+
+struct DashboardResult
+{
+    DashboardRequest request;
+    int loaded = 0; // parts read (a watch that saw a change adds the passages and presence)
+
+    bool watchChanged = false;
+    quint32 lastEntranceChange = 0;
+    quint32 lastEntranceDate = 0;
+    quint32 lastCalcMark = 0;
+    int passagesFrom = 0;
+    int passagesTo = 0;
+
+    RowSet terms;
+    RowSet requests;
+    RowSet passages;
+    RowSet present;
+    bool presenceGroupsPlan = false;
+    qint64 activePeople = -1; // -1: not read
+    RowSet issues;
+    bool countsRead = false;
+    int absence = 0;
+    int missing = 0;
+    int toCheck = 0;
+};
+Q_DECLARE_METATYPE(DashboardResult)
+
+// Reads the home screen's panels on its own connection, cloned from the program's, in the
+// thread it is moved to (made in the window's thread). The same model classes read the rows there that show them in the
+// window, set up by the same functions below.
+class DashboardLoader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DashboardLoader(const QSqlDatabase &source);
+    ~DashboardLoader() override;
+
+    // Loaders alive in any thread (a closed screen's loader ends after its last statement).
+    static int alive() { return s_alive.loadRelaxed(); }
+
+    static void setUpPassages(EntranceSqlModel &m, const DashboardRequest &r, int from, int to);
+    static void setUpPresence(PresentPeopleModel &m, const DashboardRequest &r, bool groupsPlan);
+    static void setUpRequests(RequestsModel &m, const DashboardRequest &r);
+    static void setUpDayIssues(DayIssuesModel &m, const DashboardRequest &r);
+
+public slots:
+    void load(const DashboardRequest &request);
+
+signals:
+    void loaded(const DashboardResult &result);
+
+private:
+    bool open();
+    void watch(const DashboardRequest &r, DashboardResult &out);
+
+    QSqlDatabase m_source;
+    QString m_name;
+    QSqlDatabase m_db;
+    // Made with the loader (in the window's thread: the passages model holds pictures) and
+    // moved with it as its children.
+    TermsOnlineModel *m_terms;
+    RequestsModel *m_requests;
+    EntranceSqlModel *m_passages;
+    PresentPeopleModel *m_present;
+    DayIssuesModel *m_issues;
+    static QAtomicInt s_alive;
+};

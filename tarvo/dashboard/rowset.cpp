@@ -1,0 +1,154 @@
+#include "rowset.h"
+
+#include <QAtomicInt>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlResult>
+
+#include <deque>
+
+RowSet RowSet::fromModel(QSqlQueryModel &model)
+{
+    RowSet set;
+    const QSqlQuery q = model.query();
+    set.sql = q.lastQuery();
+    set.binds = q.boundValues();
+    if (model.lastError().isValid()) {
+        set.error = model.lastError().text();
+        if (set.error.trimmed().isEmpty())
+            set.error = QStringLiteral("query failed");
+        return set;
+    }
+    while (model.canFetchMore())
+        model.fetchMore();
+    set.record = model.record();
+    const int columns = set.record.count();
+    set.rows.reserve(model.rowCount());
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QSqlRecord rec = model.record(r);
+        QVector<QVariant> row(columns);
+        for (int c = 0; c < columns; ++c)
+            row[c] = rec.value(c);
+        set.rows.append(std::move(row));
+    }
+    return set;
+}
+
+class RowSetDriver : public QSqlDriver
+{
+public:
+    std::deque<RowSet> queue;
+
+    bool hasFeature(DriverFeature f) const override
+    {
+        return f == QuerySize || f == PreparedQueries || f == Unicode;
+    }
+    bool open(const QString &, const QString &, const QString &, const QString &, int, const QString &) override
+    {
+        setOpen(true);
+        setOpenError(false);
+        return true;
+    }
+    void close() override { setOpen(false); }
+    QSqlResult *createResult() const override;
+};
+
+namespace {
+
+class RowSetResult : public QSqlResult
+{
+public:
+    explicit RowSetResult(const RowSetDriver *driver) : QSqlResult(driver), m_driver(driver) {}
+
+protected:
+    bool prepare(const QString &) override { return true; }
+    bool exec() override { return take(lastQuery(), boundValues()); }
+    bool reset(const QString &sql) override
+    {
+        setQuery(sql);
+        return take(sql, {});
+    }
+    QVariant data(int i) override { return m_rows.rows.value(at()).value(i); }
+    bool isNull(int i) override { return data(i).isNull(); }
+    bool fetch(int i) override
+    {
+        if (i < 0 || i >= m_rows.rows.size())
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(int(m_rows.rows.size()) - 1); }
+    int size() override { return isSelect() ? int(m_rows.rows.size()) : -1; }
+    int numRowsAffected() override { return -1; }
+    QSqlRecord record() const override { return m_rows.record; }
+
+private:
+    bool take(const QString &sql, const QVariantList &binds)
+    {
+        m_rows = RowSet();
+        setAt(QSql::BeforeFirstRow);
+        auto &queue = const_cast<RowSetDriver *>(m_driver)->queue;
+        if (queue.empty() || queue.front().sql != sql || queue.front().binds != binds) {
+            setLastError(QSqlError(QStringLiteral("no rows read for this statement"), QString(),
+                                   QSqlError::StatementError));
+            setActive(false);
+            return false;
+        }
+        m_rows = std::move(queue.front());
+        queue.pop_front();
+        if (!m_rows.error.isEmpty()) {
+            setLastError(QSqlError(m_rows.error, QString(), QSqlError::StatementError));
+            setActive(false);
+            return false;
+        }
+        setSelect(true);
+        setActive(true);
+        return true;
+    }
+
+    const RowSetDriver *m_driver;
+    RowSet m_rows;
+};
+
+} // namespace
+
+QSqlResult *RowSetDriver::createResult() const
+{
+    return new RowSetResult(this);
+}
+
+RowSetConnection::RowSetConnection()
+{
+    static QAtomicInt counter;
+    m_name = QStringLiteral("rowset-%1").arg(counter.fetchAndAddRelaxed(1));
+    m_driver = new RowSetDriver;
+    QSqlDatabase::addDatabase(m_driver, m_name).open();
+}
+
+RowSetConnection::~RowSetConnection()
+{
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase RowSetConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+void RowSetConnection::push(const RowSet &rows)
+{
+    m_driver->queue.push_back(rows);
+}
+
+bool RowSetConnection::isEmpty() const
+{
+    return m_driver->queue.empty();
+}
+
+void RowSetConnection::clear()
+{
+    m_driver->queue.clear();
+}
