@@ -10646,7 +10646,7 @@ padding: 5px;
     </message>
     <message>
         <source>Chýba príchod/odchod (?)</source>
-        <translation>Fehlendes Kommen/Gehen (?)</translation>
+        <translation>Buchung fehlt (?)</translation>
     </message>
     <message>
         <source>Na kontrolu (?)</source>
@@ -10758,7 +10758,7 @@ background-color: transparent;
     </message>
     <message>
         <source>Chýba príchod/odchod (%1)</source>
-        <translation>Fehlendes Kommen/Gehen (%1)</translation>
+        <translation>Buchung fehlt (%1)</translation>
     </message>
     <message>
         <source>Na kontrolu (%1)</source>
