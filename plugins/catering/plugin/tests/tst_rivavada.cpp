@@ -4,6 +4,8 @@
 #include "menuplugininterface.h"
 #include "schemasetup.h"
 #include "uiservices.h"
+#include "shellwidgets.h"
+#include "tarvowindow.h"
 #include "windowtest.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,8 @@
 #include <QTableView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -312,7 +316,13 @@ private slots:
         QWidget *menuPage = page(m_window, "MenuWidget");
         QVERIFY(menuPage);
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
-        QTest::qWait(50);
+        // The sidebar animates after a page change: grab once it has settled.
+        QTRY_VERIFY_WITH_TIMEOUT(menuPage->isVisible() && menuPage->findChild<QWidget *>(QStringLiteral("DayMenuWidget")) &&
+                                     menuPage->findChild<QWidget *>(QStringLiteral("DayMenuWidget"))->isVisible() &&
+                                     (m_window->sidebarWidget()->width() == Sidebar::narrowWidth ||
+                                      m_window->sidebarWidget()->width() == Sidebar::wideWidth) &&
+                                     !menuPage->findChild<QScrollArea *>()->horizontalScrollBar()->isVisible(),
+                                 5000);
         QVERIFY(m_window->grab().save(QDir(dir).filePath(QStringLiteral("screen-catering-menu.png"))));
     }
 
