@@ -563,8 +563,12 @@ void TestWebHttp::clockIn()
     r = c.get("/tarvo/attendance/write/del/" + QByteArray::number(id));
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 403 Forbidden"));
     QCOMPARE(TestDb::scalar(db, "SELECT del FROM inters_data WHERE id = ?", {id}), 0);
-    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (990, 104, 1, 1, 50, 1000, 1000, 0), "
-                             "(991, 101, 1, 1, 7, 1000, 1000, 0)"));
+    // The service may be recalculating the person's days after the passages above: a deadlock
+    // with it rolls the insert back whole and is retried (the check runs the statement again).
+    QTRY_VERIFY_WITH_TIMEOUT(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES "
+                                              "(990, 104, 1, 1, 50, 1000, 1000, 0), (991, 101, 1, 1, 7, 1000, 1000, 0) "
+                                              "ON DUPLICATE KEY UPDATE del = 0"),
+                             20000);
     for (const QByteArray &foreign : {QByteArray("990"), QByteArray("991")}) {
         r = c.get("/tarvo/attendance/write/del/" + foreign + "?t=" + csrf.toLatin1());
         QVERIFY(r.text().contains("Prístup sa nepodarilo zmazať!"));
