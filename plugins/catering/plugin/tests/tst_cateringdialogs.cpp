@@ -2,6 +2,7 @@
 // menu page's days outside a person's employment, and the supplier's send times: the filter and
 // the delegate on their own, the rest in the plug-in loaded by the real main window, offscreen,
 // on the private MariaDB.
+#include "cateringwindow.h"
 #include "menuplugininterface.h"
 #include "orderproxymodel.h"
 #include "schemasetup.h"
@@ -31,6 +32,8 @@
 
 using namespace TestDb;
 
+using namespace CateringWindow;
+
 namespace {
 
 // A day menu as the order dialog gets it: (food id, type position, name, position, portions).
@@ -57,26 +60,6 @@ QStringList shownNames(const QAbstractItemModel *m)
     for (int r = 0; r < m->rowCount(); ++r)
         names << m->index(r, 0).data().toString().trimmed();
     return names;
-}
-
-MenuPluginInterface *catering(TarvoWindow *w)
-{
-    for (MenuPluginInterface *p : w->loadedMenuPlugins())
-        if (p->name() == QLatin1String("catering"))
-            return p;
-    return nullptr;
-}
-
-QAction *pageAction(TarvoWindow *w, const QString &text)
-{
-    MenuPluginInterface *p = catering(w);
-    auto *menu = p ? qobject_cast<QMenu *>(p->widget()) : nullptr;
-    if (!menu)
-        return nullptr;
-    for (QAction *a : menu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
 }
 
 QWidget *tile(QWidget *menuPage, const QDate &date)

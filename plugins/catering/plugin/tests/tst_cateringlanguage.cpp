@@ -4,6 +4,7 @@
 // database's own names. The run starts in English and switches to German through the window, as
 // a user does; the day tiles of a German week still fit a 1280 pixel wide window.
 // With TARVO_SCREENSHOT_DIR set, every page and dialog is saved there as catering-<name>-<lang>.png.
+#include "cateringwindow.h"
 #include "menuplugininterface.h"
 #include "schemasetup.h"
 #include "sourcelanguage.h"
@@ -41,6 +42,8 @@
 #include <QXmlStreamReader>
 
 using namespace TestDb;
+
+using namespace CateringWindow;
 
 namespace {
 
@@ -89,14 +92,6 @@ bool holdsData(const QAbstractItemModel *m)
     while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(m))
         m = proxy->sourceModel();
     return !m || qobject_cast<const QSqlQueryModel *>(m);
-}
-
-MenuPluginInterface *catering(TarvoWindow *w)
-{
-    for (MenuPluginInterface *p : w->loadedMenuPlugins())
-        if (p->name() == QLatin1String("catering"))
-            return p;
-    return nullptr;
 }
 
 QList<QAction *> pageActions(TarvoWindow *w)

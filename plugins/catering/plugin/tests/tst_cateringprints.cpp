@@ -1,6 +1,7 @@
 // The catering menu page's outputs in the real main window, offscreen, on the private MariaDB:
 // the monthly prints (pdftotext), the monthly workbooks (read back by xlrd), the issue list of
 // a day and the list of who ordered a menu item.
+#include "cateringwindow.h"
 #include "keptprints.h"
 #include "menuplugininterface.h"
 #include "schemasetup.h"
@@ -26,15 +27,9 @@
 
 using namespace TestDb;
 
-namespace {
+using namespace CateringWindow;
 
-MenuPluginInterface *catering(TarvoWindow *w)
-{
-    for (MenuPluginInterface *p : w->loadedMenuPlugins())
-        if (p->name() == QLatin1String("catering"))
-            return p;
-    return nullptr;
-}
+namespace {
 
 QString pdfText(const QString &pdf)
 {

@@ -1,6 +1,7 @@
 // The control export: the month's orders as MonthlyOverviewModel lists them, and the workbook the
 // menu page writes (read back with openpyxl: cells, merges, frozen panes, hidden columns), on the
 // private MariaDB with the plug-in loaded by the real main window, offscreen.
+#include "cateringwindow.h"
 #include "controlexport.h"
 #include "menuplugininterface.h"
 #include "monthlyoverviewmodel.h"
@@ -20,6 +21,8 @@
 #include <QToolButton>
 
 using namespace TestDb;
+
+using namespace CateringWindow;
 
 namespace {
 
@@ -67,14 +70,6 @@ QString at(const QJsonObject &book, int row, int col)
 QString cellName(int row, int col)
 {
     return sheets::cellName(row, col);
-}
-
-MenuPluginInterface *catering(TarvoWindow *w)
-{
-    for (MenuPluginInterface *p : w->loadedMenuPlugins())
-        if (p->name() == QLatin1String("catering"))
-            return p;
-    return nullptr;
 }
 
 } // namespace

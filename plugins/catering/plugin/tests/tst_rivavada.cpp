@@ -1,6 +1,7 @@
 // The catering plug-in as the real main window loads it from plugins/tarvo, offscreen, on the
 // private MariaDB: its group under "Stravovanie", the menu page (tile lock, orders within the
 // limit), the food page's CSV, the suppliers page, the settings page and read-only operation.
+#include "cateringwindow.h"
 #include "menuplugininterface.h"
 #include "schemasetup.h"
 #include "uiservices.h"
@@ -31,27 +32,9 @@
 
 using namespace TestDb;
 
+using namespace CateringWindow;
+
 namespace {
-
-MenuPluginInterface *catering(TarvoWindow *w)
-{
-    for (MenuPluginInterface *p : w->loadedMenuPlugins())
-        if (p->name() == QLatin1String("catering"))
-            return p;
-    return nullptr;
-}
-
-QAction *pageAction(TarvoWindow *w, const QString &text)
-{
-    MenuPluginInterface *p = catering(w);
-    auto *menu = p ? qobject_cast<QMenu *>(p->widget()) : nullptr;
-    if (!menu)
-        return nullptr;
-    for (QAction *a : menu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
 
 QWidget *page(TarvoWindow *w, const char *className)
 {
