@@ -5,6 +5,7 @@
 #include "orderablerepository.h"
 
 #include <QEvent>
+#include <QLocale>
 
 DialogCopyMenuOfDay::DialogCopyMenuOfDay(uint bid, const QDate &date, const QSqlDatabase &db, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogCopyMenuOfDay), m_bid(bid), m_date(date), m_db(db)
@@ -26,6 +27,8 @@ void DialogCopyMenuOfDay::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // Month and day names in the program's language.
+        ui->calendar->setLocale(QLocale());
     }
     QDialog::changeEvent(event);
 }

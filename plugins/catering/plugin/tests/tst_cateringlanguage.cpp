@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -219,7 +220,10 @@ class TestCateringLanguage : public QObject
             if (auto *l = qobject_cast<QLabel *>(w))
                 check(where, w, l->text());
             else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-                check(where, w, b->text());
+                // A button box's own buttons speak the toolkit's language, which follows the system.
+                const auto *box = qobject_cast<QDialogButtonBox *>(b->parentWidget());
+                if (!box || box->standardButton(b) == QDialogButtonBox::NoButton)
+                    check(where, w, b->text());
                 if (auto *t = qobject_cast<QToolButton *>(w); t && t->menu())
                     for (QAction *a : t->menu()->actions()) {
                         check(where, w, a->text());
@@ -545,6 +549,16 @@ private slots:
         QTRY_VERIFY(tile(menuPage, m_today) && tile(menuPage, m_today)->isVisible());
         switchInDialog([&]() { child(tile(menuPage, m_today), "pushButtonEdit")->click(); }, QStringLiteral("DialogMenu"));
         switchInDialog([&]() { child(tile(menuPage, m_other), "pushButtonReport")->click(); }, QStringLiteral("DialogReport"));
+        switchInDialog([&]() { child(tile(menuPage, m_today), "pushButtonCopy")->click(); }, QStringLiteral("DialogCopyMenuOfDay"));
+        switchInDialog(
+            [&]() {
+                auto *items = child<QTableView>(tile(menuPage, m_other), "tableView");
+                const QModelIndexList goulash = items->model()->match(items->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Guláš"), 1,
+                                                                      Qt::MatchEndsWith);
+                if (!goulash.isEmpty())
+                    emit items->doubleClicked(goulash.constFirst());
+            },
+            QStringLiteral("DialogFoodOrders"));
         child(menuPage, "butOrdersSwitch")->click();
         auto *people = child<QComboBox>(menuPage, "comboBoxPeople");
         auto *weeks = child<QComboBox>(menuPage, "comboBox");
@@ -552,6 +566,7 @@ private slots:
         people->setCurrentIndex(people->findData(1));
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
         switchInDialog([&]() { child(tile(menuPage, m_other), "pushButtonOrder")->click(); }, QStringLiteral("OrderDialog"));
+        switchInDialog([&]() { child(menuPage, "toolButton")->click(); }, QStringLiteral("PeopleComboboxDialog"));
         const int week = weeks->currentIndex();
         const QString englishWeek = weeks->currentText();
         const QString englishMonthly = child(menuPage, "toolButtonMonthly")->text();
@@ -579,6 +594,8 @@ private slots:
         auto *types = child<QTableView>(foods, "tableViewType");
         auto *list = child<QTableView>(foods, "tableViewFood");
         QVERIFY(types && list);
+        // The type list is read again after its dialog.
+        switchInDialog([&]() { child(foods, "pushButtonType")->click(); }, QStringLiteral("DialogType"));
         int mains = 0;  // the type of the fixture's two foods
         while (mains < types->model()->rowCount() && types->model()->index(mains, 0).data().toInt() != 2)
             ++mains;
@@ -587,7 +604,9 @@ private slots:
         list->selectRow(0);
         const QString food = list->currentIndex().data().toString();
         switchInDialog([&]() { child(foods, "pushButtonEdit")->click(); }, QStringLiteral("DialogFood"));
-        switchInDialog([&]() { child(foods, "pushButtonAlergens")->click(); }, QStringLiteral("DialogAlergen"));
+        switchInDialog([&]() { child(foods, "pushButtonAlergens")->click(); }, QStringLiteral("DialogAlergen"), [&](QWidget *d) {
+            switchInDialog([&]() { child(d, "pushButtonPridat")->click(); }, QStringLiteral("DialogAddAlergen"));
+        });
         switchTo(QStringLiteral("de"));
         checkWidget(QStringLiteral("switched foods"), foods);
         shoot(m_window, QStringLiteral("switched-foods"));
@@ -609,6 +628,8 @@ private slots:
             auto *times = child<QAbstractItemView>(d, "listViewOdosielanie");
             QVERIFY(times && times->model()->rowCount() == 1);
             QVERIFY(times->model()->index(0, 1).data().toString().startsWith(QStringLiteral("09:30")));
+            times->setCurrentIndex(times->model()->index(0, 1));
+            switchInDialog([&]() { child(d, "pushButtonUpravitOdosielanie")->click(); }, QStringLiteral("DialogProMails"));
         });
         switchTo(QStringLiteral("de"));
         checkWidget(QStringLiteral("switched suppliers"), suppliers);
@@ -634,8 +655,9 @@ private slots:
         QVERIFY(child(settings, "pushButtonUpravit_2")->isEnabled());
 
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join(QLatin1Char('\n'))));
-        const QStringList places{"switched menu", "DialogMenu", "DialogReport", "OrderDialog", "switched foods", "DialogFood",
-                                 "DialogAlergen", "switched suppliers", "DialogSupplier", "switched settings", "DialogAddSegment"};
+        const QStringList places{"switched menu", "DialogMenu", "DialogReport", "DialogCopyMenuOfDay", "DialogFoodOrders", "OrderDialog",
+                                 "PeopleComboboxDialog", "switched foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
+                                 "switched suppliers", "DialogSupplier", "DialogProMails", "switched settings", "DialogAddSegment"};
         for (const QString &place : places)
             QVERIFY2(m_seen.value(place) >= 2, qPrintable(place));
     }
