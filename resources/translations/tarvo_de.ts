@@ -3426,7 +3426,7 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>Stravné formou</source>
-        <translation>Verpflegungszuschuss als</translation>
+        <translation>Essenszuschuss als</translation>
     </message>
     <message>
         <source>Stravovacej poukážky (stravný lístok - SL)</source>
@@ -5938,7 +5938,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Nastaviť typ Stravnej jednotky</source>
-        <translation>Art des Verpflegungszuschusses setzen</translation>
+        <translation>Art des Essenszuschusses setzen</translation>
     </message>
     <message>
         <source>Stravné lístky (SL)</source>
@@ -13589,7 +13589,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
     </message>
     <message>
         <source>Stravné formou:</source>
-        <translation>Verpflegungszuschuss als:</translation>
+        <translation>Essenszuschuss als:</translation>
     </message>
     <message>
         <source>QR kód zamestnanca</source>

@@ -38,6 +38,7 @@
 #include <QBoxLayout>
 #include <QDateTime>
 #include <QDomDocument>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -95,7 +96,40 @@ FormDochMesPrehlad::FormDochMesPrehlad(AttenMonthCalculator *monthCalculator, IF
     auto *f5 = new QShortcut(QKeySequence(QStringLiteral("F5")), this);
     connect(f5, &QShortcut::activated, this, [this]() { refreshData(); });
     groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toBool();
+    ui->widget->installEventFilter(this);
+    ui->widget_2->installEventFilter(this);
     QTimer::singleShot(100, this, &FormDochMesPrehlad::init);
+}
+
+bool FormDochMesPrehlad::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == ui->widget && event->type() == QEvent::Resize)
+        || (watched == ui->widget_2 && event->type() == QEvent::LayoutRequest))
+        fitFilterBar();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The month and print controls beside the filter when one row holds them all, else below it.
+void FormDochMesPrehlad::fitFilterBar()
+{
+    auto *grid = qobject_cast<QGridLayout *>(ui->widget_2->layout());
+    if (!grid)
+        return;
+    const QMargins outer = ui->widget->layout()->contentsMargins();
+    const int room = ui->widget->width() - outer.left() - outer.right();
+    const QMargins inner = grid->contentsMargins();
+    const int oneRow = inner.left() + ui->filterPeople->minimumSizeHint().width() + grid->horizontalSpacing()
+                       + ui->filterMonth->minimumSizeHint().width() + inner.right();
+    const bool twoRows = room < oneRow;
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(ui->filterMonth), &row, &column, &rowSpan, &columnSpan);
+    if (twoRows == (row == 1))
+        return;
+    grid->removeWidget(ui->filterMonth);
+    if (twoRows)
+        grid->addWidget(ui->filterMonth, 1, 0);
+    else
+        grid->addWidget(ui->filterMonth, 0, 1);
 }
 
 FormDochMesPrehlad::~FormDochMesPrehlad()
@@ -140,7 +174,7 @@ void FormDochMesPrehlad::init()
     ui->panelWta->setVisible(wtaEnabled);
 
     filterWidget = new BranchGroupFilterWidget(true, this);
-    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout()))
+    if (auto *box = qobject_cast<QBoxLayout *>(ui->filterPeople->layout()))
         box->insertWidget(1, filterWidget, 1);
     else {
         qCritical("FormDochMesPrehlad widget's layout not found - BranchGroupFilterWidget is not visible!");

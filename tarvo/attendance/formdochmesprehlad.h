@@ -179,9 +179,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool popupAllowed() const;
+    void fitFilterBar();
     enum PlanColumns { KeepShift, WithShift, WithBreaks };
     // One plan row per day (locked, not deleted), with the form's mutex held; `KeepShift` leaves
     // the shift number of existing rows alone, `WithBreaks` also writes the break columns.

@@ -3,7 +3,8 @@
 // registered screen, each page of its tabs and stacks, and every dialog its buttons open (and
 // the dialogs listed below) are checked for
 //   - warnings of unmatched auto-connected slots, missing pictures and invalid connects;
-//   - every visible widget inside its parent, the window inside the screen;
+//   - every visible widget inside its parent (also at the window's smallest size), the
+//     window inside the screen;
 //   - visible siblings that overlap (also at the window's smallest size);
 //   - buttons without a text and an icon;
 //   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip);
@@ -33,6 +34,7 @@
 #include "dialogrequest.h"
 #include "dialogsendmerko.h"
 #include "dialogsendtestemail.h"
+#include "formdochmesprehlad.h"
 #include "formpresencedetail.h"
 #include "mastergroups.h"
 #include "smalldaydialogs.h"
@@ -117,8 +119,6 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
-    // The window at its smallest size (960 x 600).
-    {"Smallest-atten", "frame_2", "overlap", "known: the monthly overview's summary panel needs more height than 600 pixels leave it"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -240,13 +240,17 @@ public:
         checkSourceLanguage(window, name);
     }
 
-    // Only the overlap of siblings, for a window at a size other than the screens' check.
+    // Only widgets inside their parents and the overlap of siblings, for a window at a size
+    // other than the screens' check.
     void checkOverlaps(QWidget *window, const QString &name)
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        for (QWidget *w : window->findChildren<QWidget *>())
-            if (w->isVisible() && w->window() == window)
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->isVisible() && w->window() == window) {
+                checkInside(w, name);
                 checkOverlap(w, name);
+            }
+        }
     }
 
     // No visible text left in the source language (Slovak): labels, buttons, titles,
@@ -896,7 +900,15 @@ private Q_SLOTS:
                     m_checker.add(QStringLiteral("Sidebar"), entry, QStringLiteral("reach"),
                                   QStringLiteral("\"%1\" cannot be scrolled to").arg(a->text()));
             }
-            // The screen the group opened, at the smallest size: nothing on top of another.
+            // The monthly overview adds its group filter to the filter bar once its data loads;
+            // the bar then arranges itself within the screen's width.
+            if (auto *overview = qobject_cast<FormDochMesPrehlad *>(window.centralWidget())) {
+                auto *bar = overview->findChild<QWidget *>(QStringLiteral("widget_2"));
+                QVERIFY(bar);
+                QTRY_VERIFY(overview->filterWidget != nullptr && bar->width() <= bar->parentWidget()->width());
+            }
+            // The screen the group opened, at the smallest size: nothing outside its parent or on
+            // top of another.
             m_checker.checkOverlaps(&window, QStringLiteral("Smallest-") + QLatin1String(group));
             shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
         }
