@@ -3,7 +3,9 @@
 // default number of workers.
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds] [socket]
-// (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
+// (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench; for 10,000
+// people give it a buffer pool that holds their tables, TARVO_DB_BUFFER_POOL=1G, and compare with
+// 1,000 people on the same server)
 // "funds" gives vacation and doctor visits fund accounts, so fund moves and statuses are written too.
 // "socket" lets the service reach the server through its socket instead of TCP.
 // Every round prints the digest of all result tables; all rounds must agree.
