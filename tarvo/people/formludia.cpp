@@ -64,6 +64,9 @@ FormLudia::FormLudia(QWidget *parent) : QWidget(parent), ui(new Ui::FormLudia)
 {
     ui->setupUi(this);
     ui->tabWidget->setCurrentIndex(1);
+    // The list about four parts of ten, the person's details the rest (a narrow window keeps
+    // the minimum of each).
+    ui->splitter->setSizes({470, 590});
     setProperty("hidestripe", QStringLiteral("yes"));
     setAutoFillBackground(true);
     for (QWidget *w : {static_cast<QWidget *>(ui->butGenerovat), static_cast<QWidget *>(ui->butPoslat),

@@ -161,6 +161,9 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     // The home screen reads its days to check through this index instead of every calculated day.
     add(QStringLiteral("M202612180130_atten_checked_ok"),
         {sql(QStringLiteral("ALTER TABLE `atten` ADD INDEX `checked_ok` (`checked`, `ok`)"))});
+    // The fund balances print finds each person's latest balances per fund in this index alone.
+    add(QStringLiteral("M202612180400_funds_status_uid_fid_month"),
+        {sql(QStringLiteral("ALTER TABLE `funds_status` ADD INDEX `uid_fid_month` (`uid`, `fid`, `month`, `value`)"))});
     return map;
 }
 

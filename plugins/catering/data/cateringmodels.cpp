@@ -2,6 +2,7 @@
 
 #include "cateringfailure.h"
 #include "cateringglob.h"
+#include "cateringtext.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -11,16 +12,17 @@
 #include <QtDebug>
 
 namespace {
-void setModelQuery(QSqlQueryModel *m, const QSqlDatabase &db, const QString &sql, const char *name, const QStringList &headers)
+void setModelQuery(QSqlQueryModel *m, const QSqlDatabase &db, const QString &sql, const char *name,
+                   std::initializer_list<const char *> headers)
 {
     m->setQuery(sql, db);
     if (m->lastError().isValid()) {
         qCritical("%s - setQuery ERROR: %s", name, qPrintable(CateringFailure::codeAndText(m->lastError())));
         return;
     }
-    for (int i = 0; i < headers.size(); ++i)
-        if (!headers.at(i).isEmpty())
-            m->setHeaderData(i, Qt::Horizontal, QCoreApplication::translate(name, headers.at(i).toUtf8().constData()), Qt::EditRole);
+    int section = 0;
+    for (const char *header : headers)
+        CateringText::setHeader(m, section++, name, header);
 }
 } // namespace
 
@@ -150,7 +152,8 @@ QStandardItemModel *BranchModel::adminBranches()
 {
     auto *model = new QStandardItemModel;
     auto *none = new QStandardItem(QString());
-    auto *noneName = new QStandardItem(QCoreApplication::translate("BranchModel", "- bez strediska -"));
+    auto *noneName = new QStandardItem;
+    CateringText::setText(noneName, "BranchModel", QT_TRANSLATE_NOOP("BranchModel", "- bez strediska -"));
     none->setData(m_known, ManagedRole);
     noneName->setData(m_known, ManagedRole);
     model->appendRow({none, noneName});
@@ -170,7 +173,7 @@ QStandardItemModel *BranchModel::adminBranches()
             it->setData(managed, ManagedRole);
             if (!managed) {
                 it->setForeground(QBrush(Qt::lightGray));
-                it->setToolTip(QCoreApplication::translate("BranchModel", "Stredisko nieje priradené administrátorovi."));
+                CateringText::setToolTip(it, "BranchModel", QT_TRANSLATE_NOOP("BranchModel", "Stredisko nieje priradené administrátorovi."));
             }
         }
         model->appendRow({id, name});
@@ -218,7 +221,8 @@ QStandardItemModel *SupplierModel::checkableSuppliers(uint bid)
     while (q.next())
         model->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString())});
     if (model->rowCount() > 1) {
-        auto *all = new QStandardItem(QCoreApplication::translate("SupplierModel", "- všetci dodávatelia -"));
+        auto *all = new QStandardItem;
+        CateringText::setText(all, "SupplierModel", QT_TRANSLATE_NOOP("SupplierModel", "- všetci dodávatelia -"));
         all->setEditable(false);
         model->insertRow(0, {new QStandardItem(QStringLiteral("0")), all});
     }

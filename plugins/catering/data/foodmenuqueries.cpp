@@ -3,6 +3,7 @@
 #include "foodrepository.h"
 
 #include "cateringfailure.h"
+#include "cateringtext.h"
 
 #include <QFont>
 #include <QLocale>
@@ -109,10 +110,9 @@ QStandardItemModel *FoodRepository::loadDayMenu(QDate date, uint segmentID, uint
                     sum += model->item(k, ColTotal)->text().toInt();
             model->item(r, ColTotal)->setData(sum, Qt::EditRole);
         }
-        model->setHorizontalHeaderItem(ColName, new QStandardItem(tr("jedlo")));
-        auto *limit = new QStandardItem(tr("limit"));
-        limit->setToolTip(tr("Limit počtu objednávok (0 = bez limitu)"));
-        model->setHorizontalHeaderItem(ColLimit, limit);
+        CateringText::setHeader(model, ColName, "FoodRepository", QT_TR_NOOP("jedlo"));
+        CateringText::setHeader(model, ColLimit, "FoodRepository", QT_TR_NOOP("limit"));
+        CateringText::setHeaderToolTip(model, ColLimit, "FoodRepository", QT_TR_NOOP("Limit počtu objednávok (0 = bez limitu)"));
     }
     if (q.lastError().isValid())
         CateringFailure::report("FoodRepository", "loading day menu", q.lastError(),
@@ -164,16 +164,14 @@ QStandardItemModel *FoodRepository::loadMenuWidgetMenu(QDate date, uint bid, int
                 row[ColLimit]->setText(QString());
             row[ColLimit]->setEditable(false);
             row[ColLimit]->setTextAlignment(Qt::AlignCenter);
-            row[ColLimit]->setToolTip(tr("Limit počtu objednávok"));
+            CateringText::setToolTip(row[ColLimit], "FoodRepository", QT_TR_NOOP("Limit počtu objednávok"));
             model->appendRow(row);
         }
-        model->setHorizontalHeaderItem(ColName, new QStandardItem(tr("jedlo")));
-        auto *total = new QStandardItem(tr("obj."));
-        total->setToolTip(tr("Počet objednaných jedál"));
-        model->setHorizontalHeaderItem(ColTotal, total);
-        auto *limit = new QStandardItem(tr("limit"));
-        limit->setToolTip(tr("Limit počtu objednávok"));
-        model->setHorizontalHeaderItem(ColLimit, limit);
+        CateringText::setHeader(model, ColName, "FoodRepository", QT_TR_NOOP("jedlo"));
+        CateringText::setHeader(model, ColTotal, "FoodRepository", QT_TR_NOOP("obj."));
+        CateringText::setHeaderToolTip(model, ColTotal, "FoodRepository", QT_TR_NOOP("Počet objednaných jedál"));
+        CateringText::setHeader(model, ColLimit, "FoodRepository", QT_TR_NOOP("limit"));
+        CateringText::setHeaderToolTip(model, ColLimit, "FoodRepository", QT_TR_NOOP("Limit počtu objednávok"));
     }
     if (q.lastError().isValid())
         CateringFailure::report("FoodRepository", "loadMenuWidgetMenu", q.lastError(),
@@ -248,7 +246,7 @@ QStandardItemModel *FoodRepository::loadPersonDayMenu(QDate date, uint segmentID
         QList<QStandardItem *> totals;
         for (int c = 0; c < 12; ++c)
             totals << new QStandardItem;
-        totals[ColName]->setText(tr("Celkom"));
+        CateringText::setText(totals[ColName], "FoodRepository", QT_TR_NOOP("Celkom"));
         totals[ColName]->setFont(boldFont());
         totals[ColName]->setEditable(false);
         totals[ColPosition]->setText(QStringLiteral("0"));

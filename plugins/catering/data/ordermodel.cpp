@@ -1,6 +1,7 @@
 #include "ordermodel.h"
 
 #include "cateringfailure.h"
+#include "cateringtext.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -82,9 +83,9 @@ void OrderModel::orderPeopleList(uint orderableID)
         logFailure("orderPeopleList", lastError());
         return;
     }
-    setHeaderData(0, Qt::Horizontal, tr("ID"), Qt::EditRole);
-    setHeaderData(1, Qt::Horizontal, tr("meno"), Qt::EditRole);
-    setHeaderData(2, Qt::Horizontal, tr("počet"), Qt::EditRole);
+    CateringText::setHeader(this, 0, "OrderModel", QT_TR_NOOP("ID"));
+    CateringText::setHeader(this, 1, "OrderModel", QT_TR_NOOP("meno"));
+    CateringText::setHeader(this, 2, "OrderModel", QT_TR_NOOP("počet"));
 }
 
 QStandardItemModel *OrderModel::personDateOrders(const QDate &dateFrom, const QDate &dateTo, int uid)

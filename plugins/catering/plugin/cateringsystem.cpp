@@ -92,6 +92,9 @@ void Cateringsystem::retranslate()
     actionFoods->setText(tr("Jedlá"));
     actionSuppliers->setText(tr("Dodávatelia"));
     actionSettings->setText(tr("Nastavenia"));
+    // The open page is titled as its sidebar entry.
+    if (page && pageAction)
+        page->setWindowTitle(pageAction->text());
 }
 
 void Cateringsystem::setDatabase(const QSqlDatabase &db)
@@ -159,7 +162,8 @@ void Cateringsystem::setCurrentWidget()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QSqlDatabase database = QSqlDatabase::database(connectionName, false);
-    QWidget *page = nullptr;
+    page = nullptr;
+    pageAction = action;
     if (action == actionMenu) {
         auto *m = new MenuWidget(database, CateringOptions::adminID());
         connect(m, &MenuWidget::filter, this, &Cateringsystem::setFilter);

@@ -54,6 +54,9 @@ private:
     QAction *actionSuppliers = nullptr;
     QAction *actionSettings = nullptr;
     QVariantMap filters;
+    // The page opened last, while the desktop shows it.
+    QPointer<QWidget> page;
+    QAction *pageAction = nullptr;
     // The texts follow the desktop's language: "en", "de", or empty for the built-in Slovak.
     QPointer<QTranslator> translator;
     QString translatorLanguage;

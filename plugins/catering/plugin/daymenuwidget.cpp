@@ -10,6 +10,7 @@
 #include "orderablerepository.h"
 #include "orderdialog.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLocale>
@@ -33,19 +34,40 @@ DayMenuWidget::~DayMenuWidget()
     delete ui;
 }
 
+QString DayMenuWidget::dayText() const
+{
+    return QLocale().toString(m_date, QStringLiteral("dddd d.M."));
+}
+
 void DayMenuWidget::setDate(const QDate &date)
 {
     m_date = date;
     setProperty("tileDate", date);
-    ui->labelDay->setText(QLocale().toString(date, QStringLiteral("dddd d.M.")));
+    m_info.clear();
+    ui->labelDay->setText(dayText());
 }
 
 void DayMenuWidget::setInfoText(const QString &text)
 {
-    if (text == QLatin1String("~default~"))
-        ui->labelDay->setText(QLocale().toString(m_date, QStringLiteral("dddd d.M.")));
-    else
-        ui->labelDay->setText(text);
+    m_info = text == QLatin1String("~default~") ? QString() : text;
+    ui->labelDay->setText(m_info.isEmpty() ? dayText() : m_info);
+}
+
+void DayMenuWidget::changeEvent(QEvent *event)
+{
+    // The page sets its info text again before its tiles hear of the change.
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->labelDay->setText(m_info.isEmpty() ? dayText() : m_info);
+        setHeaderLabels();
+        updateButtons();
+    }
+    QWidget::changeEvent(event);
+}
+
+void DayMenuWidget::setHeaderLabels()
+{
+    m_model->setHorizontalHeaderLabels({tr("jedlo"), tr("obj."), tr("limit")});
 }
 
 void DayMenuWidget::setTitleHidden(bool hidden)
@@ -102,7 +124,7 @@ void DayMenuWidget::setModel(QStandardItemModel *week)
         ++m_items;
         m_lock = qMax(m_lock, week->item(r, FoodRepository::ColLocked)->text().toInt());
     }
-    m_model->setHorizontalHeaderLabels({tr("jedlo"), tr("obj."), tr("limit")});
+    setHeaderLabels();
     ui->tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     ui->tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ui->tableView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);

@@ -35,6 +35,9 @@ public:
     // 0 open, 1 locked, 2 locked for good; -1 without items.
     int lockState() const { return m_lock; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 signals:
     void resetmodel();
     void heightchanged();
@@ -50,10 +53,13 @@ public slots:
 private:
     enum { OrderableRole = Qt::UserRole + 1 };
     void updateButtons();
+    void setHeaderLabels();
+    QString dayText() const;
     Ui::DayMenuWidget *ui;
     QSqlDatabase m_db;
     QDate m_date;
     QString m_segmentName;
+    QString m_info;  // shown instead of the day; empty for the day
     uint m_segmentID;
     int m_uid;
     uint m_bid;

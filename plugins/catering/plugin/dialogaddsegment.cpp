@@ -6,6 +6,8 @@
 #include "segmentrepository.h"
 #include "uiservices.h"
 
+#include <QEvent>
+
 DialogAddSegment::DialogAddSegment(uint segmentID, const QSqlDatabase &db, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogAddSegment), m_db(db)
 {
@@ -16,7 +18,6 @@ DialogAddSegment::DialogAddSegment(uint segmentID, const QSqlDatabase &db, QWidg
         ui->comboBox->addItem(QString::number(r + 1));
     if (segmentID) {
         setProperty("editState", "edit");
-        setWindowTitle(tr("Úprava Segmentu"));
         SegmentRepository repo(m_db);
         m_segment = repo.loadSegment(segmentID);
         ui->lineEditTitle->setText(m_segment.name);
@@ -26,18 +27,32 @@ DialogAddSegment::DialogAddSegment(uint segmentID, const QSqlDatabase &db, QWidg
         ui->pushButtonSave->setDefault(true);
     } else {
         setProperty("editState", "add");
-        setWindowTitle(tr("Pridanie Segmentu"));
         ui->comboBox->addItem(QString::number(ui->comboBox->count() + 1));
         ui->comboBox->setCurrentIndex(ui->comboBox->count() - 1);
         ui->pushButtonCancel->setDefault(true);
         ui->pushButtonSave->setEnabled(false);
         ui->pushButtonDelete->setEnabled(false);
     }
+    setCodeTexts();
 }
 
 DialogAddSegment::~DialogAddSegment()
 {
     delete ui;
+}
+
+void DialogAddSegment::setCodeTexts()
+{
+    setWindowTitle(property("editState").toString() == QLatin1String("edit") ? tr("Úprava Segmentu") : tr("Pridanie Segmentu"));
+}
+
+void DialogAddSegment::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void DialogAddSegment::on_lineEditTitle_textEdited(const QString &arg1)

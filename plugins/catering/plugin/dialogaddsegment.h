@@ -26,7 +26,11 @@ public slots:
     void on_timeEditStop_userTimeChanged(const QTime &time);
     void on_timeEdit_userTimeChanged(const QTime &time);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     Ui::DialogAddSegment *ui;
     QSqlDatabase m_db;
     SegmentRecord m_segment;

@@ -5,8 +5,10 @@
 #include "alergenrepository.h"
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "cateringtext.h"
 #include "uiservices.h"
 
+#include <QEvent>
 #include <QItemSelectionModel>
 
 DialogAlergen::DialogAlergen(const QSqlDatabase &db, QWidget *parent)
@@ -17,7 +19,7 @@ DialogAlergen::DialogAlergen(const QSqlDatabase &db, QWidget *parent)
     ui->listViewAlergens->setModel(m_model);
     ui->listViewAlergens->setModelColumn(1);
     connect(ui->listViewAlergens->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DialogAlergen::itemSelection);
-    setWindowTitle(tr("Zoznam Alergénov"));
+    setCodeTexts();
     ui->labelTitle->hide();
     resetModel();
     ui->pushButtonPridat->setEnabled(!CateringOptions::readOnly());
@@ -26,6 +28,21 @@ DialogAlergen::DialogAlergen(const QSqlDatabase &db, QWidget *parent)
 DialogAlergen::~DialogAlergen()
 {
     delete ui;
+}
+
+void DialogAlergen::setCodeTexts()
+{
+    setWindowTitle(tr("Zoznam Alergénov"));
+}
+
+void DialogAlergen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+        CateringText::retranslate(m_model);
+    }
+    QDialog::changeEvent(event);
 }
 
 void DialogAlergen::resetModel()
@@ -88,7 +105,6 @@ DialogAddAlergen::DialogAddAlergen(uint alergenID, const QSqlDatabase &db, QWidg
     ui->plainTextEditDescription->setStyleSheet(QStringLiteral("background-color: white"));
     if (alergenID) {
         setProperty("editState", "edit");
-        setWindowTitle(tr("Úprava Alergénu"));
         AlergenRepository repo(m_db);
         m_alergen = repo.loadAlergen(alergenID);
         ui->lineEditTitle->setText(m_alergen.title);
@@ -96,16 +112,30 @@ DialogAddAlergen::DialogAddAlergen(uint alergenID, const QSqlDatabase &db, QWidg
         ui->pushButtonSave->setDefault(true);
     } else {
         setProperty("editState", "add");
-        setWindowTitle(tr("Pridanie alergénu"));
         ui->pushButtonCancel->setDefault(true);
         ui->pushButtonSave->setEnabled(false);
         ui->pushButtonDelete->setEnabled(false);
     }
+    setCodeTexts();
 }
 
 DialogAddAlergen::~DialogAddAlergen()
 {
     delete ui;
+}
+
+void DialogAddAlergen::setCodeTexts()
+{
+    setWindowTitle(property("editState").toString() == QLatin1String("edit") ? tr("Úprava Alergénu") : tr("Pridanie alergénu"));
+}
+
+void DialogAddAlergen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void DialogAddAlergen::on_lineEditTitle_textEdited(const QString &text)

@@ -26,7 +26,11 @@ public slots:
     void itemSelection();
     void resetModel();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     Ui::DialogAlergen *ui;
     QSqlDatabase m_db;
     AlergenModel *m_model;
@@ -48,7 +52,11 @@ public slots:
     void on_pushButtonCancel_clicked() { reject(); }
     void on_pushButtonDelete_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     Ui::DialogAddAlergen *ui;
     QSqlDatabase m_db;
     AlergenRecord m_alergen;

@@ -4,6 +4,9 @@
 #include "cateringoptions.h"
 #include "orderablerepository.h"
 
+#include <QEvent>
+#include <QLocale>
+
 DialogCopyMenuOfDay::DialogCopyMenuOfDay(uint bid, const QDate &date, const QSqlDatabase &db, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogCopyMenuOfDay), m_bid(bid), m_date(date), m_db(db)
 {
@@ -18,6 +21,16 @@ DialogCopyMenuOfDay::DialogCopyMenuOfDay(uint bid, const QDate &date, const QSql
 DialogCopyMenuOfDay::~DialogCopyMenuOfDay()
 {
     delete ui;
+}
+
+void DialogCopyMenuOfDay::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        // Month and day names in the program's language.
+        ui->calendar->setLocale(QLocale());
+    }
+    QDialog::changeEvent(event);
 }
 
 void DialogCopyMenuOfDay::on_buttonBox_accepted()

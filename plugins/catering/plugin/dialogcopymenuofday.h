@@ -19,6 +19,9 @@ public:
 public slots:
     void on_buttonBox_accepted();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Ui::DialogCopyMenuOfDay *ui;
     uint m_bid;

@@ -8,6 +8,7 @@
 #include "uiservices.h"
 
 #include <QBuffer>
+#include <QEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -19,7 +20,7 @@ DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *
 {
     ui->setupUi(this);
     setProperty("editState", food.foodID ? "edit" : "add");
-    setWindowTitle(food.foodID ? tr("Úprava jedla") : tr("Pridanie jedla"));
+    setCodeTexts();
     QSqlQuery q(m_db);
     q.exec(QStringLiteral("SELECT typeID, name FROM cat_types ORDER BY position"));
     while (q.next())
@@ -44,6 +45,21 @@ DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *
 DialogFood::~DialogFood()
 {
     delete ui;
+}
+
+void DialogFood::setCodeTexts()
+{
+    setWindowTitle(property("editState").toString() == QLatin1String("edit") ? tr("Úprava jedla") : tr("Pridanie jedla"));
+}
+
+void DialogFood::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+        showPicture();
+    }
+    QDialog::changeEvent(event);
 }
 
 QByteArray DialogFood::fittingJpeg(const QImage &source)

@@ -32,7 +32,11 @@ public slots:
     void on_pushButtonPicture_clicked();
     void on_lineEditName_textChanged(const QString &text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     void showPicture();
     Ui::DialogFood *ui;
     QSqlDatabase m_db;

@@ -2,8 +2,10 @@
 #include "ui_dialogfoodorders.h"
 
 #include "cateringoptions.h"
+#include "cateringtext.h"
 #include "ordermodel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 DialogFoodOrders::DialogFoodOrders(const QSqlDatabase &db, uint orderableID, QWidget *parent)
@@ -22,4 +24,13 @@ DialogFoodOrders::DialogFoodOrders(const QSqlDatabase &db, uint orderableID, QWi
 DialogFoodOrders::~DialogFoodOrders()
 {
     delete ui;
+}
+
+void DialogFoodOrders::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        CateringText::retranslate(m_orders);
+    }
+    QDialog::changeEvent(event);
 }

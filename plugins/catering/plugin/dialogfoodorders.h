@@ -16,6 +16,9 @@ public:
     DialogFoodOrders(const QSqlDatabase &db, uint orderableID, QWidget *parent = nullptr);
     ~DialogFoodOrders() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Ui::DialogFoodOrders *ui;
     QSqlDatabase m_db;

@@ -3,11 +3,13 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "cateringtext.h"
 #include "dialogfood.h"
 #include "foodrepository.h"
 #include "orderablerepository.h"
 #include "typerepository.h"
 
+#include <QEvent>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QtDebug>
@@ -28,8 +30,8 @@ DialogMenu::DialogMenu(const QDate &date, int segmentID, int bid, const QString 
     ui->setupUi(this);
     const QString segment = segmentName == QLatin1String(" ") ? segmentName : segmentName + QStringLiteral(" - ");
     const QString day = date.toString(QStringLiteral("d. M. yyyy"));
-    setWindowTitle(tr("Upraviť menu - ") + segment + day);
-    ui->label_2->setText(tr("Menu - ") + segment + day);
+    m_heading = segment + day;
+    setCodeTexts();
     ui->labelAddFood->hide();
     ui->pushButtonAddFood->hide();
     m_menuProxy->setShowLimit(limitOn);
@@ -56,7 +58,7 @@ DialogMenu::DialogMenu(const QDate &date, int segmentID, int bid, const QString 
         }
         if (m_menu->item(n, FoodRepository::ColTotal)->text().toInt() > 0 && m_menu->item(n, FoodRepository::ColFoodID)->text().toInt() > 0) {
             name->setBackground(QColor(255, 0, 0, 80));
-            name->setToolTip(tr("Táto položka sa nedá odstániť z menu pretože má existujúce objednávky."));
+            CateringText::setToolTip(name, "DialogMenu", QT_TR_NOOP("Táto položka sa nedá odstániť z menu pretože má existujúce objednávky."));
             m_menu->item(n, FoodRepository::ColFoodID)->setText(QStringLiteral("-1"));
         }
     }
@@ -72,6 +74,24 @@ DialogMenu::~DialogMenu()
     delete ui;
 }
 
+void DialogMenu::setCodeTexts()
+{
+    setWindowTitle(tr("Upraviť menu - ") + m_heading);
+    ui->label_2->setText(tr("Menu - ") + m_heading);
+    ui->labelAddFood->setText(tr("Žiadne jedlo v databáze neobsahuje '") + ui->lineEditFilter->text() + QLatin1Char('\''));
+}
+
+void DialogMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+        CateringText::retranslate(m_menu);
+        CateringText::retranslate(m_foods);
+    }
+    QDialog::changeEvent(event);
+}
+
 void DialogMenu::setTableMenuCols()
 {
     ui->tableViewMenu->setColumnWidth(0, ui->tableViewMenu->width() - 60);
@@ -81,7 +101,7 @@ void DialogMenu::on_lineEditFilter_textChanged(const QString &arg1)
 {
     emit textchanged(arg1);
     const bool none = m_foodProxy->rowCount() == 0;
-    ui->labelAddFood->setText(tr("Žiadne jedlo v databáze neobsahuje '") + arg1 + QLatin1Char('\''));
+    setCodeTexts();
     ui->labelAddFood->setVisible(none);
     ui->pushButtonAddFood->setVisible(none && !CateringOptions::readOnly());
 }

@@ -40,11 +40,16 @@ public slots:
     void on_pushButton_clicked();
     void setTableMenuCols();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     void move(int step);
     Ui::DialogMenu *ui;
     QSqlDatabase m_db;
     QDate m_date;
+    QString m_heading;  // "<segment> - <day>"
     int m_segmentID;
     int m_bid;
     FoodRepository *m_repo;

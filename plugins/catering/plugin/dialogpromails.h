@@ -25,7 +25,11 @@ public slots:
     void on_pushButtonCancel_clicked();
     void on_pushButtonDelete_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     Ui::DialogProMails *ui;
     SupplierTime *time;
 };

@@ -3,12 +3,14 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "cateringtext.h"
 #include "foodrepository.h"
 #include "ordermodel.h"
 #include "rptengine.h"
 #include "segmentrepository.h"
 #include "uiservices.h"
 
+#include <QEvent>
 #include <QStandardItemModel>
 #include <QUrlQuery>
 
@@ -16,12 +18,13 @@ DialogReport::DialogReport(const QDate &date, uint segmentID, uint bid, bool bin
     : QDialog(parent), ui(new Ui::DialogReport), m_date(date), m_segmentID(segmentID), m_bid(bid), m_binding(binding), m_db(db)
 {
     ui->setupUi(this);
-    setWindowTitle(tr("Odoslanie / tlač objednávky"));
+    if (m_db.isOpen()) {
+        SegmentRepository segments(m_db);
+        m_segmentName = segments.loadSegment(segmentID).name;
+    }
+    setCodeTexts();
     if (!m_db.isOpen())
         return;
-    SegmentRepository segments(m_db);
-    m_segmentName = segments.loadSegment(segmentID).name;
-    ui->labelTitle->setText(date.toString(QStringLiteral("d.M.yyyy")) + QLatin1Char(' ') + m_segmentName);
     SupplierModel suppliers(m_db);
     m_suppliers = suppliers.checkableSuppliers(bid);
     m_suppliers->setParent(this);
@@ -47,6 +50,24 @@ DialogReport::DialogReport(const QDate &date, uint segmentID, uint bid, bool bin
 DialogReport::~DialogReport()
 {
     delete ui;
+}
+
+void DialogReport::setCodeTexts()
+{
+    setWindowTitle(tr("Odoslanie / tlač objednávky"));
+    if (m_db.isOpen())
+        ui->labelTitle->setText(m_date.toString(QStringLiteral("d.M.yyyy")) + QLatin1Char(' ') + m_segmentName);
+}
+
+void DialogReport::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+        CateringText::retranslate(m_suppliers);
+        CateringText::retranslate(m_dayMenu);
+    }
+    QDialog::changeEvent(event);
 }
 
 void DialogReport::on_listViewSuppliers_clicked(const QModelIndex &index)

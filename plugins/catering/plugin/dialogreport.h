@@ -39,7 +39,11 @@ public slots:
     void setDSInfo2(DataSetInfo &dsInfo);
     void on_pushButtonPrintOrders_clicked() { printIssueList(QString()); }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     void filterSupplier(int row);
     Ui::DialogReport *ui;
     QDate m_date;

@@ -7,6 +7,7 @@
 #include "supplierrepository.h"
 #include "uiservices.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QtDebug>
@@ -22,15 +23,13 @@ DialogSupplier::DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget 
     if (supplierID) {
         SupplierRepository repo(m_db);
         m_supplier = repo.loadSupplier(supplierID);
-        setWindowTitle(tr("Upraviť dodávateľa - ") + m_supplier.name);
         ui->lineEditName->setText(m_supplier.name);
         ui->lineEditShortcut->setText(m_supplier.shortcut);
         ui->timeEdit->setTime(m_supplier.deadline);
         ui->spinBox->setValue(int(m_supplier.daysto));
         ui->plainTextEditDesc->setPlainText(m_supplier.description);
-    } else {
-        setWindowTitle(tr("Pridať dodávateľa"));
     }
+    setCodeTexts();
     ui->pushButtonDelete->setEnabled(supplierID != 0 && !CateringOptions::readOnly());
     // Send times belong to a stored supplier.
     for (QWidget *w : std::initializer_list<QWidget *>{ui->labelOdosielanie, ui->pushButtonPridatOdosielanie, ui->pushButtonUpravitOdosielanie,
@@ -46,6 +45,24 @@ DialogSupplier::DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget 
 DialogSupplier::~DialogSupplier()
 {
     delete ui;
+}
+
+void DialogSupplier::setCodeTexts()
+{
+    setWindowTitle(m_supplier.supplierID ? tr("Upraviť dodávateľa - ") + m_supplier.name : tr("Pridať dodávateľa"));
+    for (int r = 0; m_times && r < m_times->rowCount(); ++r) {
+        const SupplierTime t = timeOfRow(r);
+        m_times->item(r, 1)->setText(SupplierModel::supplierTimeText(t.sendtime, t.daysto));
+    }
+}
+
+void DialogSupplier::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void DialogSupplier::on_lineEditName_textChanged(const QString &text)

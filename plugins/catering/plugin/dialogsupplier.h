@@ -37,7 +37,11 @@ public slots:
     void on_pushButtonUpravitOdosielanie_clicked();
     void on_pushButtonZmazatOdosielanie_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     Ui::DialogSupplier *ui;
     QSqlDatabase m_db;
     SupplierRecord m_supplier;

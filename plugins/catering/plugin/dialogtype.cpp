@@ -6,6 +6,8 @@
 #include "typerepository.h"
 #include "uiservices.h"
 
+#include <QEvent>
+
 DialogType::DialogType(const QSqlDatabase &db, QWidget *parent, uint typeID) : QDialog(parent), ui(new Ui::DialogType), m_db(db)
 {
     ui->setupUi(this);
@@ -19,25 +21,41 @@ DialogType::DialogType(const QSqlDatabase &db, QWidget *parent, uint typeID) : Q
         ui->comboBoxPos->addItem(QString::number(r + 1));
     if (typeID) {
         setProperty("editState", "edit");
-        setWindowTitle(tr("Úprava typu výdaja"));
         ui->lineEditName->setText(m_type.name);
         ui->comboBoxPos->setCurrentText(QString::number(m_type.position));
         ui->checkBoxInformative->setChecked(m_type.informative);
         ui->pushButtonSave->setDefault(true);
     } else {
         setProperty("editState", "add");
-        setWindowTitle(tr("Pridanie typu výdaja"));
         ui->comboBoxPos->addItem(QString::number(ui->comboBoxPos->count() + 1));
         ui->comboBoxPos->setCurrentIndex(ui->comboBoxPos->count() - 1);
         ui->pushButtonCancel->setDefault(true);
         ui->pushButtonSave->setEnabled(false);
         ui->pushButtonDelete->setEnabled(false);
     }
+    setCodeTexts();
 }
 
 DialogType::~DialogType()
 {
     delete ui;
+}
+
+void DialogType::setCodeTexts()
+{
+    // Without a database the form's own title stays.
+    if (!property("editState").isValid())
+        return;
+    setWindowTitle(property("editState").toString() == QLatin1String("edit") ? tr("Úprava typu výdaja") : tr("Pridanie typu výdaja"));
+}
+
+void DialogType::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void DialogType::on_lineEditName_textChanged(const QString &text)

@@ -23,7 +23,11 @@ public slots:
     void on_pushButtonDelete_clicked();
     void on_lineEditName_textChanged(const QString &text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     Ui::DialogType *ui;
     QSqlDatabase m_db;
     TypeRecord m_type;

@@ -3,6 +3,7 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "cateringtext.h"
 #include "dialogalergen.h"
 #include "dialogfood.h"
 #include "dialogtype.h"
@@ -12,6 +13,7 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -30,7 +32,8 @@ FoodWidget::FoodWidget(const QSqlDatabase &db, QWidget *parent) : QWidget(parent
         m_alergens = new AlergenModel(m_db, this);
         m_foodRepo = new FoodRepository(m_db, this);
         m_suppliers = new SupplierRepository(m_db, this);
-        if (m_suppliers->loadLastSupplierID() == 0) {
+        m_noSupplier = m_suppliers->loadLastSupplierID() == 0;
+        if (m_noSupplier) {
             ui->pushButtonFood->setEnabled(false);
             ui->pushButtonFood->setToolTip(tr("Najprv vytvorte dodávatela."));
         }
@@ -53,11 +56,7 @@ FoodWidget::FoodWidget(const QSqlDatabase &db, QWidget *parent) : QWidget(parent
         tableViewTypeSelection();
     } else {
         setEnabled(false);
-        ui->labelTitle->setText(tr("Pripojenie na databázu zlyhalo!"));
-        ui->labelPicture->setText(QStringLiteral(" "));
-        ui->labelPrice->clear();
-        ui->label_2->clear();
-        ui->label->clear();
+        setCodeTexts();
     }
     ui->pushButtonEdit->setEnabled(false);
     if (CateringOptions::readOnly()) {
@@ -71,6 +70,36 @@ FoodWidget::FoodWidget(const QSqlDatabase &db, QWidget *parent) : QWidget(parent
 FoodWidget::~FoodWidget()
 {
     delete ui;
+}
+
+// The texts the code sets, after the form's own (the preview of the food shown last).
+void FoodWidget::setCodeTexts()
+{
+    if (!m_foodRepo) {
+        ui->labelTitle->setText(tr("Pripojenie na databázu zlyhalo!"));
+        ui->labelPicture->setText(QStringLiteral(" "));
+        ui->labelPrice->clear();
+        ui->label_2->clear();
+        ui->label->clear();
+        return;
+    }
+    if (m_noSupplier)
+        ui->pushButtonFood->setToolTip(tr("Najprv vytvorte dodávatela."));
+    setFoodPreview(m_foodID ? m_foodRepo->loadFood(m_foodID) : FoodRecord());
+}
+
+void FoodWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(title);
+        CateringText::retranslate(m_foods);
+        CateringText::retranslate(m_types);
+        CateringText::retranslate(m_alergens);
+        setCodeTexts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void FoodWidget::tableViewTypeSelection()

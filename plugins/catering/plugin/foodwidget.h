@@ -26,6 +26,9 @@ public:
 
     quint32 currentFoodID() const { return m_foodID; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 signals:
     void typechanged(int i = 0);
     void textchanged(const QString &text);
@@ -46,9 +49,11 @@ public slots:
 
 private:
     void openType(uint typeID);
+    void setCodeTexts();
     Ui::FoodWidget *ui;
     QSqlDatabase m_db;
     quint32 m_foodID = 0;
+    bool m_noSupplier = false;
     QModelIndex m_foodIndex;
     FoodModel *m_foods = nullptr;
     FoodProxyModel *m_proxy = nullptr;

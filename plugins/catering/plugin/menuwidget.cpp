@@ -4,6 +4,7 @@
 #include "cateringmodels.h"
 #include "cateringoptions.h"
 #include "cateringpeople.h"
+#include "cateringtext.h"
 #include "peoplecomboboxdialog.h"
 #include "daymenuwidget.h"
 #include "controlexport.h"
@@ -17,6 +18,7 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLocale>
 #include <QSqlQuery>
@@ -75,10 +77,7 @@ void MenuWidget::initData()
         const QDate current = thursdayOf(QDate::currentDate());
         const QDate oldest = first.isValid() && thursdayOf(first) < current ? thursdayOf(first) : current;
         for (QDate t = current.addDays(7 * m_shownWeeks); t >= oldest; t = t.addDays(-7))
-            ui->comboBox->addItem(tr("%1.týždeň / %2 (%3 - %4)")
-                                      .arg(t.weekNumber())
-                                      .arg(t.year())
-                                      .arg(t.addDays(-3).toString(QStringLiteral("d.M.")), t.addDays(3).toString(QStringLiteral("d.M."))));
+            ui->comboBox->addItem(weekText(t));
         ui->comboBox->setCurrentIndex(m_shownWeeks);
 
         BranchModel branches(m_db, m_adminID, CateringOptions::adminKnown());
@@ -111,6 +110,33 @@ void MenuWidget::initData()
     m_filterEnabled = true;
     updateArrows();
     initMonthlyButton();
+}
+
+QString MenuWidget::weekText(const QDate &thursday) const
+{
+    return tr("%1.týždeň / %2 (%3 - %4)")
+        .arg(thursday.weekNumber())
+        .arg(thursday.year())
+        .arg(thursday.addDays(-3).toString(QStringLiteral("d.M.")), thursday.addDays(3).toString(QStringLiteral("d.M.")));
+}
+
+void MenuWidget::changeEvent(QEvent *event)
+{
+    // The chosen week, person and branch stay; only the texts change.
+    if (event->type() == QEvent::LanguageChange) {
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(title);
+        const QDate newest = thursdayOf(QDate::currentDate()).addDays(7 * m_shownWeeks);
+        for (int i = 0; i < ui->comboBox->count(); ++i)
+            ui->comboBox->setItemText(i, weekText(newest.addDays(-7 * i)));
+        CateringText::retranslate(m_branches);
+        CateringText::retranslate(m_week);
+        updateMonthlyButton();
+        if (m_state == GS_ORDERS)
+            disableWidgetsForEmployeeOutsideWorkingHours();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool MenuWidget::branchManaged() const

@@ -45,6 +45,9 @@ public:
 signals:
     void filter(const QString &module, const QVariantMap &data);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 public slots:
     void on_comboBox_currentIndexChanged(int index);
     void on_toolButtonL_clicked();
@@ -80,6 +83,7 @@ private:
     void initMonthlyButton();
     void updateMonthlyButton();
     QString monthText() const;
+    QString weekText(const QDate &thursday) const;
     // Fills the month's rows; the template to print them with, or empty when not allowed.
     QString loadMonthly();
     void refreshPeople();

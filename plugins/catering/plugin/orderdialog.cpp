@@ -3,6 +3,7 @@
 
 #include "cateringoptions.h"
 #include "cateringpeople.h"
+#include "cateringtext.h"
 #include "foodrepository.h"
 #include "orderproxymodel.h"
 #include "orderrepository.h"
@@ -10,6 +11,7 @@
 #include "uiservices.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHeaderView>
 #include <QStandardItemModel>
 
@@ -20,12 +22,10 @@ OrderDialog::OrderDialog(const QSqlDatabase &db, uint segmentID, const QString &
 {
     ui->setupUi(this);
     ui->tableViewMenu->setStyleSheet(QStringLiteral("border: 1px solid #B3D8FF; border-radius: 2px; background: #E6F2FF;"));
-    setWindowTitle(tr("Tvorba/úprava objednávky"));
     QFont warningFont = ui->labelwarning->font();
     warningFont.setPixelSize(22);
     ui->labelwarning->setFont(warningFont);
     ui->labelwarning->setMargin(5);
-    ui->labelwarning->setText(tr("<font color= #cc0001>Pozor, snažíte sa vytvoriť objednávku na starý dátum!</font>"));
     ui->labelwarning->setHidden(date >= QDate::currentDate());
 
     if (db.isOpen()) {
@@ -77,8 +77,6 @@ OrderDialog::OrderDialog(const QSqlDatabase &db, uint segmentID, const QString &
         proxy->setSourceModel(model);
         proxy->invalidate();
         personName = CateringPeople::personLabel(db, uid);
-        setWindowTitle(tr("Objednávka - %1 - %2 - %3")
-                           .arg(personName, date.toString(QStringLiteral("d. M. yyyy")), segmentName));
         ui->tableViewMenu->setModel(proxy);
         ui->tableViewMenu->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         ui->tableViewMenu->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -88,11 +86,31 @@ OrderDialog::OrderDialog(const QSqlDatabase &db, uint segmentID, const QString &
                                                           : ui->tableViewMenu->verticalHeader()->defaultSectionSize();
     ui->tableViewMenu->setColumnWidth(1, side);
     ui->tableViewMenu->setColumnWidth(3, side);
+    setCodeTexts();
 }
 
 OrderDialog::~OrderDialog()
 {
     delete ui;
+}
+
+void OrderDialog::setCodeTexts()
+{
+    if (model)
+        setWindowTitle(tr("Objednávka - %1 - %2 - %3").arg(personName, date.toString(QStringLiteral("d. M. yyyy")), segmentName));
+    else
+        setWindowTitle(tr("Tvorba/úprava objednávky"));
+    ui->labelwarning->setText(tr("<font color= #cc0001>Pozor, snažíte sa vytvoriť objednávku na starý dátum!</font>"));
+}
+
+void OrderDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setCodeTexts();
+        CateringText::retranslate(model);
+    }
+    QDialog::changeEvent(event);
 }
 
 void OrderDialog::recalculate()

@@ -29,7 +29,11 @@ public slots:
     void on_pushButtonCancel_clicked();
     void on_pushButtonOk_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setCodeTexts();
     QSqlDatabase db;
     Ui::OrderDialog *ui;
     QString personName;

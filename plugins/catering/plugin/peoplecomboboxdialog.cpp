@@ -4,6 +4,8 @@
 #include "cateringglob.h"
 #include "cateringpeople.h"
 
+#include <QEvent>
+
 PeopleComboboxDialog::PeopleComboboxDialog(const QSqlDatabase &db, uint bid, const QDate &monday, QWidget *parent)
     : QDialog(parent), ui(new Ui::PeopleComboboxDialog)
 {
@@ -17,6 +19,14 @@ PeopleComboboxDialog::PeopleComboboxDialog(const QSqlDatabase &db, uint bid, con
 PeopleComboboxDialog::~PeopleComboboxDialog()
 {
     delete ui;
+}
+
+void PeopleComboboxDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 void PeopleComboboxDialog::on_lineEditFilter_textChanged(const QString &text)

@@ -23,6 +23,9 @@ public slots:
     void on_lineEditFilter_textChanged(const QString &text);
     void on_listWidgetPeople_itemDoubleClicked() { accept(); }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Ui::PeopleComboboxDialog *ui;
 };

@@ -3,6 +3,7 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "cateringtext.h"
 #include "dialogaddsegment.h"
 #include "segmentrepository.h"
 #include "settingsrepository.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QtDebug>
 
@@ -41,6 +43,17 @@ SettingsWidget::SettingsWidget(const QSqlDatabase &db, QWidget *parent) : QWidge
 SettingsWidget::~SettingsWidget()
 {
     delete ui;
+}
+
+void SettingsWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(title);
+        CateringText::retranslate(m_segments);
+    }
+    QWidget::changeEvent(event);
 }
 
 void SettingsWidget::calculateDays()

@@ -38,6 +38,9 @@ public slots:
     void resetModel();
     void itemSelection();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Ui::SettingsWidget *ui;
     QSqlDatabase m_db;

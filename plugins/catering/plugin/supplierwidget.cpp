@@ -3,10 +3,12 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "cateringtext.h"
 #include "dialogsupplier.h"
 #include "supplierrepository.h"
 #include "uiservices.h"
 
+#include <QEvent>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 
@@ -36,6 +38,17 @@ SupplierWidget::SupplierWidget(const QSqlDatabase &db, uint adminID, QWidget *pa
 SupplierWidget::~SupplierWidget()
 {
     delete ui;
+}
+
+void SupplierWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(title);
+        CateringText::retranslate(m_branches);
+    }
+    QWidget::changeEvent(event);
 }
 
 uint SupplierWidget::currentBid() const

@@ -26,6 +26,9 @@ public slots:
     void on_pushButtonDeleteMail_clicked();
     void refresh();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void supplierToggled(class QStandardItem *item);
     uint currentBid() const;

@@ -4,7 +4,7 @@
 // the dialogs listed below) are checked for
 //   - warnings of unmatched auto-connected slots, missing pictures and invalid connects;
 //   - every visible widget inside its parent, the window inside the screen;
-//   - visible siblings that overlap;
+//   - visible siblings that overlap (also at the window's smallest size);
 //   - buttons without a text and an icon;
 //   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip);
 //   - check boxes that look the same checked and unchecked;
@@ -117,6 +117,8 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
+    // The window at its smallest size (960 x 600).
+    {"Smallest-atten", "frame_2", "overlap", "known: the monthly overview's summary panel needs more height than 600 pixels leave it"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -236,6 +238,15 @@ public:
                 checkItemView(v, name);
         }
         checkSourceLanguage(window, name);
+    }
+
+    // Only the overlap of siblings, for a window at a size other than the screens' check.
+    void checkOverlaps(QWidget *window, const QString &name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget *w : window->findChildren<QWidget *>())
+            if (w->isVisible() && w->window() == window)
+                checkOverlap(w, name);
     }
 
     // No visible text left in the source language (Slovak): labels, buttons, titles,
@@ -885,6 +896,8 @@ private Q_SLOTS:
                     m_checker.add(QStringLiteral("Sidebar"), entry, QStringLiteral("reach"),
                                   QStringLiteral("\"%1\" cannot be scrolled to").arg(a->text()));
             }
+            // The screen the group opened, at the smallest size: nothing on top of another.
+            m_checker.checkOverlaps(&window, QStringLiteral("Smallest-") + QLatin1String(group));
             shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
         }
         window.setGuiState(GuiHome);

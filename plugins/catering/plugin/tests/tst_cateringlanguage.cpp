@@ -2,7 +2,8 @@
 // the private MariaDB: its sidebar group, every page and the dialogs they open show no Slovak
 // text (labels, buttons, titles, headers, placeholders, tool tips, message boxes), apart from the
 // database's own names. The run starts in English and switches to German through the window, as
-// a user does; the day tiles of a German week still fit a 1280 pixel wide window.
+// a user does; the day tiles of a German week still fit a 1280 pixel wide window. Pages and dialogs
+// open during a switch follow it at once, keeping what was chosen on them.
 // With TARVO_SCREENSHOT_DIR set, every page and dialog is saved there as catering-<name>-<lang>.png.
 #include "cateringwindow.h"
 #include "menuplugininterface.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -87,6 +89,40 @@ QSet<QString> pluginCatalogue(const QString &language)
     return sources;
 }
 
+// The plug-in's texts in `other` that read differently in `language`: left over after a switch
+// from `other` to `language`.
+QSet<QString> otherLanguageTexts(const QString &language, const QString &other)
+{
+    const auto load = [](const QString &lang) {
+        QHash<QString, QString> map;
+        QFile file(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/resources/translations/rivavada_%1.ts").arg(lang));
+        if (!file.open(QIODevice::ReadOnly))
+            return map;
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (xml.name() == QLatin1String("translation"))
+                map.insert(source, normalized(plain(xml.readElementText(QXmlStreamReader::IncludeChildElements))));
+        }
+        return map;
+    };
+    const QHash<QString, QString> mine = load(language);
+    const QHash<QString, QString> theirs = load(other);
+    QSet<QString> own;
+    for (const QString &t : mine)
+        own.insert(t);
+    QSet<QString> texts;
+    for (auto it = theirs.cbegin(); it != theirs.cend(); ++it)
+        if (it.value().size() > 2 && it.value() != mine.value(it.key()) && !own.contains(it.value()))
+            texts.insert(it.value());
+    return texts;
+}
+
 bool holdsData(const QAbstractItemModel *m)
 {
     while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(m))
@@ -124,6 +160,7 @@ class TestCateringLanguage : public QObject
     QDate m_other;  // another day of this week, with a locked menu
     QString m_language;
     QSet<QString> m_catalogue;
+    QSet<QString> m_leftovers;  // texts of the language switched from
     QStringList m_names;  // the database's own texts, shown as they are
     QStringList m_found;
     QHash<QString, int> m_seen;  // texts looked at, by page or dialog
@@ -139,7 +176,7 @@ class TestCateringLanguage : public QObject
         if (SourceLanguage::isSourceLanguage(text, m_language))
             return true;
         for (const QString &line : text.split(QLatin1Char('\n')))
-            if (m_catalogue.contains(normalized(line)))
+            if (m_catalogue.contains(normalized(line)) || m_leftovers.contains(normalized(line)))
                 return true;
         return false;
     }
@@ -183,7 +220,10 @@ class TestCateringLanguage : public QObject
             if (auto *l = qobject_cast<QLabel *>(w))
                 check(where, w, l->text());
             else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-                check(where, w, b->text());
+                // A button box's own buttons speak the toolkit's language, which follows the system.
+                const auto *box = qobject_cast<QDialogButtonBox *>(b->parentWidget());
+                if (!box || box->standardButton(b) == QDialogButtonBox::NoButton)
+                    check(where, w, b->text());
                 if (auto *t = qobject_cast<QToolButton *>(w); t && t->menu())
                     for (QAction *a : t->menu()->actions()) {
                         check(where, w, a->text());
@@ -268,6 +308,45 @@ class TestCateringLanguage : public QObject
             check(QStringLiteral("title"), page, page->windowTitle());
         }
         return page;
+    }
+
+    // Switches the window's language as the user does; the open windows hear of it by posted events.
+    void switchTo(const QString &language)
+    {
+        m_leftovers = otherLanguageTexts(language, language == QLatin1String("de") ? QStringLiteral("en") : QStringLiteral("de"));
+        m_language = language;
+        m_catalogue = pluginCatalogue(language);
+        m_window->changeLanguageTo(language.toUpper());
+        const QString menuText = language == QLatin1String("de") ? QStringLiteral("Menü") : QStringLiteral("Menu");
+        QTRY_COMPARE(pageActions(m_window).value(0) ? pageActions(m_window).value(0)->text() : QString(), menuText);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // The new texts' sizes, as the event loop would lay them out before the next paint.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
+    // Opens a dialog in English, switches to German while it is open and checks it; back in
+    // English, `after` (if any) checks what the dialog kept.
+    void switchInDialog(const std::function<void()> &open, const QString &name, const std::function<void(QWidget *)> &after = {})
+    {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            seen = true;
+            switchTo(QStringLiteral("de"));
+            checkWidget(name, dialog);
+            shoot(dialog, QStringLiteral("switched-") + name);
+            switchTo(QStringLiteral("en"));
+            checkWidget(name, dialog);
+            if (after)
+                after(dialog);
+            if (auto *d = qobject_cast<QDialog *>(dialog))
+                d->reject();
+        });
+        open();
+        if (!seen)
+            m_found << QStringLiteral("%1: no dialog opened").arg(name);
     }
 
     template <typename T = QAbstractButton>
@@ -450,6 +529,135 @@ private slots:
         const QStringList places{"sidebar", "menu", "DialogMenu", "DialogCopyMenuOfDay", "DialogReport", "orders", "OrderDialog",
                                  "PeopleComboboxDialog", "DialogFoodOrders", "mail", "foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
                                  "suppliers", "DialogSupplier", "DialogProMails", "settings", "DialogAddSegment", "message"};
+        for (const QString &place : places)
+            QVERIFY2(m_seen.value(place) >= 2, qPrintable(place));
+    }
+
+    // Each page opened in English and switched to German while open: no English or Slovak left
+    // on it, and what was chosen on it stays; so for its dialogs switched while open.
+    void openPagesFollowTheSwitch()
+    {
+        m_found.clear();
+        m_seen.clear();
+        QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (supplierID, sendtime, daysto) VALUES (2, '09:30', 1)"));
+
+        // Menu page: the orders of the person in this week, with a locked menu to order from.
+        switchTo(QStringLiteral("en"));
+        QWidget *menuPage = openPage(0);
+        QVERIFY(menuPage && menuPage->inherits("MenuWidget"));
+        child(menuPage, "butMenuSwitch")->click();
+        QTRY_VERIFY(tile(menuPage, m_today) && tile(menuPage, m_today)->isVisible());
+        switchInDialog([&]() { child(tile(menuPage, m_today), "pushButtonEdit")->click(); }, QStringLiteral("DialogMenu"));
+        switchInDialog([&]() { child(tile(menuPage, m_other), "pushButtonReport")->click(); }, QStringLiteral("DialogReport"));
+        switchInDialog([&]() { child(tile(menuPage, m_today), "pushButtonCopy")->click(); }, QStringLiteral("DialogCopyMenuOfDay"));
+        switchInDialog(
+            [&]() {
+                auto *items = child<QTableView>(tile(menuPage, m_other), "tableView");
+                const QModelIndexList goulash = items->model()->match(items->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Guláš"), 1,
+                                                                      Qt::MatchEndsWith);
+                if (!goulash.isEmpty())
+                    emit items->doubleClicked(goulash.constFirst());
+            },
+            QStringLiteral("DialogFoodOrders"));
+        child(menuPage, "butOrdersSwitch")->click();
+        auto *people = child<QComboBox>(menuPage, "comboBoxPeople");
+        auto *weeks = child<QComboBox>(menuPage, "comboBox");
+        QVERIFY(people && weeks);
+        people->setCurrentIndex(people->findData(1));
+        QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
+        switchInDialog([&]() { child(tile(menuPage, m_other), "pushButtonOrder")->click(); }, QStringLiteral("OrderDialog"));
+        switchInDialog([&]() { child(menuPage, "toolButton")->click(); }, QStringLiteral("PeopleComboboxDialog"));
+        const int week = weeks->currentIndex();
+        const QString englishWeek = weeks->currentText();
+        const QString englishMonthly = child(menuPage, "toolButtonMonthly")->text();
+        switchTo(QStringLiteral("de"));
+        checkWidget(QStringLiteral("switched menu"), menuPage);
+        shoot(m_window, QStringLiteral("switched-orders"));
+        QCOMPARE(m_window->centralWidget(), menuPage);
+        QVERIFY(child(menuPage, "butOrdersSwitch")->isChecked());
+        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(weeks->currentIndex(), week);
+        QVERIFY(weeks->currentText() != englishWeek);
+        QVERIFY(child(menuPage, "toolButtonMonthly")->text() != englishMonthly);
+        QVERIFY(child(tile(menuPage, m_other), "pushButtonOrder")->isEnabled());
+        // Another week, then back to English: the week stays again.
+        child(menuPage, "toolButtonR")->click();
+        QCOMPARE(weeks->currentIndex(), week - 1);
+        switchTo(QStringLiteral("en"));
+        checkWidget(QStringLiteral("switched menu"), menuPage);
+        QCOMPARE(weeks->currentIndex(), week - 1);
+        QCOMPARE(people->currentData().toInt(), 1);
+
+        // Foods: the chosen meal type and food stay, the preview too.
+        QWidget *foods = openPage(1);
+        QVERIFY(foods && foods->inherits("FoodWidget"));
+        auto *types = child<QTableView>(foods, "tableViewType");
+        auto *list = child<QTableView>(foods, "tableViewFood");
+        QVERIFY(types && list);
+        // The type list is read again after its dialog.
+        switchInDialog([&]() { child(foods, "pushButtonType")->click(); }, QStringLiteral("DialogType"));
+        int mains = 0;  // the type of the fixture's two foods
+        while (mains < types->model()->rowCount() && types->model()->index(mains, 0).data().toInt() != 2)
+            ++mains;
+        types->selectRow(mains);
+        QTRY_COMPARE(list->model()->rowCount(), 2);
+        list->selectRow(0);
+        const QString food = list->currentIndex().data().toString();
+        switchInDialog([&]() { child(foods, "pushButtonEdit")->click(); }, QStringLiteral("DialogFood"));
+        switchInDialog([&]() { child(foods, "pushButtonAlergens")->click(); }, QStringLiteral("DialogAlergen"), [&](QWidget *d) {
+            switchInDialog([&]() { child(d, "pushButtonPridat")->click(); }, QStringLiteral("DialogAddAlergen"));
+        });
+        switchTo(QStringLiteral("de"));
+        checkWidget(QStringLiteral("switched foods"), foods);
+        shoot(m_window, QStringLiteral("switched-foods"));
+        QCOMPARE(types->currentIndex().row(), mains);
+        QCOMPARE(list->currentIndex().data().toString(), food);
+        QVERIFY(child<QLabel>(foods, "labelTitle")->text().contains(food.trimmed()));
+
+        // Suppliers: the chosen branch stays; the supplier dialog with its send time.
+        switchTo(QStringLiteral("en"));
+        QWidget *suppliers = openPage(2);
+        QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
+        auto *branch = child<QComboBox>(suppliers, "comboBoxBranch");
+        QVERIFY(branch && branch->count() == 2);
+        auto *supplierList = child<QAbstractItemView>(suppliers, "listViewSuppliers");
+        const QModelIndexList kitchen = supplierList->model()->match(supplierList->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Jedáleň"));
+        QCOMPARE(kitchen.size(), 1);
+        supplierList->setCurrentIndex(kitchen.constFirst());
+        switchInDialog([&]() { child(suppliers, "pushButtonEdit")->click(); }, QStringLiteral("DialogSupplier"), [&](QWidget *d) {
+            auto *times = child<QAbstractItemView>(d, "listViewOdosielanie");
+            QVERIFY(times && times->model()->rowCount() == 1);
+            QVERIFY(times->model()->index(0, 1).data().toString().startsWith(QStringLiteral("09:30")));
+            times->setCurrentIndex(times->model()->index(0, 1));
+            switchInDialog([&]() { child(d, "pushButtonUpravitOdosielanie")->click(); }, QStringLiteral("DialogProMails"));
+        });
+        switchTo(QStringLiteral("de"));
+        checkWidget(QStringLiteral("switched suppliers"), suppliers);
+        QCOMPARE(branch->currentIndex(), 0);
+        branch->setCurrentIndex(1);
+        switchTo(QStringLiteral("en"));
+        checkWidget(QStringLiteral("switched suppliers"), suppliers);
+        QCOMPARE(branch->currentIndex(), 1);
+
+        // Settings: the chosen serving stays.
+        QWidget *settings = openPage(3);
+        QVERIFY(settings && settings->inherits("SettingsWidget"));
+        auto *segments = child<QAbstractItemView>(settings, "listViewSegments");
+        QVERIFY(segments && segments->model()->rowCount() > 0);
+        segments->setCurrentIndex(segments->model()->index(0, 1));
+        switchInDialog([&]() { child(settings, "pushButtonUpravit_2")->click(); }, QStringLiteral("DialogAddSegment"));
+        // The list is read again after the dialog.
+        segments->setCurrentIndex(segments->model()->index(0, 1));
+        switchTo(QStringLiteral("de"));
+        checkWidget(QStringLiteral("switched settings"), settings);
+        shoot(m_window, QStringLiteral("switched-settings"));
+        QCOMPARE(segments->currentIndex().row(), 0);
+        QVERIFY(child(settings, "pushButtonUpravit_2")->isEnabled());
+
+        QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join(QLatin1Char('\n'))));
+        const QStringList places{"switched menu", "DialogMenu", "DialogReport", "DialogCopyMenuOfDay", "DialogFoodOrders", "OrderDialog",
+                                 "PeopleComboboxDialog", "switched foods", "DialogFood", "DialogType", "DialogAlergen", "DialogAddAlergen",
+                                 "switched suppliers", "DialogSupplier", "DialogProMails", "switched settings", "DialogAddSegment"};
         for (const QString &place : places)
             QVERIFY2(m_seen.value(place) >= 2, qPrintable(place));
     }

@@ -1,15 +1,22 @@
 #include "emailsmodel.h"
 #include "fundsstatusmodel.h"
 #include "fundsstatusprintmodel.h"
+#include "processglobals.h"
 #include "requestsmodel.h"
 #include "schemadatabase.h"
 #include "testdatabase.h"
+#include "texthelpers.h"
 #include "timehelpers.h"
 
 #include <QBrush>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 qint64 at(const QString &text)
@@ -43,6 +50,8 @@ private Q_SLOTS:
     void fundsStatusPrint();
     void fundsStatus_data();
     void fundsStatus();
+    void fundsStatusPrintMatchesPlainReading_data();
+    void fundsStatusPrintMatchesPlainReading();
 
 private:
     QSqlDatabase m_db;
@@ -359,6 +368,216 @@ void TestOverviewModels::fundsStatus()
         QCOMPARE(m.valueText(&colour, 2), rows.at(2).section('|', 1, 1) + QStringLiteral(" (dni)"));
         QCOMPARE(colour, QColor(Qt::black));
     }
+}
+
+void TestOverviewModels::fundsStatusPrintMatchesPlainReading_data()
+{
+    QTest::addColumn<uint>("uid");
+    QTest::addColumn<QString>("people");
+    QTest::addColumn<uint>("fid");
+    QTest::addColumn<uint>("gid");
+    QTest::addColumn<QList<uint>>("months"); // carry, status, year end
+    QTest::addColumn<bool>("seconds");
+
+    const QString all = QStringLiteral("101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116, x,0");
+    const QList<uint> march{202512, 202603, 202612};
+    QTest::newRow("everybody, March") << 0u << all << 0u << 0u << march << false;
+    QTest::newRow("with seconds") << 0u << all << 0u << 0u << march << true;
+    QTest::newRow("January") << 0u << all << 0u << 0u << QList<uint>{202512, 202601, 202612} << false;
+    QTest::newRow("December: all three months the last") << 0u << all << 0u << 0u << QList<uint>{202612, 202612, 202612}
+                                                          << false;
+    QTest::newRow("previous year") << 0u << all << 0u << 0u << QList<uint>{202412, 202506, 202512} << false;
+    QTest::newRow("months out of order") << 0u << all << 0u << 0u << QList<uint>{202604, 202512, 202603} << false;
+    QTest::newRow("one fund") << 0u << all << 92u << 0u << march << false;
+    QTest::newRow("one group") << 0u << all << 0u << 22u << march << false;
+    QTest::newRow("scattered list") << 0u << "116,101,108,103,104,108" << 0u << 0u << march << false;
+    QTest::newRow("one person") << 105u << QString() << 0u << 0u << march << false;
+}
+
+// The print model against the balance and move rows read plainly and looked up one by one, on
+// people with and without rows, namesakes, people who left, and moves on the edges of 1 January.
+void TestOverviewModels::fundsStatusPrintMatchesPlainReading()
+{
+    QFETCH(uint, uid);
+    QFETCH(QString, people);
+    QFETCH(uint, fid);
+    QFETCH(uint, gid);
+    QFETCH(QList<uint>, months);
+    QFETCH(bool, seconds);
+    static bool seeded = false;
+    if (!seeded) {
+        seeded = true;
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi) VALUES (21, 'G21', 0), (22, 'G22', 0)"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (904, 'Fond D', 'ZD'), "
+                                   "(901, 'Fond A', 'ZA'), (903, 'Fond C', 'ZC'), (902, 'Fond B', 'ZB')"));
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (fid, unit, iid) VALUES (91, 0, 903), (92, 1, 901), (93, 2, 904), "
+                                   "(94, 0, 902)"));
+        // 107 and 108 are namesakes; 109 has no surname; 110 is inactive; 111 left in February
+        // 2026, 112 on 1 March 2026; 113 to 116 have no rows at all.
+        const qint64 march = QDateTime(QDate(2026, 3, 1), QTime(0, 0)).toSecsSinceEpoch();
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status, end) VALUES "
+                                   "(101, 501, 21, 'Eva', 'Zeman', 1, NULL), (102, 502, 22, 'Adam', 'Benko', 1, NULL), "
+                                   "(103, 503, 21, 'Cyril', 'Adamec', 1, NULL), (104, 504, 22, 'Boris', 'Adamec', 1, NULL), "
+                                   "(105, 505, 22, 'Dana', 'Mraz', 1, NULL), (106, 506, 21, 'Ivo', 'Holy', 1, NULL), "
+                                   "(107, 507, 21, 'Peter', 'Kovac', 1, NULL), (108, 508, 22, 'Peter', 'Kovac', 1, NULL), "
+                                   "(109, 509, 22, 'Jozef', NULL, 1, NULL), (110, 510, 21, 'Olga', 'Tichy', 0, NULL), "
+                                   "(111, 511, 21, 'Rudo', 'Novy', 1, ?), (112, 512, 22, 'Sona', 'Stara', 1, ?), "
+                                   "(113, 513, 21, 'Tibor', 'Bez', 1, NULL), (114, 514, 22, 'Uma', 'Prazdna', 1, NULL), "
+                                   "(115, 515, 21, 'Vlado', 'Nic', 1, NULL), (116, 516, 22, 'Xenia', 'Ziadna', 1, NULL)",
+                             {march - 86400 * 10, march}));
+        // Balances in scattered months (with rows after the year end and without a month),
+        // entitlements on local 1 January and a second either side of it, and other moves on it.
+        QRandomGenerator random(52);
+        const QList<int> monthChoices{202406, 202412, 202501, 202506, 202511, 202512, 202601,
+                                      202602, 202603, 202604, 202606, 202612, 202701};
+        QSqlQuery status(m_db), move(m_db);
+        QVERIFY(status.prepare("INSERT INTO funds_status (uid, fid, month, value) VALUES (?, ?, ?, ?)"));
+        QVERIFY(move.prepare("INSERT INTO funds_move (type, day, month, value, fid, uid) VALUES (?, ?, ?, ?, ?, ?)"));
+        for (uint person = 101; person <= 112; ++person) {
+            for (uint fund = 91; fund <= 94; ++fund) {
+                if (random.bounded(5) == 0)
+                    continue;
+                for (int month : monthChoices) {
+                    if (random.bounded(3) != 0)
+                        continue;
+                    status.addBindValue(person);
+                    status.addBindValue(fund);
+                    status.addBindValue(month);
+                    status.addBindValue(random.bounded(-500000, 500000));
+                    QVERIFY2(status.exec(), qPrintable(status.lastError().text()));
+                }
+                if (random.bounded(4) == 0) {
+                    status.addBindValue(person);
+                    status.addBindValue(fund);
+                    status.addBindValue(QVariant(QMetaType::fromType<int>()));
+                    status.addBindValue(777);
+                    QVERIFY2(status.exec(), qPrintable(status.lastError().text()));
+                }
+                for (const int year : {2025, 2026}) {
+                    const qint64 newYear = QDateTime(QDate(year, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+                    for (const auto &[type, day] : {std::pair<int, qint64>{1, newYear}, {1, newYear - 1},
+                                                    {1, newYear + 1}, {0, newYear}}) {
+                        if (random.bounded(3) == 0)
+                            continue;
+                        move.addBindValue(type);
+                        move.addBindValue(day);
+                        move.addBindValue(QDateTime::fromSecsSinceEpoch(day).toString(QStringLiteral("yyyyMM")).toInt());
+                        move.addBindValue(random.bounded(-40000, 40000));
+                        move.addBindValue(fund);
+                        move.addBindValue(person);
+                        QVERIFY2(move.exec(), qPrintable(move.lastError().text()));
+                    }
+                }
+            }
+        }
+    }
+
+    // The rows read plainly.
+    struct Person {
+        uint uid;
+        QVariant pid;
+        QVariant surname;
+        QString name;
+    };
+    const QDate first(int(months.at(1) / 100), int(months.at(1) % 100), 1);
+    const qint64 t = QDateTime(first, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 newYear = QDateTime(QDate(first.year(), 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    const QList<uint> chosen = uid ? QList<uint>{uid} : numericIds(people);
+    QList<Person> persons;
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec("SELECT uid, pid, surname, name, status, end, gid FROM people"));
+    while (q.next()) {
+        if (chosen.contains(q.value(0).toUInt()) && q.value(4).toInt() == 1
+            && (q.value(5).isNull() || q.value(5).toLongLong() >= t) && (!gid || q.value(6).toUInt() == gid))
+            persons << Person{q.value(0).toUInt(), q.value(1), q.value(2), q.value(3).toString()};
+    }
+    struct Fund {
+        uint fid;
+        uint iid;
+        int unit;
+        QString name;
+    };
+    QList<Fund> funds;
+    QVERIFY(q.exec("SELECT f.fid, f.iid, f.unit, i.name FROM funds f JOIN inters i ON i.iid = f.iid"));
+    while (q.next()) {
+        if (!fid || q.value(0).toUInt() == fid)
+            funds << Fund{q.value(0).toUInt(), q.value(1).toUInt(), q.value(2).toInt(), q.value(3).toString()};
+    }
+    std::map<std::pair<uint, uint>, std::map<uint, qint64>> balances; // (uid, fid) -> month -> value
+    QVERIFY(q.exec("SELECT uid, fid, month, value FROM funds_status WHERE month IS NOT NULL"));
+    while (q.next())
+        balances[{q.value(0).toUInt(), q.value(1).toUInt()}][q.value(2).toUInt()] = q.value(3).toLongLong();
+    std::map<std::pair<uint, uint>, qint64> entitlements;
+    QVERIFY(q.exec("SELECT uid, fid, value FROM funds_move WHERE type = 1 AND day = " + QString::number(newYear)));
+    while (q.next())
+        entitlements[{q.value(0).toUInt(), q.value(1).toUInt()}] += q.value(2).toLongLong();
+    const auto latest = [&](uint person, uint fund, uint month) -> qint64 {
+        const auto it = balances.find({person, fund});
+        if (it == balances.end())
+            return 0;
+        const auto after = it->second.upper_bound(month);
+        return after == it->second.begin() ? 0 : std::prev(after)->second;
+    };
+
+    // Rows by surname (none first), name, fund's interruption type, and person among namesakes.
+    QList<std::pair<Person, Fund>> expected;
+    for (const Person &p : std::as_const(persons))
+        for (const Fund &f : std::as_const(funds))
+            expected.append({p, f});
+    std::sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) {
+        const auto key = [](const auto &row) {
+            return std::make_tuple(!row.first.surname.isNull(), row.first.surname.toString(), row.first.name,
+                                   row.second.iid, row.first.uid);
+        };
+        return key(a) < key(b);
+    });
+
+    const bool secondsBefore = Tarvo::secondPrecision();
+    Tarvo::setSecondPrecision(seconds);
+    FundsStatusPrintModel m;
+    m.uid = uid;
+    m.peopleList = people;
+    m.setFundFilter(fid);
+    m.setGroupFilter(gid);
+    m.setMonths(months.at(0), months.at(1), months.at(2));
+    m.refresh();
+    QVERIFY(!m.lastError().isValid());
+    QCOMPARE(m.rowCount(), int(expected.size()));
+    QVERIFY(!expected.isEmpty());
+    // Every row's cells as shown, its numbers and name; namesakes may come in either order.
+    QStringList got, want, gotOrder, wantOrder;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const Person &p = expected.at(r).first;
+        const Fund &f = expected.at(r).second;
+        const qint64 values[4] = {latest(p.uid, f.fid, months.at(0)), entitlements[{p.uid, f.fid}],
+                                  latest(p.uid, f.fid, months.at(1)), latest(p.uid, f.fid, months.at(2))};
+        QStringList expectedCells{p.pid.toString(), p.surname.toString(), p.name, f.name,
+                                  QStringList{"sekundy", "hodiny", "dni"}.at(f.unit)};
+        QStringList cells;
+        for (int c = FundsStatusPrintModel::COL_ID; c <= FundsStatusPrintModel::COL_VALUE4; ++c)
+            cells << m.index(r, c).data().toString();
+        for (int i = 0; i < 4; ++i) {
+            const qint64 v = values[i];
+            expectedCells << (f.unit == 0   ? secsToTimeString(v, 3, false)
+                              : f.unit == 1 ? secsToString(v)
+                                            : QVariant(v / 100.0).toString());
+        }
+        for (int i = 0; i < 4; ++i) {
+            cells << QString::number(m.valueNumber(r, FundsStatusPrintModel::COL_VALUE1 + i), 'g', 12);
+            expectedCells << QString::number(f.unit == 2 ? values[i] / 100.0 : values[i] / 3600.0, 'g', 12);
+        }
+        cells << m.personName(r);
+        expectedCells << (p.surname.isNull() ? p.name : p.surname.toString() + ' ' + p.name);
+        got << cells.join('|');
+        want << expectedCells.join('|');
+        gotOrder << QStringList{cells.at(1), cells.at(2), cells.at(3)}.join('|');
+        wantOrder << QStringList{expectedCells.at(1), expectedCells.at(2), expectedCells.at(3)}.join('|');
+    }
+    QCOMPARE(gotOrder, wantOrder);
+    got.sort();
+    want.sort();
+    QCOMPARE(got, want);
+    Tarvo::setSecondPrecision(secondsBefore);
 }
 
 QTEST_MAIN(TestOverviewModels)
