@@ -137,13 +137,13 @@ bool FundsStatusPrintModel::load()
     while (q.next()) {
         uids.push_back(q.value(0).toUInt());
         ranks.push_back(q.value(4).toLongLong());
-        m_people.push_back({q.value(1), q.value(2).toString(), q.value(3).toString()});
+        m_people.push_back({q.value(1), q.value(2), q.value(3)});
     }
     if (!run(QStringLiteral("SELECT f.fid, i.name, f.unit FROM funds f JOIN inters i ON i.iid = f.iid%1 ORDER BY f.iid")
                  .arg(m_fid ? QStringLiteral(" WHERE f.fid = %1").arg(m_fid) : QString())))
         return false;
     while (q.next())
-        m_funds.push_back({q.value(0).toUInt(), q.value(1).toString(), q.value(2).toInt()});
+        m_funds.push_back({q.value(0).toUInt(), q.value(1), q.value(2).toInt()});
     if (m_people.empty() || m_funds.empty()) {
         m_people.clear();
         m_funds.clear();
@@ -304,7 +304,9 @@ QString FundsStatusPrintModel::personName(int row) const
     if (row < 0 || row >= int(m_rows.size()))
         return QString();
     const Person &person = m_people[size_t(m_rows[size_t(row)].person)];
-    return person.surname.isEmpty() ? person.name : person.surname + QLatin1Char(' ') + person.name;
+    const QString surname = person.surname.toString();
+    const QString name = person.name.toString();
+    return surname.isEmpty() ? name : surname + QLatin1Char(' ') + name;
 }
 
 double FundsStatusPrintModel::valueNumber(int row, int column) const

@@ -40,14 +40,15 @@ public:
     double valueNumber(int row, int column) const;
 
 private:
+    // As read: a missing surname or name stays a null value.
     struct Person {
         QVariant pid;
-        QString surname;
-        QString name;
+        QVariant surname;
+        QVariant name;
     };
     struct Fund {
         uint fid = 0;
-        QString name;
+        QVariant name;
         int unit = 0;
     };
     // Values in the order of COL_VALUE1 to COL_VALUE4; bit i of present set where value i was found.
