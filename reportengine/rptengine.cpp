@@ -512,6 +512,8 @@ int RptEngine::drawStreamedOnce(int count)
             dropStreamedPage(i);
             return -2;
         }
+        if (i == 0)
+            emit passStarted(1, 1);
         announceDataSets(i);
         if (usesCollectedValues(page)) {
             const int sheet = m_curSheet;
@@ -602,6 +604,7 @@ void RptEngine::printStreamed(QPrinter *printer)
         }
     }
 
+    emit passStarted(1, 2);
     m_curSheet = 1;
     int total = 0;
     for (int i = 0; i < count; ++i) {
@@ -628,6 +631,7 @@ void RptEngine::printStreamed(QPrinter *printer)
     if (!m_script.trimmed().isEmpty())
         m_scriptEngine->evaluateScript(scriptLiteralSubstitute(expandVariables(m_script, QString()), false));
 
+    emit passStarted(2, 2);
     m_curSheet = 1;
     for (int i = 0; i < count; ++i) {
         if (!takeStreamedPage(i))

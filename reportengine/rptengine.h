@@ -140,6 +140,10 @@ signals:
     void setValueDiagram(GraphDataList &data);
     void setChart(RptFieldObject &fieldObject, QChart &chart);
     void newPage(int page);
+    // Drawing from a page source: a pass over its pages begins, `pass` of `passes` (1 of 1 where
+    // each page is laid out and drawn at once, 1 and 2 of 2 for counting and drawing). A one-pass
+    // PDF whose page needs the sheet total starts again with 1 of 2.
+    void passStarted(int pass, int passes);
     void setDSInfo(DataSetInfo &dsInfo);
     void previewDestroyed();
 

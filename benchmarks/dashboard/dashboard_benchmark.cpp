@@ -4,7 +4,8 @@
 // (passages, terminals, requests, day issues with counts) from the ask until the rows are shown,
 // offscreen, and prints it beside a reference measured in the same run: one full scan of the
 // passages. The rows are read in the loader's thread; the longest the window's event loop
-// waited during a refresh is printed as well.
+// waited during a refresh is printed as well. Opening the screen (a new form, its set-up and
+// first load, as every return to the home screen does) is timed the same way.
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env dashboard_benchmark [people=1000] [rounds=10]
 //       [--screenshot FILE.png]
@@ -157,17 +158,6 @@ int main(int argc, char **argv)
     curAdmin.name = QStringLiteral("Administrátor");
     loadAdminPeopleIds();
 
-    FormDashboard form(QVariantMap(), nullptr, nullptr);
-    form.resize(1531, 921);
-    form.show();
-    form.init();
-    const auto shown = [&form]() {
-        do
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-        while (form.isLoading());
-    };
-    shown(); // the first load
-
     // The window's event loop: a timer ticking as often as it can, its longest gap.
     QElapsedTimer sinceTick;
     double longestGap = 0;
@@ -177,6 +167,44 @@ int main(int argc, char **argv)
         longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
         sinceTick.restart();
     });
+
+    // Opening: the form made, set up and shown until its first load (every panel and the
+    // choices) is on the screen.
+    const auto open = [](FormDashboard *form) {
+        bool refreshed = false;
+        QObject::connect(form, &FormDashboard::dataRefreshed, form, [&refreshed]() { refreshed = true; });
+        form->resize(1531, 921);
+        form->show();
+        form->init();
+        while (!refreshed || form->isLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    };
+    {
+        FormDashboard warm(QVariantMap(), nullptr, nullptr); // warms the server's caches
+        open(&warm);
+    }
+    std::vector<double> openTimes;
+    std::vector<double> openGaps;
+    for (int i = 0; i < rounds; ++i) {
+        timer.restart();
+        longestGap = 0;
+        sinceTick.start();
+        ticker.start();
+        auto *opened = new FormDashboard(QVariantMap(), nullptr, nullptr);
+        open(opened);
+        ticker.stop();
+        openTimes.push_back(timer.nsecsElapsed() / 1e6);
+        openGaps.push_back(longestGap);
+        delete opened;
+    }
+
+    FormDashboard form(QVariantMap(), nullptr, nullptr);
+    open(&form);
+    const auto shown = [&form]() {
+        do
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        while (form.isLoading());
+    };
 
     // One full refresh: the automatic refresh after a change (terminals, requests, passage
     // watch, passages and presence), and the day issues with their counts, until shown.
@@ -239,6 +267,12 @@ int main(int argc, char **argv)
     std::printf("panels alone: %s\n", qPrintable(partTimes.join(QStringLiteral(", "))));
     std::printf("longest wait of the window's event loop during a refresh: median %.1f ms, worst %.1f ms\n",
                 gaps[gaps.size() / 2], gaps.back());
+    std::sort(openTimes.begin(), openTimes.end());
+    std::sort(openGaps.begin(), openGaps.end());
+    std::printf("opening until shown: median %.1f ms, best %.1f ms, worst %.1f ms; longest wait of the window's "
+                "event loop while opening: median %.1f ms, worst %.1f ms\n",
+                openTimes[openTimes.size() / 2], openTimes.front(), openTimes.back(), openGaps[openGaps.size() / 2],
+                openGaps.back());
     std::printf("reference (full scan of the passages): median %.1f ms; ratio %.1f\n", refMedian,
                 refMedian > 0 ? median / refMedian : 0.0);
 

@@ -3,7 +3,9 @@
 // default number of workers.
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds] [socket]
-// (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
+// (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench; for 10,000
+// people give it a buffer pool that holds their tables, TARVO_DB_BUFFER_POOL=1G, and compare with
+// 1,000 people on the same server)
 // "funds" gives vacation and doctor visits fund accounts, so fund moves and statuses are written too.
 // "socket" lets the service reach the server through its socket instead of TCP.
 // Every round prints the digest of all result tables; all rounds must agree.
@@ -19,9 +21,22 @@
 #include <QDeadlineTimer>
 #include <QMap>
 #include <QSet>
+#include <QSqlRecord>
 #include <QThread>
 
 namespace {
+
+// A global status counter or variable of the server (0 when it cannot be read).
+qint64 serverValue(QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery q(db);
+    return q.exec(statement) && q.next() ? q.value(q.record().count() - 1).toLongLong() : 0;
+}
+
+qint64 pagesReadFromDisk(QSqlDatabase &db)
+{
+    return serverValue(db, QStringLiteral("SHOW GLOBAL STATUS LIKE 'Innodb_buffer_pool_reads'"));
+}
 
 const QByteArray credential = "Authorization: ZELAC " + QByteArray("bench@example.com").toBase64() + ":b3nch\r\n";
 
@@ -85,9 +100,11 @@ int main(int argc, char **argv)
     if (withFunds)
         QSqlQuery(sql).exec(QStringLiteral("INSERT INTO funds (unit, iid, type) VALUES (2, %1, 0), (0, %2, 0)")
                                 .arg(int(Vacation)).arg(int(Doctor)));
-    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)%s%s\n",
+    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)%s%s; "
+                "server buffer pool %lld MB\n",
                 people, qPrintable(month.toString(QStringLiteral("MMMM yyyy"))), days,
-                withFunds ? ", with fund accounts" : "", socketLine.isEmpty() ? "" : ", through the server's socket");
+                withFunds ? ", with fund accounts" : "", socketLine.isEmpty() ? "" : ", through the server's socket",
+                serverValue(sql, QStringLiteral("SELECT @@innodb_buffer_pool_size")) >> 20);
     QSet<QByteArray> digests;
     int failedRounds = 0;
     QMap<int, qint64> fastest;  // workers -> best time of their rounds
@@ -117,6 +134,7 @@ int main(int argc, char **argv)
             return 1;
         }
         const BenchStatus::Counts before = BenchStatus::read(sql);
+        const qint64 readsBefore = pagesReadFromDisk(sql);
         QElapsedTimer timer;
         timer.start();
         QSet<QByteArray> open;
@@ -149,6 +167,7 @@ int main(int argc, char **argv)
         }
         const qint64 ms = qMax<qint64>(1, timer.elapsed());
         const BenchStatus::Counts used = BenchStatus::read(sql) - before;
+        const qint64 reads = pagesReadFromDisk(sql) - readsBefore;
         service.stop();
         QSqlQuery count(sql);
         count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
@@ -162,6 +181,8 @@ int main(int argc, char **argv)
         std::printf("  %d worker(s): %.1f statements (%.1f prepared executes), %.1f round trips per person-month\n",
                     workers, used.questions / personMonths, used.executes / personMonths,
                     used.roundTrips() / personMonths);
+        // Pages the server had to read from disk: the tables did not fit its buffer pool.
+        std::printf("  %d worker(s): %lld pages read from disk\n", workers, reads);
         if (!open.isEmpty())
             std::printf("  %d worker(s): %d jobs did not finish\n", workers, int(open.size()));
         if (failedJobs)

@@ -733,32 +733,49 @@ public:
 
 // A document from a page source: each page laid out once to count the sheets and once more to
 // be drawn, its totals and line counts its own; where no page shows the sheet total, a PDF is
-// made in one pass; a page that turns out to need it starts the file again; a missing page fails
-// the file.
+// made in one pass; a page that turns out to need it starts the file again (each pass announced,
+// before its first page's values); a missing page fails the file.
 void TestRptEngine::streamedPages()
 {
+    using Passes = QList<std::pair<int, int>>;
     const QList<int> records{3, 1, 2};  // two records fill a sheet
     const QList<QStringList> body{{"record 10", "record 11"},
                                   {"record 12", "total 33 lines 3"},
                                   {"record 20", "total 20 lines 1"},
                                   {"record 30", "record 31", "total 61 lines 2"}};
+    const Passes one{{1, 1}}, two{{1, 2}, {2, 2}}, restarted{{1, 1}, {1, 2}, {2, 2}};
     const struct
     {
         int totalFrom;
         QList<int> asked;
-    } cases[] = {{0, {0, 1, 2, 0, 1, 2}}, {-1, {0, 1, 2}}, {1, {0, 1, 0, 1, 2, 0, 1, 2}}, {2, {0, 1, 2, 0, 1, 2, 0, 1, 2}}};
+        Passes passes;
+    } cases[] = {{0, {0, 1, 2, 0, 1, 2}, two},
+                 {-1, {0, 1, 2}, one},
+                 {1, {0, 1, 0, 1, 2, 0, 1, 2}, restarted},
+                 {2, {0, 1, 2, 0, 1, 2, 0, 1, 2}, restarted}};
     for (const auto &c : cases) {
         CountingSource source;
         source.totalFrom = c.totalFrom;
         RptEngine engine;
         engine.setPageSource(&source);
-        connect(&engine, &RptEngine::setValue, &engine,
-                [](int rec, const QString &, QVariant &v, int page) { v = (page + 1) * 10 + rec; });
+        Passes passes;
+        QList<int> firstPages; // the page of the first value asked in each pass
+        connect(&engine, &RptEngine::passStarted, &engine, [&](int pass, int of) {
+            passes.append({pass, of});
+            firstPages << -1;
+        });
+        connect(&engine, &RptEngine::setValue, &engine, [&firstPages](int rec, const QString &, QVariant &v, int page) {
+            v = (page + 1) * 10 + rec;
+            if (!firstPages.isEmpty() && firstPages.last() < 0)
+                firstPages.last() = page;
+        });
         connect(&engine, &RptEngine::setDSInfo, &engine,
                 [&records](DataSetInfo &d) { d.recordCount = records.value(d.reportPage); });
         const QString pdf = m_dir.filePath(QStringLiteral("streamed%1.pdf").arg(c.totalFrom));
         QVERIFY(engine.printToPdf(pdf));
         QCOMPARE(source.asked, c.asked);
+        QCOMPARE(passes, c.passes);
+        QCOMPARE(firstPages, QList<int>(c.passes.size(), 0));
         QCOMPARE(engine.totalSheets(), 4);
         QVERIFY(engine.pageList().isEmpty());
         QCOMPARE(pdfPageCount(pdf), 4);

@@ -12709,6 +12709,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>PDF wird erstellt (Schritt %1/2, Seite %2), bitte warten...</translation>
     </message>
     <message>
+        <source>Vytváram PDF (strana %1), čakajte prosím...</source>
+        <translation>PDF wird erstellt (Seite %1), bitte warten...</translation>
+    </message>
+    <message>
         <source>Vytváram tlačovú zostavu (krok %1/2, strana %2), čakajte prosím..
  Po dokončení sa zobrazí náhľad.</source>
         <translation>Druckbericht wird erstellt (Schritt %1/2, Seite %2), bitte warten..

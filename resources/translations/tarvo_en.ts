@@ -12709,6 +12709,10 @@ Check that the file is not used by another application.</translation>
         <translation>Creating the PDF (step %1/2, page %2), please wait...</translation>
     </message>
     <message>
+        <source>Vytváram PDF (strana %1), čakajte prosím...</source>
+        <translation>Creating the PDF (page %1), please wait...</translation>
+    </message>
+    <message>
         <source>Vytváram tlačovú zostavu (krok %1/2, strana %2), čakajte prosím..
  Po dokončení sa zobrazí náhľad.</source>
         <translation>Creating the print report (step %1/2, page %2), please wait..

@@ -852,18 +852,19 @@ void FormDochUzavierka::reportNewPage(int page)
     if (!progressDialog)
         return;
     progressDialog->setValue(page + 1);
-    if (page == 0 && lastNewPage != 0)
-        ++renderStep;
-    progressDialog->setLabelText(
-        m_printToPdf ? tr("Vytváram PDF (krok %1/2, strana %2), čakajte prosím...").arg(renderStep).arg(page + 1)
-                     : tr("Vytváram tlačovú zostavu (krok %1/2, strana %2), čakajte prosím..\n Po dokončení sa "
-                          "zobrazí náhľad.")
-                           .arg(renderStep)
-                           .arg(page + 1));
-    QCoreApplication::processEvents();
-    if (renderStep > 1 && page + 1 == progressDialog->maximum())
+    // A PDF drawn in one pass writes each page at once; otherwise the pages are counted first.
+    if (renderPasses == 1)
+        progressDialog->setLabelText(tr("Vytváram PDF (strana %1), čakajte prosím...").arg(page + 1));
+    else
+        progressDialog->setLabelText(
+            m_printToPdf ? tr("Vytváram PDF (krok %1/2, strana %2), čakajte prosím...").arg(renderPass).arg(page + 1)
+                         : tr("Vytváram tlačovú zostavu (krok %1/2, strana %2), čakajte prosím..\n Po dokončení sa "
+                              "zobrazí náhľad.")
+                               .arg(renderPass)
+                               .arg(page + 1));
+    if (renderPass == renderPasses && page + 1 == progressDialog->maximum())
         progressDialog->close();
-    lastNewPage = page;
+    QCoreApplication::processEvents();
 }
 
 void FormDochUzavierka::printAll()
@@ -974,11 +975,16 @@ void FormDochUzavierka::printAll()
     progressDialog->setCancelButton(nullptr);
     progressDialog->reset();
     emit showStatusMessage(building, 0);
-    lastNewPage = 0;
-    renderStep = 1;
+    renderPass = 1;
+    renderPasses = 2;
     QCoreApplication::processEvents();
     m_cardPages = &pages;
     engine.setPageSource(&pages);
+    connect(&engine, &RptEngine::passStarted, this, [this](int pass, int passes) {
+        renderPass = pass;
+        renderPasses = passes;
+        lastValuePage = -1; // the pass's first page is reported again
+    }, Qt::DirectConnection);
     feedReport(engine, &FormDochUzavierka::rptAttenCard_SetValue, -1);
     connect(&engine, &RptEngine::setDSInfo, this,
             [&pages](DataSetInfo &info) { info.recordCount = pages.dayCount(info.reportPage); }, Qt::DirectConnection);

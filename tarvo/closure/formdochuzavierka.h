@@ -199,8 +199,8 @@ private:
     FakeAtten *fakeAtten = nullptr;
     QProgressDialog *progressDialog = nullptr;
     int lastValuePage = -1;
-    int lastNewPage = -1;
-    int renderStep = 1;
+    int renderPass = 1;
+    int renderPasses = 2;
     bool m_printToPdf = false;
     bool m_initDone = false;
     bool wta = false;

@@ -1,5 +1,6 @@
 #include "dashboardloader.h"
 
+#include "combomodelpeople.h"
 #include "connectionclone.h"
 #include "dayissuesmodel.h"
 #include "entrancesqlmodel.h"
@@ -10,6 +11,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 
 QAtomicInt DashboardLoader::s_alive;
 
@@ -75,6 +77,22 @@ void DashboardLoader::setUpDayIssues(DayIssuesModel &m, const DashboardRequest &
     m.showToCheck = r.showToCheck;
 }
 
+void DashboardLoader::setUpPeopleChoices(ComboModelPeople &m, const DashboardRequest &r, bool groupsPlan)
+{
+    m.setRestrictedAid(r.aid);
+    m.setUseGroupsPlan(groupsPlan);
+}
+
+void DashboardLoader::readInterruptionChoices(QSqlQueryModel &m, const QSqlDatabase &db, const DashboardRequest &r)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT :all AS name, 0 AS iid UNION ALL "
+                             "(SELECT CONCAT('[', iid, '] ', name, ' (', shortcut, ')'), iid FROM inters ORDER BY iid)"));
+    q.bindValue(QStringLiteral(":all"), r.allInterruptionsText);
+    q.exec();
+    m.setQuery(std::move(q));
+}
+
 bool DashboardLoader::open()
 {
     if (!m_db.isValid())
@@ -130,6 +148,41 @@ void DashboardLoader::watch(const DashboardRequest &r, DashboardResult &out)
     }
 }
 
+// The choice lists ask their statements of a recording connection first; those statements are
+// then read here, for the window's lists to ask again.
+void DashboardLoader::choices(DashboardResult &out)
+{
+    const DashboardRequest &r = out.request;
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("SELECT value FROM vars WHERE name='groupsPlanEnabled' LIMIT 1")) && q.next())
+        out.choicesGroupsPlan = q.value(0).toBool();
+    RowSetConnection asked;
+    asked.setRecording(true);
+    {
+        ComboModelPeople people(nullptr, true, false);
+        people.setDB(asked.database(), false);
+        setUpPeopleChoices(people, r, out.choicesGroupsPlan);
+        people.refresh(true);
+    }
+    for (const RowSet &statement : asked.recorded())
+        out.peopleChoices << RowSet::read(m_db, statement.sql, statement.binds);
+    asked.setRecording(true);
+    {
+        QSqlQueryModel inters;
+        readInterruptionChoices(inters, asked.database(), r);
+    }
+    for (const RowSet &statement : asked.recorded())
+        out.interruptionChoices << RowSet::read(m_db, statement.sql, statement.binds);
+
+    // The person chosen before the list was shown: his passages in this load.
+    if (r.personRow > 0 && r.passageUid == 0 && !out.peopleChoices.isEmpty()) {
+        const RowSet &list = out.peopleChoices.last();
+        const int uid = list.record.indexOf(QStringLiteral("uid"));
+        if (uid >= 0 && r.personRow < list.rows.size())
+            out.request.passageUid = list.rows.at(r.personRow).value(uid).toUInt();
+    }
+}
+
 void DashboardLoader::load(const DashboardRequest &request)
 {
     DashboardResult out;
@@ -141,10 +194,13 @@ void DashboardLoader::load(const DashboardRequest &request)
         const QString error = QStringLiteral("no connection: %1").arg(m_db.lastError().text());
         for (RowSet *set : {&out.terms, &out.requests, &out.passages, &out.present, &out.issues})
             set->error = error;
+
         out.loaded = parts & ~(DashboardRequest::Watch | DashboardRequest::Announce);
         emit loaded(out);
         return;
     }
+    if (parts & DashboardRequest::Choices)
+        choices(out);
     if (parts & DashboardRequest::Watch) {
         watch(request, out);
         if (out.watchChanged)
@@ -160,7 +216,7 @@ void DashboardLoader::load(const DashboardRequest &request)
         out.requests = RowSet::fromModel(*m_requests);
     }
     if (parts & DashboardRequest::Passages) {
-        setUpPassages(*m_passages, request, out.passagesFrom, out.passagesTo);
+        setUpPassages(*m_passages, out.request, out.passagesFrom, out.passagesTo);
         m_passages->refresh();
         out.passages = RowSet::fromModel(*m_passages);
     }

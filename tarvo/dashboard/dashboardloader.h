@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QSqlDatabase>
 
+class ComboModelPeople;
 class DayIssuesModel;
+class QSqlQueryModel;
 class EntranceSqlModel;
 class PresentPeopleModel;
 class RequestsModel;
@@ -17,8 +19,11 @@ class TermsOnlineModel;
 // loader reads no settings or globals of the program.
 struct DashboardRequest
 {
-    // Announce: the window reports the refresh once its rows are shown.
-    enum Part { Terms = 1, Requests = 2, Passages = 4, Presence = 8, DayIssues = 16, Watch = 32, Announce = 64 };
+    // Announce: the window reports the refresh once its rows are shown. Choices: the people and
+    // interruptions the passages are filtered by (read once, when the screen opens).
+    enum Part {
+        Terms = 1, Requests = 2, Passages = 4, Presence = 8, DayIssues = 16, Watch = 32, Announce = 64, Choices = 128
+    };
     int parts = 0;
     int onChange = 0; // parts the watch loads when it sees a change
     quint32 aid = 0;
@@ -28,6 +33,11 @@ struct DashboardRequest
     quint32 lastEntranceChange = 0;
     quint32 lastCalcMark = 0;
     quint32 lastEntranceDate = 0;
+
+    // Choices: the interruptions' all-row text; the row of the person chosen before the list is
+    // shown, whose passages are read in the same load (0: all).
+    QString allInterruptionsText;
+    int personRow = 0;
 
     // Passages.
     QString peopleUids;
@@ -61,6 +71,11 @@ struct DashboardResult
     int passagesFrom = 0;
     int passagesTo = 0;
 
+    // Choices: every statement the window's choice lists ask, with its rows.
+    QList<RowSet> peopleChoices;
+    QList<RowSet> interruptionChoices;
+    bool choicesGroupsPlan = false;
+
     RowSet terms;
     RowSet requests;
     RowSet passages;
@@ -92,6 +107,8 @@ public:
     static void setUpPresence(PresentPeopleModel &m, const DashboardRequest &r, bool groupsPlan);
     static void setUpRequests(RequestsModel &m, const DashboardRequest &r);
     static void setUpDayIssues(DayIssuesModel &m, const DashboardRequest &r);
+    static void setUpPeopleChoices(ComboModelPeople &m, const DashboardRequest &r, bool groupsPlan);
+    static void readInterruptionChoices(QSqlQueryModel &m, const QSqlDatabase &db, const DashboardRequest &r);
 
 public slots:
     void load(const DashboardRequest &request);
@@ -102,6 +119,7 @@ signals:
 private:
     bool open();
     void watch(const DashboardRequest &r, DashboardResult &out);
+    void choices(DashboardResult &out);
 
     QSqlDatabase m_source;
     QString m_name;

@@ -137,7 +137,8 @@ FormDashboard::~FormDashboard()
     }
     // The models and their queries go before the connection that answered them.
     for (QSqlQueryModel *model : std::initializer_list<QSqlQueryModel *>{
-             m_entranceModel, m_presentModel, m_requestsModel, m_issuesModel, m_termsModel})
+             m_entranceModel, m_presentModel, m_requestsModel, m_issuesModel, m_termsModel, m_peopleCombo,
+             m_intersCombo})
         delete model;
     m_view.reset();
     m_bgfPresent->deleteLater();
@@ -221,18 +222,11 @@ void FormDashboard::init()
         m_entranceProxy = new EntranceSortFilterProxyModel(this);
         m_entranceProxy->setSourceModel(m_entranceModel);
         ui->tablePristupy->setModel(m_entranceProxy);
-        m_peopleCombo = new ComboModelPeople(this, true, true);
-        m_peopleCombo->setRestrictedAid(curAdminId);
-        m_peopleCombo->refresh(true);
-        ui->comboMeno->setModel(m_peopleCombo);
+        // The choice lists are read with the first load and shown when it arrives.
+        m_peopleCombo = new ComboModelPeople(this, true, false);
+        m_peopleCombo->setDB(m_view->database(), false);
         m_intersCombo = new QSqlQueryModel(this);
-        QSqlQuery q(QSqlDatabase::database());
-        q.prepare(QStringLiteral("SELECT :all AS name, 0 AS iid UNION ALL "
-                                 "(SELECT CONCAT('[', iid, '] ', name, ' (', shortcut, ')'), iid FROM inters ORDER BY iid)"));
-        q.bindValue(QStringLiteral(":all"), tr("- všetky -"));
-        q.exec();
-        m_intersCombo->setQuery(std::move(q));
-        ui->comboPrerusenie->setModel(m_intersCombo);
+        m_pendingParts |= DashboardRequest::Choices;
         m_loadEntrances = addOverlay(ui->tablePristupy, &FormDashboard::refreshEntrances);
         connect(ui->butRefreshEntrances, &QToolButton::clicked, this, &FormDashboard::refreshEntrances);
     } else {
@@ -322,8 +316,6 @@ void FormDashboard::init()
     restrictGUI();
 
     if (!m_filter.isEmpty()) {
-        ui->comboMeno->setCurrentIndex(m_filter.value(QStringLiteral("person")).toInt());
-        ui->comboPrerusenie->setCurrentIndex(m_filter.value(QStringLiteral("interrupt")).toInt());
         m_bgfPresent->setActiveBranch(m_filter.value(QStringLiteral("branch")).toUInt());
         m_bgfPresent->setActiveGroup(m_filter.value(QStringLiteral("group")).toUInt());
         ui->checkBoxAbsencia->setChecked(m_filter.value(QStringLiteral("issues_Absencia")).toBool());
@@ -343,8 +335,6 @@ void FormDashboard::init()
     ui->butResetEntrances->setEnabled(ui->comboMeno->currentIndex() >= 1 || ui->comboPrerusenie->currentIndex() >= 1);
     ui->butResetFilterIssues->setEnabled(!(ui->checkBoxAbsencia->isChecked() && ui->checkBoxPrichodOdchod->isChecked()
                                            && ui->checkBoxNaKontrolu->isChecked()));
-    if (m_entranceProxy && ui->comboPrerusenie->currentIndex() >= 1)
-        filterChanged();
 
     auto *printGroup = new QActionGroup(this);
     printGroup->setExclusive(true);
@@ -399,8 +389,8 @@ void FormDashboard::saveFilter()
     if (debugFrom(2))
         qDebug("FormDashboard::saveFilter()");
     QVariantMap map = m_filter;
-    map.insert(QStringLiteral("person"), ui->comboMeno->currentIndex());
-    map.insert(QStringLiteral("interrupt"), ui->comboPrerusenie->currentIndex());
+    map.insert(QStringLiteral("person"), choiceRow(ui->comboMeno, QStringLiteral("person")));
+    map.insert(QStringLiteral("interrupt"), choiceRow(ui->comboPrerusenie, QStringLiteral("interrupt")));
     map.insert(QStringLiteral("branch"), m_bgfPresent->activeBranch());
     map.insert(QStringLiteral("group"), m_bgfPresent->activeGroup());
     map.insert(QStringLiteral("issues_Absencia"), ui->checkBoxAbsencia->isChecked());
@@ -410,6 +400,14 @@ void FormDashboard::saveFilter()
     ui->butResetEntrances->setEnabled(ui->comboMeno->currentIndex() >= 1 || ui->comboPrerusenie->currentIndex() >= 1);
     ui->butResetFilterIssues->setEnabled(!(ui->checkBoxAbsencia->isChecked() && ui->checkBoxPrichodOdchod->isChecked()
                                            && ui->checkBoxNaKontrolu->isChecked()));
+}
+
+// Until the choice lists are shown, the rows chosen when the screen was left.
+int FormDashboard::choiceRow(QComboBox *combo, const QString &key) const
+{
+    if (m_peopleCombo && !m_choicesShown)
+        return m_filter.value(key, 0).toInt();
+    return combo->currentIndex();
 }
 
 void FormDashboard::on_tabWidget_currentChanged(int index)
@@ -479,6 +477,8 @@ void FormDashboard::sendLoad()
         r.parts &= ~DashboardRequest::Presence;
     if (!panelOn(PanelDayIssues) || !m_issuesModel || ui->dayIssContainer->isHidden())
         r.parts &= ~DashboardRequest::DayIssues;
+    if (!m_peopleCombo)
+        r.parts &= ~DashboardRequest::Choices;
 
     r.aid = curAdminId;
     r.groupsPlan = m_groupsPlan;
@@ -488,6 +488,9 @@ void FormDashboard::sendLoad()
     r.peopleUids = m_peopleUids;
     if (m_peopleCombo && ui->comboMeno->currentIndex() > 0)
         r.passageUid = m_peopleCombo->record(ui->comboMeno->currentIndex()).value(QStringLiteral("uid")).toUInt();
+    else if (m_peopleCombo && !m_choicesShown)
+        r.personRow = choiceRow(ui->comboMeno, QStringLiteral("person"));
+    r.allInterruptionsText = tr("- všetky -");
     r.passagesFrom = m_passagesFrom;
     r.passagesTo = m_passagesTo;
     const QDate today = QDate::currentDate();
@@ -536,6 +539,8 @@ void FormDashboard::showLoaded(const DashboardResult &result)
         m_passagesFrom = result.passagesFrom;
         m_passagesTo = result.passagesTo;
     }
+    if (parts & DashboardRequest::Choices)
+        showChoices(result);
     if (parts & DashboardRequest::Terms)
         showTerms(result.terms);
     if (parts & DashboardRequest::Requests)
@@ -552,6 +557,35 @@ void FormDashboard::showLoaded(const DashboardResult &result)
         emit dataRefreshed();
     if (m_pendingParts && !m_loading)
         sendLoad();
+}
+
+void FormDashboard::showChoices(const DashboardResult &result)
+{
+    DashboardLoader::setUpPeopleChoices(*m_peopleCombo, result.request, result.choicesGroupsPlan);
+    m_view->clear();
+    for (const RowSet &rows : result.peopleChoices)
+        m_view->push(rows);
+    m_peopleCombo->refresh(true);
+    m_view->clear();
+    for (const RowSet &rows : result.interruptionChoices)
+        m_view->push(rows);
+    DashboardLoader::readInterruptionChoices(*m_intersCombo, m_view->database(), result.request);
+    m_view->clear();
+    {
+        // The rows chosen before are taken over, not chosen anew.
+        const QSignalBlocker people(ui->comboMeno);
+        const QSignalBlocker inters(ui->comboPrerusenie);
+        ui->comboMeno->setModel(m_peopleCombo);
+        ui->comboPrerusenie->setModel(m_intersCombo);
+        if (!m_filter.isEmpty()) {
+            ui->comboMeno->setCurrentIndex(m_filter.value(QStringLiteral("person")).toInt());
+            ui->comboPrerusenie->setCurrentIndex(m_filter.value(QStringLiteral("interrupt")).toInt());
+        }
+    }
+    m_choicesShown = true;
+    ui->butResetEntrances->setEnabled(ui->comboMeno->currentIndex() >= 1 || ui->comboPrerusenie->currentIndex() >= 1);
+    if (m_entranceProxy && ui->comboPrerusenie->currentIndex() >= 1)
+        filterChanged();
 }
 
 // The model runs its own refresh on the rows the loader read for the same statement.

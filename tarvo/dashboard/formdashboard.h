@@ -25,6 +25,7 @@ class PresentPeopleProxyModel;
 class EntranceSqlModel;
 class FundsRepository;
 class QAbstractItemView;
+class QComboBox;
 class QMenu;
 class QSortFilterProxyModel;
 class QSqlQueryModel;
@@ -139,6 +140,8 @@ private:
     void load(int parts, bool issueCounts = false);
     void sendLoad();
     void showLoaded(const DashboardResult &result);
+    void showChoices(const DashboardResult &result);
+    int choiceRow(QComboBox *combo, const QString &key) const;
     void queueRows(const RowSet &rows);
     void showTerms(const RowSet &rows);
     void showRequests(const RowSet &rows, const DashboardRequest &request);
@@ -162,6 +165,7 @@ private:
     EntranceSortFilterProxyModel *m_entranceProxy = nullptr;
     ComboModelPeople *m_peopleCombo = nullptr;
     QSqlQueryModel *m_intersCombo = nullptr;
+    bool m_choicesShown = false;
     BranchGroupFilterWidget *m_bgfPresent = nullptr;
     PresentPeopleModel *m_presentModel = nullptr;
     PresentPeopleProxyModel *m_presentProxy = nullptr;

@@ -36,10 +36,42 @@ RowSet RowSet::fromModel(QSqlQueryModel &model)
     return set;
 }
 
+RowSet RowSet::read(const QSqlDatabase &db, const QString &sql, const QVariantList &binds)
+{
+    RowSet set;
+    set.sql = sql;
+    set.binds = binds;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds.at(i));
+        ok = q.exec();
+    }
+    if (!ok) {
+        set.error = q.lastError().text();
+        if (set.error.trimmed().isEmpty())
+            set.error = QStringLiteral("query failed");
+        return set;
+    }
+    set.record = q.record();
+    const int columns = set.record.count();
+    while (q.next()) {
+        QVector<QVariant> row(columns);
+        for (int c = 0; c < columns; ++c)
+            row[c] = q.value(c);
+        set.rows.append(std::move(row));
+    }
+    return set;
+}
+
 class RowSetDriver : public QSqlDriver
 {
 public:
     std::deque<RowSet> queue;
+    bool recording = false;
+    QList<RowSet> recorded;
 
     bool hasFeature(DriverFeature f) const override
     {
@@ -90,8 +122,19 @@ private:
     {
         m_rows = RowSet();
         setAt(QSql::BeforeFirstRow);
-        auto &queue = const_cast<RowSetDriver *>(m_driver)->queue;
-        if (queue.empty() || queue.front().sql != sql || queue.front().binds != binds) {
+        auto *driver = const_cast<RowSetDriver *>(m_driver);
+        auto &queue = driver->queue;
+        const bool queued = !queue.empty() && queue.front().sql == sql && queue.front().binds == binds;
+        if (!queued && driver->recording) {
+            RowSet asked;
+            asked.sql = sql;
+            asked.binds = binds;
+            driver->recorded.append(asked);
+            setSelect(true);
+            setActive(true);
+            return true;
+        }
+        if (!queued) {
             setLastError(QSqlError(QStringLiteral("no rows read for this statement"), QString(),
                                    QSqlError::StatementError));
             setActive(false);
@@ -151,4 +194,15 @@ bool RowSetConnection::isEmpty() const
 void RowSetConnection::clear()
 {
     m_driver->queue.clear();
+}
+
+void RowSetConnection::setRecording(bool on)
+{
+    m_driver->recording = on;
+    m_driver->recorded.clear();
+}
+
+QList<RowSet> RowSetConnection::recorded() const
+{
+    return m_driver->recorded;
 }

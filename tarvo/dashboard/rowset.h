@@ -22,12 +22,16 @@ struct RowSet
 
     // Reads every row of the model's current query.
     static RowSet fromModel(QSqlQueryModel &model);
+    // Runs the statement with its values on `db` and reads every row.
+    static RowSet read(const QSqlDatabase &db, const QString &sql, const QVariantList &binds);
 };
 Q_DECLARE_METATYPE(RowSet)
 
 // A connection of the calling thread whose statements are answered by row sets queued on it
 // instead of a server. A model refreshed on it runs its own code and gets the rows another
 // connection read for the same statement; a statement other than the queued one fails.
+// Recording, it answers every statement without a queued row set with no rows and keeps it,
+// so code whose statements do not depend on earlier answers tells what it will ask.
 class RowSetConnection
 {
 public:
@@ -40,6 +44,9 @@ public:
     void push(const RowSet &rows);
     bool isEmpty() const;
     void clear();
+    void setRecording(bool on);
+    // The statements answered by recording (text and values), in order.
+    QList<RowSet> recorded() const;
 
 private:
     QString m_name;

@@ -911,20 +911,30 @@ int FundsRepository::setFundStatus(const FundStatusRecord &status)
     return id ? id : q.numRowsAffected();
 }
 
+QString FundsRepository::movesIndexHint() const
+{
+    return m_statements.indexHint(m_db, QStringLiteral("funds_move"), QStringLiteral("fid_uid_month"));
+}
+
 QMap<qint32, qint32> FundsRepository::fundStatusValues(uint uid, uint fid, qint64 from, qint64 to, int *lastMonth)
 {
     QMap<qint32, qint32> values;
     const auto f = m_funds.constFind(fid);
     const bool yearly = f != m_funds.cend() && f->annulYearly;
+    // The person's moves of the fund by their own index: a table refilled since the server last
+    // counted it would otherwise be read through all moves of the fund, the whole company's.
+    const QString personMoves = movesIndexHint();
     QString sql;
     if (yearly) {
         sql = QStringLiteral(
-            "SELECT DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') month, (SELECT SUM(value) FROM funds_move fm2 WHERE "
-            "type != 2 AND fm2.fid = fm.fid AND fm2.uid = fm.uid AND YEAR(FROM_UNIXTIME(fm2.day)) = "
-            "YEAR(FROM_UNIXTIME(fm.day)) AND DATE_FORMAT(FROM_UNIXTIME(fm2.day), '%Y%m') <= "
-            "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m')) AS value FROM funds_move fm WHERE fid = ? AND uid = ? AND "
-            "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') >= DATE_FORMAT(FROM_UNIXTIME(?), '%Y%m') GROUP BY "
-            "DATE_FORMAT(FROM_UNIXTIME(day), '%Y%m')");
+                  "SELECT DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') month, (SELECT SUM(value) FROM funds_move fm2")
+              + personMoves
+              + QStringLiteral(" WHERE type != 2 AND fm2.fid = fm.fid AND fm2.uid = fm.uid AND YEAR(FROM_UNIXTIME(fm2.day)) = "
+                               "YEAR(FROM_UNIXTIME(fm.day)) AND DATE_FORMAT(FROM_UNIXTIME(fm2.day), '%Y%m') <= "
+                               "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m')) AS value FROM funds_move fm")
+              + personMoves
+              + QStringLiteral(" WHERE fid = ? AND uid = ? AND DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') >= "
+                               "DATE_FORMAT(FROM_UNIXTIME(?), '%Y%m') GROUP BY DATE_FORMAT(FROM_UNIXTIME(day), '%Y%m')");
         QDate d = localDate(from);
         d = QDate(d.year(), d.month(), 1);
         const QDate e = localDate(to ? to : QDateTime::currentSecsSinceEpoch());
@@ -938,11 +948,14 @@ QMap<qint32, qint32> FundsRepository::fundStatusValues(uint uid, uint fid, qint6
         }
     } else {
         sql = QStringLiteral(
-            "SELECT DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') month, (SELECT SUM(value) FROM funds_move fm2 WHERE "
-            "type != 2 AND fm2.fid = fm.fid AND fm2.uid = fm.uid AND DATE_FORMAT(FROM_UNIXTIME(fm2.day), '%Y%m') <= "
-            "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m')) AS value FROM funds_move fm WHERE fid = ? AND uid = ? AND "
-            "DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') >= DATE_FORMAT(FROM_UNIXTIME(?), '%Y%m') GROUP BY "
-            "DATE_FORMAT(FROM_UNIXTIME(day), '%Y%m')");
+                  "SELECT DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') month, (SELECT SUM(value) FROM funds_move fm2")
+              + personMoves
+              + QStringLiteral(" WHERE type != 2 AND fm2.fid = fm.fid AND fm2.uid = fm.uid AND "
+                               "DATE_FORMAT(FROM_UNIXTIME(fm2.day), '%Y%m') <= DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m')) "
+                               "AS value FROM funds_move fm")
+              + personMoves
+              + QStringLiteral(" WHERE fid = ? AND uid = ? AND DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') >= "
+                               "DATE_FORMAT(FROM_UNIXTIME(?), '%Y%m') GROUP BY DATE_FORMAT(FROM_UNIXTIME(day), '%Y%m')");
     }
     int result = 0;
     {
@@ -993,6 +1006,7 @@ bool FundsRepository::recalculateFundStatuses(uint uid, uint fid, uint fromMonth
                   qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()),
                   qPrintable(q.lastQuery()));
     };
+    movesIndexHint();  // read before the tables are locked
     QSqlQuery lock(m_db);
     if (!lock.exec(QStringLiteral("LOCK TABLES funds_status WRITE, funds_move READ, funds_move fm READ, funds_move fm2 READ"))) {
         logError(lock);

@@ -121,6 +121,7 @@ private:
     QSet<uint> m_annulFids;
     // The statement `sql` prepared on the repository's connection, reused from call to call.
     std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
+    QString movesIndexHint() const;
 
     QSqlDatabase m_db;
     mutable StatementCache m_statements;

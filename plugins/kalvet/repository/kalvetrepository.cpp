@@ -320,28 +320,38 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             sql += QStringLiteral(" AND p.uid IN(%1)").arg(placeholders(int(filter.size())));
     } else {
         // A person may come from both parts (and with several marked days): the earliest mark wins.
+        // The chosen people are picked inside both parts, so a batch reads its own people's rows,
+        // not the whole company's.
+        const QString chosen = filter.isEmpty() ? QString() : placeholders(int(filter.size()));
         sql = QStringLiteral(
             "SELECT u.uid, u.gid, MIN(u.lastCalc) lastCalc, u.begin, u.end, u.wta, u.calc, u.rsBegin, "
             "u.rsEnd, u.rsText FROM (SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, "
             "rsText FROM people p WHERE status=1 AND (end IS NULL OR midnightFromTS(end) > "
-            "midnightFromTS(lastCalc)) AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW())) "
+            "midnightFromTS(lastCalc)) AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW()))%2 "
             "UNION SELECT a.uid, pe.gid, IF(pe.lastCalc < MIN(a.date), pe.lastCalc, "
             "midnightFromTS(MIN(a.date) - 86400)) lastCalc, pe.begin, pe.end, pe.wta, pe.calc, pe.rsBegin, "
             "pe.rsEnd, pe.rsText FROM `atten` a JOIN `people` pe ON a.uid = pe.uid WHERE a.lock = 0 AND "
             "a.man = 0 AND pe.status > 0 AND (pe.end IS NULL OR (pe.end > pe.lastCalc)) AND a.ok < 0 AND "
-            "a.`date` < ? GROUP BY a.uid) u GROUP BY u.uid HAVING (u.calc < ? OR IS_FREE_LOCK(%1))")
-                  .arg(calcOwnerLock(QStringLiteral("u.uid")));
-        if (!filter.isEmpty())
-            sql += QStringLiteral(" AND u.uid IN(%1)").arg(placeholders(int(filter.size())));
+            "a.`date` < ?%3 GROUP BY a.uid) u GROUP BY u.uid HAVING (u.calc < ? OR IS_FREE_LOCK(%1))")
+                  .arg(calcOwnerLock(QStringLiteral("u.uid")),
+                       chosen.isEmpty() ? QString() : QStringLiteral(" AND p.uid IN(%1)").arg(chosen),
+                       chosen.isEmpty() ? QString() : QStringLiteral(" AND a.uid IN(%1)").arg(chosen));
     }
     const auto qStatement = statement(sql);
     QSqlQuery &q = *qStatement;
     q.addBindValue(limit);
-    if (!m_thinClient)
+    if (m_thinClient) {
+        q.addBindValue(lockLimit);
+        for (quint32 id : filter)
+            q.addBindValue(id);
+    } else {
+        for (quint32 id : filter)
+            q.addBindValue(id);
         q.addBindValue(m_lastDay);
-    q.addBindValue(lockLimit);
-    for (quint32 id : filter)
-        q.addBindValue(id);
+        for (quint32 id : filter)
+            q.addBindValue(id);
+        q.addBindValue(lockLimit);
+    }
     if (debugLevel >= 3)
         qDebug().noquote() << "loadPeople4Calculation - SQL:" << sql;
     if (!q.exec()) {

@@ -137,6 +137,16 @@ void TestKalvetRepository::peopleDue()
     QCOMPARE(first, day(2024, 1, 4));
     QVERIFY(r->lastDay() >= uint(QDate::currentDate().startOfDay().toSecsSinceEpoch()));
 
+    // Chosen people: the same marks, person 5 due only by his marked days.
+    people.clear();
+    QCOMPARE(r->loadPeople4Calculation(limit, QStringLiteral("5,3,4"), people), day(2024, 2, 1));
+    marks.clear();
+    for (const PersonRecord &p : people)
+        marks.insert(p.uid, p.lastCalc);
+    QCOMPARE(marks.keys(), QList<uint>({3, 5}));
+    QCOMPARE(marks.value(3), day(2024, 2, 1));
+    QCOMPARE(marks.value(5), day(2024, 2, 9));
+
     // A thin client has no marked-day part.
     setVar(m_db, "T-TARVO", "1");
     r->getDbVersion();

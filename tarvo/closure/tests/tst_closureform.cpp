@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -777,10 +778,32 @@ void TestClosureForm::attendanceCards()
     const QString pdf = m_out.filePath("attencard.pdf");
     ui.fileAnswers << pdf;
     QSignalSpy pause(form.get(), &FormDochUzavierka::pauseAutoCalc);
+    // The progress as it is shown whenever the print lets events through (the dialog shown at
+    // once): the cards' PDF is drawn in one pass, its pages told without steps, the dialog
+    // closed at the last one.
+    QStringList progress;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, form.get(), [&form, &progress]() {
+        auto *dialog = form->findChild<QProgressDialog *>();
+        if (!dialog)
+            return;
+        if (progress.isEmpty())
+            dialog->show();
+        const QString state = dialog->labelText() + (dialog->isVisible() ? QString() : QStringLiteral(" [closed]"));
+        if (progress.value(progress.size() - 1) != state)
+            progress << state;
+    });
+    watch.start();
     form->form()->butPrint->setEnabled(true);
     form->form()->butPrint->click();
+    watch.stop();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
     QCOMPARE(pause.size(), 2);
+    QCOMPARE(progress.mid(progress.indexOf(QStringLiteral("Vytváram PDF, čakajte prosím..."))),
+             (QStringList{QStringLiteral("Vytváram PDF, čakajte prosím..."),
+                          QStringLiteral("Vytváram PDF (strana 1), čakajte prosím..."),
+                          QStringLiteral("Vytváram PDF (strana 2), čakajte prosím... [closed]")}));
     // The print streams: the form keeps the card of the last page only.
     QCOMPARE(form->attenCard().sumsList.size(), 1);
     QCOMPARE(form->attenCard().sumsList.at(0).value("name").toString(), QStringLiteral("Cyril Cibula"));

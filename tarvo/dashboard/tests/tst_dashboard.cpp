@@ -17,6 +17,7 @@
 #include "rowset.h"
 #include "programstate.h"
 #include "branchgroupfilterwidget.h"
+#include "combomodelpeople.h"
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "termsonlinemodel.h"
@@ -152,6 +153,7 @@ private slots:
     void refreshRunsNoEvents_data();
     void refreshRunsNoEvents();
     void loadsOffTheWindowThread();
+    void choicesOffTheWindowThread();
     void dayIssuesMatchPlainPredicates();
     void rowSetReplay();
 
@@ -1129,6 +1131,101 @@ void TestDashboard::loadsOffTheWindowThread()
     locker.close();
     locker = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+}
+
+// The passages' choice lists are read by the loader too: the window runs on while their table is
+// locked, then shows the rows the lists give when read directly, with the rows chosen when the
+// screen was left (kept by a setting saved meanwhile, and applied to the passages read before
+// the lists arrived).
+void TestDashboard::choicesOffTheWindowThread()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '8')")));
+    QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) "
+                                "VALUES (901, 'Lekár', 'XL', 0, 0, 0)")));
+    QSqlQuery direct(db());
+    QVERIFY(direct.exec(QStringLiteral("SELECT '- všetky -', 0 UNION ALL (SELECT CONCAT('[', iid, '] ', name, ' (', "
+                                       "shortcut, ')'), iid FROM inters ORDER BY iid)")));
+    QStringList interruptions;
+    QList<int> iids;
+    while (direct.next()) {
+        interruptions << direct.value(0).toString();
+        iids << direct.value(1).toInt();
+    }
+    QVERIFY(iids.size() >= 2);
+    ComboModelPeople people(nullptr, true, true);
+    people.setRestrictedAid(curAdminId);
+    people.refresh(true);
+    QCOMPARE(people.rowCount(), 4); // the all-row, Eva, Jan, Ivo
+    QCOMPARE(people.uidAt(2), 2u);
+    // Jan's passages: one of the first interruption listed, one of another.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES "
+                                "(1, ?, 1, ?, 0), (2, ?, 1, ?, 0), (2, 901, 1, ?, 0)"),
+                 {iids.at(1), now - 180, iids.at(1), now - 120, now - 60}));
+    if (iids.at(1) == 901)
+        QSKIP("the schema lists no interruption before 901");
+
+    QSqlDatabase locker = QSqlDatabase::cloneDatabase(db(), QStringLiteral("locker"));
+    QVERIFY(locker.open());
+    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES inters WRITE")));
+    // A read of the window's would fail instead of waiting for good.
+    QVERIFY(exec(QStringLiteral("SET SESSION lock_wait_timeout = 20")));
+    auto unlock = qScopeGuard([&locker]() {
+        QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+        locker.close();
+        locker = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        exec(QStringLiteral("SET SESSION lock_wait_timeout = DEFAULT"));
+    });
+    std::unique_ptr<FormDashboard> form(
+        new FormDashboard({{QStringLiteral("person"), 2}, {QStringLiteral("interrupt"), 1}}, nullptr, nullptr));
+    form->resize(1400, 900);
+    form->show();
+    form->init();
+    Ui::FormDashboard *ui = form->form();
+    QTRY_VERIFY(form->isLoading());
+    bool ticked = false;
+    QTimer::singleShot(10, form.get(), [&ticked]() { ticked = true; });
+    QTRY_VERIFY(ticked);
+    QVERIFY(form->isLoading());
+    // Not listed yet.
+    QCOMPARE(ui->comboMeno->findText(people.index(2, 0).data().toString()), -1);
+    QCOMPARE(ui->comboPrerusenie->findText(interruptions.at(1)), -1);
+    QVERIFY(!ui->butResetEntrances->isEnabled());
+    QSignalSpy saved(form.get(), qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged));
+    form->saveFilter();
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.at(0).at(1).toMap().value(QStringLiteral("person")).toInt(), 2);
+    QCOMPARE(saved.at(0).at(1).toMap().value(QStringLiteral("interrupt")).toInt(), 1);
+    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES")));
+    QVERIFY(settled(form.get()));
+
+    QCOMPARE(ui->comboMeno->count(), people.rowCount());
+    for (int r = 0; r < people.rowCount(); ++r) {
+        QCOMPARE(ui->comboMeno->itemText(r), people.index(r, 0).data().toString());
+        QCOMPARE(ui->comboMeno->itemData(r, Qt::ForegroundRole), people.index(r, 0).data(Qt::ForegroundRole));
+    }
+    QCOMPARE(ui->comboMeno->itemText(1), QStringLiteral("[00007] Adamová Eva ")); // the width of Jan's 12345
+    QStringList shown;
+    for (int r = 0; r < ui->comboPrerusenie->count(); ++r)
+        shown << ui->comboPrerusenie->itemText(r);
+    QCOMPARE(shown, interruptions);
+    QCOMPARE(ui->comboMeno->currentIndex(), 2);
+    QCOMPARE(ui->comboPrerusenie->currentIndex(), 1);
+    QVERIFY(ui->butResetEntrances->isEnabled());
+    // Jan's two passages read, the one of the chosen interruption shown.
+    QCOMPARE(form->entranceModel()->rowCount(), 2);
+    QCOMPARE(ui->tablePristupy->model()->rowCount(), 1);
+
+    // Chosen anew, the passages follow as before.
+    ui->comboMeno->setCurrentIndex(1);
+    QVERIFY(settled(form.get()));
+    QCOMPARE(form->entranceModel()->rowCount(), 1);
+    QCOMPARE(ui->tablePristupy->model()->rowCount(), 1);
+    form->resetEntranceFilter();
+    QVERIFY(settled(form.get()));
+    QCOMPARE(form->entranceModel()->rowCount(), 3);
+    QCOMPARE(ui->tablePristupy->model()->rowCount(), 3);
 }
 
 // The issue lists and counts read through the indexes give what the plain predicates give

@@ -234,6 +234,9 @@ QByteArray TestJobsFaults::personDigest(uint uid)
 
 void TestJobsFaults::resetResults(QSqlDatabase &on)
 {
+    // A session killed while it opened a table can leave that table's cached instance with its
+    // triggers half loaded ("Unknown trigger has an error in its body"); flushing drops it.
+    QVERIFY(exec(on, "FLUSH TABLES"));
     for (const char *table : {"atten", "atten_data", "atten_month", "groups_month", "funds_move", "funds_status"})
         QVERIFY(exec(on, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
     QVERIFY(exec(on, "UPDATE people SET lastCalc=?, calc=0, lct=0, saldo=0, wta=0", {firstLastCalc}));
@@ -258,6 +261,8 @@ void TestJobsFaults::severalWorkersMatchOneWorker()
     QVERIFY2(startService(service, port, 5), qPrintable(service.log()));
     for (int round = 1; round <= 2; ++round) {
         resetResults();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(failedJobs(port, addJobs(port)), 0);
         QCOMPARE(digest(), clean);
         // A recalculation over stored results, too.
@@ -274,6 +279,8 @@ void TestJobsFaults::severalWorkersMatchOneWorker()
 void TestJobsFaults::killedSessionsLoseNothing()
 {
     resetResults();
+    if (QTest::currentTestFailed())
+        return;
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
     QVERIFY2(startService(service, port, 5), qPrintable(service.log()));
@@ -325,6 +332,8 @@ void TestJobsFaults::lostConnectionsAreReported()
     while (kills < 20) {
         QVERIFY2(++rounds <= 40, "the jobs end before the sessions can be killed");
         resetResults();
+        if (QTest::currentTestFailed())
+            return;
         const QList<uint> ids = addJobs(port);
         const QByteArray last = "/attcal/get/" + QByteArray::number(ids.last());
         forever {
@@ -370,6 +379,8 @@ void TestJobsFaults::lostConnectionsAreReported()
 void TestJobsFaults::killBetweenDaysAndFundBatch()
 {
     resetResults();
+    if (QTest::currentTestFailed())
+        return;
     const int person = 3;  // sees a doctor: he has fund moves
     QSqlDatabase blocker = TestDb::open(db.databaseName(), QStringLiteral("fundBlocker"));
     QVERIFY(blocker.transaction());
@@ -411,6 +422,8 @@ void TestJobsFaults::killBetweenDaysAndFundBatch()
 void TestJobsFaults::killedServiceAtRandomPoints()
 {
     resetResults();
+    if (QTest::currentTestFailed())
+        return;
     std::mt19937 rng(4242);
     for (int run = 0; run < 3; ++run) {
         VirtoProcess victim;
@@ -441,6 +454,8 @@ void TestJobsFaults::killedServiceAtRandomPoints()
 void TestJobsFaults::staleMarkOfTheSameSecond()
 {
     resetResults();
+    if (QTest::currentTestFailed())
+        return;
     // The trigger keeps the stored mark, as a mark of the same second leaves the row unchanged.
     QVERIFY(exec(db, "CREATE TRIGGER t_same_second BEFORE UPDATE ON people FOR EACH ROW "
                      "IF NEW.calc <> 0 AND OLD.calc <> 0 THEN SET NEW.calc = OLD.calc; END IF"));

@@ -63,28 +63,36 @@ QString normalized(QString text)
     return text.trimmed();
 }
 
-// The plug-in's source texts that read differently in `language` (without diacritics, such as
-// "jedlo" or "cena", only the catalogue tells them apart from a translation).
-QSet<QString> pluginCatalogue(const QString &language)
+// The plug-in's catalogue for `language`: each source text with its plain, normalized translation.
+QList<QPair<QString, QString>> catalogue(const QString &language)
 {
-    QSet<QString> sources;
+    QList<QPair<QString, QString>> entries;
     QFile file(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/resources/translations/rivavada_%1.ts").arg(language));
     if (!file.open(QIODevice::ReadOnly))
-        return sources;
+        return entries;
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("source"))
             source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString key = normalized(plain(source));
-            const QString translation = normalized(plain(xml.readElementText(QXmlStreamReader::IncludeChildElements)));
-            if (key.size() > 2 && translation != key)
-                sources.insert(key);
-        }
+        else if (xml.name() == QLatin1String("translation"))
+            entries.append({source, normalized(plain(xml.readElementText(QXmlStreamReader::IncludeChildElements)))});
+    }
+    return entries;
+}
+
+// The plug-in's source texts that read differently in `language` (without diacritics, such as
+// "jedlo" or "cena", only the catalogue tells them apart from a translation).
+QSet<QString> pluginCatalogue(const QString &language)
+{
+    QSet<QString> sources;
+    for (const auto &[source, translation] : catalogue(language)) {
+        const QString key = normalized(plain(source));
+        if (key.size() > 2 && translation != key)
+            sources.insert(key);
     }
     return sources;
 }
@@ -95,20 +103,8 @@ QSet<QString> otherLanguageTexts(const QString &language, const QString &other)
 {
     const auto load = [](const QString &lang) {
         QHash<QString, QString> map;
-        QFile file(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/resources/translations/rivavada_%1.ts").arg(lang));
-        if (!file.open(QIODevice::ReadOnly))
-            return map;
-        QXmlStreamReader xml(&file);
-        QString source;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (xml.name() == QLatin1String("translation"))
-                map.insert(source, normalized(plain(xml.readElementText(QXmlStreamReader::IncludeChildElements))));
-        }
+        for (const auto &[source, translation] : catalogue(lang))
+            map.insert(source, translation);
         return map;
     };
     const QHash<QString, QString> mine = load(language);
