@@ -38,8 +38,8 @@
 #include <QBoxLayout>
 #include <QDateTime>
 #include <QDomDocument>
-#include <QGridLayout>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
