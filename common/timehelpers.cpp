@@ -10,11 +10,6 @@
 
 namespace {
 
-QString twoDigits(qint64 n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 QDateTime localMidnight(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0));
@@ -24,18 +19,35 @@ QDateTime localMidnight(const QDate &d)
 
 QString secsToTimeString(qint64 secs, int form, bool wrap)
 {
-    const QString sign = secs < 0 ? QStringLiteral("-") : QString();
-    const qint64 magnitude = secs < 0 ? -secs : secs;
-    qint64 hours = magnitude / 3600;
+    // Built in a buffer: long lists ask for hundreds of thousands of these.
+    const quint64 magnitude = secs < 0 ? quint64(0) - quint64(secs) : quint64(secs);
+    quint64 hours = magnitude / 3600;
     if (wrap && secs > 86400)
         hours %= 24;
-    const qint64 minutes = (magnitude % 3600) / 60;
-    const qint64 seconds = magnitude % 60;
-    if (form == 1)
-        return twoDigits(hours);
-    if (form == 2)
-        return sign + twoDigits(hours) + u':' + twoDigits(minutes);
-    return sign + twoDigits(hours) + u':' + twoDigits(minutes) + u':' + twoDigits(seconds);
+    char buffer[40];
+    int n = 0;
+    if (secs < 0 && form != 1)
+        buffer[n++] = '-';
+    char digits[24];
+    int d = 0;
+    do {
+        digits[d++] = char('0' + hours % 10);
+        hours /= 10;
+    } while (hours);
+    if (d < 2)
+        digits[d++] = '0';
+    while (d)
+        buffer[n++] = digits[--d];
+    const auto two = [&](quint64 v) {
+        buffer[n++] = ':';
+        buffer[n++] = char('0' + v / 10);
+        buffer[n++] = char('0' + v % 10);
+    };
+    if (form != 1)
+        two(magnitude % 3600 / 60);
+    if (form != 1 && form != 2)
+        two(magnitude % 60);
+    return QString::fromLatin1(buffer, n);
 }
 
 QString secsToString(qint64 secs)

@@ -194,7 +194,6 @@ void DashboardLoader::load(const DashboardRequest &request)
         const QString error = QStringLiteral("no connection: %1").arg(m_db.lastError().text());
         for (RowSet *set : {&out.terms, &out.requests, &out.passages, &out.present, &out.issues})
             set->error = error;
-
         out.loaded = parts & ~(DashboardRequest::Watch | DashboardRequest::Announce);
         emit loaded(out);
         return;

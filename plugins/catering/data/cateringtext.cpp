@@ -21,6 +21,12 @@ QString translated(const QVariant &v)
         return QString();
     return QCoreApplication::translate(s.at(0).toLatin1().constData(), s.at(1).toUtf8().constData());
 }
+// A list model gets the column of its header, as setHorizontalHeaderItem gives it.
+void ensureColumn(QAbstractItemModel *model, int section)
+{
+    if (auto *list = qobject_cast<QStandardItemModel *>(model); list && section >= list->columnCount())
+        list->setColumnCount(section + 1);
+}
 } // namespace
 
 void setText(QStandardItem *item, const char *context, const char *source)
@@ -37,17 +43,14 @@ void setToolTip(QStandardItem *item, const char *context, const char *source)
 
 void setHeader(QAbstractItemModel *model, int section, const char *context, const char *source)
 {
-    // A list model gets the column of its header, as setHorizontalHeaderItem gives it.
-    if (auto *list = qobject_cast<QStandardItemModel *>(model); list && section >= list->columnCount())
-        list->setColumnCount(section + 1);
+    ensureColumn(model, section);
     model->setHeaderData(section, Qt::Horizontal, kept(context, source), SourceRole);
     model->setHeaderData(section, Qt::Horizontal, QCoreApplication::translate(context, source), Qt::EditRole);
 }
 
 void setHeaderToolTip(QAbstractItemModel *model, int section, const char *context, const char *source)
 {
-    if (auto *list = qobject_cast<QStandardItemModel *>(model); list && section >= list->columnCount())
-        list->setColumnCount(section + 1);
+    ensureColumn(model, section);
     model->setHeaderData(section, Qt::Horizontal, kept(context, source), ToolTipSourceRole);
     model->setHeaderData(section, Qt::Horizontal, QCoreApplication::translate(context, source), Qt::ToolTipRole);
 }

@@ -1,7 +1,7 @@
 #include "fundsstatusprintmodel.h"
 
-#include "processglobals.h"
 #include "texthelpers.h"
+#include "timehelpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,37 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// "-HH:MM:SS" (or "-HH:MM") of a signed number of seconds, hours at least two digits.
-QString clockText(qint64 secs, bool withSeconds)
-{
-    char buffer[40];
-    int n = 0;
-    const quint64 magnitude = secs < 0 ? quint64(0) - quint64(secs) : quint64(secs);
-    if (secs < 0)
-        buffer[n++] = '-';
-    const quint64 hours = magnitude / 3600;
-    char digits[24];
-    int d = 0;
-    quint64 h = hours;
-    do {
-        digits[d++] = char('0' + h % 10);
-        h /= 10;
-    } while (h);
-    if (d < 2)
-        digits[d++] = '0';
-    while (d)
-        buffer[n++] = digits[--d];
-    const auto two = [&](quint64 v) {
-        buffer[n++] = ':';
-        buffer[n++] = char('0' + v / 10);
-        buffer[n++] = char('0' + v % 10);
-    };
-    two(magnitude % 3600 / 60);
-    if (withSeconds)
-        two(magnitude % 60);
-    return QString::fromLatin1(buffer, n);
-}
 
 // A condition that keeps `column` within the sorted, distinct ids: runs of consecutive ids as
 // ranges, the rest as a list, so a whole company is one range for the server.
@@ -279,8 +248,8 @@ QVariant FundsStatusPrintModel::data(const QModelIndex &idx, int role) const
     // No balance up to the month (or no entitlement move) reads as 0.
     const qint64 v = row.values[idx.column() - COL_VALUE1];
     switch (unit) {
-    case 0: return clockText(v, true);
-    case 1: return clockText(v, Tarvo::secondPrecision());
+    case 0: return secsToTimeString(v, 3, false);
+    case 1: return secsToString(v);
     case 2: return v / 100.0;
     default: return stored(row, idx.column());
     }
