@@ -6,10 +6,10 @@
 // (start the private server first: scripts/mariadb.sh start build/testdb)
 
 #include "currentadmin.h"
+#include "globaldefaults.h"
 #include "peopleimporter.h"
 #include "peopleproxymodel.h"
 #include "peoplesqlmodel.h"
-#include "peopletypes.h"
 #include "peopleworkbook.h"
 #include "schemasetup.h"
 #include "testdatabase.h"

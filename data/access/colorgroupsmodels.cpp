@@ -1,7 +1,7 @@
 #include "colorgroupsmodels.h"
 
+#include "datahelpers.h"
 #include "texthelpers.h"
-#include "tarvohelper.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,8 @@
 #include "attendancesqlmodel.h"
 
 #include "attendatasqlmodel.h"
-#include "tarvohelper.h"
+#include "datahelpers.h"
+#include "globaldefaults.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
 
@@ -255,9 +256,7 @@ QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
         if (col == ColDom) {
             QString text;
             if (raw(row, ColLock).toInt() == 100)
-                text = tr("dochádzka je zablokovaná voči úpravám z dôvodu uzavretia dochádzky v nasledujúcich "
-                          "mesiacoch")
-                       + QLatin1Char('\n');
+                text = lockedByClosureText() + QLatin1Char('\n');
             const QString fund = tr("Denný fond: %1").arg(secsToString(raw(row, ColFond).toLongLong()));
             if (raw(row, ColHid).toUInt())
                 return text + QStringLiteral("%1\n%2").arg(tr("Sviatok: %1").arg(raw(row, ColHoliday).toString()), fund);

@@ -1,7 +1,7 @@
 #include "planmodel.h"
 
+#include "datahelpers.h"
 #include "globaldefaults.h"
-#include "tarvohelper.h"
 #include "texthelpers.h"
 #include "texthelpers.h"
 #include "timehelpers.h"

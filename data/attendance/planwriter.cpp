@@ -1,8 +1,8 @@
 #include "planwriter.h"
 
+#include "datahelpers.h"
 #include "dbhelper.h"
 #include "funds/ifundsrepository.h"
-#include "tarvohelper.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
 

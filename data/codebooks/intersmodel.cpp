@@ -1,6 +1,6 @@
 #include "intersmodel.h"
 
-#include "tarvohelper.h"
+#include "datahelpers.h"
 
 #include <QColor>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "requestsmodel.h"
 
-#include "tarvohelper.h"
+#include "datahelpers.h"
 #include "timehelpers.h"
 
 #include <QDateTime>

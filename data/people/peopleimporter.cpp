@@ -1,8 +1,8 @@
 #include "peopleimporter.h"
 
+#include "globaldefaults.h"
 #include "peoplelinks.h"
 #include "peoplerepository.h"
-#include "peopletypes.h"
 #include "peopleworkbook.h"
 #include "termsyncrepository.h"
 
@@ -112,7 +112,7 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
             while (q.next())
                 mine.insert(q.value(0).toUInt());
     }
-    const QStringList types = peopleTypeNames();
+    const QStringList types = employmentTypeNames();
     // An import has few distinct dates: each converted once.
     QHash<QString, uint> starts, ends;
     const auto converted = [](QHash<QString, uint> &known, const QString &text, uint (*convert)(const QString &)) {

@@ -1,6 +1,6 @@
 #include "peoplesqlmodel.h"
 
-#include "peopletypes.h"
+#include "globaldefaults.h"
 #include "timehelpers.h"
 
 #include <QDateTime>
@@ -10,7 +10,7 @@
 #include <QSqlRecord>
 #include <QtDebug>
 
-PeopleSqlModel::PeopleSqlModel(QObject *parent) : QSqlQueryModel(parent), m_typeNames(peopleTypeNames()) {}
+PeopleSqlModel::PeopleSqlModel(QObject *parent) : QSqlQueryModel(parent), m_typeNames(employmentTypeNames()) {}
 
 void PeopleSqlModel::refresh()
 {

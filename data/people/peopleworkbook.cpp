@@ -1,6 +1,6 @@
 #include "peopleworkbook.h"
 
-#include "peopletypes.h"
+#include "globaldefaults.h"
 #include "sheets.h"
 #include "timehelpers.h"
 
@@ -65,7 +65,7 @@ QString cardCell(const Sheet *s, int r, int c, bool decimal)
 QString typeCell(const Sheet *s, int r, int c)
 {
     if (s->cellType(r, c) == CELLTYPE_NUMBER) {
-        const QStringList names = peopleTypeNames();
+        const QStringList names = employmentTypeNames();
         const long long t = (long long)s->readNum(r, c);
         return t > 0 && t < names.size() ? names.at(int(t)) : QString();
     }
@@ -172,7 +172,7 @@ bool PeopleWorkbook::write(const QString &file, bool xlsx, const QList<ExportRow
     legend->setCol(1, 1, 30);
     legend->writeStr(0, 0, tr("číslo"), lf.header);
     legend->writeStr(0, 1, tr("Typ PP"), lf.header);
-    const QStringList types = peopleTypeNames();
+    const QStringList types = employmentTypeNames();
     for (int t = 1; t < types.size(); ++t) {
         legend->writeNum(t, 0, t, lf.text);
         legend->writeStr(t, 1, types.at(t), lf.text);

@@ -547,17 +547,6 @@ void FormDochUzavierka::on_butPrint_clicked()
     printAll();
 }
 
-void FormDochUzavierka::specialReportNotAvailable()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action) {
-        qCritical("FormDochUzavierka - special report launched without its action");
-        UiServices::critical(this, tr("Tarvo"), tr("Interná chyba!"));
-        return;
-    }
-    notAvailable(action->text());
-}
-
 void FormDochUzavierka::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -131,7 +131,6 @@ private slots:
     void on_butAttSheet_clicked();
     void on_butSumInt_clicked();
     void on_butSumRepMN_clicked();
-    void specialReportNotAvailable();
     void specialReport_overviewAbsentPerDay();
     void specialReport_VykazMNzam();
     void specialReport_DailyOvertimePDF();

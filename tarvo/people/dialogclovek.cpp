@@ -10,10 +10,10 @@
 #include "dialogdeparts.h"
 #include "dialogenroll.h"
 #include "dialoggroupsplan.h"
+#include "globaldefaults.h"
 #include "globalsettings.h"
 #include "peoplelinks.h"
 #include "peoplerepository.h"
-#include "peopletypes.h"
 #include "programstate.h"
 #include "termsyncrepository.h"
 #include "timehelpers.h"
@@ -98,7 +98,7 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     ui->listAdmini->setModel(m_admins);
     m_attributes = new QStandardItemModel(this);
     ui->listAttributes->setModel(m_attributes);
-    ui->comboType->setModel(new QStringListModel(peopleTypeNames(), this));
+    ui->comboType->setModel(new QStringListModel(employmentTypeNames(), this));
     m_groups = new ComboModelGroups(this);
     m_groups->setShowAll(true);
     m_groups->setAllText(tr("< bez skupiny >"));

@@ -4,11 +4,11 @@
 
 #include "currentadmin.h"
 #include "dialogimportpeople.h"
+#include "globaldefaults.h"
 #include "globalsettings.h"
 #include "peopleimporter.h"
 #include "peoplerepository.h"
 #include "peoplesqlmodel.h"
-#include "peopletypes.h"
 #include "peopleworkbook.h"
 #include "programstate.h"
 #include "uiservices.h"
@@ -176,7 +176,7 @@ void FormLudia::on_tButimport_clicked()
     }
     QSqlQuery query;
     auto *dlg = new DialogImportPeople(model, read.newGroups, lookups.groups, read.newBranches, lookups.branches,
-                                       read.newDeparts, lookups.departs, peopleTypeNames(), read.statusText(), &query,
+                                       read.newDeparts, lookups.departs, employmentTypeNames(), read.statusText(), &query,
                                        read.existingRows, this);
     connect(dlg, &DialogImportPeople::sendSuccess, this, &FormLudia::getImportOks);
     dlg->setWindowFlag(Qt::Window);

@@ -44,9 +44,3 @@ bool WebWorker::routeAppPage(const QString &page)
     }
     return false;
 }
-
-QString WebWorker::htmlUnderConstruction()
-{
-    tplValues.insert(QStringLiteral("page-description"), t("Stránka je vo výstavbe!"));
-    return QStringLiteral("<div class=\"text-center\"><i class=\"fa fa-meh-o fa-5x\"></i></div>");
-}

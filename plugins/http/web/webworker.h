@@ -183,7 +183,6 @@ protected:
     QString htmlOverviewSummary(uint month);
     QString htmlColorLegend() const;
     QString htmlDetailPage(uint day);
-    QString htmlUnderConstruction();
     // Renders the shown month's attendance card into a PDF of the session and answers with a
     // redirect to it; false (an alert added) when it cannot be made.
     bool printAttenCard();

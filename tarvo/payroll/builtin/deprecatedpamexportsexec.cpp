@@ -276,15 +276,6 @@ void DeprecatedPamExportsExec::runAllActiveExports(int begin, int end)
     }
 }
 
-void DeprecatedPamExportsExec::notBuiltYet(const char *display)
-{
-    qWarning() << "DeprecatedPamExportsExec: no built-in writer for" << display;
-    UiServices::instance()->message(nullptr, QMessageBox::Warning,
-                                    tr("Tarvo PaM Export") + QString::fromUtf8(display),
-                                    tr("Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez "
-                                       "zásuvný modul."));
-}
-
 // Writers.
 void DeprecatedPamExportsExec::runExportTaloma() { TalomaExport::Writer(*this).run(); }
 void DeprecatedPamExportsExec::runExportTessal() { TessalExport::Writer(*this).run(); }

@@ -172,8 +172,6 @@ public Q_SLOTS:
     double getRefFund(int uid);
 
 private:
-    void notBuiltYet(const char *display);
-
     bool m_running = false;
     // Of [m_periodFrom, m_periodTo).
     LocalDays m_days;

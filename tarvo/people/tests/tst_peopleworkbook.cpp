@@ -1,10 +1,10 @@
 #include "currentadmin.h"
 #include "dialogimportpeople.h"
 #include "formludia.h"
+#include "globaldefaults.h"
 #include "keptprints.h"
 #include "peopleimporter.h"
 #include "peoplerepository.h"
-#include "peopletypes.h"
 #include "peopleworkbook.h"
 #include "programstate.h"
 #include "rptengine.h"
@@ -353,7 +353,7 @@ void TestPeopleWorkbook::previewEditing()
         model.appendRow(items);
     }
     QSqlQuery query;
-    DialogImportPeople d(&model, {QStringLiteral("Nová")}, {QStringLiteral("Ranná")}, {}, {}, {}, {}, peopleTypeNames(),
+    DialogImportPeople d(&model, {QStringLiteral("Nová")}, {QStringLiteral("Ranná")}, {}, {}, {}, {}, employmentTypeNames(),
                          QString(), &query, {});
     QVERIFY(d.form()->labelYellow->isHidden());
     QVERIFY(d.form()->gboxInfo->isHidden());
