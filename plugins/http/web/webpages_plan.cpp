@@ -558,22 +558,13 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
     const uchar durat = q.value(0).toBool() ? 1 : 0;
     const bool requestType = q.value(1).toInt() > 0;
     const GroupRecord group = loadGroupById(gid);
+    // Each day takes the group's shift of this number for its own weekday.
     ShiftRecord chosen;
-    for (const ShiftRecord &s : group.shiftRecords) {
-        if (s.shift == shift && (group.type == 0 || s.dow == QDate::currentDate().dayOfWeek())) {
-            chosen = s;
-            break;
-        }
-    }
-    if (chosen.shift == 0)
-        chosen.shift = shift ? shift : 1;
-    uint latest = 0;
+    chosen.shift = shift ? shift : 1;
     {
         DbHelperHold hold(db);
-        for (PlanDayCell &c : cells) {
+        for (PlanDayCell &c : cells)
             c.onlyRequest = DBHelper::getOnlyRequest4Person(c.uid);
-            latest = qMax(latest, c.date);
-        }
     }
     IKalvetPlugin *plugin = webKalvetPlugin();
     std::unique_ptr<FundsRepository> funds(plugin ? plugin->newFundsRepository(false, nullptr) : nullptr);
@@ -582,12 +573,12 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
         funds->setDatabase(db, false);
         funds->init();
     }
-    const QDate latestDate = QDateTime::fromSecsSinceEpoch(latest).date();
     AllDayInterResult result;
     {
+        // The funds are judged in December of the year of the latest planned end (month 0).
         DbHelperHold hold(db);
         result = PlanWriter::makeAllDayInter(cells, chosen, group, iid, durat, requestType, admin.isSystem(), funds.get(),
-                                             uint(latestDate.year() * 100 + 12), db);
+                                             0, db, true);
     }
     if (result.skipped > 0)
         addAlert(t("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), QStringLiteral("error"));

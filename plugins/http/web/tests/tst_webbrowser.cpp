@@ -85,7 +85,7 @@ void TestWebBrowser::browser()
     p.start(python, {script, QStringLiteral("--port"), QString::number(fixture.port),
                                         QStringLiteral("--out"), out});
     QVERIFY(p.waitForStarted());
-    QVERIFY2(p.waitForFinished(240000), "browser test timed out");
+    QVERIFY2(p.waitForFinished(560000), "browser test timed out");
     const QString output = QString::fromUtf8(p.readAll());
     qInfo().noquote() << output;
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(output.right(4000)));

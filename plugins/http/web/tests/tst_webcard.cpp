@@ -21,6 +21,7 @@ private slots:
     void cardOfTheShownMonth();
     void onlyForItsSession();
     void redirectKeepsTheGatewaysAddress();
+    void redirectKeepsTheAddressTheBrowserOpened();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -183,6 +184,21 @@ void TestWebCard::redirectKeepsTheGatewaysAddress()
     QVERIFY2(QRegularExpression(QStringLiteral("^https://tarvo\\.example\\.sk:8443/tarvo/tmpf/attencard-\\w{6}\\.pdf$"))
                  .match(QString::fromLatin1(r.header("Location"))).hasMatch(),
              r.header("Location").constData());
+}
+
+void TestWebCard::redirectKeepsTheAddressTheBrowserOpened()
+{
+    // Opened at 127.0.0.1: the session cookie belongs to that host, so the card must stay on it.
+    WebClient c(port);
+    c.host = "127.0.0.1:" + QByteArray::number(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = c.get("/tarvo/attendance/pdf");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString location = QString::fromLatin1(r.header("Location"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:%1/tarvo/tmpf/attencard-\\w{6}\\.pdf$").arg(port))
+                 .match(location).hasMatch(),
+             qPrintable(location));
+    QCOMPARE(c.get(QUrl(location).path().toLatin1()).statusLine, QByteArray("HTTP/1.1 200 OK"));
 }
 
 QTEST_GUILESS_MAIN(TestWebCard)

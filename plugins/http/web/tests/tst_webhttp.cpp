@@ -37,6 +37,7 @@ private slots:
     void loginFailures_data();
     void loginFailures();
     void limiterIsProcessWide();
+    void limiterCountsThePersonNotTheSpelling();
     void returnPaths_data();
     void returnPaths();
     void passwordChange();
@@ -183,6 +184,23 @@ void TestWebHttp::limiterIsProcessWide()
     // Another login is not affected.
     r = login(c, "boss", "Secret-1");
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+}
+
+void TestWebHttp::limiterCountsThePersonNotTheSpelling()
+{
+    // Every spelling logs in as personal number 1005, so all count against him.
+    for (const char *spelling : {"01005", "+1005", " 1005 "}) {
+        WebClient c(port);
+        const WebResponse r = login(c, spelling, "wrong");
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY(r.text().contains("Prihlasovacie údaje sú nesprávne!"));
+    }
+    for (const char *spelling : {"1005", "001005"}) {
+        WebClient c(port);
+        const WebResponse r = login(c, spelling, "other-pass5");
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+        QVERIFY(r.setCookie("token").isEmpty());
+    }
 }
 
 void TestWebHttp::returnPaths_data()
