@@ -531,7 +531,11 @@ bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shift
     if (plan.id) {
         work = plan;
     } else {
-        const ShiftRecord s = group.shiftRecords.value(shiftKey);
+        // Without a chosen shift the group's first shift of the day.
+        QString key = shiftKey;
+        if (key.isEmpty())
+            key = QStringLiteral("1_%1").arg(group.type ? day.dayOfWeek() : 0);
+        const ShiftRecord s = group.shiftRecords.value(key);
         work.shift = uchar(s.shift ? s.shift : 1);
         work.fond = s.fond;
         work.flexi_entry = s.flexi_entry;

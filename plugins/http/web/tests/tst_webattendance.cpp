@@ -149,7 +149,7 @@ void TestWebAttendance::summaryBlocks()
     QVERIFY(table(page, "days-info").contains("Sviatkov: 1"));
     // Carried 00:30 (the first day's balance less its difference), to yesterday, total below 0.
     const QString saldo = table(page, "saldo-info");
-    QCOMPARE(saldo.count("<th"), options ? 5 : 3);
+    QCOMPARE(saldo.count(QRegularExpression(QStringLiteral("<th[ >]"))), options ? 5 : 3);
     QVERIFY(saldo.contains("<td>00:30</td><td>01:30</td>"));
     QVERIFY(saldo.contains("-02:15"));
     QVERIFY(options == saldo.contains("<td>01:00</td><td>00:30</td>"));

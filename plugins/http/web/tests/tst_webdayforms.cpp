@@ -142,7 +142,7 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     WebResponse r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
                                                   {"type", "1"}, {"day", QString::number(day)}, {"time", "07:30"}});
     QVERIFY2(r.text().contains("Prístup bol vytvorený"), qPrintable(r.text().right(2000)));
-    QVERIFY(r.text().contains("id=\"day-entrances\""));
+    QVERIFY(r.text().contains("id=\"entrances-info\""));
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT id, `date`, type, aid, tid, description FROM inters_data WHERE uid = 101 AND del = 0")));
     QVERIFY(q.next());

@@ -37,7 +37,6 @@ private slots:
     void loginFailures_data();
     void loginFailures();
     void limiterIsProcessWide();
-    void limiterCountsThePersonNotTheSpelling();
     void returnPaths_data();
     void returnPaths();
     void passwordChange();
@@ -55,6 +54,9 @@ private slots:
     void clockIn();
     void clockInRefusals_data();
     void clockInRefusals();
+
+    // Last: it leaves personal number 1005 blocked.
+    void limiterCountsThePersonNotTheSpelling();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass, const QByteArray &query = QByteArray());
@@ -485,19 +487,20 @@ void TestWebHttp::dayDetail()
 {
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     const qint64 day = first.startOfDay().toSecsSinceEpoch();
-    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, description, del) "
-                             "VALUES (101, 1, 1, 0, ?, ?, 'door <b>1</b>', 0), (105, 1, 1, 0, ?, ?, 'foreign', 0)",
-                         {day + 25200, day, day + 25300, day}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (uid, iid, type, tid, aid, `date`, created, description, del) "
+                             "VALUES (101, 1, 1, 0, 5, ?, ?, 'door 1', 0), (105, 1, 1, 0, 0, ?, ?, 'foreign', 0)",
+                         {day + 25200, day, day + 25500, day}));
     WebClient c(port);
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     WebResponse r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day));
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
-    QVERIFY(r.text().contains("door &lt;b&gt;1&lt;/b&gt;"));
-    QVERIFY(!r.text().contains("foreign"));
-    QVERIFY(r.text().contains("07:00"));
-    // A time that is no day start.
-    r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day + 5));
-    QVERIFY(r.text().contains("Neplatný deň!"));
+    QVERIFY(r.text().contains("<td class=\"alCenter\">07:00</td><td>boss</td>"));
+    QVERIFY(!r.text().contains("07:05"));
+    // A time that is no day start: the neighbours are the dates' midnights, the lists start at it.
+    r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day + 3600));
+    QVERIFY(r.text().contains(QStringLiteral("/tarvo/attendance/detail/%1\"").arg(first.addDays(-1).startOfDay().toSecsSinceEpoch())));
+    QVERIFY(r.text().contains(QStringLiteral("/tarvo/attendance/detail/%1\"").arg(first.addDays(1).startOfDay().toSecsSinceEpoch())));
+    QVERIFY(r.text().contains("<td class=\"alCenter\">07:00</td>"));
     // An administrator without the attendance right.
     WebClient n(port);
     QCOMPARE(login(n, "noperm", "Noperm-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
@@ -505,7 +508,7 @@ void TestWebHttp::dayDetail()
         r = n.get(path);
         QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
         QVERIFY(r.text().contains("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"));
-        QVERIFY(!r.text().contains("door &lt;b&gt;"));
+        QVERIFY(!r.text().contains("entrances-info"));
         QVERIFY(!r.text().contains("month-overview"));
     }
 }
