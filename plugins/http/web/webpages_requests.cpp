@@ -728,19 +728,13 @@ QString WebWorker::htmlRequestsPage()
             }
             cell = Web::esc(cell);
             if (c == RequestsModel::ColInter) {
-                const QVariant deco = model.data(idx, Qt::DecorationRole);
-                QImage image;
-                if (deco.canConvert<QImage>())
-                    image = deco.value<QImage>();
-                else if (deco.canConvert<QIcon>() && !deco.value<QIcon>().isNull())
-                    image = deco.value<QIcon>().pixmap(18, 18).toImage();
-                if (!image.isNull()) {
-                    QByteArray png;
-                    QBuffer buffer(&png);
-                    buffer.open(QIODevice::WriteOnly);
-                    image.scaled(18, 18).save(&buffer, "PNG");
-                    cell = QStringLiteral("<img src=\"data:image/png;base64,%1\"> %2").arg(QString::fromLatin1(png.toBase64()), cell);
-                }
+                // The type's colour with its shortcut as a badge that grows with the letters.
+                const QColor colour(model.index(row, RequestsModel::ColColor).data(Qt::EditRole).toString());
+                const QString shortcut = model.index(row, RequestsModel::ColShortcut).data(Qt::EditRole).toString();
+                if (colour.isValid())
+                    cell = QStringLiteral("<span class=\"colorIcon inter-badge\" style=\"background-color: %1; color: %2\">%3</span> %4")
+                               .arg(colour.name(), colour.lightness() > 140 ? QStringLiteral("#000") : QStringLiteral("#fff"),
+                                    Web::esc(shortcut), cell);
             }
             table += QStringLiteral("<td>%1</td>").arg(cell);
         }
@@ -766,7 +760,8 @@ QString WebWorker::htmlRequestsPage()
                       .arg(colours.at(i).name(), Web::esc(modelText(texts.at(i))));
     legend += QStringLiteral("</div>\n");
     return htmlRequestsFilterForm(filterUid, status.isEmpty() ? QStringLiteral("-") : status)
-           + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\">%1</div><div class=\"col-md-2\">%2</div></div>\n"
+           + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\"><div class=\"table-scroll\">%1</div></div>"
+                            "<div class=\"col-md-2 text-right\">%2</div></div>\n"
                             "<div class=\"row\">&nbsp;</div>\n<div class=\"row\"><div class=\"col-md-12\">%3</div></div>\n")
                  .arg(table, button, legend);
 }
@@ -945,7 +940,6 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
         if (!statement.isEmpty())
             out += formRow(t("Vyjadrenie"), QStringLiteral("<textarea class=\"form-control\" rows=\"5\" readonly>%1</textarea>")
                                                  .arg(Web::esc(statement)));
-        out += QStringLiteral("</div><div class=\"col-md-6 col-sm-8 col-xs-12 col-form\">\n");
     }
     if (!view) {
         out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><a class=\"btn btn-default\" href=\"%1/tarvo/requests\">%2</a> "
