@@ -1409,6 +1409,66 @@ Bestellbare Menge: %2</translation>
         <source>Ž</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Nedele</source>
+        <translation>Sonntage</translation>
+    </message>
+    <message>
+        <source>Neodpracovaná</source>
+        <translation>Nicht gearbeitet</translation>
+    </message>
+    <message>
+        <source>Odpracovaná</source>
+        <translation>Gearbeitet</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky</source>
+        <translation>Gearbeitete Feiertage</translation>
+    </message>
+    <message>
+        <source>Plnenie</source>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Ausbezahlt</translation>
+    </message>
+    <message>
+        <source>Soboty</source>
+        <translation>Samstage</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Gestrichen</translation>
+    </message>
+    <message>
+        <source>Čerpanie</source>
+        <translation>Abbau</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

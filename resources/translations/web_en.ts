@@ -1409,6 +1409,66 @@ Quantity still available: %2</translation>
         <source>Ž</source>
         <translation>R</translation>
     </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Nedele</source>
+        <translation>Sundays</translation>
+    </message>
+    <message>
+        <source>Neodpracovaná</source>
+        <translation>Not worked</translation>
+    </message>
+    <message>
+        <source>Odpracovaná</source>
+        <translation>Worked</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky</source>
+        <translation>Holidays worked</translation>
+    </message>
+    <message>
+        <source>Plnenie</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Carried over</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Paid out</translation>
+    </message>
+    <message>
+        <source>Soboty</source>
+        <translation>Saturdays</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Čerpanie</source>
+        <translation>Use</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>
