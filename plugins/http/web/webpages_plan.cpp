@@ -180,8 +180,8 @@ QString WebWorker::htmlPlanToolbar()
 {
     if (!mayEditPlan())
         return QString();
-    QString out = QStringLiteral("<div class=\"row\"><div class=\"col-xs-2 text-right\">%1:</div>\n"
-                                 "<div class=\"col-xs-9\"><div id=\"planToolbar\" class=\"btn-toolbar\" role=\"toolbar\" aria-label=\"Toolbar with button groups\">\n"
+    QString out = QStringLiteral("<div class=\"row\"><div class=\"col-sm-2 col-xs-12 plan-toolbar-label\">%1:</div>\n"
+                                 "<div class=\"col-sm-9 col-xs-10\"><div id=\"planToolbar\" class=\"btn-toolbar\" role=\"toolbar\" aria-label=\"Toolbar with button groups\">\n"
                                  "<div class=\"btn-group btn-group-xs\" role=\"group\" aria-label=\"First group\">\n")
                       .arg(t("Plánovať"));
     if (groupId) {
@@ -220,7 +220,7 @@ QString WebWorker::htmlPlanToolbar()
                           "<button type=\"button\" id=\"planDeleteBtn\" class=\"btn btn-default \" data-toggle=\"modal\" data-target=\"#planEditModalDelete\" disabled>"
                           "<i class=\"fa fa-trash\"></i>&nbsp;%2</button></div></div></div>\n")
                .arg(t("voľný deň"), t("zmazať plán"));
-    out += QStringLiteral("<div class=\"col-xs-1 text-right\"><a href=\"%1/tarvo/plan\" class=\"btn btn-default btn-xs\" title=\"%2\">\n"
+    out += QStringLiteral("<div class=\"col-sm-1 col-xs-2 text-right\"><a href=\"%1/tarvo/plan\" class=\"btn btn-default btn-xs\" title=\"%2\">\n"
                           "<i class=\"fa fa-refresh \"></i></a></div></div>")
                .arg(pathPrefix, t("Obnoviť"));
     return out;

@@ -349,7 +349,7 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
         WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, wait_for))
     # Let the theme's fade-in finish before the picture.
     time.sleep(0.4)
-    over = b.d.execute_script("return document.documentElement.scrollWidth - window.innerWidth;")
+    over = b.d.execute_script("return document.documentElement.scrollWidth - document.documentElement.clientWidth;")
     check("%s %s %s: not wider than the viewport" % (name, lang, size), over <= 0, "by %s px" % over)
     b.shot("gallery-%s-%s-%s" % (lang, size, name))
 
