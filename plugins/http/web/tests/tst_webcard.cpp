@@ -111,15 +111,23 @@ void TestWebCard::cardOfTheShownMonth_data()
     const QString month = QDate::currentDate().toString(QStringLiteral("MM / yyyy"));
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     const QString dayOne = QStringLiteral(" 1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
+    // The print date in the card's language.
+    const auto printed = [](const QLocale &locale) {
+        QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+        date[0] = date.at(0).toUpper();
+        return date;
+    };
     QTest::newRow("employee, Slovak") << "1001" << "emp-pass1" << QString() << QByteArray("sk")
                                       << QStringList{"Mesačný prehľad dochádzky - dochádzková karta", "1001", "Ján",
                                                      "<script>alert(1)</script>", "Výroba", month, dayOne, "24:00 / 140:00",
-                                                     "Pracovné dni", "Zamestnanec"};
+                                                     "Pracovné dni", "Zamestnanec",
+                                                     "Vytlačené: " + printed(QLocale(QLocale::Slovak, QLocale::Slovakia))};
     QTest::newRow("employee, English") << "1001" << "emp-pass1" << QString() << QByteArray("en")
                                        << QStringList{"Monthly attendance overview - attendance card", "1001", "Working days",
-                                                      "Employee"};
+                                                      "Employee", printed(QLocale(QLocale::English, QLocale::UnitedKingdom))};
     QTest::newRow("employee, German") << "1001" << "emp-pass1" << QString() << QByteArray("de")
-                                      << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage"};
+                                      << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage",
+                                                     printed(QLocale(QLocale::German, QLocale::Germany))};
     QTest::newRow("administrator, his person with pid 42") << "boss" << "Secret-1" << "104" << QByteArray("sk")
                                                             << QStringList{"0042", "Mária", "Changer"};
 }

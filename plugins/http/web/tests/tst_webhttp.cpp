@@ -356,6 +356,11 @@ void TestWebHttp::staticAllowList_data()
                              << QByteArray("image/vnd.microsoft.icon");
     QTest::newRow("style") << QByteArray("/tarvo/files/style.css") << QByteArray("HTTP/1.1 200 OK")
                            << QByteArray("text/css; charset=utf-8");
+    // The face and state pictures.
+    for (const char *image : {"face-smile.png", "face-uncertain.png", "warning24.png", "checked.png", "blocked.png", "locked.png",
+                              "finalized.png"})
+        QTest::newRow(image) << QByteArray("/tarvo/images/") + image << QByteArray("HTTP/1.1 200 OK") << QByteArray("image/png");
+    QTest::newRow("demo_wm.jpg") << QByteArray("/tarvo/images/demo_wm.jpg") << QByteArray("HTTP/1.1 200 OK") << QByteArray("image/jpeg");
     QTest::newRow("report template") << QByteArray("/tarvo/reports/attencard.xml") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
     QTest::newRow("invitation template") << QByteArray("/tarvo/files/invite.ics.tpl") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
     QTest::newRow("translation") << QByteArray("/tarvo/translations/web_en.qm") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
