@@ -175,10 +175,12 @@ void TestWebAttendance::dayDetail_data()
     QTest::addColumn<int>("day");
     QTest::addColumn<bool>("editable");
     QTest::addColumn<QString>("tables");     // class of the passage and interruption tables
-    QTest::newRow("administrator, open day") << "boss" << "Secret-1" << 0 << true << "fullWidth grid clickable";
-    QTest::newRow("administrator, locked day") << "boss" << "Secret-1" << 1 << false << "fullWidth grid clickable";
-    QTest::newRow("read-only administrator") << "reader" << "Reader-1" << 0 << false << "fullWidth grid clickable";
-    QTest::newRow("employee") << "1001" << "emp-pass1" << 0 << false << "fullWidth grid";
+    QTest::addColumn<bool>("allDay");        // the all-day button: an editable day without records
+    QTest::newRow("administrator, open day") << "boss" << "Secret-1" << 0 << true << "fullWidth grid clickable" << false;
+    QTest::newRow("administrator, locked day") << "boss" << "Secret-1" << 1 << false << "fullWidth grid clickable" << false;
+    QTest::newRow("administrator, day without records") << "boss" << "Secret-1" << 2 << true << "fullWidth grid clickable" << true;
+    QTest::newRow("read-only administrator") << "reader" << "Reader-1" << 0 << false << "fullWidth grid clickable" << false;
+    QTest::newRow("employee") << "1001" << "emp-pass1" << 0 << false << "fullWidth grid" << false;
 }
 
 void TestWebAttendance::dayDetail()
@@ -188,6 +190,7 @@ void TestWebAttendance::dayDetail()
     QFETCH(int, day);
     QFETCH(bool, editable);
     QFETCH(QString, tables);
+    QFETCH(bool, allDay);
     WebClient c(port);
     QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
     const QString page = c.get("/tarvo/attendance/detail/" + QByteArray::number(dayOf(day))).text();
@@ -200,10 +203,11 @@ void TestWebAttendance::dayDetail()
     QCOMPARE(tableClass(page, "daysum-info"), QStringLiteral("fullWidth grid"));
     QCOMPARE(page.contains("id=\"addEntrance\""), editable);
     QCOMPARE(page.contains("id=\"addInter\""), editable);
-    QCOMPARE(page.contains("/edit/ent/"), editable);
-    QCOMPARE(page.contains("/edit/ad/"), editable);
+    QCOMPARE(page.contains("/edit/ent/801\""), editable && day == 0);
+    QCOMPARE(page.contains("/edit/ad/901\""), editable && day == 0);
+    QCOMPARE(page.contains("$('.no-js').hide()"), editable);
     QVERIFY(!page.contains("/del/"));
-    QVERIFY(!page.contains("id=\"addAllDayInter\""));   // the first day has records; the locked one no edits
+    QCOMPARE(page.contains("id=\"addAllDayInter\""), allDay);
     if (day != 0)
         return;
     // Who wrote the passages: the terminal, else the administrator's login.
