@@ -45,6 +45,7 @@ private slots:
     void homePageShowsWhoIsIn_data();
     void homePageShowsWhoIsIn();
     void legendOfDayStates();
+    void secondsOptionReachesTheOverview();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -274,6 +275,16 @@ void TestWebAttendance::legendOfDayStates()
     QCOMPARE(colours, QStringList({"#954343", "#D16B04", "#CEF", "#FFC", "#CFC", "gray", "#34839d", "#00b5d5"}));
     QCOMPARE(labels, QStringList({"Neukončený deň", "Odporúčaná kontrola", "Skontrolované", "Voľno", "Sviatok", "Manuálna úprava",
                                   "Neprepočítaný deň", "Označený deň"}));
+}
+
+void TestWebAttendance::secondsOptionReachesTheOverview()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QVERIFY(table(c.get("/tarvo/attendance/read").text(), "month-overview").contains("<td>07:00</td>"));
+    c.cookies.insert("cbOptSec", "on");
+    const QString days = table(c.get("/tarvo/attendance/read").text(), "month-overview");
+    QVERIFY(days.contains("<td>07:00:00</td>") && days.contains("<td>15:30:00</td>"));
 }
 
 QTEST_GUILESS_MAIN(TestWebAttendance)
