@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QJSValue>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QPrinter>
 #include <QSet>
@@ -86,6 +87,12 @@ public:
     // caller set, else the template root's "title" with its placeholders answered through
     // setValue (first page, first record), else the report's name.
     QString documentTitle();
+    // The locale of the printed date (the "Date" variable); by default the program's.
+    void setLocale(const QLocale &locale)
+    {
+        m_locale = locale;
+        m_localeSet = true;
+    }
     // Text of the last load failure (empty after a successful load).
     QString lastError() const { return m_lastError; }
 
@@ -225,6 +232,8 @@ private:
     QString m_script;
     QString m_lastError;
     QString m_reportName;
+    QLocale m_locale;
+    bool m_localeSet = false;
     bool m_nameSet = false;
     QHash<QString, qreal> m_labelHeights;  // of the current rendering
     // Texts laid out for drawing in the current rendering, by text, font, box and flags.

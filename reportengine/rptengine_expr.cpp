@@ -177,13 +177,14 @@ QVariant RptEngine::variableValue(const QString &name, const QString &dateFormat
 {
     if (name == QLatin1String("Date")) {
         const QDate today = QDate::currentDate();
+        const QLocale locale = m_localeSet ? m_locale : QLocale();
         QString s;
         if (dateFormat.isEmpty())
-            s = QLocale().toString(today, QLocale::ShortFormat);
+            s = locale.toString(today, QLocale::ShortFormat);
         else if (dateFormat.startsWith(QLatin1Char('D')))
-            s = QLocale().toString(today, dateFormat.mid(1));
+            s = locale.toString(today, dateFormat.mid(1));
         else
-            s = QLocale().toString(today, dateFormat);
+            s = locale.toString(today, dateFormat);
         if (!s.isEmpty())
             s[0] = s.at(0).toUpper();
         return s;

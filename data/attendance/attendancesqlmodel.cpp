@@ -170,6 +170,16 @@ QString AttendanceSqlModel::intersText(int row) const
         .arg(inters, inters.isEmpty() ? QString() : QStringLiteral(" "), m_readinessText, part);
 }
 
+QString AttendanceSqlModel::durationText(qint64 secs) const
+{
+    return m_seconds < 0 ? secsToString(secs) : secsToTimeString(secs, m_seconds ? 3 : 2, false);
+}
+
+QString AttendanceSqlModel::clockText(qint64 secs) const
+{
+    return m_seconds < 0 ? secsToStringWrapped(secs) : secsToTimeString(secs, m_seconds ? 3 : 2, true);
+}
+
 QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
 {
     if (!idx.isValid())
@@ -189,8 +199,8 @@ QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
         case ColEntry:
         case ColLeave:
             if (service)
-                return v.isNull() ? QString() : secsToStringWrapped(v.toLongLong());
-            return v.isNull() || v.toLongLong() == 0 ? QStringLiteral("--:--") : secsToStringWrapped(v.toLongLong());
+                return v.isNull() ? QString() : clockText(v.toLongLong());
+            return v.isNull() || v.toLongLong() == 0 ? QStringLiteral("--:--") : clockText(v.toLongLong());
         case ColTotal:
         case ColWork:
         case ColNight:
@@ -203,7 +213,7 @@ QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
         case ColBonus:
             if (v.isNull() || v.toLongLong() == 0)
                 return service ? QString() : QStringLiteral("--:--");
-            return secsToString(v.toLongLong());
+            return durationText(v.toLongLong());
         case ColShift:
             if (!service && v.toUInt() == 0)
                 return QStringLiteral("-");

@@ -30,6 +30,9 @@ public:
 
     void setDatabase(const QSqlDatabase &db) { m_db = db; }
     void setContractPeriod(uint begin, uint end);
+    // Times of the day columns with seconds (1) or without (0) for this model alone; -1 (the
+    // default) follows the program's setting.
+    void setShowSeconds(int mode) { m_seconds = mode; }
     void setRegistryState(uint rsBegin, uint rsEnd, const QString &rsText);
     void setFreeDaysInWeek(uchar mask) { m_freeDays = mask; }
     void setFreeRefDays(uchar mask) { m_freeRefDays = mask; }
@@ -54,6 +57,9 @@ Q_SIGNALS:
     void refreshed();
 
 private:
+    int m_seconds = -1;
+    QString durationText(qint64 secs) const;
+    QString clockText(qint64 secs) const;
     QVariant raw(int row, int col) const { return QSqlQueryModel::data(index(row, col), Qt::DisplayRole); }
     bool matchesCategory(int row) const;
     QString intersText(int row) const;

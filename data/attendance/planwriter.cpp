@@ -270,7 +270,7 @@ bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, ui
 AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                               const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                               bool systemAdmin, IFundsRepository *funds, uint month,
-                                              const QSqlDatabase &connection)
+                                              const QSqlDatabase &connection, bool shiftOfEachDay)
 {
     qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i)",
            qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat));
@@ -284,6 +284,7 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     QStringList rows;
     QMap<uint, QVariantList> perPerson;
     QMap<uint, uint> earliest;
+    qint64 latestEnd = 0;
     const uint fixedLength = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
     for (const PlanDayCell &c : cells) {
         if (!systemAdmin && isRequestType && c.onlyRequest) {
@@ -306,21 +307,25 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             qWarning() << "Day" << c.date << "contains" << q.value(0).toInt() << "interruptions - skipping!";
             continue;
         }
+        // The group's shift of this day's weekday, or the one given for every day.
+        const ShiftRecord dayShift = shiftOfEachDay
+                                         ? group.shiftRecords.value(makeShiftKey(c.date, shift.shift, group.type != 0))
+                                         : shift;
         PlanRecord plan;
         bool stored = false;
-        if (!allDayPlan(db, c.uid, c.date, shift, plan, stored))
+        if (!allDayPlan(db, c.uid, c.date, dayShift, plan, stored))
             continue;
-        if (!stored && shift.shift != 0 && group.shifts > 1) {
+        if (!stored && dayShift.shift != 0 && group.shifts > 1) {
             QSqlQuery w(db);
             if (!w.exec(planUpsert({QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8)")
                                         .arg(c.uid)
                                         .arg(c.date)
-                                        .arg(shift.fond)
-                                        .arg(shift.flexi_entry)
-                                        .arg(shift.fixed_entry)
-                                        .arg(shift.flexi_leave)
-                                        .arg(shift.fixed_leave)
-                                        .arg(uint(shift.shift))},
+                                        .arg(dayShift.fond)
+                                        .arg(dayShift.flexi_entry)
+                                        .arg(dayShift.fixed_entry)
+                                        .arg(dayShift.flexi_leave)
+                                        .arg(dayShift.fixed_leave)
+                                        .arg(uint(dayShift.shift))},
                                    {})))
                 qWarning() << "Save plan failed:" << w.lastError().text();
         }
@@ -332,6 +337,7 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
         const int start = iaDurat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
         const uint from = c.date + uint(start);
         rows << QStringLiteral("(%1, %2, %3, %4, 1)").arg(c.uid).arg(iid).arg(from).arg(duration);
+        latestEnd = qMax<qint64>(latestEnd, qint64(from) + duration);
         if (!earliest.contains(c.uid) || c.date < earliest.value(c.uid))
             earliest.insert(c.uid, c.date);
         perPerson[c.uid] << QVariantMap{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), c.uid},
@@ -349,7 +355,8 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             qWarning("FormDochPlan::makeAllDayInter() - NO fundsRepository!");
             result.fundCheckFailed = true;
         } else {
-            const uint december = month / 100 * 100 + 12;
+            const uint december = month ? month / 100 * 100 + 12
+                                        : uint(QDateTime::fromSecsSinceEpoch(latestEnd).date().year() * 100 + 12);
             for (auto it = perPerson.cbegin(); it != perPerson.cend(); ++it) {
                 int balance = 0;
                 if (!funds->getFundStatus4AttenData(it.value(), december, balance)) {

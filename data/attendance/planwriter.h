@@ -45,11 +45,13 @@ public:
 
     // Whole-day interruption `iid` on the cells in one transaction: plans `shift` on unplanned
     // days of multi-shift groups, skips days holding another interruption, and stores nothing
-    // when a no-negative fund would go below 0 for anybody.
+    // when a no-negative fund would go below 0 for anybody. month 0: the funds are checked in
+    // December of the year of the latest planned end. shiftOfEachDay: each day takes the group's
+    // shift of `shift`'s number for its own weekday.
     static AllDayInterResult makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                              const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                              bool systemAdmin, IFundsRepository *funds, uint month,
-                                             const QSqlDatabase &db = QSqlDatabase());
+                                             const QSqlDatabase &db = QSqlDatabase(), bool shiftOfEachDay = false);
 
     // The plan of `day` for a whole-day interruption: the stored row (`stored` true), else the
     // times of `shift` with a leave before its entry moved into the next day. False when the

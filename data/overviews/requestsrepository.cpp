@@ -348,12 +348,15 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
         return false;
 
     const int segment = int(rec.type >> 4);
+    // Half a day or a time range is one record, also when it runs past midnight (a night
+    // shift); half a day lies in a planned or chosen shift, so its day is not skipped as free.
+    const qint64 lastDay = segment == 0 ? last : first;
     int counted = 0;
-    for (qint64 day = first; day <= last; day = tsNextDayStart(day)) {
+    for (qint64 day = first; day <= lastDay; day = tsNextDayStart(day)) {
         PlanRecord plan = plans.value(quint32(day));
         const bool hadPlan = plans.contains(quint32(day));
         const QDate date = QDateTime::fromSecsSinceEpoch(day).date();
-        if (!weekend && plan.fond == 0) {
+        if (segment != 1 && !weekend && plan.fond == 0) {
             QString reason;
             const quint32 key = dayKey(day);
             if (!date.isValid())

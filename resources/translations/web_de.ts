@@ -1237,6 +1237,238 @@ Bestellbare Menge: %2</translation>
         <source>Nie je vybraný zamestnanec!</source>
         <translation>Kein Mitarbeiter ausgewählt!</translation>
     </message>
+    <message>
+        <source>Aktuálne</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Aktuálny stav: %1</source>
+        <translation>Aktueller Stand: %1</translation>
+    </message>
+    <message>
+        <source>Celkové</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie</source>
+        <translation>Ganztägige Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Konto pracovného času (KPČ)</source>
+        <translation>Arbeitszeitkonto (AZK)</translation>
+    </message>
+    <message>
+        <source>Manuálna úprava</source>
+        <translation>Manuelle Änderung</translation>
+    </message>
+    <message>
+        <source>Mesačný pracovný fond:</source>
+        <translation>Monatliche Sollarbeitszeit:</translation>
+    </message>
+    <message>
+        <source>Neprepočítaný deň</source>
+        <translation>Nicht neu berechneter Tag</translation>
+    </message>
+    <message>
+        <source>Neprítomní zamestnanci (%1)</source>
+        <translation>Abwesende Mitarbeiter (%1)</translation>
+    </message>
+    <message>
+        <source>Neukončený deň</source>
+        <translation>Nicht abgeschlossener Tag</translation>
+    </message>
+    <message>
+        <source>Odporúčaná kontrola</source>
+        <translation>Prüfung empfohlen</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas celkom</source>
+        <translation>Gearbeitete Zeit insgesamt</translation>
+    </message>
+    <message>
+        <source>Označený deň</source>
+        <translation>Markierter Tag</translation>
+    </message>
+    <message>
+        <source>Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)</source>
+        <translation>AZK-Aufbau diesen Monat (Summe der positiven AZK-Tageswerte)</translation>
+    </message>
+    <message>
+        <source>Plánované saldo:</source>
+        <translation>Geplanter Saldo:</translation>
+    </message>
+    <message>
+        <source>Pracovných dní: %1</source>
+        <translation>Arbeitstage: %1</translation>
+    </message>
+    <message>
+        <source>Prenesené</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Prenesené saldo z minulého mesiaca</source>
+        <translation>Saldo aus dem Vormonat übertragen</translation>
+    </message>
+    <message>
+        <source>Prenos z predošlého mesiaca (Stav v mesiaci - Rozdiel)</source>
+        <translation>Übertrag aus dem Vormonat (Stand im Monat - Differenz)</translation>
+    </message>
+    <message>
+        <source>Prístup</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Prístupy z terminálov</source>
+        <translation>Buchungen von Terminals</translation>
+    </message>
+    <message>
+        <source>Prítomní zamestnanci %1 / %2</source>
+        <translation>Anwesende Mitarbeiter %1 / %2</translation>
+    </message>
+    <message>
+        <source>Prítomní zamestnanci (%1)</source>
+        <translation>Anwesende Mitarbeiter (%1)</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný pracovný fond:</source>
+        <translation>Monatliche Referenz-Sollarbeitszeit:</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný pracovný fond:</source>
+        <translation>Wöchentliche Referenz-Sollarbeitszeit:</translation>
+    </message>
+    <message>
+        <source>Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac</source>
+        <translation>Differenz (Aufbau - Abbau), die für diesen Monat auf das AZK gebucht wird</translation>
+    </message>
+    <message>
+        <source>Saldo ku včerajšiemu dňu / na konci mesiaca</source>
+        <translation>Saldo bis gestern / am Monatsende</translation>
+    </message>
+    <message>
+        <source>Skontrolované</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Stav KPČ účtu na konci aktuálneho mesiaca</source>
+        <translation>AZK-Stand am Ende dieses Monats</translation>
+    </message>
+    <message>
+        <source>Stav v mesiaci</source>
+        <translation>Stand im Monat</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov:</source>
+        <translation>Essensmarken:</translation>
+    </message>
+    <message>
+        <source>Sumár času prerušení:</source>
+        <translation>Unterbrechungen insgesamt:</translation>
+    </message>
+    <message>
+        <source>Sumárne za deň</source>
+        <translation>Tagessummen</translation>
+    </message>
+    <message>
+        <source>Sviatkov: %1</source>
+        <translation>Feiertage: %1</translation>
+    </message>
+    <message>
+        <source>Týždenný pracovný fond:</source>
+        <translation>Wöchentliche Sollarbeitszeit:</translation>
+    </message>
+    <message>
+        <source>Vložil</source>
+        <translation>Erfasst von</translation>
+    </message>
+    <message>
+        <source>Voľno</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
+        <translation>Aus den Einstellungen berechneter Monatssaldo (für Berichte und Exporte)</translation>
+    </message>
+    <message>
+        <source>Vypočítané prerušenia</source>
+        <translation>Berechnete Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)</source>
+        <translation>AZK-Abbau diesen Monat (Betrag der Summe der negativen AZK-Tageswerte)</translation>
+    </message>
+    <message>
+        <source>Ž</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Nedele</source>
+        <translation>Sonntage</translation>
+    </message>
+    <message>
+        <source>Neodpracovaná</source>
+        <translation>Nicht gearbeitet</translation>
+    </message>
+    <message>
+        <source>Odpracovaná</source>
+        <translation>Gearbeitet</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky</source>
+        <translation>Gearbeitete Feiertage</translation>
+    </message>
+    <message>
+        <source>Plnenie</source>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Ausbezahlt</translation>
+    </message>
+    <message>
+        <source>Soboty</source>
+        <translation>Samstage</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Gestrichen</translation>
+    </message>
+    <message>
+        <source>Čerpanie</source>
+        <translation>Abbau</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

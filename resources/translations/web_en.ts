@@ -1237,6 +1237,238 @@ Quantity still available: %2</translation>
         <source>Nie je vybraný zamestnanec!</source>
         <translation>No employee is chosen!</translation>
     </message>
+    <message>
+        <source>Aktuálne</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Aktuálny stav: %1</source>
+        <translation>Current balance: %1</translation>
+    </message>
+    <message>
+        <source>Celkové</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie</source>
+        <translation>All-day interruption</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Konto pracovného času (KPČ)</source>
+        <translation>Working time account (WTA)</translation>
+    </message>
+    <message>
+        <source>Manuálna úprava</source>
+        <translation>Manual change</translation>
+    </message>
+    <message>
+        <source>Mesačný pracovný fond:</source>
+        <translation>Monthly working fund:</translation>
+    </message>
+    <message>
+        <source>Neprepočítaný deň</source>
+        <translation>Day not recalculated</translation>
+    </message>
+    <message>
+        <source>Neprítomní zamestnanci (%1)</source>
+        <translation>Absent employees (%1)</translation>
+    </message>
+    <message>
+        <source>Neukončený deň</source>
+        <translation>Unfinished day</translation>
+    </message>
+    <message>
+        <source>Odporúčaná kontrola</source>
+        <translation>Check recommended</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas celkom</source>
+        <translation>Total time worked</translation>
+    </message>
+    <message>
+        <source>Označený deň</source>
+        <translation>Marked day</translation>
+    </message>
+    <message>
+        <source>Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)</source>
+        <translation>WTA credit this month (sum of the positive daily WTA values)</translation>
+    </message>
+    <message>
+        <source>Plánované saldo:</source>
+        <translation>Planned balance:</translation>
+    </message>
+    <message>
+        <source>Pracovných dní: %1</source>
+        <translation>Working days: %1</translation>
+    </message>
+    <message>
+        <source>Prenesené</source>
+        <translation>Carried</translation>
+    </message>
+    <message>
+        <source>Prenesené saldo z minulého mesiaca</source>
+        <translation>Balance carried over from the last month</translation>
+    </message>
+    <message>
+        <source>Prenos z predošlého mesiaca (Stav v mesiaci - Rozdiel)</source>
+        <translation>Carried over from the previous month (Month balance - Difference)</translation>
+    </message>
+    <message>
+        <source>Prístup</source>
+        <translation>Passage</translation>
+    </message>
+    <message>
+        <source>Prístupy z terminálov</source>
+        <translation>Passages from terminals</translation>
+    </message>
+    <message>
+        <source>Prítomní zamestnanci %1 / %2</source>
+        <translation>Present employees %1 / %2</translation>
+    </message>
+    <message>
+        <source>Prítomní zamestnanci (%1)</source>
+        <translation>Present employees (%1)</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný pracovný fond:</source>
+        <translation>Reference monthly working fund:</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný pracovný fond:</source>
+        <translation>Reference weekly working fund:</translation>
+    </message>
+    <message>
+        <source>Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac</source>
+        <translation>Difference (Credit - Use) written to the WTA for this month</translation>
+    </message>
+    <message>
+        <source>Saldo ku včerajšiemu dňu / na konci mesiaca</source>
+        <translation>Balance up to yesterday / at the end of the month</translation>
+    </message>
+    <message>
+        <source>Skontrolované</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Stav KPČ účtu na konci aktuálneho mesiaca</source>
+        <translation>WTA balance at the end of this month</translation>
+    </message>
+    <message>
+        <source>Stav v mesiaci</source>
+        <translation>Month balance</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov:</source>
+        <translation>Meal vouchers:</translation>
+    </message>
+    <message>
+        <source>Sumár času prerušení:</source>
+        <translation>Interruptions in total:</translation>
+    </message>
+    <message>
+        <source>Sumárne za deň</source>
+        <translation>Day totals</translation>
+    </message>
+    <message>
+        <source>Sviatkov: %1</source>
+        <translation>Holidays: %1</translation>
+    </message>
+    <message>
+        <source>Týždenný pracovný fond:</source>
+        <translation>Weekly working fund:</translation>
+    </message>
+    <message>
+        <source>Vložil</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Voľno</source>
+        <translation>Day off</translation>
+    </message>
+    <message>
+        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
+        <translation>Monthly balance computed from the settings (for reports and exports)</translation>
+    </message>
+    <message>
+        <source>Vypočítané prerušenia</source>
+        <translation>Calculated interruptions</translation>
+    </message>
+    <message>
+        <source>Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)</source>
+        <translation>WTA use this month (absolute sum of the negative daily WTA values)</translation>
+    </message>
+    <message>
+        <source>Ž</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Nedele</source>
+        <translation>Sundays</translation>
+    </message>
+    <message>
+        <source>Neodpracovaná</source>
+        <translation>Not worked</translation>
+    </message>
+    <message>
+        <source>Odpracovaná</source>
+        <translation>Worked</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky</source>
+        <translation>Holidays worked</translation>
+    </message>
+    <message>
+        <source>Plnenie</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Carried over</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Paid out</translation>
+    </message>
+    <message>
+        <source>Soboty</source>
+        <translation>Saturdays</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Čerpanie</source>
+        <translation>Use</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

@@ -5,12 +5,19 @@
 #include "attendancesqlmodel.h"
 #include "attenrepository.h"
 #include "combomodelpeople.h"
+#include "attendatasqlmodel.h"
+#include "fundsstatusmodel.h"
 #include "records.h"
 #include "rptengine.h"
 #include "tarvodbsettings.h"
+#include "timehelpers.h"
 #include "webcommon.h"
 
 #include <QBrush>
+#include <QPixmap>
+#include <QImage>
+#include <QIcon>
+#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
@@ -73,7 +80,7 @@ QString WebWorker::timeText(qint64 secs) const
     return Web::duration(secs, showSecs);
 }
 
-QString WebWorker::htmlMonthForm(const QString &action)
+QString WebWorker::htmlMonthForm(const QString &action, uint periodBegin, uint periodEnd)
 {
     QString out = QStringLiteral("<form id=\"monthform\" name=\"monthform\" method=\"post\" action=\"%1\">\n")
                       .arg(Web::esc(pathPrefix + action));
@@ -84,18 +91,29 @@ QString WebWorker::htmlMonthForm(const QString &action)
         people.setDB(db, false);
         people.setUseGroupsPlan(groupsPlanEnabled);
         people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+        // The people with attendance in the shown month.
+        if (periodBegin < periodEnd) {
+            people.periodBegin = periodBegin;
+            people.periodEnd = periodEnd;
+        }
         people.refresh(false);
         out += QStringLiteral("<select name=\"personUid\" id=\"personSel\" title=\"%1\" class=\"form-control input-sm\">\n")
                    .arg(t("Zamestnanec"));
+        QString options;
+        bool shown = false;
         for (int row = 0; row < people.rowCount(); ++row) {
             const uint uid = people.uidAt(row);
             if (!checkCurAdminUid(uid))
                 continue;
-            out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
-                       .arg(uid).arg(uid == personUid ? QStringLiteral("selected") : QString(),
-                                     Web::esc(people.data(people.index(row, 0)).toString()));
+            shown = shown || uid == personUid;
+            options += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+                           .arg(uid).arg(uid == personUid ? QStringLiteral("selected") : QString(),
+                                         Web::esc(people.data(people.index(row, 0)).toString()));
         }
-        out += QStringLiteral("</select>\n");
+        // The shown person stays selectable in a month without his attendance.
+        if (!shown && personUid)
+            options.prepend(QStringLiteral("  <option value=\"%1\" selected>%2</option>\n").arg(personUid).arg(Web::esc(personFullName(person))));
+        out += options + QStringLiteral("</select>\n");
     }
     out += QStringLiteral("<select name=\"monthIdx\" id=\"monthSel\" title=\"%1\" class=\"form-control input-sm\">\n").arg(t("Mesiac"));
     for (int i = 0; i < months.size(); ++i)
@@ -106,21 +124,28 @@ QString WebWorker::htmlMonthForm(const QString &action)
     return out;
 }
 
+QString WebWorker::htmlColorIcon(const QString &colour, const QString &label) const
+{
+    return QStringLiteral("<span class=\"colorIcon\" style=\"background-color: %1\">%2</span> ").arg(Web::esc(colour), label);
+}
+
 QString WebWorker::htmlColorLegend() const
 {
-    const QList<QPair<QString, QString>> states = {
-        {QStringLiteral("#808080"), t("ručne upravený deň")},
-        {QStringLiteral("#cceeff"), t("skontrolovaný deň")},
-        {QStringLiteral("#34839d"), t("nepreopočítaný deň")},
-        {QStringLiteral("#d16b04"), t("deň vyžaduje kontrolu")},
-        {QStringLiteral("#954343"), t("nedokončený deň")},
-        {QStringLiteral("#ccffcc"), t("sviatok")},
-        {QStringLiteral("#ffffcc"), t("voľný deň")},
+    // The day states in the order of the desktop's legend.
+    static const char *const states[][2] = {
+        {"#954343", QT_TRANSLATE_NOOP("WebWorker", "Neukončený deň")},
+        {"#D16B04", QT_TRANSLATE_NOOP("WebWorker", "Odporúčaná kontrola")},
+        {"#CEF", QT_TRANSLATE_NOOP("WebWorker", "Skontrolované")},
+        {"#FFC", QT_TRANSLATE_NOOP("WebWorker", "Voľno")},
+        {"#CFC", QT_TRANSLATE_NOOP("WebWorker", "Sviatok")},
+        {"gray", QT_TRANSLATE_NOOP("WebWorker", "Manuálna úprava")},
+        {"#34839d", QT_TRANSLATE_NOOP("WebWorker", "Neprepočítaný deň")},
+        {"#00b5d5", QT_TRANSLATE_NOOP("WebWorker", "Označený deň")},
     };
     QString out = QStringLiteral("<div class=\"legend\">");
-    for (const auto &s : states)
-        out += QStringLiteral("<span class=\"legend-item\"><span class=\"legend-icon\" style=\"background-color: %1;\"></span> %2</span>&nbsp;&nbsp; ")
-                   .arg(s.first, s.second);
+    for (const auto &state : states)
+        out += QStringLiteral("<div class=\"item\">%1 %2</div>")
+                   .arg(htmlColorIcon(QLatin1String(state[0]), QString()), t(state[1]));
     return out + QStringLiteral("</div>\n");
 }
 
@@ -146,8 +171,9 @@ QString WebWorker::htmlOverviewPage()
         table += QStringLiteral("<th %1>%2</th>").arg(h.second, h.first);
     table += QStringLiteral("<th class=\"no-js\"></th></tr></thead>\n<tbody>\n");
 
+    AttendanceSqlModel model;
+    model.setShowSeconds(showSecs ? 1 : 0);
     if (personUid) {
-        AttendanceSqlModel model;
         model.uid = personUid;
         model.dateFrom = int(periodBegin);
         model.dateTo = int(periodEnd);
@@ -191,7 +217,6 @@ QString WebWorker::htmlOverviewPage()
     }
     table += QStringLiteral("</tbody></table>\n");
 
-    const uint shownMonth = uint(monthDate.year() * 100 + monthDate.month());
     const QString personInfo = QStringLiteral("<table id=\"person-info\" class=\"fullWidth\"><tr class=\"title\"><td colspan=\"3\" class=\"bold\">%1</td><td class=\"alRight\">%2</td></tr></table>\n")
                                    .arg(fullName, Web::esc(pidText()));
     tplValues.insert(QStringLiteral("page-description"),
@@ -199,9 +224,10 @@ QString WebWorker::htmlOverviewPage()
                          .arg(months.value(monthIdx), fullName, Web::esc(pidText())));
 
     QString out = QStringLiteral("<div class=\"row filter\"><div class=\"col-md-6\">%1</div><div class=\"col-md-6\">%2</div></div>\n")
-                      .arg(htmlMonthForm(QStringLiteral("/tarvo/attendance/read")), personInfo);
+                      .arg(htmlMonthForm(QStringLiteral("/tarvo/attendance/read"), periodBegin, periodEnd), personInfo);
     out += QStringLiteral("<br><div class=\"row fadeIn animated\"><div class=\"col-md-8\">%1</div><div class=\"col-md-4\">%2</div></div>\n")
-               .arg(table, htmlOverviewSummary(shownMonth));
+               .arg(QStringLiteral("<div class=\"table-scroll\">") + table + QStringLiteral("</div>"),
+                    htmlOverviewSummary(model, monthDate, periodBegin, periodEnd));
     out += QStringLiteral("<div class=\"row\"><div class=\"col-md-12\">"
                           "<div class=\"row\"><div class=\"col-md-12 text-right\"><a href=\"%1/tarvo/attendance/pdf\" title=\"%2\" target=\"_blank\">"
                           "<i class=\"fa fa-file-pdf-o fa-2x\" aria-hidden=\"true\"></i></a></div></div>%3"
@@ -218,110 +244,348 @@ QString WebWorker::htmlOverviewPage()
     return out;
 }
 
-QString WebWorker::htmlOverviewSummary(uint shownMonth)
+QString WebWorker::htmlOverviewSummary(const AttendanceSqlModel &dayModel, const QDate &monthDate, uint periodBegin,
+                                       uint periodEnd)
 {
-    int result = 0;
-    const AttendanceSums sums = personUid ? AttenMonthLoader::load(personUid, shownMonth, nullptr, &result, db) : AttendanceSums();
-    const QList<QPair<QString, QString>> rows = {
-        {t("Fond pracovného času"), timeText(sums.value(QStringLiteral("monthFund")))},
-        {t("Odpracované"), timeText(sums.value(QStringLiteral("work")))},
-        {t("Saldo mesiaca"), timeText(sums.value(QStringLiteral("realSaldo")))},
-        {t("Celkové saldo"), timeText(sums.value(QStringLiteral("saldo")))},
-        {t("Nočná práca"), timeText(sums.value(QStringLiteral("night")))},
-        {t("Stravné lístky"), QString::number(sums.value(QStringLiteral("vouchers")))},
-        {t("Pracovné dni"), QString::number(sums.value(QStringLiteral("workdaysCount")))},
+    const uint monthKey = uint(monthDate.year() * 100 + monthDate.month());
+    // The month record as the attendance card reads it.
+    const AttendanceSums m = personUid ? AttenMonthLoader::load(personUid, monthKey, nullptr, nullptr, db) : AttendanceSums();
+    const auto v = [&m](const char *key) { return qint64(m.value(QLatin1String(key))); };
+    const auto time = [](qint64 secs) { return Web::duration(secs, false); };
+    const auto row = [](const QString &label, const QString &value) {
+        return QStringLiteral("<tr><td>%1</td><td class=\"alRight\">%2</td></tr>\n").arg(label, value);
     };
-    QString out = QStringLiteral("<table id=\"month-summary\" class=\"table table-condensed\"><thead><tr><th colspan=\"2\">%1</th></tr></thead><tbody>\n")
-                      .arg(t("Mesačný súhrn"));
-    for (const auto &r : rows)
-        out += QStringLiteral("<tr><td>%1</td><td class=\"alRight\">%2</td></tr>\n").arg(r.first, Web::esc(r.second));
+    const uint refFund = personUid ? dbGetGroupData(personUid).value(QStringLiteral("refFund")).toUInt() : 0;
+    QString out;
+    // Group, funds and vouchers, days.
+    out += QStringLiteral("<table id=\"group-info\" class=\"fullWidth bold\"><tr><td>%1</td><td colspan=\"3\" class=\"alRight\">%2</td></tr></table>\n")
+               .arg(t("Skupina:"), Web::esc(person.value(QStringLiteral("group")).toString()));
+    out += QStringLiteral("<table id=\"sum-info\" class=\"fullWidth\">\n") + row(t("Týždenný pracovný fond:"), time(v("weekFund")))
+           + row(t("Mesačný pracovný fond:"), time(v("monthFund"))) + row(t("Stravných lístkov:"), QString::number(v("vouchers")))
+           + QStringLiteral("</table>\n");
+    const QString workdays = v("workdaysCount") == v("workdaysRefCount")
+                                 ? QString::number(v("workdaysCount"))
+                                 : QStringLiteral("%1 (%2)").arg(v("workdaysCount")).arg(v("workdaysRefCount"));
+    out += QStringLiteral("<table id=\"days-info\" class=\"fullWidth\">\n")
+           + row(t("Pracovných dní: %1").arg(workdays), t("Sviatkov: %1").arg(v("holidaysCount"))) + QStringLiteral("</table>\n");
+    out += QStringLiteral("<hr>\n");
+    if (refFund != 0)
+        out += QStringLiteral("<table id=\"ref-info\" class=\"fullWidth\">\n")
+               + row(t("Referenčný týždenný pracovný fond:"), time(v("refWeekFund")))
+               + row(t("Referenčný mesačný pracovný fond:"), time(v("refMonthFund")))
+               + row(t("Plánované saldo:"), time(v("monthFund") - v("refMonthFund"))) + QStringLiteral("</table>\n");
+
+    const QMap<QString, QVariant> flags = settings->variableGetMultiple(
+        {QStringLiteral("advancedOvertime"), QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("GUI.showReadiness")});
+    advancedOvertime = flags.value(QStringLiteral("advancedOvertime")).toBool();
+    wtaOn = flags.value(QStringLiteral("wta")).toBool();
+    acardViewWta = flags.value(QStringLiteral("acardViewWta")).toBool();
+    const bool showReadiness = flags.value(QStringLiteral("GUI.showReadiness")).toBool();
+
+    // Balance: carried from the last month, to yesterday, paid and cancelled, the month's total.
+    const qint64 carried = dayModel.rowCount() > 0
+                               ? dayModel.attenValue(0, QStringLiteral("saldo")).toLongLong()
+                                     - dayModel.attenValue(0, QStringLiteral("diff")).toLongLong()
+                               : 0;
+    QString head = QStringLiteral("<th title=\"%1\">%2</th><th title=\"%3\">%4</th>")
+                       .arg(t("Prenesené saldo z minulého mesiaca"), t("Prenesené"), t("Saldo ku včerajšiemu dňu / na konci mesiaca"),
+                            t("Aktuálne"));
+    QString values = QStringLiteral("<td>%1</td><td>%2</td>").arg(time(carried), time(v("curSaldo")));
+    if (advancedOvertime) {
+        head += QStringLiteral("<th>%1</th><th>%2</th>").arg(t("Preplatené"), t("Zrušené"));
+        values += QStringLiteral("<td>%1</td><td>%2</td>").arg(time(v("saldo_p")), time(v("saldo_c")));
+    }
+    head += QStringLiteral("<th class=\"alRight\" title=\"%1\">%2</th>")
+                .arg(t("Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)"), t("Celkové"));
+    values += QStringLiteral("<td>%1</td>").arg(time(v("saldo")));
+    out += QStringLiteral("<table id=\"saldo-info\" class=\"fullWidth grid\"><thead><tr>%1</tr></thead><tbody><tr>%2</tr></tbody></table>\n")
+               .arg(head, values);
+
+    // The working-time account.
+    if (wtaOn) {
+        out += QStringLiteral("<table id=\"wta-curr-info\" class=\"fullWidth\">\n")
+               + row(t("Konto pracovného času (KPČ)"), t("Aktuálny stav: %1").arg(time(person.value(QStringLiteral("wta")).toLongLong())))
+               + QStringLiteral("</table>\n");
+        out += QStringLiteral("<table id=\"wta-info\" class=\"fullWidth grid\"><thead><tr>"
+                              "<th title=\"%1\">%2</th><th title=\"%3\">%4</th><th title=\"%5\">%6</th><th title=\"%7\">%8</th>"
+                              "<th class=\"alRight\" title=\"%9\">%10</th></tr></thead>\n")
+                   .arg(t("Prenos z predošlého mesiaca (Stav v mesiaci - Rozdiel)"), t("Prenos"),
+                        t("Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)"), t("Plnenie"),
+                        t("Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)"), t("Čerpanie"),
+                        t("Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac"), t("Rozdiel"),
+                        t("Stav KPČ účtu na konci aktuálneho mesiaca"))
+                   .arg(t("Stav v mesiaci"))
+               + QStringLiteral("<tbody><tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td class=\"alRight\">%5</td></tr></tbody></table>\n")
+                     .arg(time(v("wtaTotal") - v("wta")), time(v("wta_p")), time(v("wta_m")), time(v("wta")),
+                          Web::duration(v("wtaTotal"), showSecs));
+    }
+
+    // Worked time and its parts.
+    out += QStringLiteral("<table id=\"work-sum-info\" class=\"fullWidth\">\n") + row(t("Odpracovaný čas celkom"), time(v("work")))
+           + QStringLiteral("</table>\n");
+    out += QStringLiteral("<table id=\"work-info\" class=\"fullWidth grid\"><thead><tr><th colspan=\"2\">%1</th></tr></thead><tbody>\n")
+               .arg(t("Celkom"));
+    for (const auto &[label, key] : std::initializer_list<std::pair<const char *, const char *>>{
+             {QT_TRANSLATE_NOOP("WebWorker", "Pracovné dni"), "workdays"}, {QT_TRANSLATE_NOOP("WebWorker", "Nočná"), "night"},
+             {QT_TRANSLATE_NOOP("WebWorker", "Soboty"), "freeDay_6"}, {QT_TRANSLATE_NOOP("WebWorker", "Nedele"), "freeDay_7"},
+             {QT_TRANSLATE_NOOP("WebWorker", "Sviatky"), "holidays"},
+             {QT_TRANSLATE_NOOP("WebWorker", "Odpracované sviatky"), "holidaysWorked"},
+             {QT_TRANSLATE_NOOP("WebWorker", "Obed"), "lunchBreakSum"}})
+        out += row(t(label), time(v(key)));
     out += QStringLiteral("</tbody></table>\n");
-    if (result == 0 && personUid)
-        out += QStringLiteral("<p class=\"text-muted\">%1</p>").arg(t("Mesiac ešte nebol prepočítaný."));
-    return out;
+
+    // The interruption sums of the month (the card's model).
+    InterSumModel interSums(false);
+    interSums.uid = personUid;
+    interSums.dateFrom = int(periodBegin);
+    interSums.dateTo = int(periodEnd);
+    interSums.setDatabase(db);
+    if (personUid)
+        interSums.refresh();
+    out += QStringLiteral("<table id=\"int-sum-info\" class=\"fullWidth\">\n") + row(t("Sumár času prerušení:"), time(interSums.total))
+           + QStringLiteral("</table>\n");
+    out += QStringLiteral("<table id=\"inters-info\" class=\"fullWidth grid\"><thead><tr><th>%1</th><th>%2</th></tr></thead><tbody>\n")
+               .arg(t("Prerušenie"), t("Celkový čas"));
+    for (int r = 0; personUid && r < interSums.rowCount(); ++r)
+        out += QStringLiteral("<tr><td>%1</td><td class=\"alRight\">%2</td></tr>\n")
+                   .arg(Web::esc(modelText(interSums.index(r, 0).data().toString())),
+                        Web::duration(interSums.index(r, 1).data(Qt::EditRole).toLongLong(), showSecs));
+    out += QStringLiteral("</tbody></table>\n");
+
+    if (showReadiness)
+        out += QStringLiteral("<table id=\"readiness-info\" class=\"fullWidth grid\"><thead><tr><th>%1</th><th>%2</th></tr></thead><tbody>\n")
+                   .arg(t("Pohotovosť"), t("Hodnota"))
+               + row(t("Odpracovaná"), time(v("wore"))) + row(t("Neodpracovaná"), time(v("readiness") - v("wore")))
+               + row(t("Spolu"), time(v("readiness"))) + QStringLiteral("</tbody></table>\n");
+
+    // The person's fund balances up to the month.
+    FundsStatusModel funds;
+    funds.mUid = personUid;
+    funds.mMonth = monthKey;
+    funds.setDatabase(db);
+    if (personUid)
+        funds.refresh();
+    if (personUid && funds.rowCount() > 0) {
+        out += QStringLiteral("<table id=\"funds-info\" class=\"fullWidth grid\"><thead><tr><th>%1</th><th>%2</th><th>%3</th></tr></thead><tbody>\n")
+                   .arg(t("Fond"), t("Hodnota"), t("Jednotka"));
+        for (int r = 0; r < funds.rowCount(); ++r)
+            out += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"alRight\">%3</td></tr>\n")
+                       .arg(Web::esc(funds.index(r, FundsStatusModel::ColInter).data().toString()),
+                            Web::esc(funds.index(r, FundsStatusModel::ColValue).data().toString()),
+                            Web::esc(modelText(funds.index(r, FundsStatusModel::ColUnit).data().toString())));
+        out += QStringLiteral("</tbody></table>\n");
+    }
+    return QStringLiteral("<div class=\"overview-summary\">") + out + QStringLiteral("</div>\n");
 }
 
 QString WebWorker::htmlDetailPage(uint day)
 {
+    if (debugLevel)
+        qDebug("WebWorker::htmlDetailPage(%u)", day);
+    // The day of the path; its neighbours are the local midnights of the dates around it, the
+    // lists cover 24 hours from the path's time itself.
     const QDate date = QDateTime::fromSecsSinceEpoch(day).date();
-    const uint dayStart = uint(date.startOfDay().toSecsSinceEpoch());
-    if (!personUid || !date.isValid() || dayStart != day) {
-        addAlert(t("Neplatný deň!"), QStringLiteral("error"));
-        return htmlErrorBox(404);
+    const uint nextDay = uint(date.addDays(1).startOfDay().toSecsSinceEpoch());
+    const uint prevDay = uint(date.addDays(-1).startOfDay().toSecsSinceEpoch());
+    const uint listEnd = day + 86400;
+    const QString fullName = Web::esc(personFullName(person));
+    tplValues.insert(QStringLiteral("page-description"), Web::esc(localeOf(language).toString(date, QStringLiteral("ddd d. MMMM yyyy"))));
+    const QString detail = pathPrefix + QStringLiteral("/tarvo/attendance/detail/");
+    const QString dayPath = detail + QString::number(day);
+
+    QString out = QStringLiteral("<div class=\"filter\"><div class=\"row\">"
+                                 "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info\" id=\"prevDay\" href=\"%1%2\">&larr; %3</a></div>"
+                                 "<div class=\"col-md-4 col-xs-12 text-center\"><span class=\"title bold\">%4</span></div>"
+                                 "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info pull-right\" id=\"nextDay\" href=\"%1%5\">%6 &rarr;</a></div>"
+                                 "</div></div>\n")
+                      .arg(Web::esc(detail)).arg(prevDay).arg(t("Predchádzajúci deň"), fullName).arg(nextDay).arg(t("Nasledujúci deň"));
+
+    // The calculated day record.
+    AttendanceSqlModel model;
+    model.setShowSeconds(showSecs ? 1 : 0);
+    bool locked = false;
+    QString table = QStringLiteral("<table id=\"month-overview-detail\" class=\"grid fullWidth\"><thead><tr>"
+                                   "<th class=\"alLeft\">%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th><th class=\"alCenter\">%6</th>"
+                                   "<th>%7</th><th class=\"alCenter\" title=\"%8\">%9</th>")
+                        .arg(t("Deň"), t("Príchod"), t("Odchod"), t("Celkom"), t("Odprac."), t("Zmena"), t("Nočná"),
+                             t("stravných lístkov"), t("SL"))
+                    + QStringLiteral("<th>%1</th><th title=\"%2\">%3</th><th class=\"alCenter\">%4</th></tr></thead><tbody>\n")
+                          .arg(t("Obed"), t("Rozdiel oproti dennému fondu (denné saldo)"), t("Rozdiel"), t("Saldo"));
+    if (personUid) {
+        model.uid = personUid;
+        model.dateFrom = int(day);
+        model.dateTo = int(nextDay);
+        model.setContractPeriod(person.value(QStringLiteral("begin")).toUInt(), person.value(QStringLiteral("end")).toUInt());
+        model.setDatabase(db);
+        model.refresh();
     }
-    const uint next = uint(date.addDays(1).startOfDay().toSecsSinceEpoch());
-    tplValues.insert(QStringLiteral("page-description"),
-                     QStringLiteral("%1 &nbsp;&nbsp;&nbsp;<span class=\"bold\">%2</span>&nbsp;&nbsp;&nbsp; %3")
-                         .arg(Web::esc(localeOf(language).toString(date, QStringLiteral("d. M. yyyy, dddd"))),
-                              Web::esc(personFullName(person)), Web::esc(pidText())));
-    QString out;
-    // The passages of the day.
+    for (int row = 0; personUid && row < model.rowCount(); ++row) {
+        const QModelIndex first = model.index(row, AttendanceSqlModel::ColDom);
+        QString style;
+        const QString fg = brushName(model.data(first, Qt::ForegroundRole));
+        const QString bg = brushName(model.data(first, Qt::BackgroundRole));
+        if (!fg.isEmpty())
+            style += QStringLiteral("color: %1;").arg(fg);
+        if (!bg.isEmpty())
+            style += QStringLiteral("background-color: %1;").arg(bg);
+        QString icon;
+        const QVariant decoration = model.data(first, Qt::DecorationRole);
+        QImage image;
+        if (decoration.canConvert<QIcon>() && !decoration.value<QIcon>().isNull())
+            image = decoration.value<QIcon>().pixmap(16, 16).toImage();
+        else if (decoration.canConvert<QPixmap>())
+            image = decoration.value<QPixmap>().toImage();
+        else if (decoration.canConvert<QImage>())
+            image = decoration.value<QImage>();
+        if (!image.isNull()) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            icon = QStringLiteral("<img src=\"data:image/png;base64,%1\" alt=\"\">").arg(QString::fromLatin1(png.toBase64()));
+        }
+        const bool bold = !model.data(first, Qt::FontRole).toString().isEmpty();
+        const QString dayText = Web::esc(dayLabel(model.attenValue(row, QStringLiteral("day")).toUInt()));
+        auto cell = [&](int col) { return Web::esc(model.data(model.index(row, col)).toString()); };
+        table += QStringLiteral("<tr id=\"%1\" style=\"%2\"><td class=\"alLeft\" title=\"%3\"%4>%5</td>")
+                     .arg(model.attenValue(row, QStringLiteral("day")).toUInt())
+                     .arg(style, Web::esc(modelTip(model.data(first, Qt::ToolTipRole).toString())),
+                          bold ? QStringLiteral(" style=\"font-weight: bold\"") : QString(),
+                          icon.isEmpty() ? dayText : icon + QLatin1Char(' ') + dayText);
+        for (int col : {int(AttendanceSqlModel::ColEntry), int(AttendanceSqlModel::ColLeave), int(AttendanceSqlModel::ColTotal),
+                        int(AttendanceSqlModel::ColWork)})
+            table += QStringLiteral("<td>%1</td>").arg(cell(col));
+        table += QStringLiteral("<td class=\"alCenter\">%1</td><td>%2</td><td class=\"alCenter\">%3</td>")
+                     .arg(cell(AttendanceSqlModel::ColShift), cell(AttendanceSqlModel::ColNight), cell(AttendanceSqlModel::ColVouchers));
+        for (int col : {int(AttendanceSqlModel::ColLunch), int(AttendanceSqlModel::ColDiff), int(AttendanceSqlModel::ColSaldo)})
+            table += QStringLiteral("<td>%1</td>").arg(cell(col));
+        table += QStringLiteral("</tr>\n");
+        if (model.index(row, AttendanceSqlModel::ColLock).data(Qt::EditRole).toInt() != 0)
+            locked = true;
+    }
+    table += QStringLiteral("</tbody></table>\n");
+
+    // Who may change the day: nobody on a locked day.
+    const QString tableClass = session.isAdmin ? QStringLiteral("fullWidth grid clickable") : QStringLiteral("fullWidth grid");
+    const bool editable = !locked && mayEditDay();
+    const auto addButton = [](const QString &id, const QString &href, const QString &text) {
+        return QStringLiteral("<a class=\"btn btn-success\" id=\"%1\" href=\"%2\"><i class=\"fa fa-plus\"></i>&nbsp; %3</a>\n")
+            .arg(id, Web::esc(href), text);
+    };
+    const auto pencil = [&](const QString &kind, uint id) {
+        return QStringLiteral("<td class=\"no-js\"><a href=\"%1/edit/%2/%3\" title=\"%4\"><i class=\"fa fa-pencil\"></i></a></td>")
+            .arg(Web::esc(dayPath), kind).arg(id).arg(t("Upraviť"));
+    };
+
+    // Passages: who wrote them (the terminal, else the administrator's login).
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT d.id, d.`date`, d.type, d.iid, i.name, d.description, d.latitude, d.longitude, "
-                             "d.photo IS NOT NULL AND LENGTH(d.photo) > 0 FROM inters_data d LEFT JOIN inters i USING(iid) "
-                             "WHERE d.uid = :uid AND d.`date` >= :from AND d.`date` < :to AND d.del = 0 ORDER BY d.`date`, d.id"));
+    q.prepare(QStringLiteral("SELECT i.name, d.`date`, IF(d.tid > 0, t.name, a.login), d.id, d.type, d.iid FROM inters_data d "
+                             "LEFT JOIN inters i ON i.iid = d.iid LEFT JOIN term t ON t.tid = d.tid LEFT JOIN admins a ON a.aid = d.aid "
+                             "WHERE d.uid = :uid AND d.del = 0 AND d.`date` >= :from AND d.`date` < :to ORDER BY d.`date`, d.id"));
     q.bindValue(QStringLiteral(":uid"), personUid);
-    q.bindValue(QStringLiteral(":from"), dayStart);
-    q.bindValue(QStringLiteral(":to"), next);
-    out += QStringLiteral("<div class=\"row\"><div class=\"col-md-6\"><h3>%1</h3>\n<table id=\"day-entrances\" class=\"table table-condensed\">"
-                          "<thead><tr><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr></thead><tbody>\n")
-               .arg(t("Prístupy"), t("Čas"), t("Smer"), t("Prerušenie"), t("Popis"));
+    q.bindValue(QStringLiteral(":from"), day);
+    q.bindValue(QStringLiteral(":to"), listEnd);
     if (!q.exec())
         qCritical().noquote() << "WebWorker::htmlDetailPage() SQL ERROR:" << q.lastError().text();
-    const bool editable = mayEditDay();
-    const QString dayPath = pathPrefix + QStringLiteral("/tarvo/attendance/detail/") + QString::number(day);
-    auto actions = [&](const QString &kind, uint id, bool locked) {
-        if (!editable || locked)
-            return QString();
-        return QStringLiteral(" <a href=\"%1/edit/%2/%3\" title=\"%4\" class=\"edit-%2\"><i class=\"fa fa-pencil\"></i></a>"
-                              " <a href=\"%1/del/%2/%3\" title=\"%5\" class=\"del-%2\"><i class=\"fa fa-trash\"></i></a>")
-            .arg(Web::esc(dayPath), kind).arg(id).arg(t("Upraviť"), t("Zmazať"));
-    };
+    QString passages = QStringLiteral("<div class=\"col-md-4 col-xs-12 col-form\"><h2 class=\"title-style-2\">%1</h2>\n"
+                                      "<div class=\"table-scroll\"><table id=\"entrances-info\" class=\"%2\"><thead><tr><th>%3</th>"
+                                      "<th class=\"alCenter\">%4</th><th>%5</th>%6</tr></thead><tbody>\n")
+                           .arg(t("Prístupy z terminálov"), tableClass, t("Prístup"), t("Čas"), t("Vložil"),
+                                editable ? QStringLiteral("<th class=\"no-js\"></th>") : QString());
     while (q.next()) {
         const qint64 at = q.value(1).toLongLong();
-        out += QStringLiteral("<tr id=\"ent%1\"><td>%2</td><td>%3</td><td>%4</td><td>%5%6%7</td></tr>\n")
-                   .arg(q.value(0).toUInt())
-                   .arg(QDateTime::fromSecsSinceEpoch(at).time().toString(showSecs ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm")),
-                        q.value(2).toUInt() == 1 ? t("Príchod") : t("Odchod"),
-                        Web::esc(q.value(4).toString()), Web::esc(q.value(5).toString()),
-                        q.value(8).toBool() ? QStringLiteral(" <i class=\"fa fa-camera\"></i>") : QString(),
-                        actions(QStringLiteral("ent"), q.value(0).toUInt(), false));
+        const QString prerus = q.value(0).toString() + QLatin1Char(' ') + (q.value(4).toInt() == 0 ? t("odchod") : t("príchod"));
+        passages += QStringLiteral("<tr id=\"%1\"><td>%2</td><td class=\"alCenter\">%3</td><td>%4</td>%5</tr>\n")
+                        .arg(q.value(3).toUInt())
+                        .arg(Web::esc(prerus), Web::duration(at - qint64(tsDayStart(quint32(at))), false),
+                             Web::esc(q.value(2).toString()), editable ? pencil(QStringLiteral("ent"), q.value(3).toUInt()) : QString());
     }
-    out += QStringLiteral("</tbody></table></div>\n");
-    // The interruption records that the calculation or an administrator made of the day.
+    passages += QStringLiteral("</tbody></table></div>\n");
+    if (editable)
+        passages += addButton(QStringLiteral("addEntrance"), dayPath + QStringLiteral("/add/ent"), t("Pridať prístup"));
+    passages += QStringLiteral("</div>\n");
+
+    // Interruption records: the type's colour with M (manual) or Ž (from a request), pseudo ones red.
     QSqlQuery a(db);
-    a.prepare(QStringLiteral("SELECT ad.id, ad.iid, i.name, ad.`from`, ad.duration, ad.man, ad.`lock` FROM atten_data ad "
-                             "LEFT JOIN inters i USING(iid) WHERE ad.uid = :uid AND ad.`from` >= :from AND ad.`from` < :to "
-                             "AND ad.del = 0 ORDER BY ad.`from`, ad.id"));
+    a.prepare(QStringLiteral("SELECT ad.id, i.name, ad.`from`, ad.`from` + ad.duration, ad.duration, ad.iid, i.color, ad.man, ad.request "
+                             "FROM atten_data ad LEFT JOIN inters i ON i.iid = ad.iid WHERE ad.uid = :uid AND ad.del = 0 "
+                             "AND ad.`from` >= :from AND ad.`from` < :to ORDER BY ad.`from`"));
     a.bindValue(QStringLiteral(":uid"), personUid);
-    a.bindValue(QStringLiteral(":from"), dayStart);
-    a.bindValue(QStringLiteral(":to"), next);
-    out += QStringLiteral("<div class=\"col-md-6\"><h3>%1</h3>\n<table id=\"day-inters\" class=\"table table-condensed\">"
-                          "<thead><tr><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr></thead><tbody>\n")
-               .arg(t("Prerušenia"), t("Prerušenie"), t("Od"), t("Trvanie"), t("Ručne"));
+    a.bindValue(QStringLiteral(":from"), day);
+    a.bindValue(QStringLiteral(":to"), listEnd);
     if (!a.exec())
         qCritical().noquote() << "WebWorker::htmlDetailPage() SQL ERROR:" << a.lastError().text();
+    const auto clock = [this, day](qint64 secs) {
+        const qint64 ofDay = ((secs - qint64(day)) % 86400 + 86400) % 86400;
+        return Web::duration(ofDay, showSecs);
+    };
+    QString inters = QStringLiteral("<div class=\"col-md-4 col-xs-12 col-form\"><h2 class=\"title-style-2\">%1</h2>\n"
+                                    "<div class=\"table-scroll\"><table id=\"inters-info\" class=\"%2\"><thead><tr><th>%3</th>"
+                                    "<th class=\"alCenter\">%4</th><th class=\"alCenter\">%5</th><th>%6</th>%7</tr></thead><tbody>\n")
+                         .arg(t("Vypočítané prerušenia"), tableClass, t("Prerušenie"), t("Od"), t("Do"), t("Trvanie"),
+                              editable ? QStringLiteral("<th class=\"no-js\"></th>") : QString());
     while (a.next()) {
-        const uint iid = a.value(1).toUInt();
-        QString name = a.value(2).toString();
-        if (iid >= 1000 && name.isEmpty())
-            name = iid == 1000 ? t("neuznané") : iid == 1001 ? t("zaokrúhlenie") : iid == 1002 ? t("penalizácia")
-                                                                    : iid == 1003 ? t("posun") : QStringLiteral("???");
-        out += QStringLiteral("<tr id=\"ad%1\"><td>%2%3</td><td>%4</td><td>%5</td><td>%6%7</td></tr>\n")
-                   .arg(a.value(0).toUInt())
-                   .arg(a.value(6).toInt() > 0 ? QStringLiteral("<i class=\"fa fa-lock\"></i> ") : QString(), Web::esc(name),
-                        QDateTime::fromSecsSinceEpoch(a.value(3).toLongLong()).time().toString(QStringLiteral("HH:mm")),
-                        timeText(a.value(4).toLongLong()), a.value(5).toBool() ? t("áno") : t("nie"),
-                        actions(QStringLiteral("ad"), a.value(0).toUInt(), a.value(6).toInt() > 0));
+        const uint iid = a.value(5).toUInt();
+        const bool pseudo = iid > 999;
+        QString mark = a.value(7).toBool() ? QStringLiteral("M") : QString();
+        if (a.value(8).toBool())
+            mark = t("Ž");
+        const QString colour = pseudo ? QStringLiteral("red") : a.value(6).toString();
+        inters += QStringLiteral("<tr id=\"%1\"><td>%2%3</td><td class=\"alCenter\">%4</td><td class=\"alCenter\">%5</td>"
+                                 "<td class=\"alRight\">%6</td>%7</tr>\n")
+                      .arg(a.value(0).toUInt())
+                      .arg(htmlColorIcon(colour, mark), Web::esc(pseudo ? pseudoName(iid) : a.value(1).toString()),
+                           clock(a.value(2).toLongLong()), clock(a.value(3).toLongLong()), Web::duration(a.value(4).toLongLong(), false),
+                           editable ? pencil(QStringLiteral("ad"), a.value(0).toUInt()) : QString());
     }
-    out += QStringLiteral("</tbody></table></div></div>\n");
+    inters += QStringLiteral("</tbody></table></div>\n");
     if (editable)
-        out += QStringLiteral("<div class=\"row text-center form-group\"><a class=\"btn btn-primary\" id=\"addEntrance\" href=\"%1/add/ent\">%2</a> "
-                              "<a class=\"btn btn-primary\" id=\"addInter\" href=\"%1/add/ad\">%3</a> "
-                              "<a class=\"btn btn-primary\" id=\"addAllDayInter\" href=\"%1/add/adf\">%4</a></div>\n")
-                   .arg(Web::esc(dayPath), t("Pridať prístup"), t("Pridať prerušenie"), t("Pridať celodenné prerušenie"));
-    out += QStringLiteral("<div class=\"row text-center\"><a class=\"btn btn-default\" href=\"%1/tarvo/attendance/read\">%2</a></div>\n")
-               .arg(pathPrefix, t("Späť na mesačný prehľad"));
+        inters += addButton(QStringLiteral("addInter"), dayPath + QStringLiteral("/add/ad"), t("Pridať prerušenie"));
+    inters += QStringLiteral("</div>\n");
+
+    // The day's totals per interruption type.
+    QSqlQuery sq(db);
+    sq.prepare(QStringLiteral("SELECT ad.iid, i.name, SUM(ad.duration) FROM atten_data ad LEFT JOIN inters i ON i.iid = ad.iid "
+                              "WHERE ad.del = 0 AND ad.uid = :uid AND ad.`from` >= :from AND ad.`from` < :to GROUP BY ad.iid"));
+    sq.bindValue(QStringLiteral(":uid"), personUid);
+    sq.bindValue(QStringLiteral(":from"), day);
+    sq.bindValue(QStringLiteral(":to"), listEnd);
+    if (!sq.exec())
+        qCritical().noquote() << "WebWorker::htmlDetailPage() SQL ERROR:" << sq.lastError().text();
+    QString sums = QStringLiteral("<div class=\"col-md-4 col-xs-12 col-form\"><h2 class=\"title-style-2\">%1</h2>\n"
+                                  "<table id=\"daysum-info\" class=\"fullWidth grid\"><thead><tr><th>%2</th><th>%3</th></tr></thead><tbody>\n")
+                       .arg(t("Sumárne za deň"), t("Prerušenie"), t("Celkový čas"));
+    int sumRows = 0;
+    while (sq.next()) {
+        ++sumRows;
+        const uint iid = sq.value(0).toUInt();
+        sums += QStringLiteral("<tr><td>%1</td><td class=\"alRight\">%2</td></tr>\n")
+                    .arg(Web::esc(iid > 999 ? pseudoName(iid) : sq.value(1).toString()), Web::duration(sq.value(2).toLongLong(), false));
+    }
+    sums += QStringLiteral("</tbody></table>\n");
+    if (editable && sumRows == 0)
+        sums += addButton(QStringLiteral("addAllDayInter"), dayPath + QStringLiteral("/add/adf"), t("Celodenné prerušenie"));
+    sums += QStringLiteral("</div>\n");
+
+    if (editable)
+        appendTpl(QStringLiteral("scripts"),
+                  QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
+                                 "  $('#entrances-info tbody tr').on('click', function () {\n"
+                                 "    window.location.href = '%1/edit/ent/' + encodeURIComponent(this.id);\n  });\n"
+                                 "  $('#inters-info tbody tr').on('click', function () {\n"
+                                 "    window.location.href = '%1/edit/ad/' + encodeURIComponent(this.id);\n  });\n"
+                                 "  $('.no-js').hide();\n});\n</script>\n")
+                      .arg(dayPath));
+
+    out += QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-12\"><div class=\"table-scroll\">%1</div></div></div>\n"
+                          "<div class=\"row fadeIn animated\"></div>\n"
+                          "<div class=\"row fadeIn animated\">%2%3%4</div>\n<p>&nbsp;</p><p>&nbsp;</p>\n")
+               .arg(table, passages, inters, sums);
+    out += QStringLiteral("<div class=\"row\"><div class=\"col-md-6 col-xs-12\"><a class=\"btn btn-primary btn-lg\" id=\"backToMonth\" "
+                          "href=\"%1/tarvo/attendance/read\">&larr; %2</a></div>"
+                          "<div class=\"col-md-6 col-xs-12 text-right\"><a class=\"btn btn-default\" title=\"%3\" href=\"%4\">"
+                          "<i class=\"fa fa-refresh fa-2x\"></i></a></div></div>\n")
+               .arg(pathPrefix, t("Mesačný prehľad dochádzky"), t("Obnoviť"), Web::esc(dayPath));
     return out;
 }
 
@@ -413,6 +677,8 @@ bool WebWorker::printAttenCard()
         return failed("the card template cannot be read");
     root.appendChild(page);
     RptEngine engine;
+    // The print date in the page's language.
+    engine.setLocale(pageLocale());
     connect(&engine, &RptEngine::setValue, &owner,
             [&card](int recNo, const QString &name, QVariant &value, int) { card.value(recNo, name, value, 0); },
             Qt::DirectConnection);

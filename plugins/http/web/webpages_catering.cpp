@@ -363,7 +363,7 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
                .arg(t("Potvrdiť"));
 
     // Day navigation.
-    out += QStringLiteral("<div class=\"row filter\"><div class=\"row\">"
+    out += QStringLiteral("<div class=\"filter\"><div class=\"row\">"
                           "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info\" id=\"prevDay\" href=\"%1/tarvo/catering/%2\">&larr; %3</a></div>"
                           "<div class=\"col-md-4 col-xs-12 text-center\"><span class=\"title bold\" id=\"cateringDay\">%4</span></div>"
                           "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info pull-right\" id=\"nextDay\" href=\"%1/tarvo/catering/%5\">%6 &rarr;</a></div>"

@@ -2,6 +2,8 @@
 // withdrawal of the employee's own web passage.
 #include "webworker.h"
 
+#include "timehelpers.h"
+
 #include "webcommon.h"
 
 #include <QBuffer>
@@ -319,11 +321,15 @@ bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from, QString *error)
             *error = q.lastError().nativeErrorCode() + QLatin1Char(' ') + q.lastError().text();
         return false;
     }
+    // The person's mark moves back to the midnight before the day, never later than yesterday's.
+    qint64 mark = tsPrevDayStart(day);
+    if (mark >= currentDayStart())
+        mark = tsPrevDayStart(currentDayStart());
     QSqlQuery p(db);
-    p.prepare(QStringLiteral("UPDATE people SET lastCalc = :before WHERE uid = :uid AND lastCalc >= :day"));
-    p.bindValue(QStringLiteral(":before"), day - 1);
+    p.prepare(QStringLiteral("UPDATE people SET lastCalc = :mark WHERE uid = :uid AND lastCalc > :mark2"));
+    p.bindValue(QStringLiteral(":mark"), mark);
     p.bindValue(QStringLiteral(":uid"), uid);
-    p.bindValue(QStringLiteral(":day"), day);
+    p.bindValue(QStringLiteral(":mark2"), mark);
     if (!p.exec()) {
         qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQL ERROR:" << p.lastError().text();
         if (error)

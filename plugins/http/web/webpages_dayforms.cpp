@@ -588,7 +588,16 @@ bool WebWorker::processDeleteEntranceForm()
     q.bindValue(QStringLiteral(":aid"), admin.aid);
     q.bindValue(QStringLiteral(":id"), id);
     q.bindValue(QStringLiteral(":uid"), personUid);
-    bool ok = q.exec() && q.numRowsAffected() > 0;
+    bool ok = false;
+    // The passage's triggers meet the service's calculation of the person: a deadlock or lock
+    // timeout is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ok = q.exec() && q.numRowsAffected() > 0;
+        const QString code = q.lastError().nativeErrorCode();
+        if (ok || (code != QLatin1String("1213") && code != QLatin1String("1205")))
+            break;
+        qWarning("WebWorker::processDeleteEntranceForm(%u) - tried again after: %s", id, qPrintable(q.lastError().text()));
+    }
     if (!ok && q.lastError().text().contains(QLatin1String("Duplicate entry"))) {
         QSqlQuery d(db);
         d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid AND del = 0"));

@@ -1,6 +1,8 @@
 // The page frame: session steps of every page, menus, home, login, password and options pages.
 #include "webworker.h"
 
+#include "presentpeoplemodel.h"
+
 #include "tarvodbsettings.h"
 #include "webcommon.h"
 
@@ -98,7 +100,7 @@ void WebWorker::routePage()
     showSecs = cookies.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
     groupsPlanEnabled = settings->variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
     processSelections();
-    person = dbGetPerson(personUid);
+    person = dbGetPerson(personUid, month);
 
     if (method == QLatin1String("POST") && post.contains(QStringLiteral("changePass"))) {
         processPasswordForm();
@@ -120,16 +122,13 @@ void WebWorker::routePage()
             redirectTo = QStringLiteral("/tarvo");
             return;
         }
-        tplValues.insert(QStringLiteral("title"), t("Hlavná stránka"));
-        tplValues.insert(QStringLiteral("page-description"), t("Vyberte si z ponuky požadovanú akciu"));
-        tplValues.insert(QStringLiteral("body"), htmlHomePage());
+        routeHomePage();
         return;
     }
     if (parts.size() == 1) {
         addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + currentPath)), QStringLiteral("error"));
         statusCode = 404;
-        tplValues.insert(QStringLiteral("title"), t("Hlavná stránka"));
-        tplValues.insert(QStringLiteral("body"), htmlHomePage());
+        routeHomePage();
         return;
     }
     if (page == QLatin1String("password") && twoSegments) {
@@ -148,6 +147,67 @@ void WebWorker::routePage()
     statusCode = 404;
     tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
     tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
+}
+
+void WebWorker::routeHomePage()
+{
+    tplValues.insert(QStringLiteral("title"), t("Hlavná stránka"));
+    // Who may see everybody's presence: the built-in administrators and those with the first right.
+    if (session.isAdmin && (admin.isSystem() || (admin.perms & 1))) {
+        tplValues.insert(QStringLiteral("body"), htmlPresentPage());
+        return;
+    }
+    tplValues.insert(QStringLiteral("page-description"), t("Vyberte si z ponuky požadovanú akciu"));
+    tplValues.insert(QStringLiteral("body"), htmlHomePage());
+}
+
+bool WebWorker::dbGetPresentCount(int &count)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
+                               "AND (end IS NULL OR end >= UNIX_TIMESTAMP())"))
+        || !q.next()) {
+        if (q.lastError().isValid())
+            qCritical().noquote() << "WebWorker::dbGetPresentCount() - ERROR: \n" << q.lastError().text();
+        return false;
+    }
+    count = q.value(0).toInt();
+    return true;
+}
+
+QString WebWorker::htmlPresentTable(const PresentPeopleModel &model, const QString &caption, const QString &timeHeading) const
+{
+    QString out = QStringLiteral("<div class=\"table-scroll\"><table id=\"present-info\" class=\"fullWidth grid\">\n<caption>%1</caption>\n"
+                                 "<thead><tr><th></th><th>%2</th><th>%3</th></tr></thead>\n<tbody>\n")
+                      .arg(caption, t("Zamestnanec"), timeHeading);
+    for (int row = 0; row < model.rowCount(); ++row)
+        out += QStringLiteral("<tr><td class=\"thead alRight\">%1</td><td>%2</td><td>%3</td></tr>\n")
+                   .arg(row + 1)
+                   .arg(Web::esc(model.index(row, PresentPeopleModel::ColName).data().toString()),
+                        Web::esc(model.index(row, PresentPeopleModel::ColTime).data().toString()));
+    return out + QStringLiteral("</tbody>\n</table></div>\n");
+}
+
+QString WebWorker::htmlPresentPage()
+{
+    int active = 0;
+    if (!dbGetPresentCount(active))
+        active = 0;
+    QString out = QStringLiteral("<div class=\"row fadeIn animated\">\n<div class=\"col-md-6 col-sm-12\">\n");
+    PresentPeopleModel model;
+    model.debugLevel = quint8(qMin<int>(debugLevel, 255));
+    model.setDatabase(db);
+    model.setUseGroupsPlan(groupsPlanEnabled);
+    // Ids 0 and 1 see everybody, another administrator his own people.
+    model.setRestrictedAid(admin.aid > 1 ? admin.aid : 0);
+    model.setAbsent(false);
+    model.refresh();
+    tplValues.insert(QStringLiteral("page-description"), t("Prítomní zamestnanci %1 / %2").arg(model.rowCount()).arg(active));
+    out += htmlPresentTable(model, t("Prítomní zamestnanci (%1)").arg(model.rowCount()), t("Príchod")) + QStringLiteral("<p>&nbsp;</p>");
+    model.setAbsent(true);
+    model.refresh();
+    out += htmlPresentTable(model, t("Neprítomní zamestnanci (%1)").arg(model.rowCount()), t("Odchod"));
+    return out + QStringLiteral("</div>\n</div>\n");
 }
 
 void WebWorker::buildMenuLinks()

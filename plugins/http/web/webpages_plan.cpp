@@ -180,8 +180,8 @@ QString WebWorker::htmlPlanToolbar()
 {
     if (!mayEditPlan())
         return QString();
-    QString out = QStringLiteral("<div class=\"row\"><div class=\"col-xs-2 text-right\">%1:</div>\n"
-                                 "<div class=\"col-xs-9\"><div id=\"planToolbar\" class=\"btn-toolbar\" role=\"toolbar\" aria-label=\"Toolbar with button groups\">\n"
+    QString out = QStringLiteral("<div class=\"row\"><div class=\"col-sm-2 col-xs-12 plan-toolbar-label\">%1:</div>\n"
+                                 "<div class=\"col-sm-9 col-xs-10\"><div id=\"planToolbar\" class=\"btn-toolbar\" role=\"toolbar\" aria-label=\"Toolbar with button groups\">\n"
                                  "<div class=\"btn-group btn-group-xs\" role=\"group\" aria-label=\"First group\">\n")
                       .arg(t("Plánovať"));
     if (groupId) {
@@ -220,7 +220,7 @@ QString WebWorker::htmlPlanToolbar()
                           "<button type=\"button\" id=\"planDeleteBtn\" class=\"btn btn-default \" data-toggle=\"modal\" data-target=\"#planEditModalDelete\" disabled>"
                           "<i class=\"fa fa-trash\"></i>&nbsp;%2</button></div></div></div>\n")
                .arg(t("voľný deň"), t("zmazať plán"));
-    out += QStringLiteral("<div class=\"col-xs-1 text-right\"><a href=\"%1/tarvo/plan\" class=\"btn btn-default btn-xs\" title=\"%2\">\n"
+    out += QStringLiteral("<div class=\"col-sm-1 col-xs-2 text-right\"><a href=\"%1/tarvo/plan\" class=\"btn btn-default btn-xs\" title=\"%2\">\n"
                           "<i class=\"fa fa-refresh \"></i></a></div></div>")
                .arg(pathPrefix, t("Obnoviť"));
     return out;
@@ -558,22 +558,13 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
     const uchar durat = q.value(0).toBool() ? 1 : 0;
     const bool requestType = q.value(1).toInt() > 0;
     const GroupRecord group = loadGroupById(gid);
+    // Each day takes the group's shift of this number for its own weekday.
     ShiftRecord chosen;
-    for (const ShiftRecord &s : group.shiftRecords) {
-        if (s.shift == shift && (group.type == 0 || s.dow == QDate::currentDate().dayOfWeek())) {
-            chosen = s;
-            break;
-        }
-    }
-    if (chosen.shift == 0)
-        chosen.shift = shift ? shift : 1;
-    uint latest = 0;
+    chosen.shift = shift ? shift : 1;
     {
         DbHelperHold hold(db);
-        for (PlanDayCell &c : cells) {
+        for (PlanDayCell &c : cells)
             c.onlyRequest = DBHelper::getOnlyRequest4Person(c.uid);
-            latest = qMax(latest, c.date);
-        }
     }
     IKalvetPlugin *plugin = webKalvetPlugin();
     std::unique_ptr<FundsRepository> funds(plugin ? plugin->newFundsRepository(false, nullptr) : nullptr);
@@ -582,12 +573,12 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
         funds->setDatabase(db, false);
         funds->init();
     }
-    const QDate latestDate = QDateTime::fromSecsSinceEpoch(latest).date();
     AllDayInterResult result;
     {
+        // The funds are judged in December of the year of the latest planned end (month 0).
         DbHelperHold hold(db);
         result = PlanWriter::makeAllDayInter(cells, chosen, group, iid, durat, requestType, admin.isSystem(), funds.get(),
-                                             uint(latestDate.year() * 100 + 12), db);
+                                             0, db, true);
     }
     if (result.skipped > 0)
         addAlert(t("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), QStringLiteral("error"));

@@ -480,14 +480,18 @@ bool WebWorker::processRequestsFilter(const QMap<QString, QString> &posted, QVar
     return true;
 }
 
-QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const
+QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled, bool dayFund) const
 {
-    QString out = QStringLiteral("<select class=\"form-control\" name=\"segment\" required %1 %2>\n")
+    QString out = QStringLiteral("<select class=\"form-control\" name=\"segment\" required %1 %2 data-dayfund=\"%3\">\n")
                       .arg(id.isEmpty() ? QString() : QStringLiteral("id=\"%1\"").arg(Web::esc(id)),
-                           disabled ? QStringLiteral("disabled") : QString());
+                           disabled ? QStringLiteral("disabled") : QString(), dayFund ? QStringLiteral("1") : QStringLiteral("0"));
     const QStringList labels = {t("celý deň"), t("pol dňa"), t("časový rozsah")};
     for (int i = 0; i < 3; ++i) {
-        const QString attr = i > allowed ? QStringLiteral("disabled") : i == selected ? QStringLiteral("selected") : QString();
+        // Without a day fund whole days cannot be computed, and a time range is always accepted.
+        bool off = i > allowed;
+        if (!dayFund && allowed >= 0)
+            off = i == 0 || (i == 1 && allowed < 1);
+        const QString attr = off ? QStringLiteral("disabled") : i == selected ? QStringLiteral("selected") : QString();
         out += QStringLiteral("      <option value=\"%1\" id=\"timeSegment%1\" %2>%3</option>\n").arg(i).arg(attr, labels.at(i));
     }
     return out + QStringLiteral("</select>");
@@ -521,17 +525,55 @@ bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shift
         setupRequestsRepository(&repo);
         repo.dbGetInterAttrDurat(iid, durat, weekend);
     }
-    qint64 start = 0;
+    // The stored plan row, else the chosen shift of the group; a leave before the entry is on the
+    // next day (the day may have 23 or 25 hours).
+    PlanRecord work;
+    if (plan.id) {
+        work = plan;
+    } else {
+        // Without a chosen shift the group's first shift of the day.
+        QString key = shiftKey;
+        if (key.isEmpty())
+            key = QStringLiteral("1_%1").arg(group.type ? day.dayOfWeek() : 0);
+        const ShiftRecord s = group.shiftRecords.value(key);
+        work.shift = uchar(s.shift ? s.shift : 1);
+        work.fond = s.fond;
+        work.flexi_entry = s.flexi_entry;
+        work.flexi_leave = s.flexi_leave;
+        work.fixed_entry = s.fixed_entry;
+        work.fixed_leave = s.fixed_leave;
+    }
+    const quint32 dayLength = quint32(tsNextDayStart(dayStart) - dayStart);
+    if (work.flexi_leave < work.flexi_entry)
+        work.flexi_leave += dayLength;
+    if (work.fixed_leave < work.fixed_entry)
+        work.fixed_leave += dayLength;
+    const qint64 reference = (group.refFund && group.refFundAllDay) ? group.refFundValue : 0;
+    const bool fixedWindow = work.fixed_entry < work.fixed_leave;
     qint64 length = 0;
-    ShiftRecord shift;
-    if (!RequestsRepository::calculateAllDayInter(dayStart, start, length, group, durat, shiftKey,
-                                                  plan.id ? &plan : nullptr, &shift)
-        || length <= 0)
+    if (durat == 2)
+        length = work.fond;
+    else if (durat == 1 && fixedWindow)
+        length = qint64(work.fixed_leave) - work.fixed_entry;
+    else
+        length = (reference != 0 || work.fond == 0) ? reference : qint64(work.fond);
+    qint64 start = 0;
+    if (durat == 1) {
+        start = work.fixed_entry;
+    } else {
+        qint64 centre = 43200;
+        if (fixedWindow) {
+            const qint64 window = qint64(work.fixed_leave) - work.fixed_entry;
+            centre = work.fixed_entry + (window < length ? length / 2 : window / 2);
+        }
+        start = qMax<qint64>(0, centre - length / 2);
+    }
+    shiftNo = work.shift;
+    if (length <= 0)
         return false;
     const qint64 halfLength = length / 2;
-    from = uint(start + (half >= 2 ? halfLength : 0));
+    from = uint(dayStart + start + (half >= 2 ? halfLength : 0));
     to = uint(qint64(from) + halfLength);
-    shiftNo = plan.id ? plan.shift : uchar(shift.shift ? shift.shift : 1);
     return true;
 }
 
@@ -686,19 +728,13 @@ QString WebWorker::htmlRequestsPage()
             }
             cell = Web::esc(cell);
             if (c == RequestsModel::ColInter) {
-                const QVariant deco = model.data(idx, Qt::DecorationRole);
-                QImage image;
-                if (deco.canConvert<QImage>())
-                    image = deco.value<QImage>();
-                else if (deco.canConvert<QIcon>() && !deco.value<QIcon>().isNull())
-                    image = deco.value<QIcon>().pixmap(18, 18).toImage();
-                if (!image.isNull()) {
-                    QByteArray png;
-                    QBuffer buffer(&png);
-                    buffer.open(QIODevice::WriteOnly);
-                    image.scaled(18, 18).save(&buffer, "PNG");
-                    cell = QStringLiteral("<img src=\"data:image/png;base64,%1\"> %2").arg(QString::fromLatin1(png.toBase64()), cell);
-                }
+                // The type's colour with its shortcut as a badge that grows with the letters.
+                const QColor colour(model.index(row, RequestsModel::ColColor).data(Qt::EditRole).toString());
+                const QString shortcut = model.index(row, RequestsModel::ColShortcut).data(Qt::EditRole).toString();
+                if (colour.isValid())
+                    cell = QStringLiteral("<span class=\"colorIcon inter-badge\" style=\"background-color: %1; color: %2\">%3</span> %4")
+                               .arg(colour.name(), colour.lightness() > 140 ? QStringLiteral("#000") : QStringLiteral("#fff"),
+                                    Web::esc(shortcut), cell);
             }
             table += QStringLiteral("<td>%1</td>").arg(cell);
         }
@@ -711,7 +747,6 @@ QString WebWorker::htmlRequestsPage()
     appendTpl(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                              "  $('table#requests tbody tr').on('click', function () {\n"
-                             "    console.log('rid ' + this.id + ' was clicked');\n"
                              "    window.location.href = '%1/tarvo/requests/' + encodeURIComponent(this.id);\n  });\n"
                              "  $('#personSel, #statusSel').on('change', function () { $('#requestsfilterform').trigger('submit'); });\n"
                              "  $('#rBut').hide();\n  $('.no-js').hide();\n});\n</script>\n")
@@ -725,7 +760,8 @@ QString WebWorker::htmlRequestsPage()
                       .arg(colours.at(i).name(), Web::esc(modelText(texts.at(i))));
     legend += QStringLiteral("</div>\n");
     return htmlRequestsFilterForm(filterUid, status.isEmpty() ? QStringLiteral("-") : status)
-           + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\">%1</div><div class=\"col-md-2\">%2</div></div>\n"
+           + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\"><div class=\"table-scroll\">%1</div></div>"
+                            "<div class=\"col-md-2 text-right\">%2</div></div>\n"
                             "<div class=\"row\">&nbsp;</div>\n<div class=\"row\"><div class=\"col-md-12\">%3</div></div>\n")
                  .arg(table, button, legend);
 }
@@ -867,7 +903,9 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                           "<div class=\"col-sm-8 form-group\" id=\"inters-container\">%2</div></div>\n")
                .arg(t("Prerušenie"), interSelect);
-    out += formRow(t("Časový úsek"), htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view));
+    const GroupRecord personGroup = loadPersonGroup(uid, 0);
+    const bool dayFund = personGroup.refFund && personGroup.refFundAllDay && personGroup.refFundValue > 0;
+    out += formRow(t("Časový úsek"), htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view, dayFund));
     out += QStringLiteral("<div class=\"row segment\" id=\"segment0\">")
            + QStringLiteral("<div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                             "<div class=\"col-sm-4 form-group\"><input type=\"date\" class=\"form-control\" name=\"dateFrom\" value=\"%2\" required %4></div>"
@@ -902,7 +940,6 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
         if (!statement.isEmpty())
             out += formRow(t("Vyjadrenie"), QStringLiteral("<textarea class=\"form-control\" rows=\"5\" readonly>%1</textarea>")
                                                  .arg(Web::esc(statement)));
-        out += QStringLiteral("</div><div class=\"col-md-6 col-sm-8 col-xs-12 col-form\">\n");
     }
     if (!view) {
         out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><a class=\"btn btn-default\" href=\"%1/tarvo/requests\">%2</a> "

@@ -22,8 +22,11 @@ QByteArray WebWorker::handleLogin()
     const qint64 now = nowSecs();
     const QString returnPath = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("r"), QUrl::FullyDecoded);
 
+    // Failures count per person found, not per spelling: "01001", "+1001" and "1001" are one
+    // employee, an administrator's login and mail one administrator.
+    const QString limiterKey = limiterLogin(loginText, isNumber ? pid : 0);
     LoginLimiter &limiter = LoginLimiter::instance();
-    if (!loginText.isEmpty() && limiter.blockedUntil(tenantToken, loginText, now)) {
+    if (!loginText.isEmpty() && limiter.blockedUntil(tenantToken, limiterKey, now)) {
         addAlert(t("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!")
                      .arg(LoginLimiter::windowSecs / 60), QStringLiteral("error"));
         statusCode = 429;
@@ -46,7 +49,7 @@ QByteArray WebWorker::handleLogin()
         found = false;
     }
     if (found && record.isValid()) {
-        limiter.reset(tenantToken, loginText);
+        limiter.reset(tenantToken, limiterKey);
         record.loginTime = uint(now);
         record.tenantToken = tenantToken;
         if (!sessionToken.isEmpty())
@@ -67,13 +70,28 @@ QByteArray WebWorker::handleLogin()
         return renderRedirect(target);
     }
     qWarning().noquote() << "WebWorker: login refused for" << QString(loginText).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")), QStringLiteral("?")).left(64);
-    limiter.addFailure(tenantToken, loginText, now);
+    limiter.addFailure(tenantToken, limiterKey, now);
     if (alerts.isEmpty())
         addAlert(t("Prihlasovacie údaje sú nesprávne!"), QStringLiteral("error"));
     tplValues.insert(QStringLiteral("title"), t("Prihlásenie"));
     tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
     tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));
     return renderPage();
+}
+
+QString WebWorker::limiterLogin(const QString &loginText, uint pid)
+{
+    if (pid > 0)
+        return QStringLiteral("#pid:") + QString::number(pid);
+    if (loginText.isEmpty())
+        return loginText;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT aid FROM admins WHERE del = 0 AND (login = :login OR mail = :mail) ORDER BY aid LIMIT 1"));
+    q.bindValue(QStringLiteral(":login"), loginText);
+    q.bindValue(QStringLiteral(":mail"), loginText);
+    if (q.exec() && q.next())
+        return QStringLiteral("#aid:") + q.value(0).toString();
+    return loginText;
 }
 
 bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out)
@@ -256,41 +274,73 @@ bool WebWorker::mayEditPerson(uint uid) const
     return admin.status >= 2 && checkCurAdminUid(uid);
 }
 
-QVariantMap WebWorker::dbGetPerson(uint uid)
+QVariantMap WebWorker::dbGetPerson(uint uid, uint forMonth)
 {
+    if (debugLevel)
+        qDebug("WebWorker::dbGetPerson(%u)", uid);
     QVariantMap p;
     if (!uid)
         return p;
+    if (forMonth < 200001)
+        forMonth = uint(QDate::currentDate().year() * 100 + QDate::currentDate().month());
+    // The group of the month with the groups plan, else the person's own.
+    const QString join = groupsPlanEnabled
+                             ? QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = :month "
+                                              "LEFT JOIN `groups` g ON g.gid = gm.gid")
+                             : QStringLiteral("LEFT JOIN `groups` g ON g.gid = p.gid");
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT uid, pid, title, name, surname, title2, gid, bid, `begin`, `end`, status, "
-                             "email, lng FROM people WHERE uid = :uid"));
+    q.prepare(QStringLiteral("SELECT p.uid, p.pid, p.title, p.name, p.surname, p.title2, p.gid, p.bid, p.`begin`, p.`end`, "
+                             "p.status, p.email, p.lng, p.wta, g.name grp, g.holiday, g.hwFund, g.refFund, g.refFundValue, "
+                             "g.refFundAllDay FROM people p %1 WHERE p.uid = :uid").arg(join));
+    if (groupsPlanEnabled)
+        q.bindValue(QStringLiteral(":month"), forMonth);
     q.bindValue(QStringLiteral(":uid"), uid);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbGetPerson() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbGetPerson() SQl ERROR:" << q.lastError().text();
         return p;
     }
     if (!q.next())
         return p;
-    static const char *const names[] = {"uid", "pid", "title", "name", "surname", "title2", "gid", "bid",
-                                        "begin", "end", "status", "email", "lng"};
-    for (int i = 0; i < 13; ++i)
+    static const char *const names[] = {"uid", "pid", "title", "name", "surname", "title2", "gid", "bid", "begin", "end",
+                                        "status", "email", "lng", "wta", "group", "holiday", "hwFund", "grpRefFund",
+                                        "grpRefFundValue", "grpRefFundAllDay"};
+    for (int i = 0; i < 20; ++i)
         p.insert(QString::fromLatin1(names[i]), q.value(i));
     return p;
 }
 
+QVariantHash WebWorker::dbGetGroupData(uint uid)
+{
+    if (debugLevel)
+        qDebug("WebWorker::dbGetGroupData(%u)", uid);
+    QVariantHash data;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT IF(refFund = 1, refFundValue, 0) rfnd, days, noHolidays, holidayBonus FROM `groups` "
+                             "WHERE gid = (SELECT gid FROM people WHERE uid = :uid LIMIT 1)"));
+    q.bindValue(QStringLiteral(":uid"), uid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbGetGroupData() SQl ERROR:" << q.lastError().text();
+        return data;
+    }
+    if (q.next()) {
+        data.insert(QStringLiteral("refFund"), q.value(0).toUInt());
+        data.insert(QStringLiteral("freeDays"), q.value(1).toUInt());
+        data.insert(QStringLiteral("noHolidays"), q.value(2).toBool());
+        data.insert(QStringLiteral("holidayBonus"), q.value(3).toBool());
+    }
+    return data;
+}
+
 QString WebWorker::personFullName(const QVariantMap &p) const
 {
+    // Title, name, surname and the title after the name, each present key joined with a blank.
     QStringList parts;
-    for (const char *k : {"title", "name", "surname"}) {
-        const QString v = p.value(QString::fromLatin1(k)).toString().trimmed();
-        if (!v.isEmpty())
-            parts << v;
+    for (const char *k : {"title", "name", "surname", "title2"}) {
+        const QString key = QString::fromLatin1(k);
+        if (p.contains(key))
+            parts << p.value(key).toString();
     }
-    QString name = parts.join(QLatin1Char(' '));
-    const QString t2 = p.value(QStringLiteral("title2")).toString().trimmed();
-    if (!t2.isEmpty())
-        name += QStringLiteral(", ") + t2;
-    return name;
+    return parts.join(QLatin1Char(' ')).trimmed();
 }
 
 QString WebWorker::adminDisplayName() const
@@ -318,13 +368,33 @@ QByteArray WebWorker::endSession(const QString &messageCode)
     return QByteArray();
 }
 
+qint64 WebWorker::dbFindFirstMonth()
+{
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbFindFirstMonth()");
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT a.date FROM atten a WHERE a.date > 0 ORDER BY a.date LIMIT 1")) && q.next()
+        && q.value(0).toLongLong() > 0)
+        return q.value(0).toLongLong();
+    const QDate today = QDate::currentDate();
+    return QDate(today.year(), today.month(), 1).startOfDay().toSecsSinceEpoch();
+}
+
 void WebWorker::generateMonths()
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::generateMonths()");
     months.clear();
+    // From the last selectable month back to the first month with attendance data.
+    QDate first = QDateTime::fromSecsSinceEpoch(dbFindFirstMonth()).date();
+    first = QDate(first.year(), first.month(), 1);
     const int plus = qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12);
-    QDate d = QDate::currentDate();
-    d = QDate(d.year(), d.month(), 1).addMonths(plus);
-    for (int i = 0; i < 25 + plus; ++i) {
+    const QDate today = QDate::currentDate();
+    QDate d = QDate(today.year(), today.month(), 1).addMonths(plus);
+    // A first month after the last one leaves the last one alone.
+    if (first > d)
+        first = d;
+    while (d >= first) {
         months << d.toString(QStringLiteral("MM / yyyy"));
         d = d.addMonths(-1);
     }

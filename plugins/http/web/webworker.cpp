@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QLocale>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -357,6 +358,8 @@ QByteArray WebWorker::renderPage()
         {QStringLiteral("navbar-top"), tplValues.value(QStringLiteral("header"))},
         {QStringLiteral("main-header"), QStringLiteral("<a class=\"navbar-brand\" href=\"%1/tarvo\">Tarvo Web</a>\n\n").arg(pathPrefix)},
         {QStringLiteral("main-nav"), tplValues.value(QStringLiteral("main-nav"))},
+        // Without a menu (the login and error pages) the bar has no menu button.
+        {QStringLiteral("nav-class"), tplValues.value(QStringLiteral("main-nav")).isEmpty() ? QStringLiteral(" no-menu") : QString()},
         {QStringLiteral("page-title"), title},
         {QStringLiteral("main-content"), content},
         {QStringLiteral("tpl-path"), QStringLiteral("/tarvo/tpl/sadaka")},
@@ -521,6 +524,21 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
         if (colon <= 0)
             continue;
         reqHeaders.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    // Links to this site name the host the browser asked for (the Host header), on the port it
+    // connected to: a session cookie of 127.0.0.1 is not sent to localhost.
+    {
+        static const QRegularExpression nameRe(QStringLiteral("^[A-Za-z0-9.-]{1,253}$"));
+        QString host = reqHeaders.value(QStringLiteral("host"));
+        if (host.startsWith(QLatin1Char('['))) {
+            host = host.mid(1).section(QLatin1Char(']'), 0, 0);
+            if (!QHostAddress(host).isNull() && host.contains(QLatin1Char(':')))
+                requestUrl.setHost(host);
+        } else {
+            host = host.section(QLatin1Char(':'), 0, 0);
+            if (nameRe.match(host).hasMatch())
+                requestUrl.setHost(host);
+        }
     }
     // The gateway connects on the loopback address; forwarded values from anywhere else do not count.
     if (url.host() == QLatin1String("localhost")) {

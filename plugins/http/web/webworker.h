@@ -142,19 +142,26 @@ protected:
 
     // --- login, sessions, administrator (websession_flow.cpp) --------------------------------
     QByteArray handleLogin();
+    // The name under which failed logins of this text are counted: the person or administrator
+    // it finds, else the text.
+    QString limiterLogin(const QString &loginText, uint pid);
     bool dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out);
     bool dbAdminLogin(const QString &login, const QString &password, SessionRecord *out);
     int dbCheckPass(const QString &oldPass, bool allowEmpty);
     bool dbChangePass(const QString &newPass);
     bool dbSaveLanguage(const QString &code);
     WebAdmin dbGetAdmin(uint aid, bool *ok);
-    QVariantMap dbGetPerson(uint uid);
+    QVariantMap dbGetPerson(uint uid, uint forMonth = 0);
+    // refFund (the group's reference fund, 0 without one), freeDays, noHolidays, holidayBonus of
+    // the person's own group.
+    QVariantHash dbGetGroupData(uint uid);
     bool checkCurAdminUid(uint uid, bool requestRight = false) const;
     bool mayEditPerson(uint uid) const;
     QByteArray endSession(const QString &messageCode);
     QByteArray processPasswordForm();
     void processOptionsForm();
     void processSelections();
+    qint64 dbFindFirstMonth();
     void generateMonths();
     uint peopleFirstUid();
     QString personFullName(const QVariantMap &p) const;
@@ -166,6 +173,11 @@ protected:
     void buildMenuLinks();
     QString htmlMainMenu() const;
     QString htmlHomePage() const;
+    // The home page: the presence lists for administrators who may see them, else the buttons.
+    void routeHomePage();
+    bool dbGetPresentCount(int &count);
+    QString htmlPresentTable(const class PresentPeopleModel &model, const QString &caption, const QString &timeHeading) const;
+    QString htmlPresentPage();
     QString htmlUserButtons() const;
     QString htmlLoginForm(const QString &login, const QString &returnPath) const;
     QString htmlPasswordForm() const;
@@ -178,9 +190,15 @@ protected:
 
     // --- attendance pages (webpages_attendance.cpp) -------------------------------------------
     bool mayReadAttendance();
-    QString htmlMonthForm(const QString &action);
+    QString htmlMonthForm(const QString &action, uint periodBegin = 0, uint periodEnd = 0);
     QString htmlOverviewPage();
-    QString htmlOverviewSummary(uint month);
+    QString htmlOverviewSummary(const class AttendanceSqlModel &dayModel, const QDate &monthDate, uint periodBegin,
+                                uint periodEnd);
+    // Display flags of the shown overview, read again by the attendance card.
+    bool advancedOvertime = false;
+    bool wtaOn = false;
+    bool acardViewWta = false;
+    QString htmlColorIcon(const QString &colour, const QString &label) const;
     QString htmlColorLegend() const;
     QString htmlDetailPage(uint day);
     // Renders the shown month's attendance card into a PDF of the session and answers with a
@@ -225,7 +243,7 @@ protected:
     QString htmlRequestStatusSelect(const QString &status, bool disabled, bool allRow) const;
     QString htmlRequestsFilterForm(uint uid, const QString &status);
     static bool processRequestsFilter(const QMap<QString, QString> &posted, QVariantHash &filter);
-    QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled) const;
+    QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled, bool dayFund = true) const;
     QString htmlShiftHalfSelect(int selected, bool disabled) const;
     AdminRecord adminRecord() const;
     // A text of a shared model or repository (Slovak) in the page's language.

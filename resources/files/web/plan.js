@@ -24,7 +24,6 @@ jQuery(document).ready(function ($) {
             selection[key] = selection[key].filter(function (d) { return d !== day; });
             count--;
         }
-        console.log('cell ' + key + '/' + day + ' clicked, selected: ' + count);
         setToolbar();
     });
 

@@ -27,10 +27,27 @@ jQuery(document).ready(function ($) {
         }
     }
 
+    // Without a day fund in the person's group whole days cannot be computed: a time range (and
+    // half a day of a chosen shift) is what the server accepts.
+    function applyDayFund(level) {
+        var select = $('#seeTimeSegment');
+        if (select.data('dayfund') !== 0 || isNaN(level) || level < 0) {
+            return;
+        }
+        $('#timeSegment0').prop('disabled', true);
+        $('#timeSegment1').prop('disabled', level < 1);
+        $('#timeSegment2').prop('disabled', false);
+        var value = parseInt(select.val(), 10);
+        if (isNaN(value) || value === 0 || (value === 1 && level < 1)) {
+            select.val('2');
+        }
+    }
+
     $(document).on('change', '#allowTimeSegment', function () {
         var option = $(this).find('option:selected');
         $('#formDataType').val(option.data('type'));
         applySegmentLevel(parseInt(option.data('segment'), 10));
+        applyDayFund(parseInt(option.data('segment'), 10));
         $('#seeTimeSegment').trigger('change');
     });
 

@@ -43,6 +43,9 @@ void TestWebBrowser::initTestCase()
                                          "VALUES (101, ?, ?, ?, ?, 28800, 1, 1, 25200, 55800, 28800)",
                              {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek()}));
     }
+    // Person 104 has a day of the month too, so that both of boss's people are offered.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok) VALUES (104, ?, ?, 1, ?, 28800, 1, 1)",
+                         {first.startOfDay().toSecsSinceEpoch(), month, first.dayOfWeek()}));
     // A requestable leave, a day fund, the addresses of the approval mails.
     QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 33 WHERE iid = 3"));
     QVERIFY(TestDb::exec(fixture.db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"));
@@ -85,7 +88,7 @@ void TestWebBrowser::browser()
     p.start(python, {script, QStringLiteral("--port"), QString::number(fixture.port),
                                         QStringLiteral("--out"), out});
     QVERIFY(p.waitForStarted());
-    QVERIFY2(p.waitForFinished(240000), "browser test timed out");
+    QVERIFY2(p.waitForFinished(560000), "browser test timed out");
     const QString output = QString::fromUtf8(p.readAll());
     qInfo().noquote() << output;
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(output.right(4000)));

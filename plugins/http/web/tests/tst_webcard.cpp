@@ -21,6 +21,7 @@ private slots:
     void cardOfTheShownMonth();
     void onlyForItsSession();
     void redirectKeepsTheGatewaysAddress();
+    void redirectKeepsTheAddressTheBrowserOpened();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -110,15 +111,23 @@ void TestWebCard::cardOfTheShownMonth_data()
     const QString month = QDate::currentDate().toString(QStringLiteral("MM / yyyy"));
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     const QString dayOne = QStringLiteral(" 1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
+    // The print date in the card's language.
+    const auto printed = [](const QLocale &locale) {
+        QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+        date[0] = date.at(0).toUpper();
+        return date;
+    };
     QTest::newRow("employee, Slovak") << "1001" << "emp-pass1" << QString() << QByteArray("sk")
                                       << QStringList{"Mesačný prehľad dochádzky - dochádzková karta", "1001", "Ján",
                                                      "<script>alert(1)</script>", "Výroba", month, dayOne, "24:00 / 140:00",
-                                                     "Pracovné dni", "Zamestnanec"};
+                                                     "Pracovné dni", "Zamestnanec",
+                                                     "Vytlačené: " + printed(QLocale(QLocale::Slovak, QLocale::Slovakia))};
     QTest::newRow("employee, English") << "1001" << "emp-pass1" << QString() << QByteArray("en")
                                        << QStringList{"Monthly attendance overview - attendance card", "1001", "Working days",
-                                                      "Employee"};
+                                                      "Employee", printed(QLocale(QLocale::English, QLocale::UnitedKingdom))};
     QTest::newRow("employee, German") << "1001" << "emp-pass1" << QString() << QByteArray("de")
-                                      << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage"};
+                                      << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage",
+                                                     printed(QLocale(QLocale::German, QLocale::Germany))};
     QTest::newRow("administrator, his person with pid 42") << "boss" << "Secret-1" << "104" << QByteArray("sk")
                                                             << QStringList{"0042", "Mária", "Changer"};
 }
@@ -183,6 +192,21 @@ void TestWebCard::redirectKeepsTheGatewaysAddress()
     QVERIFY2(QRegularExpression(QStringLiteral("^https://tarvo\\.example\\.sk:8443/tarvo/tmpf/attencard-\\w{6}\\.pdf$"))
                  .match(QString::fromLatin1(r.header("Location"))).hasMatch(),
              r.header("Location").constData());
+}
+
+void TestWebCard::redirectKeepsTheAddressTheBrowserOpened()
+{
+    // Opened at 127.0.0.1: the session cookie belongs to that host, so the card must stay on it.
+    WebClient c(port);
+    c.host = "127.0.0.1:" + QByteArray::number(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = c.get("/tarvo/attendance/pdf");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString location = QString::fromLatin1(r.header("Location"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:%1/tarvo/tmpf/attencard-\\w{6}\\.pdf$").arg(port))
+                 .match(location).hasMatch(),
+             qPrintable(location));
+    QCOMPARE(c.get(QUrl(location).path().toLatin1()).statusLine, QByteArray("HTTP/1.1 200 OK"));
 }
 
 QTEST_GUILESS_MAIN(TestWebCard)

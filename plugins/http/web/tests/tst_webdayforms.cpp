@@ -142,7 +142,7 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     WebResponse r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
                                                   {"type", "1"}, {"day", QString::number(day)}, {"time", "07:30"}});
     QVERIFY2(r.text().contains("Prístup bol vytvorený"), qPrintable(r.text().right(2000)));
-    QVERIFY(r.text().contains("id=\"day-entrances\""));
+    QVERIFY(r.text().contains("id=\"entrances-info\""));
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT id, `date`, type, aid, tid, description FROM inters_data WHERE uid = 101 AND del = 0")));
     QVERIFY(q.next());
@@ -182,7 +182,7 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     QVERIFY(r.text().contains("Naozaj si prajete odstrániť prístup"));
     r = send(c, dayPath("/del/ent/" + QByteArray::number(second)),
              {{"formName", "deleteEntranceForm"}, {"uid", "101"}, {"entId", QString::number(second)}, {"day", QString::number(day)}});
-    QVERIFY(r.text().contains("Prístup bol zmazaný"));
+    QVERIFY2(r.text().contains("Prístup bol zmazaný"), qPrintable(r.text().mid(r.text().indexOf("alert-"), 400)));
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0"), 0);
     QVERIFY(execRetried(db, "DELETE FROM inters_data"));
 }

@@ -55,6 +55,9 @@ private slots:
     void clockInRefusals_data();
     void clockInRefusals();
 
+    // Last: it leaves personal number 1005 blocked.
+    void limiterCountsThePersonNotTheSpelling();
+
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass, const QByteArray &query = QByteArray());
     WebFixture fixture;
@@ -183,6 +186,23 @@ void TestWebHttp::limiterIsProcessWide()
     // Another login is not affected.
     r = login(c, "boss", "Secret-1");
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+}
+
+void TestWebHttp::limiterCountsThePersonNotTheSpelling()
+{
+    // Every spelling logs in as personal number 1005, so all count against him.
+    for (const char *spelling : {"01005", "+1005", " 1005 "}) {
+        WebClient c(port);
+        const WebResponse r = login(c, spelling, "wrong");
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY(r.text().contains("Prihlasovacie údaje sú nesprávne!"));
+    }
+    for (const char *spelling : {"1005", "001005"}) {
+        WebClient c(port);
+        const WebResponse r = login(c, spelling, "other-pass5");
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+        QVERIFY(r.setCookie("token").isEmpty());
+    }
 }
 
 void TestWebHttp::returnPaths_data()
@@ -336,6 +356,11 @@ void TestWebHttp::staticAllowList_data()
                              << QByteArray("image/vnd.microsoft.icon");
     QTest::newRow("style") << QByteArray("/tarvo/files/style.css") << QByteArray("HTTP/1.1 200 OK")
                            << QByteArray("text/css; charset=utf-8");
+    // The face and state pictures.
+    for (const char *image : {"face-smile.png", "face-uncertain.png", "warning24.png", "checked.png", "blocked.png", "locked.png",
+                              "finalized.png"})
+        QTest::newRow(image) << QByteArray("/tarvo/images/") + image << QByteArray("HTTP/1.1 200 OK") << QByteArray("image/png");
+    QTest::newRow("demo_wm.jpg") << QByteArray("/tarvo/images/demo_wm.jpg") << QByteArray("HTTP/1.1 200 OK") << QByteArray("image/jpeg");
     QTest::newRow("report template") << QByteArray("/tarvo/reports/attencard.xml") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
     QTest::newRow("invitation template") << QByteArray("/tarvo/files/invite.ics.tpl") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
     QTest::newRow("translation") << QByteArray("/tarvo/translations/web_en.qm") << QByteArray("HTTP/1.1 404 File not found") << QByteArray();
@@ -467,19 +492,20 @@ void TestWebHttp::dayDetail()
 {
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     const qint64 day = first.startOfDay().toSecsSinceEpoch();
-    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, description, del) "
-                             "VALUES (101, 1, 1, 0, ?, ?, 'door <b>1</b>', 0), (105, 1, 1, 0, ?, ?, 'foreign', 0)",
-                         {day + 25200, day, day + 25300, day}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (uid, iid, type, tid, aid, `date`, created, description, del) "
+                             "VALUES (101, 1, 1, 0, 5, ?, ?, 'door 1', 0), (105, 1, 1, 0, 0, ?, ?, 'foreign', 0)",
+                         {day + 25200, day, day + 25500, day}));
     WebClient c(port);
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     WebResponse r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day));
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
-    QVERIFY(r.text().contains("door &lt;b&gt;1&lt;/b&gt;"));
-    QVERIFY(!r.text().contains("foreign"));
-    QVERIFY(r.text().contains("07:00"));
-    // A time that is no day start.
-    r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day + 5));
-    QVERIFY(r.text().contains("Neplatný deň!"));
+    QVERIFY(r.text().contains("<td class=\"alCenter\">07:00</td><td>boss</td>"));
+    QVERIFY(!r.text().contains("07:05"));
+    // A time that is no day start: the neighbours are the dates' midnights, the lists start at it.
+    r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day + 3600));
+    QVERIFY(r.text().contains(QStringLiteral("/tarvo/attendance/detail/%1\"").arg(first.addDays(-1).startOfDay().toSecsSinceEpoch())));
+    QVERIFY(r.text().contains(QStringLiteral("/tarvo/attendance/detail/%1\"").arg(first.addDays(1).startOfDay().toSecsSinceEpoch())));
+    QVERIFY(r.text().contains("<td class=\"alCenter\">07:00</td>"));
     // An administrator without the attendance right.
     WebClient n(port);
     QCOMPARE(login(n, "noperm", "Noperm-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
@@ -487,7 +513,7 @@ void TestWebHttp::dayDetail()
         r = n.get(path);
         QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
         QVERIFY(r.text().contains("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"));
-        QVERIFY(!r.text().contains("door &lt;b&gt;"));
+        QVERIFY(!r.text().contains("entrances-info"));
         QVERIFY(!r.text().contains("month-overview"));
     }
 }

@@ -36,6 +36,7 @@ private slots:
     void shiftsFreeDaysAndDeletion();
     void selectionStaysWithinPeople();
     void allDayInterruptions();
+    void allDayTakesEachDaysShift();
     void pageShowsNoSlovak();
 
 private:
@@ -240,6 +241,34 @@ void TestWebPlan::allDayInterruptions()
                           {"days", QStringLiteral("{\"u101\": [\"%1\"]}").arg(dayAt(22))}});
     QVERIFY(r.text().contains("Na zobrazenie stránky nemáte dostatočné oprávnenia"));
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ?", {dayAt(22)}), 0);
+}
+
+void TestWebPlan::allDayTakesEachDaysShift()
+{
+    // A group whose shift 1 starts an hour later each weekday (Monday 07:00, ... Sunday 13:00),
+    // 8 hours long; person 104 in it, two following days planned at once.
+    QVERIFY(TestDb::exec(db, "INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (2, 'Týždeň', 1, 0, 1)"));
+    for (int dow = 1; dow <= 7; ++dow) {
+        const int entry = 21600 + dow * 3600;
+        QVERIFY(TestDb::exec(db, "INSERT INTO shifts (shift, gid, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                                 "VALUES (1, 2, ?, 28800, ?, ?, ?, ?)", {dow, entry, entry + 28800, entry, entry + 28800}));
+    }
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 2 WHERE uid = 104"));
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = postPlan(c, {{"formName", "planEntranceForm"}, {"gid", "2"}, {"iid", "3"}, {"shift", "1"},
+                                       {"days", QStringLiteral("{\"u104\": [\"%1\", \"%2\"]}").arg(dayAt(40)).arg(dayAt(41))}});
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 1 WHERE uid = 104"));
+    QVERIFY2(r.text().contains("Prerušenie bolo naplánované"), qPrintable(r.text().right(2000)));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT `from`, duration FROM atten_data WHERE uid = 104 AND `from` >= %1 ORDER BY `from`").arg(dayAt(40))));
+    for (int offset : {40, 41}) {
+        QVERIFY(q.next());
+        const int dow = QDate::currentDate().addDays(offset).dayOfWeek();
+        QCOMPARE(q.value(0).toLongLong() - dayAt(offset), qint64(21600 + dow * 3600));
+        QCOMPARE(q.value(1).toLongLong(), 28800);
+    }
+    QVERIFY(!q.next());
 }
 
 void TestWebPlan::pageShowsNoSlovak()

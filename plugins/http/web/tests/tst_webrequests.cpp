@@ -42,6 +42,7 @@ private slots:
     void approvalQueuesMailsWithInvitation();
     void halfDayApproval_data();
     void halfDayApproval();
+    void formWithoutDayFundOffersWhatIsAccepted();
     void decisionRights_data();
     void decisionRights();
     void closedRequestsStayClosed();
@@ -303,10 +304,14 @@ void TestWebRequests::halfDayApproval_data()
     QTest::addColumn<int>("half");
     QTest::addColumn<int>("from");       // expected start after midnight, s
     QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("nightPlan"); // a stored plan row of 22:00 to 06:00 on the day
     // The group's one shift runs 06:00 to 14:00 (8 h).
-    QTest::newRow("first half of the day fund") << QString() << 1 << 21600 << 14400;
-    QTest::newRow("second half of the day fund") << QString() << 2 << 36000 << 14400;
-    QTest::newRow("second half of shift 1") << QStringLiteral("1_0") << 2 << 36000 << 14400;
+    QTest::newRow("first half of the day fund") << QString() << 1 << 21600 << 14400 << false;
+    QTest::newRow("second half of the day fund") << QString() << 2 << 36000 << 14400 << false;
+    QTest::newRow("second half of shift 1") << QStringLiteral("1_0") << 2 << 36000 << 14400 << false;
+    // The night's leave is on the next day: 22:00 to 02:00 and 02:00 to 06:00.
+    QTest::newRow("night plan, first half") << QStringLiteral("1_0") << 1 << 79200 << 14400 << true;
+    QTest::newRow("night plan, second half") << QStringLiteral("1_0") << 2 << 93600 << 14400 << true;
 }
 
 void TestWebRequests::halfDayApproval()
@@ -315,11 +320,15 @@ void TestWebRequests::halfDayApproval()
     QFETCH(int, half);
     QFETCH(int, from);
     QFETCH(int, length);
+    QFETCH(bool, nightPlan);
     // A weekday ahead without a holiday and without other requests' records.
-    QDate d = QDate::currentDate().addDays(40 + half * 3 + shift.size());
+    QDate d = QDate::currentDate().addDays(40 + half * 3 + shift.size() + (nightPlan ? 20 : 0));
     while (d.dayOfWeek() > 5 || TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?", {d.startOfDay().toSecsSinceEpoch()}) != 0)
         d = d.addDays(1);
     const qint64 midnight = d.startOfDay().toSecsSinceEpoch();
+    if (nightPlan)
+        QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, del, shift) "
+                                 "VALUES (101, ?, 28800, 1, 79200, 79200, 21600, 21600, 0, 1)", {midnight}));
     WebClient emp(port);
     QCOMPARE(login(emp, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     WebResponse r = emp.post("/tarvo/requests/add",
@@ -349,6 +358,37 @@ void TestWebRequests::halfDayApproval()
     QCOMPARE(q.value(1).toInt(), length);
     QVERIFY(q.value(2).toBool());
     QVERIFY(!q.next());
+}
+
+void TestWebRequests::formWithoutDayFundOffersWhatIsAccepted()
+{
+    // A type requested in whole days only, a group without a day fund: whole days are refused, so
+    // the form offers the time range instead, which is accepted.
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 1 WHERE iid = 4"));
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 0 WHERE gid = 1"));
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString date = day(30);
+    WebResponse r = c.post("/tarvo/requests/add",
+                           {{"csrf", csrfOf(c.get("/tarvo/requests/add"))}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
+                            {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "4"}, {"segment", "0"},
+                            {"dateFrom", date}, {"dateTo", date}, {"reason", "no fund"}});
+    const bool refused = r.text().contains("len na časový rozsah");
+    const QString form = r.text();
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1 WHERE gid = 1"));
+    QVERIFY(refused);
+    QVERIFY2(form.contains(QRegularExpression(QStringLiteral("<option value=\"0\" id=\"timeSegment0\" disabled>"))), qPrintable(form));
+    QVERIFY(form.contains(QRegularExpression(QStringLiteral("<option value=\"2\" id=\"timeSegment2\" (selected)?>"))));
+    QVERIFY(form.contains("data-dayfund=\"0\""));
+
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 0 WHERE gid = 1"));
+    r = c.post("/tarvo/requests/add",
+               {{"csrf", csrfOf(r)}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
+                {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "4"}, {"segment", "2"},
+                {"day2", date}, {"timeFrom", "08:00"}, {"timeTo", "10:00"}, {"reason", "no fund"}});
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1 WHERE gid = 1"));
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 0 WHERE iid = 4"));
+    QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().right(2500)));
 }
 
 void TestWebRequests::decisionRights_data()

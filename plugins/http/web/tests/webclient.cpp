@@ -88,7 +88,7 @@ static QByteArray cookieHeader(const QMap<QByteArray, QByteArray> &cookies)
 
 WebResponse WebClient::get(const QByteArray &path, const QByteArray &extraHeaders)
 {
-    return send("GET " + path + " HTTP/1.1\r\nHost: localhost\r\nAccept-Language: " + acceptLanguage + "\r\n"
+    return send("GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\nAccept-Language: " + acceptLanguage + "\r\n"
                 + cookieHeader(cookies) + extraHeaders + "\r\n");
 }
 
@@ -99,7 +99,7 @@ WebResponse WebClient::post(const QByteArray &path, const QList<QPair<QString, Q
     for (const auto &f : fields)
         items << QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
     const QByteArray body = items.join('&');
-    return send("POST " + path + " HTTP/1.1\r\nHost: localhost\r\nAccept-Language: " + acceptLanguage + "\r\n"
+    return send("POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nAccept-Language: " + acceptLanguage + "\r\n"
                 + cookieHeader(cookies) + "Content-Type: " + contentType + "\r\nContent-Length: "
                 + QByteArray::number(body.size()) + "\r\n" + extraHeaders + "\r\n" + body);
 }

@@ -37,6 +37,7 @@ public:
 
     QMap<QByteArray, QByteArray> cookies;
     QByteArray acceptLanguage = "sk";
+    QByteArray host = "localhost"; // the Host header
     quint16 port;
 
 private:

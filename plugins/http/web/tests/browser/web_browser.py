@@ -117,7 +117,8 @@ def scenario_login(b_emp, b_adm):
 
     a = b_adm
     a.login(ARGS.admin, ARGS.admin_pass)
-    check("administrator home", "Dochádzka zamestnancov" in a.text() and "Plán dochádzky" in a.text(), a.text()[:200])
+    check("administrator home shows who is in", "Prítomní zamestnanci" in a.text()
+          and len(a.d.find_elements(By.ID, "present-info")) == 2, a.text()[:200])
     a.shot("02-home")
     a.go("/tarvo/options")
     a.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=EN]").click()
@@ -149,7 +150,8 @@ def scenario_attendance(b_emp, b_adm):
         rows[0].click()
         WebDriverWait(b.d, 10).until(lambda d: "/tarvo/attendance/detail/" in d.current_url)
         check("row click opens the day", b.d.current_url.endswith("/tarvo/attendance/detail/" + day), b.d.current_url)
-        check("day detail lists passages", b.d.find_elements(By.ID, "day-entrances") != [])
+        check("day detail lists passages", b.d.find_elements(By.ID, "entrances-info") != [])
+        check("day detail has its day row", b.d.find_elements(By.CSS_SELECTOR, "#month-overview-detail tbody tr") != [])
         b.shot("05-detail")
     check("no console errors (overview)", not b.console_errors(), str(b.console_errors()))
 
@@ -290,10 +292,12 @@ def scenario_dayforms(b_emp, b_adm):
     a.d.find_element(By.ID, "formApply").click()
     WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
     check("interruption added", "Prerušenie bolo vytvorené" in a.text(), a.text()[:400])
-    edits = a.d.find_elements(By.CSS_SELECTOR, "#day-inters a.edit-ad")
-    check("the record offers its edit link", len(edits) >= 1, str(len(edits)))
-    record = edits[-1].get_attribute("href").rsplit("/", 1)[-1]
-    edits[-1].click()
+    rows = a.d.find_elements(By.CSS_SELECTOR, "#inters-info tbody tr")
+    check("the record is listed", len(rows) >= 1, str(len(rows)))
+    check("pencil links hidden by the script",
+          all(not e.is_displayed() for e in a.d.find_elements(By.CSS_SELECTOR, "#inters-info .no-js")))
+    record = rows[-1].get_attribute("id")
+    rows[-1].click()
     WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#interForm select[name=iid]"))
     wait_ready(a.d)
     Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("4")
@@ -329,9 +333,70 @@ def scenario_catering(b_emp, b_adm):
     check("no console errors (catering)", not b.console_errors(), str(b.console_errors()))
 
 
+GALLERY_SIZES = {"desk": (1280, 800, False), "phone": (390, 844, True)}
+
+
+def set_size(b, size):
+    width, height, mobile = GALLERY_SIZES[size]
+    b.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                        {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
+
+
+def gallery_page(b, lang, size, name, path, wait_for=None):
+    b.go(path)
+    wait_ready(b.d)
+    if wait_for:
+        WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, wait_for))
+    # Let the theme's fade-in finish before the picture.
+    time.sleep(0.4)
+    over = b.d.execute_script("return document.documentElement.scrollWidth - document.documentElement.clientWidth;")
+    check("%s %s %s: not wider than the viewport" % (name, lang, size), over <= 0, "by %s px" % over)
+    b.shot("gallery-%s-%s-%s" % (lang, size, name))
+
+
+def scenario_gallery(b_emp, b_adm):
+    """The pages in Slovak, English and German at 1280x800 and 390x844: screenshots, no page
+    wider than its viewport."""
+    guest = Browser("guest")
+    try:
+        for lang in ("SK", "EN", "DE"):
+            for b in (guest, b_emp, b_adm):
+                b.go("/tarvo/files/style.css")
+                b.d.add_cookie({"name": "lng", "value": lang, "path": "/"})
+            b_emp.login(ARGS.employee, ARGS.employee_pass)
+            b_adm.login(ARGS.admin, ARGS.admin_pass)
+            b_adm.d.add_cookie({"name": "personUid", "value": "101", "path": "/"})
+            b_emp.go("/tarvo/attendance/read")
+            wait_ready(b_emp.d)
+            rows = b_emp.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")
+            day = rows[0].get_attribute("id") if rows else "0"
+            for size in GALLERY_SIZES:
+                for b in (guest, b_emp, b_adm):
+                    set_size(b, size)
+                gallery_page(guest, lang, size, "login", "/tarvo")
+                check("login %s %s: no menu button" % (lang, size),
+                      not any(e.is_displayed() for e in guest.d.find_elements(By.CSS_SELECTOR, ".navbar-toggle")))
+                for b, who in ((b_emp, "employee"), (b_adm, "admin")):
+                    gallery_page(b, lang, size, who + "-home", "/tarvo")
+                    gallery_page(b, lang, size, who + "-overview", "/tarvo/attendance/read", "#month-overview")
+                    gallery_page(b, lang, size, who + "-detail", "/tarvo/attendance/detail/" + day, "#entrances-info")
+                    gallery_page(b, lang, size, who + "-requests", "/tarvo/requests", "table#requests")
+                    gallery_page(b, lang, size, who + "-request-form", "/tarvo/requests/add", "#allowTimeSegment")
+                    gallery_page(b, lang, size, who + "-catering", "/tarvo/catering/2")
+                    gallery_page(b, lang, size, who + "-options", "/tarvo/options")
+                gallery_page(b_emp, lang, size, "employee-write", "/tarvo/attendance/write")
+                gallery_page(b_emp, lang, size, "employee-write-form", "/tarvo/attendance/write/1", "#write-entry2")
+                gallery_page(b_adm, lang, size, "admin-plan", "/tarvo/plan", "table#plan")
+                gallery_page(b_adm, lang, size, "admin-day-form", "/tarvo/attendance/detail/%s/add/ent" % day)
+            for b in (guest, b_emp, b_adm):
+                b.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    finally:
+        guest.close()
+
+
 SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance, "clockin": scenario_clockin,
              "requests": scenario_requests, "plan": scenario_plan, "dayforms": scenario_dayforms,
-             "catering": scenario_catering}
+             "catering": scenario_catering, "gallery": scenario_gallery}
 
 
 def main():

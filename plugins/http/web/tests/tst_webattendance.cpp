@@ -1,0 +1,291 @@
+// The attendance pages in the running service: the monthly summary's blocks and when they show,
+// the day detail on a locked and an unlocked day, the administrators' home page with who is in
+// and who is out, and the day states' legend.
+#include "testdatabase.h"
+#include "webclient.h"
+#include "webfixture.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+// The table of that id, empty when the page has none.
+QString table(const QString &page, const QString &id)
+{
+    const QRegularExpression re(QStringLiteral("<table id=\"%1\"[^>]*>.*?</table>").arg(id),
+                                QRegularExpression::DotMatchesEverythingOption);
+    return re.match(page).captured(0);
+}
+
+QString tableClass(const QString &page, const QString &id)
+{
+    return QRegularExpression(QStringLiteral("<table id=\"%1\" class=\"([^\"]*)\"").arg(id)).match(page).captured(1);
+}
+
+const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+qint64 dayOf(int d)
+{
+    return first.addDays(d).startOfDay().toSecsSinceEpoch();
+}
+
+} // namespace
+
+class TestWebAttendance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void summaryBlocks_data();
+    void summaryBlocks();
+    void dayDetail_data();
+    void dayDetail();
+    void homePageShowsWhoIsIn_data();
+    void homePageShowsWhoIsIn();
+    void legendOfDayStates();
+    void secondsOptionReachesTheOverview();
+
+private:
+    WebResponse login(WebClient &c, const QString &id, const QString &pass);
+    void setVar(const char *name, bool on);
+    WebFixture fixture;
+    QSqlDatabase db;
+    quint16 port = 0;
+};
+
+void TestWebAttendance::initTestCase()
+{
+    QString error;
+    if (!fixture.start(QStringLiteral("web_attendance"), &error)) {
+        if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
+            QSKIP(qPrintable(error));
+        QFAIL(qPrintable(error));
+    }
+    db = fixture.db;
+    port = fixture.port;
+    const uint month = uint(first.year() * 100 + first.month());
+    // Three calculated days of person 101; the second one locked. The first carries 00:30 over.
+    for (int d = 0; d < 3; ++d)
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, entry, `leave`, work, total, "
+                                 "saldo, diff, `lock`) VALUES (101, ?, ?, ?, ?, 28800, 1, 1, 25200, 55800, 28800, 30600, ?, 1800, ?)",
+                             {dayOf(d), month, d + 1, first.addDays(d).dayOfWeek(), 3600 + d * 1800, d == 1 ? 1 : 0}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_month (uid, month, gid, fond, wFond, workDays, ref_workDays, holidays, ref_wFond, "
+                             "ref_fond, curSaldo, totalSaldo, saldo, saldo_p, saldo_c, work, workDaysVal, night, "
+                             "holidayFond, holidaySum, `break`, vouchers, wta, wtaPlus, wtaMinus, wtaTotal, readiness, readWorked) "
+                             "VALUES (101, ?, 1, 576000, 144000, 20, 21, 1, 135000, 567000, 5400, -8100, 0, 3600, 1800, 86400, "
+                             "72000, 7200, 28800, 0, 5400, 3, 1800, 3600, 1800, 9000, 7200, 3600)", {month}));
+    // Passages of the first day: one of the web terminal, one written by administrator boss.
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, aid, `date`, created, del) VALUES "
+                             "(801, 101, 1, 1, 50, 0, ?, 0, 0), (802, 101, 1, 0, 0, 5, ?, 0, 0)",
+                         {dayOf(0) + 25200, dayOf(0) + 55800}));
+    // Interruption records: manual, from a request, a rounding and one over midnight.
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, reason, created) VALUES (55, 101, 3, 1, ?, ?, 'r', 0)",
+                         {dayOf(0), dayOf(1) - 1}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man, request) VALUES "
+                             "(901, 101, 4, ?, 3600, 1, NULL), (902, 101, 3, ?, 1800, 1, 55), (903, 101, 1001, ?, 300, 0, NULL), "
+                             "(904, 101, 6, ?, 14400, 0, NULL)",
+                         {dayOf(0) + 36000, dayOf(0) + 43200, dayOf(0) + 25200, dayOf(0) + 79200}));
+    // A fund balance of the person for the shown month.
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds (fid, unit, iid, info) VALUES (1, 1, 3, 1)"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_status (month, value, fid, uid) VALUES (?, 14400, 1, 101)", {month}));
+    // The group's name is shown; person 104 is in.
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES "
+                             "(810, 104, 1, 1, 50, UNIX_TIMESTAMP() - 600, 0, 0)"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET present = 1, presentID = 810 WHERE uid = 104"));
+}
+
+void TestWebAttendance::cleanupTestCase()
+{
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << fixture.service.log().right(4000);
+    fixture.stop();
+}
+
+WebResponse TestWebAttendance::login(WebClient &c, const QString &id, const QString &pass)
+{
+    const WebResponse r = c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
+    c.cookies["personUid"] = "101";
+    return r;
+}
+
+void TestWebAttendance::setVar(const char *name, bool on)
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO vars (name, value) VALUES (?, ?) ON DUPLICATE KEY UPDATE value = VALUES(value)",
+                         {QString::fromLatin1(name), on ? QStringLiteral("1") : QStringLiteral("0")}));
+}
+
+void TestWebAttendance::summaryBlocks_data()
+{
+    QTest::addColumn<bool>("options");   // a reference fund, paid overtime, the account and readiness on
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList always = {"group-info", "sum-info", "days-info", "saldo-info", "work-sum-info", "work-info",
+                                "int-sum-info", "inters-info", "funds-info"};
+    const QStringList optional = {"ref-info", "wta-curr-info", "wta-info", "readiness-info"};
+    QTest::newRow("plain") << false << always << optional;
+    QTest::newRow("every option") << true << always + optional << QStringList();
+}
+
+void TestWebAttendance::summaryBlocks()
+{
+    QFETCH(bool, options);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = ?, refFundValue = 27000 WHERE gid = 1", {options ? 1 : 0}));
+    for (const char *name : {"advancedOvertime", "wta", "GUI.showReadiness"})
+        setVar(name, options);
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString page = c.get("/tarvo/attendance/read").text();
+    for (const QString &id : shown)
+        QVERIFY2(!table(page, id).isEmpty(), qPrintable(id));
+    for (const QString &id : absent)
+        QVERIFY2(table(page, id).isEmpty(), qPrintable(id));
+    QVERIFY(table(page, "group-info").contains("Výroba"));
+    const QString sums = table(page, "sum-info");
+    QVERIFY(sums.contains("40:00") && sums.contains("160:00") && sums.contains(">3<"));
+    QVERIFY(table(page, "days-info").contains("Pracovných dní: 20 (21)"));
+    QVERIFY(table(page, "days-info").contains("Sviatkov: 1"));
+    // Carried 00:30 (the first day's balance less its difference), to yesterday, total below 0.
+    const QString saldo = table(page, "saldo-info");
+    QCOMPARE(saldo.count(QRegularExpression(QStringLiteral("<th[ >]"))), options ? 5 : 3);
+    QVERIFY(saldo.contains("<td>00:30</td><td>01:30</td>"));
+    QVERIFY(saldo.contains("-02:15"));
+    QVERIFY(options == saldo.contains("<td>01:00</td><td>00:30</td>"));
+    QVERIFY(!page.contains("Saldo mesiaca"));
+    if (options) {
+        QVERIFY(page.indexOf("<hr>") < page.indexOf("id=\"ref-info\""));
+        QVERIFY(table(page, "ref-info").contains("157:30") && table(page, "ref-info").contains("02:30"));
+        QVERIFY(table(page, "wta-info").contains("<td>02:00</td><td>01:00</td><td>00:30</td><td>00:30</td>"));
+        QVERIFY(table(page, "readiness-info").contains("01:00"));
+    }
+    QVERIFY(table(page, "work-sum-info").contains("24:00"));
+    QVERIFY(table(page, "work-info").contains("Nočná") && table(page, "work-info").contains("02:00"));
+    // The month's interruption types (the card's model) with their total, the fund balance.
+    const QString inters = table(page, "inters-info");
+    QVERIFY(inters.contains("Služobná cesta") && inters.contains("Dovolenka"));
+    QVERIFY(table(page, "funds-info").contains("Dovolenka"));
+}
+
+void TestWebAttendance::dayDetail_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("tables");     // class of the passage and interruption tables
+    QTest::addColumn<bool>("allDay");        // the all-day button: an editable day without records
+    QTest::newRow("administrator, open day") << "boss" << "Secret-1" << 0 << true << "fullWidth grid clickable" << false;
+    QTest::newRow("administrator, locked day") << "boss" << "Secret-1" << 1 << false << "fullWidth grid clickable" << false;
+    QTest::newRow("administrator, day without records") << "boss" << "Secret-1" << 2 << true << "fullWidth grid clickable" << true;
+    QTest::newRow("read-only administrator") << "reader" << "Reader-1" << 0 << false << "fullWidth grid clickable" << false;
+    QTest::newRow("employee") << "1001" << "emp-pass1" << 0 << false << "fullWidth grid" << false;
+}
+
+void TestWebAttendance::dayDetail()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(int, day);
+    QFETCH(bool, editable);
+    QFETCH(QString, tables);
+    QFETCH(bool, allDay);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString page = c.get("/tarvo/attendance/detail/" + QByteArray::number(dayOf(day))).text();
+    // The neighbours, the day's record, the three boxes.
+    QVERIFY(page.contains(QStringLiteral("/tarvo/attendance/detail/%1\"").arg(dayOf(day - 1))));
+    QVERIFY(page.contains(QStringLiteral("/tarvo/attendance/detail/%1\"").arg(dayOf(day + 1))));
+    QVERIFY(table(page, "month-overview-detail").contains(QStringLiteral("<tr id=\"%1\"").arg(dayOf(day))));
+    QCOMPARE(tableClass(page, "entrances-info"), tables);
+    QCOMPARE(tableClass(page, "inters-info"), tables);
+    QCOMPARE(tableClass(page, "daysum-info"), QStringLiteral("fullWidth grid"));
+    QCOMPARE(page.contains("id=\"addEntrance\""), editable);
+    QCOMPARE(page.contains("id=\"addInter\""), editable);
+    QCOMPARE(page.contains("/edit/ent/801\""), editable && day == 0);
+    QCOMPARE(page.contains("/edit/ad/901\""), editable && day == 0);
+    QCOMPARE(page.contains("$('.no-js').hide()"), editable);
+    QVERIFY(!page.contains("/del/"));
+    QCOMPARE(page.contains("id=\"addAllDayInter\""), allDay);
+    if (day != 0)
+        return;
+    // Who wrote the passages: the terminal, else the administrator's login.
+    const QString passages = table(page, "entrances-info");
+    QVERIFY(passages.contains("Tarvo Web") && passages.contains(">boss<"));
+    QVERIFY(passages.contains("príchod") && passages.contains("odchod"));
+    // The marks M and Ž, the rounding in red, a record over midnight.
+    const QString inters = table(page, "inters-info");
+    QVERIFY(inters.contains("style=\"background-color: #05c89e\">M</span>"));
+    QVERIFY(inters.contains(">Ž</span> Dovolenka"));
+    QVERIFY(inters.contains("style=\"background-color: red\"></span> zaokrúhlenie"));
+    QVERIFY(inters.contains("<td class=\"alCenter\">22:00</td><td class=\"alCenter\">02:00</td><td class=\"alRight\">04:00</td>"));
+    QVERIFY(table(page, "daysum-info").contains("zaokrúhlenie"));
+}
+
+void TestWebAttendance::homePageShowsWhoIsIn_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("description");   // empty: the home buttons
+    // Boss sees his people 101 (out) and 104 (in) of the four employed.
+    QTest::newRow("administrator with the right") << "boss" << "Secret-1" << "Prítomní zamestnanci 1 / 4";
+    QTest::newRow("administrator without it") << "reader" << "Reader-1" << QString();
+    QTest::newRow("employee") << "1001" << "emp-pass1" << QString();
+}
+
+void TestWebAttendance::homePageShowsWhoIsIn()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, description);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString page = c.get("/tarvo").text();
+    QCOMPARE(page.contains("id=\"present-info\""), !description.isEmpty());
+    QCOMPARE(page.contains("btn-home"), description.isEmpty());
+    if (description.isEmpty())
+        return;
+    QVERIFY(page.contains(QStringLiteral("<p class=\"page-description\">%1</p>").arg(description)));
+    const QRegularExpression tables(QStringLiteral("<table id=\"present-info\".*?</table>"), QRegularExpression::DotMatchesEverythingOption);
+    auto it = tables.globalMatch(page);
+    QVERIFY(it.hasNext());
+    const QString present = it.next().captured(0);
+    QVERIFY(it.hasNext());
+    const QString absent = it.next().captured(0);
+    QVERIFY(present.contains("<caption>Prítomní zamestnanci (1)</caption>") && present.contains("Príchod"));
+    QVERIFY(present.contains("<td class=\"thead alRight\">1</td><td>[1004] Changer Mária </td>"));
+    QVERIFY(absent.contains("<caption>Neprítomní zamestnanci (1)</caption>") && absent.contains("Odchod"));
+    QVERIFY(absent.contains("[1001]") && !absent.contains("[1005]"));
+}
+
+void TestWebAttendance::legendOfDayStates()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString page = c.get("/tarvo/attendance/read").text();
+    const QRegularExpression item(QStringLiteral("<div class=\"item\"><span class=\"colorIcon\" style=\"background-color: ([^\"]+)\"></span>  ([^<]+)</div>"));
+    QStringList colours, labels;
+    for (auto it = item.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        colours << m.captured(1);
+        labels << m.captured(2);
+    }
+    QCOMPARE(colours, QStringList({"#954343", "#D16B04", "#CEF", "#FFC", "#CFC", "gray", "#34839d", "#00b5d5"}));
+    QCOMPARE(labels, QStringList({"Neukončený deň", "Odporúčaná kontrola", "Skontrolované", "Voľno", "Sviatok", "Manuálna úprava",
+                                  "Neprepočítaný deň", "Označený deň"}));
+}
+
+void TestWebAttendance::secondsOptionReachesTheOverview()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QVERIFY(table(c.get("/tarvo/attendance/read").text(), "month-overview").contains("<td>07:00</td>"));
+    c.cookies.insert("cbOptSec", "on");
+    const QString days = table(c.get("/tarvo/attendance/read").text(), "month-overview");
+    QVERIFY(days.contains("<td>07:00:00</td>") && days.contains("<td>15:30:00</td>"));
+}
+
+QTEST_GUILESS_MAIN(TestWebAttendance)
+#include "tst_webattendance.moc"
