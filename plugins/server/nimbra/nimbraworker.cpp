@@ -732,11 +732,23 @@ void NimbraWorker::turn(ReaderDevice &d, quint32 now, bool recovery)
     if (debugLevel >= 2)
         qDebug() << "lastEvents =" << d.events;
     QList<ReaderEvent> events;
-    api->loadEvents(d.events, events);
-    if (!events.isEmpty() || changed) {
-        if (!events.isEmpty()) {
-            logLine(QStringLiteral("Synchronizing events: %1").arg(events.size()));
+    const quint32 first = api->loadEvents(d.events, events);
+    // Fewer records than the bookmark: the reader's memory was cleared or the reader replaced.
+    // Its records are read from the start; one stored before is the same passage row again.
+    const bool reset = first != d.events;
+    if (reset)
+        logLine(QStringLiteral("Device '%1' (MAC: %2) holds fewer records than the bookmark %3: reading from its first record")
+                    .arg(d.name, d.mac).arg(d.events));
+    if (!events.isEmpty() || changed || reset) {
+        if (!events.isEmpty() || reset) {
+            if (!events.isEmpty())
+                logLine(QStringLiteral("Synchronizing events: %1").arg(events.size()));
             for (const ReaderEvent &e : qAsConst(events)) {
+                if (!e.badTime.isEmpty()) {
+                    logLine(QStringLiteral("Skipping event with an impossible time %1: %2 from device %3 (MAC: %4)")
+                                .arg(e.badTime, e.toString(), d.name, d.mac));
+                    continue;
+                }
                 if (e.code != 0 && e.code != 9) {
                     logLine(QStringLiteral("Skipping event: %1 from device %2 (MAC: %3)").arg(e.toString(), d.name, d.mac));
                     continue;
@@ -749,7 +761,7 @@ void NimbraWorker::turn(ReaderDevice &d, quint32 now, bool recovery)
                     locDbAddEvent(d, e, direction, QStringLiteral("[%1] ").arg(result) + error);
                 }
             }
-            if (!locDbSetEvents(d.did, d.events + quint32(events.size())))
+            if (!locDbSetEvents(d.did, first + quint32(events.size())))
                 logLine(QStringLiteral("Set events FAILED!"));
         }
         if (!locDbSetLastSyn(d.did))
