@@ -638,8 +638,16 @@ void TestVirtoService::commandLine()
     }
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
 
-    QCOMPARE(run({QStringLiteral("-pause")}, &output), 1);
-    QVERIFY(output.contains("-pause is not supported"));
+    // The service does not accept pause and continue nor custom commands; the help says so.
+    QVERIFY(output.contains("-p, -pause; -r, -resume    refused: the service does not accept pause and continue\n"));
+    QVERIFY(output.contains("-c, -command <n>           refused: the service takes no custom commands\n"));
+    for (const char *refused : {"-pause", "-p", "-resume", "-r"}) {
+        QCOMPARE(run({QString::fromLatin1(refused)}, &output), 1);
+        QVERIFY2(output.contains(QByteArray(refused) + " is not supported: the service does not accept pause and continue"),
+                 output.constData());
+    }
+    QCOMPARE(run({QStringLiteral("-command"), QStringLiteral("128")}, &output), 1);
+    QVERIFY(output.contains("-command is not supported: the service takes no custom commands"));
 
     // The unit is written even where systemd is missing, and that is said.
     const int installed = run({QStringLiteral("-install"), QStringLiteral("tarvo")}, &output);
