@@ -49,7 +49,7 @@ public:
         bool headersDone = false;
         bool lengthSeen = false;
         bool conflictingLength = false; // two Content-Length lines with different values
-        bool signedLength = false;      // a Content-Length with a sign ("+5"): malformed framing
+        bool signedLength = false;      // a Content-Length with a plus sign ("+5"): ambiguous framing
         bool chunked = false;           // a Transfer-Encoding line (chunks are not read)
         QByteArray raw;       // bytes of the header block not yet split into lines
         qint64 headerBytes = 0;

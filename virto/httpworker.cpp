@@ -307,10 +307,11 @@ void HttpWorker::readSocket(QTcpSocket *socket)
             if (!isHeader(line, "content-length"))
                 continue;
             const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
-            // Digits only: a sign is no part of a length.
+            // Digits only: a sign is no part of a length. "+5", which a lenient reader takes
+            // for 5, makes the framing ambiguous and the request is refused.
             const bool digits = !value.isEmpty()
                                 && std::all_of(value.cbegin(), value.cend(), [](char ch) { return ch >= '0' && ch <= '9'; });
-            if (!value.isEmpty() && (value.at(0) == '+' || value.at(0) == '-'))
+            if (value.startsWith('+'))
                 req.signedLength = true;
             bool ok = false;
             const qint64 len = digits ? value.toLongLong(&ok) : -1;

@@ -327,19 +327,20 @@ void TestVirtoService::requestFraming()
              answer.left(300).constData());
 }
 
-// The header block's limit (64 KiB, blank line included) holds whether the block comes in one
-// write or in several.
+// The header block's limit (maxHeaderSize, 8 KiB in this service's settings; blank line
+// included) holds whether the block comes in one write or in several.
 void TestVirtoService::headerBlockLimit_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("firstWrite"); // bytes of the first write; 0: all in one
     QTest::addColumn<QByteArray>("expected");
+    const int limit = 8192;
     const QByteArray ok = "HTTP/1.1 200 OK\r\n", tooLarge = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
-    QTest::newRow("at the limit, one write") << 65536 << 0 << ok;
-    QTest::newRow("one byte over, one write") << 65537 << 0 << tooLarge;
-    QTest::newRow("twice the limit, one write") << 131072 << 0 << tooLarge;
-    QTest::newRow("just over, rest with the blank line") << 65636 << 60000 << tooLarge;
-    QTest::newRow("at the limit, two writes") << 65536 << 60000 << ok;
+    QTest::newRow("at the limit, one write") << limit << 0 << ok;
+    QTest::newRow("one byte over, one write") << limit + 1 << 0 << tooLarge;
+    QTest::newRow("twice the limit, one write") << 2 * limit << 0 << tooLarge;
+    QTest::newRow("just over, rest with the blank line") << limit + 100 << limit - 1000 << tooLarge;
+    QTest::newRow("at the limit, two writes") << limit << limit - 1000 << ok;
 }
 
 void TestVirtoService::headerBlockLimit()

@@ -71,6 +71,7 @@ private:
     QList<Tenant> tenants;
     QMap<QString, quint16> ports;
     QList<QProcess *> stubs;
+    QStringList refusals; // log lines of mails refused for their addresses
     QTemporaryDir plugins;
     VirtoProcess service;
 };
@@ -205,6 +206,8 @@ void TestMailing::cleanupTestCase()
 {
     service.stop();
     const QString log = service.log();
+    for (const QString &line : qAsConst(refusals))
+        QVERIFY2(log.contains(line), qPrintable(line));
     QVERIFY(!log.contains(kPassword));
     QVERIFY(!log.contains(kApiKey));
     for (const char *wrong : {"does not belong to the calling thread", "Timers cannot", "QThread: Destroyed while"})
@@ -358,7 +361,7 @@ void TestMailing::addressFormCheckedBeforeConnecting_data()
         row("comma list", "boss@firma.sk", "a@x.sk,b@y.sk");
         row("space inside", "boss@firma.sk", "ok@x.sk evil@y.sk");
         row("angle brackets", "boss@firma.sk", "<ok@x.sk>");
-        row("no domain", "boss@firma.sk", "nobody");
+        row("no domain", "boss@firma.sk", "nodomainhere");
         row("sender with a comma", "boss@firma.sk,evil@y.sk", "ok@x.sk");
         row("sender with '>'", "boss@firma.sk> SIZE=1", "ok@x.sk");
     }
@@ -376,10 +379,13 @@ void TestMailing::addressFormCheckedBeforeConnecting()
     QFile rcpt(dir.filePath("starttls/rcpt.log"));
     QVERIFY(rcpt.open(QIODevice::ReadOnly));
     const QByteArray seen = rcpt.readAll();
-    QVERIFY2(!seen.contains("ok@x.sk") && !seen.contains("b@y.sk") && !seen.contains("nobody"), seen.constData());
+    QVERIFY2(!seen.contains("@x.sk") && !seen.contains("@y.sk") && !seen.contains("nodomainhere"), seen.constData());
     for (const QJsonObject &r : apiRequests("send"))
         QVERIFY(r["message"].toObject()["to"].toArray().at(0).toObject()["email"].toString() != to);
-    QVERIFY(service.log().contains(QStringLiteral("mail %1 not sent: an address is not of the form name@domain").arg(mid)));
+    // The refusal's log line is looked for once the service has stopped and written its log.
+    refusals << QStringLiteral("mail %1 not sent: an address is not of the form name@domain (from: '%2', to: '%3')")
+                    .arg(mid)
+                    .arg(from, to);
 }
 
 void TestMailing::failedSettingsReadKeepsTransport()
