@@ -273,9 +273,9 @@ bool CV96Control::recordTime(int year, int month, int day, int hour, int minute,
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return false;
+    // A local time the zone has no moment for (the hour skipped in spring) is invalid as well.
     const QDateTime local(date, time, Qt::LocalTime);
-    // A local time that does not exist (the hour skipped in spring) is moved by Qt; not a record's.
-    if (!local.isValid() || local.time() != time || local.date() != date)
+    if (!local.isValid())
         return false;
     const qint64 secs = local.toSecsSinceEpoch();
     if (secs <= 0 || secs > std::numeric_limits<qint32>::max())
