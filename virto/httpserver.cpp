@@ -391,6 +391,15 @@ QString HttpServer::redactHeaderLine(const QString &line)
     return m.captured(0) + QStringLiteral(" <hidden>\r\n");
 }
 
+QString HttpServer::redactRequestLine(const QString &line)
+{
+    static const QRegularExpression secret(
+        QStringLiteral("([?&;](?:t|[a-z0-9_.-]*token[a-z0-9_.-]*|pass|password|passwd|key|api_?key)=)[^&;#\\s]*"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = line;
+    return out.replace(secret, QStringLiteral("\\1<hidden>"));
+}
+
 QByteArray HttpServer::simpleStatus(int code, const QByteArray &reason)
 {
     return "HTTP/1.1 " + QByteArray::number(code) + ' ' + reason + "\r\n\r\n";
@@ -470,7 +479,7 @@ QByteArray HttpServer::buildResponse(const QString &method, const QUrl &url, boo
                                      HttpWorker *thread)
 {
     if (debugLevel > 1) {
-        qDebug() << "HttpServer::buildResponse(" << method << url.toString() << ")";
+        qDebug() << "HttpServer::buildResponse(" << method << redactRequestLine(url.toString()) << ")";
         qDebug() << "URL path:" << url.path();
     }
     try {

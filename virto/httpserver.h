@@ -49,6 +49,8 @@ public:
         bool headersDone = false;
         bool lengthSeen = false;
         bool conflictingLength = false; // two Content-Length lines with different values
+        bool signedLength = false;      // a Content-Length with a plus sign ("+5"): ambiguous framing
+        bool chunked = false;           // a Transfer-Encoding line (chunks are not read)
         QByteArray raw;       // bytes of the header block not yet split into lines
         qint64 headerBytes = 0;
         bool takesBody = false; // the route reads a body (known once the header block is in)
@@ -85,6 +87,9 @@ public:
                                 const QString &text);
     static QByteArray simpleStatus(int code, const QByteArray &reason);
     static QString redactHeaderLine(const QString &line);
+    // A request line or URL with the values of secret query items (the form token "t",
+    // tokens, passwords, keys) replaced by <hidden>.
+    static QString redactRequestLine(const QString &line);
     // The answer with the lines Content-Length and "Connection: close" added where its header
     // block has none: the client knows where the answer ends and that the server closes.
     static QByteArray withFraming(const QByteArray &response);

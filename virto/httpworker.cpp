@@ -3,6 +3,8 @@
 #include "httpplugininterface.h"
 #include "httppluginworker.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDebug>
 #include <QRegularExpression>
@@ -287,19 +289,32 @@ void HttpWorker::readSocket(QTcpSocket *socket)
                 req.requestLine = QString::fromUtf8(nul >= 0 ? line.left(nul) : line);
                 req.headerLines << QString::fromLatin1(line);
                 if (level > 2)
-                    qDebug() << "HTTPServer: line: " << req.requestLine.trimmed();
+                    qDebug() << "HTTPServer: line: " << HttpServer::redactRequestLine(req.requestLine.trimmed());
                 continue;
             }
             req.headerLines << QString::fromLatin1(line);
+            // The limit holds however the block arrives, one write included.
+            if (req.headerBytes > m_server->maxHeaderSize)
+                break;
             if (isBlankLine(line)) {
                 req.headersDone = true;
                 break;
             }
+            if (isHeader(line, "transfer-encoding")) {
+                req.chunked = true;
+                continue;
+            }
             if (!isHeader(line, "content-length"))
                 continue;
             const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+            // Digits only: a sign is no part of a length. "+5", which a lenient reader takes
+            // for 5, makes the framing ambiguous and the request is refused.
+            const bool digits = !value.isEmpty()
+                                && std::all_of(value.cbegin(), value.cend(), [](char ch) { return ch >= '0' && ch <= '9'; });
+            if (value.startsWith('+'))
+                req.signedLength = true;
             bool ok = false;
-            const qint64 len = value.toLongLong(&ok);
+            const qint64 len = digits ? value.toLongLong(&ok) : -1;
             const bool valid = ok && len >= 0;
             // Framing given twice must agree, or the request is refused.
             if (req.lengthSeen && (valid != req.contentLengthValid || (valid && len != req.contentLength)))
@@ -314,7 +329,8 @@ void HttpWorker::readSocket(QTcpSocket *socket)
             else if (level >= 2)
                 qDebug() << "HTTPServer: Content-Length:" << req.contentLength;
         }
-        if (!req.headersDone && req.headerBytes + req.raw.size() > m_server->maxHeaderSize) {
+        if (req.headerBytes > m_server->maxHeaderSize
+            || (!req.headersDone && req.headerBytes + req.raw.size() > m_server->maxHeaderSize)) {
             qWarning("HttpServer::readSocket(%p) - Peer IP: %s - header block over %lld bytes",
                      (void *)socket, qPrintable(c.peer), m_server->maxHeaderSize);
             answer(socket, c, HttpServer::simpleStatus(431, "Request Header Fields Too Large"), false, level);
@@ -328,7 +344,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         if (level > 2) {
             QStringList shown;
             for (const QString &h : qAsConst(req.headerLines))
-                shown << HttpServer::redactHeaderLine(h);
+                shown << (shown.isEmpty() ? HttpServer::redactRequestLine(h) : HttpServer::redactHeaderLine(h));
             qDebug("HTTPServer: HEADERS:\n%s", qPrintable(shown.join(QLatin1Char('|'))));
         }
         bool done = false;
@@ -384,6 +400,17 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
     const QStringList parts = requestParts(req.requestLine);
     if (parts.size() < 2) {
         qWarning("HTTPServer: Invalid HTTP Request from '%s'!", qPrintable(c.peer));
+        return HttpServer::simpleStatus(400, "Bad Request");
+    }
+    if (req.signedLength) {
+        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - a Content-Length with a sign",
+                 (void *)socket, qPrintable(c.peer));
+        return HttpServer::simpleStatus(400, "Bad Request");
+    }
+    if (req.chunked && req.lengthSeen) {
+        // Chunks are not read: a request framed both ways could be read differently by a proxy.
+        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - both Transfer-Encoding and Content-Length",
+                 (void *)socket, qPrintable(c.peer));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.conflictingLength) {

@@ -1,6 +1,8 @@
 #include "datadirhelper.h"
+#include "faceworker.h"
 #include "filelog.h"
 #include "logoutput.h"
+#include "records.h"
 #include "serviceshell.h"
 #include "virto.h"
 #include "virtoversion.h"
@@ -110,6 +112,15 @@ int main(int argc, char *argv[])
         }
     }
     qDebug() << " " << "***** INIT *****";
+
+    // Types that cross threads in queued signals: the calculation's day sums per interruption
+    // and the face worker's enumerations.
+    if (qRegisterMetaType<ADRSumData>("ADRSumData") == 0)
+        qWarning("ADRSumData NOT registered as MetaType!");
+    if (qRegisterMetaType<ADRSumDataMap>("ADRSumDataMap") == 0)
+        qWarning("ADRSumDataMap NOT registered as MetaType!");
+    qRegisterMetaType<FaceWorker::WorkState>("FaceWorkerWorkState");
+    qRegisterMetaType<FaceWorker::RunMode>("FaceWorkerRunMode");
 
     const bool console = has("-no-service");
     qInfo("Starting via QtService: %s", console ? "NO" : "YES");

@@ -225,6 +225,8 @@ QString VirtoService::helpText()
                "  -u, -uninstall             disable and remove the unit\n"
                "  -t, -terminate             stop the running service\n"
                "  -v, -version               show the version and whether the unit is installed\n"
+               "  -p, -pause; -r, -resume    refused: the service does not accept pause and continue\n"
+               "  -c, -command <n>           refused: the service takes no custom commands\n"
                "  --version                  show the version and the build stamp\n"
                "  --put-update-list          print the files of an update\n"
                "  --no-log                   write no log file\n"
@@ -248,9 +250,14 @@ int VirtoService::exec()
         return uninstall();
     if (is("-terminate", "-t"))
         return terminate();
-    if (is("-pause", "-p") || is("-resume", "-r") || is("-command", "-c")) {
-        err(QStringLiteral("Virto: %1 is not supported: the service can only be started and stopped")
-                .arg(option));
+    // The service can be stopped; it accepts neither pause and continue nor custom commands.
+    if (is("-pause", "-p") || is("-resume", "-r")) {
+        err(QStringLiteral("Virto: %1 is not supported: the service does not accept pause and continue, "
+                           "it can only be started and stopped").arg(option));
+        return 1;
+    }
+    if (is("-command", "-c")) {
+        err(QStringLiteral("Virto: %1 is not supported: the service takes no custom commands").arg(option));
         return 1;
     }
     if (is("-version", "-v")) {

@@ -232,6 +232,8 @@ void Virto::initFaceManager()
     }
     if (faceMode == 0)
         return;
+    if (m_debugLevel)
+        qDebug().noquote() << "Virto - Current directory is:" << QDir::currentPath();
     faceManager = new FaceManager(m_debugLevel, nullptr);
     if (!hosted)
         faceManager->setTarvoDB(tarvoDb);
@@ -256,15 +258,15 @@ void Virto::initFaceManager()
 void Virto::faceDetectDone(uint id, qint8 isFace)
 {
     if (m_debugLevel > 2)
-        qDebug("Virto::faceDetectDone(id: %u, isFace: %i)", id, int(isFace));
+        qDebug() << "Virto::faceDetectDone() ID:" << id << " isFace:" << isFace;
 }
 
 void Virto::faceDetectAllDone(uint faces, uint records, QString list)
 {
     if (m_debugLevel > 0)
-        qDebug("Virto::faceDetectAllDone(faces: %u, records: %u)", faces, records);
+        qDebug("Virto::faceDetectAllDone(): [faces/records] %u/%u", faces, records);
     if (m_debugLevel > 2)
-        qDebug("Virto::faceDetectAllDone() ids: %s", qPrintable(list));
+        qDebug().noquote() << "Virto::faceDetectAllDone():" << "ID list:" << list;
 }
 
 static QString utcOffsetText(int minutes)
@@ -650,8 +652,9 @@ void Virto::slotRecordCreated(QString tbl, uint id, QString token, uchar flags)
                 if (!token.isEmpty())
                     dbManager->addUnusedConnection(name);
             } else {
-                qWarning("Virto::slotRecordCreated() - database for token '%s' is invalid, face request dropped",
-                         qPrintable(DBManager::tokenId(token)));
+                // The tenant's token never reaches the log: its id stands for it.
+                qWarning().noquote() << "Virto::slotRecordCreated() - database" << tenant.databaseName()
+                                     << "is NOT Valid! Token:" << DBManager::tokenId(token);
             }
         } else {
             faceManager->detectFace(id);
@@ -697,8 +700,11 @@ void Virto::doWork()
     const bool manageConnections =
         settings->value(QStringLiteral("Virto/manageUnusedDbConnections"), false).toBool();
     dbManager->setUnusedConnectionsEnabled(manageConnections);
-    if (manageConnections)
+    if (manageConnections) {
+        if (m_debugLevel > 1)
+            qDebug("Virto:: Removing unused database connections..");
         dbManager->removeUnusedConnections();
+    }
     if (settings->value(QStringLiteral("Virto/maintenanceEnabled"), true).toBool() && hosted) {
         const QStringList tokens = dbManager->loadTokens4Maintenance(10);
         for (const QString &token : tokens) {

@@ -68,7 +68,7 @@
         <translation>Trigger sichern</translation>
     </message>
     <message>
-        <source>Recreate TARVODB (DROP and CREATE) before import SQL file</source>
+        <source>Recreate TARVOD (DROP and CREATE) before import SQL file</source>
         <translation>TARVODB vor dem Import der SQL-Datei neu anlegen (DROP und CREATE)</translation>
     </message>
     <message>

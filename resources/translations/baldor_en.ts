@@ -68,8 +68,8 @@
         <translation>dump triggers</translation>
     </message>
     <message>
-        <source>Recreate TARVODB (DROP and CREATE) before import SQL file</source>
-        <translation>Recreate TARVODB (DROP and CREATE) before import SQL file</translation>
+        <source>Recreate TARVOD (DROP and CREATE) before import SQL file</source>
+        <translation>Recreate TARVOD (DROP and CREATE) before import SQL file</translation>
     </message>
     <message>
         <source>re-create TARVODB</source>

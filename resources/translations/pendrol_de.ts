@@ -4,6 +4,14 @@
 <context>
     <name>PendrolWidget</name>
     <message>
+        <source>Initializing Database connection..</source>
+        <translation>Datenbankverbindung wird initialisiert..</translation>
+    </message>
+    <message>
+        <source>Sucessfully connected to database</source>
+        <translation>Erfolgreich mit der Datenbank verbunden</translation>
+    </message>
+    <message>
         <source>Connection to database is NOT CORRECT!</source>
         <translation>Die Verbindung zur Datenbank ist NICHT KORREKT!</translation>
     </message>

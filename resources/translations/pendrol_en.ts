@@ -4,6 +4,14 @@
 <context>
     <name>PendrolWidget</name>
     <message>
+        <source>Initializing Database connection..</source>
+        <translation>Initializing Database connection..</translation>
+    </message>
+    <message>
+        <source>Sucessfully connected to database</source>
+        <translation>Sucessfully connected to database</translation>
+    </message>
+    <message>
         <source>Connection to database is NOT CORRECT!</source>
         <translation>Connection to database is NOT CORRECT!</translation>
     </message>

@@ -52,7 +52,8 @@ void DBRestorer::doRestore()
     m_optionFile = std::make_unique<ClientOptionFile>(host, port, user, password, socket);
     if (!m_optionFile->isValid())
         return finish(false, QStringLiteral("Could not write the connection options!"));
-    const QStringList args{m_optionFile->argument(), QStringLiteral("--batch"), database};
+    // --sandbox: a dump's client commands (\! shell, \. source, tee) are refused; only SQL runs.
+    const QStringList args{m_optionFile->argument(), QStringLiteral("--sandbox"), QStringLiteral("--batch"), database};
     qDebug().noquote() << "DBRestorer - command:" << program << args.join(QLatin1Char(' ')) << "<" << file;
 
     m_process = new QProcess(this);

@@ -31,13 +31,6 @@ bool portFree(quint16 port)
     return s.listen(QHostAddress::Any, port);
 }
 
-QString sqlText(const QString &value)
-{
-    QString v = value;
-    v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    v.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QLatin1Char('\'') + v + QLatin1Char('\'');
-}
 
 QString fragmentHeader()
 {
@@ -401,6 +394,28 @@ bool ServerSetup::setMysqlConfig(quint16 port, const QString &baseDir, const QSt
     return true;
 }
 
+QString ServerSetup::sqlText(const QString &value)
+{
+    // Quotes doubled, backslashes literal: the account script switches on NO_BACKSLASH_ESCAPES,
+    // so the literal reads the same whatever mode the server was given.
+    QString v = value;
+    v.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+QString ServerSetup::accountScript(const QString &user, const QString &password)
+{
+    QString sql = QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
+                                 "'NO_BACKSLASH_ESCAPES');\n");
+    for (const char *host : {"localhost", "127.0.0.1", "%"}) {
+        const QString account = sqlText(user) + QLatin1Char('@') + sqlText(QLatin1String(host));
+        sql += QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY %2;\n").arg(account, sqlText(password));
+        sql += QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO %1 WITH GRANT OPTION;\n").arg(account);
+    }
+    sql += QStringLiteral("FLUSH PRIVILEGES;\n");
+    return sql;
+}
+
 bool ServerSetup::createAccount(quint16 port)
 {
     static const QRegularExpression userRe(QStringLiteral("^[A-Za-z0-9_.-]{1,80}$"));
@@ -411,19 +426,13 @@ bool ServerSetup::createAccount(quint16 port)
         return false;
     }
     Q_UNUSED(port)
-    QString sql;
-    for (const char *host : {"localhost", "127.0.0.1", "%"}) {
-        const QString account = sqlText(m_user) + QLatin1Char('@') + sqlText(QLatin1String(host));
-        sql += QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY %2;\n").arg(account, sqlText(m_password));
-        sql += QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO %1 WITH GRANT OPTION;\n").arg(account);
-    }
-    sql += QStringLiteral("FLUSH PRIVILEGES;\n");
+    const QString sql = accountScript(m_user, m_password);
     // The root account of a new data folder is reached through the socket by the system user.
     for (int attempt = 0; attempt < 60; ++attempt) {
         QProcess p;
         p.start(ServerPrograms::clientProgram(),
                 {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + dbSocket(), QStringLiteral("-uroot"),
-                 QStringLiteral("--batch")});
+                 QStringLiteral("--sandbox"), QStringLiteral("--batch")});
         if (!p.waitForStarted(10000)) {
             fail(QStringLiteral("the client program cannot be started: %1").arg(p.errorString()));
             return false;

@@ -96,6 +96,11 @@ public:
     // The "-subj" text of (field, value) pairs: values trimmed, empty ones left out, "\", "/"
     // and "+" escaped so that a value cannot add a name component.
     static QString csrSubject(const QList<QPair<QString, QString>> &fields);
+    // A quoted SQL text with its quotes doubled (the account script runs with
+    // NO_BACKSLASH_ESCAPES, so a backslash is an ordinary character).
+    static QString sqlText(const QString &value);
+    // The statements that create the installation's account on a new server.
+    static QString accountScript(const QString &user, const QString &password);
 
 public Q_SLOTS:
     // Writes the option file's keys for one port, line by line: comments, includes and

@@ -91,11 +91,22 @@ void UpdateChecker::setRepositoryUrl(const QString &url)
     m_repositoryUrl = url;
 }
 
+bool UpdateChecker::repositoryUrlUsable() const
+{
+    // The address is one argument of the tool: one that starts with "-" would be read as an option.
+    if (!m_repositoryUrl.startsWith(QLatin1Char('-')))
+        return true;
+    qWarning("UpdateChecker:: repository address refused, it starts with '-': %s", qPrintable(m_repositoryUrl));
+    return false;
+}
+
 int UpdateChecker::checkForUpdates()
 {
     updateList.clear();
     updateItems.clear();
     updateKeys.clear();
+    if (!repositoryUrlUsable())
+        return -1;
 
     QProcess process;
     process.start(programPath(), {QStringLiteral("ch"), QStringLiteral("--st"), m_repositoryUrl},
@@ -152,6 +163,8 @@ int UpdateChecker::checkForUpdates()
 
 bool UpdateChecker::runUpdater()
 {
+    if (!repositoryUrlUsable())
+        return false;
     const bool started = QProcess::startDetached(
         programPath(), {QStringLiteral("--su"), QStringLiteral("--st"), m_repositoryUrl});
     if (!started)

@@ -68,6 +68,9 @@ Q_SIGNALS:
     void runTarvoUpdaterDone(bool result);
 
 private:
+    // False (and a warning) for an address the tool would take for an option.
+    bool repositoryUrlUsable() const;
+
     QString m_program;
     QString m_repositoryUrl;
 };

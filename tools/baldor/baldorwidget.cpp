@@ -182,6 +182,14 @@ void BaldorWidget::on_butSetScheme_clicked()
         return;
     }
     const QString schema = ui->editSchemeName->text().trimmed();
+    // The same name rule as the settings and the wizard: the name is dropped and created again.
+    if (!DBBackuper::isValidDatabaseName(schema)) {
+        qCritical("The schema name is not a valid database name");
+        ostrelOpened = false;
+        ui->butDumpOstrel->setEnabled(false);
+        UiServices::critical(this, windowTitle(), tr("'%1' is not a valid database name!").arg(schema));
+        return;
+    }
     QString user = schema;
     user.replace(QStringLiteral("cdb_"), QStringLiteral("u_"));
     const QString password = decodePassword(ui->editSchemePass->text());
@@ -358,11 +366,12 @@ bool BaldorWidget::fixDump(const QString &file)
         return false;
     const QString workPath = file + QStringLiteral(".tmp");
     QFile out(workPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Created owner-only; one left behind by an earlier run is narrowed before it is written.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !out.setPermissions(ownerOnly)) {
         qCritical("Can't open temporary file '%s' for write!", qPrintable(workPath));
         return false;
     }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     static const QRegularExpression definer(QStringLiteral("DEFINER=`[^`]*`@`[^`]*`"));
     const bool fromLocal = direction == 1 || direction == 3;
     const QString source = (fromLocal ? localDb : ostrelDb).databaseName();
@@ -472,6 +481,10 @@ bool BaldorWidget::reCreateDatabase(QSqlDatabase &db)
 {
     if (!db.isOpen() && !db.open()) {
         qWarning().noquote() << "reCreateDatabase FAILED, ERROR: " << db.lastError().text();
+        return false;
+    }
+    if (!DBBackuper::isValidDatabaseName(db.databaseName())) {
+        qWarning().noquote() << "reCreateDatabase FAILED, not a valid database name:" << db.databaseName();
         return false;
     }
     const QString name = quoteIdentifier(db.databaseName());

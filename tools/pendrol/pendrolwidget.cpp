@@ -65,43 +65,52 @@ void PendrolWidget::init()
 {
     WaitCursor wait;
     setWindowTitle(QStringLiteral("%1 (ver. %2)").arg(windowTitle(), QStringLiteral("1.0.5")));
-    if (!initDatabase()) {
-        appendLog(tr("Connection to database is NOT CORRECT!"));
+    if (!initDatabase())
         return;
-    }
     loadInfo();
     refreshTables();
 }
 
 bool PendrolWidget::initDatabase()
 {
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {
-        qCritical("PendrolWidget::initDatabase() - the QMYSQL driver is not available");
-        return false;
-    }
+    appendLog(tr("Initializing Database connection.."));
     QSettings settings(iniPath, QSettings::IniFormat);
     debugLevel = quint8(settings.value(QStringLiteral("global/debugLevel"), 1).toUInt());
+    if (debugLevel)
+        qDebug("Initializing TARVODB..");
     db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"));
+    ui->editDbName->setText(settings.value(QStringLiteral("DB/dbName"), QStringLiteral("tarvo")).toString());
+    if (!db.isValid()) {
+        qCritical("Widget::initDatabase() - database is invalid! Error: %s", qPrintable(db.lastError().text()));
+        return false;
+    }
     // The DB/ keys; the installation's default password only with its warning.
     DBHelper::loadDbConnectionSettings(db, settings);
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1"));
     ui->editDbName->setText(db.databaseName());
-    return loadVersion();
+    if (debugLevel)
+        qDebug().noquote() << "Used TARVODB: host =" << db.hostName() << " databaseName =" << db.databaseName();
+    const bool ok = loadVersion();
+    appendLog(ok ? tr("Sucessfully connected to database") : tr("Connection to database is NOT CORRECT!"));
+    return ok;
 }
 
 bool PendrolWidget::loadVersion()
 {
+    WaitCursor wait;
     appendLog(tr("Loading version.."));
     if (!db.isOpen() && !db.open()) {
-        qCritical().noquote() << db.lastError().text();
+        qCritical("PendrolWidget::loadVersion() - database can not open! Error: %s", qPrintable(db.lastError().text()));
         appendLog(tr("Load version  FAILED!"));
         return false;
     }
+    ui->labDbName->setText(db.databaseName());
     QSqlQuery q(db);
     QString version = QStringLiteral("?");
-    if (q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next())
+    if (!q.exec(QStringLiteral("SELECT value FROM vars WHERE name= 'ver_db'")))
+        qCritical().noquote() << "PendrolWidget::loadVersion: SQL ERROR:" << q.lastError().text();
+    else if (q.next())
         version = q.value(0).toString();
-    ui->labDbName->setText(db.databaseName());
     ui->labDbVersion->setText(version);
     appendLog(tr("Load version  SUCCESS"));
     return true;

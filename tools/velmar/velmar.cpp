@@ -29,31 +29,40 @@ namespace {
 
 int g_signalFd[2] = {-1, -1};
 
-void onSignal(int)
+void onSignal(int signal)
 {
-    const char c = 1;
+    // One byte per signal: which request it is.
+    const char c = signal == SIGUSR1 ? 'p' : signal == SIGUSR2 ? 'r' : 'q';
     [[maybe_unused]] ssize_t n = ::write(g_signalFd[0], &c, 1);
 }
 
-// SIGTERM, SIGINT and SIGHUP end the event loop through a self-pipe.
-void installQuitSignals(QCoreApplication *app)
+// Signals reach the event loop through a self-pipe: SIGTERM, SIGINT and SIGHUP end it, SIGUSR1
+// pauses and SIGUSR2 resumes the service (and so its plug-in).
+void installSignals(QCoreApplication *app, Velmar *velmar)
 {
     if (g_signalFd[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0)
         return;
     auto *notifier = new QSocketNotifier(g_signalFd[1], QSocketNotifier::Read, app);
-    QObject::connect(notifier, &QSocketNotifier::activated, app, [app] {
-        char c;
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [app, velmar] {
+        char c = 'q';
         [[maybe_unused]] ssize_t n = ::read(g_signalFd[1], &c, 1);
-        qInfo("Velmar: stop requested by signal");
-        app->quit();
+        if (c == 'p') {
+            qInfo("Velmar: pause requested by signal");
+            velmar->pause();
+        } else if (c == 'r') {
+            qInfo("Velmar: resume requested by signal");
+            velmar->resume();
+        } else {
+            qInfo("Velmar: stop requested by signal");
+            app->quit();
+        }
     });
     struct sigaction sa = {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &sa, nullptr);
-    ::sigaction(SIGINT, &sa, nullptr);
-    ::sigaction(SIGHUP, &sa, nullptr);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2})
+        ::sigaction(signal, &sa, nullptr);
 }
 
 QString systemctlProgram()
@@ -209,6 +218,15 @@ int Velmar::terminate()
     return runSystemctl({QStringLiteral("stop"), unitName()}) == 0 ? 0 : 1;
 }
 
+int Velmar::signalService(const char *signal)
+{
+    // The service's main process gets the signal; its self-pipe hands it to the event loop.
+    return runSystemctl({QStringLiteral("kill"), QStringLiteral("--kill-who=main"),
+                         QStringLiteral("--signal=") + QLatin1String(signal), unitName()}) == 0
+               ? 0
+               : 1;
+}
+
 int Velmar::exec()
 {
     const QString option = m_args.value(1);
@@ -221,6 +239,10 @@ int Velmar::exec()
         return uninstall();
     if (is("-terminate", "-t"))
         return terminate();
+    if (is("-pause", "-p"))
+        return signalService("SIGUSR1");
+    if (is("-resume", "-r"))
+        return signalService("SIGUSR2");
     if (is("-version", "-v")) {
         out(QStringLiteral("%1 1.0 is %2").arg(serviceName(), QFile::exists(unitPath()) ? QStringLiteral("installed")
                                                                                         : QStringLiteral("not installed")));
@@ -232,6 +254,8 @@ int Velmar::exec()
                            "  -i, -install [account]     write and enable the systemd unit %4\n"
                            "  -u, -uninstall             disable and remove the unit\n"
                            "  -t, -terminate             stop the running service\n"
+                           "  -p, -pause                 pause the running service and its plug-in (SIGUSR1)\n"
+                           "  -r, -resume                resume them (SIGUSR2)\n"
                            "  -v, -version               show whether the unit is installed\n"
                            "  --no-log                   log to the terminal\n"
                            "  --disable-message-handler  leave Qt's own message output\n"
@@ -246,7 +270,7 @@ int Velmar::runService()
 {
     m_app = new QCoreApplication(m_argc, m_argv);
     m_app->setApplicationVersion(QStringLiteral("1.0"));
-    installQuitSignals(m_app);
+    installSignals(m_app, this);
     QMetaObject::invokeMethod(this, &Velmar::start, Qt::QueuedConnection);
     const int rc = m_app->exec();
     stop();

@@ -45,6 +45,7 @@ private:
     int install(const QString &account);
     int uninstall();
     int terminate();
+    int signalService(const char *signal);
     QString unitPath() const;
 
     int m_argc;

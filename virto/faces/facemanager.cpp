@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QMetaEnum>
 
 FaceManager::FaceManager(uchar level, QObject *parent) : QObject(parent), debugLevel(level)
 {
@@ -277,6 +278,18 @@ void FaceManager::workerFinished(FaceWorker::RunMode mode)
         doStart();
     else if (debugLevel > 0)
         qInfo("FaceWorker FINISHED");
+}
+
+void FaceManager::setWorkState(WorkState state)
+{
+    if (state == workState)
+        return;
+    if (debugLevel > 0) {
+        const QMetaEnum names = QMetaEnum::fromType<WorkState>();
+        qInfo("FaceManager - WorkState changed: %s -> %s", names.valueToKey(workState), names.valueToKey(state));
+    }
+    workState = state;
+    emit workModeChanged(state);
 }
 
 void FaceManager::workerStateChanged(FaceWorker::WorkState state)

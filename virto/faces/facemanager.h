@@ -23,6 +23,9 @@ class FaceManager : public QObject
 public:
     enum WorkMode { WM_DETECT = 0, WM_RECOGNIZE = 1 };
     Q_ENUM(WorkMode)
+    // The manager's own stage; the scheduling does not depend on it.
+    enum WorkState { WS_INIT = 0, WS_ADD = 1, WS_PREPARE = 2, WS_LOAD = 3, WS_TRAIN = 4, WS_SELF_RECOGNIZE = 5, WS_READY = 6 };
+    Q_ENUM(WorkState)
 
     explicit FaceManager(uchar debugLevel, QObject *parent = nullptr);
     ~FaceManager() override;
@@ -43,10 +46,15 @@ public:
     bool isRunning() const { return running; }
     QString currentDatabase() const { return databaseName; }
     int pendingCount() const;
+    WorkState getWorkState() const { return workState; }
+    // Logs "FaceManager - WorkState changed: <old> -> <new>" (debug level 1 or more) and emits
+    // workModeChanged when the value changes.
+    void setWorkState(WorkState state);
 
 signals:
     void detectDone(uint id, qint8 isFace);
     void detectAllDone(uint faces, uint records, QString list);
+    void workModeChanged(FaceManager::WorkState workMode);
 
 public slots:
     void detectFace(uint id);
@@ -81,6 +89,7 @@ private:
     QString requested; // database of the latest request; served once the worker is free
     QThread faceThread;
     WorkMode workMode = WM_DETECT;
+    WorkState workState = WS_INIT;
     bool recognizeReady = false;
     QString trainedFor; // database the recogniser was trained on
     QString jobDatabase; // database of the worker's latest job

@@ -34,6 +34,8 @@ private slots:
     void malformedRequests();
     void requestFraming_data();
     void requestFraming();
+    void headerBlockLimit_data();
+    void headerBlockLimit();
     void splitHeaderAndBody_data();
     void splitHeaderAndBody();
     void slowAndSilentClientsDoNotBlock();
@@ -247,6 +249,18 @@ void TestVirtoService::malformedRequests_data()
     QTest::newRow("body to a page without one")
         << QByteArray("POST /ping.html HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\nabc")
         << QByteArray("HTTP/1.1 413 Payload Too Large\r\n");
+    // A sign is no digit; a server that reads no chunks refuses a request framed both ways.
+    QTest::newRow("length +5") << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: +5\r\n\r\nhello")
+                               << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("GET length +0") << QByteArray("GET /ping.html HTTP/1.1\r\nContent-Length: +0\r\n\r\n")
+                                   << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("chunked and length")
+        << QByteArray("POST /virtotest HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\n"
+                      "3\r\nabc\r\n0\r\n\r\n")
+        << QByteArray("HTTP/1.1 400 Bad Request\r\n");
+    QTest::newRow("length and chunked")
+        << QByteArray("POST /ping.html HTTP/1.1\r\nContent-Length: 3\r\ntransfer-encoding : chunked\r\n\r\nabc")
+        << QByteArray("HTTP/1.1 400 Bad Request\r\n");
     QTest::newRow("body never taken as request")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcGET /ping.html HTTP/1.1\r\n\r\n")
         << QByteArray("HTTP/1.1 200 OK\r\n");
@@ -311,6 +325,49 @@ void TestVirtoService::requestFraming()
     QVERIFY2(ending.isEmpty() || answer.endsWith(ending), answer.left(300).constData());
     QVERIFY2(answer.contains("\r\nContent-Length: ") && answer.contains("\r\nConnection: close\r\n"),
              answer.left(300).constData());
+}
+
+// The header block's limit (maxHeaderSize, 8 KiB in this service's settings; blank line
+// included) holds whether the block comes in one write or in several.
+void TestVirtoService::headerBlockLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("firstWrite"); // bytes of the first write; 0: all in one
+    QTest::addColumn<QByteArray>("expected");
+    const int limit = 8192;
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n", tooLarge = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+    QTest::newRow("at the limit, one write") << limit << 0 << ok;
+    QTest::newRow("one byte over, one write") << limit + 1 << 0 << tooLarge;
+    QTest::newRow("twice the limit, one write") << 2 * limit << 0 << tooLarge;
+    QTest::newRow("just over, rest with the blank line") << limit + 100 << limit - 1000 << tooLarge;
+    QTest::newRow("at the limit, two writes") << limit << limit - 1000 << ok;
+}
+
+void TestVirtoService::headerBlockLimit()
+{
+    QFETCH(int, size);
+    QFETCH(int, firstWrite);
+    QFETCH(QByteArray, expected);
+    QByteArray block = "GET /ping.html HTTP/1.1\r\n";
+    // Lines "X:aaa...\r\n" of at most 1004 bytes fill it up to the blank line.
+    for (int rest = size - block.size() - 2; rest > 0;) {
+        const int n = rest <= 1004 ? rest : (rest - 1004 >= 4 ? 1004 : rest - 4);
+        block += "X:" + QByteArray(n - 4, 'a') + "\r\n";
+        rest -= n;
+    }
+    block += "\r\n";
+    QCOMPARE(block.size(), size);
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(s.waitForConnected(3000));
+    if (firstWrite) {
+        s.write(block.left(firstWrite));
+        QVERIFY(s.waitForBytesWritten(3000));
+    }
+    s.write(block.mid(firstWrite));
+    s.waitForBytesWritten(3000);
+    const QByteArray answer = VirtoProcess::readToEnd(s, 10000);
+    QVERIFY2(answer.startsWith(expected), answer.left(200).constData());
 }
 
 void TestVirtoService::splitHeaderAndBody_data()
@@ -582,8 +639,16 @@ void TestVirtoService::commandLine()
     }
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
 
-    QCOMPARE(run({QStringLiteral("-pause")}, &output), 1);
-    QVERIFY(output.contains("-pause is not supported"));
+    // The service does not accept pause and continue nor custom commands; the help says so.
+    QVERIFY(output.contains("-p, -pause; -r, -resume    refused: the service does not accept pause and continue\n"));
+    QVERIFY(output.contains("-c, -command <n>           refused: the service takes no custom commands\n"));
+    for (const char *refused : {"-pause", "-p", "-resume", "-r"}) {
+        QCOMPARE(run({QString::fromLatin1(refused)}, &output), 1);
+        QVERIFY2(output.contains(QByteArray(refused) + " is not supported: the service does not accept pause and continue"),
+                 output.constData());
+    }
+    QCOMPARE(run({QStringLiteral("-command"), QStringLiteral("128")}, &output), 1);
+    QVERIFY(output.contains("-command is not supported: the service takes no custom commands"));
 
     // The unit is written even where systemd is missing, and that is said.
     const int installed = run({QStringLiteral("-install"), QStringLiteral("tarvo")}, &output);

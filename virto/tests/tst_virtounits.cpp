@@ -24,6 +24,8 @@ private slots:
     void urlSafeBase64();
     void secretHeadersAreHidden_data();
     void secretHeadersAreHidden();
+    void secretQueryItemsAreHidden_data();
+    void secretQueryItemsAreHidden();
     void clientAddressText();
     void systemdUnit();
 };
@@ -177,6 +179,28 @@ void TestVirtoUnits::secretHeadersAreHidden()
         QVERIFY(shown.endsWith(QLatin1String(": <hidden>\r\n")));
         QVERIFY(!shown.contains(line.mid(line.indexOf(QLatin1Char(':')) + 2).trimmed()));
     }
+}
+
+void TestVirtoUnits::secretQueryItemsAreHidden_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("logout form token") << "GET /tarvo/logout?t=3fa9c0 HTTP/1.1"
+                                       << "GET /tarvo/logout?t=<hidden> HTTP/1.1";
+    QTest::newRow("token among others") << "GET /x?a=1&t=abc&b=2 HTTP/1.1" << "GET /x?a=1&t=<hidden>&b=2 HTTP/1.1";
+    QTest::newRow("named token, URL") << "http://localhost:8888/api?access_token=zz#top"
+                                      << "http://localhost:8888/api?access_token=<hidden>#top";
+    QTest::newRow("password") << "POST /login?user=a&password=p%20w HTTP/1.1"
+                              << "POST /login?user=a&password=<hidden> HTTP/1.1";
+    QTest::newRow("other items stay") << "GET /x?tab=2&at=5 HTTP/1.1" << "GET /x?tab=2&at=5 HTTP/1.1";
+    QTest::newRow("path, no query") << "GET /ravlo/token/t=1 HTTP/1.1" << "GET /ravlo/token/t=1 HTTP/1.1";
+}
+
+void TestVirtoUnits::secretQueryItemsAreHidden()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QCOMPARE(HttpServer::redactRequestLine(line), shown);
 }
 
 void TestVirtoUnits::clientAddressText()

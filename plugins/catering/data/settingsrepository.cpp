@@ -142,9 +142,18 @@ bool SettingsRepository::variableSetMultiple(const QVariantMap &data)
 
 bool SettingsRepository::variableDel(const QString &key, bool asPattern)
 {
+    // A pattern is a prefix, its "%", "_" and "!" taken as they are (escaped with "!", which
+    // reads the same whether or not the server treats backslashes as escapes).
+    QString prefix;
+    for (const QChar c : key) {
+        if (c == u'!' || c == u'%' || c == u'_')
+            prefix += u'!';
+        prefix += c;
+    }
     QSqlQuery q(m_db);
-    q.prepare(asPattern ? QStringLiteral("DELETE FROM vars WHERE name LIKE :name") : QStringLiteral("DELETE FROM vars WHERE name = :name"));
-    q.bindValue(QStringLiteral(":name"), asPattern ? containsPattern(key) : key);
+    q.prepare(asPattern ? QStringLiteral("DELETE FROM vars WHERE name LIKE :name ESCAPE '!'")
+                        : QStringLiteral("DELETE FROM vars WHERE name = :name"));
+    q.bindValue(QStringLiteral(":name"), asPattern ? prefix + u'%' : key);
     if (!q.exec()) {
         qCritical() << "SettingsRepository::variableDel - SQL ERROR:";
         qCritical() << q.lastError().text();

@@ -140,10 +140,11 @@ bool PredzpExport::writeContent(QByteArray &content, int &count, QStringList &, 
     };
     count = 0;
     while (q.next()) {
+        // Every record counts; one without hours is not written as an entry.
+        ++count;
         const double hours = q.value(2).toString().toDouble();
         if (!(hours > 0))
-            continue; // a record without hours is not an entry
-        ++count;
+            continue;
         xml.writeStartElement(QStringLiteral("Predzp"));
         xml.writeTextElement(QStringLiteral("Cislo"), q.value(0).toString());
         xml.writeTextElement(QStringLiteral("CisloMS"), q.value(1).toString());

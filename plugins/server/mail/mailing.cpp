@@ -1,5 +1,7 @@
 #include "mailing.h"
 
+#include "texthelpers.h"
+
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,13 +64,19 @@ void Mailing::processQueue()
                 const uint mid = q.value(QStringLiteral("mid")).toUInt();
                 if (handedOver.contains(mid))
                     continue;
-                const QString to = q.value(QStringLiteral("to")).toString();
-                if (to.isEmpty()) {
+                const QString to = q.value(QStringLiteral("to")).toString().trimmed();
+                const QString from = q.value(QStringLiteral("from")).toString().trimmed();
+                // One address each, of the plain form: anything else (a second address, an
+                // SMTP parameter, a header) would reach the envelope or the headers.
+                if (!isValidEmail(to) || !isValidEmail(from)) {
+                    qWarning("Mailing::processQueue() - mail %u not sent: an address is not of the form "
+                             "name@domain (from: '%s', to: '%s')",
+                             mid, qPrintable(from.simplified()), qPrintable(to.simplified()));
                     sentReply(mid, QStringLiteral("bad"), QString());
                     continue;
                 }
                 stack << QVariantHash{{QStringLiteral("mid"), mid},
-                                      {QStringLiteral("from"), q.value(QStringLiteral("from")).toString()},
+                                      {QStringLiteral("from"), from},
                                       {QStringLiteral("to"), to},
                                       {QStringLiteral("subject"), q.value(QStringLiteral("subject")).toString()},
                                       {QStringLiteral("body"), q.value(QStringLiteral("body")).toByteArray()},

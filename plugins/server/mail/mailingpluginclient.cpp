@@ -25,14 +25,21 @@ MailingPluginClient::MailingPluginClient(QObject *parent)
     apiKey = ini.value(QStringLiteral("apiKey")).toString();
     if (apiKey.isEmpty()) {
         apiKey = QStringLiteral(TARVO_MANDRILL_DEFAULT_KEY);
-        if (!apiKey.isEmpty())
-            qWarning("%s: the built-in API key is in use; set apiKey in the group [%s] of virto.ini", MAIL_CLIENT_NAME,
-                     MAIL_PLUGIN_NAME);
+        builtInKey = !apiKey.isEmpty();
     }
     ssl = QSslConfiguration::defaultConfiguration();
     const QList<QSslCertificate> ca = MailSettings::caCertificates();
     if (!ca.isEmpty())
         ssl.addCaCertificates(ca);
+}
+
+void MailingPluginClient::takeInUse()
+{
+    if (!builtInKey || builtInKeyReported)
+        return;
+    builtInKeyReported = true;
+    qWarning("%s: the built-in API key is in use; set apiKey in the group [%s] of virto.ini", MAIL_CLIENT_NAME,
+             MAIL_PLUGIN_NAME);
 }
 
 QNetworkReply *MailingPluginClient::post(const QString &path, const QByteArray &body)

@@ -21,6 +21,8 @@ public:
     explicit MailingPluginClient(QObject *parent = nullptr);
 
     quint8 debugLevel = 0;
+    // The worker sends through this client from now on: a built-in key is reported once.
+    void takeInUse();
     // A request that has not finished after this long is given up as "neterror".
     static constexpr int kTransferTimeoutMs = 30000;
 
@@ -38,6 +40,8 @@ private:
     QNetworkAccessManager *manager;
     uint currentMid = 0;
     QString apiKey;
+    bool builtInKey = false;
+    bool builtInKeyReported = false;
     QUrl apiUrl;
     QSslConfiguration ssl;
 };

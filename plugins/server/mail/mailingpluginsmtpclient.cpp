@@ -1,5 +1,7 @@
 #include "mailingpluginsmtpclient.h"
 
+#include "texthelpers.h"
+
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,6 +101,20 @@ bool MailingPluginSmtpClient::sendMail(uint mid, QString from, QString to, QStri
         emit sentDone(mid, QStringLiteral("bad"), QString());
         return false;
     }
+    // Every address of the envelope and the headers has the plain form before any connection.
+    if (!isValidEmail(to) || !isValidEmail(from)) {
+        qWarning("%s::sendMail(mid: %u) - an address is not of the form name@domain!", MAIL_SMTP_NAME, mid);
+        emit sentDone(mid, QStringLiteral("bad"), QString());
+        return false;
+    }
+#ifndef MAIL_MANDRILL
+    if (settings.useReplyTo && !isValidEmail(settings.globalEmail)) {
+        qWarning("%s::sendMail(mid: %u) - the sender address of the settings is not of the form name@domain!",
+                 MAIL_SMTP_NAME, mid);
+        emit sentDone(mid, QStringLiteral("error"), QString());
+        return false;
+    }
+#endif
 
     lastError = -1;
     SmtpClient client(settings.host, settings.port, settings.type);

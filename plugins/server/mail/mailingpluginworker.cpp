@@ -259,6 +259,7 @@ void MailingPluginWorker::setMailingType(quint8 type)
         disconnect(c);
     wiring.clear();
     if (type == 0) {
+        apiClient->takeInUse();
         wiring << connect(mailing, &Mailing::toSend, apiClient, &MailingPluginClient::sendMail, Qt::QueuedConnection)
                << connect(mailing, &Mailing::toCheck, apiClient, &MailingPluginClient::checkMail, Qt::QueuedConnection)
                << connect(apiClient, &MailingPluginClient::sentDone, mailing, &Mailing::sentReply);

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <limits>
+
 using namespace CVIOAccess;
 
 quint32 nimbraDebugLevel = 0;
@@ -265,12 +267,36 @@ quint32 CV96Control::getEventsCount()
     return quint32(-1);
 }
 
-void CV96Control::loadEvents(quint32 fromIndex, QList<ReaderEvent> &events)
+bool CV96Control::recordTime(int year, int month, int day, int hour, int minute, int second, qint32 *ts)
+{
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    // A local time the zone has no moment for (the hour skipped in spring) is invalid as well.
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid())
+        return false;
+    const qint64 secs = local.toSecsSinceEpoch();
+    if (secs <= 0 || secs > std::numeric_limits<qint32>::max())
+        return false;
+    *ts = qint32(secs);
+    return true;
+}
+
+quint32 CV96Control::loadEvents(quint32 fromIndex, QList<ReaderEvent> &events)
 {
     events.clear();
     const quint32 count = getEventsCount();
-    if (count == quint32(-1) || count <= fromIndex)
-        return;
+    if (count == quint32(-1))
+        return fromIndex;
+    if (count < fromIndex) {
+        qWarning().noquote() << "CV96Control::loadEvents() - the reader holds" << count << "records, below the bookmark"
+                             << fromIndex << "- reading from its first record";
+        fromIndex = 0;
+    }
+    if (count <= fromIndex)
+        return fromIndex;
     // Oldest first from the bookmark: a long backlog is taken over several runs, none skipped.
     const quint32 last = qMin<quint64>(count - 1, quint64(fromIndex) + kMaxEvents - 1);
     quint8 flag = 5;
@@ -279,17 +305,21 @@ void CV96Control::loadEvents(quint32 fromIndex, QList<ReaderEvent> &events)
         const int code = ReadRecordFor_V4XX_1(address, index, &flag, record, 0);
         if (code != 0) {
             qCritical().noquote() << "CV96Control::loadEvents() - ReadRecordFor_V4XX_1() return:" << returnCodeText(code);
-            return;
+            break;
         }
         const QByteArray r(reinterpret_cast<const char *>(record), sizeof(record));
         ReaderEvent e;
         e.card = cardText(record + 4);
         e.code = quint8(Cv96Wire::getU16(r, 8) & 0xFF);
-        const QDate date(Cv96Wire::getU16(r, 10), Cv96Wire::getU16(r, 12), Cv96Wire::getU16(r, 16));
-        const QTime time(Cv96Wire::getU16(r, 18), Cv96Wire::getU16(r, 20), Cv96Wire::getU16(r, 22));
-        e.ts = qint32(QDateTime(date, time, Qt::LocalTime).toSecsSinceEpoch());
+        const int f[6] = {Cv96Wire::getU16(r, 10), Cv96Wire::getU16(r, 12), Cv96Wire::getU16(r, 16),
+                          Cv96Wire::getU16(r, 18), Cv96Wire::getU16(r, 20), Cv96Wire::getU16(r, 22)};
+        if (!recordTime(f[0], f[1], f[2], f[3], f[4], f[5], &e.ts)) {
+            e.ts = 0;
+            e.badTime = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", f[0], f[1], f[2], f[3], f[4], f[5]);
+        }
         events.append(e);
     }
+    return fromIndex;
 }
 
 bool CV96Control::setTime()

@@ -31,8 +31,13 @@ public:
     // Number of event records the reader holds (indices 0 to count - 1); all bits set on failure.
     quint32 getEventsCount();
     // Records from `fromIndex` on, oldest first, at most kMaxEvents; a record that cannot be read
-    // ends the list, so the caller's bookmark never passes it.
-    void loadEvents(quint32 fromIndex, QList<ReaderEvent> &events);
+    // ends the list, so the caller's bookmark never passes it. A reader holding fewer records
+    // than `fromIndex` was reset or replaced: it is read from its first record. Returns the index
+    // the list starts at.
+    quint32 loadEvents(quint32 fromIndex, QList<ReaderEvent> &events);
+    // Unix seconds of a record's local date and time; false when they are not a real moment
+    // between 1970 and 2038 (the passages' range).
+    static bool recordTime(int year, int month, int day, int hour, int minute, int second, qint32 *ts);
     bool setTime();
 
     static QString returnCodeText(int code);

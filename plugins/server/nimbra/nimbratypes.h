@@ -13,6 +13,7 @@ struct ReaderEvent
     qint32 ts = 0;
     QString card; // 8 upper-case hexadecimal digits
     quint8 code = 0;
+    QString badTime; // the record's date and time as read when they are no real moment; ts is 0 then
 
     QString toString() const { return QStringLiteral("|%1|%2|%3|").arg(ts).arg(card).arg(code); }
 };

@@ -154,66 +154,76 @@ bool NimbraWorker::reconnectTARVODB()
 
 bool NimbraWorker::tarvoDbSetTerminal(const ReaderDevice &d)
 {
-    if (debugLevel > 0)
-        qDebug().noquote() << "NimbraWorker::tarvoDbSetTerminal(" << d.toString() << ")";
-    QSqlQuery q(tarvoDb);
-    q.prepare(QStringLiteral("UPDATE term SET ip = :ip, name = :name, online = UNIX_TIMESTAMP(), status = 1 WHERE mac = :mac"));
-    q.bindValue(QStringLiteral(":ip"), d.ip);
-    q.bindValue(QStringLiteral(":name"), d.name);
-    q.bindValue(QStringLiteral(":mac"), d.mac);
-    if (!q.exec()) {
-        qCritical("UPDATE term FAILED!");
-        qCritical().noquote() << q.lastError().text();
+    try {
+        if (debugLevel > 0)
+            qDebug().noquote() << "NimbraWorker::tarvoDbSetTerminal(" << d.toString() << ")";
+        QSqlQuery q(tarvoDb);
+        q.prepare(QStringLiteral("UPDATE term SET ip = :ip, name = :name, online = UNIX_TIMESTAMP(), status = 1 WHERE mac = :mac"));
+        q.bindValue(QStringLiteral(":ip"), d.ip);
+        q.bindValue(QStringLiteral(":name"), d.name);
+        q.bindValue(QStringLiteral(":mac"), d.mac);
+        if (!q.exec()) {
+            qCritical("UPDATE term FAILED!");
+            qCritical().noquote() << q.lastError().text();
+            return false;
+        }
+        if (q.numRowsAffected() > 0)
+            return true;
+        q.prepare(QStringLiteral("INSERT INTO term (mac, ip, name, online, type, status, flags) VALUES(:mac, :ip, :name, "
+                                 "UNIX_TIMESTAMP(), :type, 1, 2) ON DUPLICATE KEY UPDATE name=VALUES(name), "
+                                 "online=VALUES(online), type=VALUES(type), ip=VALUES(ip), status=1"));
+        q.bindValue(QStringLiteral(":mac"), d.mac);
+        q.bindValue(QStringLiteral(":ip"), d.ip);
+        q.bindValue(QStringLiteral(":name"), d.name);
+        q.bindValue(QStringLiteral(":type"), d.type);
+        if (!q.exec()) {
+            qCritical("INSERT INTO term FAILED!");
+            qCritical().noquote() << q.lastError().text();
+            return false;
+        }
+        return q.numRowsAffected() > 0;
+    } catch (const std::exception &) {
+        qCritical("NimbraWorker::TARVODBSetTerminal() - FAILED!");
         return false;
     }
-    if (q.numRowsAffected() > 0)
-        return true;
-    q.prepare(QStringLiteral("INSERT INTO term (mac, ip, name, online, type, status, flags) VALUES(:mac, :ip, :name, "
-                             "UNIX_TIMESTAMP(), :type, 1, 2) ON DUPLICATE KEY UPDATE name=VALUES(name), "
-                             "online=VALUES(online), type=VALUES(type), ip=VALUES(ip), status=1"));
-    q.bindValue(QStringLiteral(":mac"), d.mac);
-    q.bindValue(QStringLiteral(":ip"), d.ip);
-    q.bindValue(QStringLiteral(":name"), d.name);
-    q.bindValue(QStringLiteral(":type"), d.type);
-    if (!q.exec()) {
-        qCritical("INSERT INTO term FAILED!");
-        qCritical().noquote() << q.lastError().text();
-        return false;
-    }
-    return q.numRowsAffected() > 0;
 }
 
 bool NimbraWorker::TARVODBGetCards(const QString &mac, QStringList &cards)
 {
-    if (debugLevel > 0)
-        qDebug().noquote() << "NimbraWorker::TARVODBGetCards(" << mac << ")";
-    // As on the panels: active people within their employment only.
-    QSqlQuery q(tarvoDb);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT uid, card FROM people_term pt JOIN people p USING(uid) WHERE p.access >0 "
-                             "AND p.status = 1 AND card IS NOT NULL AND card !='' AND p.begin <= UNIX_TIMESTAMP() "
-                             "AND (p.end IS NULL OR p.end > UNIX_TIMESTAMP()) AND tid = tidFromMac(:mac)"));
-    q.bindValue(QStringLiteral(":mac"), mac);
-    if (!q.exec()) {
-        if (hasError(q))
-            qCritical().noquote() << "SELECT cards FAILED:" << q.lastError().text();
+    try {
+        if (debugLevel > 0)
+            qDebug().noquote() << "NimbraWorker::TARVODBGetCards(" << mac << ")";
+        // As on the panels: active people within their employment only.
+        QSqlQuery q(tarvoDb);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT uid, card FROM people_term pt JOIN people p USING(uid) WHERE p.access >0 "
+                                 "AND p.status = 1 AND card IS NOT NULL AND card !='' AND p.begin <= UNIX_TIMESTAMP() "
+                                 "AND (p.end IS NULL OR p.end > UNIX_TIMESTAMP()) AND tid = tidFromMac(:mac)"));
+        q.bindValue(QStringLiteral(":mac"), mac);
+        if (!q.exec()) {
+            if (hasError(q))
+                qCritical().noquote() << "SELECT cards FAILED:" << q.lastError().text();
+            return false;
+        }
+        QStringList list;
+        QMap<QString, quint32> owners;
+        while (q.next()) {
+            const quint32 uid = q.value(0).toUInt();
+            const QString key = padCard(q.value(1).toString());
+            if (!isCardNumber(key)) {
+                qWarning("NimbraWorker::TARVODBGetCards() - the card of person %u is not a card number, skipped", uid);
+                continue;
+            }
+            list << key;
+            owners.insert(key, uid);
+        }
+        cards = list;
+        cardsMap.insert(mac, owners);
+        return true;
+    } catch (const std::exception &) {
+        qCritical("NimbraWorker::TARVODBGetCards() - FAILED!");
         return false;
     }
-    QStringList list;
-    QMap<QString, quint32> owners;
-    while (q.next()) {
-        const quint32 uid = q.value(0).toUInt();
-        const QString key = padCard(q.value(1).toString());
-        if (!isCardNumber(key)) {
-            qWarning("NimbraWorker::TARVODBGetCards() - the card of person %u is not a card number, skipped", uid);
-            continue;
-        }
-        list << key;
-        owners.insert(key, uid);
-    }
-    cards = list;
-    cardsMap.insert(mac, owners);
-    return true;
 }
 
 int NimbraWorker::tarvoDBSaveEvent(const QString &card, const QString &mac, const QString &description, qint32 date,
@@ -373,39 +383,44 @@ bool NimbraWorker::locDbCreateSchema()
 
 bool NimbraWorker::locDbSetDevice(const ReaderDevice &d)
 {
-    if (debugLevel > 0)
-        qDebug().noquote() << "NimbraWorker::locDbSetDevice(" + d.toString() + ")";
-    QSqlQuery q(locDb);
-    const auto bindAll = [&] {
-        q.bindValue(QStringLiteral(":mac"), d.mac);
-        q.bindValue(QStringLiteral(":ip"), d.ip);
-        q.bindValue(QStringLiteral(":port"), int(d.port));
-        q.bindValue(QStringLiteral(":type"), d.type);
-        q.bindValue(QStringLiteral(":ver"), d.ver);
-        q.bindValue(QStringLiteral(":name"), d.name);
-        q.bindValue(QStringLiteral(":sn"), d.sn);
-        q.bindValue(QStringLiteral(":rdc"), int(d.RDCOK));
-        q.bindValue(QStringLiteral(":rdc2"), int(d.RDC2OK));
-        q.bindValue(QStringLiteral(":iid"), d.iid);
-    };
-    q.prepare(QStringLiteral("UPDATE devices SET ip=:ip, port=:port, type=:type, ver=:ver, name=:name, sn=:sn, "
-                             "RDCOK=:rdc, RDC2OK=:rdc2, iid=:iid WHERE mac=:mac"));
-    bindAll();
-    const bool updated = q.exec();
-    if (updated && q.numRowsAffected() > 0)
+    try {
+        if (debugLevel > 0)
+            qDebug().noquote() << "NimbraWorker::locDbSetDevice(" + d.toString() + ")";
+        QSqlQuery q(locDb);
+        const auto bindAll = [&] {
+            q.bindValue(QStringLiteral(":mac"), d.mac);
+            q.bindValue(QStringLiteral(":ip"), d.ip);
+            q.bindValue(QStringLiteral(":port"), int(d.port));
+            q.bindValue(QStringLiteral(":type"), d.type);
+            q.bindValue(QStringLiteral(":ver"), d.ver);
+            q.bindValue(QStringLiteral(":name"), d.name);
+            q.bindValue(QStringLiteral(":sn"), d.sn);
+            q.bindValue(QStringLiteral(":rdc"), int(d.RDCOK));
+            q.bindValue(QStringLiteral(":rdc2"), int(d.RDC2OK));
+            q.bindValue(QStringLiteral(":iid"), d.iid);
+        };
+        q.prepare(QStringLiteral("UPDATE devices SET ip=:ip, port=:port, type=:type, ver=:ver, name=:name, sn=:sn, "
+                                 "RDCOK=:rdc, RDC2OK=:rdc2, iid=:iid WHERE mac=:mac"));
+        bindAll();
+        const bool updated = q.exec();
+        if (updated && q.numRowsAffected() > 0)
+            return true;
+        if (!updated && hasError(q))
+            qCritical().noquote() << "UPDATE devices FAILED:" << q.lastError().text();
+        q.clear();
+        q.prepare(QStringLiteral("INSERT INTO devices (mac, ip, port, type, ver, name, sn, RDCOK, RDC2OK, iid) "
+                                 "VALUES(:mac, :ip, :port, :type, :ver, :name, :sn, :rdc, :rdc2, :iid)"));
+        bindAll();
+        if (!q.exec()) {
+            qCritical("INSERT INTO devices FAILURE!");
+            qCritical().noquote() << q.lastError().text();
+            return false;
+        }
         return true;
-    if (!updated && hasError(q))
-        qCritical().noquote() << "UPDATE devices FAILED:" << q.lastError().text();
-    q.clear();
-    q.prepare(QStringLiteral("INSERT INTO devices (mac, ip, port, type, ver, name, sn, RDCOK, RDC2OK, iid) "
-                             "VALUES(:mac, :ip, :port, :type, :ver, :name, :sn, :rdc, :rdc2, :iid)"));
-    bindAll();
-    if (!q.exec()) {
-        qCritical("INSERT INTO devices FAILURE!");
-        qCritical().noquote() << q.lastError().text();
+    } catch (const std::exception &) {
+        qCritical("NimbraWorker::locDbSetDevice() - FAILURE!");
         return false;
     }
-    return true;
 }
 
 namespace {
@@ -425,48 +440,68 @@ bool setDeviceColumn(QSqlDatabase &db, const char *column, quint32 did, qint64 v
 
 bool NimbraWorker::locDbSetLastSyn(quint32 did)
 {
-    if (debugLevel > 0)
-        qDebug() << "NimbraWorker::locDbSetLastSyn(" << did << ")";
-    return setDeviceColumn(locDb, "lastSyn", did, QDateTime::currentSecsSinceEpoch());
+    try {
+        if (debugLevel > 0)
+            qDebug() << "NimbraWorker::locDbSetLastSyn(" << did << ")";
+        return setDeviceColumn(locDb, "lastSyn", did, QDateTime::currentSecsSinceEpoch());
+    } catch (const std::exception &) {
+        qCritical("NimbraWorker::locDbSetLastSyn() - FAILURE!");
+        return false;
+    }
 }
 
 bool NimbraWorker::locDbSetLastSynTime(quint32 did)
 {
-    if (debugLevel > 0)
-        qDebug() << "NimbraWorker::locDbSetLastSynTime(" << did << ")";
-    return setDeviceColumn(locDb, "lastSynTime", did, QDateTime::currentSecsSinceEpoch());
+    try {
+        if (debugLevel > 0)
+            qDebug() << "NimbraWorker::locDbSetLastSynTime(" << did << ")";
+        return setDeviceColumn(locDb, "lastSynTime", did, QDateTime::currentSecsSinceEpoch());
+    } catch (const std::exception &) {
+        qCritical("NimbraWorker::locDbSetLastSynTime() - FAILURE!");
+        return false;
+    }
 }
 
 bool NimbraWorker::locDbSetEvents(quint32 did, quint32 count)
 {
-    if (debugLevel > 0)
-        qDebug() << "NimbraWorker::locDbSetEvents(" << did << count << ")";
-    return setDeviceColumn(locDb, "events", did, count);
+    try {
+        if (debugLevel > 0)
+            qDebug() << "NimbraWorker::locDbSetEvents(" << did << count << ")";
+        return setDeviceColumn(locDb, "events", did, count);
+    } catch (const std::exception &) {
+        qCritical("NimbraWorker::locDbSetEvents() - FAILURE!");
+        return false;
+    }
 }
 
 bool NimbraWorker::locDbAddEvent(const ReaderDevice &d, const ReaderEvent &e, quint32 direction, const QString &note)
 {
-    if (debugLevel > 0)
-        qDebug("NimbraWorker::locDbAddEvent()");
-    QSqlQuery q(locDb);
-    if (!q.prepare(QStringLiteral("INSERT INTO events (did, mac, ts, card, iid, type, note) VALUES (:did, :mac, :ts, "
-                                  ":card, :iid, :type, :note)"))) {
-        qCritical().noquote() << "INSERT event FAILED:" << q.lastError().text();
-        return false;
-    }
-    q.bindValue(QStringLiteral(":did"), d.did);
-    q.bindValue(QStringLiteral(":mac"), d.mac);
-    q.bindValue(QStringLiteral(":ts"), e.ts);
-    q.bindValue(QStringLiteral(":card"), e.card);
-    q.bindValue(QStringLiteral(":iid"), d.iid);
-    q.bindValue(QStringLiteral(":type"), direction);
-    q.bindValue(QStringLiteral(":note"), note);
-    if (!q.exec()) {
-        if (hasError(q))
+    try {
+        if (debugLevel > 0)
+            qDebug("NimbraWorker::locDbAddEvent()");
+        QSqlQuery q(locDb);
+        if (!q.prepare(QStringLiteral("INSERT INTO events (did, mac, ts, card, iid, type, note) VALUES (:did, :mac, :ts, "
+                                      ":card, :iid, :type, :note)"))) {
             qCritical().noquote() << "INSERT event FAILED:" << q.lastError().text();
+            return false;
+        }
+        q.bindValue(QStringLiteral(":did"), d.did);
+        q.bindValue(QStringLiteral(":mac"), d.mac);
+        q.bindValue(QStringLiteral(":ts"), e.ts);
+        q.bindValue(QStringLiteral(":card"), e.card);
+        q.bindValue(QStringLiteral(":iid"), d.iid);
+        q.bindValue(QStringLiteral(":type"), direction);
+        q.bindValue(QStringLiteral(":note"), note);
+        if (!q.exec()) {
+            if (hasError(q))
+                qCritical().noquote() << "INSERT event FAILED:" << q.lastError().text();
+            return false;
+        }
+        return q.lastInsertId().toLongLong() > 0;
+    } catch (const std::exception &) {
+        qCritical("NimbraWorker::locDbAddEvent() - FAILURE!");
         return false;
     }
-    return q.lastInsertId().toLongLong() > 0;
 }
 
 bool NimbraWorker::locDbSetEventSync(quint32 eid, bool settled)
@@ -732,11 +767,23 @@ void NimbraWorker::turn(ReaderDevice &d, quint32 now, bool recovery)
     if (debugLevel >= 2)
         qDebug() << "lastEvents =" << d.events;
     QList<ReaderEvent> events;
-    api->loadEvents(d.events, events);
-    if (!events.isEmpty() || changed) {
-        if (!events.isEmpty()) {
-            logLine(QStringLiteral("Synchronizing events: %1").arg(events.size()));
+    const quint32 first = api->loadEvents(d.events, events);
+    // Fewer records than the bookmark: the reader's memory was cleared or the reader replaced.
+    // Its records are read from the start; one stored before is the same passage row again.
+    const bool reset = first != d.events;
+    if (reset)
+        logLine(QStringLiteral("Device '%1' (MAC: %2) holds fewer records than the bookmark %3: reading from its first record")
+                    .arg(d.name, d.mac).arg(d.events));
+    if (!events.isEmpty() || changed || reset) {
+        if (!events.isEmpty() || reset) {
+            if (!events.isEmpty())
+                logLine(QStringLiteral("Synchronizing events: %1").arg(events.size()));
             for (const ReaderEvent &e : qAsConst(events)) {
+                if (!e.badTime.isEmpty()) {
+                    logLine(QStringLiteral("Skipping event with an impossible time %1: %2 from device %3 (MAC: %4)")
+                                .arg(e.badTime, e.toString(), d.name, d.mac));
+                    continue;
+                }
                 if (e.code != 0 && e.code != 9) {
                     logLine(QStringLiteral("Skipping event: %1 from device %2 (MAC: %3)").arg(e.toString(), d.name, d.mac));
                     continue;
@@ -749,7 +796,7 @@ void NimbraWorker::turn(ReaderDevice &d, quint32 now, bool recovery)
                     locDbAddEvent(d, e, direction, QStringLiteral("[%1] ").arg(result) + error);
                 }
             }
-            if (!locDbSetEvents(d.did, d.events + quint32(events.size())))
+            if (!locDbSetEvents(d.did, first + quint32(events.size())))
                 logLine(QStringLiteral("Set events FAILED!"));
         }
         if (!locDbSetLastSyn(d.did))

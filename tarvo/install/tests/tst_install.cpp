@@ -38,6 +38,9 @@ private Q_SLOTS:
     void backupChecks_data();
     void backupChecks();
     void dumpAndRestoreRoundTrip();
+    void restoreRunsSandboxed();
+    void accountScriptQuotes_data();
+    void accountScriptQuotes();
     void databaseServiceFromNothing();
     void backupFileOnlyOnSuccess();
     void updateScripts_data();
@@ -192,6 +195,66 @@ void TstInstall::dumpAndRestoreRoundTrip()
     QVERIFY(rspy.at(0).at(1).toString().contains(QLatin1String("Access denied")));
 }
 
+// A dump with a client command is not allowed to run it: the client runs sandboxed.
+void TstInstall::restoreRunsSandboxed()
+{
+    TARVO_TEST_DATABASE(target, "install_sandbox");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QTemporaryDir dir;
+    const QString ran = dir.filePath(QStringLiteral("ran"));
+    QFile dump(dir.filePath(QStringLiteral("dump.sql")));
+    QVERIFY(dump.open(QIODevice::WriteOnly));
+    dump.write("CREATE TABLE t (id INT);\n\\! touch " + QFile::encodeName(ran) + "\nINSERT INTO t VALUES (1);\n");
+    dump.close();
+    DBRestorer r;
+    r.program = ServerPrograms::clientProgram();
+    r.file = dump.fileName();
+    r.user = server.user;
+    r.password = server.password;
+    r.host = QStringLiteral("127.0.0.1");
+    r.port = server.port;
+    r.database = TestDb::databaseName(QStringLiteral("install_sandbox"));
+    QSignalSpy spy(&r, &DBRestorer::restoreFinished);
+    r.doRestore();
+    QVERIFY(spy.wait(30000));
+    QVERIFY(!QFile::exists(ran));
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+    QVERIFY2(spy.at(0).at(1).toString().contains(QLatin1String("sandbox")), qPrintable(spy.at(0).at(1).toString()));
+}
+
+// The account's password reaches the server as written whether or not the server treats a
+// backslash as an escape.
+void TstInstall::accountScriptQuotes_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("mode");
+    for (const char *mode : {"", "NO_BACKSLASH_ESCAPES"}) {
+        QTest::addRow("quote, %s", mode) << QStringLiteral("it's") << QString::fromLatin1(mode);
+        QTest::addRow("backslash and quote, %s", mode) << QStringLiteral("s3cr\\'et\\x") << QString::fromLatin1(mode);
+        QTest::addRow("trailing backslash, %s", mode) << QStringLiteral("end\\") << QString::fromLatin1(mode);
+        QTest::addRow("quote and semicolon, %s", mode) << QStringLiteral("a'; DROP USER x; --") << QString::fromLatin1(mode);
+    }
+}
+
+void TstInstall::accountScriptQuotes()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, mode);
+    QCOMPARE(ServerSetup::sqlText(QStringLiteral("o'k\\")), QStringLiteral("'o''k\\'"));
+    // The literal as the account script writes it, read back by the server in that mode.
+    TARVO_TEST_DATABASE(db, "install_quotes");
+    const QString script = ServerSetup::accountScript(QStringLiteral("u"), password);
+    QVERIFY(script.startsWith(QLatin1String("SET SESSION sql_mode")));
+    const QString literal = ServerSetup::sqlText(password);
+    QVERIFY(script.contains(QStringLiteral("IDENTIFIED BY %1;\n").arg(literal)));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SET SESSION sql_mode = '%1'").arg(mode)));
+    QVERIFY2(q.exec(script.section(QLatin1Char('\n'), 0, 0)), qPrintable(q.lastError().text()));
+    QVERIFY2(q.exec(QStringLiteral("SELECT %1").arg(literal)) && q.next(), qPrintable(q.lastError().text()));
+    QCOMPARE(q.value(0).toString(), password);
+}
+
 // A new server: data folder initialised, the administrator's option file edited line by line
 // (comments, includes and lists kept), the service started on the first free candidate port
 // (a busy one is passed over), and the installation's account able to log in over TCP.
@@ -214,7 +277,7 @@ void TstInstall::databaseServiceFromNothing()
         QFile ini(setup.dbOptionFile());
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("# Tarvo database server\n[client]\nport=1\n\n[mysqld]\n# kept comment\n"
-                  "sql_mode=STRICT_TRANS_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION\nport = 2\n"
+                  "sql_mode=STRICT_TRANS_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION,NO_BACKSLASH_ESCAPES\nport = 2\n"
                   "character-set-server=utf8mb4\n\n!includedir " + QFile::encodeName(dir.filePath(QStringLiteral("conf.d"))) + "\n");
     }
     setup.setDatabaseAccount(QStringLiteral("tarvo"), QStringLiteral("s3cr'et\\x"));
@@ -235,7 +298,7 @@ void TstInstall::databaseServiceFromNothing()
                                                        QStringLiteral("mysqld")});
     QVERIFY(print.waitForFinished(30000));
     const QStringList printed = QString::fromUtf8(print.readAllStandardOutput()).split(QLatin1Char('\n'));
-    QVERIFY(printed.contains(QStringLiteral("--sql_mode=STRICT_TRANS_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION")));
+    QVERIFY(printed.contains(QStringLiteral("--sql_mode=STRICT_TRANS_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION,NO_BACKSLASH_ESCAPES")));
     QVERIFY(printed.contains(QStringLiteral("--max_connections=77")));
     QVERIFY(printed.contains(QStringLiteral("--port=%1").arg(port)));
     QVERIFY(printed.contains(QStringLiteral("--datadir=") + dir.filePath(QStringLiteral("db"))));

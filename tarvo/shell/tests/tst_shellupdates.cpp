@@ -301,6 +301,19 @@ private slots:
             QCOMPARE(checker.updateItems.first(), QStringLiteral("<li>Tarvo part 1 2.1.1</li>"));
     }
 
+    void optionLikeRepositoryIsRefused()
+    {
+        makeTool("<updates/>\r\n", 0, false);
+        UpdateChecker checker(toolPath());
+        for (const char *url : {"--script=/tmp/x.qs", "-v"}) {
+            checker.setRepositoryUrl(QString::fromLatin1(url));
+            QCOMPARE(checker.checkForUpdates(), -1);
+            QVERIFY(!checker.runUpdater());
+        }
+        QVERIFY(!QFile::exists(m_tools.filePath(QStringLiteral("args.txt"))));
+        QVERIFY(!QFile::exists(m_tools.filePath(QStringLiteral("run.txt"))));
+    }
+
     void missingToolIsReportedNotInstalled()
     {
         UpdateChecker checker(m_tools.filePath(QStringLiteral("no-such-tool")));

@@ -202,6 +202,14 @@ void TestBaldor::setScheme()
     name->setText("cdb_t");
     pass->setText(QString::fromLatin1(hostedPassword.toLatin1().toBase64()));
     QVERIFY(!set->isEnabled()); // 5 characters
+    // A name outside the database name rule is refused before any connection.
+    for (const char *bad : {"cdb_t1` x", "cdb_t1;DROP", "-cdb_t1", "cdb/t1"}) {
+        name->setText(QString::fromLatin1(bad));
+        QVERIFY(set->isEnabled());
+        set->click();
+        QVERIFY(!widget->ostrelOpened);
+        QCOMPARE(ui.messages.last().text, QStringLiteral("'%1' is not a valid database name!").arg(QLatin1String(bad)));
+    }
     name->setText("cdb_t1");
     QVERIFY(set->isEnabled());
     // A wrong password: refused, the migration stays disabled.

@@ -84,6 +84,8 @@ void TestPendrol::init()
     window->show();
     QTRY_COMPARE(window->ui->labDbVersion->text(), QStringLiteral("22.03.21"));
     QTRY_VERIFY(log().contains(QStringLiteral("Load info SUCCESS")));
+    QVERIFY(log().startsWith(QStringLiteral("Initializing Database connection..\nLoading version..\nLoad version  SUCCESS\n"
+                                            "Sucessfully connected to database\n")));
     ui.clear();
 }
 

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 using namespace JobsCompany;
 
 namespace {
@@ -27,6 +29,7 @@ private slots:
     void refusals_data();
     void refusals();
     void swipeBecomesPassageAndSigtermStops();
+    void pauseAndResumeOptionsSignalTheUnit();
 
 private:
     // A copy of the runner named `program` in a fresh folder, with Panelo in `pluginFolder`.
@@ -158,6 +161,18 @@ void TestVelmar::swipeBecomesPassageAndSigtermStops()
              QStringLiteral("0"));
     QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 4 AND date = ? AND tid = ?",
                                      {when.toSecsSinceEpoch(), tid}), qint64(1), 30000);
+    // SIGUSR1 pauses and SIGUSR2 resumes the service and its plug-in; neither ends it.
+    QVERIFY(::kill(pid_t(p.processId()), SIGUSR1) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog(logFile).contains(QStringLiteral("Pause PaneloPlugin..")), 10000);
+    QVERIFY(::kill(pid_t(p.processId()), SIGUSR2) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog(logFile).contains(QStringLiteral("Resume PaneloPlugin..")), 10000);
+    QCOMPARE(p.state(), QProcess::Running);
+    {
+        const QString log = readLog(logFile);
+        QVERIFY(log.contains(QStringLiteral("Velmar: pause requested by signal")));
+        QVERIFY(log.indexOf(QStringLiteral("Velmar::pause()")) < log.indexOf(QStringLiteral("Velmar::resume()")));
+        QVERIFY(!log.contains(QStringLiteral("stop requested")));
+    }
     p.terminate();
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -167,6 +182,36 @@ void TestVelmar::swipeBecomesPassageAndSigtermStops()
     QVERIFY(log.contains(QStringLiteral("Velmar::stop()")));
     QVERIFY(!log.contains(server.password));
     QVERIFY(!log.contains(QStringLiteral("QThread: Destroyed while")));
+}
+
+// -p and -r send the pause and resume signals to the unit's main process through systemd.
+void TestVelmar::pauseAndResumeOptionsSignalTheUnit()
+{
+    QTemporaryDir dir;
+    const QString exe = install(dir, QStringLiteral("PaneloVelmar"), QStringLiteral("plugins"));
+    const QString fake = dir.filePath(QStringLiteral("systemctl"));
+    QFile f(fake);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1/calls'\n").arg(dir.path()).toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIRTO_SYSTEMCTL"), fake);
+    for (const char *option : {"-p", "-pause", "-r", "-resume"}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(exe, {QString::fromLatin1(option), QStringLiteral("--no-log")});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+    QCOMPARE(readLog(dir.filePath(QStringLiteral("calls"))),
+             QStringLiteral("kill --kill-who=main --signal=SIGUSR1 velmar-panelo.service\n").repeated(2)
+                 + QStringLiteral("kill --kill-who=main --signal=SIGUSR2 velmar-panelo.service\n").repeated(2));
+    QProcess help;
+    help.start(exe, {QStringLiteral("-h"), QStringLiteral("--no-log")});
+    QVERIFY(help.waitForFinished(10000));
+    const QByteArray text = help.readAllStandardOutput();
+    QVERIFY2(text.contains("-p, -pause") && text.contains("-r, -resume"), text.constData());
 }
 
 QTEST_GUILESS_MAIN(TestVelmar)

@@ -17,11 +17,30 @@ class TestFaceManager : public QObject
 private Q_SLOTS:
     void detectionAcrossTwoDatabases();
     void recognitionOnlyWithOwnDatabasesFaces();
+    void workStateChangeLoggedOnce();
 
 private:
     static QByteArray photo(const char *name);
     static uint addPassage(QSqlDatabase &db, uint id, const QByteArray &bytes);
 };
+
+void TestFaceManager::workStateChangeLoggedOnce()
+{
+    FaceManager quiet(0);
+    QSignalSpy quietSpy(&quiet, &FaceManager::workModeChanged);
+    quiet.setWorkState(FaceManager::WS_LOAD); // no log line below debug level 1
+    QCOMPARE(quietSpy.count(), 1);
+
+    FaceManager manager(1);
+    QCOMPARE(manager.getWorkState(), FaceManager::WS_INIT);
+    QSignalSpy spy(&manager, &FaceManager::workModeChanged);
+    QTest::ignoreMessage(QtInfoMsg, "FaceManager - WorkState changed: WS_INIT -> WS_TRAIN");
+    manager.setWorkState(FaceManager::WS_TRAIN);
+    manager.setWorkState(FaceManager::WS_TRAIN); // unchanged: neither a line nor a signal
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().value<FaceManager::WorkState>(), FaceManager::WS_TRAIN);
+    QCOMPARE(manager.getWorkState(), FaceManager::WS_TRAIN);
+}
 
 QByteArray TestFaceManager::photo(const char *name)
 {

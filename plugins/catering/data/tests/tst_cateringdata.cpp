@@ -588,7 +588,15 @@ void TestCateringData::settingsDefaultsAndPatterns()
     QVERIFY(s.variableSetMultiple({{QStringLiteral("cat_x_1"), 1}, {QStringLiteral("catAx1"), 2}}));
     // "_" is a letter of the key, not a wildcard.
     QCOMPARE(s.variableGetMultiple(QStringLiteral("cat_x")).keys(), QStringList{QStringLiteral("cat_x_1")});
-    QVERIFY(s.variableDel(QStringLiteral("t_x"), true));
+    // Deleting by pattern takes a prefix, its "_", "%" and "!" as they are.
+    QVERIFY(s.variableSetMultiple({{QStringLiteral("x_cat_x_y"), 3}, {QStringLiteral("cat!%x"), 4}}));
+    QVERIFY(!s.variableDel(QStringLiteral("t_x"), true));
+    QVERIFY(!s.variableDel(QStringLiteral("cat%"), true));
+    QVERIFY(s.variableDel(QStringLiteral("cat_x"), true));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name IN ('catAx1', 'x_cat_x_y', 'cat!%x')"), 3);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'cat_x_1'"), 0);
+    QVERIFY(s.variableDel(QStringLiteral("cat!%"), true));
+    QVERIFY(exec(db, "DELETE FROM vars WHERE name = 'x_cat_x_y'"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'catAx1'"), 1);
     QVERIFY(!s.variableDel(QStringLiteral("missing")));
     QVERIFY(s.variableGetMultiple(QStringList()).isEmpty());

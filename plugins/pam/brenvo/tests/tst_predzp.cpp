@@ -367,14 +367,14 @@ void TstPredzp::records()
     }
     QCOMPARE(got, rows);
 
-    // Entries without hours are not written and not counted.
+    // Entries without hours are counted but not written.
     QByteArray content;
     int count = -1;
     QStringList notes;
     QString error;
     QVERIFY(w.writeContent(content, count, notes, error));
-    QCOMPARE(count, int(rows.size() - rows.filter(QStringLiteral("|0|")).size()));
-    QCOMPARE(content.count("<Predzp>"), count);
+    QCOMPARE(count, int(rows.size()));
+    QCOMPARE(int(content.count("<Predzp>")), int(rows.size() - rows.filter(QStringLiteral("|0|")).size()));
     if (workCode == QLatin1String("W") && number == QLatin1String("42"))
         QVERIFY(content.contains("<Hodiny>1234.57</Hodiny>"));
 }

@@ -47,6 +47,8 @@ private slots:
     void smtpSessions_data();
     void smtpSessions();
     void smtpOutcomes();
+    void addressFormCheckedBeforeConnecting_data();
+    void addressFormCheckedBeforeConnecting();
     void failedSettingsReadKeepsTransport();
     void apiQueuedThenSent();
     void apiLateReplySendsOnce();
@@ -69,6 +71,7 @@ private:
     QList<Tenant> tenants;
     QMap<QString, quint16> ports;
     QList<QProcess *> stubs;
+    QStringList refusals; // log lines of mails refused for their addresses
     QTemporaryDir plugins;
     VirtoProcess service;
 };
@@ -203,6 +206,8 @@ void TestMailing::cleanupTestCase()
 {
     service.stop();
     const QString log = service.log();
+    for (const QString &line : qAsConst(refusals))
+        QVERIFY2(log.contains(line), qPrintable(line));
     QVERIFY(!log.contains(kPassword));
     QVERIFY(!log.contains(kApiKey));
     for (const char *wrong : {"does not belong to the calling thread", "Timers cannot", "QThread: Destroyed while"})
@@ -340,6 +345,47 @@ void TestMailing::smtpOutcomes()
     QTRY_COMPARE_WITH_TIMEOUT(status(tenant("clearauth").db, 1), QStringLiteral("E 0 done"), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(status(tenant("badmethod").db, 1), QStringLiteral("B 0 done"), 60000);
     QVERIFY(received("tls", "badmethod@example.sk").isEmpty());
+}
+
+void TestMailing::addressFormCheckedBeforeConnecting_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const char *token : {"t1", "api"}) {
+        const auto row = [token](const char *name, const QString &from, const QString &to) {
+            QTest::addRow("%s: %s", token, name) << QString::fromLatin1(token) << from << to;
+        };
+        row("SMTP parameter after '>'", "boss@firma.sk", "ok@x.sk> NOTIFY=NEVER ORCPT=rfc822;evil@y.sk");
+        row("two addresses", "boss@firma.sk", "<a@x.sk>,<b@y.sk>");
+        row("comma list", "boss@firma.sk", "a@x.sk,b@y.sk");
+        row("space inside", "boss@firma.sk", "ok@x.sk evil@y.sk");
+        row("angle brackets", "boss@firma.sk", "<ok@x.sk>");
+        row("no domain", "boss@firma.sk", "nodomainhere");
+        row("sender with a comma", "boss@firma.sk,evil@y.sk", "ok@x.sk");
+        row("sender with '>'", "boss@firma.sk> SIZE=1", "ok@x.sk");
+    }
+}
+
+void TestMailing::addressFormCheckedBeforeConnecting()
+{
+    QFETCH(QString, token);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    auto &db = tenant(token).db;
+    const int mid = queue(db, from, to, QStringLiteral("form"));
+    QTRY_COMPARE_WITH_TIMEOUT(status(db, mid), QStringLiteral("B 0 done"), 60000);
+    // Neither the SMTP server nor the API saw it.
+    QFile rcpt(dir.filePath("starttls/rcpt.log"));
+    QVERIFY(rcpt.open(QIODevice::ReadOnly));
+    const QByteArray seen = rcpt.readAll();
+    QVERIFY2(!seen.contains("@x.sk") && !seen.contains("@y.sk") && !seen.contains("nodomainhere"), seen.constData());
+    for (const QJsonObject &r : apiRequests("send"))
+        QVERIFY(r["message"].toObject()["to"].toArray().at(0).toObject()["email"].toString() != to);
+    // The refusal's log line is looked for once the service has stopped and written its log.
+    refusals << QStringLiteral("mail %1 not sent: an address is not of the form name@domain (from: '%2', to: '%3')")
+                    .arg(mid)
+                    .arg(from, to);
 }
 
 void TestMailing::failedSettingsReadKeepsTransport()

@@ -30,6 +30,7 @@ private slots:
     void readerBecomesTerminalWithTheRightCards();
     void swipesBecomeCalculatedPassages();
     void backlogStoredOnceOverRestart();
+    void resetReaderAndImpossibleTimesOverRestart();
     void unreachableReaderIsLoggedAndKept();
 
 private:
@@ -164,6 +165,26 @@ void TestNimbra::backlogStoredOnceOverRestart()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + 3000);
     QVERIFY(nimbraLog().contains(QStringLiteral("Synchronizing events: 1001")));
     QVERIFY(!service->log().contains(QStringLiteral("NOT saved to TARVODB")));
+}
+
+void TestNimbra::resetReaderAndImpossibleTimesOverRestart()
+{
+    // While the service is away the reader loses its memory and then holds a passage stored
+    // before, a new one and one with an impossible time: far fewer records than the bookmark.
+    QVERIFY(service->stop());
+    const qint64 before = scalar(db, "SELECT COUNT(*) FROM inters_data");
+    const qint64 stored = scalar(db, "SELECT MIN(date) FROM inters_data WHERE uid = 2");
+    const qint64 fresh = QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)).toSecsSinceEpoch();
+    sim.cmd(0, QStringLiteral("clear"));
+    sim.cmd(0, QStringLiteral("swipe B2B2B2B2 0 %1").arg(stored));
+    sim.cmd(0, QStringLiteral("swipeat B2B2B2B2 0 2026 13 40 8 10 0"));
+    sim.cmd(0, QStringLiteral("swipe B2B2B2B2 9 %1").arg(fresh));
+    QVERIFY2(startService(), qPrintable(service->log()));
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2 AND date = ?", {fresh}), qint64(1), 40000);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE date < ?", {midnight(QDate(2000, 1, 1))}), qint64(0));
+    QVERIFY(nimbraLog().contains(QStringLiteral("holds fewer records than the bookmark")));
+    QVERIFY(nimbraLog().contains(QStringLiteral("Skipping event with an impossible time 2026-13-40 08:10:00")));
 }
 
 void TestNimbra::unreachableReaderIsLoggedAndKept()

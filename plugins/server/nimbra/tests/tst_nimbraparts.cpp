@@ -51,6 +51,9 @@ private slots:
     void eventsBecomePassages();
     void backlogReadOverRunsStoredOnce();
     void unknownCardKeptThenGivenUp();
+    void resetReaderReadFromItsStart();
+    void impossibleTimesSkipped_data();
+    void impossibleTimesSkipped();
     void badFramesLoseNothing_data();
     void badFramesLoseNothing();
     void unreachableReaderAndDatabase();
@@ -332,6 +335,81 @@ void TestNimbraParts::unknownCardKeptThenGivenUp()
     worker->run(); // the next recovery run deletes it
     QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM events")), 0);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(0));
+}
+
+void TestNimbraParts::resetReaderReadFromItsStart()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-3), QTime(7, 0)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("backlog 8 1F2E4D5A 0 %1 60").arg(t));
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 8);
+    // The reader's memory is cleared: it holds 2 records below the bookmark 8, the first of them
+    // one stored before. Over a restart of the plug-in.
+    sim->cmd(0, QStringLiteral("clear"));
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0 %1").arg(t));
+    sim->cmd(0, QStringLiteral("swipe 000ABC12 0 %1").arg(t + 3600));
+    QVERIFY(startWorker());
+    makeDue();
+    worker->run();
+    QVERIFY(logText().contains(QStringLiteral("Device 'Gate' (MAC: %1) holds fewer records than the bookmark 8: "
+                                              "reading from its first record").arg(kMac)));
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 2);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2 AND date = ?", {t + 3600}), qint64(1));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(9));
+    // It fills up past the old bookmark: nothing of it is lost, nothing stored twice.
+    sim->cmd(0, QStringLiteral("backlog 7 000ABC12 9 %1 60").arg(t + 7200));
+    makeDue();
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 9);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2"), qint64(8));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(16));
+    // An emptied reader moves the bookmark back at once.
+    sim->cmd(0, QStringLiteral("clear"));
+    makeDue();
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 0);
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 9 %1").arg(t + 9000));
+    makeDue();
+    worker->run();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE date = ?", {t + 9000}), qint64(1));
+}
+
+void TestNimbraParts::impossibleTimesSkipped_data()
+{
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("month 13, day 40") << QList<int>{2026, 13, 40, 8, 10, 0} << "2026-13-40 08:10:00";
+    QTest::newRow("25:61:61") << QList<int>{2025, 3, 4, 25, 61, 61} << "2025-03-04 25:61:61";
+    QTest::newRow("30 February") << QList<int>{2025, 2, 30, 8, 0, 0} << "2025-02-30 08:00:00";
+    QTest::newRow("past 2038") << QList<int>{2099, 1, 1, 8, 0, 0} << "2099-01-01 08:00:00";
+    QTest::newRow("before 1970") << QList<int>{1969, 12, 31, 8, 0, 0} << "1969-12-31 08:00:00";
+    QTest::newRow("all zero") << QList<int>{0, 0, 0, 0, 0, 0} << "0000-00-00 00:00:00";
+}
+
+void TestNimbraParts::impossibleTimesSkipped()
+{
+    QFETCH(QList<int>, fields);
+    QFETCH(QString, shown);
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-1), QTime(7, 0)).toSecsSinceEpoch();
+    QStringList f;
+    for (int v : fields)
+        f << QString::number(v);
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0 %1").arg(t));
+    sim->cmd(0, QStringLiteral("swipeat 1F2E4D5A 0 ") + f.join(QLatin1Char(' ')));
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 9 %1").arg(t + 60));
+    worker->run();
+    // The two sound records are passages; the impossible one is logged, not stored, and passed.
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(2));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE date IN (?, ?)", {t, t + 60}), qint64(2));
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 3);
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM events")), 0);
+    QVERIFY2(logText().contains(QStringLiteral("Skipping event with an impossible time %1: |0|1F2E4D5A|0| from device Gate (MAC: %2)")
+                                    .arg(shown, kMac)),
+             qPrintable(logText()));
 }
 
 void TestNimbraParts::badFramesLoseNothing_data()

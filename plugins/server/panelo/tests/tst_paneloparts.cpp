@@ -285,6 +285,14 @@ void TestPaneloParts::parameterDescriptions()
              QStringLiteral("Number of doors (locks) on the control board (Read only)"));
     QCOMPARE(api.getParamDescription(QStringLiteral("Door1VerifyType")),
              QStringLiteral("Verify mode for Door 1 (1:Fingerprint, 4: Card, 6:Card or fingerprint, 10:Card and fingerprint, 11: Card and password)"));
+    // The maker's texts as they are, their typos, full-width colons and typographic quotes included.
+    QCOMPARE(api.getParamDescription(QStringLiteral("GATEIPAddress")), QStringLiteral("Gateway (Default value is IPAddres)"));
+    QCOMPARE(api.getParamDescription(QStringLiteral("Door3Intertime")),
+             QStringLiteral("Punch interval for Door 3 (0 means no interval [second])"));
+    QCOMPARE(api.getParamDescription(QStringLiteral("WeekOfMonth1")),
+             QString::fromUtf8("Mode 2 of daylight saving time\uff1a Month (The value range are 1 to 12)"));
+    QCOMPARE(api.getParamDescription(QStringLiteral("StandardTime")),
+             QString::fromUtf8("Mode of daylight saving time - Over time (The value have 4 bytes: \u201cmonth-date-hour-minute\u201d)"));
     for (const char *name : {"Door4Intertime", "WeekOfMonth10", "InBIOTowWay", "~DSTF", "GATEIPAddress"})
         QVERIFY2(!api.getParamDescription(QLatin1String(name)).isEmpty(), name);
     QVERIFY(api.getParamDescription(QStringLiteral("Colour")).isEmpty());

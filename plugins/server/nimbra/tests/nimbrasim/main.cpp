@@ -6,6 +6,8 @@
 // port takes one command per line, "<reader index> <command> [args]", answered by lines ending
 // with ".":
 //   swipe CARD CODE [EPOCH] | backlog COUNT CARD CODE FIRST-EPOCH STEP | users | count | clock
+//   swipeat CARD CODE YEAR MONTH DAY HOUR MINUTE SECOND (written as given, valid or not)
+//   clear (the records are gone, as after a memory reset)
 //   state (JSON) | off | on
 //   fault fail OP CODE [COUNT] | fault badframe OP [crc|magic|length|seq|cmd] [COUNT]
 //   fault drop OP [COUNT] | fault clear          (COUNT < 0: every time)

@@ -39,7 +39,7 @@ ReaderSim::ReaderSim(const QJsonObject &f, QObject *parent) : QObject(parent), s
     for (const QJsonValue &r : f.value(QStringLiteral("records")).toArray()) {
         const QJsonObject o = r.toObject();
         records.append({qint64(o.value(QStringLiteral("ts")).toDouble()), cardFromText(o.value(QStringLiteral("card")).toString()),
-                        quint16(o.value(QStringLiteral("code")).toInt())});
+                        quint16(o.value(QStringLiteral("code")).toInt()), {}});
     }
     if (f.contains(QStringLiteral("clock")))
         clockOffset = QDateTime::fromString(f.value(QStringLiteral("clock")).toString(), Qt::ISODate).toSecsSinceEpoch()
@@ -187,8 +187,10 @@ QByteArray ReaderSim::answer(quint8 cmd, const QByteArray &p, int *status)
         const QDateTime t = QDateTime::fromSecsSinceEpoch(r.ts);
         out = QByteArray(4, '\0') + r.card;
         putU16(out, r.code);
-        for (int v : {t.date().year(), t.date().month(), t.date().dayOfWeek() % 7, t.date().day(), t.time().hour(),
-                      t.time().minute(), t.time().second(), 0})
+        const QList<int> f = r.fields.size() == 6 ? r.fields
+                                                  : QList<int>{t.date().year(), t.date().month(), t.date().day(),
+                                                               t.time().hour(), t.time().minute(), t.time().second()};
+        for (int v : {f[0], f[1], t.date().dayOfWeek() % 7, f[2], f[3], f[4], f[5], 0})
             putU16(out, quint16(v));
         return out;
     }
@@ -234,15 +236,26 @@ QStringList ReaderSim::command(const QStringList &a)
     const QString cmd = a.value(0);
     if (cmd == QLatin1String("swipe")) {
         const qint64 ts = a.size() > 3 ? a.at(3).toLongLong() : readerNow();
-        records.append({ts, cardFromText(a.value(1)), quint16(a.value(2).toUInt())});
+        records.append({ts, cardFromText(a.value(1)), quint16(a.value(2).toUInt()), {}});
         return {QString::number(records.size() - 1)};
+    }
+    if (cmd == QLatin1String("swipeat")) {
+        QList<int> fields;
+        for (int i = 3; i < 9; ++i)
+            fields << a.value(i).toInt();
+        records.append({0, cardFromText(a.value(1)), quint16(a.value(2).toUInt()), fields});
+        return {QString::number(records.size() - 1)};
+    }
+    if (cmd == QLatin1String("clear")) {
+        records.clear();
+        return {QStringLiteral("OK")};
     }
     if (cmd == QLatin1String("backlog")) {
         const int count = a.value(1).toInt();
         const qint64 first = a.value(4).toLongLong();
         const qint64 step = a.value(5).toLongLong();
         for (int i = 0; i < count; ++i)
-            records.append({first + i * step, cardFromText(a.value(2)), quint16(a.value(3).toUInt())});
+            records.append({first + i * step, cardFromText(a.value(2)), quint16(a.value(3).toUInt()), {}});
         return {QString::number(records.size())};
     }
     if (cmd == QLatin1String("users")) {

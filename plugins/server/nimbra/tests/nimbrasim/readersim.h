@@ -25,6 +25,7 @@ private:
         qint64 ts;
         QByteArray card;
         quint16 code;
+        QList<int> fields; // year, month, day, hour, minute, second as written; empty: from ts
     };
     struct Fault
     {
