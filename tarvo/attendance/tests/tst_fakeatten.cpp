@@ -40,6 +40,7 @@ class TestFakeAtten : public QObject
     QDate month;
     uint first = 0;
     uint last = 0;
+    uint saturday = 0;
 
 private slots:
     void initTestCase()
@@ -55,8 +56,6 @@ private slots:
         month = QDate(prev.year(), prev.month(), 1);
         first = uint(midnight(month));
         last = uint(midnight(month.addMonths(1)));
-        // The month's public holidays (seeded) are left out: the comparison is about limits.
-        QVERIFY(exec(db, "DELETE FROM holidays WHERE `date` >= ? AND `date` < ?", {first, last}));
         // Person 1 in the fixed day group, person 2 in a flexible group, both an hour beyond the
         // day on every weekday of last month; person 1 has a private leave on the 10th and comes
         // late on the 3rd.
@@ -76,6 +75,14 @@ private slots:
                              {uid, m + 8 * 3600 - 300, uid, m + 17 * 3600 + 1800}));
             }
         }
+        // Person 1 also works the first Saturday of the month (the seeded public holidays of the
+        // month stay: on a weekday one both come as on any other day).
+        QDate sat = month;
+        while (sat.dayOfWeek() != 6)
+            sat = sat.addDays(1);
+        saturday = uint(midnight(sat));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0)",
+                     {saturday + 7 * 3600, saturday + 12 * 3600}));
         const qint64 tenth = midnight(month.addDays(9));
         QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 8, 0, ?, 0), "
                          "(1, 8, 1, ?, 0)",
@@ -105,15 +112,15 @@ private slots:
         QCOMPARE(checksums(db), before);
 
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT `date`, fond, work, entry, `leave`, total, diff, saldo, lunch, freeDay "
+        QVERIFY(q.exec(QStringLiteral("SELECT `date`, fond, work, entry, `leave`, total, diff, saldo, lunch, night, freeDay "
                                       "FROM atten WHERE uid = 1 AND `date` >= %1 AND `date` < %2 ORDER BY `date`")
                            .arg(first)
                            .arg(last)));
         int row = 0;
         while (q.next()) {
             QCOMPARE(fake.getAttenValue(row, QStringLiteral("date")).toUInt(), q.value(0).toUInt());
-            for (const char *f : {"fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch"}) {
-                const int column = QStringList{"", "fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch"}
+            for (const char *f : {"fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch", "night"}) {
+                const int column = QStringList{"", "fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch", "night"}
                                        .indexOf(QLatin1String(f));
                 QVERIFY2(fake.getAttenValue(row, QLatin1String(f)).toInt() == q.value(column).toInt(),
                          qPrintable(QStringLiteral("%1 of row %2").arg(QLatin1String(f)).arg(row)));
@@ -122,6 +129,8 @@ private slots:
         }
         QCOMPARE(fake.getAttenCount(), row);
         QCOMPARE(row, month.daysInMonth());
+        // The Saturday's work is a free day's work.
+        QVERIFY(scalar(db, "SELECT work FROM atten WHERE uid = 1 AND freeDay = 1 AND `date` = ?", {saturday}) > 0);
 
         // The private leave is the one interruption sum, with the type's name.
         QCOMPARE(fake.getAttenDataSumCount(), 1);
@@ -164,6 +173,18 @@ private slots:
                  int(scalar(db, "SELECT SUM(work) FROM atten WHERE uid = 2 AND `date` >= ? AND `date` < ?",
                             {first, last}))
                      - (stored - 3600));
+
+        // Under the cap the Saturday's work is kept as stored.
+        fake.recalc(QStringLiteral("1"), first, last);
+        int row = 0;
+        while (row < fake.getAttenCount() && fake.getAttenValue(row, QStringLiteral("date")).toUInt() != saturday)
+            ++row;
+        QVERIFY(row < fake.getAttenCount());
+        for (const char *f : {"fond", "work", "entry", "leave", "total", "diff"})
+            QCOMPARE(fake.getAttenValue(row, QLatin1String(f)).toInt(),
+                     int(scalar(db, QStringLiteral("SELECT `%1` FROM atten WHERE uid = 1 AND `date` = ?").arg(QLatin1String(f)),
+                                {saturday})));
+        QCOMPARE(fake.getSums().value(QStringLiteral("saldo")), 3600);
         QVERIFY(exec(db, "DELETE FROM vars WHERE name IN ('dailyMax', 'overTimeLimit')"));
     }
 
@@ -174,10 +195,12 @@ private slots:
         int weekday = 0;
         int weekend = 0;
         for (int row = 0; row < fake.getAttenCount(); ++row) {
-            if (fake.getAttenValue(row, QStringLiteral("freeDay")).toBool())
-                weekend = row;
-            else
+            if (fake.getAttenValue(row, QStringLiteral("freeDay")).toBool()) {
+                if (fake.getAttenValue(row, QStringLiteral("work")).toInt() == 0)
+                    weekend = row;
+            } else {
                 weekday = row;
+            }
         }
         QCOMPARE(fake.getAttenTimeValue(weekend, QStringLiteral("work")), QString());
         QCOMPARE(fake.getAttenTimeValue(weekday, QStringLiteral("entry")), QStringLiteral("08:00"));
