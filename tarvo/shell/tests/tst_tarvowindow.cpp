@@ -291,6 +291,23 @@ private slots:
         m_window->recalcTimer()->start();
     }
 
+    // A day changed in the day dialog reaches the window as "calculate from this day"; the run
+    // that follows recalculates that very day.
+    void editedDayIsRecalculated()
+    {
+        if (!m_window || !scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1")))
+            QSKIP("no calculated person");
+        const QDate date = QDate::currentDate().addDays(-3);
+        const qint64 day = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COALESCE(SUM(total), 0) FROM atten WHERE uid = 1 AND `date` = ?"), {day}), 0);
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (1, 1, ?, 28800, 1)"),
+                     {QDateTime(date, QTime(8, 0)).toSecsSinceEpoch()}));
+        QSignalSpy active(m_window, &TarvoWindow::kalvetActiveChanged);
+        static_cast<ScreenHost *>(m_window)->calculateFrom(1, uint(day), true);
+        QTRY_VERIFY_WITH_TIMEOUT(active.size() >= 2 && !m_window->kalvetActive(), 60000);
+        QVERIFY(scalar(m_db, QStringLiteral("SELECT total FROM atten WHERE uid = 1 AND `date` = ?"), {day}) > 0);
+    }
+
     // With TARVO_SCREENSHOT=file.png the main window after login is saved as a picture.
     void screenshotOfMainWindow()
     {
