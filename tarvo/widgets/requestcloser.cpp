@@ -9,7 +9,7 @@
 
 #include <QDateTime>
 
-RequestCloser::RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent)
+RequestCloser::RequestCloser(RequestsRepository *requests, IFundsRepository *funds, QWidget *parent)
     : m_requests(requests), m_funds(funds), m_parent(parent)
 {
 }
@@ -80,9 +80,9 @@ FundCheck::Result RequestCloser::checkFund(const RequestRecord &rec)
         return FundCheck::Allowed;
     QVariantList items;
     m_requests->makeAttenDataFromRequest(rec, false, &items);
-    if (m_funds) {
-        m_funds->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
-        m_funds->init();
+    if (auto *funds = dynamic_cast<FundsRepository *>(m_funds)) {
+        funds->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
+        funds->init();
     }
     const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
     return FundCheck::check(m_funds, rec.iid, items, uint(year * 100 + 12));

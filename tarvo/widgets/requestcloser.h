@@ -5,7 +5,7 @@
 #include <QChar>
 #include <QCoreApplication>
 
-class FundsRepository;
+class IFundsRepository;
 class QWidget;
 class RequestsRepository;
 struct RequestRecord;
@@ -40,7 +40,7 @@ public:
     };
 
     // `funds` may be null: a fund check then fails. Boxes and dialogs get `parent`.
-    RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent);
+    RequestCloser(RequestsRepository *requests, IFundsRepository *funds, QWidget *parent);
 
     Result close(quint32 rid, QChar act, quint32 aid, const Options &options);
 
@@ -52,6 +52,6 @@ public:
 
 private:
     RequestsRepository *m_requests;
-    FundsRepository *m_funds;
+    IFundsRepository *m_funds;
     QWidget *m_parent;
 };
