@@ -46,6 +46,13 @@
 
 namespace {
 
+// A written PDF opens in the desktop's viewer; where none opens it, the user is told where it is.
+void openPdf(QWidget *parent, const QString &title, const QString &path)
+{
+    if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(path)))
+        UiServices::fileSaved(parent, title, path);
+}
+
 const QString Module = QStringLiteral("formdochuzavierka");
 constexpr int GuiMonthlyOverviewState = 8;
 constexpr int GuiSettingsState = 13;
@@ -709,7 +716,7 @@ void FormDochUzavierka::on_butSumInt_clicked()
         } else if (!engine.printToPdf(pdf)) {
             UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
         } else {
-            UiServices::fileSaved(this, tr("Tlač"), pdf);
+            openPdf(this, tr("Tlač"), pdf);
         }
     }
     emit showStatusMessage(QString(), 0);
@@ -799,7 +806,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
     if (pdf.isEmpty())
         engine.openPrintPreview();
     else if (engine.printToPdf(pdf))
-        UiServices::fileSaved(this, tr("Tlač"), pdf);
+        openPdf(this, tr("Tlač"), pdf);
     else
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
     finish();
@@ -994,7 +1001,7 @@ void FormDochUzavierka::printAll()
         if (!engine.printToPdf(pdf, false))
             UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
         else
-            UiServices::fileSaved(this, windowTitle(), pdf);
+            openPdf(this, windowTitle(), pdf);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();
@@ -1350,7 +1357,7 @@ void FormDochUzavierka::on_butAttSheet_clicked()
     if (!ui->actionPrintToPDF->isChecked())
         engine.openPrintPreview();
     else if (engine.printToPdf(fileName))
-        UiServices::fileSaved(this, tr("Tlač"), fileName);
+        openPdf(this, tr("Tlač"), fileName);
     else
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
     finish();
