@@ -1404,13 +1404,8 @@ void FormDochUzavierka::doSumRepMNXLS()
 
 void FormDochUzavierka::on_butSumRepMN_clicked()
 {
-    const QString title = tr("Tarvo - Sumárny report MN");
-    if (ui->actionPrintToPrinter->isChecked() || ui->actionPrintToPDF->isChecked()) {
-        UiServices::information(this, title, tr("Tlač a export do PDF zatiaľ nie sú implementované. \nZvoľte prosím export do XLS. "));
-        return;
-    }
-    if (!ui->actionExportToXLS->isChecked())
-        return;
+    // The summary is a workbook only (its menu offers "do XLS" alone), whatever output another
+    // button's menu chose last.
     if (Tarvo::debugLevel() > 1)
         qDebug("FormDochUzavierka::on_butSumRepMN_clicked() :: ui->actionExportToXLS->isChecked()");
     ui->butSumRepMN->setEnabled(false);
