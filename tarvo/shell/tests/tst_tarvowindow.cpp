@@ -291,8 +291,8 @@ private slots:
         m_window->recalcTimer()->start();
     }
 
-    // A day changed in the day dialog reaches the window as "calculate from this day"; the run
-    // that follows recalculates that very day.
+    // A day changed in the day dialog reaches the window as "calculate from this day" (the
+    // monthly overview passes the day on); the run that follows recalculates that very day.
     void editedDayIsRecalculated()
     {
         if (!m_window || !scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1")))
@@ -300,6 +300,7 @@ private slots:
         const QDate date = QDate::currentDate().addDays(-3);
         const qint64 day = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COALESCE(SUM(total), 0) FROM atten WHERE uid = 1 AND `date` = ?"), {day}), 0);
+        // A manual interval of work, as the day dialog adds it (no trigger marks the day).
         QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (1, 1, ?, 28800, 1)"),
                      {QDateTime(date, QTime(8, 0)).toSecsSinceEpoch()}));
         QSignalSpy active(m_window, &TarvoWindow::kalvetActiveChanged);
