@@ -14,6 +14,11 @@ RequestCloser::RequestCloser(RequestsRepository *requests, IFundsRepository *fun
 {
 }
 
+RequestCloser::RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent)
+    : m_requests(requests), m_funds(funds), m_fundsOwn(funds), m_parent(parent)
+{
+}
+
 RequestCloser::Result RequestCloser::close(quint32 rid, QChar act, quint32 aid, const Options &options)
 {
     const QString verb = DialogCloseRequest::verb(act);
@@ -80,9 +85,9 @@ FundCheck::Result RequestCloser::checkFund(const RequestRecord &rec)
         return FundCheck::Allowed;
     QVariantList items;
     m_requests->makeAttenDataFromRequest(rec, false, &items);
-    if (auto *funds = dynamic_cast<FundsRepository *>(m_funds)) {
-        funds->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
-        funds->init();
+    if (m_fundsOwn) {
+        m_fundsOwn->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
+        m_fundsOwn->init();
     }
     const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
     return FundCheck::check(m_funds, rec.iid, items, uint(year * 100 + 12));

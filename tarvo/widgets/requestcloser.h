@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QCoreApplication>
 
+class FundsRepository;
 class IFundsRepository;
 class QWidget;
 class RequestsRepository;
@@ -39,8 +40,10 @@ public:
         QString negative;
     };
 
-    // `funds` may be null: a fund check then fails. Boxes and dialogs get `parent`.
+    // `funds` may be null: a fund check then fails. Boxes and dialogs get `parent`. A
+    // FundsRepository is initialised before each check, any other repository is used as it is.
     RequestCloser(RequestsRepository *requests, IFundsRepository *funds, QWidget *parent);
+    RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent);
 
     Result close(quint32 rid, QChar act, quint32 aid, const Options &options);
 
@@ -53,5 +56,6 @@ public:
 private:
     RequestsRepository *m_requests;
     IFundsRepository *m_funds;
+    FundsRepository *m_fundsOwn = nullptr; // set up before each check; given as IFundsRepository: used as it is
     QWidget *m_parent;
 };

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QMenu>
@@ -513,6 +514,16 @@ private slots:
         selectRid(first + 1);
         emit table->customContextMenuRequested(QPoint(5, 5));
         QTRY_VERIFY(menu->isVisible());
+        // TARVO_REQUEST_SCREENSHOT=<file> renders the whole screen with the open menu into that file.
+        const QString shot = qEnvironmentVariable("TARVO_REQUEST_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            dialog.show();
+            QCoreApplication::processEvents();
+            menu->popup(table->viewport()->mapToGlobal(table->visualRect(table->currentIndex()).center()));
+            QTest::qWait(200);
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot));
+            dialog.hide();
+        }
         menu->hide();
 
         // Denial: confirmed first, then a statement is required.

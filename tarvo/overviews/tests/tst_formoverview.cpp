@@ -1,6 +1,5 @@
 #include "currentadmin.h"
 #include "dialogpeoplefilter.h"
-#include "ui_dialogpeoplefilter.h"
 #include "emailsmodel.h"
 #include "formoverview.h"
 #include "formoverviewemails.h"
@@ -133,11 +132,12 @@ void TestFormOverview::groupNarrowsPeople()
     QTimer::singleShot(0, [&listed]() {
         auto *d = qobject_cast<DialogPeopleFilter *>(QApplication::activeModalWidget());
         QVERIFY(d);
-        QAbstractItemModel *m = d->form()->listPeople->model();
+        auto *list = d->findChild<QTableView *>(QStringLiteral("listPeople"));
+        QAbstractItemModel *m = list->model();
         for (int r = 0; r < m->rowCount(); ++r)
             listed << m->index(r, 0).data().toString();
-        d->form()->listPeople->setCurrentIndex(m->index(0, 0));
-        d->form()->butOK->click();
+        list->setCurrentIndex(m->index(0, 0));
+        d->findChild<QPushButton *>(QStringLiteral("butOK"))->click();
         if (d->isVisible())
             d->reject();
     });
