@@ -481,7 +481,7 @@ private slots:
     void closingRequestsOfTheDay()
     {
         QVERIFY(exec(db, "INSERT INTO requests (type, status, uid, `from`, `to`, iid, created) VALUES "
-                         "(1, 'A', 1, ?, ?, 8, 0), (20, 'N', 1, ?, ?, 8, 0), (20, 'N', 1, ?, ?, 8, 0)",
+                         "(1, 'A', 1, ?, ?, 8, 0), (20, 'N', 1, ?, ?, 8, 0), (21, 'N', 1, ?, ?, 8, 0)",
                      {m(), m() + 86399, m() + 9 * 3600, m() + 10 * 3600, m() + 13 * 3600, m() + 14 * 3600}));
         QVERIFY(exec(db, "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1)"));
         const qint64 first = scalar(db, "SELECT MIN(rid) FROM requests");

@@ -123,7 +123,11 @@ private slots:
                 const int column = QStringList{"", "fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch", "night"}
                                        .indexOf(QLatin1String(f));
                 QVERIFY2(fake.getAttenValue(row, QLatin1String(f)).toInt() == q.value(column).toInt(),
-                         qPrintable(QStringLiteral("%1 of row %2").arg(QLatin1String(f)).arg(row)));
+                         qPrintable(QStringLiteral("%1 of row %2: %3, stored %4")
+                                        .arg(QLatin1String(f))
+                                        .arg(row)
+                                        .arg(fake.getAttenValue(row, QLatin1String(f)).toInt())
+                                        .arg(q.value(column).toInt())));
             }
             ++row;
         }
