@@ -691,7 +691,7 @@ void FormDochUzavierka::on_butSumInt_clicked()
     QString pdf;
     if (ui->actionPrintToPDF->isChecked()) {
         pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"),
-                                                      QStringLiteral("monthsumint.pdf"),
+                                                      QStringLiteral("month_inters_sum.pdf"),
                                                       tr("PDF (*.pdf);;Všetky súbory (*)"));
         if (pdf.isEmpty()) {
             ui->butSumInt->setEnabled(true);

@@ -595,6 +595,7 @@ void TestClosureForm::sumOfInterruptions()
     const QString pdf = m_out.filePath("sumint.pdf");
     ui.fileAnswers << pdf;
     form->form()->butSumInt->click();
+    QVERIFY(ui.saveStartPaths.last().endsWith(QStringLiteral("/month_inters_sum.pdf")));
     QVERIFY(ui.texts().isEmpty());
     QCOMPARE(ui.openedUrls.last(), QUrl::fromLocalFile(pdf));
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
