@@ -1201,6 +1201,8 @@ void DialogAtten::shiftsMenuClicked()
     const uint c = action->property("shift").toUInt();
     if (c == currentShift.shift)
         return;
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "shift NO:" << c;
     if (!UiServices::askYesNo(this, tr("Manuálne nastavenie zmeny"), tr("Prajete si nastaviť zmenu %1?").arg(c))) {
         updateShiftsMenuChecks();
         return;
