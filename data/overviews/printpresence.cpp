@@ -74,7 +74,9 @@ void PrintPresence::print(bool toPdf)
         UiServices::critical(m_parentWidget, tr("Tlač"), tr("Zápis do súboru \"%1\" zlyhal!").arg(fileName));
         return;
     }
-    UiServices::fileSaved(m_parentWidget, tr("Tlač"), fileName);
+    // Opened in the desktop's viewer; where none opens it, the user is told where it is.
+    if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(fileName)))
+        UiServices::fileSaved(m_parentWidget, tr("Tlač"), fileName);
 }
 
 void PrintPresence::rpt_setDSInfo(DataSetInfo &dsInfo)

@@ -17,6 +17,7 @@ private slots:
     void render_data();
     void render();
     void htmlStructure();
+    void qrCardCaptions();
     void fundsGroupedByEmployee();
     void attendanceCardFooterLines();
     void attendanceSheetColumns();
@@ -121,8 +122,8 @@ void TestRptTemplates::render_data()
                                    << QStringList{"Ľubomír Šťastný 5", "Zamestnanec", "Nadriadený:", "Zelvano Tarvo"}
                                    << QStringList{"Strana"} << "Mesačný" << QPointF(5 + 8 / 4.0, 10 + 7 / 4.0);
     QTest::newRow("qrCards") << "qrCards" << 7 << 2 << false
-                             << QStringList{"Ľubomír Šťastný 1", "Ľubomír Šťastný 7", "106"}
-                             << QStringList{"Vytlačené"} << "Ľubomír" << QPointF(10 + 12 / 4.0, 10 + 12 / 4.0);
+                             << QStringList{"Šťastný 1", "Šťastný 7", "106", "Ľubomír"}
+                             << QStringList{"Vytlačené"} << "100" << QPointF(10 + 332 / 4.0, 10 + 7 / 4.0);
     QTest::newRow("vouchers") << "vouchers" << 12 << 1 << false
                               << QStringList{"Výroba – smena A", "Stravné lístky spolu:", "zamestnancov 42", "SJ 117"}
                               << QStringList{"Strana"} << "Výroba" << QPointF(15, 10);
@@ -179,6 +180,35 @@ void TestRptTemplates::render()
                 ++dark;
     const double share = double(dark) / (image.width() * image.height());
     QVERIFY2(share > 0.002 && share < 0.35, qPrintable(QString::number(share)));
+}
+
+// Each card pairs a code with its caption band: the arrival code ("|1", dark blue in the sample)
+// beside the green band, the departure code ("|0", black) beside the red one.
+void TestRptTemplates::qrCardCaptions()
+{
+    RptEngine engine;
+    QVERIFY(engine.loadReport(QStringLiteral(":/reports/qrCards.xml")));
+    connectSample(engine, 1);
+    const QString pdf = QDir(m_out).filePath(QStringLiteral("qrCard.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    const QString png = QDir(m_out).filePath(QStringLiteral("qrCard"));
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, png});
+    const QImage image(png + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    // Template units (a quarter of a millimetre) within the band, the band starting at the margin.
+    const auto at = [&image](int x, int y) {
+        const double px = image.width() / 210.0;
+        return QColor(image.pixel(int((10 + x / 4.0) * px), int((10 + y / 4.0) * px)));
+    };
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 30 && qAbs(a.green() - b.green()) < 30 && qAbs(a.blue() - b.blue()) < 30;
+    };
+    const QColor blue(Qt::darkBlue), black(Qt::black), green(204, 255, 204), red(255, 204, 204);
+    QVERIFY2(near(at(10, 103), blue), qPrintable(at(10, 103).name()));
+    QVERIFY2(near(at(226, 30), green), qPrintable(at(226, 30).name()));
+    QVERIFY2(near(at(370, 103), black), qPrintable(at(370, 103).name()));
+    QVERIFY2(near(at(587, 30), red), qPrintable(at(587, 30).name()));
 }
 
 void TestRptTemplates::htmlStructure()

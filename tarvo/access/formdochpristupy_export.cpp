@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QSqlRecord>
 #include <QSqlQueryModel>
+#include <QUrl>
 #include <QtDebug>
 
 #include <memory>
@@ -125,7 +126,7 @@ void FormDochPristupy::exportToPrint()
     if (pdf) {
         if (!engine->printToPdf(file, false))
             UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
-        else
+        else if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(file)))
             UiServices::fileSaved(this, tr("Tlač"), file);
     } else {
         engine->openPrintPreview(false, false, QString());

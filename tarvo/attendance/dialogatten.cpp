@@ -19,7 +19,9 @@
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "programstate.h"
+#include "requestcloser.h"
 #include "requestsmodel.h"
+#include "requestsrepository.h"
 #include "tarvohelper.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
@@ -29,6 +31,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QMainWindow>
 #include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
@@ -51,6 +54,21 @@ const QList<QPair<int, const char *>> &editableColumns()
 
 const int RawRole = Qt::UserRole;
 const int ShownRole = Qt::UserRole + 1;
+} // namespace
+
+namespace {
+
+// The program's main window: the opener's own, or else the one the program shows.
+const QWidget *mainWindow(const QWidget *opener)
+{
+    if (opener && qobject_cast<const QMainWindow *>(opener->window()))
+        return opener->window();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
+    return opener ? opener->window() : nullptr;
+}
+
 } // namespace
 
 DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
@@ -115,7 +133,7 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     ui->warnIcon->setVisible(false);
     ui->butNextDay->setShortcut(QKeySequence(Qt::Key_Right));
     ui->butPrevDay->setShortcut(QKeySequence(Qt::Key_Left));
-    // The day's requests; closing them comes with the requests screens.
+    // The day's requests; new ones are closed from the table's context menu.
     requestsModel = new RequestsModel(this);
     requestsModel->setStatus(QStringLiteral("N,A"));
     requestsModel->setOrderBy(QStringLiteral("r.from, r.rid"));
@@ -159,6 +177,9 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     requestIids.clear();
     if (onlyRequest)
         DBHelper::loadRequestIIDs(requestIids);
+    // As wide as the main window allows, at most 1500 pixels.
+    if (const QWidget *main = mainWindow(parentWidget()))
+        resize(qMin(main->width() - 20, 1500), height());
     attenModel->setContractPeriod(contractBegin, contractEnd);
     loadRegistryState();
     loadGroup();
@@ -175,6 +196,12 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     connect(chart->chart(), &DailyChart::newInterRequest, this, &DialogAtten::on_newInterRequest);
     connect(chart->chart(), qOverload<int>(&DailyChart::requestBarActivated), this, qOverload<int>(&DialogAtten::selectRequest));
     connect(chart, &DailyChartMain::doubleClicked, this, &DialogAtten::colorInterDoubleClicked);
+    if (!requestMenu) {
+        requestMenu = new QMenu(this);
+        actionAcceptRequest = requestMenu->addAction(tr("Potvrdiť"), this, &DialogAtten::acceptRequestClicked);
+        actionDenyRequest = requestMenu->addAction(tr("Zamietnuť"), this, &DialogAtten::denyRequestClicked);
+        actionStornoRequest = requestMenu->addAction(tr("Stornovať"), this, &DialogAtten::stornoRequestClicked);
+    }
     ui->verticalLayout_7->insertWidget(2, chart);
     attenDataModel->uid = uid;
     DBHelper::loadInterruptAttributes(interAttributes);
@@ -1174,6 +1201,8 @@ void DialogAtten::shiftsMenuClicked()
     const uint c = action->property("shift").toUInt();
     if (c == currentShift.shift)
         return;
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "shift NO:" << c;
     if (!UiServices::askYesNo(this, tr("Manuálne nastavenie zmeny"), tr("Prajete si nastaviť zmenu %1?").arg(c))) {
         updateShiftsMenuChecks();
         return;
@@ -1300,4 +1329,49 @@ void DialogAtten::selectRequest(const QModelIndex &index)
 void DialogAtten::selectRequest(int row)
 {
     ui->tableRequests->setCurrentIndex(requestsModel->index(row, 0));
+}
+
+void DialogAtten::on_tableRequests_customContextMenuRequested(const QPoint &pos)
+{
+    const QModelIndex current = ui->tableRequests->currentIndex();
+    if (!current.isValid() || !requestMenu)
+        return;
+    const QString status
+        = requestsModel->QSqlQueryModel::data(requestsModel->index(current.row(), RequestsModel::ColStatus)).toString();
+    // Only a new request can be closed here.
+    if (status == QLatin1String("N"))
+        requestMenu->popup(ui->tableRequests->mapToGlobal(pos));
+}
+
+void DialogAtten::acceptRequestClicked()
+{
+    closeSelectedRequest(QLatin1Char('A'));
+}
+
+void DialogAtten::denyRequestClicked()
+{
+    closeSelectedRequest(QLatin1Char('D'));
+}
+
+void DialogAtten::stornoRequestClicked()
+{
+    closeSelectedRequest(QLatin1Char('S'));
+}
+
+void DialogAtten::closeSelectedRequest(QChar act)
+{
+    if (!requestsRepo) {
+        requestsRepo = new RequestsRepository(this);
+        requestsRepo->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
+        requestsRepo->setAttachInvitation(true);
+    }
+    if (!fundsRepo && act == QLatin1Char('A'))
+        qWarning("FormOverviewRequests - NO fundsRepository!");
+    RequestCloser::Options options;
+    options.confirmFirst = true;
+    options.cancelClosed = false;
+    options.prefillStatement = false;
+    const RequestCloser::Result result = RequestCloser(requestsRepo, fundsRepo, this).close(selectedRequestId, act, curAdminId, options);
+    if (result == RequestCloser::Refused || result == RequestCloser::Closed)
+        refreshRequests();
 }

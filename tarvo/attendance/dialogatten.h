@@ -16,6 +16,7 @@ class IFundsRepository;
 class InterSumModel;
 class QMenu;
 class RequestsModel;
+class RequestsRepository;
 class QStandardItemModel;
 
 namespace Ui {
@@ -50,6 +51,7 @@ public:
 
     // For the openers' tests and the screenshot.
     Ui::DialogAtten *form() const { return ui; }
+    QMenu *requests() const { return requestMenu; }
     DailyChartMain *chartMain() const { return chart; }
     QStandardItemModel *dayRow() const { return dayRowModel; }
     AttendanceSqlModel *dayModel() const { return attenModel; }
@@ -109,6 +111,10 @@ public Q_SLOTS:
     void selectRequest(const QModelIndex &index);
     void selectRequest(int row);
     void on_newInterRequest(int time, int iid);
+    void on_tableRequests_customContextMenuRequested(const QPoint &pos);
+    void acceptRequestClicked();
+    void denyRequestClicked();
+    void stornoRequestClicked();
 
 private:
     // Writes a whole-day interruption of `iid` for the chosen shift number and times; the plan
@@ -117,6 +123,8 @@ private:
     void emitCalculate(uint from, bool force);
     void changeDay(uint newDay);
     QVariant dayValue(const char *field) const;
+    // Approves ('A'), denies ('D') or cancels ('S') the selected request.
+    void closeSelectedRequest(QChar act);
 
     Ui::DialogAtten *ui;
     IFundsRepository *fundsRepo;
@@ -132,6 +140,11 @@ private:
     QMenu *dayMenu = nullptr;
     QMenu *shiftsMenu = nullptr;
     QMenu *chartMenu = nullptr;
+    QMenu *requestMenu = nullptr;
+    QAction *actionAcceptRequest = nullptr;
+    QAction *actionDenyRequest = nullptr;
+    QAction *actionStornoRequest = nullptr;
+    RequestsRepository *requestsRepo = nullptr;
     QAction *actionDayChecked = nullptr;
     QAction *actionUserShift = nullptr;
 

@@ -1798,9 +1798,9 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     QGuiApplication::restoreOverrideCursor();
     if (pdf.isEmpty())
         engine->openPrintPreview(false, false, QString());
-    else if (engine->printToPdf(pdf, false))
-        UiServices::fileSaved(this, title, pdf);
-    else
+    else if (!engine->printToPdf(pdf, false))
         UiServices::critical(this, title, tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    else if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(pdf)))
+        UiServices::fileSaved(this, title, pdf);
     ui->tbutPrint->setEnabled(true);
 }

@@ -46,6 +46,13 @@
 
 namespace {
 
+// A written PDF opens in the desktop's viewer; where none opens it, the user is told where it is.
+void openPdf(QWidget *parent, const QString &title, const QString &path)
+{
+    if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(path)))
+        UiServices::fileSaved(parent, title, path);
+}
+
 const QString Module = QStringLiteral("formdochuzavierka");
 constexpr int GuiMonthlyOverviewState = 8;
 constexpr int GuiSettingsState = 13;
@@ -673,7 +680,7 @@ void FormDochUzavierka::on_butSumInt_clicked()
     QString pdf;
     if (ui->actionPrintToPDF->isChecked()) {
         pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"),
-                                                      QStringLiteral("monthsumint.pdf"),
+                                                      QStringLiteral("month_inters_sum.pdf"),
                                                       tr("PDF (*.pdf);;Všetky súbory (*)"));
         if (pdf.isEmpty()) {
             ui->butSumInt->setEnabled(true);
@@ -698,7 +705,7 @@ void FormDochUzavierka::on_butSumInt_clicked()
         } else if (!engine.printToPdf(pdf)) {
             UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
         } else {
-            UiServices::fileSaved(this, tr("Tlač"), pdf);
+            openPdf(this, tr("Tlač"), pdf);
         }
     }
     emit showStatusMessage(QString(), 0);
@@ -788,7 +795,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
     if (pdf.isEmpty())
         engine.openPrintPreview();
     else if (engine.printToPdf(pdf))
-        UiServices::fileSaved(this, tr("Tlač"), pdf);
+        openPdf(this, tr("Tlač"), pdf);
     else
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
     finish();
@@ -983,7 +990,7 @@ void FormDochUzavierka::printAll()
         if (!engine.printToPdf(pdf, false))
             UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
         else
-            UiServices::fileSaved(this, windowTitle(), pdf);
+            openPdf(this, windowTitle(), pdf);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();
@@ -1339,7 +1346,7 @@ void FormDochUzavierka::on_butAttSheet_clicked()
     if (!ui->actionPrintToPDF->isChecked())
         engine.openPrintPreview();
     else if (engine.printToPdf(fileName))
-        UiServices::fileSaved(this, tr("Tlač"), fileName);
+        openPdf(this, tr("Tlač"), fileName);
     else
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
     finish();
@@ -1386,13 +1393,8 @@ void FormDochUzavierka::doSumRepMNXLS()
 
 void FormDochUzavierka::on_butSumRepMN_clicked()
 {
-    const QString title = tr("Tarvo - Sumárny report MN");
-    if (ui->actionPrintToPrinter->isChecked() || ui->actionPrintToPDF->isChecked()) {
-        UiServices::information(this, title, tr("Tlač a export do PDF zatiaľ nie sú implementované. \nZvoľte prosím export do XLS. "));
-        return;
-    }
-    if (!ui->actionExportToXLS->isChecked())
-        return;
+    // The summary is a workbook only (its menu offers "do XLS" alone), whatever output another
+    // button's menu chose last.
     if (Tarvo::debugLevel() > 1)
         qDebug("FormDochUzavierka::on_butSumRepMN_clicked() :: ui->actionExportToXLS->isChecked()");
     ui->butSumRepMN->setEnabled(false);

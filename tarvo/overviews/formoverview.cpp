@@ -126,6 +126,7 @@ void FormOverview::onGroupChanged()
 {
     const int row = ui->comboGroup->currentIndex();
     m_currentGid = row <= 0 ? 0 : m_groups->gidAt(row);
+    m_people->setGroup(m_currentGid);
     reloadPeople();
 }
 
@@ -219,6 +220,7 @@ void FormOverview::on_butPersonFilter_clicked()
     ui->butPersonFilter->setEnabled(false);
     ComboModelPeople model(nullptr, true, true);
     model.setRestrictedAid(curAdmin.aid);
+    model.setGroup(m_currentGid);
     model.refresh(false);
     DialogPeopleFilter dialog(&model, this);
     if (dialog.exec() == QDialog::Accepted && dialog.selectedRow >= 0) {

@@ -222,6 +222,30 @@ void FormOptions::restrictGUI()
     if (curAdminId > 1)
         ui->butRestoreDB->hide();
     ui->butRealOperation->setEnabled(fundsRepository != nullptr);
+    restrictSharedSettings();
+}
+
+void FormOptions::restrictSharedSettings()
+{
+    if (ProgramState::writable())
+        return;
+    // Restricted operation: the shared settings are only shown; this workstation's own switches
+    // (stored in its ini file) stay open.
+    const QList<QWidget *> ownSwitches{ui->comboLng, ui->comboSecondPrecision, ui->comboArInterval,
+                                       ui->comboDailyChart, ui->cbShowBonus};
+    QList<QWidget *> controls;
+    for (QAbstractButton *w : ui->pageGlobal->findChildren<QAbstractButton *>())
+        controls << w;
+    for (QComboBox *w : ui->pageGlobal->findChildren<QComboBox *>())
+        controls << w;
+    for (QAbstractSpinBox *w : ui->pageGlobal->findChildren<QAbstractSpinBox *>())
+        controls << w;
+    for (QLineEdit *w : ui->pageGlobal->findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            controls << w;
+    for (QWidget *w : qAsConst(controls))
+        if (!ownSwitches.contains(w))
+            w->setEnabled(false);
 }
 
 void FormOptions::restartApp()
@@ -271,6 +295,7 @@ void FormOptions::refreshData(int pageNo)
         (byFund ? ui->rbFund : ui->rbFix)->setChecked(true);
         if (serverSetup->isNginxGatewayInstalled())
             ui->cbNginxRedirect->setChecked(serverSetup->loadNginxRedirect());
+        restrictSharedSettings();
         m_loading = false;
         return;
     }
@@ -733,22 +758,35 @@ bool FormOptions::programWritable() const
 
 bool FormOptions::storeProgramVar(const QString &key, const QVariant &value)
 {
-    if (!programWritable())
+    if (m_loading)
         return false;
-    WaitCursor wait;
-    return GlobalSettings::variableSet(key, value);
+    bool stored = false;
+    if (ProgramState::writable()) {
+        WaitCursor wait;
+        stored = GlobalSettings::variableSet(key, value);
+    }
+    // The page shows what is stored, not an edit that was refused.
+    if (!stored && !m_reloadQueued) {
+        m_reloadQueued = true;
+        QTimer::singleShot(0, this, [this]() {
+            m_reloadQueued = false;
+            refreshData(PageGlobal);
+        });
+    }
+    return stored;
 }
 
 void FormOptions::storeProgramIni(const QString &key, const QVariant &value)
 {
-    if (programWritable())
+    // This workstation's own switches: stored in restricted operation too.
+    if (!m_loading)
         settings->setValue(key, value);
 }
 
 void FormOptions::on_comboLng_activated(int index)
 {
     qDebug() << "FormOptions::on_comboLng_activated(" << index << ")";
-    if (!programWritable())
+    if (m_loading)
         return;
     // The main window stores the code and reloads the page; the language change ends the cursor.
     if (!languageCursor) {
@@ -760,7 +798,7 @@ void FormOptions::on_comboLng_activated(int index)
 
 void FormOptions::on_comboSecondPrecision_activated(int index)
 {
-    if (!programWritable())
+    if (m_loading)
         return;
     settings->setValue(QStringLiteral("global/secondPrecision"), index);
     Tarvo::setSecondPrecision(index != 0);
@@ -780,7 +818,7 @@ void FormOptions::on_comboArInterval_activated(int index)
 {
     const quint16 interval = index > 0 && index < int(std::size(refreshIntervals)) ? refreshIntervals[index] : 0;
     qDebug() << "FormOptions::on_comboArInterval_activated(" << index << ") interval:" << interval;
-    if (!programWritable())
+    if (m_loading)
         return;
     settings->setValue(QStringLiteral("GUI/autoRefresh"), int(interval));
     emit arIntervalChanged(interval);

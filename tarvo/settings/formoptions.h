@@ -234,6 +234,7 @@ private:
     bool programWritable() const;
     bool storeProgramVar(const QString &key, const QVariant &value);
     void storeProgramIni(const QString &key, const QVariant &value);
+    void restrictSharedSettings();
     void loadProgramControls(const QMap<QString, QVariant> &v);
     void loadServerAddress(const QMap<QString, QVariant> &v);
     void saveFaceMode();
@@ -246,6 +247,7 @@ private:
 
     QSettings *settings;
     bool m_loading = false;
+    bool m_reloadQueued = false;
     // The wait cursor set by a language choice, removed by the language change.
     bool languageCursor = false;
     QString backupPath;

@@ -1665,6 +1665,8 @@ void TarvoWindow::doChangeLastCalc(LastCalcModes mode, uint id, uint time)
         qCritical("TarvoWindow::doChangeLastCalc() - Unsupported mode!");
         break;
     }
+    if (Tarvo::debugLevel())
+        qDebug().noquote() << "TarvoWindow::doChangeLastCalc() lastCalc:" << from << " uids:" << persons.join(QLatin1Char(','));
     const qint64 dayAfter = tsNextDayStart(from);
     QSqlQuery q(m_db);
     QVariantList values{dayAfter};
@@ -1688,7 +1690,12 @@ void TarvoWindow::doChangeLastCalc(LastCalcModes mode, uint id, uint time)
         return;
     }
     QSqlQuery p(m_db);
-    QString peopleSql = QStringLiteral("UPDATE people SET lastCalc = ? WHERE lastCalc > ?");
+    // Change mode 2: back to the person's first day that is not locked (`from` when there is none).
+    QString peopleSql = m_changeLastCalcMode == 2
+                            ? QStringLiteral("UPDATE people SET calc = 0, lastCalc = COALESCE((SELECT MIN(a.`date`) FROM atten a "
+                                             "WHERE a.uid = people.uid AND a.`lock` = 0 AND a.`date` > 0), ?) "
+                                             "WHERE status = 1 AND lastCalc > ?")
+                            : QStringLiteral("UPDATE people SET calc = 0, lastCalc = ? WHERE status = 1 AND lastCalc > ?");
     QVariantList peopleValues{from, from};
     if (mode != LastCalcAll) {
         peopleSql += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
@@ -1698,13 +1705,18 @@ void TarvoWindow::doChangeLastCalc(LastCalcModes mode, uint id, uint time)
     p.prepare(peopleSql);
     for (const QVariant &v : qAsConst(peopleValues))
         p.addBindValue(v);
-    if (!p.exec())
-        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update people! SQL ERROR: %s", qPrintable(p.lastError().text()));
+    if (!p.exec()) {
+        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update people!");
+        qCritical().noquote() << "TarvoWindow::doChangeLastCalc() - ERROR:" << p.lastError().text() << " SQL:" << peopleSql;
+    }
 }
 
 void TarvoWindow::slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate)
 {
-    doChangeLastCalc(LastCalcPerson, uid, day);
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::slotCalculateAttenFrom(%u, %u, %d)", uid, day, int(forceCalculate));
+    // The day before: the edited day itself is the first one marked.
+    doChangeLastCalc(LastCalcPerson, uid, uint(tsPrevDayStart(day)));
     if (forceCalculate)
         calculateAttendance();
 }

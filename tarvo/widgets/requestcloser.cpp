@@ -9,8 +9,13 @@
 
 #include <QDateTime>
 
-RequestCloser::RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent)
+RequestCloser::RequestCloser(RequestsRepository *requests, IFundsRepository *funds, QWidget *parent)
     : m_requests(requests), m_funds(funds), m_parent(parent)
+{
+}
+
+RequestCloser::RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent)
+    : m_requests(requests), m_funds(funds), m_fundsOwn(funds), m_parent(parent)
 {
 }
 
@@ -80,9 +85,9 @@ FundCheck::Result RequestCloser::checkFund(const RequestRecord &rec)
         return FundCheck::Allowed;
     QVariantList items;
     m_requests->makeAttenDataFromRequest(rec, false, &items);
-    if (m_funds) {
-        m_funds->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
-        m_funds->init();
+    if (m_fundsOwn) {
+        m_fundsOwn->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
+        m_fundsOwn->init();
     }
     const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
     return FundCheck::check(m_funds, rec.iid, items, uint(year * 100 + 12));

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 class FundsRepository;
+class IFundsRepository;
 class QWidget;
 class RequestsRepository;
 struct RequestRecord;
@@ -39,7 +40,9 @@ public:
         QString negative;
     };
 
-    // `funds` may be null: a fund check then fails. Boxes and dialogs get `parent`.
+    // `funds` may be null: a fund check then fails. Boxes and dialogs get `parent`. A
+    // FundsRepository is initialised before each check, any other repository is used as it is.
+    RequestCloser(RequestsRepository *requests, IFundsRepository *funds, QWidget *parent);
     RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent);
 
     Result close(quint32 rid, QChar act, quint32 aid, const Options &options);
@@ -52,6 +55,7 @@ public:
 
 private:
     RequestsRepository *m_requests;
-    FundsRepository *m_funds;
+    IFundsRepository *m_funds;
+    FundsRepository *m_fundsOwn = nullptr; // set up before each check; given as IFundsRepository: used as it is
     QWidget *m_parent;
 };

@@ -325,18 +325,14 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
             r = bare;
         }
         diffSum += r.diff;
+        // A free day keeps what the calculation found (work on a weekend or a holiday); it only
+        // stays out of the cap and the balancing below.
+        monthBalance += r.diff;
+        r.saldo = monthBalance;
         if (r.freeDay) {
-            r.fond = r.entry = r.leave = r.total = r.work = 0;
-            r.shift = r.vouchers = 0;
-            r.lunch = 0;
-            r.diff = 0;
-            r.night = 0;
             if (r.ok < 1)
                 r.ok = 1;
-            r.saldo = monthBalance;
         } else {
-            monthBalance += r.diff;
-            r.saldo = monthBalance;
             if (r.diff > 0 && r.fond != 0)
                 ++positiveDays;
             if (r.diff < 0) {
@@ -369,8 +365,10 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
         negativeSum = 0;
         for (const QString &key : qAsConst(storedKeys)) {
             AttenRecord &r = m_db->attenRecords[key];
-            if (r.freeDay)
+            if (r.freeDay) {
+                r.saldo -= qint32(cutTotal);
                 continue;
+            }
             qint64 cut;
             qint64 nextRemainder;
             if (r.diff > share) {
@@ -420,6 +418,11 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
     qint64 running = 0;
     for (const QString &key : qAsConst(storedKeys)) {
         AttenRecord &r = m_db->attenRecords[key];
+        if (r.freeDay) {
+            running += r.diff;
+            r.saldo = qint32(running);
+            continue;
+        }
         qint64 change = 0;
         if (r.diff < 0 && carry > 0) {
             change = qMin<qint64>(-qint64(r.diff), carry);

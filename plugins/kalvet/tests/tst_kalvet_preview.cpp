@@ -33,6 +33,7 @@ class TestKalvetPreview : public QObject
 private slots:
     void storesOneMonthAfterLastCalc();
     void overtimeLimit();
+    void freeDaysKeepTheirValues();
     void onlyPlan();
     void attendanceDataAndMarks();
     void previewRun();
@@ -111,6 +112,40 @@ void TestKalvetPreview::overtimeLimit()
         QCOMPARE(shared.attenRecords.value(short2Key).diff, short2.diff);
         QCOMPARE(shared.attenRecords.value(earlierKey).diff, earlier.diff);
         QCOMPARE(shared.attenRecords.value(earlierKey).saldo, earlier.saldo);
+    }
+}
+
+// Work on a Saturday stays as calculated and counts in the balance; the cap cuts weekdays only.
+void TestKalvetPreview::freeDaysKeepTheirValues()
+{
+    for (bool capped : {false, true}) {
+        MockDB db;
+        KalvetRepositoryIP repo(&db);
+        repo.setAuxiliaryLastCalc(day("2026-03-31"));
+        repo.setDailyMaxByFund(capped);
+        repo.setOverTimeLimit(hm(7));
+        QMap<quint32, AttenRecord> in;
+        for (const QString &d : {"2026-04-01", "2026-04-02", "2026-04-03"})
+            in.insert(day(d), dayRecord(d, hm(2)));
+        AttenRecord saturday = dayRecord("2026-04-04", hm(4), 0, true);
+        saturday.entry = hm(8);
+        saturday.total = hm(4);
+        saturday.night = hm(1);
+        in.insert(saturday.date, saturday);
+        QVERIFY(repo.saveAttenRecords(in, nullptr));
+        const AttenRecord sat = db.attenRecords.value(QStringLiteral("1_%1").arg(saturday.date));
+        QCOMPARE(sat.fond, 0u);
+        QCOMPARE(sat.entry, hm(8));
+        QCOMPARE(sat.leave, saturday.leave);
+        QCOMPARE(sat.total, hm(4));
+        QCOMPARE(sat.work, hm(4));
+        QCOMPARE(sat.diff, qint32(hm(4)));
+        QCOMPARE(sat.night, hm(1));
+        // 3 x 2 h + 4 h; capped at 7 h by an hour off each weekday.
+        QCOMPARE(sat.saldo, qint32(capped ? hm(7) : hm(10)));
+        const AttenRecord friday = db.attenRecords.value(QStringLiteral("1_%1").arg(day("2026-04-03")));
+        QCOMPARE(friday.diff, qint32(capped ? hm(1) : hm(2)));
+        QCOMPARE(friday.saldo, qint32(capped ? hm(3) : hm(6)));
     }
 }
 

@@ -352,8 +352,11 @@ void TestFormDochPristupy::printToPdf()
     m_ui->fileAnswers << pdf;
     m_ui->openUrlResult = true;
     form.pdfAction()->setChecked(true);
+    m_ui->openedUrls.clear();
     ui->butExport->click();
     QVERIFY(ui->butExport->isEnabled());
+    // Opened in the desktop's viewer.
+    QCOMPARE(m_ui->openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(60000));

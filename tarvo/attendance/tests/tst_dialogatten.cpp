@@ -10,6 +10,7 @@
 #include "dialogalldayinter.h"
 #include "dialogattendata.h"
 #include "dialogatteneditentdnd.h"
+#include "dialogcloserequest.h"
 #include "dialogcustomshift.h"
 #include "dialogmultipleaddentrance.h"
 #include "dialogovertime.h"
@@ -31,7 +32,12 @@
 #include "ui_dialogatten.h"
 #include "ui_dialogatteneditent.h"
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -466,6 +472,106 @@ private slots:
         QCOMPARE(bars.at(0)->barWidth(), 86399 / 60);
         QCOMPARE(bars.at(1)->barLeft(), 10 + 540);
         QCOMPARE(bars.at(1)->barWidth(), 60);
+        QVERIFY(exec(db, "DELETE FROM requests"));
+        QVERIFY(exec(db, "DELETE FROM admins_people"));
+    }
+
+    // A new request of the day is approved, denied or cancelled from the table's menu; a closed
+    // one gets no menu. The dialog takes the main window's width less 20, at most 1500.
+    void closingRequestsOfTheDay()
+    {
+        QVERIFY(exec(db, "INSERT INTO requests (type, status, uid, `from`, `to`, iid, created) VALUES "
+                         "(1, 'A', 1, ?, ?, 8, 0), (20, 'N', 1, ?, ?, 8, 0), (21, 'N', 1, ?, ?, 8, 0)",
+                     {m(), m() + 86399, m() + 9 * 3600, m() + 10 * 3600, m() + 13 * 3600, m() + 14 * 3600}));
+        QVERIFY(exec(db, "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1)"));
+        const qint64 first = scalar(db, "SELECT MIN(rid) FROM requests");
+        QMainWindow main;
+        main.resize(1200, 700);
+        DialogAtten dialog(nullptr, &main);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QCOMPARE(dialog.width(), 1180);
+        main.resize(1800, 700);
+        DialogAtten wide(nullptr, &main);
+        wide.setPersonDay(uint(m()), 1, 0, 0);
+        QCOMPARE(wide.width(), 1500);
+
+        QMenu *menu = dialog.requests();
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            texts << a->text();
+        QCOMPARE(texts, (QStringList{"Potvrdiť", "Zamietnuť", "Stornovať"}));
+        QTableView *table = dialog.form()->tableRequests;
+        QCOMPARE(table->contextMenuPolicy(), Qt::CustomContextMenu);
+        const auto selectRid = [&](qint64 rid) {
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                if (table->model()->index(r, 0).data().toLongLong() == rid)
+                    table->setCurrentIndex(table->model()->index(r, 1));
+        };
+        selectRid(first);
+        emit table->customContextMenuRequested(QPoint(5, 5));
+        QVERIFY(!menu->isVisible());
+        selectRid(first + 1);
+        emit table->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY(menu->isVisible());
+        // TARVO_REQUEST_SCREENSHOT=<file> renders the whole screen with the open menu into that file.
+        const QString shot = qEnvironmentVariable("TARVO_REQUEST_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            dialog.show();
+            QCoreApplication::processEvents();
+            menu->popup(table->viewport()->mapToGlobal(table->visualRect(table->currentIndex()).center()));
+            QTest::qWait(200);
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot));
+            dialog.hide();
+        }
+        menu->hide();
+
+        // Denial: confirmed first, then a statement is required.
+        RecordingUiServices ui;
+        ui.buttonAnswers = {QMessageBox::Yes, QMessageBox::Ok};
+        QStringList statements{QString(), QStringLiteral("Nie")};
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&statements]() {
+            auto *d = qobject_cast<DialogCloseRequest *>(QApplication::activeModalWidget());
+            if (!d || statements.isEmpty())
+                return;
+            d->findChild<QPlainTextEdit *>(QStringLiteral("statementText"))->setPlainText(statements.takeFirst());
+            d->findChild<QPushButton *>(QStringLiteral("butPotvrdit"))->click();
+        });
+        answer.start(20);
+        menu->actions().at(1)->trigger();
+        QVERIFY(statements.isEmpty());
+        QCOMPARE(ui.messages.size(), 3);
+        QCOMPARE(ui.messages.at(0).text, QStringLiteral("Naozaj si prajete zamietnuť žiadanku?\n\nTáto operácia je nevratná!"));
+        QCOMPARE(ui.messages.at(0).title, QStringLiteral("Zamietnuť žiadanku"));
+        QCOMPARE(ui.messages.at(1).text, QStringLiteral("Žiadanku nieje možné zamietnuť bez vyjadrenia!"));
+        QCOMPARE(ui.messages.at(2).text, QStringLiteral("Žiadanka bola zamietnutá."));
+        QCOMPARE(scalar(db, "SELECT status = 'D' FROM requests WHERE rid = ?", {first + 1}), qint64(1));
+        QCOMPARE(table->model()->rowCount(), 2);
+
+        // Approval without a statement; a "No" to the question leaves the request open.
+        selectRid(first + 2);
+        ui.messages.clear();
+        ui.buttonAnswers = {QMessageBox::No};
+        dialog.acceptRequestClicked();
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(scalar(db, "SELECT status = 'N' FROM requests WHERE rid = ?", {first + 2}), qint64(1));
+        ui.buttonAnswers = {QMessageBox::Yes};
+        statements = QStringList{QString()};
+        dialog.acceptRequestClicked();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Žiadanka bola potvrdená."));
+        QCOMPARE(scalar(db, "SELECT status = 'A' FROM requests WHERE rid = ?", {first + 2}), qint64(1));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE request = ?", {first + 2}), qint64(1));
+        QCOMPARE(table->model()->rowCount(), 2);
+
+        // A request closed meanwhile is refused and the list is reloaded.
+        selectRid(first);
+        ui.messages.clear();
+        dialog.stornoRequestClicked();
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages.first().text, QStringLiteral("Žiadanku nieje možné stornovať - už je uzavretá!"));
+        answer.stop();
+        QVERIFY(exec(db, "DELETE FROM atten_data WHERE request IS NOT NULL"));
         QVERIFY(exec(db, "DELETE FROM requests"));
         QVERIFY(exec(db, "DELETE FROM admins_people"));
     }

@@ -11,6 +11,7 @@
 #include "shellconfig.h"
 #include "testdatabase.h"
 
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace JobsCompany;
@@ -40,6 +41,38 @@ class TestFakeAtten : public QObject
     QDate month;
     uint first = 0;
     uint last = 0;
+    uint saturday = 0;
+
+private:
+    // Every day of the month recalculated for `uid` equals its stored row.
+    void compareWithStored(FakeAtten &fake, int uid)
+    {
+        fake.recalc(QString::number(uid), first, last);
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT `date`, fond, work, entry, `leave`, total, diff, saldo, lunch, night, freeDay "
+                                      "FROM atten WHERE uid = %1 AND `date` >= %2 AND `date` < %3 ORDER BY `date`")
+                           .arg(uid)
+                           .arg(first)
+                           .arg(last)));
+        int row = 0;
+        while (q.next()) {
+            QCOMPARE(fake.getAttenValue(row, QStringLiteral("date")).toUInt(), q.value(0).toUInt());
+            for (const char *f : {"fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch", "night"}) {
+                const int column = QStringList{"", "fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch", "night"}
+                                       .indexOf(QLatin1String(f));
+                QVERIFY2(fake.getAttenValue(row, QLatin1String(f)).toInt() == q.value(column).toInt(),
+                         qPrintable(QStringLiteral("%1 of row %2 of person %5: %3, stored %4")
+                                        .arg(QLatin1String(f))
+                                        .arg(row)
+                                        .arg(fake.getAttenValue(row, QLatin1String(f)).toInt())
+                                        .arg(q.value(column).toInt())
+                                        .arg(uid)));
+            }
+            ++row;
+        }
+        QCOMPARE(fake.getAttenCount(), row);
+        QCOMPARE(row, month.daysInMonth());
+    }
 
 private slots:
     void initTestCase()
@@ -55,8 +88,6 @@ private slots:
         month = QDate(prev.year(), prev.month(), 1);
         first = uint(midnight(month));
         last = uint(midnight(month.addMonths(1)));
-        // The month's public holidays (seeded) are left out: the comparison is about limits.
-        QVERIFY(exec(db, "DELETE FROM holidays WHERE `date` >= ? AND `date` < ?", {first, last}));
         // Person 1 in the fixed day group, person 2 in a flexible group, both an hour beyond the
         // day on every weekday of last month; person 1 has a private leave on the 10th and comes
         // late on the 3rd.
@@ -64,18 +95,33 @@ private slots:
         QVERIFY(exec(db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
                          "fixed_leave, break_auto, break_len) VALUES (2, 1, 0, 28800, 21600, 68400, 32400, 50400, "
                          "21600, 1800)"));
-        for (int uid = 1; uid <= 2; ++uid) {
+        // The month's seeded public holidays: persons 1 and 2 stay at home, person 3 comes.
+        QSet<qint64> holidays;
+        {
+            QSqlQuery h(db);
+            QVERIFY(h.exec(QStringLiteral("SELECT `date` FROM holidays WHERE `date` >= %1 AND `date` < %2").arg(first).arg(last)));
+            while (h.next())
+                holidays << h.value(0).toLongLong();
+        }
+        for (int uid = 1; uid <= 3; ++uid) {
             QVERIFY(exec(db, "INSERT INTO people (uid, pid, gid, begin, lastCalc, status) VALUES (?, ?, ?, ?, ?, 1)",
-                         {uid, uid, uid, midnight(month.addYears(-1)), first - 86400}));
+                         {uid, uid, uid == 2 ? 2 : 1, midnight(month.addYears(-1)), first - 86400}));
             for (QDate d = month; d < month.addMonths(1); d = d.addDays(1)) {
-                if (d.dayOfWeek() > 5)
-                    continue;
                 const qint64 m = midnight(d);
+                if (d.dayOfWeek() > 5 || (uid != 3 && holidays.contains(m)))
+                    continue;
                 QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 1, 1, ?, 0), "
                                  "(?, 1, 0, ?, 0)",
                              {uid, m + 8 * 3600 - 300, uid, m + 17 * 3600 + 1800}));
             }
         }
+        // Person 3, in the fixed day group as well, also works the first Saturday of the month.
+        QDate sat = month;
+        while (sat.dayOfWeek() != 6)
+            sat = sat.addDays(1);
+        saturday = uint(midnight(sat));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (3, 1, 1, ?, 0), (3, 1, 0, ?, 0)",
+                     {saturday + 7 * 3600, saturday + 12 * 3600}));
         const qint64 tenth = midnight(month.addDays(9));
         QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 8, 0, ?, 0), "
                          "(1, 8, 1, ?, 0)",
@@ -87,7 +133,7 @@ private slots:
 
         KalvetWorker worker(db, KalvetLoader::loadPlugin());
         QVERIFY(worker.isReady());
-        worker.setPeople(QStringLiteral("1,2"));
+        worker.setPeople(QStringLiteral("1,2,3"));
         QSignalSpy stop(&worker, &KalvetWorker::stopCalculation);
         worker.start();
         QVERIFY(worker.wait(60000));
@@ -101,27 +147,12 @@ private slots:
         QCOMPARE(before.size(), checkedTables.size());
         FakeAtten fake;
         QVERIFY(fake.hasCalculator());
-        fake.recalc(QStringLiteral("1"), first, last);
+        // The Saturday's work is a free day's work, kept as stored.
+        QVERIFY(scalar(db, "SELECT work FROM atten WHERE uid = 3 AND freeDay = 1 AND `date` = ?", {saturday}) > 0);
+        for (const int uid : {3, 1})
+            compareWithStored(fake, uid);
         QCOMPARE(checksums(db), before);
 
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT `date`, fond, work, entry, `leave`, total, diff, saldo, lunch, freeDay "
-                                      "FROM atten WHERE uid = 1 AND `date` >= %1 AND `date` < %2 ORDER BY `date`")
-                           .arg(first)
-                           .arg(last)));
-        int row = 0;
-        while (q.next()) {
-            QCOMPARE(fake.getAttenValue(row, QStringLiteral("date")).toUInt(), q.value(0).toUInt());
-            for (const char *f : {"fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch"}) {
-                const int column = QStringList{"", "fond", "work", "entry", "leave", "total", "diff", "saldo", "lunch"}
-                                       .indexOf(QLatin1String(f));
-                QVERIFY2(fake.getAttenValue(row, QLatin1String(f)).toInt() == q.value(column).toInt(),
-                         qPrintable(QStringLiteral("%1 of row %2").arg(QLatin1String(f)).arg(row)));
-            }
-            ++row;
-        }
-        QCOMPARE(fake.getAttenCount(), row);
-        QCOMPARE(row, month.daysInMonth());
 
         // The private leave is the one interruption sum, with the type's name.
         QCOMPARE(fake.getAttenDataSumCount(), 1);
@@ -164,6 +195,26 @@ private slots:
                  int(scalar(db, "SELECT SUM(work) FROM atten WHERE uid = 2 AND `date` >= ? AND `date` < ?",
                             {first, last}))
                      - (stored - 3600));
+
+        // Under the cap a free day's work is kept as stored; the cut comes from the working days'
+        // overtime only (person 3 has none), so the free days' work stays in the saldo.
+        const int stored3 = int(scalar(db, "SELECT saldo FROM atten WHERE uid = 3 AND `date` = ?", {last - 86400}));
+        fake.recalc(QStringLiteral("3"), first, last);
+        int row = 0;
+        while (row < fake.getAttenCount() && fake.getAttenValue(row, QStringLiteral("date")).toUInt() != saturday)
+            ++row;
+        QVERIFY(row < fake.getAttenCount());
+        for (const char *f : {"fond", "work", "entry", "leave", "total", "diff"})
+            QCOMPARE(fake.getAttenValue(row, QLatin1String(f)).toInt(),
+                     int(scalar(db, QStringLiteral("SELECT `%1` FROM atten WHERE uid = 3 AND `date` = ?").arg(QLatin1String(f)),
+                                {saturday})));
+        const int capped = fake.getSums().value(QStringLiteral("saldo"));
+        QVERIFY2(capped >= 3600 && capped <= stored3, qPrintable(QStringLiteral("%1 of %2").arg(capped).arg(stored3)));
+        int freeDays = 0;
+        for (int r = 0; r < fake.getAttenCount(); ++r)
+            if (fake.getAttenValue(r, QStringLiteral("freeDay")).toBool())
+                freeDays += fake.getAttenValue(r, QStringLiteral("diff")).toInt();
+        QCOMPARE(capped, qMax(3600, freeDays));
         QVERIFY(exec(db, "DELETE FROM vars WHERE name IN ('dailyMax', 'overTimeLimit')"));
     }
 
@@ -174,10 +225,12 @@ private slots:
         int weekday = 0;
         int weekend = 0;
         for (int row = 0; row < fake.getAttenCount(); ++row) {
-            if (fake.getAttenValue(row, QStringLiteral("freeDay")).toBool())
-                weekend = row;
-            else
+            if (fake.getAttenValue(row, QStringLiteral("freeDay")).toBool()) {
+                if (fake.getAttenValue(row, QStringLiteral("work")).toInt() == 0)
+                    weekend = row;
+            } else {
                 weekday = row;
+            }
         }
         QCOMPARE(fake.getAttenTimeValue(weekend, QStringLiteral("work")), QString());
         QCOMPARE(fake.getAttenTimeValue(weekday, QStringLiteral("entry")), QStringLiteral("08:00"));

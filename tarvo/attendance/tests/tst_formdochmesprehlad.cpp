@@ -548,8 +548,8 @@ private slots:
         ui.fileAnswers << pdf;
         f->tbutPrint->click();
         // The file is named, not opened; the save dialog starts outside the working folder.
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
-        QVERIFY(ui.openedUrls.isEmpty());
+        QVERIFY(ui.texts().isEmpty());
+        QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
         QVERIFY(!ui.saveStartPaths.isEmpty());
         for (const QString &start : qAsConst(ui.saveStartPaths))
             QVERIFY2(QDir::isAbsolutePath(start) && !start.startsWith(QDir::currentPath() + QLatin1Char('/')),
@@ -578,7 +578,8 @@ private slots:
         f->actionPrintNote->setChecked(true);
         form->attenCardBranch = true;
         f->tbutPrint->click();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+        QVERIFY(ui.texts().isEmpty());
+        QCOMPARE(ui.openedUrls.last(), QUrl::fromLocalFile(pdf));
         QCOMPARE(checksums(), before);
         QCOMPARE(form->attenCard().company, form->filterWidget->activeBranchText());
         QVERIFY(!form->attenCard().company.isEmpty());

@@ -305,8 +305,8 @@ void TestClosureAttSheet::printAndWorkbooks()
     const QString pdf = m_out.filePath("attsheet.pdf");
     ui.fileAnswers << pdf;
     button->click();
-    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
-    QVERIFY(ui.openedUrls.isEmpty());
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     const QString text = pdfText(pdf);
     for (const char *want : {"Evidencia dochádzky", "Šťastná spoločnosť s.r.o.", "Ďurišová Ľubica", "Žilka Ján", "M-17",
                              "139:00", "19.50", "Počet neodpracovaných hodín", "Spracoval", "Schválil", "03 / 2024"})

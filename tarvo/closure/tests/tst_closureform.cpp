@@ -595,7 +595,9 @@ void TestClosureForm::sumOfInterruptions()
     const QString pdf = m_out.filePath("sumint.pdf");
     ui.fileAnswers << pdf;
     form->form()->butSumInt->click();
-    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(ui.saveStartPaths.last().endsWith(QStringLiteral("/month_inters_sum.pdf")));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(ui.openedUrls.last(), QUrl::fromLocalFile(pdf));
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Mesačný sumár podľa prerušení", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "Odprac.", "01:30", "02:00", "Spracoval", "Schválil", "L - Lekár"})
@@ -710,8 +712,8 @@ void TestClosureForm::vouchers()
     const QString pdf = m_out.filePath("vouchers.pdf");
     ui.fileAnswers << pdf;
     form->form()->butVouchers->click();
-    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
-    QVERIFY(ui.openedUrls.isEmpty());
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Stravné jednotky za mesiac", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "príspevok", "Typ SJ", "Podpis"})
@@ -798,7 +800,8 @@ void TestClosureForm::attendanceCards()
     form->form()->butPrint->setEnabled(true);
     form->form()->butPrint->click();
     watch.stop();
-    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(ui.openedUrls.last(), QUrl::fromLocalFile(pdf));
     QCOMPARE(pause.size(), 2);
     QCOMPARE(progress.mid(progress.indexOf(QStringLiteral("Vytváram PDF, čakajte prosím..."))),
              (QStringList{QStringLiteral("Vytváram PDF, čakajte prosím..."),
@@ -840,7 +843,8 @@ void TestClosureForm::attendanceCards()
     ui.fileAnswers << limited;
     form->form()->actionNoOvertime->setChecked(true);
     form->form()->butPrint->click();
-    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(limited))});
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(ui.openedUrls.last(), QUrl::fromLocalFile(limited));
     QCOMPARE(form->attenCard().dayLists.size(), 1);
     QCOMPARE(form->attenCard().sumsList.at(0).value("name").toString(), QStringLiteral("Cyril Cibula"));
     QCOMPARE(runTool("pdfinfo", {limited}).contains(QRegularExpression("Pages:\\s+2\\n")), true);

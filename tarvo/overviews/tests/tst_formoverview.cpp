@@ -1,4 +1,5 @@
 #include "currentadmin.h"
+#include "dialogpeoplefilter.h"
 #include "emailsmodel.h"
 #include "formoverview.h"
 #include "formoverviewemails.h"
@@ -8,7 +9,10 @@
 #include "schemadatabase.h"
 #include "testdatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QDateEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -25,6 +29,7 @@ private Q_SLOTS:
     void initTestCase();
     void firstOpening();
     void savedFilterIsRestored();
+    void groupNarrowsPeople();
     void registered();
 
 private:
@@ -107,6 +112,39 @@ void TestFormOverview::savedFilterIsRestored()
     FormOverview other(nullptr, nullptr, {{"person", 999}});
     QTRY_COMPARE(other.tabs.size(), 3);
     QCOMPARE(other.findChild<QComboBox *>("comboPerson")->currentIndex(), 0);
+}
+
+// A group lists only its people, in the combo and in the people search, whose row then picks
+// the same person in the combo.
+void TestFormOverview::groupNarrowsPeople()
+{
+    FormOverview form(nullptr, nullptr, {});
+    QTRY_COMPARE(form.tabs.size(), 3);
+    auto *group = form.findChild<QComboBox *>("comboGroup");
+    auto *person = form.findChild<QComboBox *>("comboPerson");
+    QCOMPARE(person->count(), 3);
+    group->setCurrentIndex(group->findText(QStringLiteral("Sklad")));
+    QCOMPARE(form.filter.value("group").toInt(), 4);
+    QCOMPARE(person->count(), 2);
+    QCOMPARE(person->itemText(1), QStringLiteral("[12] Veľká Eva "));
+
+    QStringList listed;
+    QTimer::singleShot(0, [&listed]() {
+        auto *d = qobject_cast<DialogPeopleFilter *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        auto *list = d->findChild<QTableView *>(QStringLiteral("listPeople"));
+        QAbstractItemModel *m = list->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            listed << m->index(r, 0).data().toString();
+        list->setCurrentIndex(m->index(0, 0));
+        d->findChild<QPushButton *>(QStringLiteral("butOK"))->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    form.findChild<QToolButton *>("butPersonFilter")->click();
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(person->currentText(), QStringLiteral("[12] Veľká Eva "));
+    QCOMPARE(form.filter.value("person").toInt(), 2);
 }
 
 void TestFormOverview::registered()

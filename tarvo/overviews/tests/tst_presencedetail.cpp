@@ -236,8 +236,8 @@ void TestPresenceDetail::printToPdf()
     QVERIFY(ui->actionPrintToPDF->isChecked() && !ui->actionPrintToPrinter->isChecked());
     ui->tbutPrint->click();
     QVERIFY(ui->tbutPrint->isEnabled());
-    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
-    QVERIFY(m_ui->openedUrls.isEmpty());
+    QVERIFY(m_ui->texts().isEmpty());
+    QCOMPARE(m_ui->openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
     const QString text = pdfText(pdf);
     for (const QString &e : expected)
         QVERIFY2(text.contains(e), qPrintable(e + QStringLiteral(" not in:\n") + text));

@@ -702,30 +702,54 @@ void TstFormOptions::programRights()
     curAdmin.status = 2;
     ProgramState::setState(ProgramState::SafeMode);
     {
+        // Restricted operation: the shared settings are shown disabled, this workstation's own
+        // switches are stored in its ini file.
         FormOptions form(&settings, nullptr, nullptr);
         Ui::FormOptions *ui = form.form();
-        QSignalSpy spy(&form, &FormOptions::autoCalcIntervalChanged);
-        ui->cbHomePanelPresence->click();
-        ui->cbDetailForceNote->click();
-        ui->timeEditDetailLimitAccept->setTime(QTime(3, 0));
-        emit ui->comboAutoCalc->activated(1);
+        const QList<QWidget *> own{ui->comboLng, ui->comboSecondPrecision, ui->comboArInterval, ui->comboDailyChart,
+                                   ui->cbShowBonus};
+        for (QWidget *w : own)
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        for (QWidget *w : QList<QWidget *>{ui->cbHomePanelPresence, ui->cbDetailForceNote, ui->timeEditDetailLimitAccept,
+                                           ui->comboAutoCalc, ui->editOvertimeLimit, ui->rbFund, ui->cbRegisterCardFlip,
+                                           ui->cbUseInterColumnCount, ui->cbWTA, ui->cbManualEntrance, ui->rbRecognize,
+                                           ui->spinRegisterCardTrim, ui->dateDaysCheck, ui->comboQR, ui->cbPresenceDetail,
+                                           ui->butRecalculateAll, ui->cbUseXLSX, ui->spinFontSize})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QList<QWidget *> open;
+        for (QWidget *w : ui->pageGlobal->findChildren<QWidget *>())
+            if (w->isEnabled() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+                                   || qobject_cast<QAbstractSpinBox *>(w)))
+                open << w;
+        QCOMPARE(open.size(), own.size());
+
+        QSignalSpy refresh(&form, &FormOptions::arIntervalChanged);
+        QSignalSpy language(&form, &FormOptions::languageChanged);
         emit ui->comboArInterval->activated(4);
-        ui->editOvertimeLimit->setText(QStringLiteral("045:30"));
-        emit ui->editOvertimeLimit->textEdited(QStringLiteral("045:30"));
-        ui->rbFund->click();
-        QCOMPARE(spy.count(), 0);
-        RecordingUiServices answers;
-        QSignalSpy recalc(&form, &FormOptions::sigRecalculateAll);
-        for (QAbstractButton *b : QList<QAbstractButton *>{ui->cbRegisterCardFlip, ui->cbUseInterColumnCount, ui->cbWTA,
-                                                           ui->cbManualEntrance, ui->cbShowBonus, ui->rbRecognize})
-            b->click();
-        ui->spinRegisterCardTrim->setValue(4);
-        QCOMPARE(recalc.count(), 0);
-        QVERIFY(answers.messages.isEmpty());
+        emit ui->comboSecondPrecision->activated(1);
+        emit ui->comboDailyChart->activated(1);
+        ui->cbShowBonus->click();
+        emit ui->comboLng->activated(2);
+        QCOMPARE(refresh.count(), 1);
+        QCOMPARE(language.count(), 1);
+        QCOMPARE(language.first().first().toString(), QStringLiteral("DE"));
+        QApplication::restoreOverrideCursor();
+        QCOMPARE(settings.value(QStringLiteral("GUI/autoRefresh")).toInt(), 60);
+        QCOMPARE(settings.value(QStringLiteral("global/secondPrecision")).toInt(), 1);
+        QCOMPARE(settings.value(QStringLiteral("GUI/centerChartToShift")).toBool(), true);
+        QVERIFY(settings.contains(QStringLiteral("GUI/showBonus")));
+        Tarvo::setSecondPrecision(false);
+
+        // A value that reaches a shared setting anyway is not kept on the page.
+        const QTime stored = ui->timeEditDetailLimitAccept->time();
+        QSignalSpy calc(&form, &FormOptions::autoCalcIntervalChanged);
+        ui->timeEditDetailLimitAccept->setTime(stored.addSecs(3600));
+        QTRY_COMPARE(ui->timeEditDetailLimitAccept->time(), stored);
+        emit ui->comboAutoCalc->activated(1);
+        QCOMPARE(calc.count(), 0);
     }
     ProgramState::setState(ProgramState::Normal);
     QCOMPARE(varsChecksum(), before);
-    QVERIFY(settings.allKeys().isEmpty());
 }
 
 void TstFormOptions::overtimeLimit_data()

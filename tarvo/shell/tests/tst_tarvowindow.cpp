@@ -10,6 +10,7 @@
 #include "shellwidgets.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
+#include "timehelpers.h"
 #include "uiservices.h"
 #include "windowtest.h"
 
@@ -289,6 +290,33 @@ private slots:
         QVERIFY(m_window->watchTimer()->isActive());
         m_window->setKalvetInterval(3600);
         m_window->recalcTimer()->start();
+    }
+
+    // A day changed in the day dialog reaches the window as "calculate from this day" (the
+    // monthly overview passes the day on); the run that follows recalculates that very day.
+    void editedDayIsRecalculated()
+    {
+        if (!m_window || !scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1")))
+            QSKIP("no calculated person");
+        const QDate date = QDate::currentDate().addDays(-3);
+        const qint64 day = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COALESCE(SUM(total), 0) FROM atten WHERE uid = 1 AND `date` = ?"), {day}), 0);
+        // A manual interval of work, as the day dialog adds it (no trigger marks the day).
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (1, 1, ?, 28800, 1)"),
+                     {QDateTime(date, QTime(8, 0)).toSecsSinceEpoch()}));
+        // Without a run: the day itself is marked, the person is due from the day before and no
+        // longer held by a calculation.
+        QVERIFY(exec(m_db, QStringLiteral("UPDATE people SET calc = 1 WHERE uid = 1")));
+        static_cast<ScreenHost *>(m_window)->calculateFrom(1, uint(day), false);
+        QVERIFY(!m_window->kalvetActive());
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT ok FROM atten WHERE uid = 1 AND `date` = ?"), {day}), -1);
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT lastCalc FROM people WHERE uid = 1")), tsPrevDayStart(day));
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT calc FROM people WHERE uid = 1")), 0);
+
+        QSignalSpy active(m_window, &TarvoWindow::kalvetActiveChanged);
+        static_cast<ScreenHost *>(m_window)->calculateFrom(1, uint(day), true);
+        QTRY_VERIFY_WITH_TIMEOUT(active.size() >= 2 && !m_window->kalvetActive(), 60000);
+        QVERIFY(scalar(m_db, QStringLiteral("SELECT total FROM atten WHERE uid = 1 AND `date` = ?"), {day}) > 0);
     }
 
     // With TARVO_SCREENSHOT=file.png the main window after login is saved as a picture.
