@@ -587,7 +587,7 @@ void TestClosureForm::sumOfInterruptions()
     QCOMPARE(recs.at(0).value("i17").toString(), QStringLiteral("Odprac. čas"));
     QCOMPARE(recs.at(2).value("d3").toString(), QStringLiteral("02:00"));
     QVERIFY(!recs.at(2).contains("d1"));
-    QCOMPARE(form->sumInterrupts().legend(), QStringLiteral("P - Práca, O - Obed, D - Dovolenka, L - Lekár, "));
+    QCOMPARE(form->sumInterrupts().legend(), QStringLiteral("P - Práca, O - Obed, D - Dovolenka, L - Lekár"));
 
     RecordingUiServices ui;
     // PDF: one page with the people, the headers and the Slovak texts.
@@ -596,10 +596,14 @@ void TestClosureForm::sumOfInterruptions()
     ui.fileAnswers << pdf;
     form->form()->butSumInt->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+    ClosureTestKit::keepPrint(pdf);
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Mesačný sumár podľa prerušení", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "Odprac.", "01:30", "02:00", "Spracoval", "Schválil", "L - Lekár"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
+    // The processor signs on the left as in the workbook; the legend ends without a comma.
+    QVERIFY2(text.indexOf(QStringLiteral("Spracoval")) < text.indexOf(QStringLiteral("Schválil")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Lekár,")), qPrintable(text));
     QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     // A cancelled dialog writes nothing.
     ui.clear();
@@ -711,6 +715,7 @@ void TestClosureForm::vouchers()
     ui.fileAnswers << pdf;
     form->form()->butVouchers->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(pdf))});
+    ClosureTestKit::keepPrint(pdf);
     QVERIFY(ui.openedUrls.isEmpty());
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Stravné jednotky za mesiac", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
