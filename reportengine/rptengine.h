@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QJSValue>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QPrinter>
 #include <QSet>
@@ -86,6 +87,9 @@ public:
     // caller set, else the template root's "title" with its placeholders answered through
     // setValue (first page, first record), else the report's name.
     QString documentTitle();
+    // The locale of the print date ("<Date>"): by default the program's (QLocale()); a caller
+    // printing for someone else's language sets that one.
+    void setLocale(const QLocale &locale) { m_locale = locale; }
     // Text of the last load failure (empty after a successful load).
     QString lastError() const { return m_lastError; }
 
@@ -226,6 +230,7 @@ private:
     QString m_lastError;
     QString m_reportName;
     bool m_nameSet = false;
+    QLocale m_locale;
     QHash<QString, qreal> m_labelHeights;  // of the current rendering
     // Texts laid out for drawing in the current rendering, by text, font, box and flags.
     struct LabelKey

@@ -179,11 +179,11 @@ QVariant RptEngine::variableValue(const QString &name, const QString &dateFormat
         const QDate today = QDate::currentDate();
         QString s;
         if (dateFormat.isEmpty())
-            s = QLocale().toString(today, QLocale::ShortFormat);
+            s = m_locale.toString(today, QLocale::ShortFormat);
         else if (dateFormat.startsWith(QLatin1Char('D')))
-            s = QLocale().toString(today, dateFormat.mid(1));
+            s = m_locale.toString(today, dateFormat.mid(1));
         else
-            s = QLocale().toString(today, dateFormat);
+            s = m_locale.toString(today, dateFormat);
         if (!s.isEmpty())
             s[0] = s.at(0).toUpper();
         return s;

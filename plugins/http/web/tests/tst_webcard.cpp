@@ -110,15 +110,21 @@ void TestWebCard::cardOfTheShownMonth_data()
     const QString month = QDate::currentDate().toString(QStringLiteral("MM / yyyy"));
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     const QString dayOne = QStringLiteral(" 1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
+    // The print date in the card's language.
+    const auto printed = [](const char *label, const QLocale &locale) {
+        return QString::fromUtf8(label) + QStringLiteral(": ") + locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    };
     QTest::newRow("employee, Slovak") << "1001" << "emp-pass1" << QString() << QByteArray("sk")
                                       << QStringList{"Mesačný prehľad dochádzky - dochádzková karta", "1001", "Ján",
                                                      "<script>alert(1)</script>", "Výroba", month, dayOne, "24:00 / 140:00",
-                                                     "Pracovné dni", "Zamestnanec"};
+                                                     "Pracovné dni", "Zamestnanec",
+                                                     printed("Vytlačené", QLocale(QLocale::Slovak, QLocale::Slovakia))};
     QTest::newRow("employee, English") << "1001" << "emp-pass1" << QString() << QByteArray("en")
                                        << QStringList{"Monthly attendance overview - attendance card", "1001", "Working days",
-                                                      "Employee"};
+                                                      "Employee", printed("Printed", QLocale(QLocale::English, QLocale::UnitedKingdom))};
     QTest::newRow("employee, German") << "1001" << "emp-pass1" << QString() << QByteArray("de")
-                                      << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage"};
+                                      << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage",
+                                                     printed("Gedruckt", QLocale(QLocale::German, QLocale::Germany))};
     QTest::newRow("administrator, his person with pid 42") << "boss" << "Secret-1" << "104" << QByteArray("sk")
                                                             << QStringList{"0042", "Mária", "Changer"};
 }
