@@ -16,6 +16,8 @@
 #include <QStandardItemModel>
 #include <QtDebug>
 
+#include <algorithm>
+
 using namespace sheets;
 
 namespace {
@@ -292,6 +294,8 @@ void MenuWidget::monthlyExportOrderDelivToXLS(uint selUid)
         sheet->writeStr(row, 7, m_reportModel->index(i, 7).data().toString(), st.right);
         total += price * OrderModel::amount(m_reportModel->index(i, 4));
     }
+    // The date column as wide as its dates, so that none wraps.
+    sheet->setCol(0, 0, std::max(10.0, contentColumnWidth(sheet, 0)));
     const int r = 3 + n;
     sheet->setRow(r + 1, 6);
     separatorRow(sheet, r + 2, 7, st.separator);

@@ -354,6 +354,7 @@ void TestFormDochPristupy::printToPdf()
     form.pdfAction()->setChecked(true);
     ui->butExport->click();
     QVERIFY(ui->butExport->isEnabled());
+    TestPrints::keep(pdf, QStringLiteral("passages.pdf"));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(60000));

@@ -488,7 +488,7 @@ void TestClosureSumRepMN::wageClaimsFromTheMenu()
     action->trigger();
     QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("Súbor %1 bol vytvorený.").arg(file));
-    QCOMPARE(workbookSheets(file).size(), 6);
+    QCOMPARE(workbookSheets(file).size(), 4); // two branches with people, two sheets each
 }
 
 QTEST_MAIN(TestClosureSumRepMN)

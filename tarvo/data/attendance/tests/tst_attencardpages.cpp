@@ -211,7 +211,7 @@ private slots:
                                   "Referenčný týždenný fond", "Referenčný mesačný fond", "Plánované saldo", "Preplatené",
                                   "Zrušené", "Zamestnanec", "Nadriadený"})
             QVERIFY2(onOneLine(tr(label)), qPrintable(tr(label)));
-        static const QRegularExpression carried(QStringLiteral("%1:\\s+-?\\d+:\\d\\d").arg(QRegularExpression::escape(tr("Prenášané saldo"))));
+        const QRegularExpression carried(QStringLiteral("%1:\\s+-?\\d+:\\d\\d").arg(QRegularExpression::escape(tr("Prenášané saldo"))));
         QVERIFY2(text.contains(carried), qPrintable(text));
     }
 };
