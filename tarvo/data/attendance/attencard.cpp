@@ -429,6 +429,17 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
         value = advancedOvertime ? 1 : 0;
     else if (name == QLatin1String("saldoP") || name == QLatin1String("saldoC"))
         value = s.value(name);
+    else if (name == QLatin1String("carriedSaldo")) {
+        // The saldo of the last day line that has one (the days after it are not worked out yet).
+        const QList<QVariantMap> days = dayLists.value(page);
+        for (auto d = days.crbegin(); d != days.crend(); ++d) {
+            const QString saldo = d->value(QStringLiteral("saldo")).toString().trimmed();
+            if (!saldo.isEmpty() && saldo != QLatin1String("--:--")) {
+                value = saldo;
+                break;
+            }
+        }
+    }
     if (page >= dayLists.size() || recNo < 0 || recNo >= dayLists.at(page).size())
         return;
     const QVariantMap &d = dayLists.at(page).at(recNo);
