@@ -936,6 +936,9 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             sheet->writeBlank(total, days + 5, fmtCellData);
         sheet->writeBlank(total, days + 6, fmtCellData);
         sheet->setRow(total, 26);
+        // The month's totals ("160:00") on one line.
+        for (int c = days + 2; c <= days + 4; ++c)
+            sheet->setCol(c, c, std::max(5.0, sheets::contentColumnWidth(sheet, c)));
         sheet->split(11, 0);
         sheet->setPrintRepeatRows(0, 10);
         ++finished;

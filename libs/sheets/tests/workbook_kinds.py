@@ -38,6 +38,7 @@ CASES = [
     ("tst_peopleworkbook", "people", [], LANDSCAPE_WIDE),
     ("tst_pambuiltinitems", "dochadzka_human", [], PAYROLL_HOURS),
     ("tst_pambuiltinbooks", "03_2024_SAP", [], PAYROLL_SAP),
+    ("tst_pambuiltinbooks", "03_2024_Lumera_PAM", [], PORTRAIT_WIDE),
 ]
 # Written only as XLS: the page set-up and the default font as both kinds have them.
 SINGLE = [

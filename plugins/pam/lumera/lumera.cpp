@@ -305,7 +305,9 @@ int Lumera::createFiles(const QVariantHash &in, QVariantHash &out)
         out.insert(QStringLiteral("doneString"), skipped.isEmpty() ? noDataText() : skipped);
         return 0;
     }
-    // Columns as wide as their headings and values.
+    // Columns as wide as their headings and values, all on one page wide.
+    sheet->setPaper(PAPER_A4);
+    sheet->setPrintFit(1, 0);
     for (int col = 0; col < header.size(); ++col)
         sheet->setCol(col, col, std::max(8.43, contentColumnWidth(sheet, col)));
     const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);

@@ -99,7 +99,9 @@ bool Writer::writeFile(const QString &path, QString *error, QStringList *)
         sheet->writeNum(r, 5, f.value(2).toDouble());
         sheet->writeStr(r, 6, f.value(1) == unitCode ? QStringLiteral("K") : QStringLiteral("H"));
     }
-    // Columns as wide as their headings and values.
+    // Columns as wide as their headings and values, all on one page wide.
+    sheet->setPaper(sheets::PAPER_A4);
+    sheet->setPrintFit(1, 0);
     for (int c = 0; c < header.size(); ++c)
         sheet->setCol(c, c, std::max(8.43, sheets::contentColumnWidth(sheet, c)));
     if (!book->save(path)) {
