@@ -429,6 +429,19 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
         value = advancedOvertime ? 1 : 0;
     else if (name == QLatin1String("saldoP") || name == QLatin1String("saldoC"))
         value = s.value(name);
+    else if (name == QLatin1String("carriedSaldo")) {
+        // The saldo of the last day line that has one (the days after it are not worked out yet);
+        // a day line leaves a zero saldo empty, so none at all is a zero.
+        value = QStringLiteral("00:00");
+        const QList<QVariantMap> days = dayLists.value(page);
+        for (auto d = days.crbegin(); d != days.crend(); ++d) {
+            const QString saldo = d->value(QStringLiteral("saldo")).toString().trimmed();
+            if (!saldo.isEmpty() && saldo != QLatin1String("--:--")) {
+                value = saldo;
+                break;
+            }
+        }
+    }
     if (page >= dayLists.size() || recNo < 0 || recNo >= dayLists.at(page).size())
         return;
     const QVariantMap &d = dayLists.at(page).at(recNo);

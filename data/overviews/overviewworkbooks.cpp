@@ -193,8 +193,11 @@ bool writeRequests(const QAbstractItemModel &model, const QString &file)
     header->setPatternForegroundColor(COLOR_GRAY80);
     header->setFont(headerFont);
     header->setWrap(true);
+    // A long note or statement wraps inside its cell and the row grows to it.
     Format *plain = book.addFormat();
     plain->setBorder(BORDERSTYLE_HAIR);
+    plain->setWrap(true);
+    plain->setAlignV(ALIGNV_TOP);
     Format *shaded = book.addFormat(plain);
     shaded->setFillPattern(FILLPATTERN_SOLID);
     shaded->setPatternForegroundColor(lightGrey);

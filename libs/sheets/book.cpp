@@ -112,10 +112,18 @@ int wrappedLines(const QString& text, int points, bool bold, double width)
                 line = w;
             }
             first = false;
-            // A word longer than the cell breaks inside.
-            while (width > 0 && line > width) {
-                ++n;
-                line -= width;
+            // A word longer than the cell breaks between its characters; a line holds one at least.
+            if (line > width) {
+                double part = 0;
+                for (QChar ch : word) {
+                    const double c = textPixels(QString(ch), points, bold);
+                    if (part > 0 && part + c > width) {
+                        ++n;
+                        part = 0;
+                    }
+                    part += c;
+                }
+                line = part;
             }
         }
         lines += n;
@@ -209,11 +217,14 @@ double rowHeightForWriting(const Book& book, const Sheet* sheet, int row, bool* 
         }
         if (skip)
             continue;
+        // Only the shown columns carry the text; a cell whose columns are all hidden asks for nothing.
+        double width = 0;
+        for (int c = colFirst; c <= colLast; ++c)
+            width += columnPixels(sheet, c);
+        if (width <= 0)
+            continue;
         int lines = 1;
         if (f && f->wrap() && cell.type == CELLTYPE_STRING && cell.formula.isEmpty()) {
-            double width = 0;
-            for (int c = colFirst; c <= colLast; ++c)
-                width += columnPixels(sheet, c);
             lines = wrappedLines(cell.text, font->size(), font->bold(), std::max(1.0, width - 6.0));
         }
         if (font->size() == defaultSize && lines == 1)

@@ -64,8 +64,9 @@ QList<Word> pageWords(const QString &pdf, int page)
 void TestRptTemplates::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // RPT_RENDER_DIR keeps the rendered files for a look.
-    m_out = qEnvironmentVariable("RPT_RENDER_DIR", m_dir.path());
+    // RPT_RENDER_DIR keeps the rendered files for a look, as does the run's kept-prints folder.
+    m_out = qEnvironmentVariable("RPT_RENDER_DIR", qEnvironmentVariable("TARVO_PRINTS_KEEP", m_dir.path()));
+    QVERIFY(QDir().mkpath(m_out));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
 }
 

@@ -502,6 +502,10 @@
 <context>
     <name>DialogReport</name>
     <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -967,6 +971,10 @@ Doppelte Menüpositionen: %5
 </context>
 <context>
     <name>MenuWidget</name>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
     <message>
         <source>%1.týždeň / %2 (%3 - %4)</source>
         <translation>KW %1 / %2 (%3 - %4)</translation>

@@ -502,6 +502,10 @@
 <context>
     <name>DialogReport</name>
     <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -967,6 +971,10 @@ Menu item duplicates: %5
 </context>
 <context>
     <name>MenuWidget</name>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
     <message>
         <source>%1.týždeň / %2 (%3 - %4)</source>
         <translation>week %1 / %2 (%3 - %4)</translation>

@@ -525,16 +525,18 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
             sheet->writeStr(t, 3 + d, text(key, n), numberCell);
     }
     const QString letters = QStringLiteral("JKLMNOPQRSTU");
+    // The sums with the decimals of the rows they add up (the meal vouchers are whole).
     for (int c = 35; c <= 46; ++c)
-        sheet->writeFormula(t, c, QStringLiteral("ROUND(SUM(A%1%3:A%1%2);2)").arg(letters.at(c - 35)).arg(t).arg(10), cell);
+        sheet->writeFormula(t, c, QStringLiteral("ROUND(SUM(A%1%3:A%1%2);2)").arg(letters.at(c - 35)).arg(t).arg(10),
+                            c == 46 ? cell : numberCell);
     if (o.timeDecimal)
-        sheet->writeFormula(t, 35, QStringLiteral("ROUND(SUM(AJ%2:AJ%1);2)").arg(t).arg(10), cell);
+        sheet->writeFormula(t, 35, QStringLiteral("ROUND(SUM(AJ%2:AJ%1);2)").arg(t).arg(10), numberCell);
     else if (!text(QStringLiteral("totalExtraOvrtm"), n).isEmpty())
         sheet->writeStr(t, 35, text(QStringLiteral("totalExtraOvrtm"), n), timeCell);
     else
         sheet->writeBlank(t, 35, numberCell);
     if (o.extraOvertime && o.timeDecimal)
-        sheet->writeFormula(t, 47, QStringLiteral("ROUND(SUM(AV%2:AV%1);2)").arg(t).arg(10), cell);
+        sheet->writeFormula(t, 47, QStringLiteral("ROUND(SUM(AV%2:AV%1);2)").arg(t).arg(10), numberCell);
     else if (o.extraOvertime && overtimeTotal > 0)
         sheet->writeStr(t, 47, hm(overtimeTotal), timeCell);
     else if (o.extraOvertime)

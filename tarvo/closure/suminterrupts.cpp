@@ -50,6 +50,9 @@ int SumInterrupts::load(const QList<Person> &people, uint monthBegin, uint month
         iidOf.insert(shortcut, types.value(0).toUInt());
     }
     logError(types);
+    // The last entry ends the list without a separator.
+    if (m_legend.endsWith(QLatin1String(", ")))
+        m_legend.chop(2);
     if (chosen.isEmpty())
         columns = all;
 

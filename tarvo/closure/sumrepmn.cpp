@@ -15,11 +15,26 @@
 #include <QMap>
 #include <QSet>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include <map>
 
 namespace {
+
+// A row of day cells is 26 points high, higher where a cell's words stand on lines of their own
+// in the narrow day columns ("04:00 D 04:00" takes three).
+double dayRowHeight(const QStringList &texts, int points)
+{
+    int lines = 1;
+    for (const QString &t : texts)
+        lines = std::max(lines, int(t.split(QRegularExpression(QStringLiteral("[ \\n]")), Qt::SkipEmptyParts).size()));
+    return std::max(26.0, std::ceil(points * lines * 1.275 / 0.75) * 0.75);
+}
 
 QString tr(const char *text)
 {
@@ -631,8 +646,11 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
             const int rr = r + 11 + k;
             statement->writeStr(rr, 0, row.value(0), cellLeft);
             statement->writeStr(rr, 1, row.value(1), cellLeft);
+            QStringList dayTexts;
             for (int c = 2; c <= days + 6; ++c) {
                 QString v = row.value(c);
+                if (c <= days + 1)
+                    dayTexts << v;
                 if (c == days + 5 && v.endsWith(QLatin1Char('@'))) {
                     v.chop(1);
                     statement->writeStr(rr, c, v, cellRed);
@@ -640,7 +658,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
                     statement->writeStr(rr, c, v, cell);
                 }
             }
-            statement->setRow(rr, 26);
+            statement->setRow(rr, dayRowHeight(dayTexts, regular ? regular->size() : 10));
         }
         const int last = people > 0 ? r + 10 + people : r + 10;
         const QStringList totals = rows.value(rows.size() - 1).toStringList();
@@ -821,6 +839,9 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             logError(q, "ERROR:", context);
         }
         const int count = int(people.size());
+        // A branch without people gets no pages, unless the workbook would otherwise have none.
+        if (count == 0 && (std::next(group) != groups.cend() || book->sheetCount() > 0))
+            continue;
 
         // The statement of wage claims.
         sheets::Sheet *sheet = addSetUpSheet(*book, tr("%1 - Výkaz MN za stredisko"), branch, log);
@@ -872,8 +893,11 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             for (uint iid : p.days.typeOrder)
                 if (!columns.contains(iid))
                     columns.append(iid);
-            for (int d = 1; d <= days; ++d)
-                sheet->writeStr(r, d + 1, dayText(p.days, d, types.shortcutOf, false, timeText), fmtCellData);
+            QStringList dayTexts;
+            for (int d = 1; d <= days; ++d) {
+                dayTexts << dayText(p.days, d, types.shortcutOf, false, timeText);
+                sheet->writeStr(r, d + 1, dayTexts.last(), fmtCellData);
+            }
             QSqlQuery q;
             q.prepare(QStringLiteral("SELECT IF(saldo_c > 0, IF(work > saldo_c, work - saldo_c, 0), work) work, vouchers, "
                                      "night, holidaySum FROM atten_month am WHERE (am.month = ?) AND uid = ?"));
@@ -899,7 +923,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             }
             logError(q, "ERROR [atten_month]:", context);
             sheet->writeBlank(r, days + 6, fmtCellData);
-            sheet->setRow(r, 26);
+            sheet->setRow(r, dayRowHeight(dayTexts, fontData->size()));
         }
         const int total = 11 + count;
         writeMerged(sheet, total, total, 0, days + 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
@@ -912,6 +936,9 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             sheet->writeBlank(total, days + 5, fmtCellData);
         sheet->writeBlank(total, days + 6, fmtCellData);
         sheet->setRow(total, 26);
+        // The month's totals ("160:00") on one line.
+        for (int c = days + 2; c <= days + 4; ++c)
+            sheet->setCol(c, c, std::max(5.0, sheets::contentColumnWidth(sheet, c)));
         sheet->split(11, 0);
         sheet->setPrintRepeatRows(0, 10);
         ++finished;

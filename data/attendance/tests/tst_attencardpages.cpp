@@ -1,15 +1,20 @@
 // Attendance cards read in batches and streamed page by page against the cards read one person
-// at a time and printed as one whole document: the same records and the same PDF text.
+// at a time and printed as one whole document: the same records and the same PDF text; the
+// card's summary labels printed whole in every language.
 #include "attencard.h"
 #include "attencardpages.h"
+#include "keptprints.h"
 #include "rptengine.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using TestDb::exec;
@@ -31,6 +36,17 @@ QString pdfText(const QString &file)
         return QString();
     static const QRegularExpression printed(QStringLiteral("Vytlačené: [^\\n]*"));
     return QString::fromUtf8(p.readAllStandardOutput()).replace(printed, QStringLiteral("Vytlačené"));
+}
+
+// The program's translation of `language` compiled from its source, loaded into `translator`.
+bool loadTranslation(QTranslator &translator, const QString &language, const QString &folder)
+{
+    const QString ts = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/resources/translations/tarvo_%1.ts").arg(language);
+    const QString qm = QDir(folder).filePath(QStringLiteral("tarvo_%1.qm").arg(language));
+    QProcess p;
+    p.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease"),
+            {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
+    return p.waitForFinished(60000) && p.exitCode() == 0 && translator.load(qm);
 }
 } // namespace
 
@@ -147,6 +163,56 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Osoba 3")) && text.contains(QStringLiteral("Lekár")));
         QCOMPARE(text, pdfText(wholePdf));
         QCOMPARE(engine.totalSheets(), wholeEngine.totalSheets());
+    }
+
+    // Every label of the card's summary prints whole, on one line of its cell, in each
+    // language; the carried saldo prints the month's last day saldo.
+    void summaryLabelsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Slovak") << QString();
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    void summaryLabelsWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty())
+            QVERIFY(loadTranslation(translator, language, dir.path()));
+        QObject owner;
+        AttenCard card(&owner);
+        card.setTranslator(&translator);
+        card.month = QStringLiteral("03 / 2024");
+        card.advancedOvertime = true;
+        AttenCardPages pages(card, {people.at(0)}, 202403, begin, end);
+        RptEngine engine;
+        QVERIFY(engine.loadReport(QStringLiteral(":/reports/attencard.xml")));
+        pages.attach(engine);
+        const QString pdf = dir.filePath(QStringLiteral("card-%1.pdf").arg(language.isEmpty() ? QStringLiteral("sk") : language));
+        QVERIFY(engine.printToPdf(pdf));
+        TestPrints::keep(pdf);
+        const QString text = pdfText(pdf);
+        const auto tr = [&translator](const char *source) {
+            const QString t = translator.translate("AttenCard", source);
+            return t.isEmpty() ? QString::fromUtf8(source) : t;
+        };
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const auto onOneLine = [&lines](const QString &label) {
+            for (const QString &line : lines)
+                if (line.contains(label))
+                    return true;
+            return false;
+        };
+        for (const char *label : {"Prerušenie", "Celkový čas", "Odpracovaný čas", "Spolu", "Pohotovosť", "Hodnota",
+                                  "Pracovné dni", "Odpracované sviatky", "Príplatkový čas", "Odpracovaná", "Neodpracovaná",
+                                  "Prenášané saldo", "Stravných lístkov", "Týždenný fond", "Mesačný fond", "Pracovných dní",
+                                  "Referenčný týždenný fond", "Referenčný mesačný fond", "Plánované saldo", "Preplatené",
+                                  "Zrušené", "Zamestnanec", "Nadriadený"})
+            QVERIFY2(onOneLine(tr(label)), qPrintable(tr(label)));
+        const QRegularExpression carried(QStringLiteral("%1:\\s+-?\\d+:\\d\\d").arg(QRegularExpression::escape(tr("Prenášané saldo"))));
+        QVERIFY2(text.contains(carried), qPrintable(text));
     }
 };
 

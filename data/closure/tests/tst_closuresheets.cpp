@@ -113,6 +113,8 @@ void TestClosureSheets::absencesPerDay()
     const QStringList heads{"ID", "Meno", "dátum", "dôvod neprítomnosti", "počet hodín"};
     for (int c = 0; c < 5; ++c)
         QCOMPARE(cell(sheet, 0, c).toString(), heads.at(c));
+    // The reason's bold heading is wider than the least width of its column (17).
+    QVERIFY(sheet.value("colWidths").toObject().value(suffix == "xls" ? "3" : "D").toDouble() > 17.5);
     // Bálint (personal number, a visit at 23:00 of the 23-hour day counted on its day), then Ďurišová with the two
     // visits summed and the vacation, then Žilka (payroll id "0").
     const QList<QStringList> rows{{"9", "Bálint Ôndrej", "31.3.2024", "L"},

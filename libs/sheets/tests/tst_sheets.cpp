@@ -1070,6 +1070,19 @@ void TestSheets::rowsAndColumnsFitTheirContent()
         s->setMerge(3, 4, 0, 3);
         s->writeStr(5, 4, QStringLiteral("jeden dva tri štyri"), wrap);  // wrapped by the narrow column
         s->writeStr(6, 0, QStringLiteral("x"));
+        // Hidden columns carry no text: a heading over them alone keeps the default height; one
+        // letter in a column narrower than itself takes one line, not two.
+        Font* head = book->addFont();
+        head->setSize(12);
+        head->setBold();
+        Format* headWrap = book->addFormat();
+        headWrap->setFont(head);
+        headWrap->setWrap();
+        s->setCol(6, 7, 1.5, nullptr, true);
+        s->setCol(8, 8, 1.5);
+        s->setMerge(7, 7, 6, 7);
+        s->writeStr(7, 6, QStringLiteral("Ob"), headWrap);
+        s->writeStr(8, 8, QStringLiteral("H"), headWrap);
         const QString file = workbookPath(dir, xlsx ? QStringLiteral("content.xlsx") : QStringLiteral("content.xls"));
         QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
         const QJsonObject js = runDump(file).value(QStringLiteral("sheets")).toArray().at(0).toObject();
@@ -1081,6 +1094,8 @@ void TestSheets::rowsAndColumnsFitTheirContent()
         for (const char* row : {"3", "4", "6"})
             QVERIFY2(heights.value(QLatin1String(row)).toDouble(12.75) == 12.75, qPrintable(kind + row));
         QVERIFY2(heights.value(QStringLiteral("5")).toDouble() >= 38.25, qPrintable(kind));
+        QVERIFY2(heights.value(QStringLiteral("7")).toDouble(12.75) == 12.75, qPrintable(kind));
+        QCOMPARE(heights.value(QStringLiteral("8")).toDouble(), 15.75);
         QCOMPARE(cellOf(js, 6, 0).value(QStringLiteral("fmt")).toObject().value(QStringLiteral("font")).toString(),
                  QStringLiteral("Arial"));
         if (xlsx)

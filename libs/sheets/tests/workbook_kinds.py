@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Compares the XLS and the XLSX that the program's tests wrote of the same data, through the
-independent readers (xlrd, openpyxl): page set-up (paper, orientation, fit, scale), the book's
+independent readers (xlrd, openpyxl): page set-up (paper, orientation, fit, scale, the columns
+repeated on every page where a case asks for them), the book's
 default font, the heights of rows that differ from the default (larger fonts, wrapped lines) and
 the column widths. Both files of a case must print alike.
 
@@ -19,6 +20,9 @@ import dump_workbook  # noqa: E402
 LANDSCAPE_WIDE = {"landscape": True, "fit": True, "fitWidth": 1, "fitHeight": 0}
 PORTRAIT_WIDE = {"landscape": False, "fit": True, "fitWidth": 1, "fitHeight": 0}
 PRESENCE = {}
+# The payroll workbooks: one landscape page wide with the number and name columns on every page.
+PAYROLL_HOURS = dict(LANDSCAPE_WIDE, titleCols=(0, 1))
+PAYROLL_SAP = dict(LANDSCAPE_WIDE, titleCols=(0, 2))
 CASES = [
     ("tst_closureform", "vouchers", [], LANDSCAPE_WIDE),
     ("tst_closureform", "sumint", [3], LANDSCAPE_WIDE),
@@ -32,6 +36,9 @@ CASES = [
     ("tst_presencedetail", "presence", [], PRESENCE),
     ("tst_dashboard", "presence", [], PRESENCE),
     ("tst_peopleworkbook", "people", [], LANDSCAPE_WIDE),
+    ("tst_pambuiltinitems", "dochadzka_human", [], PAYROLL_HOURS),
+    ("tst_pambuiltinbooks", "03_2024_SAP", [], PAYROLL_SAP),
+    ("tst_pambuiltinbooks", "03_2024_Lumera_PAM", [], PORTRAIT_WIDE),
 ]
 # Written only as XLS: the page set-up and the default font as both kinds have them.
 SINGLE = [
@@ -58,7 +65,7 @@ def xls_setup(path):
         if rid == 0x0809:
             cur = None
             if struct.unpack("<H", body[2:4])[0] == 0x0010:
-                cur = {"fit": False}
+                cur = {"fit": False, "titleCols": None}
                 sheets.append(cur)
         elif rid == 0x0031 and font is None:
             height = struct.unpack("<H", body[0:2])[0] / 20.0
@@ -74,7 +81,24 @@ def xls_setup(path):
                        landscape=not (options & 0x0002))
         elif rid == 0x0081:
             cur["fit"] = bool(struct.unpack("<H", body[:2])[0] & 0x0100)
+    import xlrd
+    book = xlrd.open_workbook(path, on_demand=True)
+    for n in book.name_obj_list:
+        if n.builtin and n.name == "Print_Titles" and n.result is not None and 0 <= n.scope < len(sheets):
+            for area in n.result.value:
+                _, _, rlo, rhi, clo, chi = area.coords
+                if rlo == 0 and rhi >= 65536:
+                    sheets[n.scope]["titleCols"] = (clo, chi - 1)
     return sheets, font
+
+
+def xlsx_title_cols(text):
+    """The repeated columns "$A:$B" as (0, 1); None without them."""
+    import openpyxl.utils
+    if not text:
+        return None
+    first, last = text.replace("$", "").split(":")
+    return (openpyxl.utils.column_index_from_string(first) - 1, openpyxl.utils.column_index_from_string(last) - 1)
 
 
 def xlsx_setup(path):
@@ -88,7 +112,8 @@ def xlsx_setup(path):
                        "scale": int(ps.scale) if ps.scale else 100,
                        "fitWidth": 1 if ps.fitToWidth is None else int(ps.fitToWidth),
                        "fitHeight": 1 if ps.fitToHeight is None else int(ps.fitToHeight),
-                       "landscape": ps.orientation == "landscape", "fit": fit})
+                       "landscape": ps.orientation == "landscape", "fit": fit,
+                       "titleCols": xlsx_title_cols(ws.print_title_cols)})
     f = wb._fonts[0]
     return sheets, (f.name, float(f.sz))
 

@@ -144,7 +144,7 @@ Book *ControlExport::build(const Input &in)
 
     // Title, organisation and branch.
     sheet->setMerge(0, 1, 0, 2);
-    sheet->writeStr(0, 0, tr("Kontrolný export stravy - ") + QLocale::system().toString(first, QStringLiteral("MMMM yyyy")), title);
+    sheet->writeStr(0, 0, tr("Kontrolný export stravy - ") + QLocale().toString(first, QStringLiteral("MMMM yyyy")), title);
     if (lastCol >= 3) {
         sheet->setMerge(0, 1, 3, lastCol);
         sheet->writeStr(0, 3, in.companyName, titleRight);

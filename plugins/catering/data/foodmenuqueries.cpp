@@ -289,7 +289,7 @@ QStandardItemModel *FoodRepository::loadWeekMenu(QDate date, uint bid)
                 failure = q.lastError();
             continue;
         }
-        const QString dayText = QLocale::system().toString(day, QStringLiteral(" d.M.yyyy - dddd"));
+        const QString dayText = QLocale().toString(day, QStringLiteral(" d.M.yyyy - dddd"));
         while (q.next()) {
             const QString name = q.value(0).toString();
             const QString food = q.value(2).toString();

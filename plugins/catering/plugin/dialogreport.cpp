@@ -205,6 +205,10 @@ bool DialogReport::printIssueList(const QString &pdfPath)
 
 void DialogReport::setValue2(const int recNo, const QString paramName, QVariant &paramValue, const int)
 {
+    if (paramName == QLatin1String("strPrinted")) {
+        paramValue = tr("Vytlačené");
+        return;
+    }
     if (paramName == QLatin1String("header")) {
         paramValue = tr("Zoznam ku dňu: ") + m_date.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", ") + m_segmentName;
         return;

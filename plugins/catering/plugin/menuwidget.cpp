@@ -413,6 +413,10 @@ void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &pa
         paramValue = money(m_reportSum);
         return;
     }
+    if (paramName == QLatin1String("strPrinted")) {
+        paramValue = tr("Vytlačené");
+        return;
+    }
     if (paramName == QLatin1String("header")) {
         if (m_reportKind == ReportPersonMonth)
             paramValue = monthText() + QStringLiteral(", ID: ") + ui->comboBoxPeople->currentText();

@@ -16,6 +16,8 @@
 #include <QStandardItemModel>
 #include <QtDebug>
 
+#include <algorithm>
+
 using namespace sheets;
 
 namespace {
@@ -292,12 +294,15 @@ void MenuWidget::monthlyExportOrderDelivToXLS(uint selUid)
         sheet->writeStr(row, 7, m_reportModel->index(i, 7).data().toString(), st.right);
         total += price * OrderModel::amount(m_reportModel->index(i, 4));
     }
+    // The date column as wide as its dates, so that none wraps.
+    sheet->setCol(0, 0, std::max(10.0, contentColumnWidth(sheet, 0)));
     const int r = 3 + n;
     sheet->setRow(r + 1, 6);
     separatorRow(sheet, r + 2, 7, st.separator);
     sheet->setMerge(r + 3, r + 3, 0, 1);
     sheet->writeStr(r + 3, 0, tr("Cena celkom:"), st.listingHeading);
-    sheet->writeNum(r + 3, 3, OrderModel::toCents(total), st.totalAmount);
+    // The total under the line prices it sums.
+    sheet->writeNum(r + 3, 5, OrderModel::toCents(total), st.totalAmount);
     sheet->setRow(r + 7, 6);
     separatorRow(sheet, r + 8, 7, st.separator);
     sheet->writeStr(r + 9, 1, QStringLiteral("Zelvano Tarvo"), st.footer);

@@ -689,6 +689,8 @@ bool WebWorker::printAttenCard()
         return failed("the card cannot be laid out");
     }
     engine.setReportName(card.documentTitle());
+    // The print date in the card's language, not the service's.
+    engine.setLocale(pageLocale());
     TempFileStore &store = TempFileStore::instance();
     const QString path = store.create(QStringLiteral("attencard"), QStringLiteral(".pdf"));
     if (path.isEmpty())

@@ -10,6 +10,8 @@
 #include <QSqlRecord>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 struct CatalogueItem
@@ -284,12 +286,15 @@ int Lumera::createFiles(const QVariantHash &in, QVariantHash &out)
                              QStringLiteral("rozmer")};
     for (int col = 0; col < header.size(); ++col)
         sheet->writeStr(0, col, header.at(col));
+    // The relation centred in its column, so that it stands apart from the code beside it.
+    Format *relation = book->addFormat();
+    relation->setAlignH(ALIGNH_CENTER);
     int rows = 0;
     while (q.next()) {
         ++rows;
         const QSqlRecord r = q.record();
         sheet->writeNum(rows, 0, double(r.value(QStringLiteral("item0")).toString().toLongLong()));
-        sheet->writeNum(rows, 1, double(r.value(QStringLiteral("item1")).toString().toLongLong()));
+        sheet->writeNum(rows, 1, double(r.value(QStringLiteral("item1")).toString().toLongLong()), relation);
         sheet->writeStr(rows, 2, r.value(QStringLiteral("item2")).toString());
         sheet->writeNum(rows, 5, r.value(QStringLiteral("item5")).toString().toDouble());
         sheet->writeStr(rows, 6, r.value(QStringLiteral("item6")).toString());
@@ -300,6 +305,11 @@ int Lumera::createFiles(const QVariantHash &in, QVariantHash &out)
         out.insert(QStringLiteral("doneString"), skipped.isEmpty() ? noDataText() : skipped);
         return 0;
     }
+    // Columns as wide as their headings and values, all on one page wide.
+    sheet->setPaper(PAPER_A4);
+    sheet->setPrintFit(1, 0);
+    for (int col = 0; col < header.size(); ++col)
+        sheet->setCol(col, col, std::max(8.43, contentColumnWidth(sheet, col)));
     const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
     const bool saved = book->save(path);
     const QString why = book->errorMessage();

@@ -357,6 +357,7 @@ void TestFormDochPristupy::printToPdf()
     QVERIFY(ui->butExport->isEnabled());
     // Opened in the desktop's viewer.
     QCOMPARE(m_ui->openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    TestPrints::keep(pdf, QStringLiteral("passages.pdf"));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(60000));

@@ -587,7 +587,7 @@ void TestClosureForm::sumOfInterruptions()
     QCOMPARE(recs.at(0).value("i17").toString(), QStringLiteral("Odprac. čas"));
     QCOMPARE(recs.at(2).value("d3").toString(), QStringLiteral("02:00"));
     QVERIFY(!recs.at(2).contains("d1"));
-    QCOMPARE(form->sumInterrupts().legend(), QStringLiteral("P - Práca, O - Obed, D - Dovolenka, L - Lekár, "));
+    QCOMPARE(form->sumInterrupts().legend(), QStringLiteral("P - Práca, O - Obed, D - Dovolenka, L - Lekár"));
 
     RecordingUiServices ui;
     // PDF: one page with the people, the headers and the Slovak texts.
@@ -598,10 +598,14 @@ void TestClosureForm::sumOfInterruptions()
     QVERIFY(ui.saveStartPaths.last().endsWith(QStringLiteral("/month_inters_sum.pdf")));
     QVERIFY(ui.texts().isEmpty());
     QCOMPARE(ui.openedUrls.last(), QUrl::fromLocalFile(pdf));
+    ClosureTestKit::keepPrint(pdf);
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Mesačný sumár podľa prerušení", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "Odprac.", "01:30", "02:00", "Spracoval", "Schválil", "L - Lekár"})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(text));
+    // The processor signs on the left as in the workbook; the legend ends without a comma.
+    QVERIFY2(text.indexOf(QStringLiteral("Spracoval")) < text.indexOf(QStringLiteral("Schválil")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Lekár,")), qPrintable(text));
     QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     // A cancelled dialog writes nothing.
     ui.clear();
@@ -714,6 +718,7 @@ void TestClosureForm::vouchers()
     form->form()->butVouchers->click();
     QVERIFY(ui.texts().isEmpty());
     QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    ClosureTestKit::keepPrint(pdf);
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Stravné jednotky za mesiac", "Šťastná spoločnosť s.r.o.", "Adamová Anna", "Cibula Cyril",
                              "príspevok", "Typ SJ", "Podpis"})

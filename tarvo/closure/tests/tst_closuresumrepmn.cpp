@@ -256,6 +256,9 @@ void TestClosureSumRepMN::workbooks()
         QCOMPARE(valueOf(st, 10, 31).toString(), QStringLiteral("Odpr. celkom  (100)"));
         QCOMPARE(valueOf(st, 11, 1).toString(), QStringLiteral("Adamová Anna Ing. PhD."));
         QCOMPARE(valueOf(st, 11, 5).toString(), QStringLiteral("04:00 D 04:00 L 01:00"));
+        // Each of its five words on a line of its own in the narrow day column: the row grows from 26 points.
+        QVERIFY(st.value("rowHeights").toObject().value("11").toDouble() >= 5 * 10 * 1.275);
+        QCOMPARE(st.value("rowHeights").toObject().value("12").toDouble(), 26.0);
         QCOMPARE(valueOf(st, 12, 33).toString(), QStringLiteral("158:30"));
         QCOMPARE(cellOf(st, 12, 33).value("fmt").toObject().value("color").toString(), QStringLiteral("FF0000"));
         QCOMPARE(valueOf(st, 13, 0).toString(), QStringLiteral("Súčet za stredisko:"));
@@ -395,8 +398,8 @@ void TestClosureSumRepMN::wageClaimsByBranch()
         QStringList names;
         for (const QJsonValue &v : sheets)
             names << v.toObject().value("name").toString();
+        // Zvolen, whose only person has left, gets no pages.
         QCOMPARE(names, QStringList({"Bratisl - Výkaz MN za stredisko", "B - Prehľad čas. a mzd. zložiek",
-                                     "Zvolen - Výkaz MN za stredisko", "Z - Prehľad čas. a mzd. zložiek",
                                      "Žilina - Výkaz MN za stredisko", "Ž - Prehľad čas. a mzd. zložiek"}));
         const QJsonObject st = sheets.at(0).toObject();
         QCOMPARE(valueOf(st, 0, 7).toString(), QStringLiteral("Výkaz mzdových nárokov za stredisko"));
@@ -409,6 +412,9 @@ void TestClosureSumRepMN::wageClaimsByBranch()
         QCOMPARE(valueOf(st, 9, 34).toString(), QStringLiteral("Poznámky - podpis"));
         QCOMPARE(valueOf(st, 11, 1).toString(), QStringLiteral("Adamová Anna Ing. PhD."));
         QCOMPARE(valueOf(st, 11, 5).toString(), QStringLiteral("04:00 D 04:00 L 01:00"));
+        // Each of its five words on a line of its own in the narrow day column: the row grows from 26 points.
+        QVERIFY(st.value("rowHeights").toObject().value("11").toDouble() >= 5 * 10 * 1.275);
+        QCOMPARE(st.value("rowHeights").toObject().value("12").toDouble(), 26.0);
         QCOMPARE(valueOf(st, 11, 30).toString(), QStringLiteral("160:00"));
         QCOMPARE(valueOf(st, 11, 33).toString(), QStringLiteral("20"));
         // Bielik's cancelled saldo is taken off his worked time.
@@ -439,10 +445,6 @@ void TestClosureSumRepMN::wageClaimsByBranch()
         QCOMPARE(valueOf(ov, 12, 4).toString(), QStringLiteral("01:30"));
         QCOMPARE(valueOf(ov, 12, 8).toString(), QStringLiteral("02:00"));
         QVERIFY(merges(ov).contains(QStringLiteral("12,12,0,1")));
-        // A branch whose only person has left: headings and totals, no interruption columns.
-        const QJsonObject zvolen = sheets.at(3).toObject();
-        QCOMPARE(valueOf(zvolen, 10, 0).toString(), QStringLiteral("Súčet za stredisko:"));
-        QCOMPARE(valueOf(zvolen, 9, 6).toString(), QString());
     }
     // Stopped before the second branch: the first branch's two sheets are saved.
     const QString file = m_out.filePath("stopped.xlsx");
@@ -486,7 +488,7 @@ void TestClosureSumRepMN::wageClaimsFromTheMenu()
     action->trigger();
     QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("Súbor %1 bol vytvorený.").arg(file));
-    QCOMPARE(workbookSheets(file).size(), 6);
+    QCOMPARE(workbookSheets(file).size(), 4); // two branches with people, two sheets each
 }
 
 QTEST_MAIN(TestClosureSumRepMN)

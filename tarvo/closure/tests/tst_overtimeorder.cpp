@@ -248,6 +248,7 @@ void TestOvertimeOrder::pdfFiles()
     QCOMPARE(status.last().first().toString(), QString());
 
     const QString pdf = dir.filePath("DennyReportNadcasov_ID-7.pdf");
+    ClosureTestKit::keepPrint(pdf);
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP", "Žilinská strojáreň a.s.",
                              "Schválené nadčasy", "03 / 2024", "Anna Adamová", "03.03.2024", "22:00", "01:30", "3.50",

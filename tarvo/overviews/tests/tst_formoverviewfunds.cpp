@@ -6,6 +6,7 @@
 #include "fundsstatusmodel.h"
 #include "fundsstatusprintmodel.h"
 #include "kalvetplugin.h"
+#include "keptprints.h"
 #include "programstate.h"
 #include "rptengine.h"
 #include "schemadatabase.h"
@@ -477,6 +478,7 @@ void TestFormOverviewFunds::printAndExport()
         QCOMPARE(tab.printModel()->rowCount(), 9); // three people, three funds
         QVERIFY(engine.printToPdf(pdf));
     }
+    TestPrints::keep(pdf);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(30000));

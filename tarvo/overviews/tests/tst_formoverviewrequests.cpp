@@ -273,11 +273,14 @@ void TestFormOverviewRequests::exportList()
     // Sheet row 1 shaded, row 2 plain.
     QCOMPARE(cellOf(sheet, 1, 0).value("fmt").toObject().value("fill").toString(), QStringLiteral("F2F2F2"));
     QCOMPARE(cellOf(sheet, 2, 0).value("fmt").toObject().value("pattern").toInt(), 0);
-    // A long note is cut as the list cuts it.
-    bool cut = false;
+    // A long note is cut as the list cuts it and wraps inside its cell: its row grows.
+    int cut = 0;
     for (int r = 1; r <= rows; ++r)
-        cut = cut || cellValue(sheet, r, 7).toString() == QString(64, QLatin1Char('n')) + QStringLiteral(" ...");
-    QVERIFY(cut);
+        if (cellValue(sheet, r, 7).toString() == QString(64, QLatin1Char('n')) + QStringLiteral(" ..."))
+            cut = r;
+    QVERIFY(cut > 0);
+    QVERIFY(cellOf(sheet, cut, 7).value("fmt").toObject().value("wrap").toBool());
+    QVERIFY(sheet.value("rowHeights").toObject().value(QString::number(cut)).toDouble() > 12.0);
 }
 
 // A type whose fund may not go negative: the approval is checked after the close dialog and

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +51,7 @@ namespace {
 
 QString pdfText(const QString &file)
 {
+    TestPrints::keep(file, QStringLiteral("presence-%1").arg(QFileInfo(file).fileName()));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     if (!p.waitForFinished(60000))

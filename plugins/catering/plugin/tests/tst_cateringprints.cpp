@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +41,17 @@ QString pdfText(const QString &pdf)
         return QStringLiteral("pdftotext failed");
     // One blank between words, whatever the layout put there.
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// The title a PDF reader shows.
+QString pdfTitle(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(30000))
+        return QString();
+    static const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).trimmed();
 }
 
 // The first sheet of a workbook as xlrd (XLS) or openpyxl (XLSX) reads it.
@@ -205,6 +217,9 @@ private slots:
         QString text = pdfText(branchPdf);
         // Everybody's month: the order of the month before is left out; totals of portions and money.
         QVERIFY2(text.contains(QStringLiteral("Mesačný výpis objednávok zamestnancov ") + month() + QLatin1Char(' ')), qPrintable(text));
+        // Titled as the report, the print time labelled.
+        QCOMPARE(pdfTitle(branchPdf), QStringLiteral("Mesačný výpis objednávok zamestnancov – ") + month());
+        QVERIFY2(text.contains(QStringLiteral("Vytlačené: ")), qPrintable(text));
         for (const QString &part : {QStringLiteral("11 P11 Nová Jana 4 ") + money("13.20"), QStringLiteral("12 P12 Malý Peter 3 ") + money("12.60"),
                                     QStringLiteral("13 Stará Eva 1 ") + money("2.00"), QStringLiteral("8 ") + money("27.80")})
             QVERIFY2(text.contains(part), qPrintable(part + QLatin1String(" | ") + text));
@@ -226,6 +241,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(page, "printMonthly", Q_RETURN_ARG(bool, ok), Q_ARG(QString, personPdf)));
         QVERIFY(ok);
         text = pdfText(personPdf);
+        QCOMPARE(pdfTitle(personPdf), QStringLiteral("Mesačný výpis objednanej stravy – ") + month() + QStringLiteral(", ID: ") + people->currentText());
         QVERIFY2(text.contains(QStringLiteral("Mesačný výpis objednanej stravy - ") + month() + QStringLiteral(", ID: ") + people->currentText()),
                  qPrintable(text));
         for (const QString &part : {m_first.toString(QStringLiteral("dd. MM. yyyy")), money("3.50"), QStringLiteral("admin"),
@@ -297,7 +313,7 @@ private slots:
         QCOMPARE(cellValue(sheet, 4, 5).toDouble(), 7.0);
         QCOMPARE(cellValue(sheet, 4, 7).toString(), m_first.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 11:30:00"));
         QCOMPARE(cellValue(sheet, 9, 0).toString(), QStringLiteral("Cena celkom:"));
-        QVERIFY(cellValue(sheet, 9, 3).toDouble() == 13.2);
+        QVERIFY(cellValue(sheet, 9, 5).toDouble() == 13.2);  // under "C. celkom"
         QCOMPARE(cellValue(sheet, 15, 1).toString(), QStringLiteral("Zelvano Tarvo"));
 
         // A month without orders, written as XLSX where the name asks for it.
@@ -312,8 +328,8 @@ private slots:
         QVERIFY2(cellValue(sheet, 0, 0).toString().endsWith(QStringLiteral(", ID: [14] Tichý Karol")), qPrintable(cellValue(sheet, 0, 0).toString()));
         QCOMPARE(cellValue(sheet, 3, 0).toString(), QStringLiteral("Dátum"));
         QCOMPARE(cellValue(sheet, 6, 0).toString(), QStringLiteral("Cena celkom:"));
-        QCOMPARE(cellValue(sheet, 6, 3).toDouble(), 0.0);
-        QCOMPARE(cellFormat(sheet, 6, 3), QStringLiteral("#0.00 €"));
+        QCOMPARE(cellValue(sheet, 6, 5).toDouble(), 0.0);
+        QCOMPARE(cellFormat(sheet, 6, 5), QStringLiteral("#0.00 €"));
         QCOMPARE(cellValue(sheet, 12, 1).toString(), QStringLiteral("Zelvano Tarvo"));
 
         // A file that cannot be written is named in the failure box.
@@ -378,7 +394,9 @@ private slots:
         report->click();
         QVERIFY(ok);
         const QString text = pdfText(pdf);
-        QVERIFY2(text.contains(QStringLiteral("Výpis objednávok")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Výpis objednávok")) && text.contains(QStringLiteral("Vytlačené: ")), qPrintable(text));
+        QCOMPARE(pdfTitle(pdf), QStringLiteral("Výpis objednávok – Zoznam ku dňu: ") + m_thursday.toString(QStringLiteral("d. M. yyyy")) +
+                                    QStringLiteral(", obed"));
         QVERIFY2(text.contains(QStringLiteral("Zoznam ku dňu: ") + m_thursday.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", obed")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Malý Peter *[12] JD Guláš 3")) && text.contains(QStringLiteral("Nová Jana *[11] JD Guláš 1")),

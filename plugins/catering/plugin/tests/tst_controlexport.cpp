@@ -3,6 +3,7 @@
 // private MariaDB with the plug-in loaded by the real main window, offscreen.
 #include "cateringwindow.h"
 #include "controlexport.h"
+#include "keptprints.h"
 #include "menuplugininterface.h"
 #include "monthlyoverviewmodel.h"
 #include "schemasetup.h"
@@ -26,7 +27,8 @@ using namespace CateringWindow;
 
 namespace {
 
-// Dumps the first sheet: name, cells ("r,c" zero-based -> value), merges, frozen cell, hidden columns.
+// Dumps the first sheet: name, cells ("r,c" zero-based -> value), merges, frozen cell, hidden columns,
+// the heights of rows that have one ("r" zero-based -> points).
 const char *DumpScript = R"(
 import json, re, sys, zipfile, openpyxl
 from openpyxl.utils import column_index_from_string
@@ -46,7 +48,8 @@ for key, dim in ws.column_dimensions.items():
         first = dim.min or column_index_from_string(key)
         last = dim.max or first
         hidden.extend(range(first - 1, last))
-print(json.dumps({"name": ws.title, "cells": cells, "merges": sorted(str(r) for r in ws.merged_cells.ranges),
+heights = {str(r - 1): d.height for r, d in ws.row_dimensions.items() if d.height}
+print(json.dumps({"name": ws.title, "cells": cells, "heights": heights, "merges": sorted(str(r) for r in ws.merged_cells.ranges),
                   "freeze": ws.freeze_panes, "hidden": sorted(set(hidden)),
                   "landscape": ws.page_setup.orientation, "footer": footer}))
 )";
@@ -223,6 +226,7 @@ private slots:
         QCOMPARE(m_ui->messages.size(), 1);
         QCOMPARE(m_ui->messages.first().title, QStringLiteral("Tarvo - Kontrolný export stravy"));
         QCOMPARE(m_ui->messages.first().icon, QMessageBox::Information);
+        TestPrints::keep(path);
         const QJsonObject book = dump(path);
         QVERIFY(!book.isEmpty());
 
@@ -234,7 +238,7 @@ private slots:
         QCOMPARE(book.value(QStringLiteral("freeze")).toString(), QStringLiteral("A13"));
         QCOMPARE(book.value(QStringLiteral("landscape")).toString(), QStringLiteral("landscape"));
         QCOMPARE(book.value(QStringLiteral("footer")).toString(), QStringLiteral("&P / &N"));
-        QCOMPARE(at(book, 0, 0), QStringLiteral("Kontrolný export stravy - ") + QLocale::system().toString(m_first, QStringLiteral("MMMM yyyy")));
+        QCOMPARE(at(book, 0, 0), QStringLiteral("Kontrolný export stravy - ") + QLocale().toString(m_first, QStringLiteral("MMMM yyyy")));
         QCOMPARE(at(book, 0, 3), QStringLiteral("Firma s.r.o."));
         QCOMPARE(at(book, 3, 0), QStringLiteral("Stredisko:"));
         QCOMPARE(at(book, 3, 1), QStringLiteral("- bez strediska -"));
@@ -279,6 +283,13 @@ private slots:
         QCOMPARE(at(book, 12 + N + 1, dayCol(m_saturday, 1, 0)), QStringLiteral("1"));
         QCOMPARE(at(book, 12 + N, dayCol(m_saturday, 1, 0)), QString());
         QCOMPARE(at(book, N + 20, 1), QStringLiteral("Zelvano Tarvo"));
+
+        // The segment and meal-type headings take one line of their 12 points: hidden weekend
+        // columns carry none of their text, a letter wider than its column is not broken.
+        const QJsonObject heights = book.value(QStringLiteral("heights")).toObject();
+        for (const char *row : {"10", "11"})
+            QVERIFY2(heights.value(QLatin1String(row)).toDouble(0) <= 15.75,
+                     qPrintable(QStringLiteral("row %1: %2 pt").arg(row).arg(heights.value(QLatin1String(row)).toDouble())));
 
         // The Saturday with an order stays, a Sunday nobody ordered for is hidden.
         const QJsonArray hidden = book.value(QStringLiteral("hidden")).toArray();

@@ -2,6 +2,7 @@
 // private MariaDB: its group under "Stravovanie", the menu page (tile lock, orders within the
 // limit), the food page's CSV, the suppliers page, the settings page and read-only operation.
 #include "cateringwindow.h"
+#include "keptprints.h"
 #include "menuplugininterface.h"
 #include "schemasetup.h"
 #include "uiservices.h"
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -281,6 +283,11 @@ private slots:
         bool ok = false;
         QVERIFY(QMetaObject::invokeMethod(menuPage, "printWeekly", Q_RETURN_ARG(bool, ok), Q_ARG(QString, pdf)));
         QVERIFY(ok);
+        TestPrints::keep(pdf);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Title:\\s+Týždenné menu\n"))));
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(p.waitForFinished(30000));

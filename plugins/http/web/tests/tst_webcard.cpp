@@ -149,6 +149,9 @@ void TestWebCard::cardOfTheShownMonth()
     QVERIFY(!text.isEmpty());
     for (const QString &e : expected)
         QVERIFY2(text.contains(e), qPrintable(e + QStringLiteral(" missing in:\n") + text));
+    // The saldo carried from the last day that has one (the month's later days are not yet worked out).
+    if (language == "sk" && person.isEmpty())
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Prenášané saldo:\\s+-?\\d+:\\d\\d"))), qPrintable(text));
     if (language != "sk")
         for (const char *slovak : {"Pracovné dni", "Zamestnanec", "Nadriadený", "Prerušenie"})
             QVERIFY2(!text.contains(QString::fromUtf8(slovak)), slovak);

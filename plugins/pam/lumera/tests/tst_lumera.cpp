@@ -1,6 +1,7 @@
 // Lumera: the fixture month through the plug-in runner against a golden file (the workbook cell
 // by cell, read by python3-openpyxl), the items and records on small staging tables, and the
 // options widget.
+#include "keptprints.h"
 #include "lumera.h"
 #include "lumeraoptwidget.h"
 #include "schemasetup.h"
@@ -83,6 +84,7 @@ void TstLumera::goldenFile()
     QCOMPARE(a.output.value(QStringLiteral("peopleCount")).toInt(), 3);
     QVERIFY2(a.output.value(QStringLiteral("doneString")).toString().endsWith(QStringLiteral("(ID: 104)")),
              qPrintable(a.output.value(QStringLiteral("doneString")).toString() + a.errors.right(3000)));
+    TestPrints::keep(QDir(folder).filePath(name));
     const QString cells = workbookRead(QDir(folder).filePath(name));
     const QString golden = QString::fromUtf8(readAll(QDir(qEnvironmentVariable("PAM_GOLDEN")).filePath(QStringLiteral("lumera-202403.cells")))).trimmed();
     if (cells != golden)

@@ -102,6 +102,17 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
     sheet->setDisplayGridlines(true);
     sheet->setPrintGridlines(false);
     sheet->setCol(1, 1, 14.86);
+    // A month on one landscape page wide; the number and name columns and the day headings on
+    // every page.
+    sheet->setPaper(PAPER_A4);
+    sheet->setLandscape(true);
+    sheet->setPrintFit(1, 0);
+    sheet->setPrintRepeatCols(0, 1);
+    sheet->setPrintRepeatRows(4, 5);
+    sheet->setMarginLeft(0.1968);
+    sheet->setMarginRight(0.1968);
+    sheet->setMarginTop(0.1968);
+    sheet->setMarginBottom(0.1968);
 
     QSqlQuery q;
     QSet<int> holidays;

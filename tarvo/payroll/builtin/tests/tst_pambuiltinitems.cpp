@@ -4,6 +4,7 @@
 // golden files written by hand and read back by python3 (csv with cp1250, openpyxl, xlrd).
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
+#include "keptprints.h"
 #include "pamfixture.h"
 #include "pamprogress.h"
 #include "schemasetup.h"
@@ -416,6 +417,7 @@ void TstPamBuiltinItems::hourWorkbook()
     QCOMPARE(ui.messages.last().text, QStringLiteral("Export dochádzky do XLS prebehol úspešne. \n "));
     QCOMPARE(ui.messages.last().icon, QMessageBox::Information);
 
+    TestPrints::keep(out.filePath(name));
     const QString cells = bookCells(out.filePath(name));
     const QString golden = QString::fromUtf8(readAll(sourceDir() + QStringLiteral("/golden/HOUR-dochadzka_human.cells"))).trimmed();
     if (cells != golden && qEnvironmentVariableIsSet("TARVO_GOLDEN_DUMP")) {
@@ -587,6 +589,7 @@ void TstPamBuiltinItems::parviGolden()
              QStringLiteral("93 [74]"));
 
     const QString book = out.filePath(xlsx ? QStringLiteral("stravne.xlsx") : QStringLiteral("stravne.xls"));
+    TestPrints::keep(book);
     const QString cells = bookCells(book);
     const QString goldenCells = QString::fromUtf8(readAll(sourceDir() + QStringLiteral("/golden/PARVI-stravne.cells"))).trimmed();
     if (cells != goldenCells && qEnvironmentVariableIsSet("TARVO_GOLDEN_DUMP")) {
