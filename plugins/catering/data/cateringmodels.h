@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -108,6 +109,32 @@ protected:
 
 private:
     int m_supplierID;
+    bool m_showLimit = false;
+};
+
+// One day and serving segment of the week menu (FoodRepository::loadMenuWidgetMenu): the items
+// of the day, each meal type's header above them; for a person (uid not -1) only the items the
+// person ordered. Columns name and portions, and the limit when shown.
+class DayMenuProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    DayMenuProxyModel(const QDate &date, int segmentID, int uid, QObject *parent = nullptr);
+    void setShowLimit(bool show);
+
+public slots:
+    void setDate(const QDate &date);
+    void setUid(int uid);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex &sourceParent) const override;
+
+private:
+    bool isDayItem(int sourceRow, const QModelIndex &parent) const;
+    int m_uid;
+    int m_segmentID;
+    QDate m_date;
     bool m_showLimit = false;
 };
 

@@ -153,7 +153,7 @@ class TestCateringDialogs : public QObject
         if (date < m_monday)
             week->setCurrentIndex(current + 1);
         QWidget *t = tile(page, date);
-        auto *order = t ? t->findChild<QAbstractButton *>(QStringLiteral("pushButtonOrder")) : nullptr;
+        auto *order = t ? t->findChild<QAbstractButton *>(QStringLiteral("toolButtonOrder")) : nullptr;
         if (!order || !order->isEnabled())
             return false;
         bool ran = false;
@@ -392,7 +392,7 @@ private slots:
         for (int day = 0; day < 7; ++day) {
             QWidget *t = tile(page, m_monday.addDays(day));
             QVERIFY(t);
-            const QString label = t->findChild<QLabel *>(QStringLiteral("labelDay"))->text();
+            const QString label = t->findChild<QLabel *>(QStringLiteral("labeldate"))->text();
             QCOMPARE(t->isEnabled(), day >= 2);
             QCOMPARE(label == QStringLiteral("mimo pracovný pomer"), day < 2);
         }
@@ -418,7 +418,7 @@ private slots:
         page->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
         for (QWidget *t : page->findChildren<QWidget *>(QStringLiteral("DayMenuWidget"))) {
             QVERIFY(t->isEnabled());
-            QVERIFY(t->findChild<QLabel *>(QStringLiteral("labelDay"))->text() != QStringLiteral("mimo pracovný pomer"));
+            QVERIFY(t->findChild<QLabel *>(QStringLiteral("labeldate"))->text() != QStringLiteral("mimo pracovný pomer"));
         }
     }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
@@ -134,7 +135,7 @@ private slots:
         QVERIFY(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->isHidden());
         QWidget *today = tile(menuPage, m_today);
         QVERIFY(today);
-        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"));
+        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("toolButtonLock"));
         QVERIFY(lock && lock->isEnabled());
         lock->click();
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orderables WHERE locked = 1"), 3);
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(people->count(), 2);
         people->setCurrentIndex(people->findData(1));
         today = tile(menuPage, m_today);
-        auto *order = today->findChild<QPushButton *>(QStringLiteral("pushButtonOrder"));
+        auto *order = today->findChild<QAbstractButton *>(QStringLiteral("toolButtonOrder"));
         QVERIFY(order && order->isEnabled());
         m_ui->clear();
         bool seen = false;
@@ -175,17 +176,64 @@ private slots:
         QVERIFY(m_ui->messages.first().text.contains(QStringLiteral("Objednateľné množstvo: 1")));
     }
 
+    void pastDayTileAndPersonView()
+    {
+        // Yesterday's menu with an order of Jana: not to be edited or locked any more.
+        const QDate past = m_today.addDays(-1);
+        QVERIFY(exec(m_db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked, `limit`) "
+                           "VALUES (103, 13, 1, NULL, ?, 1, 2.50, 0, 0)", {past}));
+        QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (103, 1, 2)"));
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        if (!tile(menuPage, past)) {
+            auto *week = menuPage->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            week->setCurrentIndex(week->currentIndex() + 1);
+        }
+        QWidget *yesterday = tile(menuPage, past);
+        QVERIFY(yesterday);
+        auto button = [](QWidget *t, const char *name) { return t->findChild<QAbstractButton *>(QLatin1String(name)); };
+        QVERIFY(!button(yesterday, "toolButEdit")->isEnabled());
+        QVERIFY(!button(yesterday, "toolButtonLock")->isEnabled());
+        QVERIFY(button(yesterday, "toolButtonMenuReport")->isEnabled());
+        auto *table = yesterday->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(!table->isColumnHidden(1));
+        QCOMPARE(yesterday->findChild<QLabel *>(QStringLiteral("labelSumOrders"))->text(), QStringLiteral("2"));
+
+        // Peter's view of today: only his Guláš under its meal type, not the whole menu.
+        if (!tile(menuPage, m_today)) {
+            auto *week = menuPage->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            week->setCurrentIndex(week->currentIndex() - 1);
+        }
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        people->setCurrentIndex(people->findData(2));
+        QWidget *today = tile(menuPage, m_today);
+        table = today->findChild<QTableView *>(QStringLiteral("tableView"));
+        QStringList rows;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            rows << table->model()->index(r, 0).data().toString().trimmed() + QLatin1Char('=') +
+                        table->model()->index(r, 1).data().toString().trimmed();
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows.at(1) == QStringLiteral("JD Guláš=4"), qPrintable(rows.join(QLatin1Char(','))));
+        QVERIFY(button(today, "toolButtonPersonReport")->isVisible());
+        QVERIFY(!button(today, "toolButEdit")->isVisible());
+        QCOMPARE(today->findChild<QLabel *>(QStringLiteral("labelSumOrders"))->text(), QStringLiteral("4"));
+        QVERIFY(exec(m_db, "DELETE FROM cat_orders WHERE orderableID = 103"));
+        QVERIFY(exec(m_db, "DELETE FROM cat_orderables WHERE orderableID = 103"));
+    }
+
     void dayMenuEditorComposesTheMenu()
     {
         pageAction(m_window, QStringLiteral("Menu"))->trigger();
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
         QWidget *today = tile(menuPage, m_today);
-        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"));
+        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("toolButtonLock"));
         if (scalar(m_db, "SELECT MAX(locked) FROM cat_orderables") > 0)
             lock->click();
         today = tile(menuPage, m_today);
-        auto *edit = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonEdit"));
+        auto *edit = today->findChild<QAbstractButton *>(QStringLiteral("toolButEdit"));
         QVERIFY(edit && edit->isEnabled());
         bool seen = false;
         QTimer::singleShot(0, this, [&]() {
@@ -220,7 +268,7 @@ private slots:
         pageAction(m_window, QStringLiteral("Menu"))->trigger();
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
-        auto *report = tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("pushButtonReport"));
+        auto *report = tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("toolButtonMenuReport"));
         QVERIFY(report && report->isEnabled());
         m_ui->clear();
         QTimer::singleShot(0, this, [&]() {
@@ -413,7 +461,7 @@ private slots:
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
         QCOMPARE(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->count(), 0);
-        QVERIFY(!tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"))->isEnabled());
+        QVERIFY(!tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("toolButtonLock"))->isEnabled());
         p->setOptions(QVariantHash{{QStringLiteral("adminID"), 1}, {QStringLiteral("readOnly"), false}});
     }
 };
