@@ -282,6 +282,35 @@ QStandardItemModel *SupplierModel::checkableSuppliers(uint bid)
     return model;
 }
 
+QStandardItemModel *SupplierModel::loadBranchLinks(uint bid, bool checkable)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(bid ? QStringLiteral("SELECT sup.supplierID, sup.name, sup.description, sup.deadline, csb.bid, sup.shortcut, sup.daysto "
+                                   "FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb ON csb.supplierID=sup.supplierID "
+                                   "AND csb.bid=:bid ORDER BY sup.supplierID")
+                  : QStringLiteral("SELECT sup.supplierID, sup.name, sup.description, sup.deadline, csb.supplierID AS bid, "
+                                   "sup.shortcut, sup.daysto FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb "
+                                   "ON csb.supplierID=sup.supplierID AND csb.bid IS NULL ORDER BY sup.supplierID"));
+    if (bid)
+        q.bindValue(QStringLiteral(":bid"), bid);
+    if (!q.exec()) {
+        qCritical("SupplierModel - checkableSuppliers load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next()) {
+        auto *name = new QStandardItem(q.value(1).toString());
+        name->setEditable(false);
+        name->setCheckable(checkable);
+        name->setCheckState(q.value(4).toInt() > 0 ? Qt::Checked : Qt::Unchecked);
+        QList<QStandardItem *> row{new QStandardItem(q.value(0).toString()), name};
+        for (int c = 2; c <= 6; ++c)
+            row << new QStandardItem(q.value(c).toString());
+        model->appendRow(row);
+    }
+    return model;
+}
+
 QStandardItemModel *SupplierModel::loadBranchMails(uint bid)
 {
     auto *model = new QStandardItemModel;

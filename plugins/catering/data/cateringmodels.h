@@ -146,6 +146,10 @@ public:
     explicit SupplierModel(const QSqlDatabase &db, QObject *parent = nullptr);
     // Column 0 supplierID, 1 name; with more than one a first row "0", "- všetci dodávatelia -".
     QStandardItemModel *checkableSuppliers(uint bid);
+    // Every supplier and its link to the branch (0: no branch), oldest first: column 0 supplierID,
+    // 1 name (checked when linked; user-checkable when `checkable`), 2 description, 3 deadline,
+    // 4 link (non-zero when linked), 5 shortcut, 6 daysto.
+    QStandardItemModel *loadBranchLinks(uint bid, bool checkable);
     // Column 0 branchMailID, 1 mail, 2 bid.
     QStandardItemModel *loadBranchMails(uint bid);
     // Column 0 supplierID, 1 mail (empty for a supplier without address); one supplier's rows together.

@@ -128,6 +128,7 @@ class TestCateringDialogs : public QObject
         if (found.size() != 1)
             return false;
         list->setCurrentIndex(found.first());
+        emit list->clicked(found.first());
         bool ran = false;
         QTimer::singleShot(0, this, [&]() {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -138,7 +139,7 @@ class TestCateringDialogs : public QObject
             if (dialog->isVisible())
                 dialog->reject();
         });
-        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"))->click();
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
         return ran;
     }
 

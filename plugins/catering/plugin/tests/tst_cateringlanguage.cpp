@@ -503,7 +503,7 @@ private slots:
         QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
         checkWidget(QStringLiteral("suppliers"), suppliers);
         shoot(m_window, QStringLiteral("suppliers"));
-        inDialog(child(suppliers, "pushButtonAdd"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
+        inDialog(child(suppliers, "pushButton"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
             inDialog(child(d, "pushButtonPridatOdosielanie"), QStringLiteral("DialogProMails"));
         });
 
@@ -614,13 +614,14 @@ private slots:
         switchTo(QStringLiteral("en"));
         QWidget *suppliers = openPage(2);
         QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
-        auto *branch = child<QComboBox>(suppliers, "comboBoxBranch");
-        QVERIFY(branch && branch->count() == 2);
+        auto *branch = child<QAbstractItemView>(suppliers, "listViewBranches");
+        QVERIFY(branch && branch->model()->rowCount() == 2);
         auto *supplierList = child<QAbstractItemView>(suppliers, "listViewSuppliers");
-        const QModelIndexList kitchen = supplierList->model()->match(supplierList->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Jedáleň"));
+        const QModelIndexList kitchen = supplierList->model()->match(supplierList->model()->index(0, 1), Qt::DisplayRole, QStringLiteral("Jedáleň"));
         QCOMPARE(kitchen.size(), 1);
         supplierList->setCurrentIndex(kitchen.constFirst());
-        switchInDialog([&]() { child(suppliers, "pushButtonEdit")->click(); }, QStringLiteral("DialogSupplier"), [&](QWidget *d) {
+        emit supplierList->clicked(kitchen.constFirst());
+        switchInDialog([&]() { child(suppliers, "pushButton_3")->click(); }, QStringLiteral("DialogSupplier"), [&](QWidget *d) {
             auto *times = child<QAbstractItemView>(d, "listViewOdosielanie");
             QVERIFY(times && times->model()->rowCount() == 1);
             QVERIFY(times->model()->index(0, 1).data().toString().startsWith(QStringLiteral("09:30")));
@@ -629,11 +630,11 @@ private slots:
         });
         switchTo(QStringLiteral("de"));
         checkWidget(QStringLiteral("switched suppliers"), suppliers);
-        QCOMPARE(branch->currentIndex(), 0);
-        branch->setCurrentIndex(1);
+        QCOMPARE(branch->currentIndex().row(), 0);
+        branch->setCurrentIndex(branch->model()->index(1, 1));
         switchTo(QStringLiteral("en"));
         checkWidget(QStringLiteral("switched suppliers"), suppliers);
-        QCOMPARE(branch->currentIndex(), 1);
+        QCOMPARE(branch->currentIndex().row(), 1);
 
         // Settings: the chosen serving stays.
         QWidget *settings = openPage(3);

@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QTableView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -402,19 +403,79 @@ private slots:
 
     void suppliersPageLinksManagedBranches()
     {
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, description, deadline, shortcut, daysto) "
+                           "VALUES (4, 'Pekáreň', 'chlieb a pečivo', '07:30:00', 'PK', 2)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (4, 7)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliermails (supplierID, mail) VALUES (4, 'pekar@pec.sk')"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (supplierID, sendtime, daysto) VALUES (4, '07:30', 2)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_branchmails (bid, mail) VALUES (7, 'zilina@firma.sk')"));
         pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
         QWidget *suppliers = page(m_window, "SupplierWidget");
         QVERIFY(suppliers);
-        auto *branch = suppliers->findChild<QComboBox *>(QStringLiteral("comboBoxBranch"));
-        branch->setCurrentIndex(branch->findText(QStringLiteral("Žilina")));
+        auto text = [&](const char *name) { return suppliers->findChild<QLabel *>(QLatin1String(name))->text(); };
+        auto rows = [&](const char *name) {
+            QStringList out;
+            QAbstractItemModel *m = suppliers->findChild<QListView *>(QLatin1String(name))->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                out << m->index(r, 1).data().toString();
+            return out;
+        };
+        // Opening: no branch, its first supplier.
+        QCOMPARE(text("labelBranch"), QStringLiteral("- bez strediska -"));
+        QCOMPARE(text("labelSupplierName"), QStringLiteral("Jedáleň"));
+        QCOMPARE(text("labelDeadline"), QStringLiteral("10:00"));
+
+        // A click on Pekáreň shows its details.
         auto *list = suppliers->findChild<QListView *>(QStringLiteral("listViewSuppliers"));
-        auto *model = qobject_cast<QStandardItemModel *>(list->model());
-        QVERIFY(model);
-        const QList<QStandardItem *> found = model->findItems(QStringLiteral("Jedáleň"));
-        QCOMPARE(found.size(), 1);
-        QVERIFY(found.first()->flags() & Qt::ItemIsUserCheckable);
-        found.first()->setCheckState(Qt::Checked);
+        const QModelIndex baker = list->model()->index(1, 1);
+        QCOMPARE(baker.data().toString(), QStringLiteral("Pekáreň"));
+        list->setCurrentIndex(baker);
+        emit list->clicked(baker);
+        QCOMPARE(text("labelSupplierName"), QStringLiteral("Pekáreň"));
+        QCOMPARE(text("labelShortcut"), QStringLiteral("PK"));
+        QCOMPARE(text("labelDeadline"), QStringLiteral("7:30"));
+        QCOMPARE(text("labelDaysto"), QStringLiteral("2"));
+        QCOMPARE(suppliers->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEditDescription"))->toPlainText(),
+                 QStringLiteral("chlieb a pečivo"));
+        QCOMPARE(rows("listViewSupplierEmails"), QStringList{QStringLiteral("pekar@pec.sk")});
+        QCOMPARE(rows("listViewSupplierTimes"), QStringList{QStringLiteral("07:30 - 2 dní pred výdajom.")});
+
+        // Žilina: its control address and links; the first supplier's details again.
+        auto *branches = suppliers->findChild<QListView *>(QStringLiteral("listViewBranches"));
+        const QModelIndexList zilina = branches->model()->match(branches->model()->index(0, 1), Qt::DisplayRole, QStringLiteral("Žilina"));
+        QCOMPARE(zilina.size(), 1);
+        branches->setCurrentIndex(zilina.first());
+        QCOMPARE(text("labelBranch"), QStringLiteral("Žilina"));
+        QCOMPARE(rows("listViewBranchMails"), QStringList{QStringLiteral("zilina@firma.sk")});
+        QCOMPARE(text("labelSupplierName"), QStringLiteral("Jedáleň"));
+        QCOMPARE(rows("listViewSupplierTimes"), QStringList());
+        QAbstractItemModel *model = list->model();
+        QCOMPARE(model->index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(model->index(1, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        // Ticking Jedáleň links it to Žilina.
+        QVERIFY(model->flags(model->index(0, 1)) & Qt::ItemIsUserCheckable);
+        model->setData(model->index(0, 1), Qt::Checked, Qt::CheckStateRole);
+        emit list->clicked(model->index(0, 1));
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_supplierbranch WHERE supplierID = 2 AND bid = 7"), 1);
+        QCOMPARE(list->model()->index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        // Control addresses: a whole address only; the delete question defaults to Cancel.
+        m_ui->clear();
+        m_ui->textAnswers << QStringLiteral("kontrola@zilina") << QStringLiteral("Kuchyna@Zilina.SK");
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonPridat_2"))->click();
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonPridat_2"))->click();
+        QCOMPARE(rows("listViewBranchMails"), (QStringList{QStringLiteral("zilina@firma.sk"), QStringLiteral("Kuchyna@Zilina.SK")}));
+        auto *mails = suppliers->findChild<QListView *>(QStringLiteral("listViewBranchMails"));
+        mails->setCurrentIndex(mails->model()->index(0, 1));
+        m_ui->textAnswers << QStringLiteral("sklad@firma.sk");
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonUpravit_2"))->click();
+        QCOMPARE(rows("listViewBranchMails"), (QStringList{QStringLiteral("sklad@firma.sk"), QStringLiteral("Kuchyna@Zilina.SK")}));
+        mails->setCurrentIndex(mails->model()->index(1, 1));
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat_2"))->click();
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať mail Kuchyna@Zilina.SK?"));
+        QCOMPARE(rows("listViewBranchMails").size(), 2);
+        QVERIFY(exec(m_db, "DELETE FROM cat_branchmails WHERE bid = 7"));
     }
 
     void settingsPageWritesNothingWhileLoading()
