@@ -5,6 +5,7 @@
 #include "cateringwindow.h"
 #include "menuplugininterface.h"
 #include "orderproxymodel.h"
+#include "pricevalidator.h"
 #include "schemasetup.h"
 #include "totaldelegate.h"
 #include "uiservices.h"
@@ -172,6 +173,34 @@ class TestCateringDialogs : public QObject
     }
 
 private slots:
+    // The food dialog's price: not negative, two decimals at most, a comma as good as a point.
+    void priceValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma") << "3,50" << int(QValidator::Acceptable) << 3.5;
+        QTest::newRow("point") << "12.5" << int(QValidator::Acceptable) << 12.5;
+        QTest::newRow("whole") << "12" << int(QValidator::Acceptable) << 12.0;
+        QTest::newRow("empty") << "" << int(QValidator::Intermediate) << 0.0;
+        QTest::newRow("separator first") << ",5" << int(QValidator::Intermediate) << 0.5;
+        QTest::newRow("three decimals") << "3,505" << int(QValidator::Invalid) << 0.0;
+        QTest::newRow("negative") << "-1" << int(QValidator::Invalid) << 0.0;
+        QTest::newRow("two separators") << "1,2.3" << int(QValidator::Invalid) << 0.0;
+        QTest::newRow("letters") << "3 €" << int(QValidator::Invalid) << 0.0;
+    }
+    void priceValidator()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        QFETCH(double, value);
+        PriceValidator validator;
+        int pos = 0;
+        QCOMPARE(int(validator.validate(text, pos)), state);
+        if (state != QValidator::Invalid)
+            QCOMPARE(PriceValidator::value(text), value);
+    }
+
     void initTestCase()
     {
         WindowTest::useDataDirectory(m_data.path());
