@@ -246,7 +246,7 @@ void TestFormTerms::rights()
     QCOMPARE(ui->tableFreePeople->isEnabled() && !ui->butAddAllPeople->isHidden(), assign);
     QCOMPARE(ui->listViewFlags->isEnabled(), flags);
     QCOMPARE(ui->butDelete->isEnabled() && !ui->butDelete->isHidden(), remove);
-    QCOMPARE(ui->butColorsGrp->isEnabledTo(ui->tabColors) && !ui->butColorsGrp->isHidden(), colours);
+    QCOMPARE(ui->butColorsGrp->isEnabledTo(ui->tab_4) && !ui->butColorsGrp->isHidden(), colours);
     // A click on the categories where they are locked stores nothing.
     auto *m = ui->listViewFlags->model();
     m->setData(m->index(2, 0), Qt::Checked, Qt::CheckStateRole);
