@@ -452,6 +452,56 @@ private slots:
         }
     }
 
+    // Add mode: the Part's title, no delete, a price of 0; edit mode: the type and name in the
+    // title, a food without supplier stays without one, a price typed with a comma.
+    void foodDialogModesAndPrice()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
+                           "(24, 2, NULL, 'Halušky', '', 2.00)"));
+        pageAction(m_window, QStringLiteral("Jedlá"))->trigger();
+        QWidget *foods = m_window->centralWidget();
+        QVERIFY(foods && foods->inherits("FoodWidget"));
+        bool seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Pridať jedlo"));
+            QVERIFY(d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isHidden());
+            QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->isEnabled());
+            QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("lineEditPrice"))->text(), QStringLiteral("0"));
+            QCOMPARE(d->findChild<QLabel *>(QStringLiteral("labelPixmap"))->minimumSize(), QSize(240, 120));
+            seen = true;
+            d->reject();
+        });
+        foods->findChild<QPushButton *>(QStringLiteral("pushButtonFood"))->click();
+        QVERIFY(seen);
+
+        auto *table = foods->findChild<QTableView *>(QStringLiteral("tableViewFood"));
+        const QModelIndexList found = table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Halušky"), 1,
+                                                            Qt::MatchContains);
+        QCOMPARE(found.size(), 1);
+        table->setCurrentIndex(found.first());
+        seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QVERIFY2(d->windowTitle().startsWith(QStringLiteral("Upraviť jedlo - ")) && d->windowTitle().endsWith(QStringLiteral(" - Halušky")),
+                     qPrintable(d->windowTitle()));
+            QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isHidden());
+            QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("comboBoxSupplier"))->currentIndex(), -1);
+            auto *price = d->findChild<QLineEdit *>(QStringLiteral("lineEditPrice"));
+            QCOMPARE(price->text(), QStringLiteral("2"));
+            price->clear();
+            QTest::keyClicks(price, QStringLiteral("3,505"));  // the third decimal is refused
+            QCOMPARE(price->text(), QStringLiteral("3,50"));
+            seen = true;
+            d->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+        });
+        foods->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"))->click();
+        QVERIFY(seen);
+        QCOMPARE(scalar(m_db, "SELECT supplierID IS NULL AND price = 3.5 FROM cat_foods WHERE foodID = 24"), 1);
+    }
+
     void sendTimesAreEditedAndSavedWithTheSupplier()
     {
         QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (proMailDelayID, supplierID, sendtime, daysto) VALUES "
