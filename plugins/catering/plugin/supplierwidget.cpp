@@ -16,7 +16,7 @@
 namespace {
 
 // Shows `model` (column 1) in `view`; the view's previous model goes.
-void show(QAbstractItemView *view, QStandardItemModel *&member, QStandardItemModel *model, QObject *owner)
+void showModel(QAbstractItemView *view, QStandardItemModel *&member, QStandardItemModel *model, QObject *owner)
 {
     QStandardItemModel *old = member;
     member = model;
@@ -51,7 +51,7 @@ SupplierWidget::SupplierWidget(const QSqlDatabase &db, uint adminID, QWidget *pa
             for (int c = 0; c < list->columnCount(); ++c)
                 if (!list->item(r, c)->data(BranchModel::ManagedRole).toBool() && r > 0)
                     list->item(r, c)->setFlags(Qt::NoItemFlags);
-        show(ui->listViewBranches, m_branches, list, this);
+        showModel(ui->listViewBranches, m_branches, list, this);
         connect(ui->listViewBranches->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &SupplierWidget::listViewBranchesSelection);
         connect(ui->listViewSuppliers, &QListView::clicked, this, &SupplierWidget::updateCheck);
@@ -98,12 +98,12 @@ void SupplierWidget::changeEvent(QEvent *event)
 void SupplierWidget::loadBranchMails()
 {
     if (m_supplierModel)
-        show(ui->listViewBranchMails, m_branchMails, m_supplierModel->loadBranchMails(m_bid), this);
+        showModel(ui->listViewBranchMails, m_branchMails, m_supplierModel->loadBranchMails(m_bid), this);
 }
 
 void SupplierWidget::showSuppliers(QStandardItemModel *links, QStandardItemModel *saved)
 {
-    show(ui->listViewSuppliers, m_suppliers, links, this);
+    showModel(ui->listViewSuppliers, m_suppliers, links, this);
     if (m_savedLinks)
         m_savedLinks->deleteLater();
     m_savedLinks = saved;
@@ -140,8 +140,8 @@ void SupplierWidget::listViewSuppliersSelection()
     ui->labelDaysto->setText(cell(6));
     if (!m_supplierModel)
         return;
-    show(ui->listViewSupplierEmails, m_supplierMails, m_supplierModel->loadMailsOfSupplier(m_supplierID), this);
-    show(ui->listViewSupplierTimes, m_supplierTimes, m_supplierModel->loadSupplierTimes(m_supplierID), this);
+    showModel(ui->listViewSupplierEmails, m_supplierMails, m_supplierModel->loadMailsOfSupplier(m_supplierID), this);
+    showModel(ui->listViewSupplierTimes, m_supplierTimes, m_supplierModel->loadSupplierTimes(m_supplierID), this);
 }
 
 void SupplierWidget::updateCheck()
