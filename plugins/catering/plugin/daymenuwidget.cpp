@@ -154,9 +154,10 @@ void DayMenuWidget::setModel(QAbstractItemModel *model)
     m_proxy->invalidate();
     QHeaderView *header = ui->tableView->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // 30 pixels, or the header's text where it needs more.
     for (int c = 1; c < m_proxy->columnCount(); ++c) {
         header->setSectionResizeMode(c, QHeaderView::Fixed);
-        header->resizeSection(c, 30);
+        header->resizeSection(c, qMax(30, header->sectionSizeHint(c)));
     }
     setButtonState();
     setHeight();
