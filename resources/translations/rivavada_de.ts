@@ -1321,6 +1321,18 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Filter - zamestnanec</source>
         <translation>Filter - Mitarbeiter</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Bestätigen</translation>
+    </message>
 </context>
 <context>
     <name>PeopleModel</name>

@@ -1321,6 +1321,18 @@ Check that the file is not used by another application.</translation>
         <source>Filter - zamestnanec</source>
         <translation>Filter - employee</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Confirm</translation>
+    </message>
 </context>
 <context>
     <name>PeopleModel</name>

@@ -311,9 +311,13 @@ private slots:
             QTimer::singleShot(0, this, [=]() {
                 QWidget *dialog = QApplication::activeModalWidget();
                 QVERIFY(dialog);
-                dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFilter"))->setText(filter);
-                auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-                box->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+                dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(filter);
+                auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+                // Nobody matching: nothing to confirm.
+                if (ok && confirm->isEnabled())
+                    confirm->click();
+                else
+                    dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
             });
             menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
         };
