@@ -9,6 +9,7 @@
 #include "uiservices.h"
 
 #include <QEvent>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTime>
 #include <QtDebug>
@@ -35,6 +36,13 @@ SupplierWidget::SupplierWidget(const QSqlDatabase &db, uint adminID, QWidget *pa
       m_mailPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b"), QRegularExpression::CaseInsensitiveOption)
 {
     ui->setupUi(this);
+    // A window narrower than the two panels scrolls them instead of squeezing their texts.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    ui->gridLayout_3->removeWidget(ui->widget);
+    scroll->setWidget(ui->widget);
+    ui->gridLayout_3->addWidget(scroll, 0, 0);
     for (QListView *v : {ui->listViewBranches, ui->listViewSuppliers, ui->listViewBranchMails, ui->listViewSupplierEmails,
                          ui->listViewSupplierTimes})
         v->setModel(new QStandardItemModel(v));
