@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Objednávok spolu:</source>
-        <translation>Bestellungen gesamt:</translation>
+        <translation>Bestellungen:</translation>
     </message>
 </context>
 <context>
