@@ -119,32 +119,12 @@
 <context>
     <name>DayMenuWidget</name>
     <message>
-        <source>jedlo</source>
-        <translation>Speise</translation>
-    </message>
-    <message>
-        <source>obj.</source>
-        <translation>Best.</translation>
-    </message>
-    <message>
-        <source>limit</source>
-        <translation>Limit</translation>
-    </message>
-    <message>
         <source>odomknúť</source>
         <translation>entsperren</translation>
     </message>
     <message>
         <source>zamknúť</source>
         <translation>sperren</translation>
-    </message>
-    <message>
-        <source>menu je uzamknuté</source>
-        <translation>Menü gesperrt</translation>
-    </message>
-    <message>
-        <source>menu je otvorené</source>
-        <translation>Menü offen</translation>
     </message>
     <message>
         <source>Form</source>
@@ -155,16 +135,36 @@
         <translation>Menü bearbeiten</translation>
     </message>
     <message>
-        <source>Kopírovať denné menu</source>
+        <source>kopírovať denné menu</source>
         <translation>Tagesmenü kopieren</translation>
     </message>
     <message>
-        <source>Objednávka dodávateľovi</source>
-        <translation>Bestellung für den Lieferanten</translation>
+        <source>Prehľad objednávok</source>
+        <translation>Bestellübersicht</translation>
     </message>
     <message>
-        <source>objednať</source>
-        <translation>bestellen</translation>
+        <source>Prehľad</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Report pre dodávatela</source>
+        <translation>Bericht für den Lieferanten</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Odomknúť/Zamknúť menu</source>
+        <translation>Menü entsperren/sperren</translation>
+    </message>
+    <message>
+        <source>upraviť</source>
+        <translation>bearbeiten</translation>
+    </message>
+    <message>
+        <source>Objednávok spolu:</source>
+        <translation>Bestellungen:</translation>
     </message>
 </context>
 <context>
@@ -318,14 +318,6 @@
 <context>
     <name>DialogFood</name>
     <message>
-        <source>Úprava jedla</source>
-        <translation>Speise bearbeiten</translation>
-    </message>
-    <message>
-        <source>Pridanie jedla</source>
-        <translation>Speise hinzufügen</translation>
-    </message>
-    <message>
         <source>Obrázok jedla</source>
         <translation>Bild der Speise</translation>
     </message>
@@ -334,48 +326,12 @@
         <translation>Das Bild konnte nicht gelesen oder verkleinert werden.</translation>
     </message>
     <message>
-        <source>Obrázky (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
         <source>Zmazanie jedla!</source>
         <translation>Speise löschen!</translation>
     </message>
     <message>
-        <source>Naozaj chcete zmazať jedlo %1?</source>
-        <translation>Möchten Sie die Speise %1 wirklich löschen?</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Názov:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Názov</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Typ jedla:</source>
-        <translation>Speisetyp:</translation>
-    </message>
-    <message>
-        <source>Dodávateľ:</source>
-        <translation>Lieferant:</translation>
-    </message>
-    <message>
-        <source>Cena:</source>
-        <translation>Preis:</translation>
-    </message>
-    <message>
-        <source>Popis:</source>
-        <translation>Beschreibung:</translation>
-    </message>
-    <message>
-        <source>Alergény:</source>
-        <translation>Allergene:</translation>
     </message>
     <message>
         <source>Vybrať obrázok</source>
@@ -392,6 +348,50 @@
     <message>
         <source>Uložiť</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Názov : </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Typ jedla : </source>
+        <translation>Speiseart: </translation>
+    </message>
+    <message>
+        <source>Obrázok jedla : </source>
+        <translation>Bild der Speise: </translation>
+    </message>
+    <message>
+        <source>vybrať obrázok</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Alergény : </source>
+        <translation>Allergene: </translation>
+    </message>
+    <message>
+        <source>Dodávateľ : </source>
+        <translation>Lieferant: </translation>
+    </message>
+    <message>
+        <source>Cena : </source>
+        <translation>Preis: </translation>
+    </message>
+    <message>
+        <source>Upraviť jedlo - </source>
+        <translation>Speise bearbeiten - </translation>
+    </message>
+    <message>
+        <source>Pridať jedlo</source>
+        <translation>Speise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať jedlo </source>
+        <translation>Möchten Sie die Speise wirklich löschen: </translation>
     </message>
 </context>
 <context>
@@ -1322,12 +1322,24 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
 <context>
     <name>PeopleComboboxDialog</name>
     <message>
-        <source>Výber zamestnanca</source>
-        <translation>Mitarbeiter auswählen</translation>
+        <source>Filter zamestnanca</source>
+        <translation>Mitarbeiterfilter</translation>
     </message>
     <message>
-        <source>filter - meno, priezvisko, osobné číslo</source>
-        <translation>Filter - Vorname, Nachname, Personalnummer</translation>
+        <source>Filter - zamestnanec</source>
+        <translation>Filter - Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
@@ -1614,68 +1626,92 @@ Möchten Sie das wirklich?</translation>
 <context>
     <name>SupplierWidget</name>
     <message>
-        <source>Kontrolný mail strediska</source>
-        <translation>Kontroll-E-Mail der Kostenstelle</translation>
-    </message>
-    <message>
-        <source>Neplatná e-mailová adresa!</source>
-        <translation>Ungültige E-Mail-Adresse!</translation>
-    </message>
-    <message>
-        <source>Zmazanie mailu</source>
-        <translation>E-Mail löschen</translation>
-    </message>
-    <message>
-        <source>Naozaj chcete zmazať mail %1?</source>
-        <translation>Möchten Sie die E-Mail %1 wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Zmazanie dodávateľa!</source>
-        <translation>Lieferant löschen!</translation>
-    </message>
-    <message>
-        <source>Naozaj chcete zmazať dodávateľa %1?</source>
-        <translation>Möchten Sie den Lieferanten %1 wirklich löschen?</translation>
-    </message>
-    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <source>Stredisko</source>
-        <translation>Kostenstelle</translation>
+        <source>Názov Strediska</source>
+        <translation>Name der Niederlassung</translation>
     </message>
     <message>
-        <source>Dodávatelia strediska</source>
-        <translation>Lieferanten der Kostenstelle</translation>
+        <source>Strediská :</source>
+        <translation>Niederlassungen:</translation>
     </message>
     <message>
-        <source>Pridať</source>
-        <translation>Hinzufügen</translation>
+        <source>Názov dodávateľa</source>
+        <translation>Name des Lieferanten</translation>
     </message>
     <message>
-        <source>Zmazať</source>
-        <translation>Löschen</translation>
+        <source>Dodávatelia : </source>
+        <translation>Lieferanten: </translation>
     </message>
     <message>
-        <source>Upraviť</source>
-        <translation>Bearbeiten</translation>
+        <source>+ Pridať dodávatela</source>
+        <translation>+ Lieferant hinzufügen</translation>
     </message>
     <message>
-        <source>Kontrolné maily strediska</source>
-        <translation>Kontroll-E-Mails der Kostenstelle</translation>
+        <source>Kontrolné emaily : </source>
+        <translation>Kontroll-E-Mails: </translation>
     </message>
     <message>
-        <source>e-mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Pridať mail</source>
+        <source>Pridať email</source>
         <translation>E-Mail hinzufügen</translation>
     </message>
     <message>
-        <source>Zmazať mail</source>
+        <source>Upraviť email</source>
+        <translation>E-Mail bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazať email</source>
         <translation>E-Mail löschen</translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Skratka : </source>
+        <translation>Kürzel: </translation>
+    </message>
+    <message>
+        <source>Emaily dodávateľa : </source>
+        <translation>E-Mails des Lieferanten: </translation>
+    </message>
+    <message>
+        <source>Objednávanie do :</source>
+        <translation>Bestellung bis:</translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>Tage vor der Ausgabe</translation>
+    </message>
+    <message>
+        <source>Odosielanie mailov :</source>
+        <translation>E-Mail-Versand:</translation>
+    </message>
+    <message>
+        <source>Upraviť dodávateľa</source>
+        <translation>Lieferant bearbeiten</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Pridanie kontrolného emailu</source>
+        <translation>Kontroll-E-Mail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Úprava kontrolného emailu</source>
+        <translation>Kontroll-E-Mail bearbeiten</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať mail </source>
+        <translation>Möchten Sie die E-Mail wirklich löschen: </translation>
+    </message>
+    <message>
+        <source>Zmazanie kontrolného mailu!</source>
+        <translation>Kontroll-E-Mail löschen!</translation>
     </message>
 </context>
 <context>

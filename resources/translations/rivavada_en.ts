@@ -119,32 +119,12 @@
 <context>
     <name>DayMenuWidget</name>
     <message>
-        <source>jedlo</source>
-        <translation>meal</translation>
-    </message>
-    <message>
-        <source>obj.</source>
-        <translation>ord.</translation>
-    </message>
-    <message>
-        <source>limit</source>
-        <translation>limit</translation>
-    </message>
-    <message>
         <source>odomknúť</source>
         <translation>unlock</translation>
     </message>
     <message>
         <source>zamknúť</source>
         <translation>lock</translation>
-    </message>
-    <message>
-        <source>menu je uzamknuté</source>
-        <translation>menu locked</translation>
-    </message>
-    <message>
-        <source>menu je otvorené</source>
-        <translation>menu open</translation>
     </message>
     <message>
         <source>Form</source>
@@ -155,16 +135,36 @@
         <translation>Edit menu</translation>
     </message>
     <message>
-        <source>Kopírovať denné menu</source>
-        <translation>Copy the day menu</translation>
+        <source>kopírovať denné menu</source>
+        <translation>copy the day&apos;s menu</translation>
     </message>
     <message>
-        <source>Objednávka dodávateľovi</source>
-        <translation>Order for the supplier</translation>
+        <source>Prehľad objednávok</source>
+        <translation>Orders overview</translation>
     </message>
     <message>
-        <source>objednať</source>
-        <translation>order</translation>
+        <source>Prehľad</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Report pre dodávatela</source>
+        <translation>Report for the supplier</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Odomknúť/Zamknúť menu</source>
+        <translation>Unlock/lock the menu</translation>
+    </message>
+    <message>
+        <source>upraviť</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>Objednávok spolu:</source>
+        <translation>Orders in total:</translation>
     </message>
 </context>
 <context>
@@ -318,14 +318,6 @@
 <context>
     <name>DialogFood</name>
     <message>
-        <source>Úprava jedla</source>
-        <translation>Edit meal</translation>
-    </message>
-    <message>
-        <source>Pridanie jedla</source>
-        <translation>Add meal</translation>
-    </message>
-    <message>
         <source>Obrázok jedla</source>
         <translation>Meal picture</translation>
     </message>
@@ -334,48 +326,12 @@
         <translation>The picture could not be read or made small enough.</translation>
     </message>
     <message>
-        <source>Obrázky (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation>Pictures (*.png *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
         <source>Zmazanie jedla!</source>
         <translation>Delete meal!</translation>
     </message>
     <message>
-        <source>Naozaj chcete zmazať jedlo %1?</source>
-        <translation>Do you really want to delete the meal %1?</translation>
-    </message>
-    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Názov:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Názov</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Typ jedla:</source>
-        <translation>Meal type:</translation>
-    </message>
-    <message>
-        <source>Dodávateľ:</source>
-        <translation>Supplier:</translation>
-    </message>
-    <message>
-        <source>Cena:</source>
-        <translation>Price:</translation>
-    </message>
-    <message>
-        <source>Popis:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Alergény:</source>
-        <translation>Allergens:</translation>
     </message>
     <message>
         <source>Vybrať obrázok</source>
@@ -392,6 +348,50 @@
     <message>
         <source>Uložiť</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Názov : </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Typ jedla : </source>
+        <translation>Meal type: </translation>
+    </message>
+    <message>
+        <source>Obrázok jedla : </source>
+        <translation>Picture of the food: </translation>
+    </message>
+    <message>
+        <source>vybrať obrázok</source>
+        <translation>choose a picture</translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Alergény : </source>
+        <translation>Allergens: </translation>
+    </message>
+    <message>
+        <source>Dodávateľ : </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Cena : </source>
+        <translation>Price: </translation>
+    </message>
+    <message>
+        <source>Upraviť jedlo - </source>
+        <translation>Edit food - </translation>
+    </message>
+    <message>
+        <source>Pridať jedlo</source>
+        <translation>Add a food</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať jedlo </source>
+        <translation>Do you really want to delete the food </translation>
     </message>
 </context>
 <context>
@@ -1322,12 +1322,24 @@ Check that the file is not used by another application.</translation>
 <context>
     <name>PeopleComboboxDialog</name>
     <message>
-        <source>Výber zamestnanca</source>
-        <translation>Choose an employee</translation>
+        <source>Filter zamestnanca</source>
+        <translation>Employee filter</translation>
     </message>
     <message>
-        <source>filter - meno, priezvisko, osobné číslo</source>
-        <translation>filter - first name, surname, personal number</translation>
+        <source>Filter - zamestnanec</source>
+        <translation>Filter - employee</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -1614,68 +1626,92 @@ Do you really want this?</translation>
 <context>
     <name>SupplierWidget</name>
     <message>
-        <source>Kontrolný mail strediska</source>
-        <translation>Cost centre control e-mail</translation>
-    </message>
-    <message>
-        <source>Neplatná e-mailová adresa!</source>
-        <translation>Invalid e-mail address!</translation>
-    </message>
-    <message>
-        <source>Zmazanie mailu</source>
-        <translation>Delete e-mail</translation>
-    </message>
-    <message>
-        <source>Naozaj chcete zmazať mail %1?</source>
-        <translation>Do you really want to delete the e-mail %1?</translation>
-    </message>
-    <message>
-        <source>Zmazanie dodávateľa!</source>
-        <translation>Delete supplier!</translation>
-    </message>
-    <message>
-        <source>Naozaj chcete zmazať dodávateľa %1?</source>
-        <translation>Do you really want to delete the supplier %1?</translation>
-    </message>
-    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <source>Stredisko</source>
-        <translation>Cost centre</translation>
+        <source>Názov Strediska</source>
+        <translation>Branch name</translation>
     </message>
     <message>
-        <source>Dodávatelia strediska</source>
-        <translation>Suppliers of the cost centre</translation>
+        <source>Strediská :</source>
+        <translation>Branches:</translation>
     </message>
     <message>
-        <source>Pridať</source>
-        <translation>Add</translation>
+        <source>Názov dodávateľa</source>
+        <translation>Supplier name</translation>
     </message>
     <message>
-        <source>Zmazať</source>
-        <translation>Delete</translation>
+        <source>Dodávatelia : </source>
+        <translation>Suppliers: </translation>
     </message>
     <message>
-        <source>Upraviť</source>
-        <translation>Edit</translation>
+        <source>+ Pridať dodávatela</source>
+        <translation>+ Add a supplier</translation>
     </message>
     <message>
-        <source>Kontrolné maily strediska</source>
-        <translation>Control e-mails of the cost centre</translation>
+        <source>Kontrolné emaily : </source>
+        <translation>Control e-mails: </translation>
     </message>
     <message>
-        <source>e-mail</source>
-        <translation>e-mail</translation>
+        <source>Pridať email</source>
+        <translation>Add an e-mail</translation>
     </message>
     <message>
-        <source>Pridať mail</source>
-        <translation>Add e-mail</translation>
+        <source>Upraviť email</source>
+        <translation>Edit the e-mail</translation>
     </message>
     <message>
-        <source>Zmazať mail</source>
-        <translation>Delete e-mail</translation>
+        <source>Zmazať email</source>
+        <translation>Delete the e-mail</translation>
+    </message>
+    <message>
+        <source>Popis : </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Skratka : </source>
+        <translation>Shortcut: </translation>
+    </message>
+    <message>
+        <source>Emaily dodávateľa : </source>
+        <translation>Supplier&apos;s e-mails: </translation>
+    </message>
+    <message>
+        <source>Objednávanie do :</source>
+        <translation>Orders until:</translation>
+    </message>
+    <message>
+        <source>dní pred výdajom</source>
+        <translation>days before serving</translation>
+    </message>
+    <message>
+        <source>Odosielanie mailov :</source>
+        <translation>Sending e-mails:</translation>
+    </message>
+    <message>
+        <source>Upraviť dodávateľa</source>
+        <translation>Edit the supplier</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Pridanie kontrolného emailu</source>
+        <translation>Adding a control e-mail</translation>
+    </message>
+    <message>
+        <source>Úprava kontrolného emailu</source>
+        <translation>Editing a control e-mail</translation>
+    </message>
+    <message>
+        <source>Naozaj chcete zmazať mail </source>
+        <translation>Do you really want to delete the e-mail </translation>
+    </message>
+    <message>
+        <source>Zmazanie kontrolného mailu!</source>
+        <translation>Deleting a control e-mail!</translation>
     </message>
 </context>
 <context>

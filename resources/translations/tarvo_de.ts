@@ -3727,6 +3727,10 @@ die diese Funktion unterstützen!</translation>
         <source>Pridať farbu</source>
         <translation>Farbe hinzufügen</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Zmena farebnej palety sa prejaví na všetkých termináloch, &lt;br/&gt;ktoré túto funkciu podporujú!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Eine Änderung der Farbpalette gilt für alle Terminals, &lt;br/&gt;die diese Funktion unterstützen!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>DialogCountdown</name>
@@ -9286,6 +9290,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>Pridať časovú zónu</source>
         <translation>Zeitzone hinzufügen</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
 </context>
 <context>
     <name>DialogTxtSumar</name>
@@ -12258,6 +12266,38 @@ Liste der nicht importierten anzeigen?</translation>
     <message>
         <source>Nenaimportované záznamy:</source>
         <translation>Nicht importierte Einträge:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Časový interval</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Terminál</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>fotka</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Neuznať</source>
+        <translation>Nicht anerkennen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -16777,6 +16817,10 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
         <source>Bolo zmazaných %1 / %2 záznamov!</source>
         <translation>%1 / %2 Einträge wurden gelöscht!</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
 </context>
 <context>
     <name>FormTerms</name>
@@ -17011,6 +17055,14 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     <message>
         <source>Pri zmene farebnej skupiny sa vyskytol problém!</source>
         <translation>Beim Ändern der Farbgruppe ist ein Problem aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Technické informácie</source>
+        <translation>Technische Informationen</translation>
     </message>
 </context>
 <context>

@@ -3727,6 +3727,10 @@ that support this function!</translation>
         <source>Pridať farbu</source>
         <translation>Add colour</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Zmena farebnej palety sa prejaví na všetkých termináloch, &lt;br/&gt;ktoré túto funkciu podporujú!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;A change of the colour palette applies to every terminal &lt;br/&gt;that supports this function!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>DialogCountdown</name>
@@ -9286,6 +9290,10 @@ This cannot be undone!</translation>
         <source>Pridať časovú zónu</source>
         <translation>Add time zone</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
 </context>
 <context>
     <name>DialogTxtSumar</name>
@@ -12258,6 +12266,38 @@ Show the list of those not imported?</translation>
     <message>
         <source>Nenaimportované záznamy:</source>
         <translation>Records not imported:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation>       Filter</translation>
+    </message>
+    <message>
+        <source>Časový interval</source>
+        <translation>Time interval</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>interruption</translation>
+    </message>
+    <message>
+        <source>Terminál</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>fotka</source>
+        <translation>photo</translation>
+    </message>
+    <message>
+        <source>Neuznať</source>
+        <translation>Do not accept</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -16777,6 +16817,10 @@ Afterwards the attendance of all employees will be recalculated.</translation>
         <source>Bolo zmazaných %1 / %2 záznamov!</source>
         <translation>%1 / %2 records were deleted!</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>FormTerms</name>
@@ -17011,6 +17055,14 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     <message>
         <source>Pri zmene farebnej skupiny sa vyskytol problém!</source>
         <translation>A problem occurred while changing the colour group!</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Technické informácie</source>
+        <translation>Technical information</translation>
     </message>
 </context>
 <context>

@@ -2953,6 +2953,10 @@ ktoré túto funkciu podporujú!</source>
         <source>Pridať farbu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Zmena farebnej palety sa prejaví na všetkých termináloch, &lt;br/&gt;ktoré túto funkciu podporujú!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogCountdown</name>
@@ -7616,6 +7620,10 @@ Táto operácia je nevratná!</source>
         <source>Pridať časovú zónu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogWizard</name>
@@ -10441,6 +10449,38 @@ Zobraziť zoznam nenaimportovaných?</source>
     </message>
     <message>
         <source>Nenaimportované záznamy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Časový interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminál</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fotka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuznať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14875,6 +14915,10 @@ Po vykonaní tejto operácie bude prepočítaná dochádzka všetkých zamestnan
         <source>Bolo zmazaných %1 / %2 záznamov!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormTerms</name>
@@ -15108,6 +15152,14 @@ Po vykonaní tejto operácie bude prepočítaná dochádzka všetkých zamestnan
     </message>
     <message>
         <source>Pri zmene farebnej skupiny sa vyskytol problém!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technické informácie</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

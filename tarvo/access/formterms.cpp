@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -541,6 +542,53 @@ void FormTerms::restrictGUI()
     } else {
         ui->listViewFlags->setEnabled(false);
     }
+}
+
+void FormTerms::on_butFullSync_clicked()
+{
+    // A terminal of the list, and an administrator who may write.
+    if (m_curId <= 0 || !editable())
+        return;
+    ui->butFullSync->setEnabled(false);
+    QCoreApplication::processEvents();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const uint tid = uint(m_curId);
+    QSqlDatabase db = QSqlDatabase::database();
+    auto failed = [](const QSqlQuery &q) {
+        qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", qPrintable(q.lastError().text()));
+    };
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE term SET syn = syn | flags WHERE tid = ?"));
+    q.addBindValue(tid);
+    if (!q.exec())
+        failed(q);
+    auto ids = [&](const char *sql) {
+        QStringList out;
+        QSqlQuery s(db);
+        s.prepare(QString::fromLatin1(sql));
+        s.addBindValue(tid);
+        if (!s.exec())
+            failed(s);
+        while (s.next())
+            out << s.value(0).toString();
+        return out;
+    };
+    const QStringList iids = ids("SELECT iid FROM inters_term WHERE tid = ?");
+    const QStringList uids = ids("SELECT uid FROM people_term WHERE tid = ?");
+    // The device drops everything first and gets it again a second later.
+    if (!iids.isEmpty() && !m_termSync->addTermSyncInters(tid, iids, QLatin1Char('D')))
+        qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", "interruption types not queued for deletion");
+    if (!uids.isEmpty() && !m_termSync->addTermSyncPeople(tid, uids, QLatin1Char('D')))
+        qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", "people not queued for deletion");
+    QTimer::singleShot(1000, this, [this, tid, iids, uids]() {
+        if (!iids.isEmpty() && !m_termSync->addTermSyncInters(tid, iids, QLatin1Char('I')))
+            qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", "interruption types not queued");
+        if (!uids.isEmpty() && !m_termSync->addTermSyncPeople(tid, uids, QLatin1Char('I')))
+            qCritical("FormTerms::on_butFullSync_clicked() FAILED - ERROR: %s", "people not queued");
+        QApplication::restoreOverrideCursor();
+        ui->butFullSync->setEnabled(true);
+        refreshData();
+    });
 }
 
 void FormTerms::on_butDelete_clicked()

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void on_tableFreeInters_doubleClicked(const QModelIndex &index);
     void on_tableUsedInters_doubleClicked(const QModelIndex &index);
     void on_butDelete_clicked();
+    void on_butFullSync_clicked();
     void on_colorsList_clicked(const QModelIndex &index);
     void on_butColorsGrp_clicked();
     void groupFilterChanged(int row);

@@ -128,7 +128,6 @@ DialogTimezone::DialogTimezone(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogTimezone), m_daysModel(new DaysInWeekModel(this))
 {
     ui->setupUi(this);
-    ui->butZmazat->hide(); // zones are not deleted from the desktop program
     ui->daysList->setModel(m_daysModel);
     QPalette palette = ui->daysList->palette();
     palette.setColor(QPalette::Base, Qt::transparent);

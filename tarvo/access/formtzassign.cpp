@@ -12,9 +12,11 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QIdentityProxyModel>
 #include <QPointer>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -299,6 +301,9 @@ DialogTZAssign::DialogTZAssign(ITimezoneRepository *repository, QWidget *parent)
       m_peopleModel(new QSqlQueryModel(this)), m_termModel(new QSqlQueryModel(this))
 {
     ui->setupUi(this);
+    // Its size, or the screen's where the screen is smaller.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        resize(size().boundedTo(screen->availableGeometry().size() - QSize(40, 60)));
     m_zonesModel->refresh();
     ui->tableZones->setModel(m_zonesModel);
     ui->tableZones->resizeColumnsToContents();

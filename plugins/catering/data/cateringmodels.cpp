@@ -203,6 +203,59 @@ bool MenuProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &parent) 
     return m->index(sourceRow, 10, parent).data().toInt() == m_supplierID && m->index(sourceRow, 9, parent).data().toInt() > 0;
 }
 
+DayMenuProxyModel::DayMenuProxyModel(const QDate &date, int segmentID, int uid, QObject *parent)
+    : QSortFilterProxyModel(parent), m_uid(uid), m_segmentID(segmentID), m_date(date)
+{
+}
+
+void DayMenuProxyModel::setShowLimit(bool show)
+{
+    m_showLimit = show;
+    invalidate();
+}
+
+void DayMenuProxyModel::setDate(const QDate &date)
+{
+    m_date = date;
+}
+
+void DayMenuProxyModel::setUid(int uid)
+{
+    m_uid = uid;
+}
+
+bool DayMenuProxyModel::isDayItem(int r, const QModelIndex &parent) const
+{
+    const QAbstractItemModel *m = sourceModel();
+    const QString segment = m->index(r, 4, parent).data().toString();
+    if (segment.isEmpty() || segment.toInt() != m_segmentID || m->index(r, 5, parent).data().toDate() != m_date)
+        return false;
+    return m_uid == -1 || m->index(r, 9, parent).data().toInt() > 0;
+}
+
+bool DayMenuProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &parent) const
+{
+    const QAbstractItemModel *m = sourceModel();
+    if (isDayItem(sourceRow, parent))
+        return true;
+    const int rows = m->rowCount(parent);
+    if (sourceRow >= rows - 1 || m->index(sourceRow, 0, parent).data().toInt() != 0)
+        return false;
+    // A meal type's header: shown when one of its foods is.
+    for (int r = sourceRow + 1; r < rows; ++r) {
+        if (m->index(r, 0, parent).data().toInt() == 0)
+            return false;
+        if (isDayItem(r, parent))
+            return true;
+    }
+    return false;
+}
+
+bool DayMenuProxyModel::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
+{
+    return sourceColumn == 2 || sourceColumn == 9 || (sourceColumn == 13 && m_showLimit);
+}
+
 SupplierModel::SupplierModel(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db)
 {
 }
@@ -225,6 +278,35 @@ QStandardItemModel *SupplierModel::checkableSuppliers(uint bid)
         CateringText::setText(all, "SupplierModel", QT_TRANSLATE_NOOP("SupplierModel", "- všetci dodávatelia -"));
         all->setEditable(false);
         model->insertRow(0, {new QStandardItem(QStringLiteral("0")), all});
+    }
+    return model;
+}
+
+QStandardItemModel *SupplierModel::loadBranchLinks(uint bid, bool checkable)
+{
+    auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    q.prepare(bid ? QStringLiteral("SELECT sup.supplierID, sup.name, sup.description, sup.deadline, csb.bid, sup.shortcut, sup.daysto "
+                                   "FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb ON csb.supplierID=sup.supplierID "
+                                   "AND csb.bid=:bid ORDER BY sup.supplierID")
+                  : QStringLiteral("SELECT sup.supplierID, sup.name, sup.description, sup.deadline, csb.supplierID AS bid, "
+                                   "sup.shortcut, sup.daysto FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb "
+                                   "ON csb.supplierID=sup.supplierID AND csb.bid IS NULL ORDER BY sup.supplierID"));
+    if (bid)
+        q.bindValue(QStringLiteral(":bid"), bid);
+    if (!q.exec()) {
+        qCritical("SupplierModel - checkableSuppliers load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    while (q.next()) {
+        auto *name = new QStandardItem(q.value(1).toString());
+        name->setEditable(false);
+        name->setCheckable(checkable);
+        name->setCheckState(q.value(4).toInt() > 0 ? Qt::Checked : Qt::Unchecked);
+        QList<QStandardItem *> row{new QStandardItem(q.value(0).toString()), name};
+        for (int c = 2; c <= 6; ++c)
+            row << new QStandardItem(q.value(c).toString());
+        model->appendRow(row);
     }
     return model;
 }

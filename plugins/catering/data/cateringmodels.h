@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -111,6 +112,32 @@ private:
     bool m_showLimit = false;
 };
 
+// One day and serving segment of the week menu (FoodRepository::loadMenuWidgetMenu): the items
+// of the day, each meal type's header above them; for a person (uid not -1) only the items the
+// person ordered. Columns name and portions, and the limit when shown.
+class DayMenuProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    DayMenuProxyModel(const QDate &date, int segmentID, int uid, QObject *parent = nullptr);
+    void setShowLimit(bool show);
+
+public slots:
+    void setDate(const QDate &date);
+    void setUid(int uid);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex &sourceParent) const override;
+
+private:
+    bool isDayItem(int sourceRow, const QModelIndex &parent) const;
+    int m_uid;
+    int m_segmentID;
+    QDate m_date;
+    bool m_showLimit = false;
+};
+
 // Suppliers and addresses of a branch (0: the shared menu); every model is new, the caller's.
 class SupplierModel : public QObject
 {
@@ -119,6 +146,10 @@ public:
     explicit SupplierModel(const QSqlDatabase &db, QObject *parent = nullptr);
     // Column 0 supplierID, 1 name; with more than one a first row "0", "- všetci dodávatelia -".
     QStandardItemModel *checkableSuppliers(uint bid);
+    // Every supplier and its link to the branch (0: no branch), oldest first: column 0 supplierID,
+    // 1 name (checked when linked; user-checkable when `checkable`), 2 description, 3 deadline,
+    // 4 link (non-zero when linked), 5 shortcut, 6 daysto.
+    QStandardItemModel *loadBranchLinks(uint bid, bool checkable);
     // Column 0 branchMailID, 1 mail, 2 bid.
     QStandardItemModel *loadBranchMails(uint bid);
     // Column 0 supplierID, 1 mail (empty for a supplier without address); one supplier's rows together.

@@ -1,32 +1,71 @@
 #include "daymenuwidget.h"
 #include "ui_daymenuwidget.h"
 
+#include "cateringmodels.h"
 #include "cateringoptions.h"
+#include "cateringpeople.h"
 #include "dialogcopymenuofday.h"
 #include "dialogfoodorders.h"
 #include "dialogmenu.h"
 #include "dialogreport.h"
-#include "foodrepository.h"
+#include "menudelegate.h"
 #include "orderablerepository.h"
 #include "orderdialog.h"
+#include "rptengine.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLocale>
-#include <QStandardItemModel>
 #include <QtDebug>
 
-DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint segmentID, int uid, uint, uint bid,
-                             const QSqlDatabase &db, QWidget *parent)
-    : QWidget(parent), ui(new Ui::DayMenuWidget), m_db(db), m_segmentID(segmentID), m_uid(uid), m_bid(bid),
-      m_model(new QStandardItemModel(this))
+namespace {
+const char *const evenButtonStyle =
+    "*{border: 1px solid #292929; border-radius: 2px; background: #464646;} :hover {background-color: "
+    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #5a5a5a, stop: 0.49 #5a5a5a, stop: 0.51 #464646, stop: 1 "
+    "#464646);} :disabled {background-color: lightgray; border-color: darkgray;}:pressed {background-color: #00b5d5; "
+    "border-color: #0090a9;}QToolButton QToolTip { color: white;}";
+}
+
+DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint segmentID, int uid, uint adminID, uint bid,
+                             const QSqlDatabase &db, QAbstractItemModel *model, QWidget *parent)
+    : QWidget(parent), ui(new Ui::DayMenuWidget), m_db(db), m_segmentID(segmentID), m_uid(uid), m_adminID(adminID), m_bid(bid)
 {
     ui->setupUi(this);
-    ui->labelSegment->setText(segmentName);
+    m_date = date;
+    setProperty("tileDate", date);
+    ui->labeldate->setText(date.toString(QStringLiteral("d. M. yyyy")));
     m_segmentName = segmentName;
-    ui->tableView->setModel(m_model);
-    setDate(date);
+    m_model = model;
+    m_delegate = new MenuDelegate(this);
+    m_proxy = new DayMenuProxyModel(date, int(segmentID), -1, this);
+    if (model)
+        m_proxy->setSourceModel(model);
+    ui->tableView->setModel(m_proxy);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tiles of even days take their own look.
+    if (date.day() % 2 == 0) {
+        QPalette palette = ui->labelSegment->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 51, 102));
+        ui->labelSegment->setPalette(palette);
+        ui->TitleWidget->setStyleSheet(QStringLiteral("border: 0px;"));
+        ui->labelSegment->setStyleSheet(QStringLiteral("border: 0px;"));
+        ui->tableView->setStyleSheet(QStringLiteral("background-color:#DADADA; border: 0px solid #003366;"));
+        ui->widgetDayMenu->setStyleSheet(
+            QStringLiteral("QWidget#widgetDayMenu{border: 1px solid #B3D8FF; border-radius: 2px; background: #E6F2FF;}"));
+        for (QWidget *b : {static_cast<QWidget *>(ui->toolButEdit), static_cast<QWidget *>(ui->toolButtonLock),
+                           static_cast<QWidget *>(ui->toolButtonOrder), static_cast<QWidget *>(ui->toolButtonMenuReport),
+                           static_cast<QWidget *>(ui->toolButtonPersonReport)})
+            b->setStyleSheet(QLatin1String(evenButtonStyle));
+    }
+    ui->tableView->setItemDelegate(m_delegate);
+    QFont bold = ui->labeldate->font();
+    bold.setWeight(QFont::Bold);
+    ui->labeldate->setFont(bold);
+    ui->labelday->setFont(bold);
+    ui->labelSegment->setFont(bold);
+    setTexts();
 }
 
 DayMenuWidget::~DayMenuWidget()
@@ -34,23 +73,35 @@ DayMenuWidget::~DayMenuWidget()
     delete ui;
 }
 
-QString DayMenuWidget::dayText() const
+void DayMenuWidget::setTexts()
 {
-    return QLocale().toString(m_date, QStringLiteral("dddd d.M."));
+    ui->labelday->setText(QLocale().toString(m_date, QStringLiteral("dddd ")));
+    ui->labelSegment->setText(QLatin1Char(' ') + m_segmentName);
 }
 
 void DayMenuWidget::setDate(const QDate &date)
 {
     m_date = date;
     setProperty("tileDate", date);
-    m_info.clear();
-    ui->labelDay->setText(dayText());
+    ui->labeldate->setText(date.toString(QStringLiteral("d. M. yyyy")));
 }
 
 void DayMenuWidget::setInfoText(const QString &text)
 {
-    m_info = text == QLatin1String("~default~") ? QString() : text;
-    ui->labelDay->setText(m_info.isEmpty() ? dayText() : m_info);
+    if (text == QLatin1String("~default~")) {
+        // The date comes back at once, not only with the next week.
+        if (!m_info.isEmpty()) {
+            ui->labeldate->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+            ui->labeldate->setText(m_date.toString(QStringLiteral("d. M. yyyy")));
+        }
+        m_info.clear();
+        ui->labelday->setVisible(!ui->TitleWidget->isHidden());
+        return;
+    }
+    m_info = text;
+    ui->labelday->hide();
+    ui->labeldate->setAlignment(Qt::AlignCenter);
+    ui->labeldate->setText(text);
 }
 
 void DayMenuWidget::changeEvent(QEvent *event)
@@ -58,148 +109,231 @@ void DayMenuWidget::changeEvent(QEvent *event)
     // The page sets its info text again before its tiles hear of the change.
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        ui->labelDay->setText(m_info.isEmpty() ? dayText() : m_info);
-        setHeaderLabels();
-        updateButtons();
+        setTexts();
+        if (m_info.isEmpty())
+            ui->labeldate->setText(m_date.toString(QStringLiteral("d. M. yyyy")));
+        else
+            ui->labeldate->setText(m_info);
+        setButtonState();
     }
     QWidget::changeEvent(event);
 }
 
-void DayMenuWidget::setHeaderLabels()
-{
-    m_model->setHorizontalHeaderLabels({tr("jedlo"), tr("obj."), tr("limit")});
-}
-
 void DayMenuWidget::setTitleHidden(bool hidden)
 {
-    ui->labelDay->setHidden(hidden);
+    ui->labelday->setHidden(hidden);
+    ui->labeldate->setHidden(hidden);
+    ui->TitleWidget->setHidden(hidden);
+}
+
+void DayMenuWidget::setLimitShown(bool shown)
+{
+    m_showLimit = shown;
+    m_proxy->setShowLimit(shown);
 }
 
 void DayMenuWidget::setBranchWritable(bool writable)
 {
     m_writable = writable;
-    updateButtons();
+    setButtonState();
 }
 
 void DayMenuWidget::setOrdersMode(bool orders)
 {
     m_orders = orders;
-    updateButtons();
+    setButtonState();
 }
 
-void DayMenuWidget::setModel(QStandardItemModel *week)
+void DayMenuWidget::setModel(QAbstractItemModel *model)
 {
-    m_model->clear();
-    m_items = 0;
-    m_lock = -1;
-    const QString day = m_date.toString(QStringLiteral("yyyy-MM-dd"));
-    QString header;
-    QString headerType;
-    for (int r = 0; week && r < week->rowCount(); ++r) {
-        const bool isHeader = week->item(r, FoodRepository::ColFoodID)->text() == QLatin1String("0");
-        if (isHeader) {
-            header = week->item(r, FoodRepository::ColName)->text();
-            headerType = week->item(r, FoodRepository::ColTypePos)->text();
-            continue;
-        }
-        if (week->item(r, FoodRepository::ColDate)->text() != day ||
-            week->item(r, FoodRepository::ColSegmentID)->text().toUInt() != m_segmentID)
-            continue;
-        if (!header.isEmpty() && week->item(r, FoodRepository::ColTypePos)->text() == headerType) {
-            auto *title = new QStandardItem(header);
-            QFont bold = title->font();
-            bold.setBold(true);
-            title->setFont(bold);
-            m_model->appendRow({title, new QStandardItem, new QStandardItem});
-            header.clear();
-        }
-        auto *name = new QStandardItem(week->item(r, FoodRepository::ColName)->text().trimmed());
-        name->setToolTip(name->text());
-        name->setData(week->item(r, FoodRepository::ColOrderableID)->text().toUInt(), OrderableRole);
-        auto *total = new QStandardItem(week->item(r, FoodRepository::ColTotal)->text());
-        total->setTextAlignment(Qt::AlignCenter);
-        auto *limit = new QStandardItem(week->item(r, FoodRepository::ColLimit)->text());
-        limit->setTextAlignment(Qt::AlignCenter);
-        m_model->appendRow({name, total, limit});
-        ++m_items;
-        m_lock = qMax(m_lock, week->item(r, FoodRepository::ColLocked)->text().toInt());
+    m_lock = 0;
+    m_model = model;
+    m_proxy->setSourceModel(model);
+    m_proxy->setDate(m_date);
+    m_proxy->setUid(m_uid);
+    m_proxy->invalidate();
+    QHeaderView *header = ui->tableView->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // 30 pixels, or the header's text where it needs more.
+    for (int c = 1; c < m_proxy->columnCount(); ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        header->resizeSection(c, qMax(30, header->sectionSizeHint(c)));
     }
-    setHeaderLabels();
-    ui->tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    ui->tableView->setColumnHidden(2, !m_limitShown);
-    ui->tableView->resizeRowsToContents();
-    updateButtons();
+    setButtonState();
+    setHeight();
     emit heightchanged();
 }
 
-void DayMenuWidget::updateButtons()
+void DayMenuWidget::setButtonState()
 {
-    ui->pushButtonLock->setVisible(!m_orders);
-    ui->pushButtonEdit->setVisible(!m_orders);
-    ui->pushButtonReport->setVisible(!m_orders);
-    ui->pushButtonCopy->setVisible(!m_orders);
-    ui->pushButtonCopy->setEnabled(m_writable && m_items > 0);
-    ui->pushButtonReport->setEnabled(m_writable && m_items > 0);
-    ui->pushButtonEdit->setEnabled(m_writable && m_lock < 1);
-    ui->pushButtonOrder->setVisible(m_orders);
-    ui->pushButtonLock->setToolTip(m_lock >= 1 ? tr("odomknúť") : tr("zamknúť"));
-    ui->pushButtonLock->setIcon(QIcon(m_lock >= 1 ? QStringLiteral(":/images/locked.png") : QStringLiteral(":/images/unlocked.png")));
-    ui->pushButtonLock->setEnabled(m_writable && m_items > 0 && m_lock < 2);
-    ui->pushButtonOrder->setEnabled(m_uid > 0 && m_lock == 1 && !CateringOptions::readOnly());
-    ui->labelInfo->setText(m_items == 0 ? QString() : m_lock >= 1 ? tr("menu je uzamknuté") : tr("menu je otvorené"));
+    setReport(false);
+    setLock(0);
+    m_lock = 0;
+    m_items = false;
+    for (int r = 0; m_model && r < m_model->rowCount(); ++r) {
+        const QString segment = m_model->index(r, 4).data().toString();
+        if (segment.isEmpty() || segment.toUInt() != m_segmentID || m_model->index(r, 5).data().toDate() != m_date)
+            continue;
+        m_items = true;
+        const int locked = m_model->index(r, 7).data().toInt();
+        if (locked == 2)
+            m_lock = 2;
+        else if (locked == 1 && m_lock != 2)
+            m_lock = 1;
+    }
+    setLock(m_lock);
+    int total = 0;
+    bool orders = false;
+    for (int r = 0; r < m_proxy->rowCount(); ++r) {
+        const int portions = m_proxy->index(r, 1).data().toInt();
+        total += portions;
+        orders = orders || portions > 0;
+    }
+    const bool past = m_date < QDate::currentDate();
+    const bool readOnly = CateringOptions::readOnly();
+    const bool writable = m_writable && !readOnly;
+    const bool person = personView();
+    ui->toolButCopy->setVisible(!person);
+    ui->toolButCopy->setEnabled(m_items && writable);
+    ui->toolButtonPersonReport->setVisible(person);
+    ui->toolButtonPersonReport->setEnabled(m_uid > 0);
+    ui->toolButtonMenuReport->setVisible(!person);
+    ui->toolButtonMenuReport->setEnabled(true);
+    ui->toolButtonOrder->setVisible(person);
+    ui->toolButtonOrder->setEnabled(m_uid > 0 && m_items && m_lock > 0 && !readOnly);
+    ui->toolButtonLock->setVisible(!person);
+    ui->toolButtonLock->setEnabled(m_items && writable && !past && m_lock != 2);
+    ui->toolButEdit->setVisible(!person);
+    ui->toolButEdit->setEnabled(m_lock == 0 && writable && !past);
+    const bool portionsShown = person || m_lock > 0 || past || orders;
+    ui->tableView->setColumnHidden(1, !portionsShown);
+    ui->tableView->setColumnHidden(2, person);
+    setReport(m_lock > 0 || past || orders);
+    ui->labelSumOrders->setText(QString::number(total));
+    ui->sumWidget->setVisible(!ui->tableView->isColumnHidden(1) && m_proxy->columnCount() > 1);
 }
 
-void DayMenuWidget::on_pushButtonLock_clicked()
+void DayMenuWidget::setLock(int mylock)
 {
-    if (!m_writable || m_items == 0 || m_lock >= 2)
+    if (m_lock != 2)
+        m_lock = mylock;
+    ui->toolButtonLock->setIcon(QIcon(m_lock <= 0 ? QStringLiteral(":/images/unlocked.png") : QStringLiteral(":/images/locked2.png")));
+    ui->toolButtonLock->setText(m_lock <= 0 ? tr("zamknúť") : tr("odomknúť"));
+}
+
+void DayMenuWidget::setReport(bool myreport)
+{
+    m_report = myreport;
+    ui->toolButtonMenuReport->setIcon(
+        QIcon(myreport ? QStringLiteral(":/images/finalreport.png") : QStringLiteral(":/images/partialreport.png")));
+}
+
+void DayMenuWidget::setHeight()
+{
+    int height = 25;
+    for (int r = 0; r < m_proxy->rowCount(); ++r)
+        height += ui->tableView->rowHeight(r);
+    ui->tableView->setMinimumHeight(height);
+    ui->tableView->setMaximumHeight(height);
+}
+
+int DayMenuWidget::dayWidgetHeight() const
+{
+    int height = ui->TitleWidget->isHidden() || ui->TitleWidget->sizeHint().height() < 8 ? 40 : 62;
+    for (int r = 0; r < m_proxy->rowCount(); ++r)
+        height += ui->tableView->rowHeight(r);
+    height += ui->tableView->verticalHeader()->minimumSectionSize() + 3;
+    if (!ui->sumWidget->isHidden())
+        height += ui->sumWidget->sizeHint().height();
+    return height;
+}
+
+void DayMenuWidget::on_toolButtonLock_clicked()
+{
+    if (m_lock == 2 || !m_items || !m_writable || CateringOptions::readOnly() || m_date < QDate::currentDate())
         return;
+    const int lock = m_lock == 0 ? 1 : 0;
+    setLock(lock);
     OrderableRepository items(m_db);
     items.setAccess(CateringOptions::access(m_db));
-    if (items.updateLock(m_date, m_segmentID, m_bid, m_lock < 1))
+    items.updateLock(m_date, m_segmentID, m_bid, lock != 0);
+    emit resetmodel();
+}
+
+void DayMenuWidget::on_toolButEdit_clicked()
+{
+    if (!m_writable || CateringOptions::readOnly() || m_lock != 0 || m_date < QDate::currentDate())
+        return;
+    DialogMenu dialog(m_date, int(m_segmentID), int(m_bid), m_segmentName, m_db, m_showLimit, this);
+    if (dialog.exec())
         emit resetmodel();
 }
 
-void DayMenuWidget::on_pushButtonEdit_clicked()
+void DayMenuWidget::on_toolButtonMenuReport_clicked()
 {
-    if (!m_writable || m_lock >= 1)
-        return;
-    DialogMenu dialog(m_date, int(m_segmentID), int(m_bid), m_segmentName, m_db, m_limitShown, this);
-    if (dialog.exec() == QDialog::Accepted)
-        emit resetmodel();
-}
-
-void DayMenuWidget::on_pushButtonReport_clicked()
-{
-    if (!m_writable || m_items == 0)
-        return;
-    DialogReport dialog(m_date, m_segmentID, m_bid, m_lock >= 1, m_db, this);
+    DialogReport dialog(m_date, m_segmentID, m_bid, m_report, m_db, this);
     dialog.exec();
 }
 
-void DayMenuWidget::on_pushButtonCopy_clicked()
+void DayMenuWidget::on_toolButCopy_clicked()
 {
-    if (!m_writable || m_items == 0)
+    if (!m_writable || CateringOptions::readOnly() || !m_items)
         return;
     DialogCopyMenuOfDay dialog(m_bid, m_date, m_db, this);
     dialog.exec();
 }
 
-void DayMenuWidget::on_pushButtonOrder_clicked()
+void DayMenuWidget::on_toolButtonOrder_clicked()
 {
-    if (m_uid <= 0 || m_lock != 1)
+    if (m_uid <= 0 || m_lock <= 0 || !m_items || CateringOptions::readOnly())
         return;
-    OrderDialog dialog(m_db, m_segmentID, m_segmentName, m_date, m_uid, CateringOptions::adminID(), m_bid, this);
+    OrderDialog dialog(m_db, m_segmentID, m_segmentName, m_date, m_uid, m_adminID, m_bid, this);
     if (dialog.exec() == QDialog::Accepted)
         emit resetmodel();
+}
+
+void DayMenuWidget::on_toolButtonPersonReport_clicked()
+{
+    if (!personView() || m_uid <= 0)
+        return;
+    auto *engine = new RptEngine(this);
+    engine->loadReport(QStringLiteral(":/personreport.xml"));
+    connect(engine, &RptEngine::setValue, this, &DayMenuWidget::setValue, Qt::DirectConnection);
+    connect(engine, &RptEngine::setDSInfo, this, &DayMenuWidget::setDSInfo, Qt::DirectConnection);
+    engine->openPrintPreview(false, false, QString());
+    engine->deleteLater();
+}
+
+void DayMenuWidget::setDSInfo(DataSetInfo &dsInfo)
+{
+    dsInfo.recordCount = m_proxy->rowCount();
+}
+
+void DayMenuWidget::setValue(const int recNo, const QString paramName, QVariant &paramValue, const int)
+{
+    if (paramName == QLatin1String("header")) {
+        paramValue = m_date.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", ") + m_segmentName + QStringLiteral(", ") +
+                     CateringPeople::personLabel(m_db, m_uid);
+        return;
+    }
+    // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).
+    bool isColumn = false;
+    const int column = paramName.startsWith(QLatin1String("col")) ? paramName.mid(3).toInt(&isColumn) : -1;
+    if (!isColumn || column < 0 || column > 2)
+        return;
+    paramValue = column < m_proxy->columnCount() ? m_proxy->index(recNo, column).data() : QVariant(QString());
 }
 
 void DayMenuWidget::on_tableView_doubleClicked(const QModelIndex &index)
 {
     // Who ordered a food of the menu: administrator view only, not on type headers.
-    const uint orderableID = index.isValid() ? m_model->index(index.row(), 0).data(OrderableRole).toUInt() : 0;
-    if (m_orders || orderableID == 0 || !CateringOptions::access(m_db).mayReadBranch(m_bid))
+    if (personView() || !index.isValid() || !m_model)
+        return;
+    const QModelIndex source = m_proxy->mapToSource(index);
+    if (m_model->index(source.row(), 0).data().toInt() == 0)
+        return;
+    const uint orderableID = m_model->index(source.row(), 3).data().toUInt();
+    if (!CateringOptions::access(m_db).mayReadBranch(m_bid))
         return;
     qDebug() << "Creating DialogFoodOrders of orderableID:" << orderableID;
     DialogFoodOrders dialog(m_db, orderableID, this);

@@ -5,12 +5,14 @@
 #include "cateringmodels.h"
 #include "cateringoptions.h"
 #include "foodrepository.h"
+#include "pricevalidator.h"
 #include "uiservices.h"
 
 #include <QBuffer>
 #include <QEvent>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -19,27 +21,36 @@ DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *
     : QDialog(parent), ui(new Ui::DialogFood), m_db(db), m_food(food)
 {
     ui->setupUi(this);
+    ui->labelTitle->hide();
+    ui->plainTextEditDesc->setStyleSheet(QStringLiteral("background-color: white"));
+    ui->lineEditPrice->setValidator(new PriceValidator(ui->lineEditPrice));
+    ui->labelCurrency->setText(QLocale().currencySymbol());
     setProperty("editState", food.foodID ? "edit" : "add");
-    setCodeTexts();
     QSqlQuery q(m_db);
     q.exec(QStringLiteral("SELECT typeID, name FROM cat_types ORDER BY position"));
     while (q.next())
         ui->comboBoxType->addItem(q.value(1).toString(), q.value(0).toUInt());
-    q.exec(QStringLiteral("SELECT supplierID, name FROM cat_suppliers ORDER BY name"));
+    q.exec(QStringLiteral("SELECT supplierID, name FROM cat_suppliers ORDER BY supplierID"));
     while (q.next())
         ui->comboBoxSupplier->addItem(q.value(1).toString(), q.value(0).toUInt());
-    ui->comboBoxType->setCurrentIndex(qMax(0, ui->comboBoxType->findData(food.typeID)));
-    ui->comboBoxSupplier->setCurrentIndex(qMax(0, ui->comboBoxSupplier->findData(food.supplierID)));
-    ui->lineEditName->setText(food.name);
-    ui->plainTextEditDescription->setPlainText(food.description);
-    ui->doubleSpinBoxPrice->setValue(food.price);
+    if (food.foodID) {
+        // A food without type or supplier stays without it.
+        ui->comboBoxType->setCurrentIndex(ui->comboBoxType->findData(food.typeID));
+        ui->comboBoxSupplier->setCurrentIndex(ui->comboBoxSupplier->findData(food.supplierID));
+        ui->lineEdit->setText(food.name);
+        ui->plainTextEditDesc->setPlainText(food.description);
+        ui->lineEditPrice->setText(QString::number(food.price, 'g', 12));
+    } else {
+        ui->pushButtonDelete->hide();
+        ui->lineEditPrice->setText(QStringLiteral("0"));
+    }
+    setCodeTexts();
     AlergenModel alergens(m_db);
     m_alergens = alergens.checkableAlergens(food.foodID);
     m_alergens->setParent(this);
     ui->listViewAlergens->setModel(m_alergens);
     showPicture();
-    ui->pushButtonDelete->setEnabled(food.foodID != 0);
-    on_lineEditName_textChanged(ui->lineEditName->text());
+    on_lineEdit_textChanged(ui->lineEdit->text());
 }
 
 DialogFood::~DialogFood()
@@ -47,9 +58,17 @@ DialogFood::~DialogFood()
     delete ui;
 }
 
+QString DialogFood::typeName() const
+{
+    return ui->comboBoxType->currentIndex() >= 0 ? ui->comboBoxType->currentText() : QString();
+}
+
 void DialogFood::setCodeTexts()
 {
-    setWindowTitle(property("editState").toString() == QLatin1String("edit") ? tr("Úprava jedla") : tr("Pridanie jedla"));
+    if (property("editState").toString() == QLatin1String("edit"))
+        setWindowTitle(tr("Upraviť jedlo - ") + typeName() + QStringLiteral(" - ") + m_food.name);
+    else
+        setWindowTitle(tr("Pridať jedlo"));
 }
 
 void DialogFood::changeEvent(QEvent *event)
@@ -102,21 +121,22 @@ void DialogFood::showPicture()
 {
     QPixmap p;
     if (!m_food.picture.isEmpty() && p.loadFromData(m_food.picture))
-        ui->labelPicture->setPixmap(p.scaled(96, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        ui->labelPixmap->setPixmap(p.scaled(ui->labelPixmap->minimumSize(), Qt::KeepAspectRatio, Qt::FastTransformation));
     else
-        ui->labelPicture->clear();
+        ui->labelPixmap->clear();
 }
 
-void DialogFood::on_pushButtonPicture_clicked()
+void DialogFood::on_pushButtonChoosePicture_clicked()
 {
-    const QString path = CateringOptions::ui()->getOpenFileName(this, tr("Obrázok jedla"), QString(), tr("Obrázky (*.png *.jpg *.jpeg *.bmp)"));
+    const QString path = CateringOptions::ui()->getOpenFileName(this, tr("Vybrať obrázok"), QString(),
+                                                                QStringLiteral("JPEG (*.jpg *.jpeg);;PNG (*.png)"));
     if (!path.isEmpty())
         setPictureFile(path);
 }
 
-void DialogFood::on_lineEditName_textChanged(const QString &text)
+void DialogFood::on_lineEdit_textChanged(const QString &arg1)
 {
-    const bool ok = !text.trimmed().isEmpty() && ui->comboBoxType->count() > 0 && !CateringOptions::readOnly();
+    const bool ok = !arg1.trimmed().isEmpty() && ui->comboBoxType->count() > 0 && !CateringOptions::readOnly();
     ui->pushButtonSave->setEnabled(ok);
     (ok ? ui->pushButtonSave : ui->pushButtonCancel)->setDefault(true);
 }
@@ -124,9 +144,9 @@ void DialogFood::on_lineEditName_textChanged(const QString &text)
 void DialogFood::on_pushButtonSave_clicked()
 {
     FoodRecord f = m_food;
-    f.name = ui->lineEditName->text().trimmed();
-    f.description = ui->plainTextEditDescription->toPlainText();
-    f.price = ui->doubleSpinBoxPrice->value();
+    f.name = ui->lineEdit->text().trimmed();
+    f.description = ui->plainTextEditDesc->toPlainText();
+    f.price = PriceValidator::value(ui->lineEditPrice->text());
     f.typeID = ui->comboBoxType->currentData().toUInt();
     f.supplierID = ui->comboBoxSupplier->currentData().toUInt();
     FoodRepository foods(m_db);
@@ -158,7 +178,7 @@ void DialogFood::on_pushButtonDelete_clicked()
     if (!m_food.foodID)
         return;
     if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie jedla!"),
-                                       tr("Naozaj chcete zmazať jedlo %1?").arg(m_food.name), QMessageBox::Ok | QMessageBox::Cancel,
+                                       tr("Naozaj chcete zmazať jedlo ") + typeName() + QStringLiteral(" - ") + m_food.name + QLatin1Char('?'), QMessageBox::Ok | QMessageBox::Cancel,
                                        QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     FoodRepository foods(m_db);

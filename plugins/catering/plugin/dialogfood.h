@@ -29,14 +29,15 @@ public slots:
     void on_pushButtonSave_clicked();
     void on_pushButtonCancel_clicked();
     void on_pushButtonDelete_clicked();
-    void on_pushButtonPicture_clicked();
-    void on_lineEditName_textChanged(const QString &text);
+    void on_pushButtonChoosePicture_clicked();
+    void on_lineEdit_textChanged(const QString &arg1);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void setCodeTexts();
+    QString typeName() const;
     void showPicture();
     Ui::DialogFood *ui;
     QSqlDatabase m_db;

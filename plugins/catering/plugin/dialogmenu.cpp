@@ -6,6 +6,7 @@
 #include "cateringtext.h"
 #include "dialogfood.h"
 #include "foodrepository.h"
+#include "menudelegate.h"
 #include "orderablerepository.h"
 #include "typerepository.h"
 
@@ -41,6 +42,7 @@ DialogMenu::DialogMenu(const QDate &date, int segmentID, int bid, const QString 
     m_foodProxy->setDynamicSortFilter(true);
     m_foodProxy->setSourceModel(m_foods);
     ui->listViewFood->setModel(m_foodProxy);
+    ui->listViewFood->setItemDelegate(new MenuDelegate(this));
     ui->listViewFood->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &DialogMenu::textchanged, m_foodProxy, &FoodProxyModel::textCatcher);
     for (int n = m_menu->rowCount() - 1; n >= 0; --n) {
@@ -64,6 +66,7 @@ DialogMenu::DialogMenu(const QDate &date, int segmentID, int bid, const QString 
     }
     m_menuProxy->setSourceModel(m_menu);
     ui->tableViewMenu->setModel(m_menuProxy);
+    ui->tableViewMenu->setItemDelegate(new MenuDelegate(this));
     ui->tableViewMenu->hideColumn(1);
     m_menuProxy->invalidate();
     QTimer::singleShot(1, this, &DialogMenu::setTableMenuCols);

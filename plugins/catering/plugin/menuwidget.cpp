@@ -91,7 +91,7 @@ void MenuWidget::initData()
             const QString name = m_segments->index(r, 1).data().toString();
             const uint segmentID = m_segments->index(r, 0).data().toUInt();
             for (int c = 0; c < 7; ++c) {
-                auto *tile = new DayMenuWidget(m_shownDate.addDays(c - 3), name, segmentID, -1, m_adminID, m_branchID, m_db, ui->widgetCenter);
+                auto *tile = new DayMenuWidget(m_shownDate.addDays(c - 3), name, segmentID, -1, m_adminID, m_branchID, m_db, m_week, ui->widgetCenter);
                 tile->setModel(m_week);
                 tile->setLimitShown(m_limitEnabled);
                 tile->setTitleHidden(r > 0);

@@ -9,30 +9,74 @@
 #include "uiservices.h"
 
 #include <QEvent>
-#include <QSqlQuery>
+#include <QScrollArea>
 #include <QStandardItemModel>
+#include <QTime>
+#include <QtDebug>
+
+namespace {
+
+// Shows `model` (column 1) in `view`; the view's previous model goes.
+void showModel(QAbstractItemView *view, QStandardItemModel *&member, QStandardItemModel *model, QObject *owner)
+{
+    QStandardItemModel *old = member;
+    member = model;
+    model->setParent(owner);
+    view->setModel(model);
+    if (auto *list = qobject_cast<QListView *>(view))
+        list->setModelColumn(1);
+    if (old)
+        old->deleteLater();
+}
+
+} // namespace
 
 SupplierWidget::SupplierWidget(const QSqlDatabase &db, uint adminID, QWidget *parent)
-    : QWidget(parent), ui(new Ui::SupplierWidget), m_db(db)
+    : QWidget(parent), ui(new Ui::SupplierWidget), m_db(db), m_adminID(adminID),
+      m_mailPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b"), QRegularExpression::CaseInsensitiveOption)
 {
     ui->setupUi(this);
-    m_suppliers = new QStandardItemModel(this);
-    ui->listViewSuppliers->setModel(m_suppliers);
-    connect(m_suppliers, &QStandardItemModel::itemChanged, this, &SupplierWidget::supplierToggled);
-    if (!m_db.isOpen()) {
-        setEnabled(false);
-        return;
+    // A window narrower than the two panels scrolls them instead of squeezing their texts.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    ui->gridLayout_3->removeWidget(ui->widget);
+    scroll->setWidget(ui->widget);
+    ui->gridLayout_3->addWidget(scroll, 0, 0);
+    for (QListView *v : {ui->listViewBranches, ui->listViewSuppliers, ui->listViewBranchMails, ui->listViewSupplierEmails,
+                         ui->listViewSupplierTimes})
+        v->setModel(new QStandardItemModel(v));
+    ui->listViewSuppliers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->listViewBranchMails->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (m_db.isOpen()) {
+        m_supplierModel = new SupplierModel(m_db, this);
+        m_repository = new SupplierRepository(m_db, this);
+        m_repository->setAccess(CateringOptions::access(m_db));
+        BranchModel branches(m_db, adminID, CateringOptions::adminKnown());
+        QStandardItemModel *list = branches.adminBranches();
+        // Branches the administrator does not manage are shown but cannot be chosen.
+        for (int r = 0; r < list->rowCount(); ++r)
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (!list->item(r, c)->data(BranchModel::ManagedRole).toBool() && r > 0)
+                    list->item(r, c)->setFlags(Qt::NoItemFlags);
+        showModel(ui->listViewBranches, m_branches, list, this);
+        connect(ui->listViewBranches->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &SupplierWidget::listViewBranchesSelection);
+        connect(ui->listViewSuppliers, &QListView::clicked, this, &SupplierWidget::updateCheck);
+        if (m_branches->rowCount() > 0)
+            ui->listViewBranches->setCurrentIndex(m_branches->index(0, 1));
+        qDebug() << "SupplierWidget: suppliers" << (m_suppliers ? m_suppliers->rowCount() : 0);
+        if (m_suppliers && m_suppliers->rowCount() > 0) {
+            ui->listViewSuppliers->setCurrentIndex(m_suppliers->index(0, 1));
+            m_restoreRow = 0;
+            listViewSuppliersSelection();
+        }
     }
-    BranchModel branches(m_db, adminID, CateringOptions::adminKnown());
-    m_branches = branches.adminBranches();
-    m_branches->setParent(this);
-    ui->comboBoxBranch->setModel(m_branches);
-    ui->comboBoxBranch->setModelColumn(1);
-    const bool ro = CateringOptions::readOnly();
-    for (QWidget *w : {static_cast<QWidget *>(ui->pushButtonAdd), static_cast<QWidget *>(ui->pushButtonEdit),
-                       static_cast<QWidget *>(ui->pushButtonDelete)})
-        w->setEnabled(!ro);
-    refresh();
+    if (CateringOptions::readOnly() || !m_db.isOpen())
+        for (QWidget *w : {static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->pushButtonPridat_2),
+                           static_cast<QWidget *>(ui->pushButtonUpravit_2), static_cast<QWidget *>(ui->pushButtonZmazat_2),
+                           static_cast<QWidget *>(ui->pushButton_3)})
+            w->setEnabled(false);
 }
 
 SupplierWidget::~SupplierWidget()
@@ -47,139 +91,180 @@ void SupplierWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(title);
         CateringText::retranslate(m_branches);
+        const QModelIndex branch = ui->listViewBranches->currentIndex();
+        if (branch.isValid())
+            ui->labelBranch->setText(branch.sibling(branch.row(), 1).data().toString());
+        if (m_supplierID)
+            listViewSuppliersSelection();
+        else
+            ui->labelSupplierName->clear();
+        ui->labelDaysto->setText(m_supplierID ? ui->labelDaysto->text() : QString());
     }
     QWidget::changeEvent(event);
 }
 
-uint SupplierWidget::currentBid() const
+void SupplierWidget::loadBranchMails()
 {
-    return m_branches ? m_branches->item(qMax(0, ui->comboBoxBranch->currentIndex()), 0)->text().toUInt() : 0;
+    if (m_supplierModel)
+        showModel(ui->listViewBranchMails, m_branchMails, m_supplierModel->loadBranchMails(m_bid), this);
 }
 
-bool SupplierWidget::branchWritable() const
+void SupplierWidget::showSuppliers(QStandardItemModel *links, QStandardItemModel *saved)
 {
-    return m_branches && !CateringOptions::readOnly() &&
-           m_branches->item(qMax(0, ui->comboBoxBranch->currentIndex()), 0)->data(BranchModel::ManagedRole).toBool();
+    showModel(ui->listViewSuppliers, m_suppliers, links, this);
+    if (m_savedLinks)
+        m_savedLinks->deleteLater();
+    m_savedLinks = saved;
+    saved->setParent(this);
 }
 
-uint SupplierWidget::selectedSupplier() const
+void SupplierWidget::listViewBranchesSelection()
 {
-    const QModelIndex i = ui->listViewSuppliers->currentIndex();
-    return i.isValid() ? m_suppliers->item(i.row())->data().toUInt() : 0;
-}
-
-void SupplierWidget::on_comboBoxBranch_currentIndexChanged(int)
-{
-    refresh();
-}
-
-void SupplierWidget::refresh()
-{
-    if (!m_db.isOpen())
+    if (!m_supplierModel)
         return;
-    const uint bid = currentBid();
-    const bool writable = branchWritable();
-    m_filling = true;
-    m_suppliers->clear();
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT s.supplierID, s.name, EXISTS (SELECT 1 FROM cat_supplierbranch b WHERE b.supplierID = s.supplierID "
-                             "AND b.bid <=> :bid) linked FROM cat_suppliers s ORDER BY s.name"));
-    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
-    q.exec();
-    while (q.next()) {
-        auto *item = new QStandardItem(q.value(1).toString());
-        item->setData(q.value(0).toUInt());
-        item->setCheckable(true);
-        item->setEditable(false);
-        item->setCheckState(q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
-        if (!writable)
-            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-        m_suppliers->appendRow(item);
+    const QModelIndex current = ui->listViewBranches->currentIndex();
+    m_bid = current.isValid() ? m_branches->index(current.row(), 0).data().toUInt() : 0;
+    ui->labelBranch->setText(current.isValid() ? m_branches->index(current.row(), 1).data().toString() : QString());
+    loadBranchMails();
+    const bool checkable = !CateringOptions::readOnly();
+    showSuppliers(m_supplierModel->loadBranchLinks(m_bid, checkable), m_supplierModel->loadBranchLinks(m_bid, checkable));
+    if (m_restoreRow < m_suppliers->rowCount()) {
+        ui->listViewSuppliers->setCurrentIndex(m_suppliers->index(m_restoreRow, 1));
+        listViewSuppliersSelection();
     }
-    ui->listWidgetMails->clear();
-    q.prepare(QStringLiteral("SELECT branchMailID, mail FROM cat_branchmails WHERE bid <=> :bid ORDER BY branchMailID"));
-    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
-    q.exec();
-    while (q.next()) {
-        auto *item = new QListWidgetItem(q.value(1).toString(), ui->listWidgetMails);
-        item->setData(Qt::UserRole, q.value(0).toUInt());
+}
+
+void SupplierWidget::listViewSuppliersSelection()
+{
+    const QModelIndex current = ui->listViewSuppliers->currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    auto cell = [&](int column) { return row >= 0 ? m_suppliers->index(row, column).data().toString() : QString(); };
+    m_supplierID = cell(0).toUInt();
+    ui->labelSupplierName->setText(cell(1));
+    ui->plainTextEditDescription->setPlainText(cell(2));
+    ui->labelShortcut->setText(cell(5));
+    const QTime deadline = QTime::fromString(cell(3), QStringLiteral("HH:mm:ss"));
+    ui->labelDeadline->setText(deadline.isValid() ? deadline.toString(QStringLiteral("h:mm")) : cell(3));
+    ui->labelDaysto->setText(cell(6));
+    if (!m_supplierModel)
+        return;
+    showModel(ui->listViewSupplierEmails, m_supplierMails, m_supplierModel->loadMailsOfSupplier(m_supplierID), this);
+    showModel(ui->listViewSupplierTimes, m_supplierTimes, m_supplierModel->loadSupplierTimes(m_supplierID), this);
+}
+
+void SupplierWidget::updateCheck()
+{
+    if (!m_supplierModel || m_checking)
+        return;
+    m_checking = true;
+    disconnect(ui->listViewSuppliers, &QListView::clicked, this, &SupplierWidget::updateCheck);
+    for (int i = 0; i < m_suppliers->rowCount(); ++i) {
+        const uint supplier = m_suppliers->index(i, 0).data().toUInt();
+        const QVariant shown = m_suppliers->index(i, 1).data(Qt::CheckStateRole);
+        if (i >= m_savedLinks->rowCount() || shown == m_savedLinks->index(i, 1).data(Qt::CheckStateRole))
+            continue;
+        if (shown.toInt() == Qt::Checked) {
+            m_repository->addSupplierBranch(supplier, m_bid);
+            qDebug() << "adding supplier:" << supplier << "to branch:" << m_bid;
+        } else {
+            m_repository->deleteSupplierBranch(supplier, m_bid);
+        }
+        const bool checkable = !CateringOptions::readOnly();
+        showSuppliers(m_supplierModel->loadBranchLinks(m_bid, checkable), m_supplierModel->loadBranchLinks(m_bid, checkable));
     }
-    ui->lineEditMail->setEnabled(writable);
-    ui->pushButtonAddMail->setEnabled(writable);
-    ui->pushButtonDeleteMail->setEnabled(writable);
-    m_filling = false;
+    ui->listViewSuppliers->setModelColumn(1);
+    listViewSuppliersSelection();
+    connect(ui->listViewSuppliers, &QListView::clicked, this, &SupplierWidget::updateCheck);
+    m_checking = false;
 }
 
-void SupplierWidget::supplierToggled(QStandardItem *item)
+void SupplierWidget::on_pushButton_clicked()
 {
-    if (m_filling || !branchWritable())
+    if (!m_supplierModel || CateringOptions::readOnly())
         return;
-    SupplierRepository repo(m_db);
-    repo.setAccess(CateringOptions::access(m_db));
-    const uint supplier = item->data().toUInt();
-    if (item->checkState() == Qt::Checked)
-        repo.addSupplierBranch(supplier, currentBid());
-    else
-        repo.deleteSupplierBranch(supplier, currentBid());
-    refresh();
-}
-
-void SupplierWidget::on_pushButtonAddMail_clicked()
-{
-    const QString mail = ui->lineEditMail->text().trimmed();
-    if (!SupplierRepository::isValidMail(mail)) {
-        CateringOptions::ui()->message(this, QMessageBox::Warning, tr("Kontrolný mail strediska"), tr("Neplatná e-mailová adresa!"));
-        return;
-    }
-    SupplierRepository repo(m_db);
-    repo.setAccess(CateringOptions::access(m_db));
-    if (repo.addBranchMail(currentBid(), mail))
-        ui->lineEditMail->clear();
-    refresh();
-}
-
-void SupplierWidget::on_pushButtonDeleteMail_clicked()
-{
-    QListWidgetItem *item = ui->listWidgetMails->currentItem();
-    if (!item)
-        return;
-    if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie mailu"),
-                                       tr("Naozaj chcete zmazať mail %1?").arg(item->text()), QMessageBox::Ok | QMessageBox::Cancel,
-                                       QMessageBox::Cancel) != QMessageBox::Ok)
-        return;
-    SupplierRepository repo(m_db);
-    repo.setAccess(CateringOptions::access(m_db));
-    repo.deleteBranchMail(item->data(Qt::UserRole).toUInt());
-    refresh();
-}
-
-void SupplierWidget::on_pushButtonAdd_clicked()
-{
     DialogSupplier dialog(0, m_db, this);
-    dialog.exec();
-    refresh();
+    if (dialog.exec() == 1) {
+        m_restoreRow = m_suppliers->rowCount();
+        listViewBranchesSelection();
+    }
 }
 
-void SupplierWidget::on_pushButtonEdit_clicked()
+void SupplierWidget::on_pushButton_3_clicked()
 {
-    if (!selectedSupplier())
+    if (!m_supplierModel || CateringOptions::readOnly())
         return;
-    DialogSupplier dialog(selectedSupplier(), m_db, this);
-    dialog.exec();
-    refresh();
+    qDebug() << "SupplierWidget: editing supplier" << m_supplierID;
+    DialogSupplier dialog(m_supplierID, m_db, this);
+    const int result = dialog.exec();
+    if (result == 1) {
+        listViewBranchesSelection();
+    } else if (result == 2) {
+        m_restoreRow = 0;
+        listViewBranchesSelection();
+    }
 }
 
-void SupplierWidget::on_pushButtonDelete_clicked()
+void SupplierWidget::on_listViewSuppliers_doubleClicked(const QModelIndex &)
 {
-    const uint id = selectedSupplier();
-    if (!id)
+    if (!CateringOptions::readOnly())
+        on_pushButton_3_clicked();
+}
+
+uint SupplierWidget::branchMailID() const
+{
+    const QModelIndex current = ui->listViewBranchMails->currentIndex();
+    return current.isValid() && m_branchMails ? m_branchMails->index(current.row(), 0).data().toUInt() : 0;
+}
+
+QString SupplierWidget::askMail(const QString &title, const QString &text) const
+{
+    const QString mail = CateringOptions::ui()->getText(const_cast<SupplierWidget *>(this), title, tr("Email: "), text);
+    const QRegularExpressionMatch match = m_mailPattern.match(mail);
+    // The whole text must be the address.
+    if (mail.isEmpty() || !match.hasMatch() || match.capturedStart() != 0 || match.capturedLength() != mail.size())
+        return QString();
+    return mail;
+}
+
+void SupplierWidget::on_pushButtonPridat_2_clicked()
+{
+    if (!m_repository || CateringOptions::readOnly())
         return;
-    SupplierRepository repo(m_db);
-    const SupplierRecord s = repo.loadSupplier(id);
-    if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie dodávateľa!"),
-                                       tr("Naozaj chcete zmazať dodávateľa %1?").arg(s.name), QMessageBox::Ok | QMessageBox::Cancel,
-                                       QMessageBox::Cancel) != QMessageBox::Ok)
+    const QString mail = askMail(tr("Pridanie kontrolného emailu"), QString());
+    if (mail.isEmpty())
         return;
-    repo.deleteSupplier(s);
-    refresh();
+    m_repository->addBranchMail(m_bid, mail);
+    loadBranchMails();
+}
+
+void SupplierWidget::on_pushButtonUpravit_2_clicked()
+{
+    if (!m_repository || CateringOptions::readOnly())
+        return;
+    const QModelIndex current = ui->listViewBranchMails->currentIndex();
+    const QString mail = askMail(tr("Úprava kontrolného emailu"), current.isValid() ? current.data().toString() : QString());
+    if (mail.isEmpty())
+        return;
+    m_repository->editBranchMail(branchMailID(), mail);
+    loadBranchMails();
+}
+
+void SupplierWidget::on_listViewBranchMails_doubleClicked(const QModelIndex &)
+{
+    if (!CateringOptions::readOnly())
+        on_pushButtonUpravit_2_clicked();
+}
+
+void SupplierWidget::on_pushButtonZmazat_2_clicked()
+{
+    if (!m_repository || CateringOptions::readOnly())
+        return;
+    const QModelIndex current = ui->listViewBranchMails->currentIndex();
+    const QString text = tr("Naozaj chcete zmazať mail ") + (current.isValid() ? current.data().toString() : QString()) +
+                         QLatin1Char('?');
+    if (CateringOptions::ui()->message(nullptr, QMessageBox::Question, tr("Zmazanie kontrolného mailu!"), text,
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    m_repository->deleteBranchMail(branchMailID());
+    loadBranchMails();
 }

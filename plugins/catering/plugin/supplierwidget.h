@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QWidget>
 
 namespace Ui {
 class SupplierWidget;
 }
+class BranchModel;
+class QModelIndex;
 class QStandardItemModel;
+class SupplierModel;
+class SupplierRepository;
 
-// Suppliers and branches: which suppliers serve the chosen branch (check boxes), the
-// branch's control addresses, and the suppliers themselves (dialog).
+// Suppliers of a branch: which suppliers serve it (check boxes), its control addresses, and the
+// chosen supplier's details; the supplier dialog adds, edits and deletes suppliers.
 class SupplierWidget : public QWidget
 {
     Q_OBJECT
@@ -17,26 +22,43 @@ public:
     SupplierWidget(const QSqlDatabase &db, uint adminID, QWidget *parent = nullptr);
     ~SupplierWidget() override;
 
+    uint selectedBranch() const { return m_bid; }
+    uint selectedSupplier() const { return m_supplierID; }
+
 public slots:
-    void on_comboBoxBranch_currentIndexChanged(int index);
-    void on_pushButtonAdd_clicked();
-    void on_pushButtonEdit_clicked();
-    void on_pushButtonDelete_clicked();
-    void on_pushButtonAddMail_clicked();
-    void on_pushButtonDeleteMail_clicked();
-    void refresh();
+    void listViewBranchesSelection();
+    void listViewSuppliersSelection();
+    void updateCheck();
+    void on_pushButton_clicked();
+    void on_pushButton_3_clicked();
+    void on_pushButtonPridat_2_clicked();
+    void on_pushButtonUpravit_2_clicked();
+    void on_pushButtonZmazat_2_clicked();
+    void on_listViewSuppliers_doubleClicked(const QModelIndex &index);
+    void on_listViewBranchMails_doubleClicked(const QModelIndex &index);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void supplierToggled(class QStandardItem *item);
-    uint currentBid() const;
-    bool branchWritable() const;
-    uint selectedSupplier() const;
+    void loadBranchMails();
+    void showSuppliers(QStandardItemModel *links, QStandardItemModel *saved);
+    uint branchMailID() const;
+    QString askMail(const QString &title, const QString &text) const;
     Ui::SupplierWidget *ui;
     QSqlDatabase m_db;
+    uint m_adminID;
+    QRegularExpression m_mailPattern;
+    SupplierModel *m_supplierModel = nullptr;
+    SupplierRepository *m_repository = nullptr;
+    uint m_bid = 0;
+    uint m_supplierID = 0;
+    int m_restoreRow = 0;
     QStandardItemModel *m_branches = nullptr;
     QStandardItemModel *m_suppliers = nullptr;
-    bool m_filling = false;
+    QStandardItemModel *m_savedLinks = nullptr;
+    QStandardItemModel *m_branchMails = nullptr;
+    QStandardItemModel *m_supplierMails = nullptr;
+    QStandardItemModel *m_supplierTimes = nullptr;
+    bool m_checking = false;
 };

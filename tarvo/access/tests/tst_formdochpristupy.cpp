@@ -178,7 +178,7 @@ void TestFormDochPristupy::photoAndPosition()
     QCOMPARE(form.selectedId(), 1u);
     // The photo is scaled into the label keeping its shape; the position has a link.
     const QPixmap shown = ui->labFoto->pixmap();
-    QCOMPARE(shown.size(), QSize(320, 160));
+    QCOMPARE(shown.size(), QSize(300, 150));
     QVERIFY(!ui->labGeoTitle->isHidden());
     QVERIFY(ui->labGeo->text().contains("48.14,17.1"));
     ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(1, 0));

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void selectedChangesReportEveryFailure();
     void allRowsIncludeFilteredOnes();
     void flagsQueueOnlyTheZoneBit();
+    void fullSyncQueuesEverythingAgain();
     void rights_data();
     void rights();
     void removeTerminal();
@@ -187,6 +188,32 @@ void TestFormTerms::flagsQueueOnlyTheZoneBit()
     QCOMPARE(all("SELECT COUNT(*) FROM term_sync"), QStringLiteral("1"));
 }
 
+// Every subscribed category pending; the terminal's interruption types and people dropped on the
+// device, then sent again a second later. A read-only program queues nothing.
+void TestFormTerms::fullSyncQueuesEverythingAgain()
+{
+    QVERIFY(exec("UPDATE term SET syn = 0"));
+    {
+        ProgramState::setState(ProgramState::SafeMode);
+        FormTerms form;
+        form.form()->butFullSync->click();
+        ProgramState::setState(ProgramState::Normal);
+        QCOMPARE(all("SELECT COUNT(*) FROM term_sync"), QStringLiteral("0"));
+    }
+    FormTerms form;
+    auto *ui = form.form();
+    const QString rows = QStringLiteral("SELECT tid, type, ref, ref_id FROM term_sync ORDER BY type = 'I', ref, ref_id");
+    ui->butFullSync->click();
+    QVERIFY(!ui->butFullSync->isEnabled());
+    QCOMPARE(all("SELECT syn & 67 FROM term WHERE tid = 1"), QStringLiteral("67"));
+    QCOMPARE(all("SELECT syn FROM term WHERE tid = 2"), QStringLiteral("0"));
+    QCOMPARE(all(rows), QStringLiteral("1 D inters_term 6;1 D people_term 1;1 D people_term 4"));
+    QTRY_VERIFY_WITH_TIMEOUT(ui->butFullSync->isEnabled(), 5000);
+    QCOMPARE(all(rows), QStringLiteral("1 D inters_term 6;1 D people_term 1;1 D people_term 4;"
+                                       "1 I inters_term 6;1 I people_term 1;1 I people_term 4"));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
 void TestFormTerms::rights_data()
 {
     QTest::addColumn<int>("aid");
@@ -219,7 +246,7 @@ void TestFormTerms::rights()
     QCOMPARE(ui->tableFreePeople->isEnabled() && !ui->butAddAllPeople->isHidden(), assign);
     QCOMPARE(ui->listViewFlags->isEnabled(), flags);
     QCOMPARE(ui->butDelete->isEnabled() && !ui->butDelete->isHidden(), remove);
-    QCOMPARE(ui->butColorsGrp->isEnabledTo(ui->tabColors) && !ui->butColorsGrp->isHidden(), colours);
+    QCOMPARE(ui->butColorsGrp->isEnabledTo(ui->tab_4) && !ui->butColorsGrp->isHidden(), colours);
     // A click on the categories where they are locked stores nothing.
     auto *m = ui->listViewFlags->model();
     m->setData(m->index(2, 0), Qt::Checked, Qt::CheckStateRole);

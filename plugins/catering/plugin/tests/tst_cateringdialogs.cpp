@@ -5,6 +5,7 @@
 #include "cateringwindow.h"
 #include "menuplugininterface.h"
 #include "orderproxymodel.h"
+#include "pricevalidator.h"
 #include "schemasetup.h"
 #include "totaldelegate.h"
 #include "uiservices.h"
@@ -128,6 +129,7 @@ class TestCateringDialogs : public QObject
         if (found.size() != 1)
             return false;
         list->setCurrentIndex(found.first());
+        emit list->clicked(found.first());
         bool ran = false;
         QTimer::singleShot(0, this, [&]() {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -138,7 +140,7 @@ class TestCateringDialogs : public QObject
             if (dialog->isVisible())
                 dialog->reject();
         });
-        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"))->click();
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
         return ran;
     }
 
@@ -153,7 +155,7 @@ class TestCateringDialogs : public QObject
         if (date < m_monday)
             week->setCurrentIndex(current + 1);
         QWidget *t = tile(page, date);
-        auto *order = t ? t->findChild<QAbstractButton *>(QStringLiteral("pushButtonOrder")) : nullptr;
+        auto *order = t ? t->findChild<QAbstractButton *>(QStringLiteral("toolButtonOrder")) : nullptr;
         if (!order || !order->isEnabled())
             return false;
         bool ran = false;
@@ -171,6 +173,34 @@ class TestCateringDialogs : public QObject
     }
 
 private slots:
+    // The food dialog's price: not negative, two decimals at most, a comma as good as a point.
+    void priceValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma") << "3,50" << int(QValidator::Acceptable) << 3.5;
+        QTest::newRow("point") << "12.5" << int(QValidator::Acceptable) << 12.5;
+        QTest::newRow("whole") << "12" << int(QValidator::Acceptable) << 12.0;
+        QTest::newRow("empty") << "" << int(QValidator::Intermediate) << 0.0;
+        QTest::newRow("separator first") << ",5" << int(QValidator::Intermediate) << 0.5;
+        QTest::newRow("three decimals") << "3,505" << int(QValidator::Invalid) << 0.0;
+        QTest::newRow("negative") << "-1" << int(QValidator::Invalid) << 0.0;
+        QTest::newRow("two separators") << "1,2.3" << int(QValidator::Invalid) << 0.0;
+        QTest::newRow("letters") << "3 €" << int(QValidator::Invalid) << 0.0;
+    }
+    void priceValidator()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        QFETCH(double, value);
+        PriceValidator validator;
+        int pos = 0;
+        QCOMPARE(int(validator.validate(text, pos)), state);
+        if (state != QValidator::Invalid)
+            QCOMPARE(PriceValidator::value(text), value);
+    }
+
     void initTestCase()
     {
         WindowTest::useDataDirectory(m_data.path());
@@ -392,7 +422,7 @@ private slots:
         for (int day = 0; day < 7; ++day) {
             QWidget *t = tile(page, m_monday.addDays(day));
             QVERIFY(t);
-            const QString label = t->findChild<QLabel *>(QStringLiteral("labelDay"))->text();
+            const QString label = t->findChild<QLabel *>(QStringLiteral("labeldate"))->text();
             QCOMPARE(t->isEnabled(), day >= 2);
             QCOMPARE(label == QStringLiteral("mimo pracovný pomer"), day < 2);
         }
@@ -418,8 +448,58 @@ private slots:
         page->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
         for (QWidget *t : page->findChildren<QWidget *>(QStringLiteral("DayMenuWidget"))) {
             QVERIFY(t->isEnabled());
-            QVERIFY(t->findChild<QLabel *>(QStringLiteral("labelDay"))->text() != QStringLiteral("mimo pracovný pomer"));
+            QVERIFY(t->findChild<QLabel *>(QStringLiteral("labeldate"))->text() != QStringLiteral("mimo pracovný pomer"));
         }
+    }
+
+    // Add mode: the Part's title, no delete, a price of 0; edit mode: the type and name in the
+    // title, a food without supplier stays without one, a price typed with a comma.
+    void foodDialogModesAndPrice()
+    {
+        QVERIFY(exec(m_db, "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
+                           "(24, 2, NULL, 'Halušky', '', 2.00)"));
+        pageAction(m_window, QStringLiteral("Jedlá"))->trigger();
+        QWidget *foods = m_window->centralWidget();
+        QVERIFY(foods && foods->inherits("FoodWidget"));
+        bool seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Pridať jedlo"));
+            QVERIFY(d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isHidden());
+            QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->isEnabled());
+            QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("lineEditPrice"))->text(), QStringLiteral("0"));
+            QCOMPARE(d->findChild<QLabel *>(QStringLiteral("labelPixmap"))->minimumSize(), QSize(240, 120));
+            seen = true;
+            d->reject();
+        });
+        foods->findChild<QPushButton *>(QStringLiteral("pushButtonFood"))->click();
+        QVERIFY(seen);
+
+        auto *table = foods->findChild<QTableView *>(QStringLiteral("tableViewFood"));
+        const QModelIndexList found = table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Halušky"), 1,
+                                                            Qt::MatchContains);
+        QCOMPARE(found.size(), 1);
+        table->setCurrentIndex(found.first());
+        seen = false;
+        QTimer::singleShot(0, this, [&]() {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QVERIFY2(d->windowTitle().startsWith(QStringLiteral("Upraviť jedlo - ")) && d->windowTitle().endsWith(QStringLiteral(" - Halušky")),
+                     qPrintable(d->windowTitle()));
+            QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isHidden());
+            QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("comboBoxSupplier"))->currentIndex(), -1);
+            auto *price = d->findChild<QLineEdit *>(QStringLiteral("lineEditPrice"));
+            QCOMPARE(price->text(), QStringLiteral("2"));
+            price->clear();
+            QTest::keyClicks(price, QStringLiteral("3,505"));  // the third decimal is refused
+            QCOMPARE(price->text(), QStringLiteral("3,50"));
+            seen = true;
+            d->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+        });
+        foods->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"))->click();
+        QVERIFY(seen);
+        QCOMPARE(scalar(m_db, "SELECT supplierID IS NULL AND price = 3.5 FROM cat_foods WHERE foodID = 24"), 1);
     }
 
     void sendTimesAreEditedAndSavedWithTheSupplier()

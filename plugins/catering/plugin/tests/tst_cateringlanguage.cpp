@@ -455,11 +455,11 @@ private slots:
         QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         shoot(m_window, QStringLiteral("menu"));
         QWidget *today = tile(menuPage, m_today);
-        inDialog(child(today, "pushButtonEdit"), QStringLiteral("DialogMenu"));
+        inDialog(child(today, "toolButEdit"), QStringLiteral("DialogMenu"));
         today = tile(menuPage, m_today);
-        inDialog(child(today, "pushButtonCopy"), QStringLiteral("DialogCopyMenuOfDay"));
+        inDialog(child(today, "toolButCopy"), QStringLiteral("DialogCopyMenuOfDay"));
         // The supplier order: its dialog, and the mail it prepares (subject and body).
-        inDialog(child(tile(menuPage, m_other), "pushButtonReport"), QStringLiteral("DialogReport"),
+        inDialog(child(tile(menuPage, m_other), "toolButtonMenuReport"), QStringLiteral("DialogReport"),
                  [&](QWidget *d) { child(d, "pushButtonSend")->click(); });
         // Who ordered an item: a double click on it.
         inDialog(
@@ -482,7 +482,7 @@ private slots:
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
         checkWidget(QStringLiteral("orders"), menuPage);
         shoot(m_window, QStringLiteral("orders"));
-        inDialog(child(tile(menuPage, m_other), "pushButtonOrder"), QStringLiteral("OrderDialog"));
+        inDialog(child(tile(menuPage, m_other), "toolButtonOrder"), QStringLiteral("OrderDialog"));
         inDialog(child(menuPage, "toolButton"), QStringLiteral("PeopleComboboxDialog"));
 
         // Foods, with the food, type and allergen dialogs.
@@ -503,7 +503,7 @@ private slots:
         QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
         checkWidget(QStringLiteral("suppliers"), suppliers);
         shoot(m_window, QStringLiteral("suppliers"));
-        inDialog(child(suppliers, "pushButtonAdd"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
+        inDialog(child(suppliers, "pushButton"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
             inDialog(child(d, "pushButtonPridatOdosielanie"), QStringLiteral("DialogProMails"));
         });
 
@@ -543,9 +543,9 @@ private slots:
         QVERIFY(menuPage && menuPage->inherits("MenuWidget"));
         child(menuPage, "butMenuSwitch")->click();
         QTRY_VERIFY(tile(menuPage, m_today) && tile(menuPage, m_today)->isVisible());
-        switchInDialog([&]() { child(tile(menuPage, m_today), "pushButtonEdit")->click(); }, QStringLiteral("DialogMenu"));
-        switchInDialog([&]() { child(tile(menuPage, m_other), "pushButtonReport")->click(); }, QStringLiteral("DialogReport"));
-        switchInDialog([&]() { child(tile(menuPage, m_today), "pushButtonCopy")->click(); }, QStringLiteral("DialogCopyMenuOfDay"));
+        switchInDialog([&]() { child(tile(menuPage, m_today), "toolButEdit")->click(); }, QStringLiteral("DialogMenu"));
+        switchInDialog([&]() { child(tile(menuPage, m_other), "toolButtonMenuReport")->click(); }, QStringLiteral("DialogReport"));
+        switchInDialog([&]() { child(tile(menuPage, m_today), "toolButCopy")->click(); }, QStringLiteral("DialogCopyMenuOfDay"));
         switchInDialog(
             [&]() {
                 auto *items = child<QTableView>(tile(menuPage, m_other), "tableView");
@@ -561,7 +561,7 @@ private slots:
         QVERIFY(people && weeks);
         people->setCurrentIndex(people->findData(1));
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
-        switchInDialog([&]() { child(tile(menuPage, m_other), "pushButtonOrder")->click(); }, QStringLiteral("OrderDialog"));
+        switchInDialog([&]() { child(tile(menuPage, m_other), "toolButtonOrder")->click(); }, QStringLiteral("OrderDialog"));
         switchInDialog([&]() { child(menuPage, "toolButton")->click(); }, QStringLiteral("PeopleComboboxDialog"));
         const int week = weeks->currentIndex();
         const QString englishWeek = weeks->currentText();
@@ -575,7 +575,7 @@ private slots:
         QCOMPARE(weeks->currentIndex(), week);
         QVERIFY(weeks->currentText() != englishWeek);
         QVERIFY(child(menuPage, "toolButtonMonthly")->text() != englishMonthly);
-        QVERIFY(child(tile(menuPage, m_other), "pushButtonOrder")->isEnabled());
+        QVERIFY(child(tile(menuPage, m_other), "toolButtonOrder")->isEnabled());
         // Another week, then back to English: the week stays again.
         child(menuPage, "toolButtonR")->click();
         QCOMPARE(weeks->currentIndex(), week - 1);
@@ -614,13 +614,14 @@ private slots:
         switchTo(QStringLiteral("en"));
         QWidget *suppliers = openPage(2);
         QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
-        auto *branch = child<QComboBox>(suppliers, "comboBoxBranch");
-        QVERIFY(branch && branch->count() == 2);
+        auto *branch = child<QAbstractItemView>(suppliers, "listViewBranches");
+        QVERIFY(branch && branch->model()->rowCount() == 2);
         auto *supplierList = child<QAbstractItemView>(suppliers, "listViewSuppliers");
-        const QModelIndexList kitchen = supplierList->model()->match(supplierList->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Jedáleň"));
+        const QModelIndexList kitchen = supplierList->model()->match(supplierList->model()->index(0, 1), Qt::DisplayRole, QStringLiteral("Jedáleň"));
         QCOMPARE(kitchen.size(), 1);
         supplierList->setCurrentIndex(kitchen.constFirst());
-        switchInDialog([&]() { child(suppliers, "pushButtonEdit")->click(); }, QStringLiteral("DialogSupplier"), [&](QWidget *d) {
+        emit supplierList->clicked(kitchen.constFirst());
+        switchInDialog([&]() { child(suppliers, "pushButton_3")->click(); }, QStringLiteral("DialogSupplier"), [&](QWidget *d) {
             auto *times = child<QAbstractItemView>(d, "listViewOdosielanie");
             QVERIFY(times && times->model()->rowCount() == 1);
             QVERIFY(times->model()->index(0, 1).data().toString().startsWith(QStringLiteral("09:30")));
@@ -629,11 +630,11 @@ private slots:
         });
         switchTo(QStringLiteral("de"));
         checkWidget(QStringLiteral("switched suppliers"), suppliers);
-        QCOMPARE(branch->currentIndex(), 0);
-        branch->setCurrentIndex(1);
+        QCOMPARE(branch->currentIndex().row(), 0);
+        branch->setCurrentIndex(branch->model()->index(1, 1));
         switchTo(QStringLiteral("en"));
         checkWidget(QStringLiteral("switched suppliers"), suppliers);
-        QCOMPARE(branch->currentIndex(), 1);
+        QCOMPARE(branch->currentIndex().row(), 1);
 
         // Settings: the chosen serving stays.
         QWidget *settings = openPage(3);

@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(listed, (QList<QStringList>{{"11", "Jana Nová", "1"}, {"12", "Peter Malý", "3"}, {"ID", "meno", "počet"}}));
 
         // The issue list of the day's lunch, from the supplier order dialog.
-        auto *report = tile->findChild<QAbstractButton *>(QStringLiteral("pushButtonReport"));
+        auto *report = tile->findChild<QAbstractButton *>(QStringLiteral("toolButtonMenuReport"));
         QVERIFY(report && report->isEnabled());
         const QString pdf = m_out.filePath(QStringLiteral("issue.pdf"));
         bool ok = false;

@@ -15,10 +15,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -136,7 +138,7 @@ private slots:
         QVERIFY(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->isHidden());
         QWidget *today = tile(menuPage, m_today);
         QVERIFY(today);
-        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"));
+        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("toolButtonLock"));
         QVERIFY(lock && lock->isEnabled());
         lock->click();
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orderables WHERE locked = 1"), 3);
@@ -148,7 +150,7 @@ private slots:
         QCOMPARE(people->count(), 2);
         people->setCurrentIndex(people->findData(1));
         today = tile(menuPage, m_today);
-        auto *order = today->findChild<QPushButton *>(QStringLiteral("pushButtonOrder"));
+        auto *order = today->findChild<QAbstractButton *>(QStringLiteral("toolButtonOrder"));
         QVERIFY(order && order->isEnabled());
         m_ui->clear();
         bool seen = false;
@@ -177,17 +179,71 @@ private slots:
         QVERIFY(m_ui->messages.first().text.contains(QStringLiteral("Objednateľné množstvo: 1")));
     }
 
+    void pastDayTileAndPersonView()
+    {
+        // Yesterday's menu with an order of Jana: not to be edited or locked any more.
+        const QDate past = m_today.addDays(-1);
+        QVERIFY(exec(m_db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked, `limit`) "
+                           "VALUES (103, 13, 1, NULL, ?, 1, 2.50, 0, 0)", {past}));
+        QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (103, 1, 2)"));
+        struct Cleanup
+        {
+            QSqlDatabase db;
+            ~Cleanup()
+            {
+                exec(db, "DELETE FROM cat_orders WHERE orderableID = 103");
+                exec(db, "DELETE FROM cat_orderables WHERE orderableID = 103");
+            }
+        } cleanup{m_db};
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        if (!tile(menuPage, past)) {
+            auto *week = menuPage->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            week->setCurrentIndex(week->currentIndex() + 1);
+        }
+        QWidget *yesterday = tile(menuPage, past);
+        QVERIFY(yesterday);
+        auto button = [](QWidget *t, const char *name) { return t->findChild<QAbstractButton *>(QLatin1String(name)); };
+        QVERIFY(!button(yesterday, "toolButEdit")->isEnabled());
+        QVERIFY(!button(yesterday, "toolButtonLock")->isEnabled());
+        QVERIFY(button(yesterday, "toolButtonMenuReport")->isEnabled());
+        auto *table = yesterday->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(!table->isColumnHidden(1));
+        QCOMPARE(yesterday->findChild<QLabel *>(QStringLiteral("labelSumOrders"))->text(), QStringLiteral("2"));
+
+        // Peter's view of today: only his Guláš under its meal type, not the whole menu.
+        if (!tile(menuPage, m_today)) {
+            auto *week = menuPage->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            week->setCurrentIndex(week->currentIndex() - 1);
+        }
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        people->setCurrentIndex(people->findData(2));
+        QWidget *today = tile(menuPage, m_today);
+        table = today->findChild<QTableView *>(QStringLiteral("tableView"));
+        QStringList rows;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            rows << table->model()->index(r, 0).data().toString().trimmed() + QLatin1Char('=') +
+                        table->model()->index(r, 1).data().toString().trimmed();
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows.at(1) == QStringLiteral("JD Guláš=4"), qPrintable(rows.join(QLatin1Char(','))));
+        QVERIFY(!button(today, "toolButtonPersonReport")->isHidden());
+        QVERIFY(button(today, "toolButEdit")->isHidden());
+        QCOMPARE(today->findChild<QLabel *>(QStringLiteral("labelSumOrders"))->text(), QStringLiteral("4"));
+    }
+
     void dayMenuEditorComposesTheMenu()
     {
         pageAction(m_window, QStringLiteral("Menu"))->trigger();
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
         QWidget *today = tile(menuPage, m_today);
-        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"));
+        auto *lock = today->findChild<QAbstractButton *>(QStringLiteral("toolButtonLock"));
         if (scalar(m_db, "SELECT MAX(locked) FROM cat_orderables") > 0)
             lock->click();
         today = tile(menuPage, m_today);
-        auto *edit = today->findChild<QAbstractButton *>(QStringLiteral("pushButtonEdit"));
+        auto *edit = today->findChild<QAbstractButton *>(QStringLiteral("toolButEdit"));
         QVERIFY(edit && edit->isEnabled());
         bool seen = false;
         QTimer::singleShot(0, this, [&]() {
@@ -222,7 +278,7 @@ private slots:
         pageAction(m_window, QStringLiteral("Menu"))->trigger();
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
-        auto *report = tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("pushButtonReport"));
+        auto *report = tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("toolButtonMenuReport"));
         QVERIFY(report && report->isEnabled());
         m_ui->clear();
         QTimer::singleShot(0, this, [&]() {
@@ -257,9 +313,13 @@ private slots:
             QTimer::singleShot(0, this, [=]() {
                 QWidget *dialog = QApplication::activeModalWidget();
                 QVERIFY(dialog);
-                dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFilter"))->setText(filter);
-                auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-                box->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+                dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(filter);
+                auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+                // Nobody matching: nothing to confirm.
+                if (ok && confirm->isEnabled())
+                    confirm->click();
+                else
+                    dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
             });
             menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
         };
@@ -361,19 +421,87 @@ private slots:
 
     void suppliersPageLinksManagedBranches()
     {
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliers (supplierID, name, description, deadline, shortcut, daysto) "
+                           "VALUES (4, 'Pekáreň', 'chlieb a pečivo', '07:30:00', 'PK', 2)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (4, 7)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_suppliermails (supplierID, mail) VALUES (4, 'pekar@pec.sk')"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (supplierID, sendtime, daysto) VALUES (4, '07:30', 2)"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_branchmails (bid, mail) VALUES (7, 'zilina@firma.sk')"));
         pageAction(m_window, QStringLiteral("Dodávatelia"))->trigger();
         QWidget *suppliers = page(m_window, "SupplierWidget");
         QVERIFY(suppliers);
-        auto *branch = suppliers->findChild<QComboBox *>(QStringLiteral("comboBoxBranch"));
-        branch->setCurrentIndex(branch->findText(QStringLiteral("Žilina")));
+        auto text = [&](const char *name) { return suppliers->findChild<QLabel *>(QLatin1String(name))->text(); };
+        auto rows = [&](const char *name) {
+            QStringList out;
+            QAbstractItemModel *m = suppliers->findChild<QListView *>(QLatin1String(name))->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                out << m->index(r, 1).data().toString();
+            return out;
+        };
+        // Opening: no branch, its first supplier.
         auto *list = suppliers->findChild<QListView *>(QStringLiteral("listViewSuppliers"));
-        auto *model = qobject_cast<QStandardItemModel *>(list->model());
-        QVERIFY(model);
-        const QList<QStandardItem *> found = model->findItems(QStringLiteral("Jedáleň"));
-        QCOMPARE(found.size(), 1);
-        QVERIFY(found.first()->flags() & Qt::ItemIsUserCheckable);
-        found.first()->setCheckState(Qt::Checked);
+        QCOMPARE(text("labelBranch"), QStringLiteral("- bez strediska -"));
+        QCOMPARE(text("labelSupplierName"), list->model()->index(0, 1).data().toString());
+        auto rowOf = [&](const QString &name) {
+            const QModelIndexList found = list->model()->match(list->model()->index(0, 1), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            return found.isEmpty() ? QModelIndex() : found.first();
+        };
+
+        // A click on Pekáreň shows its details.
+        const QModelIndex baker = rowOf(QStringLiteral("Pekáreň"));
+        QVERIFY(baker.isValid());
+        list->setCurrentIndex(baker);
+        emit list->clicked(baker);
+        QCOMPARE(text("labelSupplierName"), QStringLiteral("Pekáreň"));
+        QCOMPARE(text("labelShortcut"), QStringLiteral("PK"));
+        QCOMPARE(text("labelDeadline"), QStringLiteral("7:30"));
+        QCOMPARE(text("labelDaysto"), QStringLiteral("2"));
+        QCOMPARE(suppliers->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEditDescription"))->toPlainText(),
+                 QStringLiteral("chlieb a pečivo"));
+        QCOMPARE(rows("listViewSupplierEmails"), QStringList{QStringLiteral("pekar@pec.sk")});
+        QCOMPARE(rows("listViewSupplierTimes"), QStringList{QStringLiteral("07:30 - 2 dní pred výdajom.")});
+        const QModelIndex kitchen = rowOf(QStringLiteral("Jedáleň"));
+        list->setCurrentIndex(kitchen);
+        emit list->clicked(kitchen);
+        QCOMPARE(text("labelDeadline"), QStringLiteral("10:00"));
+
+        // Žilina: its control address and links; the first supplier's details again.
+        auto *branches = suppliers->findChild<QListView *>(QStringLiteral("listViewBranches"));
+        const QModelIndexList zilina = branches->model()->match(branches->model()->index(0, 1), Qt::DisplayRole, QStringLiteral("Žilina"));
+        QCOMPARE(zilina.size(), 1);
+        branches->setCurrentIndex(zilina.first());
+        QCOMPARE(text("labelBranch"), QStringLiteral("Žilina"));
+        QCOMPARE(rows("listViewBranchMails"), QStringList{QStringLiteral("zilina@firma.sk")});
+        // The details follow the branch: its first supplier.
+        QCOMPARE(text("labelSupplierName"), list->model()->index(0, 1).data().toString());
+        QCOMPARE(rowOf(QStringLiteral("Jedáleň")).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(rowOf(QStringLiteral("Pekáreň")).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        // Ticking Jedáleň links it to Žilina.
+        QAbstractItemModel *model = list->model();
+        const QModelIndex tick = rowOf(QStringLiteral("Jedáleň"));
+        QVERIFY(model->flags(tick) & Qt::ItemIsUserCheckable);
+        model->setData(tick, Qt::Checked, Qt::CheckStateRole);
+        emit list->clicked(tick);
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_supplierbranch WHERE supplierID = 2 AND bid = 7"), 1);
+        QCOMPARE(rowOf(QStringLiteral("Jedáleň")).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+        // Control addresses: a whole address only; the delete question defaults to Cancel.
+        m_ui->clear();
+        m_ui->textAnswers << QStringLiteral("kontrola@zilina") << QStringLiteral("Kuchyna@Zilina.SK");
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonPridat_2"))->click();
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonPridat_2"))->click();
+        QCOMPARE(rows("listViewBranchMails"), (QStringList{QStringLiteral("zilina@firma.sk"), QStringLiteral("Kuchyna@Zilina.SK")}));
+        auto *mails = suppliers->findChild<QListView *>(QStringLiteral("listViewBranchMails"));
+        mails->setCurrentIndex(mails->model()->index(0, 1));
+        m_ui->textAnswers << QStringLiteral("sklad@firma.sk");
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonUpravit_2"))->click();
+        QCOMPARE(rows("listViewBranchMails"), (QStringList{QStringLiteral("sklad@firma.sk"), QStringLiteral("Kuchyna@Zilina.SK")}));
+        mails->setCurrentIndex(mails->model()->index(1, 1));
+        suppliers->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat_2"))->click();
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať mail Kuchyna@Zilina.SK?"));
+        QCOMPARE(rows("listViewBranchMails").size(), 2);
+        QVERIFY(exec(m_db, "DELETE FROM cat_branchmails WHERE bid = 7"));
     }
 
     void settingsPageWritesNothingWhileLoading()
@@ -420,7 +548,7 @@ private slots:
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
         QCOMPARE(menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"))->count(), 0);
-        QVERIFY(!tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("pushButtonLock"))->isEnabled());
+        QVERIFY(!tile(menuPage, m_today)->findChild<QAbstractButton *>(QStringLiteral("toolButtonLock"))->isEnabled());
         p->setOptions(QVariantHash{{QStringLiteral("adminID"), 1}, {QStringLiteral("readOnly"), false}});
     }
 };
