@@ -33,6 +33,7 @@
 #include "timehelpers.h"
 #include "uiservices.h"
 
+#include <QDir>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBoxLayout>
@@ -1418,7 +1419,7 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
                                  .arg(path));
         break;
     case MonthExportResult::Saved:
-        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n "));
+        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n ") + QDir::toNativeSeparators(path));
         break;
     }
 }

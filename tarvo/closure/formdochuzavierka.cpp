@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QUrl>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStandardItemModel>
@@ -413,7 +414,9 @@ void FormDochUzavierka::on_table_doubleClicked(const QModelIndex &index)
 
 void FormDochUzavierka::on_editDiffLimit_textEdited(const QString &text)
 {
-    if (!ClosureStates::mayWrite() || !closureModel)
+    // Only a whole "hh:mm" is a limit: a half-typed or cleared field stores nothing yet.
+    static const QRegularExpression whole(QStringLiteral("^\\d\\d:\\d\\d$"));
+    if (!ClosureStates::mayWrite() || !closureModel || !whole.match(text).hasMatch())
         return;
     WaitCursor cursor;
     const int limit = qMax(0, timeStringToSecs(text));
@@ -662,7 +665,7 @@ void FormDochUzavierka::doSumIntXls(const QString &fileName)
         ok = m_sumInt.writeWorkbook(fileName, exportUseXLSX);
     }
     if (ok)
-        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QString()));
+        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(fileName)));
     else
         workbookWriteFailed(title, fileName, false);
 }
@@ -752,7 +755,7 @@ void FormDochUzavierka::doVouchersXls(const QString &fileName)
         ok = m_vouchers.writeWorkbook(fileName, exportUseXLSX);
     }
     if (ok)
-        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QString()));
+        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(fileName)));
     else
         workbookWriteFailed(title, fileName, false);
 }

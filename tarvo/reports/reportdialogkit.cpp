@@ -9,6 +9,8 @@
 #include "texthelpers.h"
 #include "uiservices.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -368,7 +370,10 @@ void ReportDialogs::tellOutcome(QWidget *parent, const QString &title, const QSt
                                 const ReportKit::Result &result, const QString &fileName)
 {
     if (result.saved) {
-        UiServices::information(parent, title, successText);
+        UiServices::information(parent, title,
+                                fileName.isEmpty() || successText.contains(QFileInfo(fileName).fileName())
+                                    ? successText
+                                                   : successText + u'\n' + QDir::toNativeSeparators(fileName));
         return;
     }
     qWarning("Report not written to %s: %s", qPrintable(fileName), qPrintable(result.error));

@@ -234,7 +234,7 @@ void TestReportDialogs::dailySettingsStoredAndRestored()
         d.form()->cbInters->setChecked(false);
         d.form()->cbHomeBranch->setChecked(false);
         d.form()->butSave->click();
-        QCOMPARE(ui.texts(), QStringList{"Denný report dochádzky bol vytvorený. "});
+        QCOMPARE(ui.texts(), QStringList{"Denný report dochádzky bol vytvorený. \n" + QDir::toNativeSeparators(file)});
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
     // The kind follows the name; the rows follow the order of clicking.
@@ -343,7 +343,7 @@ void TestReportDialogs::settingsOfTheOtherDialogs()
         d.form()->butSave->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
-    QCOMPARE(ui.texts().last(), QStringLiteral("Mesačný report nadčasových hodín bol vytvorený. "));
+    QCOMPARE(ui.texts().last(), QStringLiteral("Mesačný report nadčasových hodín bol vytvorený. \n") + QDir::toNativeSeparators(m_dir.filePath("mo.xlsx")));
     QVERIFY(QFile::exists(m_dir.filePath("mo.xlsx")));
     DialogMonthlyOvertime mo(nullptr, QDate(2024, 3, 1));
     QCOMPARE(mo.form()->editReportPath->text(), m_dir.filePath("mo.xlsx"));
