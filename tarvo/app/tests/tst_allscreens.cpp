@@ -152,6 +152,21 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
     }
 
+    // Qt's own texts (the buttons of every dialog) follow the program's language, not the system's.
+    void qtTextsFollowTheLanguage()
+    {
+        QVERIFY(m_window);
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        m_window->changeLanguageTo(QStringLiteral("DE"), false);
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        m_window->changeLanguageTo(QStringLiteral("SK"), false);
+        QCOMPARE(cancel(), QStringLiteral("Zrušiť"));
+        m_window->changeLanguageTo(QStringLiteral("EN"), false);
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        m_window->changeLanguageTo(QStringLiteral("SK"), false);
+        QCoreApplication::processEvents();
+    }
+
     void cleanupTestCase()
     {
         m_window.reset();
