@@ -4,6 +4,14 @@
 <context>
     <name>PendrolWidget</name>
     <message>
+        <source>Settings file: %1</source>
+        <translation>Einstellungsdatei: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found in the folder %2.</source>
+        <translation>Die Einstellungsdatei %1 wurde im Ordner %2 nicht gefunden.</translation>
+    </message>
+    <message>
         <source>Connection to database is NOT CORRECT!</source>
         <translation>Die Verbindung zur Datenbank ist NICHT KORREKT!</translation>
     </message>
@@ -133,7 +141,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>created records in [atten_mont] by maintenance (Virto), or this tool</source>
-        <translation>von der Wartung (Virto) oder diesem Werkzeug erstellte Datensätze in [atten_mont]</translation>
+        <translation>von der Wartung (Virto) oder diesem Werkzeug erstellte Datensätze in [atten_month]</translation>
     </message>
     <message>
         <source>Begin:</source>

@@ -6,6 +6,8 @@
 #include "tarvodbsettings.h"
 #include "uiservices.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QDateTime>
 #include <QSettings>
@@ -79,6 +81,10 @@ bool PendrolWidget::initDatabase()
         qCritical("PendrolWidget::initDatabase() - the QMYSQL driver is not available");
         return false;
     }
+    const QFileInfo ini(iniPath);
+    appendLog(ini.exists() ? tr("Settings file: %1").arg(QDir::toNativeSeparators(ini.absoluteFilePath()))
+                           : tr("The settings file %1 was not found in the folder %2.")
+                                 .arg(ini.fileName(), QDir::toNativeSeparators(ini.absolutePath())));
     QSettings settings(iniPath, QSettings::IniFormat);
     debugLevel = quint8(settings.value(QStringLiteral("global/debugLevel"), 1).toUInt());
     db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"));
