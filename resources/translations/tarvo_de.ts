@@ -10796,6 +10796,134 @@ background-color: transparent;
 <context>
     <name>FormDochMesPrehlad</name>
     <message>
+        <source>Zodpovedný vedúci</source>
+        <translation>Verantwortlicher Leiter</translation>
+    </message>
+    <message>
+        <source>Vypracoval</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>obedy odrátané</source>
+        <translation>Mittagspausen abgezogen</translation>
+    </message>
+    <message>
+        <source>Sumárna položka</source>
+        <translation>Summenposten</translation>
+    </message>
+    <message>
+        <source>spolu hodín:</source>
+        <translation>Stunden gesamt:</translation>
+    </message>
+    <message>
+        <source>spolu dní:</source>
+        <translation>Tage gesamt:</translation>
+    </message>
+    <message>
+        <source>hod.+SV</source>
+        <translation>Std.+FT</translation>
+    </message>
+    <message>
+        <source>spolu/mes</source>
+        <translation>gesamt/Monat</translation>
+    </message>
+    <message>
+        <source>Prac.dní+SV</source>
+        <translation>Arbeitstage+FT</translation>
+    </message>
+    <message>
+        <source>Prac.dní</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>spolu</source>
+        <translation>gesamt</translation>
+    </message>
+    <message>
+        <source>Lekár doprovod</source>
+        <translation>Arzt (Begleitung)</translation>
+    </message>
+    <message>
+        <source>Súkr.</source>
+        <translation>Priv.</translation>
+    </message>
+    <message>
+        <source>Súčet</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Účel</source>
+        <translation>Zweck</translation>
+    </message>
+    <message>
+        <source>Prac. dni</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>LD</source>
+        <translation>LD</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>SV</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>MESIAC:</source>
+        <translation>MONAT:</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>počet dní</source>
+        <translation>Anzahl der Tage</translation>
+    </message>
+    <message>
+        <source>Lekár</source>
+        <translation>Arzt</translation>
+    </message>
+    <message>
+        <source>Dovolenka</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Pracovná doba</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>SVIATOK</source>
+        <translation>FEIERTAG</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -11537,6 +11665,26 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
 <context>
     <name>FormDochPlan</name>
     <message>
+        <source>Plánovanie doch.</source>
+        <translation>Anwesenheitsplanung</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;XLSX (*.xlsx);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;XLSX (*.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Exportovať plánovanie do súboru XLS</source>
+        <translation>Planung in eine XLS-Datei exportieren</translation>
+    </message>
+    <message>
         <source>       Filter</source>
         <translation>       Filter</translation>
     </message>
@@ -12262,6 +12410,480 @@ Liste der nicht importierten anzeigen?</translation>
 </context>
 <context>
     <name>FormDochUzavierka</name>
+    <message>
+        <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém!</source>
+        <translation>Beim Ändern des Anwesenheitsstatus auf %1 ist ein Problem aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém (počet ovplyvnených riadkov v databáze je %2/%3)!</source>
+        <translation>Beim Ändern des Anwesenheitsstatus auf %1 ist ein Problem aufgetreten (betroffene Zeilen in der Datenbank: %2/%3)!</translation>
+    </message>
+    <message>
+        <source>Všetky staršie mesiace, ktoré neboli doteraz uzavreté sú zablokované voči úpravám.</source>
+        <translation>Alle früheren Monate, die bisher nicht abgeschlossen wurden, sind für Änderungen blockiert.</translation>
+    </message>
+    <message>
+        <source>Zlyhal zápis do databázy!</source>
+        <translation>Das Schreiben in die Datenbank ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná dochádzka):
+%2</source>
+        <translation>Der Anwesenheitsstatus kann bei diesen Mitarbeitern nicht auf %1 geändert werden (Anwesenheit nicht neu berechnet):
+%2</translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom (%1) bude stav dochádzky zmenený na %2, naozaj si to prajete?</source>
+        <translation>Der Anwesenheitsstatus der markierten Mitarbeiter (%1) wird auf %2 geändert; möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!</source>
+        <translation>Der Anwesenheitsstatus der markierten Mitarbeiter kann nicht auf %1 geändert werden!</translation>
+    </message>
+    <message>
+        <source>Dochádzku nieje možné otvoriť u tých zamestnancov, ktorí majú zamknutú dochádzku v nasledujúcich mesiacoch (%1).
+
+Dochádzku je potrebné otvárať postupne od posledného uzavretého mesiaca.</source>
+        <translation>Die Anwesenheit kann bei Mitarbeitern, deren Anwesenheit in späteren Monaten gesperrt ist, nicht geöffnet werden (%1).
+
+Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>blokované</source>
+        <translation>blockiert</translation>
+    </message>
+    <message>
+        <source>zamknuté</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>schválené</source>
+        <translation>genehmigt</translation>
+    </message>
+    <message>
+        <source>skontrolované</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>otvorené</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>dôvod neprítomnosti</source>
+        <translation>Abwesenheitsgrund</translation>
+    </message>
+    <message>
+        <source>Neprítomnosť po dňoch %1</source>
+        <translation>Abwesenheit nach Tagen %1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz MN</source>
+        <translation>Tarvo - Nachweis der Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>Podpis vedúceho pracovníka</source>
+        <translation>Unterschrift des Vorgesetzten</translation>
+    </message>
+    <message>
+        <source>Podpis pracovníka</source>
+        <translation>Unterschrift des Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Prevod do nasl. mes.</source>
+        <translation>Übertrag in den Folgemonat</translation>
+    </message>
+    <message>
+        <source>Celkom:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>čiastka</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>prevod z min. mesiaca</source>
+        <translation>Übertrag aus dem Vormonat</translation>
+    </message>
+    <message>
+        <source>počet hodín</source>
+        <translation>Anzahl der Stunden</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>neaktívna časť pracovnej pohotovosti</source>
+        <translation>inaktiver Teil der Arbeitsbereitschaft</translation>
+    </message>
+    <message>
+        <source>práca nadčas - aktívna časť pracovnej pohotovosti</source>
+        <translation>Überstundenarbeit - aktiver Teil der Arbeitsbereitschaft</translation>
+    </message>
+    <message>
+        <source>nočná práca</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>sťažený výkon práce</source>
+        <translation>Erschwerniszuschlag</translation>
+    </message>
+    <message>
+        <source>mzdové zvýhod nenie</source>
+        <translation>Lohnzuschlag</translation>
+    </message>
+    <message>
+        <source>Osobné číslo:</source>
+        <translation>Personalnummer:</translation>
+    </message>
+    <message>
+        <source>Norma hodín v mesiaci:</source>
+        <translation>Sollstunden im Monat:</translation>
+    </message>
+    <message>
+        <source>Týždenný fond pracovnej doby:</source>
+        <translation>Wöchentliche Sollarbeitszeit:</translation>
+    </message>
+    <message>
+        <source>Funkcia:</source>
+        <translation>Funktion:</translation>
+    </message>
+    <message>
+        <source>Titul:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Priezvisko:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Pracovisko:</source>
+        <translation>Arbeitsplatz:</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov</source>
+        <translation>Nachweis der Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>Skratky: </source>
+        <translation>Kürzel: </translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný sumár podľa prerušení</source>
+        <translation>Tarvo - Monatszusammenfassung nach Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>Odprac. čas</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Schvaľovateľ</source>
+        <translation>Genehmigender</translation>
+    </message>
+    <message>
+        <source>Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP</source>
+        <translation>Anordnung des Arbeitgebers zur Mehrarbeit gemäß §97 des Arbeitsgesetzbuchs</translation>
+    </message>
+    <message>
+        <source>Schválené nadčasy</source>
+        <translation>Genehmigte Überstunden</translation>
+    </message>
+    <message>
+        <source>Meno a Priezvisko</source>
+        <translation>Vor- und Nachname</translation>
+    </message>
+    <message>
+        <source>- vyberte -</source>
+        <translation>- auswählen -</translation>
+    </message>
+    <message>
+        <source>Odprac. hod. CELKOM</source>
+        <translation>Gearb. Std. GESAMT</translation>
+    </message>
+    <message>
+        <source>Počet nadčas hodín</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Prepl. nadčas</source>
+        <translation>Ausbez. Überstunden</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Tarvo - Evidencia dochádzky</source>
+        <translation>Tarvo - Anwesenheitsnachweis</translation>
+    </message>
+    <message>
+        <source>Počet neod. hodín</source>
+        <translation>Nicht gearb. Stunden</translation>
+    </message>
+    <message>
+        <source>Počet neod. dní</source>
+        <translation>Nicht gearb. Tage</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných hodín</source>
+        <translation>Anzahl nicht gearbeiteter Stunden</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných dní</source>
+        <translation>Anzahl nicht gearbeiteter Tage</translation>
+    </message>
+    <message>
+        <source>SJ </source>
+        <translation>VE </translation>
+    </message>
+    <message>
+        <source>zamestnancov </source>
+        <translation>Mitarbeiter </translation>
+    </message>
+    <message>
+        <source>Stravné jednotky za mesiac: </source>
+        <translation>Verpflegungseinheiten für den Monat: </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Export der Essensmarken</translation>
+    </message>
+    <message>
+        <source>príspevok</source>
+        <translation>Zuschuss</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation>Feiertagsvergütung</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Práca nedele</source>
+        <translation>Arbeit an Sonntagen</translation>
+    </message>
+    <message>
+        <source>Práca soboty</source>
+        <translation>Arbeit an Samstagen</translation>
+    </message>
+    <message>
+        <source>%1 - Prehľad čas. a mzd. zložiek</source>
+        <translation>%1 - Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Súčet za stredisko:</source>
+        <translation>Summe für die Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...</source>
+        <translation>Daten für den Nachweis der Lohnansprüche werden vorbereitet (Mitarbeiter %1/%2 | Blatt %3/%4) ...</translation>
+    </message>
+    <message>
+        <source>Poznámky - podpis</source>
+        <translation>Notizen - Unterschrift</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky</source>
+        <translation>Gearb. Feiertage</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom</source>
+        <translation>Gearb. gesamt</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za stredisko</source>
+        <translation>Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>%1 - Výkaz MN za stredisko</source>
+        <translation>%1 - Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
+        <translation>XLS-Datei wird erstellt</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...</source>
+        <translation>Daten für die Übersicht der Zeit- und Lohnbestandteile werden vorbereitet (Mitarbeiter %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky %1</source>
+        <translation>Gearb. Feiertage %1</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Feiertagsvergütung %1</translation>
+    </message>
+    <message>
+        <source>Príplatok za sviatok %1</source>
+        <translation>Feiertagszuschlag %1</translation>
+    </message>
+    <message>
+        <source>Nadčas %1</source>
+        <translation>Überstunden %1</translation>
+    </message>
+    <message>
+        <source>Práca nedele %1</source>
+        <translation>Arbeit an Sonntagen %1</translation>
+    </message>
+    <message>
+        <source>Práca soboty %1</source>
+        <translation>Arbeit an Samstagen %1</translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation>Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Tarvo - Prehľad čas. a mzd. zložiek</source>
+        <translation>Tarvo - Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Súčet za %1:</source>
+        <translation>Summe für %1:</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...</source>
+        <translation>Daten für den Nachweis der Lohnansprüche werden vorbereitet (Mitarbeiter %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Essensgutscheine</translation>
+    </message>
+    <message>
+        <source>Preplatené do miezd %1</source>
+        <translation>Mit dem Lohn ausbezahlt %1</translation>
+    </message>
+    <message>
+        <source>Saldo preplatené / zrušené</source>
+        <translation>Saldo ausbezahlt / gestrichen</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom %1</source>
+        <translation>Gearb. gesamt %1</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation>Pers.-Nr.</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>für den Monat:</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za %1</source>
+        <translation>Nachweis der Lohnansprüche für %1</translation>
+    </message>
+    <message>
+        <source>Nadradená skupina:</source>
+        <translation>Übergeordnete Gruppe:</translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>nadradenú skupinu</source>
+        <translation>übergeordnete Gruppe</translation>
+    </message>
+    <message>
+        <source>stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source> do súboru &apos;%1&apos;</source>
+        <translation> in die Datei '%1'</translation>
+    </message>
+    <message>
+        <source> (zamestnancov: %1)</source>
+        <translation> (Mitarbeiter: %1)</translation>
+    </message>
+    <message>
+        <source>Export bol úspešne dokončený.
+Vyexportovaných bolo %1 záznamov</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen.
+Es wurden %1 Einträge exportiert</translation>
+    </message>
+    <message>
+        <source>Nič nebolo vyexportované!</source>
+        <translation>Es wurde nichts exportiert!</translation>
+    </message>
+    <message>
+        <source>Vykonanie exportu zlyhalo!
+%1</source>
+        <translation>Der Export ist fehlgeschlagen!
+%1</translation>
+    </message>
+    <message>
+        <source>Export do PaM &apos;%1&apos;</source>
+        <translation>Export nach PaM '%1'</translation>
+    </message>
+    <message>
+        <source>Plugin  &apos;%1&apos; nieje validný - nieje možné vykonať export!</source>
+        <translation>Das Plug-in  '%1' ist ungültig - der Export kann nicht durchgeführt werden!</translation>
+    </message>
+    <message>
+        <source>Export nemôže pokračovať - nenašiel sa ani jeden aktívny export!
+
+Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
+        <translation>Der Export kann nicht fortgesetzt werden - es wurde kein aktiver Export gefunden!
+
+Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte nach PaM)</translation>
+    </message>
+    <message>
+        <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
+        <translation>Es wurde kein Export-Plug-in gefunden, der Export kann nicht fortgesetzt werden!</translation>
+    </message>
     <message>
         <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
         <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
@@ -13447,6 +14069,26 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
 </context>
 <context>
     <name>FormLudia</name>
+    <message>
+        <source>Dátum &quot;Zam. od&quot; na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.</source>
+        <translation>Das Datum &quot;Besch. ab&quot; in Zeile %1 ist leer oder ungültig. Das heutige Datum wurde verwendet.</translation>
+    </message>
+    <message>
+        <source>neplatný dátum</source>
+        <translation>ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Beschäftigungsart</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,Telefón,Email,Heslo,Typ SJ</source>
+        <translation>ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,Telefón,Email,Heslo,Typ SJ</translation>
+    </message>
     <message>
         <source>QR karty</source>
         <translation>QR-Karten</translation>
@@ -19907,6 +20549,201 @@ Import der Feiertage starten (%2)?</translation>
     <message>
         <source>Záloha databázy je uložená v súbore: %1</source>
         <translation>Die Sicherung der Datenbank ist in der Datei gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltinWriter</name>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Zeichen, die die Codepage Windows-1250 nicht kennt, wurden durch &quot;?&quot; ersetzt (%1).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. 
+Nastavte tomuto exportu iný priečinok.</source>
+        <translation>Die Datei %1 wurde in diesem Lauf bereits von %2 geschrieben und daher nicht ersetzt. 
+Legen Sie für diesen Export einen anderen Ordner fest.</translation>
+    </message>
+    <message>
+        <source>Export bol prerušený po %1 ľuďoch. 
+Súbor nebol zapísaný.</source>
+        <translation>Der Export wurde nach %1 Personen abgebrochen. 
+Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er das Trennzeichen enthält. 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er länger als sein Feld ist (%3 Zeichen). 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exportujem %1...</source>
+        <translation>Exportiere %1...</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen. 
+Anzahl geschriebener Datensätze: %1</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgeschlossen.   
+Bitte prüfen Sie die Einstellungen und starten Sie den Export erneut.</translation>
+    </message>
+    <message>
+        <source>Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.</source>
+        <translation>Die Personenliste konnte nicht aus der Datenbank gelesen werden. Der Export wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export</source>
+        <translation>Tarvo PaM-Export</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Export stravných lístkov do XLS prebehol úspešne. 
+ </source>
+        <translation>Die Essensmarken wurden erfolgreich nach XLS exportiert. 
+ </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Export der Essensmarken</translation>
+    </message>
+</context>
+<context>
+    <name>HourExport</name>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Export dochádzky do XLS prebehol úspešne. 
+ </source>
+        <translation>Die Anwesenheit wurde erfolgreich nach XLS exportiert. 
+ </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export dochádzky</source>
+        <translation>Tarvo - Anwesenheitsexport</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGENDE</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+</context>
+<context>
+    <name>IfsExport::Writer</name>
+    <message>
+        <source>Súbor sa nepodarilo zapísať pre: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden für: %1</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných xml súborov: %1</source>
+        <translation>Der Export wurde erfolgreich ausgeführt. 
+Anzahl der geschriebenen XML-Dateien: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LumeraExport::Writer</name>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Alebo neexistujú záznamy o dochádzke pre nikoho z vybraných.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgelassen.   
+Oder es gibt für keine der ausgewählten Personen Anwesenheitsdaten.</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyExport::Writer</name>
+    <message>
+        <source>Kódy, ktoré nemôžu byť názvom XML prvku, boli vynechané: %1</source>
+        <translation>Codes, die nicht Name eines XML-Elements sein können, wurden ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne.</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>ParviExport</name>
+    <message>
+        <source>CELKOM</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>Priezvisko meno</source>
+        <translation>Nachname Vorname</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personalnummer</translation>
+    </message>
+    <message>
+        <source>Divízia</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Stravné - počet dní</source>
+        <translation>Verpflegung - Anzahl Tage</translation>
+    </message>
+    <message>
+        <source>Tarvo export - stravné lístky</source>
+        <translation>Tarvo-Export - Essensmarken</translation>
+    </message>
+</context>
+<context>
+    <name>PermExport::Writer</name>
+    <message>
+        <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
+        <translation>Tarvo PaM Export PERM3 - Export vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  
+Prekontrolujte prosím nastavenia a dochádzku. 
+Zamestnanec ID: %1, nezaradených odpr. hodín: %2</source>
+        <translation>Es wurden gearbeitete Stunden in einer anderen Schicht als 1-3 gefunden; der PERM3-Export wäre ungültig!  
+Bitte prüfen Sie die Einstellungen und die Anwesenheit. 
+Mitarbeiter-ID: %1, nicht zugeordnete Arbeitsstunden: %2</translation>
     </message>
 </context>
 </TS>
