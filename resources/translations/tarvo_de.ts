@@ -1143,7 +1143,7 @@ Mitarbeiter-ID: %1, nicht zugeordnete Arbeitsstunden: %2</translation>
     </message>
     <message>
         <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
-        <translation>Tarvo PaM Export PERM3 - Export vorzeitig beendet</translation>
+        <translation>Tarvo Lohnabrechnungs-Export PERM3 - Export vorzeitig beendet</translation>
     </message>
     <message>
         <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
@@ -1157,7 +1157,7 @@ Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
         <source>Tarvo PaM Export</source>
-        <translation>Tarvo PaM-Export</translation>
+        <translation>Tarvo Lohnabrechnungs-Export</translation>
     </message>
     <message>
         <source>Prerušiť</source>
@@ -1216,8 +1216,8 @@ Legen Sie für diesen Export einen anderen Ordner fest.</translation>
     <message>
         <source>V nastavení PAM nie je aktivovaný ani jeden export. 
 Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
-        <translation>In den PaM-Einstellungen ist kein Export aktiviert. 
-Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten PaM.</translation>
+        <translation>In den Lohnabrechnungs-Einstellungen ist kein Export aktiviert. 
+Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten Lohnabrechnung.</translation>
     </message>
     <message>
         <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
@@ -1229,9 +1229,9 @@ Anzahl der vom Export ausgeschlossenen Personen = %1 %2</translation>
         <source>Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. 
 
 Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
-        <translation>Die PaM-Einstellungen %1 sind aktiviert, aber es sind keine zu exportierenden Personen zugeordnet. 
+        <translation>Die Lohnabrechnungs-Einstellungen %1 sind aktiviert, aber es sind keine zu exportierenden Personen zugeordnet. 
 
-Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten PaM abwählen.</translation>
+Klicken Sie auf die betreffende Lohnabrechnung-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten Lohnabrechnung abwählen.</translation>
     </message>
     <message>
         <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
@@ -3258,15 +3258,15 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>PaM ID:</source>
-        <translation>PaM-ID:</translation>
+        <translation>Lohn-ID:</translation>
     </message>
     <message>
         <source>Ak necháte toto pole prázdne, tak sa použije pre exporty ID namiesto PaM ID</source>
-        <translation>Wenn Sie dieses Feld leer lassen, wird für Exporte die ID statt der PaM-ID verwendet</translation>
+        <translation>Wenn Sie dieses Feld leer lassen, wird für Exporte die ID statt der Lohn-ID verwendet</translation>
     </message>
     <message>
         <source>Osobné číslo zamestnanca pre exporty do PaM</source>
-        <translation>Personalnummer des Mitarbeiters für Exporte nach PaM</translation>
+        <translation>Personalnummer des Mitarbeiters für Exporte an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -5036,7 +5036,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Pri rovnomerne rozvrhnutom pracovnom čase je pracovný čas zamestnanca rozvrhnutý do týždňa rovnako (najviac 40 hodín týždenne). Referenčný fond je zmluvný fond (napr. 37:30 týždenne, t.j. 7:30 na pracovný deň), ktorý mesačný prehľad porovnáva s naplánovanými zmenami; rozdiel je plánované saldo, ktoré je možné preniesť do ďalšieho mesiaca, preplatiť cez export do PaM alebo zrušiť. Pri referenčnom fonde sa v skupine neoznačuje žiadny voľný deň, dni voľna sa označia v mesačnom prehľade.</source>
-        <translation>Bei gleichmäßig verteilter Arbeitszeit ist die Arbeitszeit des Mitarbeiters gleichmäßig auf die Woche verteilt (höchstens 40 Stunden pro Woche). Das Referenzsoll ist das vertragliche Soll (z. B. 37:30 pro Woche, d. h. 7:30 pro Arbeitstag), das die Monatsübersicht mit den geplanten Schichten vergleicht; die Differenz ist der geplante Saldo, der in den nächsten Monat übertragen, über den Export nach PaM ausbezahlt oder gestrichen werden kann. Beim Referenzsoll wird in der Gruppe kein freier Tag markiert; die freien Tage werden in der Monatsübersicht markiert.</translation>
+        <translation>Bei gleichmäßig verteilter Arbeitszeit ist die Arbeitszeit des Mitarbeiters gleichmäßig auf die Woche verteilt (höchstens 40 Stunden pro Woche). Das Referenzsoll ist das vertragliche Soll (z. B. 37:30 pro Woche, d. h. 7:30 pro Arbeitstag), das die Monatsübersicht mit den geplanten Schichten vergleicht; die Differenz ist der geplante Saldo, der in den nächsten Monat übertragen, über den Export an die Lohnabrechnung ausbezahlt oder gestrichen werden kann. Beim Referenzsoll wird in der Gruppe kein freier Tag markiert; die freien Tage werden in der Monatsübersicht markiert.</translation>
     </message>
     <message>
         <source>99:99</source>
@@ -5220,7 +5220,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Stravná jednotka môže byť poukážka alebo finančný príspevok podľa želania zamestnanca; typ exportovaný do PaM sa nastavuje v karte zamestnanca.</source>
-        <translation>Eine Verpflegungseinheit kann nach Wunsch des Mitarbeiters ein Gutschein oder ein Geldzuschuss sein; die nach PaM exportierte Art wird in der Mitarbeiterkarte eingestellt.</translation>
+        <translation>Eine Verpflegungseinheit kann nach Wunsch des Mitarbeiters ein Gutschein oder ein Geldzuschuss sein; die an die Lohnabrechnung exportierte Art wird in der Mitarbeiterkarte eingestellt.</translation>
     </message>
     <message>
         <source>Nárok na ďalše stravné: po odpracovaní</source>
@@ -6761,7 +6761,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     <name>DialogPamSettings</name>
     <message>
         <source>Nastavenia exportu do PaM</source>
-        <translation>Einstellungen des Exports nach PaM</translation>
+        <translation>Einstellungen des Exports an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Nastavenia</source>
@@ -7460,7 +7460,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     <name>DialogPamSettingsNew</name>
     <message>
         <source>Nastavenia exportu do PaM</source>
-        <translation>Einstellungen des Exports nach PaM</translation>
+        <translation>Einstellungen des Exports an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Hlavné nastavenia</source>
@@ -7584,11 +7584,11 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Upraviť nastavenia exportu do PaM</source>
-        <translation>Einstellungen des Exports nach PaM bearbeiten</translation>
+        <translation>Einstellungen des Exports an die Lohnabrechnung bearbeiten</translation>
     </message>
     <message>
         <source>Pridať nastavenia exportu do PaM</source>
-        <translation>Einstellungen eines Exports nach PaM hinzufügen</translation>
+        <translation>Einstellungen eines Exports an die Lohnabrechnung hinzufügen</translation>
     </message>
     <message>
         <source>%1 kód</source>
@@ -9122,7 +9122,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID z Nastavenia -&amp;gt; Exporty do PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID aus Einstellungen -&amp;gt; Exporte nach PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID aus Einstellungen -&amp;gt; Exporte an die Lohnabrechnung&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>ID pluginu Lumera pre DPČ...</source>
@@ -12866,7 +12866,7 @@ Es wurden %1 Einträge exportiert</translation>
     </message>
     <message>
         <source>Export do PaM &apos;%1&apos;</source>
-        <translation>Export nach PaM '%1'</translation>
+        <translation>Export an die Lohnabrechnung '%1'</translation>
     </message>
     <message>
         <source>Plugin  &apos;%1&apos; nieje validný - nieje možné vykonať export!</source>
@@ -12878,7 +12878,7 @@ Es wurden %1 Einträge exportiert</translation>
 Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
         <translation>Der Export kann nicht fortgesetzt werden - es wurde kein aktiver Export gefunden!
 
-Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte nach PaM)</translation>
+Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte an die Lohnabrechnung)</translation>
     </message>
     <message>
         <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
@@ -13030,7 +13030,7 @@ Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Ex
     </message>
     <message>
         <source>export do PaM</source>
-        <translation>Export nach PaM</translation>
+        <translation>Export an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>tlač stravných jednotiek</source>
@@ -13230,7 +13230,7 @@ Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Ex
     </message>
     <message>
         <source>Export do PaM</source>
-        <translation>Export nach PaM</translation>
+        <translation>Export an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>%1 - zadajte názov súboru pre export</source>
@@ -14163,7 +14163,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
     </message>
     <message>
         <source>PaM ID</source>
-        <translation>PaM-ID</translation>
+        <translation>Lohn-ID</translation>
     </message>
     <message>
         <source>Skupina:</source>
@@ -14566,7 +14566,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>Exporty do PaM</source>
-        <translation>Exporte nach PaM</translation>
+        <translation>Exporte an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Odosielanie e-mailov</source>
@@ -15114,7 +15114,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Upozornenie: &lt;/span&gt;Exportné súbory vo formáte &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(položky oddelené čiarkou alebo iným znakom)&lt;/span&gt; sa nesmú editovať v iných programoch &lt;span style=" font-style:italic;"&gt;(napr. MS Excel a pod.)&lt;/span&gt; , pretože tým dochádza k narušeniu štruktúry súboru. Program PaM potom môže takýto súbor importovať chybne.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Hinweis: &lt;/span&gt;Exportdateien im Format &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(durch Komma oder ein anderes Zeichen getrennte Angaben)&lt;/span&gt; dürfen nicht in anderen Programmen bearbeitet werden &lt;span style=" font-style:italic;"&gt;(z. B. MS Excel u. a.)&lt;/span&gt; , weil dadurch die Struktur der Datei beschädigt wird. Das Programm PaM kann eine solche Datei dann fehlerhaft importieren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Hinweis: &lt;/span&gt;Exportdateien im Format &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(durch Komma oder ein anderes Zeichen getrennte Angaben)&lt;/span&gt; dürfen nicht in anderen Programmen bearbeitet werden &lt;span style=" font-style:italic;"&gt;(z. B. MS Excel u. a.)&lt;/span&gt; , weil dadurch die Struktur der Datei beschädigt wird. Das Programm Lohnabrechnung kann eine solche Datei dann fehlerhaft importieren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Pridať export</source>
@@ -17058,7 +17058,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stravná jednotka môže byť poukážka (stravný lístok / gastro lístok), alebo finančný príspevok v závislosti od želania zamestnanca &lt;br/&gt;(typ stravného, ktorý bude exportovaný do PaM  sa nastavuje sa v karte zamestnanca). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Verpflegungseinheit kann je nach Wunsch des Mitarbeiters ein Gutschein (Essensmarke / Gastro-Gutschein) oder ein Geldzuschuss sein &lt;br/&gt;(die nach PaM exportierte Art wird in der Mitarbeiterkarte eingestellt). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Verpflegungseinheit kann je nach Wunsch des Mitarbeiters ein Gutschein (Essensmarke / Gastro-Gutschein) oder ein Geldzuschuss sein &lt;br/&gt;(die an die Lohnabrechnung exportierte Art wird in der Mitarbeiterkarte eingestellt). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>
@@ -18165,7 +18165,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     <name>PamExportRun</name>
     <message>
         <source>Export do PaM</source>
-        <translation>Export nach PaM</translation>
+        <translation>Export an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
@@ -18177,7 +18177,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
 Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
         <translation>Der Export kann nicht fortgesetzt werden - es wurde kein aktiver Export gefunden!
 
-Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte nach PaM)</translation>
+Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte an die Lohnabrechnung)</translation>
     </message>
     <message>
         <source>Plugin  '%1' nieje validný - nieje možné vykonať export!</source>
@@ -18185,7 +18185,7 @@ Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Ex
     </message>
     <message>
         <source>Export do PaM '%1'</source>
-        <translation>Export nach PaM '%1'</translation>
+        <translation>Export an die Lohnabrechnung '%1'</translation>
     </message>
     <message>
         <source>Vykonanie exportu zlyhalo!
@@ -18261,7 +18261,7 @@ Es wurden %1 Einträge exportiert</translation>
     </message>
     <message>
         <source>PaM ID</source>
-        <translation>PaM-ID</translation>
+        <translation>Lohn-ID</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -20619,7 +20619,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     </message>
     <message>
         <source>Tarvo PaM Export</source>
-        <translation>Tarvo PaM-Export</translation>
+        <translation>Tarvo Lohnabrechnungs-Export</translation>
     </message>
     <message>
         <source>Zápis do súboru &quot;%1&quot; zlyhal! 
@@ -20735,7 +20735,7 @@ Oder es gibt für keine der ausgewählten Personen Anwesenheitsdaten.</translati
     <name>PermExport::Writer</name>
     <message>
         <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
-        <translation>Tarvo PaM Export PERM3 - Export vorzeitig beendet</translation>
+        <translation>Tarvo Lohnabrechnungs-Export PERM3 - Export vorzeitig beendet</translation>
     </message>
     <message>
         <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  

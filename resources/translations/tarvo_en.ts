@@ -1143,7 +1143,7 @@ Employee ID: %1, unassigned worked hours: %2</translation>
     </message>
     <message>
         <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
-        <translation>Tarvo PaM Export PERM3 - export ended early</translation>
+        <translation>Tarvo payroll export PERM3 - export ended early</translation>
     </message>
     <message>
         <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
@@ -1157,7 +1157,7 @@ The export was stopped; no file was written.</translation>
     </message>
     <message>
         <source>Tarvo PaM Export</source>
-        <translation>Tarvo PaM Export</translation>
+        <translation>Tarvo payroll export</translation>
     </message>
     <message>
         <source>Prerušiť</source>
@@ -1216,8 +1216,8 @@ Set another folder for this export.</translation>
     <message>
         <source>V nastavení PAM nie je aktivovaný ani jeden export. 
 Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
-        <translation>No export is activated in the PaM settings. 
-Tick the &quot;Active&quot; box in the form of the desired PaM.</translation>
+        <translation>No export is activated in the payroll settings. 
+Tick the &quot;Active&quot; box in the form of the desired payroll.</translation>
     </message>
     <message>
         <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
@@ -1229,9 +1229,9 @@ Number of people left out of the export = %1 %2</translation>
         <source>Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. 
 
 Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
-        <translation>The PaM settings %1 are activated, but no people to be exported are assigned. 
+        <translation>The payroll settings %1 are activated, but no people to be exported are assigned. 
 
-Click the PaM button concerned and add employees on the &quot;Assigned employees&quot; tab,  or deactivate the export by unticking the &quot;Active&quot; box in the form of the desired PaM.</translation>
+Click the payroll button concerned and add employees on the &quot;Assigned employees&quot; tab,  or deactivate the export by unticking the &quot;Active&quot; box in the form of the desired payroll.</translation>
     </message>
     <message>
         <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
@@ -3258,15 +3258,15 @@ Before configuring sections and attributes, assign the required sections to the 
     </message>
     <message>
         <source>PaM ID:</source>
-        <translation>PaM ID:</translation>
+        <translation>Payroll ID:</translation>
     </message>
     <message>
         <source>Ak necháte toto pole prázdne, tak sa použije pre exporty ID namiesto PaM ID</source>
-        <translation>If you leave this field empty, the ID is used for exports instead of the PaM ID</translation>
+        <translation>If you leave this field empty, the ID is used for exports instead of the payroll ID</translation>
     </message>
     <message>
         <source>Osobné číslo zamestnanca pre exporty do PaM</source>
-        <translation>Personnel number of the employee for exports to PaM</translation>
+        <translation>Personnel number of the employee for exports to payroll</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -5036,7 +5036,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>Pri rovnomerne rozvrhnutom pracovnom čase je pracovný čas zamestnanca rozvrhnutý do týždňa rovnako (najviac 40 hodín týždenne). Referenčný fond je zmluvný fond (napr. 37:30 týždenne, t.j. 7:30 na pracovný deň), ktorý mesačný prehľad porovnáva s naplánovanými zmenami; rozdiel je plánované saldo, ktoré je možné preniesť do ďalšieho mesiaca, preplatiť cez export do PaM alebo zrušiť. Pri referenčnom fonde sa v skupine neoznačuje žiadny voľný deň, dni voľna sa označia v mesačnom prehľade.</source>
-        <translation>With evenly distributed working time, the employee's working time is spread evenly over the week (at most 40 hours a week). The reference fund is the contractual fund (e.g. 37:30 a week, i.e. 7:30 per working day) that the monthly overview compares with the planned shifts; the difference is the planned balance, which can be carried over to the next month, paid out through the export to PaM, or cancelled. With a reference fund, no day off is marked in the group; the days off are marked in the monthly overview.</translation>
+        <translation>With evenly distributed working time, the employee's working time is spread evenly over the week (at most 40 hours a week). The reference fund is the contractual fund (e.g. 37:30 a week, i.e. 7:30 per working day) that the monthly overview compares with the planned shifts; the difference is the planned balance, which can be carried over to the next month, paid out through the export to payroll, or cancelled. With a reference fund, no day off is marked in the group; the days off are marked in the monthly overview.</translation>
     </message>
     <message>
         <source>99:99</source>
@@ -5220,7 +5220,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>Stravná jednotka môže byť poukážka alebo finančný príspevok podľa želania zamestnanca; typ exportovaný do PaM sa nastavuje v karte zamestnanca.</source>
-        <translation>A meal unit can be a voucher or a cash allowance, as the employee wishes; the type exported to PaM is set in the employee's card.</translation>
+        <translation>A meal unit can be a voucher or a cash allowance, as the employee wishes; the type exported to payroll is set in the employee's card.</translation>
     </message>
     <message>
         <source>Nárok na ďalše stravné: po odpracovaní</source>
@@ -6761,7 +6761,7 @@ The access %2 can be written for the following employees only through requests: 
     <name>DialogPamSettings</name>
     <message>
         <source>Nastavenia exportu do PaM</source>
-        <translation>Settings of the export to PaM</translation>
+        <translation>Settings of the export to payroll</translation>
     </message>
     <message>
         <source>Nastavenia</source>
@@ -7460,7 +7460,7 @@ The access %2 can be written for the following employees only through requests: 
     <name>DialogPamSettingsNew</name>
     <message>
         <source>Nastavenia exportu do PaM</source>
-        <translation>Settings of the export to PaM</translation>
+        <translation>Settings of the export to payroll</translation>
     </message>
     <message>
         <source>Hlavné nastavenia</source>
@@ -7584,11 +7584,11 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Upraviť nastavenia exportu do PaM</source>
-        <translation>Edit the settings of the export to PaM</translation>
+        <translation>Edit the settings of the export to payroll</translation>
     </message>
     <message>
         <source>Pridať nastavenia exportu do PaM</source>
-        <translation>Add settings of an export to PaM</translation>
+        <translation>Add settings of an export to payroll</translation>
     </message>
     <message>
         <source>%1 kód</source>
@@ -9122,7 +9122,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID z Nastavenia -&amp;gt; Exporty do PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID from Settings -&amp;gt; Exports to PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID from Settings -&amp;gt; Exports to payroll&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>ID pluginu Lumera pre DPČ...</source>
@@ -12866,7 +12866,7 @@ Vyexportovaných bolo %1 záznamov</source>
     </message>
     <message>
         <source>Export do PaM &apos;%1&apos;</source>
-        <translation>Export to PaM '%1'</translation>
+        <translation>Export to payroll '%1'</translation>
     </message>
     <message>
         <source>Plugin  &apos;%1&apos; nieje validný - nieje možné vykonať export!</source>
@@ -12878,7 +12878,7 @@ Vyexportovaných bolo %1 záznamov</source>
 Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
         <translation>The export cannot continue - no active export was found!
 
-Check the exports defined in the settings (Settings -&gt; Exports to PaM)</translation>
+Check the exports defined in the settings (Settings -&gt; Exports to payroll)</translation>
     </message>
     <message>
         <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
@@ -13030,7 +13030,7 @@ Check the exports defined in the settings (Settings -&gt; Exports to PaM)</trans
     </message>
     <message>
         <source>export do PaM</source>
-        <translation>export to PaM</translation>
+        <translation>export to payroll</translation>
     </message>
     <message>
         <source>tlač stravných jednotiek</source>
@@ -13230,7 +13230,7 @@ Check the exports defined in the settings (Settings -&gt; Exports to PaM)</trans
     </message>
     <message>
         <source>Export do PaM</source>
-        <translation>Export to PaM</translation>
+        <translation>Export to payroll</translation>
     </message>
     <message>
         <source>%1 - zadajte názov súboru pre export</source>
@@ -14163,7 +14163,7 @@ Check that the file is not used by another application and try again.</translati
     </message>
     <message>
         <source>PaM ID</source>
-        <translation>PaM ID</translation>
+        <translation>Payroll ID</translation>
     </message>
     <message>
         <source>Skupina:</source>
@@ -14566,7 +14566,7 @@ Records read: %1</translation>
     </message>
     <message>
         <source>Exporty do PaM</source>
-        <translation>Exports to PaM</translation>
+        <translation>Exports to payroll</translation>
     </message>
     <message>
         <source>Odosielanie e-mailov</source>
@@ -15114,7 +15114,7 @@ Records read: %1</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Upozornenie: &lt;/span&gt;Exportné súbory vo formáte &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(položky oddelené čiarkou alebo iným znakom)&lt;/span&gt; sa nesmú editovať v iných programoch &lt;span style=" font-style:italic;"&gt;(napr. MS Excel a pod.)&lt;/span&gt; , pretože tým dochádza k narušeniu štruktúry súboru. Program PaM potom môže takýto súbor importovať chybne.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Warning: &lt;/span&gt;Export files in &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(items separated by commas or another character)&lt;/span&gt; format must not be edited in other programs &lt;span style=" font-style:italic;"&gt;(e.g. MS Excel etc.)&lt;/span&gt; , because that breaks the structure of the file. The PaM program may then import such a file wrongly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Warning: &lt;/span&gt;Export files in &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(items separated by commas or another character)&lt;/span&gt; format must not be edited in other programs &lt;span style=" font-style:italic;"&gt;(e.g. MS Excel etc.)&lt;/span&gt; , because that breaks the structure of the file. The payroll program may then import such a file wrongly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Pridať export</source>
@@ -17058,7 +17058,7 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stravná jednotka môže byť poukážka (stravný lístok / gastro lístok), alebo finančný príspevok v závislosti od želania zamestnanca &lt;br/&gt;(typ stravného, ktorý bude exportovaný do PaM  sa nastavuje sa v karte zamestnanca). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A meal unit can be a voucher (meal ticket / gastro ticket) or a cash allowance, as the employee wishes &lt;br/&gt;(the meal allowance type exported to PaM is set in the employee's card). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A meal unit can be a voucher (meal ticket / gastro ticket) or a cash allowance, as the employee wishes &lt;br/&gt;(the meal allowance type exported to payroll is set in the employee's card). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>
@@ -18165,7 +18165,7 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     <name>PamExportRun</name>
     <message>
         <source>Export do PaM</source>
-        <translation>Export to PaM</translation>
+        <translation>Export to payroll</translation>
     </message>
     <message>
         <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
@@ -18177,7 +18177,7 @@ Afterwards the attendance of all employees will be recalculated.</translation>
 Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
         <translation>The export cannot continue - no active export was found!
 
-Check the exports defined in the settings (Settings -&gt; Exports to PaM)</translation>
+Check the exports defined in the settings (Settings -&gt; Exports to payroll)</translation>
     </message>
     <message>
         <source>Plugin  '%1' nieje validný - nieje možné vykonať export!</source>
@@ -18185,7 +18185,7 @@ Check the exports defined in the settings (Settings -&gt; Exports to PaM)</trans
     </message>
     <message>
         <source>Export do PaM '%1'</source>
-        <translation>Export to PaM '%1'</translation>
+        <translation>Export to payroll '%1'</translation>
     </message>
     <message>
         <source>Vykonanie exportu zlyhalo!
@@ -18261,7 +18261,7 @@ Vyexportovaných bolo %1 záznamov</source>
     </message>
     <message>
         <source>PaM ID</source>
-        <translation>PaM ID</translation>
+        <translation>Payroll ID</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -20619,7 +20619,7 @@ Make sure it is not open in another program.</translation>
     </message>
     <message>
         <source>Tarvo PaM Export</source>
-        <translation>Tarvo PaM Export</translation>
+        <translation>Tarvo payroll export</translation>
     </message>
     <message>
         <source>Zápis do súboru &quot;%1&quot; zlyhal! 
@@ -20735,7 +20735,7 @@ Or there are no attendance records for any of the selected people.</translation>
     <name>PermExport::Writer</name>
     <message>
         <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
-        <translation>Tarvo PaM Export PERM3 - export ended early</translation>
+        <translation>Tarvo payroll export PERM3 - export ended early</translation>
     </message>
     <message>
         <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  
