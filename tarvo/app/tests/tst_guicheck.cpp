@@ -558,7 +558,7 @@ public:
     void checkDialogPages(QWidget *dialog, const QString &name) { checkPages(dialog, name); }
 
     // The window as it is, then each page of every tab widget and stack in it.
-    void checkPages(QWidget *window, const QString &name)
+    void checkPages(QWidget *window, const QString &name, bool shots = true)
     {
         m_checker.checkWindow(window, name);
         const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
@@ -572,7 +572,8 @@ public:
                 t->setCurrentIndex(i);
                 QCoreApplication::processEvents();
                 m_checker.checkWindow(window, name);
-                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
+                if (shots)
+                    shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
             }
             t->setCurrentIndex(keep);
         }
@@ -587,7 +588,8 @@ public:
                 s->setCurrentIndex(i);
                 QCoreApplication::processEvents();
                 m_checker.checkWindow(window, name);
-                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
+                if (shots)
+                    shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
             }
             s->setCurrentIndex(keep);
         }
@@ -911,6 +913,21 @@ private Q_SLOTS:
             // top of another.
             m_checker.checkOverlaps(&window, QStringLiteral("Smallest-") + QLatin1String(group));
             shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
+        }
+        // Every screen and every page of its tabs and stacks at the smallest size: whole texts,
+        // nothing outside its parent or on top of another.
+        for (int state = GuiHome; state <= GuiBranches; ++state) {
+            if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
+                continue;
+            window.setGuiState(GUIStates(state));
+            QTest::qWait(150);
+            window.resize(window.minimumSize());
+            QCoreApplication::processEvents();
+            QWidget *form = window.centralWidget();
+            QVERIFY(form);
+            const QString name = QStringLiteral("Smallest-") + QString::fromLatin1(form->metaObject()->className());
+            checkPages(&window, name, false);
+            shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
         }
         window.setGuiState(GuiHome);
         QCoreApplication::processEvents();
