@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Prenášané saldo</source>
-        <translation>Übertragener Saldo</translation>
+        <translation>Saldo für den Folgemonat</translation>
     </message>
     <message>
         <source>Stravných lístkov</source>

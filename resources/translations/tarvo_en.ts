@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Prenášané saldo</source>
-        <translation>Balance carried over</translation>
+        <translation>Balance carried forward</translation>
     </message>
     <message>
         <source>Stravných lístkov</source>

@@ -163,6 +163,11 @@ private Q_SLOTS:
         QCOMPARE(cancel(), QStringLiteral("Zrušiť"));
         m_window->changeLanguageTo(QStringLiteral("EN"), false);
         QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        // The card's balance is the one the month carries forward (its last day's), not the one
+        // the monthly overview shows as carried over from the month before.
+        QCOMPARE(QCoreApplication::translate("AttenCard", "Prenášané saldo"), QStringLiteral("Balance carried forward"));
+        QCOMPARE(QCoreApplication::translate("FormDochMesPrehlad", "Prenesené saldo z minulého mesiaca"),
+                 QStringLiteral("Balance carried over from last month"));
         m_window->changeLanguageTo(QStringLiteral("SK"), false);
         QCoreApplication::processEvents();
     }
