@@ -237,12 +237,6 @@ QString dateFormat()
     return QLocale().language() == QLocale::English ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy");
 }
 
-QString textDateFormat()
-{
-    const QLocale::Language l = QLocale().language();
-    return l == QLocale::English || l == QLocale::German ? dateFormat() : QStringLiteral("d. M. yyyy");
-}
-
 QString dateTimeFormat(bool seconds)
 {
     return dateFormat() + (seconds ? QStringLiteral(" hh:mm:ss") : QStringLiteral(" hh:mm"));

@@ -51,9 +51,6 @@ QString dayOfWeekName(quint8 dow, bool shortForm);
 // default locale is English, else "dd.MM.yyyy".
 QString dateFormat();
 QString dateTimeFormat(bool seconds);
-// The spaced Slovak form of a date in texts and lists ("d. M. yyyy"), or dateFormat() when the
-// default locale is English or German.
-QString textDateFormat();
 // Number of clear bits 0..6 of a free-day mask (bit 0 Monday); 96 gives 5.
 int countClearedWeekdayBits(quint8 mask);
 

@@ -2,7 +2,7 @@
 
 #include "processglobals.h"
 #include "texthelpers.h"
-#include "timehelpers.h"
+#include "textdateformat.h"
 
 #include <QColor>
 #include <QCoreApplication>

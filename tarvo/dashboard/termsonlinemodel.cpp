@@ -1,6 +1,6 @@
 #include "termsonlinemodel.h"
 
-#include "timehelpers.h"
+#include "textdateformat.h"
 #include "tarvohelper.h"
 
 #include <QColor>

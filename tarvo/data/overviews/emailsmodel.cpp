@@ -1,5 +1,5 @@
 #include "emailsmodel.h"
-#include "timehelpers.h"
+#include "textdateformat.h"
 
 #include <QDateTime>
 #include <QDebug>

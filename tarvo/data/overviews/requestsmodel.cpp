@@ -1,7 +1,7 @@
 #include "requestsmodel.h"
 
 #include "tarvohelper.h"
-#include "timehelpers.h"
+#include "textdateformat.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include "globaldefaults.h"
 #include "mailrepository.h"
 #include "texthelpers.h"
-#include "timehelpers.h"
+#include "textdateformat.h"
 
 #include <QDateTime>
 #include <QFile>
