@@ -180,6 +180,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void fitLegend();
 
 private:
     bool popupAllowed() const;
