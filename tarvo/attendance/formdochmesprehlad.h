@@ -180,11 +180,11 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void fitLegend();
 
 private:
     bool popupAllowed() const;
     void fitFilterBar();
+    void fitLegend();
     enum PlanColumns { KeepShift, WithShift, WithBreaks };
     // One plan row per day (locked, not deleted), with the form's mutex held; `KeepShift` leaves
     // the shift number of existing rows alone, `WithBreaks` also writes the break columns.
