@@ -84,6 +84,9 @@ void TestPendrol::init()
     window->show();
     QTRY_COMPARE(window->ui->labDbVersion->text(), QStringLiteral("22.03.21"));
     QTRY_VERIFY(log().contains(QStringLiteral("Load info SUCCESS")));
+    // The settings file it read is named.
+    QVERIFY(log().contains(QStringLiteral("Settings file: ")
+                           + QDir::toNativeSeparators(QFileInfo(dir.filePath(QStringLiteral("tarvo.ini"))).absoluteFilePath())));
     ui.clear();
 }
 
