@@ -146,7 +146,8 @@ void ReportMonthPeople::refreshPeople()
     QVariantList binds;
     const QString sql = ReportDialogs::groupPeopleQuery(m_gid, m_withGid, binds);
     people->setQuery(sql, binds, "freeSql ERROR:");
-    people->setHeaders(m_headers, {2});
+    // The uid, and the group's id read for the report, are not shown.
+    people->setHeaders(m_headers, m_withGid ? QList<int>{2, 4} : QList<int>{2});
 }
 
 void ReportMonthPeople::checkSaveEnabled()

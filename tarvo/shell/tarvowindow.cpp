@@ -1392,10 +1392,13 @@ void TarvoWindow::loadToolkitTranslation()
     if (!QFileInfo(QStringLiteral("%1/%2.qm").arg(dir, base)).isReadable())
         dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     QCoreApplication::removeTranslator(&m_qtTranslator);
+    QCoreApplication::removeTranslator(&m_qtExtraTranslator);
     if (!m_qtTranslator.load(base, dir))
         qWarning() << "Translation" << base << "from" << dir << "not loaded!";
     else
         QCoreApplication::installTranslator(&m_qtTranslator);
+    if (m_qtExtraTranslator.load(QStringLiteral("qtplatform_") + m_language.toLower(), QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(&m_qtExtraTranslator);
 }
 
 void TarvoWindow::changeEvent(QEvent *event)

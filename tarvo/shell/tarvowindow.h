@@ -316,6 +316,7 @@ private:
     QString m_dbVersionText;
     QTranslator m_translator;
     QTranslator m_qtTranslator; // Qt's own texts (OK, Cancel, ...) in the program's language
+    QTranslator m_qtExtraTranslator; // what Qt's own translation of the language lacks
     QString m_language;
     bool m_emergency = false;
     bool m_isServer = false;

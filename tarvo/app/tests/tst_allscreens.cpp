@@ -130,7 +130,7 @@ private Q_SLOTS:
             for (QAbstractSpinBox *s : form->findChildren<QAbstractSpinBox *>())
                 boxes << s;
             for (QWidget *box : qAsConst(boxes)) {
-                if (!box->isVisible() || !box->isEnabled())
+                if (!box->isVisibleTo(form) || !box->isEnabled())
                     continue;
                 const QString name = pages->item(row)->text() + u'/' + box->objectName();
                 QVERIFY2((box->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus, qPrintable(name));
@@ -145,7 +145,7 @@ private Q_SLOTS:
                 ++tried;
             }
         }
-        QVERIFY(tried > 20);
+        QVERIFY2(tried > 20, qPrintable(QString::number(tried)));
         QCOMPARE(m_ui->messages.size(), 0);
         QCOMPARE(vars(), before);
         m_window->setGuiState(GuiHome);

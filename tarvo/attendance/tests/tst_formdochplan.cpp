@@ -528,7 +528,7 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
 
         // A file that cannot be written is reported with its path.
         ui.clear();
-        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), dir.filePath(QStringLiteral("no/such/dir/x.xls")));
+        ui.fileAnswers << dir.filePath(QStringLiteral("no/such/dir/x.xls"));
         form->on_butXls_clicked();
         QCOMPARE(ui.messages.value(0).icon, QMessageBox::Critical);
         QVERIFY(ui.texts().value(0).contains(QStringLiteral("no/such/dir/x.xls")));
