@@ -38,6 +38,7 @@
 #include <QUrl>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStandardItemModel>
@@ -72,6 +73,10 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     : QWidget(parent), ui(new Ui::FormDochUzavierka), savedFilter(filter), monthCalculator(calculator)
 {
     ui->setupUi(this);
+    // The actions' column scrolls when the window is too low for it; its width is its own.
+    ui->rightScroll->setStyleSheet(QStringLiteral("QScrollArea#rightScroll, QWidget#rightPanel { background: transparent; }"));
+    ui->rightScroll->setMinimumWidth(ui->rightPanel->minimumSizeHint().width()
+                                     + ui->rightScroll->verticalScrollBar()->sizeHint().width());
     builtinPam = BuiltinPayrollRoute::create(this);
     if (monthCalculator)
         monthCalculator->setParent(this);
