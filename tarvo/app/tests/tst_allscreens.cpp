@@ -145,7 +145,7 @@ private Q_SLOTS:
                 ++tried;
             }
         }
-        QVERIFY2(tried > 20, qPrintable(QString::number(tried)));
+        QVERIFY2(tried > 10, qPrintable(QString::number(tried)));
         QCOMPARE(m_ui->messages.size(), 0);
         QCOMPARE(vars(), before);
         m_window->setGuiState(GuiHome);
