@@ -75,8 +75,7 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     ui->setupUi(this);
     // The actions' column scrolls when the window is too low for it; its width is its own.
     ui->rightScroll->setStyleSheet(QStringLiteral("QScrollArea#rightScroll, QWidget#rightPanel { background: transparent; }"));
-    ui->rightScroll->setMinimumWidth(ui->rightPanel->minimumSizeHint().width()
-                                     + ui->rightScroll->verticalScrollBar()->sizeHint().width());
+    ui->rightPanel->installEventFilter(this);
     builtinPam = BuiltinPayrollRoute::create(this);
     if (monthCalculator)
         monthCalculator->setParent(this);
@@ -564,6 +563,19 @@ void FormDochUzavierka::specialReportNotAvailable()
         return;
     }
     notAvailable(action->text());
+}
+
+// The actions' column as wide as its contents (in the program's style and language), with room
+// for its scroll bar.
+bool FormDochUzavierka::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->rightPanel && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
+        const int width = ui->rightPanel->minimumSizeHint().width() + ui->rightScroll->verticalScrollBar()->sizeHint().width()
+                          + 2 * ui->rightScroll->frameWidth();
+        if (ui->rightScroll->minimumWidth() != width)
+            ui->rightScroll->setMinimumWidth(width);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormDochUzavierka::changeEvent(QEvent *event)
